@@ -1,0 +1,22 @@
+#pragma once
+
+#include "records/CStr.h"
+
+enum class PromptIcon { None, Error, Warning, Information, Question };
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
+
+// Message boxes and questions to the user. Texts and captions are the
+// program's own, verbatim.
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  virtual PromptAnswer Ask(const CStr& text, const CStr& caption, PromptIcon icon,
+                           PromptButtons buttons) = 0;
+
+  void ShowError(const CStr& text, const CStr& caption);
+  void ShowInfo(const CStr& text, const CStr& caption);
+  bool AskYesNo(const CStr& text, const CStr& caption);
+  bool AskOkCancel(const CStr& text, const CStr& caption);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFontMetrics>
+
+#include "records/TextMeasurer.h"
+
+// Measures text in pixels with a font on screen.
+class QtTextMeasurer : public TextMeasurer {
+ public:
+  explicit QtTextMeasurer(const QFont& font);
+  int TextExtent(const CStr& text) const override;
+  int AverageCharWidth() const override;
+
+ private:
+  QFontMetrics metrics_;
+};

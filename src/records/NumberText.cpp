@@ -1,0 +1,102 @@
+#include "NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "CStr.h"
+
+namespace {
+
+bool IsFloatConversion(char c) {
+  return c == 'f' || c == 'F' || c == 'e' || c == 'E' || c == 'g' || c == 'G';
+}
+
+// The length of the conversion spec at format[start] ('%' included), or 0
+// when it is not a floating-point conversion.
+std::size_t FloatSpecLength(std::string_view format, std::size_t start) {
+  std::size_t i = start + 1;
+  while (i < format.size() && std::string_view("+- #0").find(format[i]) != std::string_view::npos) ++i;
+  while (i < format.size() && (std::isdigit(static_cast<unsigned char>(format[i])) || format[i] == '.')) ++i;
+  if (i < format.size() && format[i] == 'l') ++i;
+  if (i < format.size() && IsFloatConversion(format[i])) return i + 1 - start;
+  return 0;
+}
+
+std::string FormatOne(std::string_view spec, double value) {
+  const std::string specText(spec);
+  char buffer[512];
+  const int length = std::snprintf(buffer, sizeof buffer, specText.c_str(), value);
+  std::string text;
+  if (length < 0) return text;
+  if (static_cast<std::size_t>(length) < sizeof buffer) {
+    text.assign(buffer, static_cast<std::size_t>(length));
+  } else {
+    text.resize(static_cast<std::size_t>(length) + 1);
+    std::snprintf(text.data(), text.size(), specText.c_str(), value);
+    text.resize(static_cast<std::size_t>(length));
+  }
+  for (char& c : text) {
+    if (c == '.') c = ',';
+  }
+  return text;
+}
+
+}  // namespace
+
+CStr FormatNumber(double value, const char* format) {
+  const std::string_view spec(format ? format : "");
+  std::string out;
+  bool used = false;
+  for (std::size_t i = 0; i < spec.size(); ++i) {
+    if (spec[i] != '%') {
+      out += spec[i];
+      continue;
+    }
+    if (i + 1 < spec.size() && spec[i + 1] == '%') {
+      out += '%';
+      ++i;
+      continue;
+    }
+    const std::size_t length = used ? 0 : FloatSpecLength(spec, i);
+    if (length == 0) {
+      out += spec[i];
+      continue;
+    }
+    out += FormatOne(spec.substr(i, length), value);
+    used = true;
+    i += length - 1;
+  }
+  return CStr::FromBytes(out);
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
+  skipBlanks();
+  std::string plain;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+  bool digits = false;
+  bool separator = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      plain += c;
+      digits = true;
+    } else if ((c == ',' || c == '.') && !separator) {
+      plain += '.';
+      separator = true;
+    } else {
+      break;
+    }
+  }
+  skipBlanks();
+  if (!digits || i != text.size()) return false;
+  const double parsed = std::strtod(plain.c_str(), nullptr);
+  if (!std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}

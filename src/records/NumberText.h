@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+class CStr;
+
+// Numbers as the user sees them: formatted with a printf format holding one
+// numeric conversion, the decimal point shown as a comma ("%.2f" of 12.5
+// gives "12,50"). The process keeps the "C" numeric locale; only this helper
+// turns the point into a comma.
+CStr FormatNumber(double value, const char* format);
+
+// Reads a number typed by the user: blanks around it, an optional sign,
+// digits with one decimal comma or point. False for anything else.
+bool ParseNumber(std::string_view text, double& value);

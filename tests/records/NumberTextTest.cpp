@@ -1,0 +1,40 @@
+#include "records/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include "records/CStr.h"
+
+TEST(NumberText, FormatsWithADecimalComma) {
+  struct Case {
+    double value;
+    const char* format;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {12.5, "%.2f", "12,50"},     {-1234.567, "%.2f", "-1234,57"}, {0.25, "%+.1f", "+0,2"},
+      {7, "%.0f", "7"},            {1.5, "%.1f %%", "1,5 %"},       {99.9, "%.2f EUR", "99,90 EUR"},
+      {2.5, "Wert: %.1f.", "Wert: 2,5."},                            {1e6, "%.0f", "1000000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, c.format).Bytes(), c.expected) << c.format;
+  }
+}
+
+TEST(NumberText, ParsesCommaOrPoint) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {"12,5", true, 12.5}, {"12.5", true, 12.5}, {" -3,25 ", true, -3.25}, {"+7", true, 7},
+      {"0,", true, 0},      {",5", true, 0.5},    {"", false, 0},           {"-", false, 0},
+      {"1,2,3", false, 0},  {"1.2,3", false, 0},  {"12a", false, 0},        {"1e5", false, 0},
+      {"nan", false, 0},    {"inf", false, 0},
+  };
+  for (const Case& c : cases) {
+    double value = -999;
+    EXPECT_EQ(ParseNumber(c.text, value), c.ok) << c.text;
+    EXPECT_DOUBLE_EQ(value, c.ok ? c.value : -999) << c.text;
+  }
+}

@@ -1,18 +1,36 @@
 #pragma once
 
+#include <stdexcept>
+
 class Clock;
 class Profile;
 class Prompts;
 
 // Where the core finds the outside world. The application installs the real
-// services at start; tests install doubles.
+// services at start; tests install doubles. Header-only, so that the core
+// libraries can reach the services without linking anything.
 class Platform {
  public:
-  static Profile& GetProfile();
-  static Prompts& GetPrompts();
-  static Clock& GetClock();
-  static bool IsInstalled();
+  static Profile& GetProfile() { return Checked(profile_, "profile"); }
+  static Prompts& GetPrompts() { return Checked(prompts_, "prompts"); }
+  static Clock& GetClock() { return Checked(clock_, "clock"); }
+  static bool IsInstalled() { return profile_ && prompts_ && clock_; }
 
-  static void Install(Profile* profile, Prompts* prompts, Clock* clock);
-  static void Uninstall();
+  static void Install(Profile* profile, Prompts* prompts, Clock* clock) {
+    profile_ = profile;
+    prompts_ = prompts;
+    clock_ = clock;
+  }
+  static void Uninstall() { Install(nullptr, nullptr, nullptr); }
+
+ private:
+  template <typename T>
+  static T& Checked(T* service, const char* what) {
+    if (service == nullptr) throw std::logic_error(what);
+    return *service;
+  }
+
+  static inline Profile* profile_ = nullptr;
+  static inline Prompts* prompts_ = nullptr;
+  static inline Clock* clock_ = nullptr;
 };

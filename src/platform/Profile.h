@@ -24,5 +24,8 @@ class Profile {
 
   // An integer that must lie in low..high; anything else gives the default.
   int GetIntInRange(std::string_view section, std::string_view name, int defaultValue, int low,
-                    int high) const;
+                    int high) const {
+    const int value = GetInt(section, name, defaultValue);
+    return value < low || value > high ? defaultValue : value;
+  }
 };

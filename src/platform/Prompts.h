@@ -15,8 +15,16 @@ class Prompts {
   virtual PromptAnswer Ask(const CStr& text, const CStr& caption, PromptIcon icon,
                            PromptButtons buttons) = 0;
 
-  void ShowError(const CStr& text, const CStr& caption);
-  void ShowInfo(const CStr& text, const CStr& caption);
-  bool AskYesNo(const CStr& text, const CStr& caption);
-  bool AskOkCancel(const CStr& text, const CStr& caption);
+  void ShowError(const CStr& text, const CStr& caption) {
+    Ask(text, caption, PromptIcon::Error, PromptButtons::Ok);
+  }
+  void ShowInfo(const CStr& text, const CStr& caption) {
+    Ask(text, caption, PromptIcon::Information, PromptButtons::Ok);
+  }
+  bool AskYesNo(const CStr& text, const CStr& caption) {
+    return Ask(text, caption, PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
+  }
+  bool AskOkCancel(const CStr& text, const CStr& caption) {
+    return Ask(text, caption, PromptIcon::Question, PromptButtons::OkCancel) == PromptAnswer::Ok;
+  }
 };

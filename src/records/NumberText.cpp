@@ -71,16 +71,17 @@ CStr FormatNumber(double value, const char* format) {
   return CStr::FromBytes(out);
 }
 
-bool ParseNumber(std::string_view text, double& value) {
+namespace {
+
+// Copies the number at the start of text (after blanks) into plain C form:
+// optional sign, digits, one decimal point. Returns the index after it and
+// whether any digit was seen.
+std::size_t LeadingNumber(std::string_view text, std::string& plain, bool& digits) {
   std::size_t i = 0;
-  auto skipBlanks = [&] {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  };
-  skipBlanks();
-  std::string plain;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
-  bool digits = false;
   bool separator = false;
+  digits = false;
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
@@ -93,7 +94,25 @@ bool ParseNumber(std::string_view text, double& value) {
       break;
     }
   }
-  skipBlanks();
+  return i;
+}
+
+}  // namespace
+
+double TextToDouble(std::string_view text) {
+  std::string plain;
+  bool digits = false;
+  LeadingNumber(text, plain, digits);
+  if (!digits) return 0.0;
+  const double value = std::strtod(plain.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0.0;
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+  std::string plain;
+  bool digits = false;
+  std::size_t i = LeadingNumber(text, plain, digits);
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   if (!digits || i != text.size()) return false;
   const double parsed = std::strtod(plain.c_str(), nullptr);
   if (!std::isfinite(parsed)) return false;

@@ -13,3 +13,8 @@ CStr FormatNumber(double value, const char* format);
 // Reads a number typed by the user: blanks around it, an optional sign,
 // digits with one decimal comma or point. False for anything else.
 bool ParseNumber(std::string_view text, double& value);
+
+// The leading number of a condition text, by the C run-time's rule but with a
+// decimal comma or point: blanks, an optional sign, digits with one decimal
+// separator; anything after it is ignored. 0 when there is no number.
+double TextToDouble(std::string_view text);

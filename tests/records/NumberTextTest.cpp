@@ -38,3 +38,15 @@ TEST(NumberText, ParsesCommaOrPoint) {
     EXPECT_DOUBLE_EQ(value, c.ok ? c.value : -999) << c.text;
   }
 }
+
+TEST(NumberText, ConditionTextsGiveTheirLeadingNumber) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"7,7", 7.7},      {"7.7", 7.7},   {"  -12,5 EUR", -12.5}, {"abc", 0},
+      {"", 0},           {"3,5,1", 3.5}, {"+2", 2},              {"1e5", 1},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.value) << c.text;
+}

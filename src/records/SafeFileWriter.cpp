@@ -1,0 +1,106 @@
+#include "SafeFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <utility>
+
+#include "CArchiveException.h"
+
+namespace {
+
+std::atomic<unsigned> g_tempCounter{0};
+
+std::string TempNameFor(const std::string& path) {
+  return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
+}
+
+// Creates a new file that did not exist before, with the mode the umask allows.
+int CreateExclusive(const std::string& path, std::string& tempPath) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = TempNameFor(path);
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// A replaced file keeps its permissions.
+void KeepModeOf(const std::string& path, int fd) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Makes the rename itself durable; a failure here does not undo the write.
+void SyncFolder(const std::string& path) {
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+SafeFileWriter::SafeFileWriter(std::string path) : path_(std::move(path)) {
+  fd_ = CreateExclusive(path_, tempPath_);
+  if (fd_ < 0) throw CArchiveException(CArchiveException::Reason::kOpenFailed, path_, errno);
+  KeepModeOf(path_, fd_);
+}
+
+SafeFileWriter::~SafeFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_) ::unlink(tempPath_.c_str());
+}
+
+void SafeFileWriter::Fail(int errorCode) {
+  if (failedWith_ == 0) failedWith_ = errorCode != 0 ? errorCode : EIO;
+  throw CArchiveException(CArchiveException::Reason::kWriteFailed, path_, errorCode);
+}
+
+void SafeFileWriter::Write(const void* data, std::size_t size) {
+  if (fd_ < 0) Fail(EBADF);
+  const char* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t written = ::write(fd_, bytes, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+    }
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+void SafeFileWriter::Finish() {
+  if (fd_ < 0) return;
+  const int fd = std::exchange(fd_, -1);
+  const bool synced = ::fsync(fd) == 0;
+  const int syncError = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!synced) Fail(syncError);
+  if (!closed) Fail(errno);
+}
+
+void SafeFileWriter::Commit() {
+  if (committed_) return;
+  if (failedWith_ != 0) Fail(failedWith_);  // never publish a file whose write failed
+  Finish();
+  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) Fail(errno);
+  committed_ = true;
+  SyncFolder(path_);
+}
+
+void SafeFileWriter::WriteFile(const std::string& path, std::string_view bytes) {
+  SafeFileWriter writer(path);
+  writer.Write(bytes.data(), bytes.size());
+  writer.Commit();
+}

@@ -1,0 +1,286 @@
+#include "records/CArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "records/SafeFileWriter.h"
+
+namespace {
+
+using Reason = CArchiveException::Reason;
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+template <typename Fn>
+Reason FailureOf(Fn&& fn) {
+  try {
+    fn();
+  } catch (const CArchiveException& e) {
+    return e.GetReason();
+  }
+  ADD_FAILURE() << "no CArchiveException";
+  return Reason::kReadFailed;
+}
+
+TEST(CArchive, NumbersAreLittleEndianAtTheirNaturalWidth) {
+  CArchive out = CArchive::StoreToMemory();
+  EXPECT_TRUE(out.IsStoring());
+  out << std::int8_t{-2} << std::uint8_t{0xAB} << std::int16_t{-2} << std::uint16_t{0x1234}
+      << std::int32_t{0x01020304} << std::uint32_t{261} << std::int64_t{-2} << std::uint64_t{0x0102030405060708}
+      << 1.0f << -2.5;
+  const std::string expected =
+      Bytes({0xFE, 0xAB, 0xFE, 0xFF, 0x34, 0x12, 0x04, 0x03, 0x02, 0x01, 0x05, 0x01, 0x00, 0x00}) +
+      Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01}) +
+      Bytes({0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0xC0});
+  EXPECT_EQ(out.GetBytes(), expected);
+
+  CArchive in = CArchive::LoadFromBytes(expected);
+  EXPECT_TRUE(in.IsLoading());
+  EXPECT_EQ(in.Remaining(), expected.size());
+  EXPECT_EQ(in.Read<std::int8_t>(), -2);
+  EXPECT_EQ(in.Read<std::uint8_t>(), 0xAB);
+  EXPECT_EQ(in.Read<std::int16_t>(), -2);
+  EXPECT_EQ(in.Read<std::uint16_t>(), 0x1234);
+  EXPECT_EQ(in.Read<std::int32_t>(), 0x01020304);
+  EXPECT_EQ(in.Read<std::uint32_t>(), 261u);
+  EXPECT_EQ(in.Read<std::int64_t>(), -2);
+  EXPECT_EQ(in.Read<std::uint64_t>(), 0x0102030405060708u);
+  EXPECT_EQ(in.Read<float>(), 1.0f);
+  EXPECT_EQ(in.Read<double>(), -2.5);
+  EXPECT_EQ(in.Remaining(), 0u);
+}
+
+TEST(CArchive, StringPrefixTakesTheFormItsLengthNeeds) {
+  struct Case {
+    std::size_t length;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {0, Bytes({0x00})},
+      {254, Bytes({0xFE})},
+      {255, Bytes({0xFF, 0xFF, 0x00})},
+      {65533, Bytes({0xFF, 0xFD, 0xFF})},                          // last 16-bit form
+      {65534, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},  // first 32-bit form
+  };
+  for (const Case& c : cases) {
+    std::string body(c.length, 'x');
+    if (c.length > 0) body[c.length / 2] = '\0';  // any byte is kept, zero included
+    CArchive out = CArchive::StoreToMemory();
+    out << CStr::FromBytes(body);
+    EXPECT_EQ(out.GetBytes(), c.prefix + body) << c.length;
+
+    CArchive in = CArchive::LoadFromBytes(c.prefix + body + "!");
+    EXPECT_EQ(in.ReadString().Bytes(), body) << c.length;
+    EXPECT_EQ(in.Remaining(), 1u) << c.length;
+  }
+}
+
+TEST(CArchive, LongPrefixesAreReadEvenWhenShorterFormsWouldDo) {
+  CArchive in = CArchive::LoadFromBytes(Bytes({0xFF, 0x02, 0x00, 'a', 'b', 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 'c'}));
+  EXPECT_EQ(in.ReadString(), CStr("ab"));
+  EXPECT_EQ(in.ReadString(), CStr("c"));
+}
+
+TEST(CArchive, EmptyDatabaseHeaderHasTheDocumentedBytes) {
+  CArchive out = CArchive::StoreToMemory();
+  out << std::uint32_t{261} << CStr("pelk-kundbase") << CStr() << std::int32_t{0};
+  EXPECT_EQ(out.GetBytes(), Bytes({0x05, 0x01, 0x00, 0x00, 0x0D}) + "pelk-kundbase" + Bytes({0, 0, 0, 0, 0}));
+
+  CArchive product = CArchive::StoreToMemory();
+  product << std::uint32_t{260} << CStr("pelk-prodbase") << CStr("[€]") << std::int32_t{0};
+  EXPECT_EQ(product.GetBytes().size(), 26u);
+  EXPECT_EQ(product.GetBytes().substr(18, 4), Bytes({0x03, 0x5B, 0x80, 0x5D}));
+}
+
+TEST(CArchive, WideStringsAreConvertedToTheCodePage) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string expected;
+  };
+  const std::string marker = Bytes({0xFF, 0xFE, 0xFF});
+  const Case cases[] = {
+      {"umlaut and euro", marker + Bytes({0x03, 0xC4, 0x00, 0xAC, 0x20, 'x', 0x00}), "\xC4\x80x"},
+      {"empty", marker + Bytes({0x00}), ""},
+      {"surrogate pair is one character", marker + Bytes({0x03, 'a', 0, 0x3D, 0xD8, 0x00, 0xDE}), "a?"},
+      {"lone surrogates", marker + Bytes({0x03, 0x3D, 0xD8, 'b', 0, 0x00, 0xDE}), "?b?"},
+      {"outside the code page", marker + Bytes({0x02, 0x2D, 0x4E, 0x80, 0x00}), "??"},
+      {"16-bit second prefix", marker + Bytes({0xFF, 0x01, 0x00, 0xFC, 0x00}), "\xFC"},
+      {"zero character kept", marker + Bytes({0x02, 0x00, 0x00, 'z', 0x00}), std::string("\0z", 2)},
+  };
+  for (const Case& c : cases) {
+    CArchive in = CArchive::LoadFromBytes(c.bytes);
+    EXPECT_EQ(in.ReadString().Bytes(), c.expected) << c.name;
+    EXPECT_EQ(in.Remaining(), 0u) << c.name;
+  }
+}
+
+TEST(CArchive, DamagedInputFailsCleanly) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Reason reason;
+  };
+  const Case cases[] = {
+      {"truncated string", Bytes({0x05, 'a', 'b'}), Reason::kEndOfFile},
+      {"truncated 16-bit prefix", Bytes({0xFF, 0x01}), Reason::kEndOfFile},
+      {"over-long 32-bit length", Bytes({0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0xFF, 'a'}), Reason::kEndOfFile},
+      {"truncated wide string", Bytes({0xFF, 0xFE, 0xFF, 0x02, 'a', 0x00, 'b'}), Reason::kEndOfFile},
+      {"over-long wide string", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),
+       Reason::kEndOfFile},
+      {"wide marker twice", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x00}), Reason::kDamaged},
+      {"nothing", "", Reason::kEndOfFile},
+  };
+  for (const Case& c : cases) {
+    CArchive in = CArchive::LoadFromBytes(c.bytes);
+    EXPECT_EQ(FailureOf([&] { in.ReadString(); }), c.reason) << c.name;
+  }
+
+  CArchive in = CArchive::LoadFromBytes(Bytes({1, 2, 3}));
+  EXPECT_EQ(FailureOf([&] { in.Read<std::int32_t>(); }), Reason::kEndOfFile);
+  EXPECT_EQ(in.Remaining(), 3u);  // nothing was taken
+  EXPECT_EQ(in.Read<std::int16_t>(), 0x0201);
+  EXPECT_EQ(FailureOf([&] { in.ReadBytes(2); }), Reason::kEndOfFile);
+}
+
+TEST(CArchive, CountsAreCheckedAgainstTheBytesThatRemain) {
+  CArchive in = CArchive::LoadFromBytes(std::string(10, '\0'));
+  EXPECT_NO_THROW(in.CheckCount(5, 2));
+  EXPECT_NO_THROW(in.CheckCount(0, 100));
+  EXPECT_EQ(FailureOf([&] { in.CheckCount(6, 2); }), Reason::kDamaged);
+  EXPECT_EQ(FailureOf([&] { in.CheckCount(-1, 1); }), Reason::kDamaged);
+  EXPECT_EQ(FailureOf([&] { in.CheckCount(INT64_MAX, 8); }), Reason::kDamaged);
+}
+
+TEST(CArchive, TransferReadsOrWritesByDirection) {
+  std::int32_t number = 42;
+  CStr text = "Jänner";
+  CArchive out = CArchive::StoreToMemory();
+  out.Transfer(number);
+  out.Transfer(text);
+
+  std::int32_t readNumber = 0;
+  CStr readText;
+  CArchive in = CArchive::LoadFromBytes(out.GetBytes());
+  in.Transfer(readNumber);
+  in.Transfer(readText);
+  EXPECT_EQ(readNumber, 42);
+  EXPECT_EQ(readText, text);
+}
+
+class CArchiveFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("pelk-archive-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string PathOf(const char* name) const { return (folder_ / name).string(); }
+  std::string Contents(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  int FilesInFolder() const {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder_), {}));
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(CArchiveFileTest, FileRoundTripCrossesTheBuffer) {
+  const std::string path = PathOf("data.dat");
+  CArchive memory = CArchive::StoreToMemory();
+  {
+    CArchive out = CArchive::StoreToFile(path);
+    for (int i = 0; i < 3000; ++i) {
+      const CStr text = CStr::Format("Zeile %d", i);
+      out << std::int32_t{i} << text;
+      memory << std::int32_t{i} << text;
+    }
+    out << CStr::FromBytes(std::string(70000, 'y'));
+    memory << CStr::FromBytes(std::string(70000, 'y'));
+    out.Close();
+  }
+  EXPECT_EQ(Contents(path), memory.GetBytes());
+  EXPECT_EQ(FilesInFolder(), 1);
+
+  CArchive in = CArchive::LoadFromFile(path);
+  EXPECT_EQ(in.Remaining(), memory.GetBytes().size());
+  for (int i = 0; i < 3000; ++i) {
+    ASSERT_EQ(in.Read<std::int32_t>(), i);
+    ASSERT_EQ(in.ReadString(), CStr::Format("Zeile %d", i));
+  }
+  EXPECT_EQ(in.ReadString().GetLength(), 70000);
+  EXPECT_EQ(in.Remaining(), 0u);
+  EXPECT_EQ(FailureOf([&] { in.Read<std::uint8_t>(); }), Reason::kEndOfFile);
+}
+
+TEST_F(CArchiveFileTest, UnfinishedStoreLeavesTheOldFileAsItWas) {
+  const std::string path = PathOf("data.dat");
+  SafeFileWriter::WriteFile(path, "old");
+  {
+    CArchive out = CArchive::StoreToFile(path);
+    out << CStr::FromBytes(std::string(10000, 'n'));
+    // destroyed without Close, as when a record's Serialize throws
+  }
+  EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(FilesInFolder(), 1);
+
+  CArchive out = CArchive::StoreToFile(path);
+  out << std::uint8_t{'N'};
+  out.Finish();
+  EXPECT_EQ(Contents(path), "old");  // finished but not yet committed
+  out.Commit();
+  EXPECT_EQ(Contents(path), "N");
+  EXPECT_EQ(FilesInFolder(), 1);
+}
+
+TEST_F(CArchiveFileTest, OpenFailuresNameThePath) {
+  const std::string missing = PathOf("missing.dat");
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+  };
+  const Case cases[] = {
+      {"missing file", [&] { CArchive::LoadFromFile(missing); }},
+      {"folder instead of file", [&] { CArchive::LoadFromFile(folder_.string()); }},
+      {"missing folder", [&] { CArchive::StoreToFile(PathOf("nowhere/x.dat")); }},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.action();
+      ADD_FAILURE() << c.name;
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.GetReason(), Reason::kOpenFailed) << c.name;
+      EXPECT_NE(e.GetErrorCode(), 0) << c.name;
+      EXPECT_NE(std::string(e.what()).find("konnte nicht geöffnet werden"), std::string::npos) << c.name;
+    }
+  }
+}
+
+TEST_F(CArchiveFileTest, TruncatedFileEndsInEndOfFile) {
+  const std::string path = PathOf("cut.dat");
+  SafeFileWriter::WriteFile(path, Bytes({0x0D, 'p', 'e', 'l', 'k'}));
+  CArchive in = CArchive::LoadFromFile(path);
+  try {
+    in.ReadString();
+    ADD_FAILURE();
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.GetReason(), Reason::kEndOfFile);
+    EXPECT_EQ(e.GetPath(), path);
+  }
+}
+
+}  // namespace

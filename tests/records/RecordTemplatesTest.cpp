@@ -1,0 +1,206 @@
+#include "records/RecordTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "records/CStr.h"
+#include "records/Comparison.h"
+
+namespace {
+
+// A small record with the interface the templates rely on.
+struct Row {
+  int nr = 0;
+  CStr name;
+  short group = 0;
+  int status = 0;
+  int tag = 0;  // not compared: tells equal rows apart
+
+  bool IsEqual(const Row& other) const { return nr == other.nr && name == other.name; }
+  int CompareField(const Row& other, int field) const {
+    switch (field) {
+      case 1: return CompareInt(nr, other.nr);
+      case 2: return name.CompareEmptyLast(other.name);
+      case 3: return CompareShort(group, other.group);
+      default: return 0;
+    }
+  }
+  int GetKundenNr() const { return nr; }
+  short GetGruppenNr() const { return group; }
+  int GetStatus() const { return status; }
+};
+
+struct Keys {
+  int key[3];
+  int dir[3];
+};
+
+std::vector<Row> RowsWithNumbers(std::initializer_list<int> numbers) {
+  std::vector<Row> rows;
+  for (int n : numbers) rows.push_back(Row{n, CStr::Format("R%d", n), static_cast<short>(n), 0, 0});
+  return rows;
+}
+
+// Whether rows lo..hi are ordered by the keys (equal neighbours in any order).
+bool IsOrdered(const std::vector<Row>& rows, const Keys& keys) {
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    for (int k = 0; k < 3; ++k) {
+      const int c = rows[i - 1].CompareField(rows[i], keys.key[k]) * keys.dir[k];
+      if (c < 0) break;
+      if (c > 0) return false;
+    }
+  }
+  return true;
+}
+
+TEST(RecordTemplates, FindRecordGivesTheFirstEqualRecordWithinTheCount) {
+  std::vector<Row> rows = RowsWithNumbers({4, 7, 7, 9});
+  rows[2].tag = 1;
+  EXPECT_EQ(FindRecord(rows, 4, rows[2]), 1);
+  EXPECT_EQ(FindRecord(rows, 4, RowsWithNumbers({5})[0]), -1);
+  EXPECT_EQ(FindRecord(rows, 3, rows[3]), -1);  // beyond the count
+  EXPECT_EQ(FindRecord(rows, 0, rows[0]), -1);
+  EXPECT_EQ(FindRecord(std::vector<Row>{}, 5, rows[0]), -1);  // count larger than the array
+}
+
+TEST(RecordTemplates, QuickSortOrdersByThreeKeysAndDirections) {
+  std::vector<Row> rows;
+  const char* names[] = {"b", "", "a", "C", "", "a", "b"};
+  for (int i = 0; i < 7; ++i) rows.push_back(Row{i % 3, names[i], static_cast<short>(i), 0, i});
+
+  const Keys byNameAscending{{2, 1, 0}, {1, 1, 1}};
+  QuickSortRecords(rows, 0, 6, byNameAscending);
+  EXPECT_TRUE(IsOrdered(rows, byNameAscending));
+  EXPECT_TRUE(rows[5].name.IsEmpty() && rows[6].name.IsEmpty());
+
+  const Keys byNameDescending{{2, 1, 0}, {-1, 1, 1}};
+  QuickSortRecords(rows, 0, 6, byNameDescending);
+  EXPECT_TRUE(IsOrdered(rows, byNameDescending));
+  EXPECT_TRUE(rows[0].name.IsEmpty() && rows[1].name.IsEmpty());  // empties first
+  EXPECT_EQ(rows[2].name, CStr("C"));
+
+  const Keys byNumberThenGroupDescending{{1, 3, 0}, {1, -1, 1}};
+  QuickSortRecords(rows, 0, 6, byNumberThenGroupDescending);
+  EXPECT_TRUE(IsOrdered(rows, byNumberThenGroupDescending));
+  EXPECT_EQ(rows[0].group, 6);
+}
+
+TEST(RecordTemplates, QuickSortTouchesOnlyTheRange) {
+  std::vector<Row> rows = RowsWithNumbers({9, 5, 3, 1, 0});
+  QuickSortRecords(rows, 1, 3, Keys{{1, 0, 0}, {1, 1, 1}});
+  const int expected[] = {9, 1, 3, 5, 0};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i].nr, expected[i]);
+  QuickSortRecords(rows, -3, 99, Keys{{1, 0, 0}, {1, 1, 1}});  // clamped to the array
+  EXPECT_TRUE(IsOrdered(rows, Keys{{1, 0, 0}, {1, 1, 1}}));
+}
+
+TEST(RecordTemplates, QuickSortHandlesLargeSortedAndEqualInputs) {
+  // A deep recursion would overflow the stack of the sanitizer build.
+  constexpr int kRows = 100000;
+  const Keys ascending{{1, 0, 0}, {1, 1, 1}};
+  const Keys descending{{1, 0, 0}, {-1, 1, 1}};
+  struct Case {
+    const char* name;
+    int (*number)(int);
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"sorted", [](int i) { return i; }, ascending},
+      {"reversed", [](int i) { return kRows - i; }, ascending},
+      {"sorted, descending keys", [](int i) { return i; }, descending},
+      {"all equal", [](int) { return 7; }, ascending},
+      {"few distinct", [](int i) { return (i * 7919) % 5; }, descending},
+  };
+  for (const Case& c : cases) {
+    std::vector<Row> rows(kRows);
+    for (int i = 0; i < kRows; ++i) rows[i].nr = c.number(i);
+    QuickSortRecords(rows, 0, kRows - 1, c.keys);
+    EXPECT_TRUE(IsOrdered(rows, c.keys)) << c.name;
+  }
+}
+
+TEST(RecordTemplates, RemoveRecordAtShiftsAndLowersTheCount) {
+  std::vector<Row> rows = RowsWithNumbers({1, 2, 3, 4, 5, 6});
+  int count = 5;  // the sixth row is a spare beyond the count
+  EXPECT_TRUE(RemoveRecordAt(rows, count, 1, 2));
+  EXPECT_EQ(count, 3);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].nr, 1);
+  EXPECT_EQ(rows[1].nr, 4);
+  EXPECT_EQ(rows[2].nr, 5);
+  EXPECT_EQ(rows[5].nr, 6);
+
+  struct Bad {
+    int index;
+    int n;
+  };
+  for (const Bad& bad : {Bad{-1, 1}, Bad{3, 1}, Bad{2, 2}, Bad{0, 0}, Bad{0, -1}}) {
+    EXPECT_FALSE(RemoveRecordAt(rows, count, bad.index, bad.n)) << bad.index << "," << bad.n;
+    EXPECT_EQ(count, 3);
+  }
+
+  std::vector<Row> sized = RowsWithNumbers({1, 2, 3});
+  EXPECT_TRUE(RemoveRecordAt(sized, 2, 1));
+  ASSERT_EQ(sized.size(), 2u);
+  EXPECT_EQ(sized[1].nr, 2);
+  EXPECT_FALSE(RemoveRecordAt(sized, 2, 1));
+}
+
+TEST(RecordTemplates, CopyRecordAtGivesADefaultRecordOutsideTheCount) {
+  const std::vector<Row> rows = RowsWithNumbers({10, 20, 30});
+  EXPECT_EQ(CopyRecordAt(rows, 3, 1).nr, 20);
+  EXPECT_EQ(CopyRecordAt(rows, 2, 2).nr, 0);
+  EXPECT_EQ(CopyRecordAt(rows, 3, -1).nr, 0);
+  EXPECT_EQ(CopyRecordAt(rows, 9, 3).nr, 0);
+}
+
+TEST(RecordTemplates, FindFirstByKeyStepsBackToTheFirstEqualNumber) {
+  const std::vector<Row> rows = RowsWithNumbers({10001, 10002, 10002, 10005});
+  EXPECT_EQ(FindFirstByKey(rows, 4, 10002, 0, 3), 1);
+  EXPECT_EQ(FindFirstByKey(rows, 4, 10003, 0, 3), -1);
+  EXPECT_EQ(FindFirstByKey(rows, 4, 10001, 0, 3), 0);
+  EXPECT_EQ(FindFirstByKey(rows, 4, 10005, 0, 3), 3);
+  EXPECT_EQ(FindFirstByKey(rows, 0, 10001, 0, -1), -1);
+  EXPECT_EQ(FindFirstByKey(rows, 3, 10005, 0, 3), -1);  // hi clamped to the count
+
+  const std::vector<Row> same = RowsWithNumbers({5, 5, 5, 5, 5, 5, 5});
+  EXPECT_EQ(FindFirstByKey(same, 7, 5, 0, 6), 0);
+}
+
+TEST(RecordTemplates, FindByShortKeyFindsTheGroup) {
+  const std::vector<Row> rows = RowsWithNumbers({-3, 1, 4, 200, 32767});
+  EXPECT_EQ(FindByShortKey(rows, 5, short{4}, 0, 4), 2);
+  EXPECT_EQ(FindByShortKey(rows, 5, short{-3}, 0, 4), 0);
+  EXPECT_EQ(FindByShortKey(rows, 5, short{32767}, 0, 4), 4);
+  EXPECT_EQ(FindByShortKey(rows, 5, short{5}, 0, 4), -1);
+  EXPECT_EQ(FindByShortKey(rows, 0, short{4}, 0, 4), -1);
+}
+
+TEST(RecordTemplates, CountRecordsByStatusCountsSharedBits) {
+  std::vector<Row> rows = RowsWithNumbers({1, 2, 3, 4, 5});
+  const int status[] = {1, 2, 4, 2, 1};
+  for (int i = 0; i < 5; ++i) rows[i].status = status[i];
+  EXPECT_EQ(CountRecordsByStatus(rows, 5, 2), 2);
+  EXPECT_EQ(CountRecordsByStatus(rows, 5, 1 | 4), 3);
+  EXPECT_EQ(CountRecordsByStatus(rows, 4, 1), 1);
+  EXPECT_EQ(CountRecordsByStatus(rows, 5, 0), 0);
+}
+
+TEST(RecordTemplates, ClampDoubleKeepsValuesInRange) {
+  EXPECT_EQ(ClampDouble(-1.5, 0.0, 12.0), 0.0);
+  EXPECT_EQ(ClampDouble(12.5, 0.0, 12.0), 12.0);
+  EXPECT_EQ(ClampDouble(3.25, 0.0, 12.0), 3.25);
+  EXPECT_EQ(ClampDouble(12.0, 0.0, 12.0), 12.0);
+}
+
+TEST(RecordTemplates, SwapRecordsExchangesWholeRecords) {
+  Row a{1, "eins", 1, 1, 1};
+  Row b{2, "zwei", 2, 2, 2};
+  SwapRecords(a, b);
+  EXPECT_EQ(a.name, CStr("zwei"));
+  EXPECT_EQ(b.nr, 1);
+  EXPECT_EQ(b.tag, 1);
+}
+
+}  // namespace

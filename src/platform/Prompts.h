@@ -14,6 +14,8 @@ class Prompts {
 
   virtual PromptAnswer Ask(const CStr& text, const CStr& caption, PromptIcon icon,
                            PromptButtons buttons) = 0;
+  // Ends the program at once with the exit code; nothing is saved.
+  [[noreturn]] virtual void EndProgram(int exitCode) = 0;
 
   void ShowError(const CStr& text, const CStr& caption) {
     Ask(text, caption, PromptIcon::Error, PromptButtons::Ok);

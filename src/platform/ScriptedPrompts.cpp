@@ -1,5 +1,11 @@
 #include "ScriptedPrompts.h"
 
+#include <string>
+
+ProgramEnded::ProgramEnded(int exitCode)
+    : std::runtime_error("program ended with exit code " + std::to_string(exitCode)),
+      exitCode_(exitCode) {}
+
 namespace {
 
 PromptAnswer FirstButton(PromptButtons buttons) {
@@ -26,8 +32,14 @@ PromptAnswer ScriptedPrompts::Ask(const CStr& text, const CStr& caption, PromptI
   return answer;
 }
 
+void ScriptedPrompts::EndProgram(int exitCode) {
+  endedWith_ = exitCode;
+  throw ProgramEnded(exitCode);
+}
+
 void ScriptedPrompts::Reset() {
   answers_.clear();
   shown_.clear();
   unanswered_ = 0;
+  endedWith_ = -1;
 }

@@ -53,6 +53,11 @@ GlobalConstants::GlobalConstants()
       ListFieldCounts{60, 34, 18, 10, 28, 15, 17, 15, 10, 47},
       ListTabOrder{0, 6, 3, 5, 7, 8, 1, 4, 2, 9} {
   FillFieldTexts(FieldLabels, FieldHeaders, CurrencySuffix);
+
+  MinDate = CDatum(1796, 1, 1, 0, 0, 0);
+  MaxDate = CDatum(2704, 12, 31, 23, 59, 59);
+  SeasonStarts = {CDatum(1796, 3, 20), CDatum(1796, 6, 21), CDatum(1796, 9, 23),
+                  CDatum(1796, 12, 21)};
 }
 
 int GlobalConstants::TabOfRecordType(int type) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "CDatum.h"
 #include "CStr.h"
 #include "FieldTexts.h"
 #include "RecordType.h"
@@ -35,6 +36,12 @@ class GlobalConstants {
   std::array<CStr, 12> MonthNames;
   std::array<CStr, 8> CompareOperators;  // by operator code
   CStr DefaultMarker;
+
+  // The accepted range of dates and the first days of the four seasons (only
+  // their month and day count).
+  CDatum MinDate;
+  CDatum MaxDate;
+  std::array<CDatum, 4> SeasonStarts;
 
   std::array<int, kRecordTypeCount> ListFieldCounts;
   std::array<int, kRecordTypeCount> ListTabOrder;  // record type of each register tab

@@ -1,5 +1,7 @@
 #include "QtPrompts.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -46,3 +48,5 @@ PromptAnswer QtPrompts::Ask(const CStr& text, const CStr& caption, PromptIcon ic
   box.setWindowModality(Qt::ApplicationModal);
   return FromQtButton(box.exec());
 }
+
+void QtPrompts::EndProgram(int exitCode) { std::exit(exitCode); }

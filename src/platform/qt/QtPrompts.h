@@ -7,4 +7,5 @@ class QtPrompts : public Prompts {
  public:
   PromptAnswer Ask(const CStr& text, const CStr& caption, PromptIcon icon,
                    PromptButtons buttons) override;
+  [[noreturn]] void EndProgram(int exitCode) override;
 };

@@ -1,0 +1,516 @@
+#include "CDatum.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "Comparison.h"
+#include "GlobalConstants.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+constexpr long long kSecondsPerDay = 86400;
+
+// Days since 1 January 1970 of a date of the proleptic Gregorian calendar.
+constexpr long long DaysFromCivil(int year, int month, int day) {
+  const long long y = year - (month <= 2 ? 1 : 0);
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const long long yearOfEra = y - era * 400;
+  const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+struct CivilDate {
+  int year, month, day;
+};
+
+constexpr CivilDate CivilFromDays(long long days) {
+  days += 719468;
+  const long long era = (days >= 0 ? days : days - 146096) / 146097;
+  const long long dayOfEra = days - era * 146097;
+  const long long yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const long long shiftedMonth = (5 * dayOfYear + 2) / 153;
+  const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+  const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+  const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+  return {year, month, day};
+}
+
+constexpr long long kEpochDay = DaysFromCivil(1899, 12, 30);
+constexpr int kFirstYear = 100;
+constexpr int kLastYear = 9999;
+// Seconds since the epoch of the first and the last second the calendar handles.
+constexpr long long kFirstSecond = (DaysFromCivil(kFirstYear, 1, 1) - kEpochDay) * kSecondsPerDay;
+constexpr long long kLastSecond =
+    (DaysFromCivil(kLastYear, 12, 31) - kEpochDay) * kSecondsPerDay + kSecondsPerDay - 1;
+
+static_assert(DaysFromCivil(1970, 1, 1) == 0);
+static_assert(DaysFromCivil(2000, 3, 1) - kEpochDay == 36586);
+static_assert(CivilFromDays(DaysFromCivil(1600, 2, 29)).day == 29);
+
+long long FloorDiv(long long a, long long b) {
+  const long long q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+bool IsLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
+
+// Seconds since the epoch of a stored value, rounded to the nearest second;
+// false when the value lies outside the calendar's span.
+bool ValueToSeconds(double value, long long& seconds) {
+  // A coarse bound first, so that the conversion below cannot overflow.
+  if (!std::isfinite(value) || value < -700000.0 || value > 3000000.0) return false;
+  const double whole = std::trunc(value);
+  const double fraction = std::fabs(value - whole);
+  seconds = static_cast<long long>(whole) * kSecondsPerDay +
+            std::llround(fraction * static_cast<double>(kSecondsPerDay));
+  return seconds >= kFirstSecond && seconds <= kLastSecond;
+}
+
+bool PartsInRange(int year, int month, int day, int hour, int minute, int second) {
+  return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 &&
+         day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
+         minute <= 59 && second >= 0 && second <= 59;
+}
+
+const std::array<CStr, 7>& WeekdayNames() {  // index 0 = Sunday
+  static const std::array<CStr, 7> names{"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                         "Donnerstag", "Freitag", "Samstag"};
+  return names;
+}
+
+const std::array<CStr, 7>& WeekdayAbbrevs() {
+  static const std::array<CStr, 7> names{"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+  return names;
+}
+
+const std::array<CStr, 12>& MonthAbbrevs() {
+  static const std::array<CStr, 12> names{"Jän", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                          "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+  return names;
+}
+
+void AppendNumber(std::string& out, int value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+  out += digits;
+}
+
+// Reads a condition text: "d.m.yyyy" or "d.m.yy", optionally followed by
+// blanks and "h:mm" or "h:mm:ss", with blanks allowed around it.
+class ConditionParser {
+ public:
+  explicit ConditionParser(std::string_view text) : text_(text) {}
+
+  CDatum Parse() {
+    int day = 0, month = 0, year = 0, yearDigits = 0, hour = 0, minute = 0, second = 0;
+    SkipBlanks();
+    if (!Number(1, 2, day) || !Take('.') || !Number(1, 2, month) || !Take('.') ||
+        !Number(2, 4, year, &yearDigits) || yearDigits == 3) {
+      return CDatum();
+    }
+    if (yearDigits == 2) year += year < 30 ? 2000 : 1900;
+    const bool blank = SkipBlanks();
+    if (!AtEnd()) {
+      if (!blank || !Number(1, 2, hour) || !Take(':') || !Number(2, 2, minute)) return CDatum();
+      if (Take(':') && !Number(2, 2, second)) return CDatum();
+      SkipBlanks();
+      if (!AtEnd()) return CDatum();
+    }
+    const CDatum date = CDatum::CDatum_FromParts(year, month, day, hour, minute, second);
+    return date.IsValid() ? date : CDatum();
+  }
+
+ private:
+  bool AtEnd() const { return pos_ >= text_.size(); }
+
+  bool SkipBlanks() {
+    const std::size_t start = pos_;
+    while (!AtEnd() && text_[pos_] == ' ') ++pos_;
+    return pos_ > start;
+  }
+
+  bool Take(char c) {
+    if (AtEnd() || text_[pos_] != c) return false;
+    ++pos_;
+    return true;
+  }
+
+  bool Number(int minDigits, int maxDigits, int& value, int* digitCount = nullptr) {
+    int digits = 0;
+    value = 0;
+    while (!AtEnd() && digits < maxDigits && text_[pos_] >= '0' && text_[pos_] <= '9') {
+      value = value * 10 + (text_[pos_++] - '0');
+      ++digits;
+    }
+    if (digitCount) *digitCount = digits;
+    // A digit right after the longest allowed number makes the text unreadable.
+    const bool moreDigits = !AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9';
+    return digits >= minDigits && !moreDigits;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+std::atomic<bool> gClockAccepted{false};
+
+const char* const kClockCaption = "Fehlerhafte Systemzeit ...";
+const char* const kClockText =
+    "Beim Auslesen der Systemzeit des Computers ist ein Fehler aufgetreten!\n\n"
+    "Wählen Sie \"Ok\" um das Programm fortzusetzen.\n"
+    "Wählen Sie \"Abbrechen\" um die Anwendung zu schließen.\n\n"
+    "Wenn Sie das Programm fortsetzen, wird als heutiges Datum der 01.01.2001 angenommen.";
+
+// The date the program goes on with when the clock cannot be used; asks the
+// user the first time in a run.
+CDatum ClockFallback() {
+  if (!gClockAccepted.load()) {
+    Prompts& prompts = Platform::GetPrompts();
+    if (prompts.Ask(kClockText, kClockCaption, PromptIcon::Error, PromptButtons::OkCancel) !=
+        PromptAnswer::Ok) {
+      prompts.EndProgram(1);
+    }
+    gClockAccepted.store(true);
+  }
+  return CDatum(2001, 1, 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+CDatum::CDatum(int year, int month, int day, int hour, int minute, int second) {
+  if (!PartsInRange(year, month, day, hour, minute, second)) {
+    *this = Invalid();
+    return;
+  }
+  const long long days = DaysFromCivil(year, month, day) - kEpochDay;
+  *this = FromSeconds(days * kSecondsPerDay + hour * 3600LL + minute * 60LL + second);
+}
+
+CDatum CDatum::CDatum_FromParts(int year, int month, int day, int hour, int minute, int second) {
+  return CDatum(year, month, day, hour, minute, second);
+}
+
+CDatum CDatum::CDatum_FromOleDate(const CDatum& source) {
+  Parts p;
+  if (!source.GetParts(p)) return Invalid();
+  return CDatum(p.year, p.month, p.day, p.hour, p.minute, p.second);
+}
+
+CDatum CDatum::Invalid() {
+  CDatum date;
+  date.SetRaw(kInvalid, 0.0);
+  return date;
+}
+
+CDatum CDatum::FromSeconds(long long seconds) {
+  const long long day = FloorDiv(seconds, kSecondsPerDay);
+  const double timeOfDay =
+      static_cast<double>(seconds - day * kSecondsPerDay) / static_cast<double>(kSecondsPerDay);
+  const double whole = static_cast<double>(day);
+  CDatum date;
+  date.SetRaw(kValid, day >= 0 ? whole + timeOfDay : whole - timeOfDay);
+  return date;
+}
+
+void CDatum::SetRaw(int status, double value) {
+  status_ = status;
+  value_ = value;
+}
+
+CDatum CDatum::GetToday(bool dateOnly) {
+  const LocalTime now = Platform::GetClock().Now();
+  CDatum today(now.year, now.month, now.day, now.hour, now.minute, now.second);
+  if (!today.IsValidInRange(false)) today = ClockFallback();
+  return dateOnly ? today.GetDatePart() : today;
+}
+
+void CDatum::ResetClockCheck() { gClockAccepted.store(false); }
+
+// ---------------------------------------------------------------------------
+// Status and parts
+
+bool CDatum::GetSeconds(long long& seconds) const {
+  return status_ == kValid && ValueToSeconds(value_, seconds);
+}
+
+bool CDatum::IsValid() const {
+  long long seconds = 0;
+  return GetSeconds(seconds);
+}
+
+bool CDatum::IsNull() const { return status_ == kNull; }
+
+bool CDatum::IsValidInRange(bool acceptMissing) const {
+  if (!IsValid()) return acceptMissing;
+  const GlobalConstants& constants = GlobalConstants::Get();
+  return !(*this < constants.MinDate) && !(*this > constants.MaxDate);
+}
+
+bool CDatum::GetParts(Parts& parts) const {
+  long long seconds = 0;
+  if (!GetSeconds(seconds)) return false;
+  const long long day = FloorDiv(seconds, kSecondsPerDay);
+  const long long secondOfDay = seconds - day * kSecondsPerDay;
+  const long long unixDay = day + kEpochDay;
+  const CivilDate date = CivilFromDays(unixDay);
+  parts.year = date.year;
+  parts.month = date.month;
+  parts.day = date.day;
+  parts.hour = static_cast<int>(secondOfDay / 3600);
+  parts.minute = static_cast<int>(secondOfDay / 60 % 60);
+  parts.second = static_cast<int>(secondOfDay % 60);
+  // 1 January 1970 was a Thursday.
+  parts.weekday = static_cast<int>((unixDay % 7 + 11) % 7);
+  parts.yearDay = static_cast<int>(unixDay - DaysFromCivil(date.year, 1, 1)) + 1;
+  return true;
+}
+
+int CDatum::Part(int Parts::*member) const {
+  Parts p;
+  return GetParts(p) ? p.*member : -1;
+}
+
+int CDatum::GetYear() const { return Part(&Parts::year); }
+int CDatum::GetMonth() const { return Part(&Parts::month); }
+int CDatum::GetDay() const { return Part(&Parts::day); }
+int CDatum::GetHour() const { return Part(&Parts::hour); }
+int CDatum::GetMinute() const { return Part(&Parts::minute); }
+int CDatum::GetSecond() const { return Part(&Parts::second); }
+int CDatum::GetDayOfYear() const { return Part(&Parts::yearDay); }
+
+int CDatum::GetDayOfWeek() const {
+  const int weekday = Part(&Parts::weekday);
+  return weekday < 0 ? -1 : weekday + 1;
+}
+
+double CDatum::Chronological() const {
+  if (value_ >= 0.0) return value_;
+  const double whole = std::trunc(value_);
+  return whole + (whole - value_);
+}
+
+// ---------------------------------------------------------------------------
+// Formatting
+
+CStr CDatum::Format(const char* format) const { return Format(CStr(format)); }
+
+CStr CDatum::Format(const CStr& format) const {
+  Parts p;
+  if (!GetParts(p)) return CStr();
+  const std::string& codes = format.Bytes();
+  std::string out;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] != '%' || i + 1 == codes.size()) {
+      out += codes[i];
+      continue;
+    }
+    const char code = codes[++i];
+    switch (code) {
+      case 'd': AppendNumber(out, p.day, 2); break;
+      case 'm': AppendNumber(out, p.month, 2); break;
+      case 'Y': AppendNumber(out, p.year, 4); break;
+      case 'y': AppendNumber(out, p.year % 100, 2); break;
+      case 'H': AppendNumber(out, p.hour, 2); break;
+      case 'M': AppendNumber(out, p.minute, 2); break;
+      case 'S': AppendNumber(out, p.second, 2); break;
+      case 'j': AppendNumber(out, p.yearDay, 3); break;
+      case 'A': out += WeekdayNames()[p.weekday].Bytes(); break;
+      case 'a': out += WeekdayAbbrevs()[p.weekday].Bytes(); break;
+      case 'B': out += GlobalConstants::Get().MonthNames[p.month - 1].Bytes(); break;
+      case 'b': out += MonthAbbrevs()[p.month - 1].Bytes(); break;
+      case '%': out += '%'; break;
+      default:  // not a code of ours: kept as written
+        out += '%';
+        out += code;
+        break;
+    }
+  }
+  return CStr::FromBytes(out);
+}
+
+CStr CDatum::FormatBirthday(const char* dateFormat) const {
+  if (!IsValid()) return CStr();
+  return Format("%A ") + Format(dateFormat) + " (Alter " +
+         CStr::CStr_FromInt(GetAge(GetToday(true)), "%d") + " / Sternzeichen " + GetZodiacSign() +
+         ")";
+}
+
+CStr CDatum::GetZodiacSign() const {
+  struct Sign {
+    int lastDay;  // month * 100 + day
+    const char* name;
+  };
+  static constexpr Sign kSigns[] = {
+      {120, "Steinbock"}, {219, "Wassermann"}, {320, "Fische"},    {420, "Widder"},
+      {520, "Stier"},     {621, "Zwillinge"},  {722, "Krebs"},     {823, "Löwe"},
+      {923, "Jungfrau"},  {1023, "Waage"},     {1122, "Skorpion"}, {1221, "Schütze"},
+  };
+  Parts p;
+  if (!GetParts(p)) return CStr();
+  const int monthDay = p.month * 100 + p.day;
+  for (const Sign& sign : kSigns) {
+    if (monthDay <= sign.lastDay) return CStr(sign.name);
+  }
+  return CStr("Steinbock");
+}
+
+// ---------------------------------------------------------------------------
+// Comparison and matching
+
+int CDatum::CompareInvalidLast(const CDatum& other, bool byMonthDay) const {
+  Parts a, b;
+  const bool mine = GetParts(a);
+  const bool theirs = other.GetParts(b);
+  if (!mine || !theirs) return mine == theirs ? 0 : (mine ? -1 : 1);
+  if (!byMonthDay) return CompareDouble(Chronological(), other.Chronological());
+  const auto key = [](const Parts& p) {
+    return std::tie(p.month, p.day, p.year, p.hour, p.minute, p.second);
+  };
+  return key(a) < key(b) ? -1 : (key(b) < key(a) ? 1 : 0);
+}
+
+bool CDatum::Match(int op, const CStr& condition) const {
+  const CDatum reference = ConditionParser(condition.Bytes()).Parse();
+  if (IsValid() && reference.IsValid()) {
+    return MatchDouble(Chronological(), op, reference.Chronological());
+  }
+  // A missing date counts as earlier than every valid one.
+  return MatchInt(-CompareInvalidLast(reference, false), op, 0);
+}
+
+bool CDatum::IsInWindow(const CDatum& from, const CDatum& to, bool yearly) const {
+  if (!IsValid()) return false;
+  if (!yearly) return *this >= from && *this <= to;
+  if (!from.IsValid() || !to.IsValid()) return false;
+  // The anniversaries grow with the year, one in each year; so the first one
+  // not before from is the one in from's year or else the one of the year
+  // after, and only that one can lie within the window.
+  const int firstYear = from.GetYear();
+  const int lastYear = std::max(firstYear, to.GetYear());
+  CDatum anniversary = GetInYear(firstYear);
+  if (anniversary < from) {
+    if (firstYear + 1 > lastYear) return false;
+    anniversary = GetInYear(firstYear + 1);
+  }
+  return anniversary >= from && anniversary <= to;
+}
+
+bool operator==(const CDatum& a, const CDatum& b) {
+  if (a.IsValid() && b.IsValid()) return a.Chronological() == b.Chronological();
+  return a.IsNull() && b.IsNull();
+}
+
+bool operator<(const CDatum& a, const CDatum& b) {
+  return a.IsValid() && b.IsValid() && a.Chronological() < b.Chronological();
+}
+
+bool operator<=(const CDatum& a, const CDatum& b) {
+  return a.IsValid() && b.IsValid() && a.Chronological() <= b.Chronological();
+}
+
+// ---------------------------------------------------------------------------
+// Calendar arithmetic
+
+CDatum CDatum::GetInYear(int year) const {
+  Parts p;
+  if (!GetParts(p)) return Invalid();
+  if (p.day > DaysInMonth(year, p.month)) {  // 29 February in a common year
+    ++p.month;
+    p.day = 1;
+  }
+  return CDatum(year, p.month, p.day, p.hour, p.minute, p.second);
+}
+
+CDatum CDatum::AddMonths(int months) const {
+  Parts p;
+  if (!GetParts(p)) return Invalid();
+  int year = p.year + months / 12;
+  int month = p.month + months % 12;
+  if (month > 12) {
+    ++year;
+    month -= 12;
+  } else if (month <= 0) {
+    --year;
+    month += 12;
+  }
+  const int day = std::min(p.day, DaysInMonth(year, month));
+  return CDatum(year, month, day, p.hour, p.minute, p.second);
+}
+
+CDatum CDatum::FirstOfMonth() const {
+  Parts p;
+  if (!GetParts(p)) return Invalid();
+  return CDatum(p.year, p.month, 1);
+}
+
+CDatum CDatum::LastOfMonth() const {
+  Parts p;
+  if (!GetParts(p)) return Invalid();
+  return CDatum(p.year, p.month, DaysInMonth(p.year, p.month), 23, 59, 59);
+}
+
+CDatum CDatum::GetDatePart() const {
+  Parts p;
+  if (!GetParts(p)) return *this;
+  return CDatum(p.year, p.month, p.day);
+}
+
+void CDatum::SetTimeOfDay(int hour, int minute, int second) {
+  Parts p;
+  if (!GetParts(p)) return;
+  *this = CDatum(p.year, p.month, p.day, hour, minute, second);
+}
+
+int CDatum::GetDaysInMonth() const { return DaysInMonth(GetYear(), GetMonth()); }
+
+bool CDatum::IsYearInRange(int fromYear, int toYear) const {
+  Parts p;
+  return GetParts(p) && p.year >= fromYear && p.year <= toYear;
+}
+
+int CDatum::GetAge(const CDatum& reference) const {
+  Parts born, then;
+  if (!GetParts(born)) return -1;
+  if (!reference.GetParts(then) || !(*this < reference)) return 0;
+  const int age = then.year - born.year;
+  const bool beforeBirthday = then.month * 256 + then.day < born.month * 256 + born.day;
+  return beforeBirthday ? age - 1 : age;
+}
+
+// ---------------------------------------------------------------------------
+// Free functions
+
+int DaysInMonth(int year, int month) {
+  switch (month) {
+    case 2: return IsLeapYear(year) ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
+    default: return 31;
+  }
+}
+
+double MonthsBetween(const CDatum& first, const CDatum& last) {
+  const CDatum from = first.GetDatePart();
+  const CDatum to = last.GetDatePart();
+  if (!from.IsValid() || !to.IsValid() || from > to) return 0.0;
+  const double firstDays = DaysInMonth(from.GetYear(), from.GetMonth());
+  const double lastDays = DaysInMonth(to.GetYear(), to.GetMonth());
+  return 12.0 * (to.GetYear() - from.GetYear()) + to.GetMonth() - from.GetMonth() - 1 +
+         (firstDays - from.GetDay() + 1) / firstDays + to.GetDay() / lastDays;
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "CStr.h"
+
+// The program's date and time: an OLE Automation date value (days since
+// 30 December 1899 00:00:00, the fraction being the time of day; before that
+// day the integral part counts backwards while the fraction still counts
+// forwards) with a status. The calendar is the proleptic Gregorian one for the
+// years 100 to 9999.
+//
+// A date is valid when its status is valid and its value is a finite number
+// inside that span; a date read from a file with any other status or value
+// counts as not valid everywhere, but keeps its stored status and value so that
+// it is written back unchanged.
+class CDatum {
+ public:
+  enum Status : int { kValid = 0, kInvalid = 1, kNull = 2 };
+
+  // A null date: there is no date.
+  CDatum() = default;
+  // That date-time, or an invalid date when the parts name no date.
+  CDatum(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+  static CDatum CDatum_FromParts(int year, int month, int day, int hour, int minute, int second);
+  // Rebuilt from the source's calendar parts (whole seconds); a source that is
+  // not valid gives an invalid date.
+  static CDatum CDatum_FromOleDate(const CDatum& source);
+
+  // Now from the clock, or today at 00:00:00 with dateOnly. A clock outside the
+  // accepted range is reported once per run; after OK the program goes on with
+  // 1 January 2001, Cancel ends it with exit code 1.
+  static CDatum GetToday(bool dateOnly);
+  // Forgets the answer to the clock question (for tests).
+  static void ResetClockCheck();
+
+  // The stored status and value, as the files hold them.
+  int GetStatus() const { return status_; }
+  double GetValue() const { return value_; }
+  void SetRaw(int status, double value);
+
+  bool IsValid() const;
+  bool IsNull() const;
+  // A date that is not valid yields acceptMissing; a valid one whether it lies
+  // within MinDate..MaxDate.
+  bool IsValidInRange(bool acceptMissing) const;
+
+  // Calendar parts; -1 for a date that is not valid.
+  int GetYear() const;
+  int GetMonth() const;
+  int GetDay() const;
+  int GetHour() const;
+  int GetMinute() const;
+  int GetSecond() const;
+  // 1 Sunday .. 7 Saturday; -1 for a date that is not valid.
+  int GetDayOfWeek() const;
+  // 1 .. 366; -1 for a date that is not valid.
+  int GetDayOfYear() const;
+
+  // strftime-like codes %d %m %Y %y %H %M %S %A %a %B %b %j %% with the
+  // program's own German names; a date that is not valid gives an empty text.
+  // The format is a literal of the source code (UTF-8).
+  CStr Format(const char* format) const;
+  // The same with a Windows-1252 format.
+  CStr Format(const CStr& format) const;
+
+  // Sort order with null and invalid dates after all valid ones; byMonthDay
+  // orders by month, day, year, hour, minute, second (birthday order).
+  int CompareInvalidLast(const CDatum& other, bool byMonthDay) const;
+  // Tests the date against a condition text ("d.m.yyyy" or "d.m.yy", optionally
+  // followed by "h:mm" or "h:mm:ss") with an operator code.
+  bool Match(int op, const CStr& condition) const;
+  // Whether the date lies within [from, to]; yearly tests its anniversaries.
+  bool IsInWindow(const CDatum& from, const CDatum& to, bool yearly) const;
+
+  // The same month, day and time in that year; 29 February becomes 1 March in
+  // a common year.
+  CDatum GetInYear(int year) const;
+  // Shifted by months; the day is limited to the length of the new month.
+  CDatum AddMonths(int months) const;
+  CDatum FirstOfMonth() const;
+  CDatum LastOfMonth() const;
+  // The same day at 00:00:00; a date that is not valid is returned unchanged.
+  CDatum GetDatePart() const;
+  // Keeps the day and sets the time; does nothing to a date that is not valid.
+  void SetTimeOfDay(int hour, int minute, int second);
+
+  int GetDaysInMonth() const;
+  bool IsYearInRange(int fromYear, int toYear) const;
+  // Completed years at the reference date; -1 when this date is not valid,
+  // 0 when it is not before the reference or the reference is not valid.
+  int GetAge(const CDatum& reference) const;
+  CStr GetZodiacSign() const;
+  // "<weekday> <date> (Alter <age> / Sternzeichen <sign>)", empty when not valid.
+  CStr FormatBirthday(const char* dateFormat) const;
+
+  // Chronological comparisons; all but != are false unless both are valid,
+  // except that two null dates are equal.
+  friend bool operator==(const CDatum& a, const CDatum& b);
+  friend bool operator!=(const CDatum& a, const CDatum& b) { return !(a == b); }
+  friend bool operator<(const CDatum& a, const CDatum& b);
+  friend bool operator<=(const CDatum& a, const CDatum& b);
+  friend bool operator>(const CDatum& a, const CDatum& b) { return b < a; }
+  friend bool operator>=(const CDatum& a, const CDatum& b) { return b <= a; }
+
+ private:
+  struct Parts {
+    int year, month, day, hour, minute, second;
+    int weekday;  // 0 Sunday .. 6 Saturday
+    int yearDay;  // 1 .. 366
+  };
+
+  static CDatum Invalid();
+  static CDatum FromSeconds(long long seconds);
+  bool GetParts(Parts& parts) const;
+  bool GetSeconds(long long& seconds) const;
+  // The value on a line that runs forwards also before 30 December 1899.
+  double Chronological() const;
+  int Part(int Parts::*member) const;
+
+  double value_ = 0.0;
+  int status_ = kNull;
+};
+
+// The length of a month: 29 or 28 for February by the Gregorian rule, 30 for
+// April, June, September and November, 31 for every other number.
+int DaysInMonth(int year, int month);
+
+// The months covered from first to last, both days counted in full; 0 when
+// first is after last or either date is not valid.
+double MonthsBetween(const CDatum& first, const CDatum& last);

@@ -1,3 +1,5 @@
+#include "ByteWriter.h"
+#include "records/ArchiveFields.h"
 #include "records/CArchive.h"
 
 #include <gtest/gtest.h>
@@ -284,3 +286,23 @@ TEST_F(CArchiveFileTest, TruncatedFileEndsInEndOfFile) {
 }
 
 }  // namespace
+
+TEST(ArchiveFields, DatesKeepTheirStoredStatusAndValue) {
+  const std::string bytes = ByteWriter().Date(0, 22404.5).Date(7, 1e300).NullDate().Bytes();
+  CArchive in = CArchive::LoadFromBytes(bytes);
+  CDatum valid, damaged;
+  CDateWindow window;
+  SerializeDatum(in, valid);
+  SerializeDatum(in, damaged);
+  SerializeDatum(in, window.From);
+  EXPECT_EQ(in.Remaining(), 0u);
+  EXPECT_TRUE(valid.IsValid());
+  EXPECT_EQ(valid.GetYear(), 1961);
+  EXPECT_FALSE(damaged.IsValid());
+
+  CArchive out = CArchive::StoreToMemory();
+  SerializeDatum(out, valid);
+  SerializeDatum(out, damaged);
+  SerializeDatum(out, window.From);
+  EXPECT_EQ(out.GetBytes(), bytes);
+}

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 class Clock;
+class CurrencyQuestion;
 class Profile;
 class Prompts;
 
@@ -21,7 +22,15 @@ class Platform {
     prompts_ = prompts;
     clock_ = clock;
   }
-  static void Uninstall() { Install(nullptr, nullptr, nullptr); }
+  static void Uninstall() {
+    Install(nullptr, nullptr, nullptr);
+    currency_ = nullptr;
+  }
+
+  // The currency question of the database reader, installed apart because
+  // only the shell provides its dialog.
+  static CurrencyQuestion& GetCurrencyQuestion() { return Checked(currency_, "currency"); }
+  static void SetCurrencyQuestion(CurrencyQuestion* currency) { currency_ = currency; }
 
  private:
   template <typename T>
@@ -33,4 +42,5 @@ class Platform {
   static inline Profile* profile_ = nullptr;
   static inline Prompts* prompts_ = nullptr;
   static inline Clock* clock_ = nullptr;
+  static inline CurrencyQuestion* currency_ = nullptr;
 };

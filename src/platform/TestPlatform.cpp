@@ -2,6 +2,9 @@
 
 #include "Platform.h"
 
-TestPlatform::TestPlatform() { Platform::Install(&profile, &prompts, &clock); }
+TestPlatform::TestPlatform() {
+  Platform::Install(&profile, &prompts, &clock);
+  Platform::SetCurrencyQuestion(&currency);
+}
 
 TestPlatform::~TestPlatform() { Platform::Uninstall(); }

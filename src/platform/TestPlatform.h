@@ -2,6 +2,7 @@
 
 #include "FixedClock.h"
 #include "MemoryProfile.h"
+#include "ScriptedCurrencyQuestion.h"
 #include "ScriptedPrompts.h"
 
 // The doubles of every platform service, installed for the lifetime of the
@@ -16,4 +17,5 @@ class TestPlatform {
   MemoryProfile profile;
   ScriptedPrompts prompts;
   FixedClock clock;
+  ScriptedCurrencyQuestion currency;
 };

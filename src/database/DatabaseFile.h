@@ -1,0 +1,161 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "CRecordSlot.h"
+#include "DatabaseMessages.h"
+#include "DatabaseTables.h"
+#include "platform/CurrencyQuestion.h"
+#include "platform/Platform.h"
+#include "records/CArchive.h"
+#include "records/GlobalConstants.h"
+
+// One database file: the version, the magic, the currency label, the count,
+// then the records, each in its type's archive layout.
+
+// Writes the header and the first `count` records into an archive; throws
+// CArchiveException on failure.
+template <typename T>
+void StoreDatabase(CArchive& ar, std::vector<T>& block, int count, const CStr& currencyLabel) {
+  constexpr int type = T::kRecordType;
+  ar.Write<std::uint32_t>(static_cast<std::uint32_t>(DatabaseVersions[type]));
+  ar.WriteString(GlobalConstants::Get().DatabaseMagics[type]);
+  ar.WriteString(currencyLabel);
+  ar.Write<std::int32_t>(count);
+  for (int i = 0; i < count; ++i) block[static_cast<std::size_t>(i)].Serialize(ar, 0);
+}
+
+// Writes a database file by safe replace: on failure the old file stays as
+// it was, the user is told, and the result is false.
+template <typename T>
+bool WriteDatabase(std::vector<T>& block, int count, const std::string& path,
+                   const CStr& currencyLabel) {
+  constexpr int type = T::kRecordType;
+  try {
+    CArchive ar = CArchive::StoreToFile(path);
+    StoreDatabase(ar, block, count, currencyLabel);
+    ar.Close();
+    return true;
+  } catch (const CArchiveException& e) {
+    ReportSaveFailure(type, e.what());
+  } catch (const std::bad_alloc&) {
+    ReportSaveFailure(type, kOutOfMemoryText);
+  }
+  return false;
+}
+
+template <typename T>
+bool WriteDatabase(CRecordSlot<T>& slot, const std::string& path) {
+  return WriteDatabase(slot.Block(), slot.GetCount(), path, slot.GetCurrencyLabel());
+}
+
+namespace database_file {
+
+// What the header and records of a file gave.
+template <typename T>
+struct Contents {
+  std::uint32_t version = 0;
+  CStr currencyLabel;
+  std::vector<T> records;
+};
+
+// Reads the count and checks it against the capacity (asking the user) and
+// against the bytes left. False when the user declines to shorten.
+template <typename T>
+bool ReadCount(CArchive& ar, int& count) {
+  constexpr int type = T::kRecordType;
+  count = ar.Read<std::int32_t>();
+  if (count > DatabaseCapacities[type]) {
+    if (!AskShortenDatabase(type, count, DatabaseCapacities[type])) return false;
+    count = DatabaseCapacities[type];
+  }
+  // Every record takes at least one byte: a count the file cannot hold is damage.
+  ar.CheckCount(count, 1);
+  return true;
+}
+
+// Parses a database file; false after the user was told why it was refused.
+template <typename T>
+bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents) {
+  constexpr int type = T::kRecordType;
+  contents.version = ar.Read<std::uint32_t>();
+  const CStr magic = ar.ReadString();
+  contents.currencyLabel = ar.ReadString();
+  if (magic != GlobalConstants::Get().DatabaseMagics[type]) {
+    ReportWrongMagic(type, path);
+    return false;
+  }
+  int count = 0;
+  if (!ReadCount<T>(ar, count)) return false;
+  const int version = static_cast<int>(std::min<std::uint32_t>(contents.version, 0x7FFFFFFF));
+  // The block grows with the records actually read, so a damaged count
+  // never allocates more than the file holds.
+  contents.records.reserve(static_cast<std::size_t>(std::min(count, 4096)));
+  for (int i = 0; i < count; ++i) {
+    T record;
+    if (!record.Serialize(ar, version)) {
+      ReportIncompatibleVersion(type);
+      return false;
+    }
+    contents.records.push_back(std::move(record));
+  }
+  return true;
+}
+
+// Converts the amounts of a file stored in another currency when the user
+// gives the factors; the slot keeps the stored label otherwise.
+template <typename T>
+void ConvertCurrency(CRecordSlot<T>& slot, const std::string& path, const Contents<T>& contents) {
+  constexpr int type = T::kRecordType;
+  double multiplier = 1.0;
+  double divisor = 1.0;
+  if (!Platform::GetCurrencyQuestion().Ask(contents.currencyLabel, DatabaseName(type), multiplier,
+                                           divisor)) {
+    slot.SetCurrencyLabel(contents.currencyLabel);
+    return;
+  }
+  for (int i = 0; i < slot.GetCount(); ++i) slot.At(i).ConvertCurrency(multiplier, divisor);
+  if (contents.version == static_cast<std::uint32_t>(DatabaseVersions[type]) &&
+      AskSaveConverted(type)) {
+    WriteDatabase(slot, path);
+  }
+}
+
+}  // namespace database_file
+
+// Reads a database file into the slot and sorts it by the slot's keys. The
+// slot is emptied first; on any failure it stays empty and the user has been
+// told why. An older file or one in another currency is upgraded or
+// converted, and written back when the user agrees.
+template <typename T>
+bool ReadDatabase(CRecordSlot<T>& slot, const std::string& path) {
+  constexpr int type = T::kRecordType;
+  slot.Clear();
+  database_file::Contents<T> contents;
+  try {
+    CArchive ar = CArchive::LoadFromFile(path);
+    if (!database_file::Parse(ar, path, contents)) return false;
+  } catch (const CArchiveException& e) {
+    ReportLoadFailure(type, e.what());
+    return false;
+  } catch (const std::bad_alloc&) {
+    ReportLoadFailure(type, kOutOfMemoryText);
+    return false;
+  }
+  const int count = static_cast<int>(contents.records.size());
+  contents.records.resize(contents.records.size() + CRecordSlot<T>::kGrowBy);
+  slot.Adopt(std::move(contents.records), count);
+  slot.Sort();
+  if (HasCurrencyLabel(type) && contents.currencyLabel != CurrencyLabelOf(type)) {
+    database_file::ConvertCurrency(slot, path, contents);
+  }
+  if (contents.version != static_cast<std::uint32_t>(DatabaseVersions[type]) &&
+      AskSaveUpgraded(type)) {
+    WriteDatabase(slot, path);
+  }
+  return true;
+}

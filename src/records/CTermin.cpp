@@ -1,0 +1,85 @@
+#include "CTermin.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ArchiveFields.h"
+#include "CArchive.h"
+#include "GlobalConstants.h"
+
+namespace {
+
+constexpr int kDateField = 7;
+
+bool IsCustomerNumber(int number) { return number >= 10000 && number <= 99999; }
+
+bool IsGroupNumber(short number) { return number >= 1 && number <= 9999; }
+
+}  // namespace
+
+CStr CTermin::FormatTerminDatum(const CDatum& date, int status) {
+  return date.Format(status == kPlanned ? "%d.%m.%Y" : "%d.%m.%Y %H:%M");
+}
+
+std::span<const FieldDef<CTermin>> CTermin::FieldDefs() {
+  const GlobalConstants& constants = GlobalConstants::Get();
+  static const std::array<FieldDef<CTermin>, kFieldCount> defs = {{
+      {FieldKind::None},
+      {FieldKind::Number, &CTermin::m_kundenNr},
+      {FieldKind::StatusFlag, &CTermin::m_kundenStatus,
+       FieldNames{constants.CustomerStatusNames.data(), 14}},
+      {FieldKind::Salutation, &CTermin::m_anrede},
+      {FieldKind::Text, &CTermin::m_vorname},
+      {FieldKind::Text, &CTermin::m_nachname},
+      {FieldKind::StatusFlag, &CTermin::m_status,
+       FieldNames{constants.AppointmentStatusNames.data(), kStatusCount}},
+      {FieldKind::Custom, &CTermin::m_datum},  // date-time, date only when planned
+      {FieldKind::Text, &CTermin::m_thema},
+      {FieldKind::Amount, &CTermin::m_umsatz},
+      {FieldKind::NumberList, &CTermin::m_gruppenNummern},
+      {FieldKind::TextList, &CTermin::m_gruppenNamen},
+      {FieldKind::TextList, &CTermin::m_bestellNummern},
+      {FieldKind::TextList, &CTermin::m_artikel},
+      {FieldKind::Text, &CTermin::m_bemerkungen},
+  }};
+  return defs;
+}
+
+// ---- the date: shown without time for a planned appointment, otherwise a date-time
+
+CStr CTermin::CustomFieldText(int field) const {
+  return field == kDateField ? FormatTerminDatum(m_datum, m_status) : CStr();
+}
+
+int CTermin::CustomCompare(const CTermin& other, int field) const {
+  return field == kDateField ? KindCompare(FieldKind::DateTime, m_datum, other.m_datum) : 0;
+}
+
+bool CTermin::CustomMatch(int field, int op, const CStr& text) const {
+  return field == kDateField && KindMatch(FieldKind::DateTime, FieldNames{}, m_datum, op, text);
+}
+
+void CTermin::ClearSales() {
+  m_umsatz = 0.0;
+  m_bestellNummern.RemoveAll();
+  m_artikel.RemoveAll();
+}
+
+// ---- archive and validity
+
+bool CTermin::Serialize(CArchive& ar, int version) {
+  if (ar.IsLoading() && (version < kOldestVersion || version > kCurrentVersion)) return false;
+  ar.Transfer(m_kundenNr);
+  ar.Transfer(m_status);
+  SerializeDatum(ar, m_datum);
+  ar.Transfer(m_thema);
+  m_gruppenNummern.Serialize(ar);
+  ar.Transfer(m_bemerkungen);
+  return true;
+}
+
+bool CTermin::IsValid() const {
+  return IsCustomerNumber(m_kundenNr) && FlagToIndex(m_status, kStatusCount) >= 0 &&
+         m_datum.IsValidInRange(false) && !m_thema.IsEmpty() &&
+         std::all_of(m_gruppenNummern.begin(), m_gruppenNummern.end(), IsGroupNumber);
+}

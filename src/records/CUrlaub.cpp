@@ -1,0 +1,47 @@
+#include "CUrlaub.h"
+
+#include <array>
+
+#include "ArchiveFields.h"
+#include "CArchive.h"
+#include "GlobalConstants.h"
+
+namespace {
+
+bool IsCustomerNumber(int number) { return number >= 10000 && number <= 99999; }
+
+}  // namespace
+
+std::span<const FieldDef<CUrlaub>> CUrlaub::FieldDefs() {
+  static const std::array<FieldDef<CUrlaub>, kFieldCount> defs = {{
+      {FieldKind::None},
+      {FieldKind::Number, &CUrlaub::m_kundenNr},
+      {FieldKind::StatusFlag, &CUrlaub::m_kundenStatus,
+       FieldNames{GlobalConstants::Get().CustomerStatusNames.data(), 14}},
+      {FieldKind::Salutation, &CUrlaub::m_anrede},
+      {FieldKind::Text, &CUrlaub::m_vorname},
+      {FieldKind::Text, &CUrlaub::m_nachname},
+      {FieldKind::Date, &CUrlaub::m_abreise},
+      {FieldKind::Date, &CUrlaub::m_rueckkunft},
+      {FieldKind::Text, &CUrlaub::m_reiseziel},
+      {FieldKind::Text, &CUrlaub::m_bemerkungen},
+  }};
+  return defs;
+}
+
+bool CUrlaub::Serialize(CArchive& ar, int version) {
+  if (ar.IsLoading() && (version < kOldestVersion || version > kCurrentVersion)) return false;
+  ar.Transfer(m_kundenNr);
+  SerializeDatum(ar, m_abreise);
+  SerializeDatum(ar, m_rueckkunft);
+  ar.Transfer(m_reiseziel);
+  ar.Transfer(m_bemerkungen);
+  return true;
+}
+
+// The return may fall on the departure day, whatever the times of day.
+bool CUrlaub::IsValid() const {
+  return IsCustomerNumber(m_kundenNr) && m_abreise.IsValidInRange(false) &&
+         m_rueckkunft.IsValidInRange(false) &&
+         !(m_rueckkunft.GetDatePart() < m_abreise.GetDatePart());
+}

@@ -4,10 +4,10 @@
 
 #include "CArchive.h"
 #include "GlobalConstants.h"
+#include "RecordRules.h"
 
 namespace {
 
-constexpr int kMaxGruppenNr = 9999;
 constexpr int kStatusCount = 2;
 
 }  // namespace
@@ -60,7 +60,7 @@ bool CGruppe::Serialize(CArchive& ar, int version) {
 }
 
 bool CGruppe::IsValid() const {
-  return m_gruppenNr >= 1 && m_gruppenNr <= kMaxGruppenNr && !m_name.IsEmpty() &&
+  return IsGruppenNr(m_gruppenNr) && !m_name.IsEmpty() &&
          FlagToIndex(m_status, kStatusCount) >= 0;
 }
 

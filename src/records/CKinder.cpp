@@ -5,12 +5,11 @@
 #include "ArchiveFields.h"
 #include "CArchive.h"
 #include "GlobalConstants.h"
+#include "RecordRules.h"
 
 namespace {
 
 constexpr int kAgeField = 14;
-
-bool IsCustomerNumber(int number) { return number >= 10000 && number <= 99999; }
 
 }  // namespace
 
@@ -56,7 +55,7 @@ bool CKinder::CustomMatch(int field, int op, const CStr& text) const {
 // ---- archive and validity
 
 bool CKinder::Serialize(CArchive& ar, int version) {
-  if (ar.IsLoading() && (version < kOldestVersion || version > kCurrentVersion)) return false;
+  if (ar.IsLoading() && !IsAcceptedVersion<CKinder>(version)) return false;
   ar.Transfer(m_kundenNr);
   ar.Transfer(m_kindKundenNr);
   // A child that is a customer takes the rest from its own customer record.
@@ -70,8 +69,8 @@ bool CKinder::Serialize(CArchive& ar, int version) {
 }
 
 bool CKinder::IsValid() const {
-  if (!IsCustomerNumber(m_kundenNr)) return false;
+  if (!IsKundenNr(m_kundenNr)) return false;
   if (m_kindKundenNr == m_kundenNr) return false;
   if (m_kindKundenNr == 0) return !m_kindVorname.IsEmpty() || !m_kindNachname.IsEmpty();
-  return IsCustomerNumber(m_kindKundenNr) && m_kindKundenNr != m_partnerNr;
+  return IsKundenNr(m_kindKundenNr) && m_kindKundenNr != m_partnerNr;
 }

@@ -8,19 +8,11 @@
 #include "ArchiveFields.h"
 #include "FieldValues.h"
 #include "GlobalConstants.h"
+#include "RecordRules.h"
 
 namespace {
 
 constexpr int kFirstStatisticsField = 36;
-constexpr int kLowestKundenNr = 10000;
-constexpr int kHighestKundenNr = 99999;
-
-bool IsKundenNr(std::int32_t number) {
-  return number >= kLowestKundenNr && number <= kHighestKundenNr;
-}
-
-bool IsSalutation(std::int8_t salutation) { return salutation >= 0 && salutation <= 2; }
-
 // Salutation name and blank, first name and blank, last name; the caller
 // removes trailing blanks.
 CStr NameLine(const CStr& salutation, const CStr& first, const CStr& last) {
@@ -119,7 +111,7 @@ bool CKunde::IsEqual(const CKunde& other) const {
 
 bool CKunde::Serialize(CArchive& ar, int version) {
   if (ar.IsStoring()) return Transfer(ar, kCurrentVersion);
-  if (version < kOldestVersion || version > kCurrentVersion) return false;
+  if (!IsAcceptedVersion<CKunde>(version)) return false;
   CKunde loaded;
   if (!loaded.Transfer(ar, version)) return false;
   *this = std::move(loaded);

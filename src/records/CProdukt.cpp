@@ -6,13 +6,13 @@
 
 #include "CArchive.h"
 #include "GlobalConstants.h"
+#include "RecordRules.h"
 #include "Rounding.h"
 
 namespace {
 
 // The highest rate a product may carry, as the 32-bit value it is held in.
 constexpr float kMaxMwstSatz = 99.9f;
-constexpr int kMaxGruppenNr = 9999;
 constexpr int kMaxVerbrauchsdauer = 9999;
 constexpr int kStatusCount = 2;
 
@@ -68,7 +68,7 @@ bool CProdukt::IsEqual(const CProdukt& other) const { return FieldTextsEqual(*th
 bool CProdukt::Serialize(CArchive& ar, int version) {
   if (ar.IsStoring()) {
     version = kCurrentVersion;
-  } else if (version < kOldestVersion || version > kCurrentVersion) {
+  } else if (!IsAcceptedVersion<CProdukt>(version)) {
     return false;
   }
   ar.Transfer(m_bestellNr);
@@ -108,8 +108,8 @@ void CProdukt::TransferVerbrauchsdauer(CArchive& ar, int version) {
 
 bool CProdukt::IsValid() const {
   return !m_bestellNr.IsEmpty() && !m_bezeichnung.IsEmpty() &&
-         FlagToIndex(m_status, kStatusCount) >= 0 && m_gruppenNr >= 1 &&
-         m_gruppenNr <= kMaxGruppenNr && IsPrice(m_verkaufspreis) && IsPrice(m_basisvolumen) &&
+         FlagToIndex(m_status, kStatusCount) >= 0 &&
+         IsGruppenNr(m_gruppenNr) && IsPrice(m_verkaufspreis) && IsPrice(m_basisvolumen) &&
          IsPrice(m_punktewert) && m_mwstSatz >= 0.0f && m_mwstSatz <= kMaxMwstSatz &&
          m_verbrauchsdauer >= 0 && m_verbrauchsdauer <= kMaxVerbrauchsdauer &&
          m_demoEinheiten >= -kStockLimit && m_demoEinheiten <= kStockLimit;

@@ -6,14 +6,11 @@
 #include "ArchiveFields.h"
 #include "CArchive.h"
 #include "GlobalConstants.h"
+#include "RecordRules.h"
 
 namespace {
 
 constexpr int kDateField = 7;
-
-bool IsCustomerNumber(int number) { return number >= 10000 && number <= 99999; }
-
-bool IsGroupNumber(short number) { return number >= 1 && number <= 9999; }
 
 }  // namespace
 
@@ -68,7 +65,7 @@ void CTermin::ClearSales() {
 // ---- archive and validity
 
 bool CTermin::Serialize(CArchive& ar, int version) {
-  if (ar.IsLoading() && (version < kOldestVersion || version > kCurrentVersion)) return false;
+  if (ar.IsLoading() && !IsAcceptedVersion<CTermin>(version)) return false;
   ar.Transfer(m_kundenNr);
   ar.Transfer(m_status);
   SerializeDatum(ar, m_datum);
@@ -79,7 +76,7 @@ bool CTermin::Serialize(CArchive& ar, int version) {
 }
 
 bool CTermin::IsValid() const {
-  return IsCustomerNumber(m_kundenNr) && FlagToIndex(m_status, kStatusCount) >= 0 &&
+  return IsKundenNr(m_kundenNr) && FlagToIndex(m_status, kStatusCount) >= 0 &&
          m_datum.IsValidInRange(false) && !m_thema.IsEmpty() &&
-         std::all_of(m_gruppenNummern.begin(), m_gruppenNummern.end(), IsGroupNumber);
+         std::all_of(m_gruppenNummern.begin(), m_gruppenNummern.end(), [](short n) { return IsGruppenNr(n); });
 }

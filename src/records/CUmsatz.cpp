@@ -4,12 +4,11 @@
 
 #include "ArchiveFields.h"
 #include "GlobalConstants.h"
+#include "RecordRules.h"
 #include "Rounding.h"
 
 namespace {
 
-constexpr std::int32_t kMinKundenNr = 10000;
-constexpr std::int32_t kMaxKundenNr = 99999;
 constexpr std::int16_t kMaxVerbrauchsDauer = 9999;
 
 // Version 258 held these two as 32-bit values of which only the low 16 bits
@@ -53,7 +52,7 @@ std::span<const FieldDef<CUmsatz>> CUmsatz::FieldDefs() {
 }
 
 bool CUmsatz::Serialize(CArchive& ar, int version) {
-  if (ar.IsLoading() && (version < kOldestVersion || version > kCurrentVersion)) return false;
+  if (ar.IsLoading() && !IsAcceptedVersion<CUmsatz>(version)) return false;
   const bool wide = ar.IsLoading() && version < kFirstNarrowVersion;
   ar.Transfer(m_kundenNr);
   SerializeDatum(ar, m_termin);
@@ -68,7 +67,7 @@ bool CUmsatz::Serialize(CArchive& ar, int version) {
 }
 
 bool CUmsatz::IsValid() const {
-  if (m_kundenNr < kMinKundenNr || m_kundenNr > kMaxKundenNr) return false;
+  if (!IsKundenNr(m_kundenNr)) return false;
   if (m_bestellNr.IsEmpty()) return false;
   if (!m_termin.IsValidInRange(true)) return false;
   if (!m_kaufDatum.IsValidInRange(false)) return false;

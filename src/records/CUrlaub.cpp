@@ -5,10 +5,9 @@
 #include "ArchiveFields.h"
 #include "CArchive.h"
 #include "GlobalConstants.h"
+#include "RecordRules.h"
 
 namespace {
-
-bool IsCustomerNumber(int number) { return number >= 10000 && number <= 99999; }
 
 }  // namespace
 
@@ -30,7 +29,7 @@ std::span<const FieldDef<CUrlaub>> CUrlaub::FieldDefs() {
 }
 
 bool CUrlaub::Serialize(CArchive& ar, int version) {
-  if (ar.IsLoading() && (version < kOldestVersion || version > kCurrentVersion)) return false;
+  if (ar.IsLoading() && !IsAcceptedVersion<CUrlaub>(version)) return false;
   ar.Transfer(m_kundenNr);
   SerializeDatum(ar, m_abreise);
   SerializeDatum(ar, m_rueckkunft);
@@ -41,7 +40,7 @@ bool CUrlaub::Serialize(CArchive& ar, int version) {
 
 // The return may fall on the departure day, whatever the times of day.
 bool CUrlaub::IsValid() const {
-  return IsCustomerNumber(m_kundenNr) && m_abreise.IsValidInRange(false) &&
+  return IsKundenNr(m_kundenNr) && m_abreise.IsValidInRange(false) &&
          m_rueckkunft.IsValidInRange(false) &&
          !(m_rueckkunft.GetDatePart() < m_abreise.GetDatePart());
 }

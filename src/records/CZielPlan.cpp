@@ -9,6 +9,7 @@
 #include "CArchive.h"
 #include "Comparison.h"
 #include "GlobalConstants.h"
+#include "RecordRules.h"
 #include "Rounding.h"
 
 namespace {
@@ -17,8 +18,6 @@ constexpr int kPeriodField = 2;
 constexpr int kGroupNumbersField = 4;
 constexpr int kGroupNamesField = 5;
 constexpr int kMonthField = 10;
-
-bool IsGroupNumber(short number) { return number >= 1 && number <= 9999; }
 
 // Days on a line that runs forwards also before 30 December 1899, where the
 // stored value counts the days backwards but the time of day forwards.
@@ -165,7 +164,7 @@ bool CZielPlan::CustomMatch(int field, int op, const CStr& text) const {
 // ---- archive, validity, currency
 
 bool CZielPlan::Serialize(CArchive& ar, int version) {
-  if (ar.IsLoading() && (version < kOldestVersion || version > kCurrentVersion)) return false;
+  if (ar.IsLoading() && !IsAcceptedVersion<CZielPlan>(version)) return false;
   ar.Transfer(m_name);
   SerializeWindow(ar, m_zeitraum);
   ar.Transfer(m_alleGruppen);
@@ -201,7 +200,7 @@ bool CZielPlan::IsValid() const {
   if (GetMonthCount() > kMaxMonths) return false;
   if (!HasAlleGruppen() && (m_gruppenNummern.empty() ||
                             !std::all_of(m_gruppenNummern.begin(), m_gruppenNummern.end(),
-                                         IsGroupNumber))) {
+                                         [](short n) { return IsGruppenNr(n); }))) {
     return false;
   }
   // Written so that a value that is no number fails as well.

@@ -4,6 +4,7 @@
 
 #include "ArchiveFields.h"
 #include "CArchive.h"
+#include "CKunde.h"
 #include "GlobalConstants.h"
 #include "RecordRules.h"
 
@@ -73,4 +74,12 @@ bool CKinder::IsValid() const {
   if (m_kindKundenNr == m_kundenNr) return false;
   if (m_kindKundenNr == 0) return !m_kindVorname.IsEmpty() || !m_kindNachname.IsEmpty();
   return IsKundenNr(m_kindKundenNr) && m_kindKundenNr != m_partnerNr;
+}
+
+void CKinder::SetFromKunde(const CKunde& kunde) {
+  m_kindVorname = kunde.GetVorname();
+  m_kindNachname = kunde.GetNachname();
+  m_geburtsdatum = kunde.GetGeburtsdatum();
+  m_bemerkungen = kunde.GetGeburtsname().IsEmpty() ? CStr()
+                                                   : CStr("Geburtsname ") + kunde.GetGeburtsname();
 }

@@ -14,6 +14,8 @@ class CArchive;
 // names) and the partner fields are copies of the parent's customer record;
 // a child that is a customer itself takes its names, birthday and remarks from
 // its own customer record, and only its two numbers are stored.
+class CKunde;
+
 class CKinder {
  public:
   static constexpr int kRecordType = kKinder;
@@ -27,6 +29,10 @@ class CKinder {
   bool IsEqual(const CKinder& other) const { return FieldTextsEqual(*this, other); }
   bool Serialize(CArchive& ar, int version);
   bool IsValid() const;
+
+  // Fills the child's own-customer fields from its customer record: names,
+  // birthday, and the birth name as remarks.
+  void SetFromKunde(const CKunde& kunde);
   void ConvertCurrency(double, double) {}
   CStr GetFieldText(int field) const { return FieldTextOf(*this, field); }
   int CompareField(const CKinder& other, int field) const {

@@ -1,4 +1,5 @@
 #include "records/CKinder.h"
+#include "records/CKunde.h"
 
 #include <gtest/gtest.h>
 
@@ -186,3 +187,22 @@ TEST(CKinder, EqualityCoversDerivedFields) {
 }
 
 }  // namespace
+
+TEST(CKinderFromKunde, OwnCustomerFieldsComeFromTheCustomer) {
+  CKunde kunde;
+  kunde.SetVorname(CStr("Lena"));
+  kunde.SetNachname(CStr("Hofer"));
+  kunde.SetGeburtsdatum(CDatum(2001, 2, 28));
+  kunde.SetGeburtsname(CStr("Maier"));
+  CKinder kind;
+  kind.SetBemerkungen(CStr("alt"));
+  kind.SetFromKunde(kunde);
+  EXPECT_EQ(kind.GetKindVorname().Bytes(), "Lena");
+  EXPECT_EQ(kind.GetKindNachname().Bytes(), "Hofer");
+  EXPECT_EQ(kind.GetGeburtsdatum(), CDatum(2001, 2, 28));
+  EXPECT_EQ(kind.GetBemerkungen().Bytes(), "Geburtsname Maier");
+
+  kunde.SetGeburtsname(CStr());
+  kind.SetFromKunde(kunde);
+  EXPECT_TRUE(kind.GetBemerkungen().IsEmpty());
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CRecordSlot.h"
+#include "records/CGruppe.h"
+
+// The database of product groups, by group number.
+class CGruppeArray : public CRecordSlot<CGruppe> {
+ public:
+  CGruppeArray();
+};

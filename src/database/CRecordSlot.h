@@ -64,6 +64,79 @@ class CRecordSlot {
     Sort();
   }
 
+  // Assigns the record over the one at index and sorts; false for an index
+  // outside the records in use.
+  bool ReplaceAt(int index, const T& record) {
+    if (!IsIndex(index)) return false;
+    At(index) = record;
+    Sort();
+    return true;
+  }
+
+  // Removes n records from index on; the later records move up.
+  bool RemoveAt(int index, int n) { return RemoveRecordAt(block_, count_, index, n); }
+
+  // The number of records whose status shares a bit with the mask.
+  int CountByStatus(int mask) const
+    requires requires(const T& r) { r.GetStatus(); }
+  {
+    return CountRecordsByStatus(block_, count_, mask);
+  }
+
+  // ---- runs of one customer number (slots sorted by it first)
+
+  // The first record of the run with that customer number; -1 when none.
+  int FindFirstByKey(int key) const
+    requires requires(const T& r) { r.GetKundenNr(); }
+  {
+    return ::FindFirstByKey(block_, count_, key, 0, count_ - 1);
+  }
+
+  // The length of that run; 0 when there is none.
+  int CountRecordsByKey(int key) const
+    requires requires(const T& r) { r.GetKundenNr(); }
+  {
+    const int first = FindFirstByKey(key);
+    if (first < 0) return 0;
+    int last = first;
+    while (last + 1 < count_ && At(last + 1).GetKundenNr() == key) ++last;
+    return last - first + 1;
+  }
+
+  // The first record of the record's run that equals it; -1 when none.
+  int FindEqualRecord(const T& record) const
+    requires requires(const T& r) { r.GetKundenNr(); }
+  {
+    const int first = FindFirstByKey(record.GetKundenNr());
+    if (first < 0) return -1;
+    for (int i = first; i < count_ && At(i).GetKundenNr() == record.GetKundenNr(); ++i) {
+      if (At(i).IsEqual(record)) return i;
+    }
+    return -1;
+  }
+
+  // Gives every record of the old number's run the new number and sorts;
+  // false when the run does not exist.
+  bool RenumberKey(int oldKey, int newKey)
+    requires requires(T& r) { r.SetKundenNr(0); }
+  {
+    const int first = FindFirstByKey(oldKey);
+    if (first < 0) return false;
+    const int n = CountRecordsByKey(oldKey);
+    for (int i = first; i < first + n; ++i) At(i).SetKundenNr(newKey);
+    Sort();
+    return true;
+  }
+
+  // Removes the whole run of a customer number; false when it does not exist.
+  bool DeleteAllWithKey(int key)
+    requires requires(const T& r) { r.GetKundenNr(); }
+  {
+    const int first = FindFirstByKey(key);
+    if (first < 0) return false;
+    return RemoveAt(first, CountRecordsByKey(key));
+  }
+
  private:
   std::vector<T> block_;
   int count_ = 0;

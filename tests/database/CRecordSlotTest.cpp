@@ -1,0 +1,83 @@
+#include "database/CRecordSlot.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/TestPlatform.h"
+#include "records/CUrlaub.h"
+
+namespace {
+
+CUrlaub Vacation(int customer, int year, const char* destination) {
+  CUrlaub u;
+  u.SetKundenNr(customer);
+  u.SetAbreise(CDatum(year, 7, 1));
+  u.SetRueckkunft(CDatum(year, 7, 14));
+  u.SetReiseziel(CStr(destination));
+  return u;
+}
+
+// Customers 10001 (three vacations), 10002 (one), 10005 (one), sorted as the
+// vacation database: by customer, departure newest first.
+CRecordSlot<CUrlaub> Vacations() {
+  CRecordSlot<CUrlaub> slot(CSortKeys(1, 6, 0, 1, -1, 1));
+  for (const CUrlaub& u : {Vacation(10005, 2020, "Rom"), Vacation(10001, 2021, "Wien"),
+                           Vacation(10002, 2022, "Graz"), Vacation(10001, 2023, "Linz"),
+                           Vacation(10001, 2019, "Bled")}) {
+    slot.Insert(u);
+  }
+  return slot;
+}
+
+}  // namespace
+
+TEST(CRecordSlot, RunsOfOneCustomerAreFoundFromTheirFirstRecord) {
+  TestPlatform platform;
+  const CRecordSlot<CUrlaub> slot = Vacations();
+  struct Case {
+    int key;
+    int first;
+    int count;
+  };
+  const Case cases[] = {{10001, 0, 3}, {10002, 3, 1}, {10005, 4, 1}, {10003, -1, 0}, {9999, -1, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(slot.FindFirstByKey(c.key), c.first) << c.key;
+    EXPECT_EQ(slot.CountRecordsByKey(c.key), c.count) << c.key;
+  }
+  EXPECT_EQ(slot.At(0).GetReiseziel().Bytes(), "Linz");  // newest first
+  EXPECT_EQ(slot.FindEqualRecord(Vacation(10001, 2019, "Bled")), 2);
+  EXPECT_EQ(slot.FindEqualRecord(Vacation(10001, 2019, "Bad Ischl")), -1);
+  const CRecordSlot<CUrlaub> empty(CSortKeys(1, 6, 0, 1, -1, 1));
+  EXPECT_EQ(empty.FindFirstByKey(10001), -1);
+}
+
+TEST(CRecordSlot, RenumberingAndDeletingARunKeepTheOrder) {
+  TestPlatform platform;
+  CRecordSlot<CUrlaub> slot = Vacations();
+  EXPECT_TRUE(slot.RenumberKey(10001, 10004));
+  EXPECT_FALSE(slot.RenumberKey(10001, 10006));
+  EXPECT_EQ(slot.FindFirstByKey(10004), 1);
+  EXPECT_EQ(slot.CountRecordsByKey(10004), 3);
+  EXPECT_EQ(slot.At(4).GetKundenNr(), 10005);
+
+  EXPECT_TRUE(slot.DeleteAllWithKey(10004));
+  EXPECT_FALSE(slot.DeleteAllWithKey(10004));
+  ASSERT_EQ(slot.GetCount(), 2);
+  EXPECT_EQ(slot.At(1).GetKundenNr(), 10005);
+  EXPECT_EQ(slot.GetAllocated(), 50);  // deleting only lowers the count
+}
+
+TEST(CRecordSlot, GrowsByFiftyAndReplacesInOrder) {
+  TestPlatform platform;
+  CRecordSlot<CUrlaub> slot(CSortKeys(1, 6, 0, 1, -1, 1));
+  for (int i = 0; i < 51; ++i) slot.Insert(Vacation(10000 + (i * 37) % 51, 2020, "X"));
+  EXPECT_EQ(slot.GetCount(), 51);
+  EXPECT_EQ(slot.GetAllocated(), 100);
+  for (int i = 1; i < 51; ++i) EXPECT_LE(slot.At(i - 1).GetKundenNr(), slot.At(i).GetKundenNr());
+
+  EXPECT_TRUE(slot.ReplaceAt(0, Vacation(99999, 2020, "Ende")));
+  EXPECT_EQ(slot.At(50).GetKundenNr(), 99999);
+  EXPECT_FALSE(slot.ReplaceAt(51, Vacation(10000, 2020, "X")));
+  EXPECT_FALSE(slot.RemoveAt(50, 2));
+  EXPECT_TRUE(slot.RemoveAt(50, 1));
+  EXPECT_EQ(slot.GetCount(), 50);
+}

@@ -1,11 +1,46 @@
 #include "CDatabaseSet.h"
 
+#include "ObservationPeriods.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "records/GlobalConstants.h"
 
 CDatabaseSet::CDatabaseSet() {
   DatFilter.Load("DatFilter");
   const Profile& profile = Platform::GetProfile();
   BzrMode = profile.GetIntInRange("Setting", "BzrMode", kDefaultBzrMode, 0, 6);
   GJMonat = profile.GetIntInRange("Setting", "GJMonat", 1, 1, 12);
+  ComputeObservationPeriods(BzrMode, BZR1, BZR2);
+}
+
+void CDatabaseSet::ComputeObservationPeriods(int mode, CDateWindow& bzr1, CDateWindow& bzr2) const {
+  if (mode < 0 || mode >= observation_periods::kModeCount) return;
+  CDatum from;
+  CDatum to;
+  if (mode == 0) GetDataDateRange(from, to);
+  observation_periods::Compute(mode, CDatum::GetToday(true), GJMonat, from, to, bzr1, bzr2);
+}
+
+namespace {
+
+void Widen(const CDatum& date, CDatum& from, CDatum& to) {
+  if (!date.IsValid()) return;
+  if (date < from) from = date;
+  if (date > to) to = date;
+}
+
+}  // namespace
+
+void CDatabaseSet::GetDataDateRange(CDatum& from, CDatum& to) const {
+  const GlobalConstants& constants = GlobalConstants::Get();
+  from = constants.MaxDate;
+  to = constants.MinDate;
+  for (int i = 0; i < Umsaetze.GetCount(); ++i) Widen(Umsaetze.At(i).GetKaufDatum(), from, to);
+  for (int i = 0; i < Termine.GetCount(); ++i) {
+    const CTermin& termin = Termine.At(i);
+    if ((termin.GetStatus() & CTermin::kDone) != 0) Widen(termin.GetDatum(), from, to);
+  }
+  if (to < from) from = to = CDatum::GetToday(true);
+  from = observation_periods::StartOfDay(from);
+  to = observation_periods::EndOfDay(to);
 }

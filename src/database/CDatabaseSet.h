@@ -23,6 +23,13 @@ class CDatabaseSet {
   // month from the profile.
   CDatabaseSet();
 
+  // Fills both periods for the mode from today's date, the business-year
+  // month and (mode 0) the data range; a mode outside 0..6 changes nothing.
+  void ComputeObservationPeriods(int mode, CDateWindow& bzr1, CDateWindow& bzr2) const;
+  // The first and last day with data: purchase dates of the sales and dates
+  // of the done appointments; today when there are none.
+  void GetDataDateRange(CDatum& from, CDatum& to) const;
+
   CKundeArray Kunden;
   CProduktArray Produkte;
   CUmsatzArray Umsaetze;

@@ -216,6 +216,12 @@ CDatum CDatum::Invalid() {
   return date;
 }
 
+CDatum CDatum::AddDays(int days) const {
+  long long seconds = 0;
+  if (!GetSeconds(seconds)) return Invalid();
+  return FromSeconds(seconds + static_cast<long long>(days) * kSecondsPerDay);
+}
+
 CDatum CDatum::FromSeconds(long long seconds) {
   const long long day = FloorDiv(seconds, kSecondsPerDay);
   const double timeOfDay =

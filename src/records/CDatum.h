@@ -77,6 +77,9 @@ class CDatum {
   CDatum GetInYear(int year) const;
   // Shifted by months; the day is limited to the length of the new month.
   CDatum AddMonths(int months) const;
+  // Shifted by whole days, the time of day kept; a date that is not valid,
+  // or one moved out of the calendar, becomes invalid.
+  CDatum AddDays(int days) const;
   CDatum FirstOfMonth() const;
   CDatum LastOfMonth() const;
   // The same day at 00:00:00; a date that is not valid is returned unchanged.

@@ -1,5 +1,6 @@
 #include "CDatabaseSet.h"
 
+#include "DatabaseStorage.h"
 #include "ObservationPeriods.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -44,3 +45,29 @@ void CDatabaseSet::GetDataDateRange(CDatum& from, CDatum& to) const {
   from = observation_periods::StartOfDay(from);
   to = observation_periods::EndOfDay(to);
 }
+
+void CDatabaseSet::SetProgramDir(const std::string& dir) {
+  programDir_ = dir;
+  if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
+}
+
+std::string CDatabaseSet::PathOf(int recordType) const {
+  if (recordType < 0 || recordType >= kRecordTypeCount) return {};
+  return programDir_ + GlobalConstants::Get().DatabaseFileNames[static_cast<std::size_t>(recordType)].Bytes();
+}
+
+CDatabaseSet::LoadOutcome CDatabaseSet::LoadDatabases() { return database_storage::Load(*this); }
+
+bool CDatabaseSet::SaveDatabases(int flags) { return database_storage::Save(*this, flags); }
+
+bool CDatabaseSet::WriteEmptyDatabase(int recordType) const {
+  return database_storage::WriteEmpty(*this, recordType);
+}
+
+// The integrity check, the links and the statistics are filled in with the
+// derived-data pass.
+bool CDatabaseSet::CheckDatabases() { return true; }
+
+void CDatabaseSet::RelinkRecords() {}
+
+void CDatabaseSet::ComputeStatistics() {}

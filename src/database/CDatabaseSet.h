@@ -11,6 +11,8 @@
 #include "records/CDatFilter.h"
 #include "records/CDateWindow.h"
 
+#include <string>
+
 // All the consultant's data while the program runs: the eight databases as
 // sorted slots, the data filter the lists apply, and the two observation
 // periods with the settings that define them.
@@ -22,6 +24,51 @@ class CDatabaseSet {
   // Empty slots; the data filter, the period mode and the business-year
   // month from the profile.
   CDatabaseSet();
+
+  // What loading the databases ends in.
+  enum class LoadOutcome {
+    kLoaded,      // every file read and the check passed
+    kIncomplete,  // a file failed or the check failed, and the user goes on
+    kEndProgram,  // the check failed and the user chose to end the program
+  };
+
+  // The folder of the database files, ending in "/".
+  const std::string& GetProgramDir() const { return programDir_; }
+  void SetProgramDir(const std::string& dir);
+  // The path of a database's file in the program directory.
+  std::string PathOf(int recordType) const;
+
+  // Reads all eight files, checks them and derives the computed data. A
+  // folder without any database file is a new installation: the eight
+  // empty files are written first.
+  LoadOutcome LoadDatabases();
+  // Checks all databases and, when the check passes, writes the flagged
+  // ones together (none is replaced unless all could be written); then
+  // derives the computed data again. False when anything was not written.
+  bool SaveDatabases(int flags);
+  // Writes a file without records for a database kind; false for the two
+  // row kinds and unknown kinds.
+  bool WriteEmptyDatabase(int recordType) const;
+
+  // The integrity check of all databases; false after a finding was shown.
+  bool CheckDatabases();
+  // Copies of linked records' data and the last and next appointments and vacations.
+  void RelinkRecords();
+  // The statistics of both observation periods and the actuals of the target plans.
+  void ComputeStatistics();
+
+  // Calls f with each of the eight slots in slot order.
+  template <typename F>
+  void ForEachSlot(F&& f) {
+    f(Kunden);
+    f(Produkte);
+    f(Umsaetze);
+    f(Gruppen);
+    f(Kinder);
+    f(Termine);
+    f(Urlaube);
+    f(ZielPlaene);
+  }
 
   // Fills both periods for the mode from today's date, the business-year
   // month and (mode 0) the data range; a mode outside 0..6 changes nothing.
@@ -44,4 +91,7 @@ class CDatabaseSet {
   CDateWindow BZR1;  // observation period
   CDateWindow BZR2;  // comparison period
   int GJMonat = 1;   // first month of the business year
+
+ private:
+  std::string programDir_;
 };

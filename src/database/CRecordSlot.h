@@ -24,6 +24,11 @@ class CRecordSlot {
   const CSortKeys& GetSortKeys() const { return keys_; }
   bool IsEmpty() const { return count_ == 0; }
 
+  // A slot whose existing file could not be read: it is not written until a
+  // later read succeeds, so the file stays for the user to recover.
+  bool IsUnreadable() const { return unreadable_; }
+  void SetUnreadable(bool unreadable) { unreadable_ = unreadable; }
+
   // The currency label the database is written under. It stays the label of
   // the file while its amounts have not been converted.
   const CStr& GetCurrencyLabel() const { return currencyLabel_; }
@@ -142,4 +147,5 @@ class CRecordSlot {
   int count_ = 0;
   CSortKeys keys_;
   CStr currencyLabel_;
+  bool unreadable_ = false;
 };

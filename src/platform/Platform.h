@@ -4,6 +4,7 @@
 
 class Clock;
 class CurrencyQuestion;
+class Progress;
 class Profile;
 class Prompts;
 
@@ -25,12 +26,17 @@ class Platform {
   static void Uninstall() {
     Install(nullptr, nullptr, nullptr);
     currency_ = nullptr;
+    progress_ = nullptr;
   }
 
   // The currency question of the database reader, installed apart because
   // only the shell provides its dialog.
   static CurrencyQuestion& GetCurrencyQuestion() { return Checked(currency_, "currency"); }
   static void SetCurrencyQuestion(CurrencyQuestion* currency) { currency_ = currency; }
+
+  // The progress of the start-up; without one, steps show nowhere.
+  static Progress* GetProgress() { return progress_; }
+  static void SetProgress(Progress* progress) { progress_ = progress; }
 
  private:
   template <typename T>
@@ -43,4 +49,5 @@ class Platform {
   static inline Prompts* prompts_ = nullptr;
   static inline Clock* clock_ = nullptr;
   static inline CurrencyQuestion* currency_ = nullptr;
+  static inline Progress* progress_ = nullptr;
 };

@@ -1,0 +1,198 @@
+#include "DatabaseStorage.h"
+
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "DatabaseFile.h"
+#include "DatabaseFlags.h"
+#include "platform/Progress.h"
+#include "platform/Prompts.h"
+
+namespace database_storage {
+namespace {
+
+const CStr kCheckCaption("Überprüfung der Datenbanken ...");
+
+void ShowStep(const CStr& text) {
+  if (Progress* progress = Platform::GetProgress()) progress->Step(text);
+}
+
+bool AnyDatabaseFileExists(CDatabaseSet& set) {
+  bool any = false;
+  set.ForEachSlot([&](auto& slot) {
+    using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
+    std::error_code error;
+    any = any || std::filesystem::exists(set.PathOf(Record::kRecordType), error);
+  });
+  return any;
+}
+
+// After a failed check at loading: true when the user chooses to end the program.
+bool AskEndAfterFailedCheck() {
+  const CStr text(
+      "Bei der Überprüfung der Datenbanken ist mindestens ein Fehler aufgetreten!\n\n"
+      "Wählen Sie \"Ok\" um die Anwendung zu schließen.\n"
+      "Wählen Sie \"Abbrechen\" um das Programm fortzusetzen.\n\n"
+      "Es wird empfohlen, auf das letzte Backup der Daten zurückzugreifen. Wenn Sie\n"
+      "weiter mit diesen Daten arbeiten, kann es zu unvorhersehbaren Fehlfunktionen,\n"
+      "Programmabstürzen und Datenverlust kommen.");
+  return Platform::GetPrompts().Ask(text, kCheckCaption, PromptIcon::Error,
+                                    PromptButtons::OkCancel) == PromptAnswer::Ok;
+}
+
+void ReportRefusedSave() {
+  Platform::GetPrompts().ShowError(
+      CStr("Bei der Überprüfung der Datenbanken ist mindestens ein Fehler aufgetreten!\n\n"
+           "Die Datenbanken werden deshalb aus Sicherheitsgründen nicht gespeichert!\n"
+           "Es wird empfohlen, die Anwendung neu zu starten und den Vorgang zu\n"
+           "wiederholen!"),
+      kCheckCaption);
+}
+
+void ReportUnreadableNotSaved(int type, const std::string& path) {
+  Platform::GetPrompts().ShowError(
+      CStr("Die ") + DatabaseName(type) +
+          CStr(" konnte beim Start nicht geladen werden und wird daher nicht gespeichert,\n"
+               "damit die Datei \"") +
+          CStr(path.c_str()) + CStr("\" erhalten bleibt."),
+      SaveCaption(type));
+}
+
+template <typename T>
+bool LoadSlot(CDatabaseSet& set, CRecordSlot<T>& slot) {
+  const std::string path = set.PathOf(T::kRecordType);
+  ShowStep(DatabaseName(T::kRecordType) + CStr(" laden ..."));
+  const bool read = ReadDatabase(slot, path);
+  std::error_code error;
+  slot.SetUnreadable(!read && std::filesystem::exists(path, error));
+  return read;
+}
+
+// One database written to its temporary file, waiting to replace the old one.
+struct PendingWrite {
+  int type;
+  CArchive archive;
+};
+
+// Writes a flagged slot to a temporary file; false after the failure was reported.
+template <typename T>
+bool Prepare(CDatabaseSet& set, CRecordSlot<T>& slot, std::vector<PendingWrite>& pending) {
+  try {
+    CArchive ar = CArchive::StoreToFile(set.PathOf(T::kRecordType));
+    StoreDatabase(ar, slot.Block(), slot.GetCount(), slot.GetCurrencyLabel());
+    ar.Finish();
+    pending.push_back({T::kRecordType, std::move(ar)});
+    return true;
+  } catch (const CArchiveException& e) {
+    ReportSaveFailure(T::kRecordType, e.what());
+  } catch (const std::bad_alloc&) {
+    ReportSaveFailure(T::kRecordType, kOutOfMemoryText);
+  }
+  return false;
+}
+
+// Replaces the old files by the new ones.
+bool CommitAll(std::vector<PendingWrite>& pending) {
+  bool all = true;
+  for (PendingWrite& write : pending) {
+    try {
+      write.archive.Commit();
+    } catch (const CArchiveException& e) {
+      ReportSaveFailure(write.type, e.what());
+      all = false;
+    }
+  }
+  return all;
+}
+
+void Derive(CDatabaseSet& set) {
+  set.RelinkRecords();
+  set.ComputeStatistics();
+  set.ComputeObservationPeriods(set.BzrMode, set.BZR1, set.BZR2);
+}
+
+}  // namespace
+
+int FlagOf(int recordType) {
+  switch (recordType) {
+    case kKunde: return kDbKunden;
+    case kProdukt: return kDbProdukte;
+    case kUmsatz: return kDbUmsaetze;
+    case kGruppe: return kDbGruppen;
+    case kKinder: return kDbKinder;
+    case kTermin: return kDbTermine;
+    case kUrlaub: return kDbUrlaube;
+    case kZielPlan: return kDbZielPlaene;
+    default: return kDbNone;
+  }
+}
+
+CDatabaseSet::LoadOutcome Load(CDatabaseSet& set) {
+  if (!AnyDatabaseFileExists(set)) {
+    for (int type = 0; type < kRecordTypeCount; ++type) WriteEmpty(set, type);
+  }
+  bool complete = true;
+  set.ForEachSlot([&](auto& slot) { complete = LoadSlot(set, slot) && complete; });
+  ShowStep(CStr("Datenbanken überprüfen ..."));
+  if (!set.CheckDatabases()) {
+    if (AskEndAfterFailedCheck()) return CDatabaseSet::LoadOutcome::kEndProgram;
+    complete = false;
+  }
+  ShowStep(CStr("Datenbanken ergänzen ..."));
+  // The periods first, so that the statistics count over today's periods.
+  set.ComputeObservationPeriods(set.BzrMode, set.BZR1, set.BZR2);
+  Derive(set);
+  return complete ? CDatabaseSet::LoadOutcome::kLoaded : CDatabaseSet::LoadOutcome::kIncomplete;
+}
+
+bool Save(CDatabaseSet& set, int flags) {
+  bool result = true;
+  if (set.CheckDatabases()) {
+    std::vector<PendingWrite> pending;
+    bool prepared = true;
+    set.ForEachSlot([&](auto& slot) {
+      using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
+      constexpr int type = Record::kRecordType;
+      if ((flags & FlagOf(type)) == 0) return;
+      if (slot.IsUnreadable()) {
+        // Its file is kept for the user; the other databases are still saved.
+        ReportUnreadableNotSaved(type, set.PathOf(type));
+        result = false;
+        return;
+      }
+      prepared = Prepare(set, slot, pending) && prepared;
+    });
+    // Files that belong together are replaced only when every one is ready.
+    result = prepared && CommitAll(pending) && result;
+  } else {
+    ReportRefusedSave();
+    result = false;
+  }
+  set.ComputeObservationPeriods(set.BzrMode, set.BZR1, set.BZR2);
+  Derive(set);
+  return result;
+}
+
+bool WriteEmpty(const CDatabaseSet& set, int recordType) {
+  const std::string path = set.PathOf(recordType);
+  const auto write = [&](auto record) {
+    using Record = decltype(record);
+    std::vector<Record> none;
+    return WriteDatabase(none, 0, path, CurrencyLabelOf(recordType));
+  };
+  switch (recordType) {
+    case kKunde: return write(CKunde());
+    case kProdukt: return write(CProdukt());
+    case kUmsatz: return write(CUmsatz());
+    case kGruppe: return write(CGruppe());
+    case kKinder: return write(CKinder());
+    case kTermin: return write(CTermin());
+    case kUrlaub: return write(CUrlaub());
+    case kZielPlan: return write(CZielPlan());
+    default: return false;
+  }
+}
+
+}  // namespace database_storage

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "records/CStr.h"
+
+// The start-up dialog's status line and progress bar: each step shows its
+// text and advances the bar by one.
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  virtual void Step(const CStr& text) = 0;
+};

@@ -1,0 +1,176 @@
+#include "database/DatabaseStorage.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "database/DatabaseFlags.h"
+#include "platform/Platform.h"
+#include "platform/RecordingProgress.h"
+#include "platform/TestPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFiles[] = {"pelkkun.dat", "pelkpro.dat", "pelkums.dat", "pelkgrp.dat",
+                              "pelkkin.dat", "pelkter.dat", "pelkurl.dat", "pelkzpl.dat"};
+
+class DatabaseStorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("pelk-storage-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    platform.clock.Set({2008, 3, 15, 9, 0, 0});
+    Platform::SetProgress(&progress);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::unique_ptr<CDatabaseSet> NewSet() {
+    auto set = std::make_unique<CDatabaseSet>();
+    set->SetProgramDir(dir_.string());
+    return set;
+  }
+  std::string Read(const char* name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Write(const char* name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  static CKunde Customer(int number) {
+    CKunde k;
+    k.SetKundenNr(number);
+    k.SetStatus(2);
+    k.SetNachname(CStr("Huber"));
+    return k;
+  }
+
+  TestPlatform platform;
+  RecordingProgress progress;
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(DatabaseStorageTest, AFirstStartCreatesEightEmptyFilesWithoutABox) {
+  auto set = NewSet();
+  EXPECT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+  const std::size_t sizes[] = {23, 26, 26, 23, 23, 23, 23, 26};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Read(kFiles[i]).size(), sizes[i]) << kFiles[i];
+
+  std::vector<std::string> steps;
+  for (const CStr& step : progress.Steps()) steps.push_back(step.ToUtf8());
+  EXPECT_EQ(steps, (std::vector<std::string>{
+                       "Kundendatenbank laden ...", "Produktdatenbank laden ...",
+                       "Umsatzdatenbank laden ...", "Produktgruppendatenbank laden ...",
+                       "Kinderdatenbank laden ...", "Termindatenbank laden ...",
+                       "Urlaubsdatenbank laden ...", "Zielplandatenbank laden ...",
+                       "Datenbanken überprüfen ...", "Datenbanken ergänzen ..."}));
+}
+
+TEST_F(DatabaseStorageTest, OneMissingFileAmongOthersIsReportedAndLeftEmpty) {
+  NewSet()->LoadDatabases();
+  fs::remove(dir_ / "pelkurl.dat");
+  platform.prompts.Reset();
+  auto set = NewSet();
+  EXPECT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kIncomplete);
+  ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
+  EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),
+            "Die Urlaubsdatenbank konnte nicht ordnungsgemäß geladen werden!");
+  EXPECT_FALSE(set->Urlaube.IsUnreadable());  // there was no file to protect
+  EXPECT_FALSE(fs::exists(dir_ / "pelkurl.dat"));
+}
+
+TEST_F(DatabaseStorageTest, SavingWritesExactlyTheFlaggedDatabases) {
+  auto set = NewSet();
+  set->LoadDatabases();
+  set->Kunden.Insert(Customer(10000));
+  CUmsatz sale;
+  sale.SetKundenNr(10000);
+  set->Umsaetze.Insert(sale);
+  const std::string emptyCustomers = Read("pelkkun.dat");
+
+  EXPECT_TRUE(set->SaveDatabases(kDbNone));
+  EXPECT_EQ(Read("pelkkun.dat"), emptyCustomers);
+
+  EXPECT_TRUE(set->SaveDatabases(kDbKunden | kDbUmsaetze));
+  EXPECT_GT(Read("pelkkun.dat").size(), 23u);
+  EXPECT_GT(Read("pelkums.dat").size(), 26u);
+  EXPECT_EQ(Read("pelkpro.dat").size(), 26u);
+
+  auto again = NewSet();
+  EXPECT_EQ(again->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
+  EXPECT_EQ(again->Kunden.GetCount(), 1);
+  EXPECT_EQ(again->Umsaetze.GetCount(), 1);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+TEST_F(DatabaseStorageTest, AnUnreadableDatabaseIsNeverOverwritten) {
+  NewSet()->LoadDatabases();
+  const std::string damaged = std::string("\x05\x01\x00\x00\x0Dpelk-kundbase\x00\x05\x00\x00\x00", 23);
+  Write("pelkkun.dat", damaged);
+  auto set = NewSet();
+  EXPECT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kIncomplete);
+  EXPECT_TRUE(set->Kunden.IsUnreadable());
+  platform.prompts.Reset();
+
+  set->Kunden.Insert(Customer(10000));
+  CUmsatz sale;
+  sale.SetKundenNr(10000);
+  set->Umsaetze.Insert(sale);
+  EXPECT_FALSE(set->SaveDatabases(kDbKunden | kDbUmsaetze));
+  EXPECT_EQ(Read("pelkkun.dat"), damaged);
+  EXPECT_GT(Read("pelkums.dat").size(), 26u);  // the others are still saved
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].text.ToUtf8(),
+            "Die Kundendatenbank konnte beim Start nicht geladen werden und wird daher nicht "
+            "gespeichert,\ndamit die Datei \"" + (dir_ / "pelkkun.dat").string() +
+                "\" erhalten bleibt.");
+  EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Kundendatenbank speichern ...");
+}
+
+TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll) {
+  auto set = NewSet();
+  set->LoadDatabases();
+  for (int n = 10000; n < 10100; ++n) set->Kunden.Insert(Customer(n));
+  CUmsatz sale;
+  sale.SetKundenNr(10000);
+  set->Umsaetze.Insert(sale);
+  const std::string customers = Read("pelkkun.dat");
+  const std::string sales = Read("pelkums.dat");
+
+  // The customers no longer fit on the "disk"; the small sales file would.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved_ok = set->SaveDatabases(kDbKunden | kDbUmsaetze);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+
+  EXPECT_FALSE(saved_ok);
+  EXPECT_EQ(Read("pelkkun.dat"), customers);
+  EXPECT_EQ(Read("pelkums.dat"), sales);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 8);
+}
+
+TEST_F(DatabaseStorageTest, EmptyDatabasesOnlyForTheEightStoredKinds) {
+  auto set = NewSet();
+  EXPECT_FALSE(set->WriteEmptyDatabase(kGebListe));
+  EXPECT_FALSE(set->WriteEmptyDatabase(kKaufListe));
+  EXPECT_FALSE(set->WriteEmptyDatabase(10));
+  EXPECT_TRUE(set->WriteEmptyDatabase(kZielPlan));
+  EXPECT_EQ(Read("pelkzpl.dat").size(), 26u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}

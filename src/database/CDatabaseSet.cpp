@@ -9,3 +9,9 @@ CDatabaseSet::CDatabaseSet() {
   BzrMode = profile.GetIntInRange("Setting", "BzrMode", kDefaultBzrMode, 0, 6);
   GJMonat = profile.GetIntInRange("Setting", "GJMonat", 1, 1, 12);
 }
+
+void CDatabaseSet::SaveIfAsked(bool save, int flags) {
+  // Wired to the database save together with loading and saving.
+  (void)save;
+  (void)flags;
+}

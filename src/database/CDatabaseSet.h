@@ -23,6 +23,16 @@ class CDatabaseSet {
   // month from the profile.
   CDatabaseSet();
 
+  // Adds a record to one of this set's slots (growing it by 50 when full) and
+  // keeps the slot sorted; writes the databases of the flags when save is
+  // set. Returns the flags.
+  template <typename T>
+  int InsertRecord(CRecordSlot<T>& slot, const T& record, bool save, int flags) {
+    slot.Insert(record);
+    SaveIfAsked(save, flags);
+    return flags;
+  }
+
   CKundeArray Kunden;
   CProduktArray Produkte;
   CUmsatzArray Umsaetze;
@@ -37,4 +47,9 @@ class CDatabaseSet {
   CDateWindow BZR1;  // observation period
   CDateWindow BZR2;  // comparison period
   int GJMonat = 1;   // first month of the business year
+
+ private:
+  // Writes the databases of the flags when save is set. Does nothing yet:
+  // the save is wired in together with loading and saving the databases.
+  void SaveIfAsked(bool save, int flags);
 };

@@ -77,6 +77,16 @@ class CDatabaseSet {
   // of the done appointments; today when there are none.
   void GetDataDateRange(CDatum& from, CDatum& to) const;
 
+  // Adds a record to one of this set's slots (growing it by 50 when full) and
+  // keeps the slot sorted; writes the databases of the flags when save is
+  // set. Returns the flags.
+  template <typename T>
+  int InsertRecord(CRecordSlot<T>& slot, const T& record, bool save, int flags) {
+    slot.Insert(record);
+    if (save) SaveDatabases(flags);
+    return flags;
+  }
+
   CKundeArray Kunden;
   CProduktArray Produkte;
   CUmsatzArray Umsaetze;

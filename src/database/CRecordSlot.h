@@ -23,6 +23,9 @@ class CRecordSlot {
   int GetAllocated() const { return static_cast<int>(block_.size()); }
   const CSortKeys& GetSortKeys() const { return keys_; }
   bool IsEmpty() const { return count_ == 0; }
+  // True when the database holds as many records as it may (its capacity),
+  // so no new record may be added.
+  bool IsFull() const { return count_ >= DatabaseCapacities[T::kRecordType]; }
 
   // A slot whose existing file could not be read: it is not written until a
   // later read succeeds, so the file stays for the user to recover.

@@ -174,3 +174,14 @@ TEST_F(DatabaseStorageTest, EmptyDatabasesOnlyForTheEightStoredKinds) {
   EXPECT_EQ(Read("pelkzpl.dat").size(), 26u);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
+
+TEST_F(DatabaseStorageTest, AnInsertSavesItsDatabaseWhenAsked) {
+  auto set = NewSet();
+  set->LoadDatabases();
+  EXPECT_EQ(set->InsertRecord(set->Kunden, Customer(10000), false, kDbKunden), kDbKunden);
+  EXPECT_EQ(Read("pelkkun.dat").size(), 23u);
+  set->InsertRecord(set->Kunden, Customer(10001), true, kDbKunden);
+  auto again = NewSet();
+  again->LoadDatabases();
+  EXPECT_EQ(again->Kunden.GetCount(), 2);
+}

@@ -6,6 +6,7 @@
 #include "ArchiveFields.h"
 #include "CArchive.h"
 #include "GlobalConstants.h"
+#include "GruppenListen.h"
 #include "RecordRules.h"
 
 namespace {
@@ -60,6 +61,14 @@ void CTermin::ClearSales() {
   m_umsatz = 0.0;
   m_bestellNummern.RemoveAll();
   m_artikel.RemoveAll();
+}
+
+bool CTermin::AddGruppe(short gruppenNr, const CStr& name) {
+  return InsertGruppeSorted(m_gruppenNummern, m_gruppenNamen, gruppenNr, name);
+}
+
+bool CTermin::RemoveGruppe(short gruppenNr) {
+  return RemoveGruppeFromLists(m_gruppenNummern, m_gruppenNamen, gruppenNr);
 }
 
 // ---- archive and validity

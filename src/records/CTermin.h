@@ -57,6 +57,12 @@ class CTermin {
   // the sales of the appointment are gathered again.
   void ClearSales();
 
+  // Adds a presented group, numbers kept ascending; false when it is already
+  // in the list.
+  bool AddGruppe(short gruppenNr, const CStr& name);
+  // Removes a presented group with its name; false when it is not in the list.
+  bool RemoveGruppe(short gruppenNr);
+
   // ---- members
   int GetKundenNr() const { return m_kundenNr; }
   void SetKundenNr(int value) { m_kundenNr = value; }

@@ -9,6 +9,7 @@
 #include "CArchive.h"
 #include "Comparison.h"
 #include "GlobalConstants.h"
+#include "GruppenListen.h"
 #include "RecordRules.h"
 #include "Rounding.h"
 
@@ -274,6 +275,14 @@ bool CZielPlan::HasGruppe(short gruppenNr) const {
 bool CZielPlan::HasAnyGruppe(const CShortArray& gruppen) const {
   return std::any_of(gruppen.begin(), gruppen.end(),
                      [this](short gruppenNr) { return HasGruppe(gruppenNr); });
+}
+
+bool CZielPlan::AddGruppe(short gruppenNr, const CStr& name) {
+  return InsertGruppeSorted(m_gruppenNummern, m_gruppenNamen, gruppenNr, name);
+}
+
+bool CZielPlan::RemoveGruppe(short gruppenNr) {
+  return RemoveGruppeFromLists(m_gruppenNummern, m_gruppenNamen, gruppenNr);
 }
 
 // ---- the values of the four planning kinds

@@ -82,6 +82,11 @@ class CZielPlan {
   bool HasGruppe(short gruppenNr) const;
   // Whether some group of the list is in the plan's group list.
   bool HasAnyGruppe(const CShortArray& gruppen) const;
+  // Adds a group to the plan's group list, numbers kept ascending; false when
+  // it is already in the list.
+  bool AddGruppe(short gruppenNr, const CStr& name);
+  // Removes a group with its name; false when it is not in the list.
+  bool RemoveGruppe(short gruppenNr);
 
   // ---- members
   const CStr& GetName() const { return m_name; }

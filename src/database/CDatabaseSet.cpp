@@ -1,6 +1,7 @@
 #include "CDatabaseSet.h"
 
 #include "DatabaseStorage.h"
+#include "IntegrityCheck.h"
 #include "ObservationPeriods.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -66,7 +67,7 @@ bool CDatabaseSet::WriteEmptyDatabase(int recordType) const {
 
 // The integrity check, the links and the statistics are filled in with the
 // derived-data pass.
-bool CDatabaseSet::CheckDatabases() { return true; }
+bool CDatabaseSet::CheckDatabases() { return IntegrityCheck(*this).Run(); }
 
 void CDatabaseSet::RelinkRecords() {}
 

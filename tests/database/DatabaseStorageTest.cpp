@@ -53,6 +53,26 @@ class DatabaseStorageTest : public ::testing::Test {
     k.SetNachname(CStr("Huber"));
     return k;
   }
+  // A sale of the customer that passes the integrity check, with its product
+  // and product group in memory.
+  static void AddSale(CDatabaseSet& set, int kundenNr) {
+    CGruppe group;
+    group.SetGruppenNr(1);
+    group.SetName(CStr("Pflege"));
+    group.SetStatus(1);
+    set.Gruppen.Insert(group);
+    CProdukt product;
+    product.SetBestellNr(CStr("A-1"));
+    product.SetBezeichnung(CStr("Creme"));
+    product.SetStatus(1);
+    product.SetGruppenNr(1);
+    set.Produkte.Insert(product);
+    CUmsatz sale;
+    sale.SetKundenNr(kundenNr);
+    sale.SetBestellNr(CStr("A-1"));
+    sale.SetKaufDatum(CDatum(2008, 3, 1));
+    set.Umsaetze.Insert(sale);
+  }
 
   TestPlatform platform;
   RecordingProgress progress;
@@ -95,9 +115,7 @@ TEST_F(DatabaseStorageTest, SavingWritesExactlyTheFlaggedDatabases) {
   auto set = NewSet();
   set->LoadDatabases();
   set->Kunden.Insert(Customer(10000));
-  CUmsatz sale;
-  sale.SetKundenNr(10000);
-  set->Umsaetze.Insert(sale);
+  AddSale(*set, 10000);
   const std::string emptyCustomers = Read("pelkkun.dat");
 
   EXPECT_TRUE(set->SaveDatabases(kDbNone));
@@ -108,6 +126,7 @@ TEST_F(DatabaseStorageTest, SavingWritesExactlyTheFlaggedDatabases) {
   EXPECT_GT(Read("pelkums.dat").size(), 26u);
   EXPECT_EQ(Read("pelkpro.dat").size(), 26u);
 
+  EXPECT_TRUE(set->SaveDatabases(kDbProdukte | kDbGruppen));
   auto again = NewSet();
   EXPECT_EQ(again->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
   EXPECT_EQ(again->Kunden.GetCount(), 1);
@@ -125,9 +144,7 @@ TEST_F(DatabaseStorageTest, AnUnreadableDatabaseIsNeverOverwritten) {
   platform.prompts.Reset();
 
   set->Kunden.Insert(Customer(10000));
-  CUmsatz sale;
-  sale.SetKundenNr(10000);
-  set->Umsaetze.Insert(sale);
+  AddSale(*set, 10000);
   EXPECT_FALSE(set->SaveDatabases(kDbKunden | kDbUmsaetze));
   EXPECT_EQ(Read("pelkkun.dat"), damaged);
   EXPECT_GT(Read("pelkums.dat").size(), 26u);  // the others are still saved
@@ -143,9 +160,7 @@ TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll
   auto set = NewSet();
   set->LoadDatabases();
   for (int n = 10000; n < 10100; ++n) set->Kunden.Insert(Customer(n));
-  CUmsatz sale;
-  sale.SetKundenNr(10000);
-  set->Umsaetze.Insert(sale);
+  AddSale(*set, 10000);
   const std::string customers = Read("pelkkun.dat");
   const std::string sales = Read("pelkums.dat");
 

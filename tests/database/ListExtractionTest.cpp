@@ -121,7 +121,10 @@ class ListExtractionTest : public ::testing::Test {
 
   void AddKinder() {
     const std::tuple<int, int, const char*, int> kinder[] = {
-        {10003, 4, "Dora", 0}, {10000, 2, "Bert", 10002}, {10001, 64, "Carl", 0}, {10000, 2, "Anna", 0}};
+        {10003, 4, "Dora", 0},
+        {10000, 2, "Bert", 10002},
+        {10001, 64, "Carl", 0},
+        {10000, 2, "Anna", 0}};
     for (const auto& [parent, status, name, own] : kinder) {
       CKinder k;
       k.SetKundenNr(parent);
@@ -221,7 +224,9 @@ class ListExtractionTest : public ::testing::Test {
         for (const CKaufListe& r : s.GetKaufListe(-1, -1)) rows.push_back(Purchase(r));
         break;
       case kKinder:
-        for (const CKinder& r : s.GetKinderListe(-1, -1)) rows.push_back(r.GetKindVorname().ToUtf8());
+        for (const CKinder& r : s.GetKinderListe(-1, -1)) {
+          rows.push_back(r.GetKindVorname().ToUtf8());
+        }
         break;
       case kTermin:
         for (const CTermin& r : s.GetTerminListe(-1, -1, -1)) {
@@ -504,7 +509,9 @@ TEST_F(ListExtractionTest, ListsOfOneCustomer) {
        {"2009-03-20", "2009-02-01", "2007-04-04"}},
       {"expired appointments", [&] { return termine(10000, CTermin::kExpired); }, {"2008-05-05"}},
       {"no appointments", [&] { return termine(10002, 15); }, {}},
-      {"vacations whatever their dates", [&] { return urlaube(10000); }, {"2009-06-01", "2006-08-01"}},
+      {"vacations whatever their dates",
+       [&] { return urlaube(10000); },
+       {"2009-06-01", "2006-08-01"}},
       {"no vacations", [&] { return urlaube(10002); }, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.fetch(), c.expected) << c.name;

@@ -2,6 +2,7 @@
 
 #include "DatabaseStorage.h"
 #include "IntegrityCheck.h"
+#include "ListExtraction.h"
 #include "ObservationPeriods.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -72,3 +73,86 @@ bool CDatabaseSet::CheckDatabases() { return IntegrityCheck(*this).Run(); }
 void CDatabaseSet::RelinkRecords() {}
 
 void CDatabaseSet::ComputeStatistics() {}
+
+// ---- lists under the data filter
+
+int CDatabaseSet::GetListCount(int kind) const {
+  return list_extraction::GetListCount(*this, kind);
+}
+
+int CDatabaseSet::CountBirthdays(int kundenMask) const {
+  return list_extraction::CountBirthdays(*this, kundenMask);
+}
+
+std::vector<CKunde> CDatabaseSet::GetKundenListe(int kundenMask) const {
+  return list_extraction::GetKundenListe(*this, kundenMask);
+}
+
+std::vector<CProdukt> CDatabaseSet::GetProduktListe(int produktMask) const {
+  return list_extraction::GetProduktListe(*this, produktMask);
+}
+
+std::vector<CUmsatz> CDatabaseSet::GetUmsatzListe(int kundenMask, int ageSelector) const {
+  return list_extraction::GetUmsatzListe(*this, kundenMask, ageSelector);
+}
+
+std::vector<CGebListe> CDatabaseSet::GetGebListe(int kundenMask) const {
+  return list_extraction::GetGebListe(*this, kundenMask);
+}
+
+std::vector<CGruppe> CDatabaseSet::GetGruppenListe(int gruppenMask) const {
+  return list_extraction::GetGruppenListe(*this, gruppenMask);
+}
+
+std::vector<CKaufListe> CDatabaseSet::GetKaufListe(int kundenMask, int ageSelector) const {
+  return list_extraction::GetKaufListe(*this, kundenMask, ageSelector);
+}
+
+std::vector<CKinder> CDatabaseSet::GetKinderListe(int kinderMode, int kundenMask) const {
+  return list_extraction::GetKinderListe(*this, kinderMode, kundenMask);
+}
+
+std::vector<CTermin> CDatabaseSet::GetTerminListe(int terminMask, int kundenMask,
+                                                  int ageSelector) const {
+  return list_extraction::GetTerminListe(*this, terminMask, kundenMask, ageSelector);
+}
+
+std::vector<CUrlaub> CDatabaseSet::GetUrlaubListe(int kundenMask, int ageSelector) const {
+  return list_extraction::GetUrlaubListe(*this, kundenMask, ageSelector);
+}
+
+std::vector<CZielPlan> CDatabaseSet::GetZielPlanListe(int planMask) const {
+  return list_extraction::GetZielPlanListe(*this, planMask);
+}
+
+std::vector<CKaufListe> CDatabaseSet::GetKaufListeOfKunde(int kundenNr, int ageSelector) const {
+  return list_extraction::GetKaufListeOfKunde(*this, kundenNr, ageSelector);
+}
+
+std::vector<CKinder> CDatabaseSet::GetKinderOfKunde(int kundenNr) const {
+  return list_extraction::GetKinderOfKunde(*this, kundenNr);
+}
+
+std::vector<CTermin> CDatabaseSet::GetTermineOfKunde(int kundenNr, int terminMask) const {
+  return list_extraction::GetTermineOfKunde(*this, kundenNr, terminMask);
+}
+
+std::vector<CUrlaub> CDatabaseSet::GetUrlaubeOfKunde(int kundenNr) const {
+  return list_extraction::GetUrlaubeOfKunde(*this, kundenNr);
+}
+
+std::vector<CTerminCardRow> CDatabaseSet::GetPresentedGruppen(int kundenNr, int gruppenMask) const {
+  return list_extraction::GetPresentedGruppen(*this, kundenNr, gruppenMask);
+}
+
+CStr CDatabaseSet::GetGruppenSummaryCaption(int gruppenSelector) const {
+  return list_extraction::GetGruppenSummaryCaption(*this, gruppenSelector);
+}
+
+bool CDatabaseSet::ReadKundenFile(const std::string& path, std::vector<CKunde>& records) const {
+  return list_extraction::ReadKundenFile(*this, path, records);
+}
+
+bool CDatabaseSet::ReadProdukteFile(const std::string& path, std::vector<CProdukt>& records) const {
+  return list_extraction::ReadProdukteFile(*this, path, records);
+}

@@ -10,8 +10,12 @@
 #include "CZielPlanArray.h"
 #include "records/CDatFilter.h"
 #include "records/CDateWindow.h"
+#include "records/CGebListe.h"
+#include "records/CKaufListe.h"
+#include "records/CTerminCardRow.h"
 
 #include <string>
+#include <vector>
 
 // All the consultant's data while the program runs: the eight databases as
 // sorted slots, the data filter the lists apply, and the two observation
@@ -86,6 +90,28 @@ class CDatabaseSet {
     if (save) SaveDatabases(flags);
     return flags;
   }
+
+  // ---- lists under the data filter (a negative mask, selector or mode: the filter's)
+  int GetListCount(int kind) const;
+  int CountBirthdays(int kundenMask) const;
+  std::vector<CKunde> GetKundenListe(int kundenMask) const;
+  std::vector<CProdukt> GetProduktListe(int produktMask) const;
+  std::vector<CUmsatz> GetUmsatzListe(int kundenMask, int ageSelector) const;
+  std::vector<CGebListe> GetGebListe(int kundenMask) const;
+  std::vector<CGruppe> GetGruppenListe(int gruppenMask) const;
+  std::vector<CKaufListe> GetKaufListe(int kundenMask, int ageSelector) const;
+  std::vector<CKinder> GetKinderListe(int kinderMode, int kundenMask) const;
+  std::vector<CTermin> GetTerminListe(int terminMask, int kundenMask, int ageSelector) const;
+  std::vector<CUrlaub> GetUrlaubListe(int kundenMask, int ageSelector) const;
+  std::vector<CZielPlan> GetZielPlanListe(int planMask) const;
+  std::vector<CKaufListe> GetKaufListeOfKunde(int kundenNr, int ageSelector) const;
+  std::vector<CKinder> GetKinderOfKunde(int kundenNr) const;
+  std::vector<CTermin> GetTermineOfKunde(int kundenNr, int terminMask) const;
+  std::vector<CUrlaub> GetUrlaubeOfKunde(int kundenNr) const;
+  std::vector<CTerminCardRow> GetPresentedGruppen(int kundenNr, int gruppenMask) const;
+  CStr GetGruppenSummaryCaption(int gruppenSelector) const;
+  bool ReadKundenFile(const std::string& path, std::vector<CKunde>& records) const;
+  bool ReadProdukteFile(const std::string& path, std::vector<CProdukt>& records) const;
 
   CKundeArray Kunden;
   CProduktArray Produkte;

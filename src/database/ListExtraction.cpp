@@ -1,0 +1,376 @@
+#include "ListExtraction.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+#include "CDatabaseSet.h"
+#include "DatabaseFile.h"
+#include "ListRows.h"
+#include "SlotQueries.h"
+
+namespace list_extraction {
+namespace {
+
+// A negative argument takes the data filter's value.
+int OrFilter(int argument, int filterValue) { return argument < 0 ? filterValue : argument; }
+
+bool InMask(int status, int mask) { return (status & mask) != 0; }
+
+// The customer status copied into the head of a record of a customer.
+int KundenStatusOf(const CUmsatz& sale) { return sale.GetStatus(); }
+template <typename T>
+int KundenStatusOf(const T& record) {
+  return record.GetKundenStatus();
+}
+
+// The date the age selector tests.
+const CDatum& AgeDateOf(const CUmsatz& sale) { return sale.GetKaufDatum(); }
+const CDatum& AgeDateOf(const CTermin& termin) { return termin.GetDatum(); }
+const CDatum& AgeDateOf(const CUrlaub& urlaub) { return urlaub.GetAbreise(); }
+
+// ---- the filters of the list kinds
+
+// Records whose own status is in the mask.
+struct StatusFilter {
+  int mask;
+  template <typename T>
+  bool operator()(const T& record) const {
+    return InMask(record.GetStatus(), mask);
+  }
+};
+
+// Records of customers whose status is in the mask, dated in the years of the
+// age selector.
+struct KundeYearsFilter {
+  const CDatFilter* filter;
+  int kundenMask;
+  int selector;
+  template <typename T>
+  bool operator()(const T& record) const {
+    return InMask(KundenStatusOf(record), kundenMask) &&
+           filter->IsInAgeSelector(AgeDateOf(record), selector);
+  }
+};
+
+// Appointments with a status in the mask that pass the customer and year test.
+struct TerminFilter {
+  int terminMask;
+  KundeYearsFilter kunde;
+  bool operator()(const CTermin& termin) const {
+    return InMask(termin.GetStatus(), terminMask) && kunde(termin);
+  }
+};
+
+// Children of customers in the mask that pass the children mode.
+struct KinderFilter {
+  int mode;
+  int kundenMask;
+  bool operator()(const CKinder& child) const {
+    if (!InMask(child.GetKundenStatus(), kundenMask)) return false;
+    if (mode == CKinderArray::kOhneKundenNr) return child.GetKindKundenNr() == 0;
+    if (mode == CKinderArray::kMitKundenNr) return child.GetKindKundenNr() != 0;
+    return true;
+  }
+};
+
+struct AnyRecord {
+  template <typename T>
+  bool operator()(const T&) const {
+    return true;
+  }
+};
+
+StatusFilter KundenFilter(const CDatabaseSet& set, int mask) {
+  return {OrFilter(mask, set.DatFilter.GetKunFilter())};
+}
+StatusFilter ProduktFilter(const CDatabaseSet& set, int mask) {
+  return {OrFilter(mask, set.DatFilter.GetProFilter())};
+}
+StatusFilter GruppenFilter(const CDatabaseSet& set, int mask) {
+  return {OrFilter(mask, set.DatFilter.GetGrpFilter())};
+}
+StatusFilter ZielPlanFilter(const CDatabaseSet& set, int mask) {
+  return {OrFilter(mask, set.DatFilter.GetZplFilter())};
+}
+StatusFilter TerminStatusFilter(const CDatabaseSet& set, int mask) {
+  return {OrFilter(mask, set.DatFilter.GetTerFilter())};
+}
+KundeYearsFilter DatedFilter(const CDatabaseSet& set, int kundenMask, int selector) {
+  return {&set.DatFilter, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
+          OrFilter(selector, set.DatFilter.GetDaltModus())};
+}
+TerminFilter TermineFilter(const CDatabaseSet& set, int terminMask, int kundenMask, int selector) {
+  return {OrFilter(terminMask, set.DatFilter.GetTerFilter()),
+          DatedFilter(set, kundenMask, selector)};
+}
+KinderFilter ChildrenFilter(const CDatabaseSet& set, int mode, int kundenMask) {
+  return {OrFilter(mode, set.DatFilter.GetKinderModus()),
+          OrFilter(kundenMask, set.DatFilter.GetKunFilter())};
+}
+
+// ---- copies of records
+
+template <typename T>
+KeyRun WholeSlot(const CRecordSlot<T>& slot) {
+  return {0, slot.GetCount()};
+}
+
+// The records of the range that pass, in slot order.
+template <typename T, typename Filter>
+std::vector<T> CopyIf(const CRecordSlot<T>& slot, KeyRun range, Filter pass) {
+  const auto first = slot.Block().begin() + range.first;
+  const auto last = slot.Block().begin() + range.end;
+  std::vector<T> rows;
+  rows.reserve(static_cast<std::size_t>(std::count_if(first, last, pass)));
+  std::copy_if(first, last, std::back_inserter(rows), pass);
+  return rows;
+}
+
+template <typename T, typename Filter>
+std::vector<T> CopyIf(const CRecordSlot<T>& slot, Filter pass) {
+  return CopyIf(slot, WholeSlot(slot), pass);
+}
+
+// ---- birthday rows
+
+// Calls sink(customer, partner) for each birthday row of the customers in the mask.
+template <typename Sink>
+void ForEachBirthday(const CKundeArray& kunden, int mask, Sink sink) {
+  for (int i = 0; i < kunden.GetCount(); ++i) {
+    const CKunde& kunde = kunden.At(i);
+    if (!InMask(kunde.GetStatus(), mask)) continue;
+    if (list_rows::HasOwnBirthdayRow(kunde)) sink(kunde, false);
+    if (list_rows::HasPartnerBirthdayRow(kunde)) sink(kunde, true);
+  }
+}
+
+// ---- purchase rows
+
+// A sale in the years of the selector (and, for the whole list, of a customer
+// in the mask) opens a row; the sales after it join while they lie in those
+// years and have its customer and order number (compared exactly).
+struct PurchaseRule {
+  const CDatFilter* filter;
+  int selector;
+  std::optional<int> kundenMask;
+
+  bool InYears(const CUmsatz& sale) const {
+    return filter->IsInAgeSelector(sale.GetKaufDatum(), selector);
+  }
+  bool Opens(const CUmsatz& sale) const {
+    return (!kundenMask || InMask(sale.GetStatus(), *kundenMask)) && InYears(sale);
+  }
+  bool Joins(const CUmsatz& opening, const CUmsatz& next) const {
+    return InYears(next) && next.GetKundenNr() == opening.GetKundenNr() &&
+           next.GetBestellNr() == opening.GetBestellNr();
+  }
+};
+
+PurchaseRule ListRule(const CDatabaseSet& set, int kundenMask, int selector) {
+  return {&set.DatFilter, OrFilter(selector, set.DatFilter.GetDaltModus()),
+          OrFilter(kundenMask, set.DatFilter.GetKunFilter())};
+}
+
+PurchaseRule KundeRule(const CDatabaseSet& set, int selector) {
+  return {&set.DatFilter, OrFilter(selector, set.DatFilter.GetDaltModus()), std::nullopt};
+}
+
+// Walks the sales of the range once: open(sale) for each sale that opens a
+// row, join(sale) for each sale that joins the row opened last.
+template <typename Open, typename Join>
+void WalkPurchases(const CUmsatzArray& sales, KeyRun range, const PurchaseRule& rule, Open open,
+                   Join join) {
+  int i = range.first;
+  while (i < range.end) {
+    const CUmsatz& opening = sales.At(i++);
+    if (!rule.Opens(opening)) continue;
+    open(opening);
+    while (i < range.end && rule.Joins(opening, sales.At(i))) join(sales.At(i++));
+  }
+}
+
+int CountPurchases(const CUmsatzArray& sales, KeyRun range, const PurchaseRule& rule) {
+  int count = 0;
+  WalkPurchases(
+      sales, range, rule, [&count](const CUmsatz&) { ++count; }, [](const CUmsatz&) {});
+  return count;
+}
+
+std::vector<CKaufListe> BuildPurchases(const CUmsatzArray& sales, KeyRun range,
+                                       const PurchaseRule& rule) {
+  std::vector<CKaufListe> rows;
+  rows.reserve(static_cast<std::size_t>(CountPurchases(sales, range, rule)));
+  WalkPurchases(
+      sales, range, rule,
+      [&rows](const CUmsatz& sale) { rows.push_back(list_rows::KaufListeRow(sale)); },
+      [&rows](const CUmsatz& sale) { list_rows::JoinKaufListeRow(rows.back(), sale); });
+  return rows;
+}
+
+// ---- presented groups
+
+// The row of the group number in rows ordered by group number; null when the
+// group has no row.
+CTerminCardRow* FindCardRow(std::vector<CTerminCardRow>& rows, short gruppenNr) {
+  const auto row = std::lower_bound(
+      rows.begin(), rows.end(), gruppenNr,
+      [](const CTerminCardRow& r, short nr) { return r.GetGruppenNr() < nr; });
+  return row != rows.end() && row->GetGruppenNr() == gruppenNr ? &*row : nullptr;
+}
+
+// ---- import files
+
+template <typename T>
+bool ReadFileSortedLike(const CRecordSlot<T>& model, const std::string& path,
+                        std::vector<T>& records) {
+  records.clear();
+  CRecordSlot<T> slot(model.GetSortKeys());
+  if (!ReadDatabase(slot, path)) return false;
+  const int count = slot.GetCount();
+  records = std::move(slot.Block());
+  records.erase(records.begin() + count, records.end());
+  return true;
+}
+
+}  // namespace
+
+int GetListCount(const CDatabaseSet& set, int kind) {
+  constexpr int kFilter = -1;
+  switch (kind) {
+    case kKunde:
+      return CountRecordsIf(set.Kunden, KundenFilter(set, kFilter));
+    case kProdukt:
+      return CountRecordsIf(set.Produkte, ProduktFilter(set, kFilter));
+    case kUmsatz:
+      return CountRecordsIf(set.Umsaetze, DatedFilter(set, kFilter, kFilter));
+    case kGebListe:
+      return CountBirthdays(set, kFilter);
+    case kGruppe:
+      return CountRecordsIf(set.Gruppen, GruppenFilter(set, kFilter));
+    case kKaufListe:
+      return CountPurchases(set.Umsaetze, WholeSlot(set.Umsaetze), ListRule(set, kFilter, kFilter));
+    case kKinder:
+      return CountRecordsIf(set.Kinder, ChildrenFilter(set, kFilter, kFilter));
+    case kTermin:
+      return CountRecordsIf(set.Termine, TermineFilter(set, kFilter, kFilter, kFilter));
+    case kUrlaub:
+      return CountRecordsIf(set.Urlaube, DatedFilter(set, kFilter, kFilter));
+    case kZielPlan:
+      return CountRecordsIf(set.ZielPlaene, ZielPlanFilter(set, kFilter));
+    default:
+      return -1;
+  }
+}
+
+int CountBirthdays(const CDatabaseSet& set, int kundenMask) {
+  int count = 0;
+  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
+                  [&count](const CKunde&, bool) { ++count; });
+  return count;
+}
+
+std::vector<CKunde> GetKundenListe(const CDatabaseSet& set, int kundenMask) {
+  return CopyIf(set.Kunden, KundenFilter(set, kundenMask));
+}
+
+std::vector<CProdukt> GetProduktListe(const CDatabaseSet& set, int produktMask) {
+  return CopyIf(set.Produkte, ProduktFilter(set, produktMask));
+}
+
+std::vector<CUmsatz> GetUmsatzListe(const CDatabaseSet& set, int kundenMask, int ageSelector) {
+  return CopyIf(set.Umsaetze, DatedFilter(set, kundenMask, ageSelector));
+}
+
+std::vector<CGebListe> GetGebListe(const CDatabaseSet& set, int kundenMask) {
+  const int mask = OrFilter(kundenMask, set.DatFilter.GetKunFilter());
+  const CDatum today = CDatum::GetToday(true);
+  std::vector<CGebListe> rows;
+  rows.reserve(static_cast<std::size_t>(CountBirthdays(set, mask)));
+  ForEachBirthday(set.Kunden, mask, [&](const CKunde& kunde, bool partner) {
+    rows.push_back(list_rows::GebListeRow(kunde, partner, today));
+  });
+  return rows;
+}
+
+std::vector<CGruppe> GetGruppenListe(const CDatabaseSet& set, int gruppenMask) {
+  return CopyIf(set.Gruppen, GruppenFilter(set, gruppenMask));
+}
+
+std::vector<CKaufListe> GetKaufListe(const CDatabaseSet& set, int kundenMask, int ageSelector) {
+  return BuildPurchases(set.Umsaetze, WholeSlot(set.Umsaetze),
+                        ListRule(set, kundenMask, ageSelector));
+}
+
+std::vector<CKinder> GetKinderListe(const CDatabaseSet& set, int kinderMode, int kundenMask) {
+  return CopyIf(set.Kinder, ChildrenFilter(set, kinderMode, kundenMask));
+}
+
+std::vector<CTermin> GetTerminListe(const CDatabaseSet& set, int terminMask, int kundenMask,
+                                    int ageSelector) {
+  return CopyIf(set.Termine, TermineFilter(set, terminMask, kundenMask, ageSelector));
+}
+
+std::vector<CUrlaub> GetUrlaubListe(const CDatabaseSet& set, int kundenMask, int ageSelector) {
+  return CopyIf(set.Urlaube, DatedFilter(set, kundenMask, ageSelector));
+}
+
+std::vector<CZielPlan> GetZielPlanListe(const CDatabaseSet& set, int planMask) {
+  return CopyIf(set.ZielPlaene, ZielPlanFilter(set, planMask));
+}
+
+std::vector<CKaufListe> GetKaufListeOfKunde(const CDatabaseSet& set, int kundenNr,
+                                            int ageSelector) {
+  return BuildPurchases(set.Umsaetze, RunOfKey(set.Umsaetze, kundenNr),
+                        KundeRule(set, ageSelector));
+}
+
+std::vector<CKinder> GetKinderOfKunde(const CDatabaseSet& set, int kundenNr) {
+  return CopyIf(set.Kinder, RunOfKey(set.Kinder, kundenNr), AnyRecord{});
+}
+
+std::vector<CTermin> GetTermineOfKunde(const CDatabaseSet& set, int kundenNr, int terminMask) {
+  return CopyIf(set.Termine, RunOfKey(set.Termine, kundenNr),
+                TerminStatusFilter(set, terminMask));
+}
+
+std::vector<CUrlaub> GetUrlaubeOfKunde(const CDatabaseSet& set, int kundenNr) {
+  return CopyIf(set.Urlaube, RunOfKey(set.Urlaube, kundenNr), AnyRecord{});
+}
+
+std::vector<CTerminCardRow> GetPresentedGruppen(const CDatabaseSet& set, int kundenNr,
+                                                int gruppenMask) {
+  const StatusFilter passes = GruppenFilter(set, gruppenMask);
+  std::vector<CTerminCardRow> rows;
+  for (int i = 0; i < set.Gruppen.GetCount(); ++i) {
+    if (passes(set.Gruppen.At(i))) rows.push_back(list_rows::CardRowFromGruppe(set.Gruppen.At(i)));
+  }
+  const KeyRun run = RunOfKey(set.Termine, kundenNr);
+  for (int i = run.first; i < run.end; ++i) {
+    const CTermin& termin = set.Termine.At(i);
+    if (InMask(termin.GetStatus(), CTermin::kExpired)) continue;
+    for (const short gruppenNr : termin.GetGruppenNummern()) {
+      CTerminCardRow* row = FindCardRow(rows, gruppenNr);
+      if (row != nullptr) list_rows::AddPresentation(*row, termin);
+    }
+  }
+  return rows;
+}
+
+CStr GetGruppenSummaryCaption(const CDatabaseSet& set, int gruppenSelector) {
+  const int selector = gruppenSelector <= 0 ? set.DatFilter.GetGrpFilter() : gruppenSelector;
+  const char* which = selector == 1 ? "aktive" : (selector == 2 ? "inaktive" : "alle");
+  return CStr("Insgesamt vorgestellte (") + CStr(which) + CStr(") Produktgruppen:");
+}
+
+bool ReadKundenFile(const CDatabaseSet& set, const std::string& path,
+                    std::vector<CKunde>& records) {
+  return ReadFileSortedLike(set.Kunden, path, records);
+}
+
+bool ReadProdukteFile(const CDatabaseSet& set, const std::string& path,
+                      std::vector<CProdukt>& records) {
+  return ReadFileSortedLike(set.Produkte, path, records);
+}
+
+}  // namespace list_extraction

@@ -1,0 +1,84 @@
+#include "ListRows.h"
+
+namespace list_rows {
+namespace {
+
+CDatum UseUpDate(const CUmsatz& sale) {
+  return sale.GetKaufDatum().AddDays(sale.GetVerbrauchsDauer());
+}
+
+}  // namespace
+
+bool HasOwnBirthdayRow(const CKunde& kunde) { return kunde.GetGeburtsdatum().IsValid(); }
+
+bool HasPartnerBirthdayRow(const CKunde& kunde) {
+  return kunde.GetPartnerNr() == 0 && kunde.GetPartnerGeburtsdatum().IsValid();
+}
+
+CGebListe GebListeRow(const CKunde& kunde, bool partner, const CDatum& today) {
+  CGebListe row;
+  row.SetKundenNr(kunde.GetKundenNr());
+  row.SetStatus(kunde.GetStatus());
+  if (partner) {
+    row.SetAnrede(kunde.GetPartnerAnrede());
+    row.SetVorname(kunde.GetPartnerVorname());
+    row.SetNachname(kunde.GetPartnerNachname());
+    row.SetGeburtsDatum(kunde.GetPartnerGeburtsdatum());
+    row.SetBemerkungen(CStr("Partner von ") + kunde.GetDisplayName(false, false));
+  } else {
+    row.SetAnrede(kunde.GetAnrede());
+    row.SetVorname(kunde.GetVorname());
+    row.SetNachname(kunde.GetNachname());
+    row.SetGeburtsDatum(kunde.GetGeburtsdatum());
+  }
+  row.SetAlter(row.GetGeburtsDatum().GetAge(today));
+  row.SetSternzeichen(row.GetGeburtsDatum().GetZodiacSign());
+  return row;
+}
+
+CKaufListe KaufListeRow(const CUmsatz& sale) {
+  CKaufListe row;
+  row.SetKundenNr(sale.GetKundenNr());
+  row.SetStatus(sale.GetStatus());
+  row.SetAnrede(sale.GetAnrede());
+  row.SetVorname(sale.GetVorname());
+  row.SetNachname(sale.GetNachname());
+  row.SetBestellNr(sale.GetBestellNr());
+  row.SetArtikelBezeichnung(sale.GetArtikelBezeichnung());
+  row.SetGruppenNr(sale.GetGruppenNr());
+  row.SetGruppenBezeichnung(sale.GetGruppenBezeichnung());
+  row.SetEinheiten(sale.GetEinheiten());
+  row.SetUmsatz(sale.GetGesamtBetrag());
+  row.SetLetzterKauf(sale.GetKaufDatum());
+  row.SetAufbrauchDatum(UseUpDate(sale));
+  CStr remarks = sale.GetBemerkungen();
+  if (!remarks.IsEmpty()) {
+    remarks += CStr(" (") + sale.GetFieldText(CUmsatz::kFieldEinheiten) + CStr(" Einh.)");
+  }
+  row.SetBemerkungen(remarks);
+  return row;
+}
+
+void JoinKaufListeRow(CKaufListe& row, const CUmsatz& sale) {
+  row.SetEinheiten(row.GetEinheiten() + sale.GetEinheiten());
+  row.SetUmsatz(row.GetUmsatz() + sale.GetGesamtBetrag());
+  const CDatum useUp = UseUpDate(sale);
+  if (useUp > row.GetAufbrauchDatum()) row.SetAufbrauchDatum(useUp);
+}
+
+CTerminCardRow CardRowFromGruppe(const CGruppe& gruppe) {
+  CTerminCardRow row;
+  row.SetGruppenNr(gruppe.GetGruppenNr());
+  row.SetGruppenName(gruppe.GetName());
+  return row;
+}
+
+void AddPresentation(CTerminCardRow& row, const CTermin& termin) {
+  row.SetAnzahl(row.GetAnzahl() + 1);
+  if (!row.GetDatum().IsValid() || row.GetDatum() < termin.GetDatum()) {
+    row.SetDatum(termin.GetDatum());
+    row.SetStatus(termin.GetStatus());
+  }
+}
+
+}  // namespace list_rows

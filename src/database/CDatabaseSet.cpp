@@ -4,6 +4,7 @@
 #include "IntegrityCheck.h"
 #include "ListExtraction.h"
 #include "ObservationPeriods.h"
+#include "RecordEdits.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "records/GlobalConstants.h"
@@ -155,4 +156,59 @@ bool CDatabaseSet::ReadKundenFile(const std::string& path, std::vector<CKunde>& 
 
 bool CDatabaseSet::ReadProdukteFile(const std::string& path, std::vector<CProdukt>& records) const {
   return list_extraction::ReadProdukteFile(*this, path, records);
+}
+
+int CDatabaseSet::ReplaceKunde(const CKunde& o, const CKunde& n, bool save) {
+  return record_edits::ReplaceKunde(*this, o, n, save);
+}
+int CDatabaseSet::ReplaceProdukt(const CProdukt& o, const CProdukt& n, bool save) {
+  return record_edits::ReplaceProdukt(*this, o, n, save);
+}
+int CDatabaseSet::ReplaceUmsatz(const CUmsatz& o, const CUmsatz& n, bool save) {
+  return record_edits::ReplaceUmsatz(*this, o, n, save);
+}
+int CDatabaseSet::ReplaceGruppe(const CGruppe& o, const CGruppe& n, bool save) {
+  return record_edits::ReplaceGruppe(*this, o, n, save);
+}
+int CDatabaseSet::ReplaceKind(const CKinder& o, const CKinder& n, bool save) {
+  return record_edits::ReplaceKind(*this, o, n, save);
+}
+int CDatabaseSet::ReplaceTermin(const CTermin& o, const CTermin& n, bool save) {
+  return record_edits::ReplaceTermin(*this, o, n, save);
+}
+int CDatabaseSet::ReplaceUrlaub(const CUrlaub& o, const CUrlaub& n, bool save) {
+  return record_edits::ReplaceUrlaub(*this, o, n, save);
+}
+int CDatabaseSet::DeleteKunde(const CKunde& r, bool save) {
+  return record_edits::DeleteKunde(*this, r, save);
+}
+int CDatabaseSet::DeleteProdukt(const CProdukt& r, bool save) {
+  return record_edits::DeleteProdukt(*this, r, save);
+}
+int CDatabaseSet::DeleteUmsatz(const CUmsatz& r, bool save) {
+  return record_edits::DeleteUmsatz(*this, r, save);
+}
+int CDatabaseSet::DeleteGruppe(const CGruppe& r, bool save) {
+  return record_edits::DeleteGruppe(*this, r, save);
+}
+int CDatabaseSet::DeleteKind(const CKinder& r, bool save) {
+  return record_edits::DeleteKind(*this, r, save);
+}
+int CDatabaseSet::DeleteTermin(const CTermin& r, bool save) {
+  return record_edits::DeleteTermin(*this, r, save);
+}
+int CDatabaseSet::DeleteUrlaub(const CUrlaub& r, bool save) {
+  return record_edits::DeleteUrlaub(*this, r, save);
+}
+int CDatabaseSet::DeleteZielPlan(const CZielPlan& r, bool save) {
+  return record_edits::DeleteZielPlan(*this, r, save);
+}
+int CDatabaseSet::SetDemoStock(std::span<const CProdukt> products, bool save) {
+  return record_edits::SetDemoStock(*this, products, save);
+}
+int CDatabaseSet::AddOrderToDemoStock(std::span<const CBestellPosition> positions, bool save) {
+  return record_edits::AddOrderToDemoStock(*this, positions, save);
+}
+int CDatabaseSet::AdjustDemoStock(const CStr& bestellNr, double quantity, bool save) {
+  return record_edits::AdjustDemoStock(*this, bestellNr, quantity, save);
 }

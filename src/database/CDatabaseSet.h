@@ -8,12 +8,14 @@
 #include "CUmsatzArray.h"
 #include "CUrlaubArray.h"
 #include "CZielPlanArray.h"
+#include "records/CBestellPosition.h"
 #include "records/CDatFilter.h"
 #include "records/CDateWindow.h"
 #include "records/CGebListe.h"
 #include "records/CKaufListe.h"
 #include "records/CTerminCardRow.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,26 @@ class CDatabaseSet {
   CStr GetGruppenSummaryCaption(int gruppenSelector) const;
   bool ReadKundenFile(const std::string& path, std::vector<CKunde>& records) const;
   bool ReadProdukteFile(const std::string& path, std::vector<CProdukt>& records) const;
+
+  // ---- record edits with cascades and demo stock (RecordEdits.h); each returns DatabaseFlags
+  int ReplaceKunde(const CKunde& oldRecord, const CKunde& newRecord, bool save);
+  int ReplaceProdukt(const CProdukt& oldRecord, const CProdukt& newRecord, bool save);
+  int ReplaceUmsatz(const CUmsatz& oldRecord, const CUmsatz& newRecord, bool save);
+  int ReplaceGruppe(const CGruppe& oldRecord, const CGruppe& newRecord, bool save);
+  int ReplaceKind(const CKinder& oldRecord, const CKinder& newRecord, bool save);
+  int ReplaceTermin(const CTermin& oldRecord, const CTermin& newRecord, bool save);
+  int ReplaceUrlaub(const CUrlaub& oldRecord, const CUrlaub& newRecord, bool save);
+  int DeleteKunde(const CKunde& record, bool save);
+  int DeleteProdukt(const CProdukt& record, bool save);
+  int DeleteUmsatz(const CUmsatz& record, bool save);
+  int DeleteGruppe(const CGruppe& record, bool save);
+  int DeleteKind(const CKinder& record, bool save);
+  int DeleteTermin(const CTermin& record, bool save);
+  int DeleteUrlaub(const CUrlaub& record, bool save);
+  int DeleteZielPlan(const CZielPlan& record, bool save);
+  int SetDemoStock(std::span<const CProdukt> products, bool save);
+  int AddOrderToDemoStock(std::span<const CBestellPosition> positions, bool save);
+  int AdjustDemoStock(const CStr& bestellNr, double quantity, bool save);
 
   CKundeArray Kunden;
   CProduktArray Produkte;

@@ -1,0 +1,615 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/CDatabaseSet.h"
+#include "database/DatabaseFlags.h"
+#include "platform/TestPlatform.h"
+#include "records/CBestellPosition.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+CKunde Kunde(int nr, const char* name, int partnerNr = 0) {
+  CKunde k;
+  k.SetKundenNr(nr);
+  k.SetStatus(1);
+  k.SetNachname(CStr(name));
+  k.SetPartnerNr(partnerNr);
+  return k;
+}
+
+CGruppe Gruppe(short nr, const char* name) {
+  CGruppe g;
+  g.SetGruppenNr(nr);
+  g.SetName(CStr(name));
+  g.SetStatus(1);
+  return g;
+}
+
+CProdukt Produkt(const char* nr, short gruppe, double preis = 10.0) {
+  CProdukt p;
+  p.SetBestellNr(CStr(nr));
+  p.SetBezeichnung(CStr("Creme"));
+  p.SetStatus(1);
+  p.SetGruppenNr(gruppe);
+  p.SetVerkaufspreis(preis);
+  return p;
+}
+
+CUmsatz Umsatz(int kunde, const char* bestellNr, int day, const CDatum& termin = CDatum()) {
+  CUmsatz u;
+  u.SetKundenNr(kunde);
+  u.SetBestellNr(CStr(bestellNr));
+  u.SetKaufDatum(CDatum(2025, 3, day));
+  u.SetTerminDatum(termin);
+  u.SetEinheiten(1);
+  return u;
+}
+
+CKinder Kind(int parent, const char* vorname, int ownNr = 0) {
+  CKinder k;
+  k.SetKundenNr(parent);
+  k.SetKindVorname(CStr(vorname));
+  k.SetKindKundenNr(ownNr);
+  return k;
+}
+
+CTermin Termin(int kunde, const CDatum& when, std::initializer_list<short> gruppen = {}) {
+  CTermin t;
+  t.SetKundenNr(kunde);
+  t.SetStatus(CTermin::kDone);
+  t.SetDatum(when);
+  t.SetThema(CStr("Beratung"));
+  for (short g : gruppen) t.AddGruppe(g, CStr::Format("Gruppe %d", g));
+  return t;
+}
+
+CUrlaub Urlaub(int kunde, int month) {
+  CUrlaub u;
+  u.SetKundenNr(kunde);
+  u.SetAbreise(CDatum(2025, month, 1));
+  u.SetRueckkunft(CDatum(2025, month, 14));
+  u.SetReiseziel(CStr("Rom"));
+  return u;
+}
+
+CZielPlan PlanMonth(const char* name, int year, int month) {
+  CZielPlan plan;
+  plan.SetName(CStr(name));
+  plan.SetZeitraum(CDateWindow(CDatum(year, 1, 1), CDatum(year, 3, 31, 23, 59, 59)));
+  plan.SetMonat(CDatum(year, month, 1));
+  return plan;
+}
+
+const CDatum kTen(2025, 3, 4, 10, 0, 0);
+const CDatum kEleven(2025, 3, 4, 11, 0, 0);
+
+// Every field text of every record in slot order: equal snapshots mean that
+// nothing in the set changed.
+std::vector<std::string> Snapshot(CDatabaseSet& set) {
+  std::vector<std::string> rows;
+  set.ForEachSlot([&rows](auto& slot) {
+    using T = std::decay_t<decltype(slot.At(0))>;
+    for (int i = 0; i < slot.GetCount(); ++i) {
+      std::string row = std::to_string(T::kRecordType) + ":";
+      for (int f = 1; f < static_cast<int>(T::FieldDefs().size()); ++f) {
+        row += slot.At(i).GetFieldText(f).Bytes() + "|";
+      }
+      rows.push_back(row);
+    }
+  });
+  return rows;
+}
+
+// How many places hold the customer number: customers, partner numbers,
+// children (parent and own number), sales, appointments and vacations.
+int CountReferences(const CDatabaseSet& set, int nr) {
+  int n = 0;
+  for (int i = 0; i < set.Kunden.GetCount(); ++i) {
+    n += (set.Kunden.At(i).GetKundenNr() == nr) + (set.Kunden.At(i).GetPartnerNr() == nr);
+  }
+  for (int i = 0; i < set.Kinder.GetCount(); ++i) {
+    n += (set.Kinder.At(i).GetKundenNr() == nr) + (set.Kinder.At(i).GetKindKundenNr() == nr);
+  }
+  n += set.Umsaetze.CountRecordsByKey(nr) + set.Termine.CountRecordsByKey(nr) +
+       set.Urlaube.CountRecordsByKey(nr);
+  return n;
+}
+
+template <typename Slot>
+bool IsSortedByCustomer(const Slot& slot) {
+  for (int i = 1; i < slot.GetCount(); ++i) {
+    if (slot.At(i - 1).GetKundenNr() > slot.At(i).GetKundenNr()) return false;
+  }
+  return true;
+}
+
+class RecordEditsTest : public ::testing::Test {
+ protected:
+  // Every set saves into a folder of its own, so that a save is seen and
+  // never lands anywhere else.
+  void SetUp() override {
+    platform.clock.Set({2025, 6, 1, 9, 0, 0});
+    dir_ = fs::temp_directory_path() /
+           ("pelk-edits-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    set = std::make_unique<CDatabaseSet>();
+    set->SetProgramDir(dir_.string());
+    // 10005 and 10007 are each other's partners; 10009 has an appointment
+    // and is the own customer record of one of 10005's children.
+    for (const CKunde& k :
+         {Kunde(10005, "Berger", 10007), Kunde(10007, "Moser", 10005), Kunde(10009, "Wolf")}) {
+      set->Kunden.Insert(k);
+    }
+    for (const CGruppe& g : {Gruppe(1, "Pflege"), Gruppe(3, "Duft"), Gruppe(15, "Bad")}) {
+      set->Gruppen.Insert(g);
+    }
+    for (const CProdukt& p : {Produkt("A-100", 3), Produkt("C-1", 1), Produkt("B-7", 15)}) {
+      set->Produkte.Insert(p);
+    }
+    for (const CUmsatz& u : {Umsatz(10005, "A-100", 2), Umsatz(10005, "B-7", 3),
+                             Umsatz(10005, "A-100", 5), Umsatz(10009, "A-100", 4, kTen),
+                             Umsatz(10009, "B-7", 6, kTen), Umsatz(10007, "C-1", 4, kTen)}) {
+      set->Umsaetze.Insert(u);
+    }
+    for (const CKinder& k : {Kind(10005, "Anna"), Kind(10005, "Ben", 10009)}) set->Kinder.Insert(k);
+    set->Termine.Insert(Termin(10009, kTen, {1, 3, 15}));
+    set->Urlaube.Insert(Urlaub(10005, 7));
+  }
+
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The files now in the folder; the folder is emptied for the next step.
+  std::set<std::string> TakeFiles() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.insert(entry.path().filename().string());
+    }
+    for (const std::string& name : names) fs::remove(dir_ / name);
+    return names;
+  }
+
+  TestPlatform platform;
+  fs::path dir_;
+  std::unique_ptr<CDatabaseSet> set;
+};
+
+}  // namespace
+
+TEST_F(RecordEditsTest, ACustomerNumberIsCarriedIntoEveryRecordThatRefersToIt) {
+  struct Case {
+    int from;
+    int to;
+    int flags;
+  };
+  const Case cases[] = {
+      // partner, two children, three sales, one vacation
+      {10005, 10042, kDbKunden | kDbKinder | kDbUmsaetze | kDbUrlaube},
+      // a child's own number, two sales, the appointment
+      {10009, 10001, kDbKunden | kDbKinder | kDbUmsaetze | kDbTermine},
+      // only a partner number in another customer
+      {10007, 10070, kDbKunden | kDbUmsaetze},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const int before = CountReferences(*set, c.from);
+    CKunde edited = set->Kunden.GetByNumber(c.from);
+    const CKunde old = edited;
+    edited.SetKundenNr(c.to);
+    EXPECT_EQ(set->ReplaceKunde(old, edited, false), c.flags) << c.from;
+    EXPECT_EQ(CountReferences(*set, c.from), 0) << c.from;
+    EXPECT_EQ(CountReferences(*set, c.to), before) << c.from;
+    EXPECT_EQ(set->Kunden.GetByNumber(c.to).GetNachname(), old.GetNachname());
+    EXPECT_TRUE(IsSortedByCustomer(set->Kunden) && IsSortedByCustomer(set->Umsaetze) &&
+                IsSortedByCustomer(set->Kinder) && IsSortedByCustomer(set->Termine) &&
+                IsSortedByCustomer(set->Urlaube))
+        << c.from;
+  }
+}
+
+TEST_F(RecordEditsTest, ChangingOnlyTheNameOfACustomerTouchesNothingElse) {
+  const std::vector<std::string> before = Snapshot(*set);
+  CKunde edited = set->Kunden.At(0);
+  edited.SetNachname(CStr("Bäcker"));
+  EXPECT_EQ(set->ReplaceKunde(set->Kunden.At(0), edited, false), kDbKunden);
+  const std::vector<std::string> after = Snapshot(*set);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_NE(after[0], before[0]);
+  EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
+            std::vector<std::string>(before.begin() + 1, before.end()));
+}
+
+TEST_F(RecordEditsTest, AnOrderNumberIsCarriedIntoTheSalesOfExactlyThatNumber) {
+  struct Case {
+    const char* from;
+    const char* to;
+    int flags;
+    int salesWithNewNumber;
+  };
+  const Case cases[] = {
+      {"A-100", "Z-9", kDbProdukte | kDbUmsaetze, 3},
+      {"C-1", "C-2", kDbProdukte | kDbUmsaetze, 1},
+      {"A-100", "A-100", kDbProdukte, 3},                // other fields only
+      {"A-100", "a-100", kDbProdukte | kDbUmsaetze, 3},  // its own number in other case
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    set->Umsaetze.Insert(Umsatz(10007, "a-100x", 9));  // another number: never renamed
+    const CProdukt old = set->Produkte.At(set->Produkte.FindByNumber(CStr(c.from)));
+    CProdukt edited = old;
+    edited.SetBestellNr(CStr(c.to));
+    edited.SetBezeichnung(CStr("Lotion"));
+    EXPECT_EQ(set->ReplaceProdukt(old, edited, false), c.flags) << c.to;
+    int withNew = 0;
+    for (int i = 0; i < set->Umsaetze.GetCount(); ++i) {
+      withNew += set->Umsaetze.At(i).GetBestellNr() == CStr(c.to);
+    }
+    EXPECT_EQ(withNew, c.salesWithNewNumber) << c.to;
+    EXPECT_EQ(set->Produkte.At(set->Produkte.FindByNumber(CStr(c.to))).GetBezeichnung(),
+              CStr("Lotion"));
+    EXPECT_EQ(set->Produkte.GetCount(), 3);
+    EXPECT_TRUE(IsSortedByCustomer(set->Umsaetze));
+  }
+}
+
+TEST_F(RecordEditsTest, AGroupNumberIsCarriedIntoProductsAppointmentsAndPlans) {
+  CZielPlan plan = PlanMonth("Ziel", 2025, 1);
+  plan.SetAlleGruppen(0);
+  plan.AddGruppe(3, CStr("Duft"));
+  set->ZielPlaene.Insert(plan);
+  CGruppe edited = set->Gruppen.At(1);
+  edited.SetGruppenNr(12);
+  edited.SetName(CStr("Düfte"));
+
+  EXPECT_EQ(set->ReplaceGruppe(set->Gruppen.At(1), edited, false),
+            kDbGruppen | kDbProdukte | kDbTermine | kDbZielPlaene);
+  EXPECT_EQ(set->Gruppen.At(1).GetGruppenNr(), 12);
+  EXPECT_EQ(set->Produkte.At(set->Produkte.FindByNumber(CStr("A-100"))).GetGruppenNr(), 12);
+  const CTermin& termin = set->Termine.At(0);
+  EXPECT_EQ(termin.GetGruppenNummern().Join().ToUtf8(), "1, 12, 15");
+  EXPECT_EQ(termin.GetGruppenNamen().Join().ToUtf8(), "Gruppe 1, Düfte, Gruppe 15");
+  EXPECT_EQ(set->ZielPlaene.At(0).GetGruppenNummern().Join().ToUtf8(), "12");
+
+  // A new name alone changes only the group.
+  CGruppe renamed = set->Gruppen.At(0);
+  renamed.SetName(CStr("Hautpflege"));
+  EXPECT_EQ(set->ReplaceGruppe(set->Gruppen.At(0), renamed, false), kDbGruppen);
+  EXPECT_EQ(set->Termine.At(0).GetGruppenNamen().Join().ToUtf8(), "Gruppe 1, Düfte, Gruppe 15");
+}
+
+TEST_F(RecordEditsTest, MovingAnAppointmentMovesTheSalesBookedAtIt) {
+  struct Case {
+    CDatum bookedAt;  // the two sales of 10009
+    CDatum newDate;
+    int flags;
+  };
+  const Case cases[] = {
+      {kTen, kEleven, kDbTermine | kDbUmsaetze},
+      {kEleven, CDatum(2025, 3, 4, 12, 0, 0), kDbTermine},  // none booked at 10:00
+      {kTen, kTen, kDbTermine},                             // the topic only
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (int i = 0; i < set->Umsaetze.GetCount(); ++i) {
+      if (set->Umsaetze.At(i).GetKundenNr() == 10009)
+        set->Umsaetze.At(i).SetTerminDatum(c.bookedAt);
+    }
+    const CTermin old = set->Termine.At(0);
+    CTermin edited = old;
+    edited.SetDatum(c.newDate);
+    edited.SetThema(CStr("Nachkauf"));
+    EXPECT_EQ(set->ReplaceTermin(old, edited, false), c.flags);
+    EXPECT_EQ(set->Termine.At(0).GetThema(), CStr("Nachkauf"));
+    const CDatum expected = (c.flags & kDbUmsaetze) != 0 ? c.newDate : c.bookedAt;
+    for (int i = 0; i < set->Umsaetze.GetCount(); ++i) {
+      const CUmsatz& sale = set->Umsaetze.At(i);
+      // The sale of 10007 at 10:00 belongs to another customer and stays.
+      EXPECT_EQ(sale.GetTerminDatum(), sale.GetKundenNr() == 10009   ? expected
+                                       : sale.GetKundenNr() == 10007 ? kTen
+                                                                     : CDatum());
+    }
+  }
+}
+
+TEST_F(RecordEditsTest, RecordsOfACustomerAreReplacedAndDeletedWithTheirOwnFlag) {
+  struct Case {
+    const char* name;
+    std::function<int(CDatabaseSet&)> edit;
+    int flags;
+    std::function<bool(const CDatabaseSet&)> done;
+  };
+  const Case cases[] = {
+      {"replace sale",
+       [](CDatabaseSet& s) {
+         CUmsatz e = s.Umsaetze.At(1);
+         e.SetEinheiten(7);
+         return s.ReplaceUmsatz(s.Umsaetze.At(1), e, false);
+       },
+       kDbUmsaetze,
+       [](const CDatabaseSet& s) {
+         return s.Umsaetze.GetCount() == 6 && s.Umsaetze.At(1).GetEinheiten() == 7;
+       }},
+      {"replace child",
+       [](CDatabaseSet& s) {
+         CKinder e = s.Kinder.At(0);
+         e.SetKindVorname(CStr("Zoe"));
+         return s.ReplaceKind(s.Kinder.At(0), e, false);
+       },
+       kDbKinder,
+       [](const CDatabaseSet& s) {  // sorted again: Zoe after Ben
+         return s.Kinder.At(1).GetKindVorname() == CStr("Zoe");
+       }},
+      {"replace vacation",
+       [](CDatabaseSet& s) {
+         CUrlaub e = s.Urlaube.At(0);
+         e.SetReiseziel(CStr("Wien"));
+         return s.ReplaceUrlaub(s.Urlaube.At(0), e, false);
+       },
+       kDbUrlaube,
+       [](const CDatabaseSet& s) { return s.Urlaube.At(0).GetReiseziel() == CStr("Wien"); }},
+      {"delete sale", [](CDatabaseSet& s) { return s.DeleteUmsatz(s.Umsaetze.At(2), false); },
+       kDbUmsaetze, [](const CDatabaseSet& s) { return s.Umsaetze.GetCount() == 5; }},
+      {"delete child", [](CDatabaseSet& s) { return s.DeleteKind(s.Kinder.At(1), false); },
+       kDbKinder,
+       [](const CDatabaseSet& s) {
+         return s.Kinder.GetCount() == 1 && s.Kinder.At(0).GetKindVorname() == CStr("Anna");
+       }},
+      {"delete appointment", [](CDatabaseSet& s) { return s.DeleteTermin(s.Termine.At(0), false); },
+       kDbTermine, [](const CDatabaseSet& s) { return s.Termine.GetCount() == 0; }},
+      {"delete vacation", [](CDatabaseSet& s) { return s.DeleteUrlaub(s.Urlaube.At(0), false); },
+       kDbUrlaube, [](const CDatabaseSet& s) { return s.Urlaube.GetCount() == 0; }},
+      {"delete product", [](CDatabaseSet& s) { return s.DeleteProdukt(s.Produkte.At(1), false); },
+       kDbProdukte,
+       [](const CDatabaseSet& s) {
+         return s.Produkte.GetCount() == 2 && s.Produkte.FindByNumber(CStr("B-7")) < 0;
+       }},
+      {"delete group", [](CDatabaseSet& s) { return s.DeleteGruppe(s.Gruppen.At(2), false); },
+       kDbGruppen,
+       [](const CDatabaseSet& s) {
+         return s.Gruppen.GetCount() == 2 && s.Gruppen.FindByNumber(15) < 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    EXPECT_EQ(c.edit(*set), c.flags) << c.name;
+    EXPECT_TRUE(c.done(*set)) << c.name;
+  }
+}
+
+TEST_F(RecordEditsTest, AStoredRecordIsFoundAfterItsDerivedFieldsWereRefilled) {
+  // The copies are taken first; then the derived pass refills the stored
+  // records' copies of the customer, product and group data.
+  const CUmsatz sale = set->Umsaetze.At(0);
+  const CKinder customerChild = set->Kinder.At(1);  // names come from 10009
+  const CTermin termin = set->Termine.At(0);
+  const CUrlaub urlaub = set->Urlaube.At(0);
+  set->Umsaetze.At(0).SetNachname(CStr("Neu"));
+  set->Umsaetze.At(0).SetArtikelBezeichnung(CStr("Neu"));
+  set->Umsaetze.At(0).SetGesamtBetrag(99);
+  set->Kinder.At(1).SetKindVorname(CStr("Neu"));
+  set->Kinder.At(1).SetAlter(12);
+  set->Termine.At(0).SetVorname(CStr("Neu"));
+  set->Termine.At(0).SetUmsatz(120);
+  set->Termine.At(0).SetGruppenNamen(CStringArrayEx());
+  set->Urlaube.At(0).SetKundenStatus(4);
+
+  EXPECT_EQ(set->ReplaceUmsatz(sale, sale, false), kDbUmsaetze);
+  EXPECT_EQ(set->ReplaceKind(customerChild, customerChild, false), kDbKinder);
+  EXPECT_EQ(set->ReplaceTermin(termin, termin, false), kDbTermine);
+  EXPECT_EQ(set->DeleteUrlaub(urlaub, false), kDbUrlaube);
+  EXPECT_EQ(set->Umsaetze.At(0).GetNachname(), sale.GetNachname());
+  EXPECT_EQ(set->Urlaube.GetCount(), 0);
+}
+
+TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNothing) {
+  CZielPlan plan = PlanMonth("Ziel", 2025, 1);
+  set->ZielPlaene.Insert(plan);
+  struct Case {
+    const char* name;
+    std::function<int(CDatabaseSet&)> edit;
+  };
+  const Case cases[] = {
+      // the old record is gone or a stored field differs from the copy
+      {"customer",
+       [](CDatabaseSet& s) { return s.ReplaceKunde(Kunde(10001, "X"), Kunde(10002, "X"), true); }},
+      {"product",
+       [](CDatabaseSet& s) {
+         return s.ReplaceProdukt(Produkt("a-100", 3), Produkt("Q", 3), true);
+       }},
+      {"sale",
+       [](CDatabaseSet& s) {
+         CUmsatz old = s.Umsaetze.At(0);
+         old.SetEinheiten(2);
+         return s.ReplaceUmsatz(old, s.Umsaetze.At(1), true);
+       }},
+      {"group",
+       [](CDatabaseSet& s) { return s.ReplaceGruppe(Gruppe(2, "X"), Gruppe(4, "X"), true); }},
+      {"child",
+       [](CDatabaseSet& s) { return s.ReplaceKind(Kind(10005, "Carl"), Kind(10005, "C"), true); }},
+      {"appointment",
+       [](CDatabaseSet& s) {
+         return s.ReplaceTermin(Termin(10009, kEleven), Termin(10009, kTen), true);
+       }},
+      {"vacation",
+       [](CDatabaseSet& s) { return s.ReplaceUrlaub(Urlaub(10005, 8), Urlaub(10005, 9), true); }},
+      {"delete customer", [](CDatabaseSet& s) { return s.DeleteKunde(Kunde(10010, "X"), true); }},
+      {"delete product", [](CDatabaseSet& s) { return s.DeleteProdukt(Produkt("b-7", 15), true); }},
+      {"delete sale",
+       [](CDatabaseSet& s) { return s.DeleteUmsatz(Umsatz(10007, "C-1", 4), true); }},
+      {"delete group", [](CDatabaseSet& s) { return s.DeleteGruppe(Gruppe(2, "X"), true); }},
+      {"delete child", [](CDatabaseSet& s) { return s.DeleteKind(Kind(10009, "Anna"), true); }},
+      {"delete appointment",
+       [](CDatabaseSet& s) { return s.DeleteTermin(Termin(10005, kTen), true); }},
+      {"delete vacation", [](CDatabaseSet& s) { return s.DeleteUrlaub(Urlaub(10007, 7), true); }},
+      {"delete plan",
+       [](CDatabaseSet& s) { return s.DeleteZielPlan(PlanMonth("Ziel 2", 2025, 1), true); }},
+      {"adjust stock", [](CDatabaseSet& s) { return s.AdjustDemoStock(CStr("X-1"), 3, true); }},
+      {"set stock",
+       [](CDatabaseSet& s) {
+         const CProdukt copies[] = {Produkt("X-1", 1)};
+         return s.SetDemoStock(copies, true);
+       }},
+      {"order to stock",
+       [](CDatabaseSet& s) {
+         const CBestellPosition positions[] = {{CStr("X-1"), 4}, {CStr("A-1000"), 2}};
+         return s.AddOrderToDemoStock(positions, true);
+       }},
+      // the new key is another record's
+      {"customer onto 10007",
+       [](CDatabaseSet& s) {
+         return s.ReplaceKunde(s.Kunden.At(0), Kunde(10007, "Berger"), true);
+       }},
+      {"product onto B-7 in other case",
+       [](CDatabaseSet& s) { return s.ReplaceProdukt(s.Produkte.At(0), Produkt("b-7", 3), true); }},
+      {"group onto 15",
+       [](CDatabaseSet& s) { return s.ReplaceGruppe(s.Gruppen.At(1), Gruppe(15, "Duft"), true); }},
+      {"child onto an own number in use",
+       [](CDatabaseSet& s) {
+         return s.ReplaceKind(s.Kinder.At(0), Kind(10005, "Anna", 10009), true);
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> before = Snapshot(*set);
+    EXPECT_EQ(c.edit(*set), kDbNone) << c.name;
+    EXPECT_EQ(Snapshot(*set), before) << c.name;
+  }
+  EXPECT_TRUE(TakeFiles().empty());
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+TEST_F(RecordEditsTest, DeletingACustomerKeepsItsPartnerInlineAndRemovesItsChildrenAndVacations) {
+  set->Kunden.At(1).SetPartnerNachname(CStr("Berger"));  // copied at the last relink
+  set->Kinder.Insert(Kind(10007, "Cleo", 10005));        // 10005 is 10007's child too
+  EXPECT_EQ(set->DeleteKunde(set->Kunden.At(0), false), kDbKunden | kDbKinder | kDbUrlaube);
+
+  ASSERT_EQ(set->Kunden.GetCount(), 2);
+  EXPECT_EQ(set->Kunden.At(0).GetKundenNr(), 10007);
+  EXPECT_EQ(set->Kunden.At(0).GetPartnerNr(), 0);
+  EXPECT_EQ(set->Kunden.At(0).GetPartnerNachname(), CStr("Berger"));
+  ASSERT_EQ(set->Kinder.GetCount(), 1);
+  EXPECT_EQ(set->Kinder.At(0).GetKindVorname(), CStr("Cleo"));
+  EXPECT_EQ(set->Kinder.At(0).GetKindKundenNr(), 0);
+  EXPECT_EQ(set->Urlaube.GetCount(), 0);
+  EXPECT_EQ(set->Umsaetze.CountRecordsByKey(10005), 3);  // sales stay
+
+  // A customer without children or vacations changes the customers only.
+  EXPECT_EQ(set->DeleteKunde(set->Kunden.At(1), false), kDbKunden);
+}
+
+TEST_F(RecordEditsTest, DeletingAPlanRemovesExactlyItsMonths) {
+  struct Case {
+    const char* plans;  // one letter per month record, in insertion order
+    const char* name;   // of the record handed to the delete
+    std::vector<std::string> remaining;
+  };
+  // A = "Alpha" 2024, Z = "Ziel" 2025, B = "Beta" 2026, z = "ZIEL" 2027.
+  const Case cases[] = {
+      {"AAAZZZBBB", "Ziel", {"Alpha", "Alpha", "Alpha", "Beta", "Beta", "Beta"}},
+      {"AAAZZZBBB", "zIEL", {"Alpha", "Alpha", "Alpha", "Beta", "Beta", "Beta"}},
+      // a later plan of the same name in another case stays: only the run goes
+      {"ZZZBBBzzz", "Ziel", {"Beta", "Beta", "Beta", "ZIEL", "ZIEL", "ZIEL"}},
+      {"AAAZZZ", "Ziel", {"Alpha", "Alpha", "Alpha"}},  // the run ends with the array
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    std::vector<int> monthOf(128, 0);
+    for (const char* p = c.plans; *p != '\0'; ++p) {
+      const int month = ++monthOf[static_cast<unsigned char>(*p)];
+      switch (*p) {
+        case 'A':
+          set->ZielPlaene.Insert(PlanMonth("Alpha", 2024, month));
+          break;
+        case 'Z':
+          set->ZielPlaene.Insert(PlanMonth("Ziel", 2025, month));
+          break;
+        case 'B':
+          set->ZielPlaene.Insert(PlanMonth("Beta", 2026, month));
+          break;
+        default:
+          set->ZielPlaene.Insert(PlanMonth("ZIEL", 2027, month));
+          break;
+      }
+    }
+    EXPECT_EQ(set->DeleteZielPlan(PlanMonth(c.name, 2025, 2), false), kDbZielPlaene) << c.plans;
+    std::vector<std::string> names;
+    for (int i = 0; i < set->ZielPlaene.GetCount(); ++i) {
+      names.push_back(set->ZielPlaene.At(i).GetName().ToUtf8());
+    }
+    EXPECT_EQ(names, c.remaining) << c.plans << " " << c.name;
+  }
+}
+
+TEST_F(RecordEditsTest, DemoStockIsSetAddedAndClamped) {
+  struct Case {
+    double stock;
+    double change;
+    double expected;
+  };
+  const Case cases[] = {{99999.00, 5, 99999.99}, {-99999.00, -5, -99999.99}, {2.5, -0.25, 2.25}};
+  for (const Case& c : cases) {
+    set->Produkte.At(0).SetDemoStock(c.stock, true);
+    EXPECT_EQ(set->AdjustDemoStock(CStr("A-100"), c.change, false), kDbProdukte);
+    EXPECT_DOUBLE_EQ(set->Produkte.At(0).GetDemoEinheiten(), c.expected) << c.stock;
+    EXPECT_DOUBLE_EQ(set->Produkte.At(0).GetDemoWert(), c.expected * 10) << c.stock;
+  }
+
+  CProdukt copyA = set->Produkte.At(0);
+  copyA.SetDemoEinheiten(4);
+  CProdukt copyC = set->Produkte.At(2);
+  copyC.SetDemoEinheiten(-1.5);
+  const CProdukt copies[] = {copyA, copyC, Produkt("X-1", 1)};
+  EXPECT_EQ(set->SetDemoStock(copies, false), kDbProdukte);
+  EXPECT_DOUBLE_EQ(set->Produkte.At(0).GetDemoEinheiten(), 4);
+  EXPECT_DOUBLE_EQ(set->Produkte.At(2).GetDemoEinheiten(), -1.5);
+  EXPECT_DOUBLE_EQ(set->Produkte.At(2).GetDemoWert(), -15);
+
+  // Positions name products exactly or in another case; unknown ones are skipped.
+  const CBestellPosition order[] = {
+      {CStr("A-100"), 3}, {CStr("x-1"), 9}, {CStr("c-1"), 2}, {CStr("A-100"), 1}};
+  EXPECT_EQ(set->AddOrderToDemoStock(order, false), kDbProdukte);
+  EXPECT_DOUBLE_EQ(set->Produkte.At(0).GetDemoEinheiten(), 8);
+  EXPECT_DOUBLE_EQ(set->Produkte.At(2).GetDemoEinheiten(), 0.5);
+  EXPECT_DOUBLE_EQ(set->Produkte.At(1).GetDemoEinheiten(), 0);
+}
+
+TEST_F(RecordEditsTest, AnEditWithSaveWritesExactlyItsFlaggedFiles) {
+  // The save checks the databases first: 10007 has no appointment for its sale.
+  for (int i = 0; i < set->Umsaetze.GetCount(); ++i) {
+    if (set->Umsaetze.At(i).GetKundenNr() == 10007) set->Umsaetze.At(i).SetTerminDatum(CDatum());
+  }
+  CKunde edited = set->Kunden.At(0);
+  const CKunde old = edited;
+  edited.SetKundenNr(10042);
+
+  CKunde renamed = old;
+  renamed.SetNachname(CStr("Bauer"));
+  EXPECT_EQ(set->ReplaceKunde(old, renamed, false), kDbKunden);
+  EXPECT_TRUE(TakeFiles().empty());
+
+  EXPECT_EQ(set->ReplaceKunde(renamed, edited, true),
+            kDbKunden | kDbKinder | kDbUmsaetze | kDbUrlaube);
+  EXPECT_EQ(TakeFiles(),
+            (std::set<std::string>{"pelkkun.dat", "pelkkin.dat", "pelkums.dat", "pelkurl.dat"}));
+
+  CTermin topic = set->Termine.At(0);
+  topic.SetThema(CStr("Nachkauf"));
+  EXPECT_EQ(set->ReplaceTermin(set->Termine.At(0), topic, true), kDbTermine);
+  EXPECT_EQ(TakeFiles(), (std::set<std::string>{"pelkter.dat"}));
+
+  EXPECT_EQ(set->AdjustDemoStock(CStr("C-1"), 2, true), kDbProdukte);
+  EXPECT_EQ(TakeFiles(), (std::set<std::string>{"pelkpro.dat"}));
+
+  // Refused edits write nothing.
+  EXPECT_EQ(set->ReplaceKunde(old, edited, true), kDbNone);
+  EXPECT_EQ(set->AdjustDemoStock(CStr("X-1"), 2, true), kDbNone);
+  EXPECT_TRUE(TakeFiles().empty());
+}

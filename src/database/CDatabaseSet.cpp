@@ -1,7 +1,10 @@
 #include "CDatabaseSet.h"
 
 #include "DatabaseStorage.h"
+#include "DerivedLinks.h"
 #include "ObservationPeriods.h"
+#include "PeriodStatistics.h"
+#include "ZielPlanActuals.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "records/GlobalConstants.h"
@@ -68,6 +71,13 @@ bool CDatabaseSet::WriteEmptyDatabase(int recordType) const {
 // derived-data pass.
 bool CDatabaseSet::CheckDatabases() { return true; }
 
-void CDatabaseSet::RelinkRecords() {}
+void CDatabaseSet::RelinkRecords() { derived_links::Relink(*this); }
 
-void CDatabaseSet::ComputeStatistics() {}
+void CDatabaseSet::ComputeStatistics() {
+  period_statistics::Compute(*this);
+  zielplan_actuals::ComputeEveryPlan(*this);
+}
+
+void CDatabaseSet::ComputeZielPlanActuals(std::span<CZielPlan> months) {
+  zielplan_actuals::Sources(*this).Compute(months, CDatum::GetToday(true));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "records/CDatum.h"
+#include "records/CZielPlan.h"
+
+class CDatabaseSet;
+class CTerminArray;
+
+// The actual values of target plans from the sales, done appointments and
+// customers, with the month and running differences and percentages.
+namespace zielplan_actuals {
+
+// What the plans count, gathered once from a database set and ordered by
+// date, so that each plan reads only what lies in its period. Holds a
+// reference to the set's appointments; use it while the set is unchanged.
+class Sources {
+ public:
+  explicit Sources(const CDatabaseSet& set);
+
+  // Recomputes the plan whose first month is months[0]: its
+  // CZielPlan::GetMonthCount months, as far as the span holds them. The
+  // period, the all-groups flag and the group list are those of the first
+  // month; today is the date the elapsed shares are taken at.
+  void Compute(std::span<CZielPlan> months, const CDatum& today) const;
+
+ private:
+  struct Sale {
+    CDatum date;
+    double amount;
+    short gruppenNr;
+  };
+  struct Termin {
+    CDatum date;
+    int index;
+  };
+
+  void CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
+  void CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
+  static void CountDates(std::span<CZielPlan> months, const std::vector<CDatum>& dates, int kind);
+
+  const CTerminArray& termine_;
+  std::vector<Sale> sales_;
+  std::vector<Termin> doneTermine_;
+  std::vector<CDatum> kundeSeit_;
+  std::vector<CDatum> partnerSeit_;
+};
+
+// Recomputes every plan of the set's target-plan database: each run of month
+// records whose names compare equal (ignoring case) from its first record on.
+void ComputeEveryPlan(CDatabaseSet& set);
+
+}  // namespace zielplan_actuals

@@ -10,39 +10,34 @@
 namespace zielplan_actuals {
 namespace {
 
+// Months counted on from year 0, so that the month index of a date within a
+// plan is the difference of two month numbers (CZielPlan::MonthsFromStart).
+int MonthNumber(const CDatum& date) { return date.GetYear() * 12 + date.GetMonth() - 1; }
+
 template <typename T>
-void SortByDate(std::vector<T>& items) {
+void SortByMonth(std::vector<T>& items) {
   std::stable_sort(items.begin(), items.end(),
-                   [](const T& a, const T& b) { return a.date < b.date; });
+                   [](const T& a, const T& b) { return a.month < b.month; });
 }
 
-const CDatum& DateOf(const CDatum& date) { return date; }
-template <typename T>
-const CDatum& DateOf(const T& item) {
-  return item.date;
-}
-
-// The items whose date lies within the window, both ends included; the items
-// are ordered by date and all dates are valid.
-template <typename T>
-std::span<const T> InWindow(const std::vector<T>& items, const CDateWindow& window) {
-  if (!window.From.IsValid() || !window.To.IsValid()) return {};
-  const auto first = std::partition_point(items.begin(), items.end(), [&](const T& item) {
-    return DateOf(item) < window.From;
-  });
-  const auto end = std::partition_point(first, items.end(), [&](const T& item) {
-    return DateOf(item) <= window.To;
-  });
-  return {first, end};
-}
-
-// The month record of the date, or none when the date lies outside the months
-// given.
-CZielPlan* MonthOf(std::span<CZielPlan> months, const CDatum& date) {
-  const int index = months.front().MonthsFromStart(date);
-  return index >= 0 && index < static_cast<int>(months.size())
-             ? &months[static_cast<std::size_t>(index)]
-             : nullptr;
+// Calls f(item, month record) for every item whose date lies in the period
+// of the first month (both ends included) and whose month is among the months
+// given. The items are ordered by month and all their dates are valid.
+template <typename T, typename F>
+void ForEachInPeriod(const std::vector<T>& items, std::span<CZielPlan> months, F f) {
+  const CDateWindow& period = months.front().GetZeitraum();
+  if (!period.From.IsValid() || !period.To.IsValid()) return;
+  const int first = MonthNumber(period.From);
+  const int last = MonthNumber(period.To);
+  auto it = std::partition_point(items.begin(), items.end(),
+                                 [&](const T& item) { return item.month < first; });
+  for (; it != items.end() && it->month <= last; ++it) {
+    // Only the first and the last month can hold dates outside the period.
+    const bool edge = it->month == first || it->month == last;
+    if (edge && !it->date.IsInWindow(period.From, period.To, false)) continue;
+    const auto index = static_cast<std::size_t>(it->month - first);
+    if (index < months.size()) f(*it, months[index]);
+  }
 }
 
 // The plan's groups, ordered for searching; empty when it covers all groups.
@@ -63,15 +58,17 @@ bool HasAnyGruppe(const std::vector<short>& gruppen, const CShortArray& presente
 }
 
 void AddCount(CZielPlan& month, int kind) {
-  month.SetAnzahl(kind, CZielPlan::kIst, SaturatedInt(std::int64_t{month.GetAnzahl(kind, CZielPlan::kIst)} + 1));
+  const std::int64_t count = month.GetAnzahl(kind, CZielPlan::kIst);
+  month.SetAnzahl(kind, CZielPlan::kIst, SaturatedInt(count + 1));
 }
 
 void UpdateUmsatzSums(CZielPlan& month, const CZielPlan* previous) {
   using Z = CZielPlan;
-  const double planSum = Round((previous ? previous->GetUmsatz(Z::kPlanSumme) : 0.0) +
-                                   month.GetUmsatz(Z::kPlan), 2);
-  const double istSum = Round((previous ? previous->GetUmsatz(Z::kIstSumme) : 0.0) +
-                                  month.GetUmsatz(Z::kIst), 2);
+  const auto runningSum = [&](Z::Wert wert, Z::Wert sum) {
+    return Round((previous ? previous->GetUmsatz(sum) : 0.0) + month.GetUmsatz(wert), 2);
+  };
+  const double planSum = runningSum(Z::kPlan, Z::kPlanSumme);
+  const double istSum = runningSum(Z::kIst, Z::kIstSumme);
   month.SetUmsatz(Z::kPlanSumme, planSum);
   month.SetUmsatz(Z::kIstSumme, istSum);
   month.SetUmsatz(Z::kDiffSumme, Round(istSum - planSum, 2));
@@ -106,38 +103,37 @@ void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
   }
 }
 
-void AddValid(std::vector<CDatum>& dates, const CDatum& date) {
-  if (date.IsValid()) dates.push_back(date);
-}
-
 }  // namespace
 
 Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
   for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
     const CUmsatz& sale = set.Umsaetze.At(i);
     const CDatum date = GetEffectiveDate(sale);
-    if (sale.GetEinheiten() > 0 && date.IsValid()) {
-      sales_.push_back({date, sale.GetGesamtBetrag(), sale.GetGruppenNr()});
-    }
+    if (!(sale.GetEinheiten() > 0) || !date.IsValid()) continue;
+    sales_.push_back({{date, MonthNumber(date)}, sale.GetGesamtBetrag(), sale.GetGruppenNr()});
   }
   for (int i = 0; i < termine_.GetCount(); ++i) {
     const CTermin& termin = termine_.At(i);
     const CDatum day = termin.GetDatum().GetDatePart();
-    if ((termin.GetStatus() & CTermin::kDone) != 0 && day.IsValid()) doneTermine_.push_back({day, i});
+    if ((termin.GetStatus() & CTermin::kDone) == 0 || !day.IsValid()) continue;
+    doneTermine_.push_back({{day, MonthNumber(day)}, i});
   }
+  const auto addValid = [](std::vector<Dated>& dates, const CDatum& date) {
+    if (date.IsValid()) dates.push_back({date, MonthNumber(date)});
+  };
   for (int i = 0; i < set.Kunden.GetCount(); ++i) {
-    AddValid(kundeSeit_, set.Kunden.At(i).GetKundeSeit());
-    AddValid(partnerSeit_, set.Kunden.At(i).GetGpDatum());
+    addValid(kundeSeit_, set.Kunden.At(i).GetKundeSeit());
+    addValid(partnerSeit_, set.Kunden.At(i).GetGpDatum());
   }
-  SortByDate(sales_);
-  SortByDate(doneTermine_);
-  std::sort(kundeSeit_.begin(), kundeSeit_.end());
-  std::sort(partnerSeit_.begin(), partnerSeit_.end());
+  SortByMonth(sales_);
+  SortByMonth(doneTermine_);
+  SortByMonth(kundeSeit_);
+  SortByMonth(partnerSeit_);
 }
 
 void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
   if (months.empty()) return;
-  const std::size_t count = static_cast<std::size_t>(months.front().GetMonthCount());
+  const auto count = static_cast<std::size_t>(months.front().GetMonthCount());
   months = months.first(std::min(count, months.size()));
   if (months.empty()) return;
   for (CZielPlan& month : months) month.ClearActuals();
@@ -151,38 +147,37 @@ void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
 
 void Sources::CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
-  for (const Sale& sale : InWindow(sales_, months.front().GetZeitraum())) {
-    if (!alle && !HasGruppe(gruppen, sale.gruppenNr)) continue;
-    if (CZielPlan* month = MonthOf(months, sale.date)) {
-      month->SetUmsatz(CZielPlan::kIst, month->GetUmsatz(CZielPlan::kIst) + sale.amount);
-    }
-  }
+  ForEachInPeriod(sales_, months, [&](const Sale& sale, CZielPlan& month) {
+    if (!alle && !HasGruppe(gruppen, sale.gruppenNr)) return;
+    month.SetUmsatz(CZielPlan::kIst, month.GetUmsatz(CZielPlan::kIst) + sale.amount);
+  });
 }
 
 void Sources::CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
-  for (const Termin& termin : InWindow(doneTermine_, months.front().GetZeitraum())) {
-    if (!alle && !HasAnyGruppe(gruppen, termine_.At(termin.index).GetGruppenNummern())) continue;
-    if (CZielPlan* month = MonthOf(months, termin.date)) AddCount(*month, CZielPlan::kTermine);
-  }
+  ForEachInPeriod(doneTermine_, months, [&](const Termin& termin, CZielPlan& month) {
+    if (!alle && !HasAnyGruppe(gruppen, termine_.At(termin.index).GetGruppenNummern())) return;
+    AddCount(month, CZielPlan::kTermine);
+  });
 }
 
-void Sources::CountDates(std::span<CZielPlan> months, const std::vector<CDatum>& dates, int kind) {
-  for (const CDatum& date : InWindow(dates, months.front().GetZeitraum())) {
-    if (CZielPlan* month = MonthOf(months, date)) AddCount(*month, kind);
-  }
+void Sources::CountDates(std::span<CZielPlan> months, const std::vector<Dated>& dates, int kind) {
+  ForEachInPeriod(dates, months, [&](const Dated&, CZielPlan& month) { AddCount(month, kind); });
 }
 
+// A plan is a run of month records whose names compare equal, ignoring case.
 void ComputeEveryPlan(CDatabaseSet& set) {
   const Sources sources(set);
   const CDatum today = CDatum::GetToday(true);
   std::vector<CZielPlan>& block = set.ZielPlaene.Block();
-  const int count = set.ZielPlaene.GetCount();
-  int first = 0;
+  const auto count = static_cast<std::size_t>(set.ZielPlaene.GetCount());
+  std::size_t first = 0;
   while (first < count) {
-    int end = first + 1;
-    while (end < count && block[end].GetName().CompareEmptyLast(block[first].GetName()) == 0) ++end;
-    sources.Compute(std::span<CZielPlan>(block.data() + first, static_cast<std::size_t>(end - first)), today);
+    std::size_t end = first + 1;
+    while (end < count && block[end].GetName().CompareEmptyLast(block[end - 1].GetName()) == 0) {
+      ++end;
+    }
+    sources.Compute(std::span<CZielPlan>(block.data() + first, end - first), today);
     first = end;
   }
 }

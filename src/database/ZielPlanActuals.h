@@ -14,7 +14,7 @@ class CTerminArray;
 namespace zielplan_actuals {
 
 // What the plans count, gathered once from a database set and ordered by
-// date, so that each plan reads only what lies in its period. Holds a
+// month, so that each plan reads only what lies in its months. Holds a
 // reference to the set's appointments; use it while the set is unchanged.
 class Sources {
  public:
@@ -27,25 +27,28 @@ class Sources {
   void Compute(std::span<CZielPlan> months, const CDatum& today) const;
 
  private:
-  struct Sale {
+  // A date with its month number (year * 12 + month - 1).
+  struct Dated {
     CDatum date;
-    double amount;
-    short gruppenNr;
+    int month = 0;
   };
-  struct Termin {
-    CDatum date;
-    int index;
+  struct Sale : Dated {
+    double amount = 0;
+    short gruppenNr = 0;
+  };
+  struct Termin : Dated {
+    int index = 0;
   };
 
   void CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
   void CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
-  static void CountDates(std::span<CZielPlan> months, const std::vector<CDatum>& dates, int kind);
+  static void CountDates(std::span<CZielPlan> months, const std::vector<Dated>& dates, int kind);
 
   const CTerminArray& termine_;
   std::vector<Sale> sales_;
   std::vector<Termin> doneTermine_;
-  std::vector<CDatum> kundeSeit_;
-  std::vector<CDatum> partnerSeit_;
+  std::vector<Dated> kundeSeit_;
+  std::vector<Dated> partnerSeit_;
 };
 
 // Recomputes every plan of the set's target-plan database: each run of month

@@ -92,6 +92,11 @@ auto EachPeriod(F f) {
   return PerPeriod<decltype(f(0))>{f(0), f(1)};
 }
 
+PerPeriod<float> ReorderShares(const PerPeriod<double>& umsatz,
+                               const PerPeriod<double>& terminUmsatz) {
+  return EachPeriod([&](int p) { return CalcRemainderPercent(umsatz[p], terminUmsatz[p]); });
+}
+
 double MeanPerMonth(double umsatz, double months) {
   return months > 0 ? Round(umsatz / months, 2) : 0.0;
 }
@@ -104,7 +109,7 @@ void StoreArtikel(R& r, const ArtikelTotals& t) {
   SetPair(r, &R::SetUmsatzBzr1, &R::SetUmsatzBzr2, t.umsatz);
   SetPair(r, &R::SetTerminUmsatzBzr1, &R::SetTerminUmsatzBzr2, t.terminUmsatz);
   SetPair(r, &R::SetNachbestellBzr1, &R::SetNachbestellBzr2,
-          EachPeriod([&](int p) { return CalcRemainderPercent(t.umsatz[p], t.terminUmsatz[p]); }));
+          ReorderShares(t.umsatz, t.terminUmsatz));
   SetPair(r, &R::SetKundenBzr1, &R::SetKundenBzr2, t.kunden);
 }
 
@@ -220,7 +225,7 @@ class Pass {
     SetPair(k, &K::SetMittlTerminUmsatzBzr1, &K::SetMittlTerminUmsatzBzr2,
             EachPeriod([&](int p) { return CalcPercent(t.terminUmsatz[p], t.termine[p]); }));
     SetPair(k, &K::SetNachbestellAnteilBzr1, &K::SetNachbestellAnteilBzr2,
-            EachPeriod([&](int p) { return CalcRemainderPercent(t.umsatz[p], t.terminUmsatz[p]); }));
+            ReorderShares(t.umsatz, t.terminUmsatz));
     UpdateDifferences(k);
   }
 

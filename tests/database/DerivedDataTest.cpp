@@ -97,9 +97,9 @@ TEST_F(DerivedDataTest, CustomersGetTheirPartnerAndTheirAppointmentAndVacationDa
   EXPECT_EQ(k.GetPartnerNr(), 0);
 
   const CKunde& m = KundeNr(10002);
-  for (const CDatum* d : {&m.GetLetzterTermin(), &m.GetFixierterTermin(), &m.GetGeplanterTermin()}) {
-    EXPECT_EQ(Text(*d), "null");
-  }
+  EXPECT_EQ(Text(m.GetLetzterTermin()), "null");
+  EXPECT_EQ(Text(m.GetFixierterTermin()), "null");
+  EXPECT_EQ(Text(m.GetGeplanterTermin()), "null");
   EXPECT_EQ(Text(m.GetLetzterUrlaub()), "null - null");
   EXPECT_EQ(Text(m.GetNaechsterUrlaub()), "null - null");
 }
@@ -412,7 +412,8 @@ TEST_F(DerivedStatisticsTest, ProductsAndGroupsSumTheirSalesAndCountDistinctCust
   };
   const auto artikel = [](const auto& r, const char* what, const Block& termine) {
     return Case{what,
-                {r.GetEinheitenBzr1(), r.GetEinheitenBzr2(), r.GetEinheitenDiff(), r.GetEinheitenSteig()},
+                {r.GetEinheitenBzr1(), r.GetEinheitenBzr2(), r.GetEinheitenDiff(),
+                 r.GetEinheitenSteig()},
                 {r.GetUmsatzBzr1(), r.GetUmsatzBzr2(), r.GetUmsatzDiff(), r.GetUmsatzSteig()},
                 {r.GetTerminUmsatzBzr1(), r.GetTerminUmsatzBzr2(), r.GetTerminUmsatzDiff(),
                  r.GetTerminUmsatzSteig()},

@@ -1,10 +1,13 @@
 #include "CDatabaseSet.h"
 
 #include "DatabaseStorage.h"
+#include "DerivedLinks.h"
 #include "IntegrityCheck.h"
 #include "ListExtraction.h"
 #include "ObservationPeriods.h"
+#include "PeriodStatistics.h"
 #include "RecordEdits.h"
+#include "ZielPlanActuals.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "records/GlobalConstants.h"
@@ -67,13 +70,18 @@ bool CDatabaseSet::WriteEmptyDatabase(int recordType) const {
   return database_storage::WriteEmpty(*this, recordType);
 }
 
-// The integrity check, the links and the statistics are filled in with the
-// derived-data pass.
 bool CDatabaseSet::CheckDatabases() { return IntegrityCheck(*this).Run(); }
 
-void CDatabaseSet::RelinkRecords() {}
+void CDatabaseSet::RelinkRecords() { derived_links::Relink(*this); }
 
-void CDatabaseSet::ComputeStatistics() {}
+void CDatabaseSet::ComputeStatistics() {
+  period_statistics::Compute(*this);
+  zielplan_actuals::ComputeEveryPlan(*this);
+}
+
+void CDatabaseSet::ComputeZielPlanActuals(std::span<CZielPlan> months) {
+  zielplan_actuals::Sources(*this).Compute(months, CDatum::GetToday(true));
+}
 
 // ---- lists under the data filter
 

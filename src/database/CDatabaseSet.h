@@ -62,6 +62,12 @@ class CDatabaseSet {
   void RelinkRecords();
   // The statistics of both observation periods and the actuals of the target plans.
   void ComputeStatistics();
+  // Recomputes the actual values, differences, running sums and percentages
+  // of one target plan from this set's sales, appointments and customers.
+  // months[0] is the plan's first month; its CZielPlan::GetMonthCount months
+  // are computed as far as the span holds them, nothing past it is touched.
+  // The months need not belong to this set (a dialog's working copy).
+  void ComputeZielPlanActuals(std::span<CZielPlan> months);
 
   // Calls f with each of the eight slots in slot order.
   template <typename F>

@@ -1,0 +1,165 @@
+#include "DerivedLinks.h"
+
+#include <type_traits>
+
+#include "CDatabaseSet.h"
+#include "DerivedValues.h"
+#include "records/Rounding.h"
+
+namespace derived_links {
+namespace {
+
+// The record at the index, or an empty record of the slot's kind when the
+// index is -1: what a link to a missing record copies.
+template <typename Slot>
+const auto& RecordOrEmpty(const Slot& slot, int index) {
+  using Record = std::remove_cvref_t<decltype(slot.At(0))>;
+  static const Record empty{};
+  return slot.IsIndex(index) ? slot.At(index) : empty;
+}
+
+const CKunde& KundeOrEmpty(const CKundeArray& kunden, int kundenNr) {
+  return RecordOrEmpty(kunden, kunden.FindByNumber(kundenNr));
+}
+
+const CStr& GruppenName(const CGruppeArray& gruppen, short gruppenNr) {
+  return RecordOrEmpty(gruppen, gruppen.FindByNumber(gruppenNr)).GetName();
+}
+
+// The group names parallel to the numbers; empty for a missing group.
+CStringArrayEx GruppenNamen(const CGruppeArray& gruppen, const CShortArray& nummern) {
+  CStringArrayEx namen;
+  namen.reserve(nummern.size());
+  for (short nr : nummern) namen.Add(GruppenName(gruppen, nr));
+  return namen;
+}
+
+// Salutation and names of the customer: the head after the status.
+template <typename R>
+void CopyHeadNames(R& record, const CKunde& kunde) {
+  record.SetAnrede(kunde.GetAnrede());
+  record.SetVorname(kunde.GetVorname());
+  record.SetNachname(kunde.GetNachname());
+}
+
+// A sale holds the customer status in its own status field.
+void CopyHead(CUmsatz& sale, const CKunde& kunde) {
+  sale.SetStatus(kunde.GetStatus());
+  CopyHeadNames(sale, kunde);
+}
+
+template <typename R>
+void CopyHead(R& record, const CKunde& kunde) {
+  record.SetKundenStatus(kunde.GetStatus());
+  CopyHeadNames(record, kunde);
+}
+
+// The partner's data when the partner is a customer of its own; a missing
+// partner keeps its number and empties the rest.
+void LinkPartner(CKunde& kunde, const CKundeArray& kunden) {
+  const int partnerNr = kunde.GetPartnerNr();
+  if (partnerNr == 0) return;
+  const int index = kunden.FindByNumber(partnerNr);
+  if (kunden.IsIndex(index)) {
+    kunde.CopyPartnerData(kunden.At(index));
+    return;
+  }
+  CKunde missing;
+  missing.SetKundenNr(partnerNr);
+  kunde.CopyPartnerData(missing);
+}
+
+void LinkTermineUndUrlaube(CKunde& kunde, const CDatabaseSet& set, const CDatum& today) {
+  const int nr = kunde.GetKundenNr();
+  kunde.SetLetzterTermin(set.Termine.GetLatestDate(nr, CTermin::kDone));
+  kunde.SetFixierterTermin(set.Termine.GetEarliestDate(nr, CTermin::kFixed));
+  kunde.SetGeplanterTermin(set.Termine.GetEarliestDate(nr, CTermin::kPlanned));
+  kunde.SetLetzterUrlaub(set.Urlaube.GetLastVacation(nr, today));
+  kunde.SetNaechsterUrlaub(set.Urlaube.GetNextVacation(nr, today));
+}
+
+void LinkKunden(CDatabaseSet& set, const CDatum& today) {
+  for (int i = 0; i < set.Kunden.GetCount(); ++i) {
+    CKunde& kunde = set.Kunden.At(i);
+    LinkPartner(kunde, set.Kunden);
+    LinkTermineUndUrlaube(kunde, set, today);
+  }
+}
+
+void LinkProdukte(CDatabaseSet& set) {
+  for (int i = 0; i < set.Produkte.GetCount(); ++i) {
+    CProdukt& produkt = set.Produkte.At(i);
+    produkt.SetGruppenName(GruppenName(set.Gruppen, produkt.GetGruppenNr()));
+    produkt.SetDemoWert(RoundAmount(produkt.GetDemoEinheiten(), produkt.GetVerkaufspreis()));
+  }
+}
+
+void LinkUmsaetze(CDatabaseSet& set) {
+  for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
+    CUmsatz& sale = set.Umsaetze.At(i);
+    CopyHead(sale, KundeOrEmpty(set.Kunden, sale.GetKundenNr()));
+    const CProdukt& produkt =
+        RecordOrEmpty(set.Produkte, set.Produkte.FindByNumber(sale.GetBestellNr()));
+    sale.SetArtikelBezeichnung(produkt.GetBezeichnung());
+    sale.SetGruppenNr(produkt.GetGruppenNr());
+    sale.SetGruppenBezeichnung(produkt.GetGruppenName());
+    sale.SetGesamtBetrag(sale.CalcGesamtBetrag());
+  }
+}
+
+void LinkKind(CKinder& kind, const CKundeArray& kunden, const CDatum& today) {
+  const CKunde& eltern = KundeOrEmpty(kunden, kind.GetKundenNr());
+  CopyHead(kind, eltern);
+  kind.SetPartnerNr(eltern.GetPartnerNr());
+  kind.SetPartnerAnrede(eltern.GetPartnerAnrede());
+  kind.SetPartnerVorname(eltern.GetPartnerVorname());
+  kind.SetPartnerNachname(eltern.GetPartnerNachname());
+  if (kind.GetKindKundenNr() != 0) kind.SetFromKunde(KundeOrEmpty(kunden, kind.GetKindKundenNr()));
+  kind.SetAlter(kind.GetGeburtsdatum().GetAge(today));
+  kind.SetSternzeichen(kind.GetGeburtsdatum().GetZodiacSign());
+}
+
+void LinkKinder(CDatabaseSet& set, const CDatum& today) {
+  for (int i = 0; i < set.Kinder.GetCount(); ++i) LinkKind(set.Kinder.At(i), set.Kunden, today);
+}
+
+void LinkTermine(CDatabaseSet& set) {
+  for (int i = 0; i < set.Termine.GetCount(); ++i) {
+    CTermin& termin = set.Termine.At(i);
+    CopyHead(termin, KundeOrEmpty(set.Kunden, termin.GetKundenNr()));
+    termin.SetGruppenNamen(GruppenNamen(set.Gruppen, termin.GetGruppenNummern()));
+  }
+}
+
+void LinkUrlaube(CDatabaseSet& set) {
+  for (int i = 0; i < set.Urlaube.GetCount(); ++i) {
+    CUrlaub& urlaub = set.Urlaube.At(i);
+    CopyHead(urlaub, KundeOrEmpty(set.Kunden, urlaub.GetKundenNr()));
+  }
+}
+
+void LinkZielPlaene(CDatabaseSet& set, const CDatum& today) {
+  for (int i = 0; i < set.ZielPlaene.GetCount(); ++i) {
+    CZielPlan& plan = set.ZielPlaene.At(i);
+    UpdatePlanStatus(plan, today);
+    if (plan.HasAlleGruppen()) plan.SetGruppenNummern(CShortArray());
+    plan.SetGruppenNamen(GruppenNamen(set.Gruppen, plan.GetGruppenNummern()));
+  }
+}
+
+}  // namespace
+
+// The order matters: sales take the group names the products got, children
+// the partner data their parents got.
+void Relink(CDatabaseSet& set) {
+  const CDatum today = CDatum::GetToday(true);
+  LinkKunden(set, today);
+  LinkProdukte(set);
+  LinkUmsaetze(set);
+  LinkKinder(set, today);
+  LinkTermine(set);
+  LinkUrlaube(set);
+  LinkZielPlaene(set, today);
+}
+
+}  // namespace derived_links

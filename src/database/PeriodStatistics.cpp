@@ -1,0 +1,265 @@
+#include "PeriodStatistics.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <vector>
+
+#include "CDatabaseSet.h"
+#include "DerivedValues.h"
+#include "records/Rounding.h"
+
+namespace period_statistics {
+namespace {
+
+constexpr int kPeriods = 2;  // BZR1, BZR2
+template <typename V>
+using PerPeriod = std::array<V, kPeriods>;
+
+// No customer has this number: the last-customer entries start with it.
+constexpr int kNoKunde = INT_MIN;
+
+struct KundeTotals {
+  PerPeriod<double> umsatz{};
+  PerPeriod<int> termine{};
+  PerPeriod<double> terminUmsatz{};
+};
+
+// What products and groups gather from the sales.
+struct ArtikelTotals {
+  PerPeriod<double> einheiten{};
+  PerPeriod<double> umsatz{};
+  PerPeriod<double> terminUmsatz{};
+  PerPeriod<int> kunden{};
+  PerPeriod<int> letzterKunde{kNoKunde, kNoKunde};
+};
+
+struct GruppeTotals {
+  ArtikelTotals artikel;
+  PerPeriod<int> termine{};
+};
+
+// The sales booked at one appointment.
+struct TerminSales {
+  double umsatz = 0;
+  CStringArrayEx bestellNummern;
+  CStringArrayEx artikel;
+};
+
+// The appointments by customer and day, to find the one a sale was booked at
+// without walking the customer's appointments for every sale.
+class TerminDayIndex {
+ public:
+  explicit TerminDayIndex(const CTerminArray& termine) {
+    for (int i = 0; i < termine.GetCount(); ++i) {
+      const CDatum& datum = termine.At(i).GetDatum();
+      if (datum.IsValid()) entries_.push_back(Key(termine.At(i).GetKundenNr(), datum, i));
+    }
+    std::sort(entries_.begin(), entries_.end());
+  }
+
+  // The first appointment in slot order of the customer on the day of the
+  // date (CTerminArray::FindByKundeDate); -1 when none.
+  int Find(int kundenNr, const CDatum& date) const {
+    if (!date.IsValid()) return -1;
+    const Entry key = Key(kundenNr, date, INT_MIN);
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key);
+    if (it == entries_.end() || it->kundenNr != kundenNr || it->day != key.day) return -1;
+    return it->index;
+  }
+
+ private:
+  struct Entry {
+    int kundenNr;
+    double day;
+    int index;
+    auto operator<=>(const Entry&) const = default;
+  };
+  static Entry Key(int kundenNr, const CDatum& date, int index) {
+    return {kundenNr, date.GetDatePart().GetValue(), index};
+  }
+  std::vector<Entry> entries_;
+};
+
+template <typename R, typename V, typename W>
+void SetPair(R& record, void (R::*setBzr1)(V), void (R::*setBzr2)(V), const PerPeriod<W>& values) {
+  (record.*setBzr1)(static_cast<V>(values[0]));
+  (record.*setBzr2)(static_cast<V>(values[1]));
+}
+
+template <typename F>
+auto EachPeriod(F f) {
+  return PerPeriod<decltype(f(0))>{f(0), f(1)};
+}
+
+PerPeriod<float> ReorderShares(const PerPeriod<double>& umsatz,
+                               const PerPeriod<double>& terminUmsatz) {
+  return EachPeriod([&](int p) { return CalcRemainderPercent(umsatz[p], terminUmsatz[p]); });
+}
+
+double MeanPerMonth(double umsatz, double months) {
+  return months > 0 ? Round(umsatz / months, 2) : 0.0;
+}
+
+// The products' and groups' blocks of units, turnover, appointment turnover,
+// reorder share and customers, by their common member names.
+template <typename R>
+void StoreArtikel(R& r, const ArtikelTotals& t) {
+  SetPair(r, &R::SetEinheitenBzr1, &R::SetEinheitenBzr2, t.einheiten);
+  SetPair(r, &R::SetUmsatzBzr1, &R::SetUmsatzBzr2, t.umsatz);
+  SetPair(r, &R::SetTerminUmsatzBzr1, &R::SetTerminUmsatzBzr2, t.terminUmsatz);
+  SetPair(r, &R::SetNachbestellBzr1, &R::SetNachbestellBzr2,
+          ReorderShares(t.umsatz, t.terminUmsatz));
+  SetPair(r, &R::SetKundenBzr1, &R::SetKundenBzr2, t.kunden);
+}
+
+void AddSale(ArtikelTotals& t, int p, const CUmsatz& sale) {
+  t.einheiten[p] += sale.GetEinheiten();
+  t.umsatz[p] += sale.GetGesamtBetrag();
+  if (sale.GetTerminDatum().IsValid()) t.terminUmsatz[p] += sale.GetGesamtBetrag();
+  // The sales lie by customer, so each customer is counted once.
+  if (t.letzterKunde[p] != sale.GetKundenNr()) {
+    ++t.kunden[p];
+    t.letzterKunde[p] = sale.GetKundenNr();
+  }
+}
+
+class Pass {
+ public:
+  explicit Pass(CDatabaseSet& set)
+      : set_(set),
+        periods_{set.BZR1, set.BZR2},
+        kunden_(static_cast<std::size_t>(set.Kunden.GetCount())),
+        produkte_(static_cast<std::size_t>(set.Produkte.GetCount())),
+        gruppen_(static_cast<std::size_t>(set.Gruppen.GetCount())),
+        terminSales_(static_cast<std::size_t>(set.Termine.GetCount())),
+        termineByDay_(set.Termine) {}
+
+  void Run() {
+    for (int i = 0; i < set_.Umsaetze.GetCount(); ++i) CountSale(set_.Umsaetze.At(i));
+    StoreTerminSales();
+    for (int i = 0; i < set_.Termine.GetCount(); ++i) CountTermin(set_.Termine.At(i));
+    StoreKunden();
+    StoreProdukte();
+    StoreGruppen();
+  }
+
+ private:
+  template <typename Totals>
+  static Totals* TotalsAt(std::vector<Totals>& totals, int index) {
+    return index >= 0 ? &totals[static_cast<std::size_t>(index)] : nullptr;
+  }
+
+  bool InPeriod(int p, const CDatum& date) const {
+    return date.IsInWindow(periods_[p].From, periods_[p].To, false);
+  }
+
+  void CountSale(const CUmsatz& sale) {
+    if (!(sale.GetEinheiten() > 0)) return;
+    KundeTotals* kunde = TotalsAt(kunden_, set_.Kunden.FindByNumber(sale.GetKundenNr()));
+    ArtikelTotals* produkt = TotalsAt(produkte_, set_.Produkte.FindByNumber(sale.GetBestellNr()));
+    GruppeTotals* gruppe = TotalsAt(gruppen_, set_.Gruppen.FindByNumber(sale.GetGruppenNr()));
+    const CDatum date = GetEffectiveDate(sale);
+    for (int p = 0; p < kPeriods; ++p) {
+      if (!InPeriod(p, date)) continue;
+      if (kunde) kunde->umsatz[p] += sale.GetGesamtBetrag();
+      if (produkt) AddSale(*produkt, p, sale);
+      if (gruppe) AddSale(gruppe->artikel, p, sale);
+    }
+    BookAtTermin(sale);
+  }
+
+  void BookAtTermin(const CUmsatz& sale) {
+    TerminSales* booked =
+        TotalsAt(terminSales_, termineByDay_.Find(sale.GetKundenNr(), sale.GetTerminDatum()));
+    if (!booked) return;
+    booked->umsatz += sale.GetGesamtBetrag();
+    booked->bestellNummern.Add(sale.GetBestellNr());
+    booked->artikel.Add(sale.GetArtikelBezeichnung());
+  }
+
+  void StoreTerminSales() {
+    for (int i = 0; i < set_.Termine.GetCount(); ++i) {
+      CTermin& termin = set_.Termine.At(i);
+      TerminSales& booked = terminSales_[static_cast<std::size_t>(i)];
+      termin.ClearSales();
+      termin.SetUmsatz(booked.umsatz);
+      termin.SetBestellNummern(booked.bestellNummern);
+      termin.SetArtikel(booked.artikel);
+    }
+  }
+
+  void CountTermin(const CTermin& termin) {
+    if ((termin.GetStatus() & CTermin::kDone) == 0) return;
+    KundeTotals* kunde = TotalsAt(kunden_, set_.Kunden.FindByNumber(termin.GetKundenNr()));
+    for (int p = 0; p < kPeriods; ++p) {
+      if (!InPeriod(p, termin.GetDatum())) continue;
+      if (kunde) {
+        ++kunde->termine[p];
+        kunde->terminUmsatz[p] += termin.GetUmsatz();
+      }
+      for (short nr : termin.GetGruppenNummern()) {
+        if (GruppeTotals* gruppe = TotalsAt(gruppen_, set_.Gruppen.FindByNumber(nr))) {
+          ++gruppe->termine[p];
+        }
+      }
+    }
+  }
+
+  void StoreKunden() {
+    const PerPeriod<double> months =
+        EachPeriod([&](int p) { return Round(periods_[p].GetMonths(), 2); });
+    for (int i = 0; i < set_.Kunden.GetCount(); ++i) {
+      StoreKunde(set_.Kunden.At(i), kunden_[static_cast<std::size_t>(i)], months);
+    }
+  }
+
+  static void StoreKunde(CKunde& k, const KundeTotals& t, const PerPeriod<double>& months) {
+    using K = CKunde;
+    k.ClearStatistics();
+    SetPair(k, &K::SetUmsatzBzr1, &K::SetUmsatzBzr2, t.umsatz);
+    SetPair(k, &K::SetMonatsumsatzBzr1, &K::SetMonatsumsatzBzr2,
+            EachPeriod([&](int p) { return MeanPerMonth(t.umsatz[p], months[p]); }));
+    SetPair(k, &K::SetTerminAnzahlBzr1, &K::SetTerminAnzahlBzr2, t.termine);
+    SetPair(k, &K::SetTerminUmsatzBzr1, &K::SetTerminUmsatzBzr2, t.terminUmsatz);
+    SetPair(k, &K::SetMittlTerminUmsatzBzr1, &K::SetMittlTerminUmsatzBzr2,
+            EachPeriod([&](int p) { return CalcPercent(t.terminUmsatz[p], t.termine[p]); }));
+    SetPair(k, &K::SetNachbestellAnteilBzr1, &K::SetNachbestellAnteilBzr2,
+            ReorderShares(t.umsatz, t.terminUmsatz));
+    UpdateDifferences(k);
+  }
+
+  void StoreProdukte() {
+    for (int i = 0; i < set_.Produkte.GetCount(); ++i) {
+      CProdukt& produkt = set_.Produkte.At(i);
+      produkt.ClearStatistics();
+      StoreArtikel(produkt, produkte_[static_cast<std::size_t>(i)]);
+      UpdateDifferences(produkt);
+    }
+  }
+
+  void StoreGruppen() {
+    for (int i = 0; i < set_.Gruppen.GetCount(); ++i) {
+      CGruppe& gruppe = set_.Gruppen.At(i);
+      const GruppeTotals& totals = gruppen_[static_cast<std::size_t>(i)];
+      gruppe.ClearStatistics();
+      StoreArtikel(gruppe, totals.artikel);
+      SetPair(gruppe, &CGruppe::SetTerminAnzahlBzr1, &CGruppe::SetTerminAnzahlBzr2, totals.termine);
+      UpdateDifferences(gruppe);
+    }
+  }
+
+  CDatabaseSet& set_;
+  PerPeriod<CDateWindow> periods_;
+  std::vector<KundeTotals> kunden_;
+  std::vector<ArtikelTotals> produkte_;
+  std::vector<GruppeTotals> gruppen_;
+  std::vector<TerminSales> terminSales_;
+  TerminDayIndex termineByDay_;
+};
+
+}  // namespace
+
+void Compute(CDatabaseSet& set) { Pass(set).Run(); }
+
+}  // namespace period_statistics

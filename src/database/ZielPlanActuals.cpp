@@ -1,0 +1,185 @@
+#include "ZielPlanActuals.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "CDatabaseSet.h"
+#include "DerivedValues.h"
+#include "records/Rounding.h"
+
+namespace zielplan_actuals {
+namespace {
+
+// Months counted on from year 0, so that the month index of a date within a
+// plan is the difference of two month numbers (CZielPlan::MonthsFromStart).
+int MonthNumber(const CDatum& date) { return date.GetYear() * 12 + date.GetMonth() - 1; }
+
+template <typename T>
+void SortByMonth(std::vector<T>& items) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const T& a, const T& b) { return a.month < b.month; });
+}
+
+// Calls f(item, month record) for every item whose date lies in the period
+// of the first month (both ends included) and whose month is among the months
+// given. The items are ordered by month and all their dates are valid.
+template <typename T, typename F>
+void ForEachInPeriod(const std::vector<T>& items, std::span<CZielPlan> months, F f) {
+  const CDateWindow& period = months.front().GetZeitraum();
+  if (!period.From.IsValid() || !period.To.IsValid()) return;
+  const int first = MonthNumber(period.From);
+  const int last = MonthNumber(period.To);
+  auto it = std::partition_point(items.begin(), items.end(),
+                                 [&](const T& item) { return item.month < first; });
+  for (; it != items.end() && it->month <= last; ++it) {
+    // Only the first and the last month can hold dates outside the period.
+    const bool edge = it->month == first || it->month == last;
+    if (edge && !it->date.IsInWindow(period.From, period.To, false)) continue;
+    const auto index = static_cast<std::size_t>(it->month - first);
+    if (index < months.size()) f(*it, months[index]);
+  }
+}
+
+// The plan's groups, ordered for searching; empty when it covers all groups.
+std::vector<short> SearchableGruppen(const CZielPlan& plan) {
+  if (plan.HasAlleGruppen()) return {};
+  std::vector<short> gruppen(plan.GetGruppenNummern().begin(), plan.GetGruppenNummern().end());
+  std::sort(gruppen.begin(), gruppen.end());
+  return gruppen;
+}
+
+bool HasGruppe(const std::vector<short>& gruppen, short gruppenNr) {
+  return std::binary_search(gruppen.begin(), gruppen.end(), gruppenNr);
+}
+
+bool HasAnyGruppe(const std::vector<short>& gruppen, const CShortArray& presented) {
+  return std::any_of(presented.begin(), presented.end(),
+                     [&](short nr) { return HasGruppe(gruppen, nr); });
+}
+
+void AddCount(CZielPlan& month, int kind) {
+  const std::int64_t count = month.GetAnzahl(kind, CZielPlan::kIst);
+  month.SetAnzahl(kind, CZielPlan::kIst, SaturatedInt(count + 1));
+}
+
+void UpdateUmsatzSums(CZielPlan& month, const CZielPlan* previous) {
+  using Z = CZielPlan;
+  const auto runningSum = [&](Z::Wert wert, Z::Wert sum) {
+    return Round((previous ? previous->GetUmsatz(sum) : 0.0) + month.GetUmsatz(wert), 2);
+  };
+  const double planSum = runningSum(Z::kPlan, Z::kPlanSumme);
+  const double istSum = runningSum(Z::kIst, Z::kIstSumme);
+  month.SetUmsatz(Z::kPlanSumme, planSum);
+  month.SetUmsatz(Z::kIstSumme, istSum);
+  month.SetUmsatz(Z::kDiffSumme, Round(istSum - planSum, 2));
+  month.SetErreichtSumme(Z::kUmsatz, PercentOf(istSum, planSum));
+}
+
+void UpdateCountSums(CZielPlan& month, const CZielPlan* previous, int kind) {
+  using Z = CZielPlan;
+  const auto runningSum = [&](Z::Wert wert, Z::Wert sum) {
+    const std::int64_t before = previous ? previous->GetAnzahl(kind, sum) : 0;
+    return SaturatedInt(before + month.GetAnzahl(kind, wert));
+  };
+  const std::int32_t planSum = runningSum(Z::kPlan, Z::kPlanSumme);
+  const std::int32_t istSum = runningSum(Z::kIst, Z::kIstSumme);
+  month.SetAnzahl(kind, Z::kPlanSumme, planSum);
+  month.SetAnzahl(kind, Z::kIstSumme, istSum);
+  month.SetAnzahl(kind, Z::kDiffSumme, SaturatedInt(std::int64_t{istSum} - planSum));
+  month.SetErreichtSumme(kind, PercentOf(istSum, planSum));
+}
+
+// Elapsed share, month differences and running sums, month by month.
+void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
+  const CZielPlan* previous = nullptr;
+  for (CZielPlan& month : months) {
+    month.UpdateElapsed(today);
+    month.UpdateDifferences();
+    UpdateUmsatzSums(month, previous);
+    for (int kind = CZielPlan::kTermine; kind < CZielPlan::kKindCount; ++kind) {
+      UpdateCountSums(month, previous, kind);
+    }
+    previous = &month;
+  }
+}
+
+}  // namespace
+
+Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
+  for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
+    const CUmsatz& sale = set.Umsaetze.At(i);
+    const CDatum date = GetEffectiveDate(sale);
+    if (!(sale.GetEinheiten() > 0) || !date.IsValid()) continue;
+    sales_.push_back({{date, MonthNumber(date)}, sale.GetGesamtBetrag(), sale.GetGruppenNr()});
+  }
+  for (int i = 0; i < termine_.GetCount(); ++i) {
+    const CTermin& termin = termine_.At(i);
+    const CDatum day = termin.GetDatum().GetDatePart();
+    if ((termin.GetStatus() & CTermin::kDone) == 0 || !day.IsValid()) continue;
+    doneTermine_.push_back({{day, MonthNumber(day)}, i});
+  }
+  const auto addValid = [](std::vector<Dated>& dates, const CDatum& date) {
+    if (date.IsValid()) dates.push_back({date, MonthNumber(date)});
+  };
+  for (int i = 0; i < set.Kunden.GetCount(); ++i) {
+    addValid(kundeSeit_, set.Kunden.At(i).GetKundeSeit());
+    addValid(partnerSeit_, set.Kunden.At(i).GetGpDatum());
+  }
+  SortByMonth(sales_);
+  SortByMonth(doneTermine_);
+  SortByMonth(kundeSeit_);
+  SortByMonth(partnerSeit_);
+}
+
+void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
+  if (months.empty()) return;
+  const auto count = static_cast<std::size_t>(months.front().GetMonthCount());
+  months = months.first(std::min(count, months.size()));
+  if (months.empty()) return;
+  for (CZielPlan& month : months) month.ClearActuals();
+  const std::vector<short> gruppen = SearchableGruppen(months.front());
+  CountSales(months, gruppen);
+  CountTermine(months, gruppen);
+  CountDates(months, kundeSeit_, CZielPlan::kNeukunden);
+  CountDates(months, partnerSeit_, CZielPlan::kPartner);
+  UpdateDerived(months, today.GetDatePart());
+}
+
+void Sources::CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
+  const bool alle = months.front().HasAlleGruppen();
+  ForEachInPeriod(sales_, months, [&](const Sale& sale, CZielPlan& month) {
+    if (!alle && !HasGruppe(gruppen, sale.gruppenNr)) return;
+    month.SetUmsatz(CZielPlan::kIst, month.GetUmsatz(CZielPlan::kIst) + sale.amount);
+  });
+}
+
+void Sources::CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
+  const bool alle = months.front().HasAlleGruppen();
+  ForEachInPeriod(doneTermine_, months, [&](const Termin& termin, CZielPlan& month) {
+    if (!alle && !HasAnyGruppe(gruppen, termine_.At(termin.index).GetGruppenNummern())) return;
+    AddCount(month, CZielPlan::kTermine);
+  });
+}
+
+void Sources::CountDates(std::span<CZielPlan> months, const std::vector<Dated>& dates, int kind) {
+  ForEachInPeriod(dates, months, [&](const Dated&, CZielPlan& month) { AddCount(month, kind); });
+}
+
+// A plan is a run of month records whose names compare equal, ignoring case.
+void ComputeEveryPlan(CDatabaseSet& set) {
+  const Sources sources(set);
+  const CDatum today = CDatum::GetToday(true);
+  std::vector<CZielPlan>& block = set.ZielPlaene.Block();
+  const auto count = static_cast<std::size_t>(set.ZielPlaene.GetCount());
+  std::size_t first = 0;
+  while (first < count) {
+    std::size_t end = first + 1;
+    while (end < count && block[end].GetName().CompareEmptyLast(block[end - 1].GetName()) == 0) {
+      ++end;
+    }
+    sources.Compute(std::span<CZielPlan>(block.data() + first, end - first), today);
+    first = end;
+  }
+}
+
+}  // namespace zielplan_actuals

@@ -1,0 +1,128 @@
+#include "DatabaseImport.h"
+
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "BackupContainer.h"
+#include "CDatabaseSet.h"
+#include "DatabaseFile.h"
+#include "DatabaseMessages.h"
+#include "DatabaseTables.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
+#include "records/CArchive.h"
+#include "records/CArchiveException.h"
+#include "records/SafeFileWriter.h"
+
+namespace database_backup {
+namespace {
+
+const CStr kCaption("Datenbanken importieren ...");
+
+template <typename T>
+std::string EmptyDatabaseOf() {
+  CArchive ar = CArchive::StoreToMemory();
+  std::vector<T> none;
+  StoreDatabase(ar, none, 0, CurrencyLabelOf(T::kRecordType));
+  return ar.GetBytes();
+}
+
+// The file of a database without records, as the writer stores it.
+std::string EmptyDatabaseBytes(int type) {
+  switch (type) {
+    case kKunde: return EmptyDatabaseOf<CKunde>();
+    case kProdukt: return EmptyDatabaseOf<CProdukt>();
+    case kUmsatz: return EmptyDatabaseOf<CUmsatz>();
+    case kGruppe: return EmptyDatabaseOf<CGruppe>();
+    case kKinder: return EmptyDatabaseOf<CKinder>();
+    case kTermin: return EmptyDatabaseOf<CTermin>();
+    case kUrlaub: return EmptyDatabaseOf<CUrlaub>();
+    default: return EmptyDatabaseOf<CZielPlan>();
+  }
+}
+
+void ReportNotAContainer(const std::string& path) {
+  Platform::GetPrompts().ShowError(
+      CStr("Die Datei \"") + CStr(path.c_str()) + CStr("\" ist keine externe PELK-Datenbank!"), kCaption);
+}
+
+void ReportFailure(const char* description) {
+  Prompts& prompts = Platform::GetPrompts();
+  prompts.ShowError(CStr(description), kCaption);
+  prompts.ShowError(CStr("Die Datenbanken konnten nicht ordnungsgemäß importiert werden!"), kCaption);
+}
+
+// Writes every database of the checked container to a temporary file beside
+// its database file, then replaces the eight files.
+void WriteDatabases(const CDatabaseSet& set, const backup_container::ContainerReader& container) {
+  std::vector<std::unique_ptr<SafeFileWriter>> writers;
+  for (int slot = 0; slot < static_cast<int>(backup_container::kSlotTypes.size()); ++slot) {
+    const int type = backup_container::kSlotTypes[static_cast<std::size_t>(slot)];
+    auto writer = std::make_unique<SafeFileWriter>(set.PathOf(type));
+    if (slot < container.GetPartCount() && container.GetLength(slot) > 0) {
+      container.CopyPart(slot, *writer);
+    } else {
+      const std::string empty = EmptyDatabaseBytes(type);
+      writer->Write(empty.data(), empty.size());
+    }
+    writer->Finish();
+    writers.push_back(std::move(writer));
+  }
+  for (auto& writer : writers) writer->Commit();
+}
+
+}  // namespace
+
+bool ImportDatabases(const CDatabaseSet& set, const std::string& path) {
+  try {
+    const backup_container::ContainerReader container(path);
+    WriteDatabases(set, container);
+    return true;
+  } catch (const backup_container::NotAContainer&) {
+    ReportNotAContainer(path);
+  } catch (const CArchiveException& e) {
+    ReportFailure(e.what());
+  } catch (const std::bad_alloc&) {
+    ReportFailure(kOutOfMemoryText);
+  }
+  return false;
+}
+
+}  // namespace database_backup
+
+bool DatabaseImport::MakeSafetyCopies() {
+  if (copies_.Make(set_)) return true;
+  const std::string folder =
+      copies_.GetFolder().empty() ? SafetyCopies::GetTempRoot() : copies_.GetFolder();
+  const CStr text =
+      CStr("Die Datensicherung in das temporäre Verzeichnis\n\"") + CStr(folder.c_str()) +
+      CStr("\" ist fehlgeschlagen!\n\n"
+           "Wählen Sie \"Ok\" um den Importiervorgang fortzusetzen.\n"
+           "Wählen Sie \"Abbrechen\" um den Importiervorgang abzubrechen.\n\n"
+           "Wenn Sie den Importiervorgang fortsetzen, können die Datenbanken\n"
+           "im Falle eines Fehlers nicht wieder hergestellt werden.");
+  return Platform::GetPrompts().Ask(text, database_backup::kCaption, PromptIcon::Warning,
+                                    PromptButtons::OkCancel) == PromptAnswer::Ok;
+}
+
+bool DatabaseImport::Run(const std::string& containerPath) {
+  if (database_backup::ImportDatabases(set_, containerPath) &&
+      set_.LoadDatabases() == CDatabaseSet::LoadOutcome::kLoaded) {
+    copies_.Remove();
+    return true;
+  }
+  const CStr question(
+      "Beim Importieren oder Laden der Datenbanken ist mindestens ein Fehler aufgetreten!\n"
+      "Sollen die ursprünglichen Datenbanken wieder hergestellt werden?");
+  if (Platform::GetPrompts().AskYesNo(question, database_backup::kCaption)) RestoreAndReload();
+  return false;
+}
+
+void DatabaseImport::RestoreAndReload() {
+  if (!copies_.Restore(set_)) {
+    Platform::GetPrompts().ShowError(CStr("Das Wiederherstellen der Datenbanken ist fehlgeschlagen!"),
+                                     database_backup::kCaption);
+  }
+  set_.LoadDatabases();  // whatever it finds; an answer to end the program does not end it here
+}

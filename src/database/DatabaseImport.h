@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "SafetyCopies.h"
+
+class CDatabaseSet;
+
+namespace database_backup {
+
+// Replaces the eight database files of the set's program directory by the
+// databases of a container (an older container gives an empty target-plan
+// database). The whole container is read and checked first; then all files
+// are written together, none replaced unless all could be written. Does not
+// reload them. False after the user was told why.
+bool ImportDatabases(const CDatabaseSet& set, const std::string& path);
+
+}  // namespace database_backup
+
+// The import command around the file dialog: safety copies first, then the
+// import and the reload, and on failure the question whether to put the
+// original databases back.
+class DatabaseImport {
+ public:
+  explicit DatabaseImport(CDatabaseSet& set) : set_(set) {}
+
+  // Copies the database files aside. When a copy fails the user is warned
+  // and may go on; false when the command ends here.
+  bool MakeSafetyCopies();
+  // Imports the container and reloads the databases. True when both
+  // succeeded (the copies are then deleted); otherwise asks whether to
+  // restore and, with yes, restores and reloads. A load that asks to end
+  // the program does not end it here.
+  bool Run(const std::string& containerPath);
+
+  const SafetyCopies& GetSafetyCopies() const { return copies_; }
+
+ private:
+  void RestoreAndReload();
+
+  CDatabaseSet& set_;
+  SafetyCopies copies_;
+};

@@ -42,7 +42,7 @@ class ImportExportTest : public BackupFixture {
  protected:
   // Eight database files, the customers with two records.
   void WriteDatabasesWithCustomers() {
-    for (int number : {1001, 1002}) {
+    for (int number : {10001, 10002}) {
       CKunde k;
       k.SetKundenNr(number);
       k.SetStatus(2);

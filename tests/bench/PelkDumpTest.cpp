@@ -1,0 +1,183 @@
+// The command-line tools run as processes on generated data.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs a command line through the shell and collects its standard output
+// (and its error output when asked).
+ToolRun RunTool(const std::string& command, bool withErrors = false) {
+  ToolRun run;
+  FILE* pipe = ::popen((command + (withErrors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string Dump(const std::string& options, const TempFolder& dir) {
+  return std::string(PELK_DUMP_PATH) + " --today 2026-01-15 " + options + " " + Quoted(dir.Str());
+}
+
+std::string Generate(const std::string& options, const TempFolder& dir) {
+  return std::string(PELK_GENERATE_PATH) + " " + options + " " + Quoted(dir.Str());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> HeaderLines(const std::string& text) {
+  std::vector<std::string> headers;
+  for (const std::string& line : Lines(text)) {
+    if (line.rfind("# ", 0) == 0) headers.push_back(line);
+  }
+  return headers;
+}
+
+// The record lines of each database section.
+std::map<std::string, std::vector<std::string>> Sections(const std::string& text) {
+  std::map<std::string, std::vector<std::string>> sections;
+  std::string current;
+  for (const std::string& line : Lines(text)) {
+    if (line.rfind("# ", 0) == 0) {
+      current = line.substr(2, line.find('\t') - 2);
+      sections[current];
+    } else {
+      sections[current].push_back(line);
+    }
+  }
+  return sections;
+}
+
+const std::vector<std::string> kSmallHeaders = {
+    "# Meldungen\t0",          "# Kundendatenbank\t500",        "# Produktdatenbank\t300",
+    "# Umsatzdatenbank\t5000", "# Produktgruppendatenbank\t20", "# Kinderdatenbank\t200",
+    "# Termindatenbank\t1000", "# Urlaubsdatenbank\t100",       "# Zielplandatenbank\t24",
+};
+
+class PelkToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(RunTool(Generate("--scale S --seed 11 --today 2026-01-15", data)).exitCode, 0);
+  }
+
+  TempFolder data{"data"};
+};
+
+TEST_F(PelkToolsTest, GeneratedDataDumpWithoutMessages) {
+  const ToolRun run = RunTool(Dump("", data));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(HeaderLines(run.output), kSmallHeaders);
+  const auto sections = Sections(run.output);
+  EXPECT_EQ(sections.at("Umsatzdatenbank").size(), 5000u);
+  EXPECT_EQ(sections.at("Kundendatenbank").size(), 500u);
+  // One line per record: 59 customer fields, separated by 58 tabs.
+  const std::string& customer = sections.at("Kundendatenbank").front();
+  EXPECT_EQ(std::count(customer.begin(), customer.end(), '\t'), 58);
+  // UTF-8 umlauts; line breaks inside texts are escaped.
+  EXPECT_NE(run.output.find("\xC3\xA4"), std::string::npos);
+  EXPECT_NE(run.output.find("\\r\\n"), std::string::npos);
+}
+
+TEST_F(PelkToolsTest, DamagedFilesShowTheReadersMessages) {
+  struct Case {
+    const char* file;
+    std::function<std::string(std::string)> damage;
+    const char* options;
+    const char* database;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"pelkurl.dat", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }, "",
+       "Urlaubsdatenbank", "Die Urlaubsdatenbank konnte nicht ordnungsgemäß geladen werden!"},
+      {"pelkgrp.dat",
+       [](std::string bytes) {
+         // The count of 20 groups becomes 10000, one above the capacity.
+         const std::size_t at = bytes.find(std::string("\x14\0\0\0", 4), 4);
+         return at == std::string::npos ? bytes
+                                        : bytes.replace(at, 4, std::string("\x10\x27\0\0", 4));
+       },
+       "--cancel", "Produktgruppendatenbank",
+       "Die zu ladende Produktgruppendatenbank enthält zu viele Datensätze!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder damaged(c.database);
+    for (const char* file : kDatabaseFiles) damaged.Write(file, data.Read(file));
+    damaged.Write(c.file, c.damage(data.Read(c.file)));
+    const ToolRun run = RunTool(Dump(c.options, damaged));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(std::string(c.database) + " laden ...\t" + c.message),
+              std::string::npos)
+        << run.output.substr(0, 2000);
+    EXPECT_NE(run.output.find(std::string("# ") + c.database + "\t0\n"), std::string::npos);
+  }
+}
+
+TEST_F(PelkToolsTest, WrittenDatabasesHoldTheSameRecords) {
+  TempFolder copy("copy");
+  const ToolRun first = RunTool(Dump("--write " + Quoted(copy.Str()), data));
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_NE(first.output.find("# Meldungen beim Schreiben\t0\n"), std::string::npos);
+  const ToolRun second = RunTool(Dump("", copy));
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(HeaderLines(second.output), kSmallHeaders);
+  // Records with equal sort keys may change places; the records stay the same.
+  auto before = Sections(first.output);
+  auto after = Sections(second.output);
+  before.erase("Meldungen beim Schreiben");
+  for (auto* sections : {&before, &after}) {
+    for (auto& [name, lines] : *sections) std::sort(lines.begin(), lines.end());
+  }
+  EXPECT_TRUE(before == after);
+}
+
+TEST(PelkToolsArgumentsTest, BadArgumentsGiveTheUsage) {
+  const std::string dump = PELK_DUMP_PATH;
+  const std::string generate = PELK_GENERATE_PATH;
+  const std::string cases[] = {
+      dump,
+      dump + " --bogus /tmp",
+      dump + " --today 2026-02-30 /tmp",
+      dump + " --today 15.01.2026 /tmp",
+      dump + " /tmp --write",
+      dump + " /tmp /var",
+      generate + " --scale M --seed 1 --today 2026-01-15 /tmp/pelk-never",
+      generate + " --scale S --today 2026-01-15 /tmp/pelk-never",
+      generate + " --scale S --seed 1x --today 2026-01-15 /tmp/pelk-never",
+      generate + " --scale S --seed 1 /tmp/pelk-never",
+  };
+  for (const std::string& command : cases) {
+    SCOPED_TRACE(command);
+    const ToolRun run = RunTool(command, true);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output.rfind("usage: pelk-", 0), 0u) << run.output;
+  }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "BackupFixture.h"
 #include "ByteWriter.h"
 #include "database/DatabaseExport.h"
+#include "database/DatabaseFile.h"
 #include "database/DatabaseFlags.h"
 #include "database/DatabaseImport.h"
 #include "database/SafetyCopies.h"
@@ -328,5 +329,39 @@ TEST_F(ImportExportTest, WithoutACompleteSetOfCopiesTheUserDecides) {
   std::vector<std::string> after = DatabaseFiles();
   EXPECT_EQ(after[0], before[0]);
   EXPECT_EQ(after[7], before[7]);
+  ForgetCopies(import);
+}
+
+TEST_F(ImportExportTest, EndingAfterAFailedCheckInsideTheImportGoesToTheRestoreQuestion) {
+  WriteDatabasesWithCustomers();
+  const std::vector<std::string> original = DatabaseFiles();
+  ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
+  // A customer whose partner does not exist: the files read, the check fails.
+  CKunde lonely;
+  lonely.SetKundenNr(10003);
+  lonely.SetStatus(2);
+  lonely.SetNachname(CStr("Huber"));
+  lonely.SetPartnerNr(10099);
+  std::vector<CKunde> customers{lonely};
+  const std::string part = Path("kunden.part");
+  ASSERT_TRUE(WriteDatabase(customers, 1, part, CStr()));
+  std::vector<std::string> parts = original;
+  parts[0] = ReadFile(part);
+  fs::remove(part);
+  WriteFile(Path("linked.bkm"), Container("pelk-extdbase8", parts));
+
+  platform.prompts.Reset();
+  DatabaseImport import(*set);
+  ASSERT_TRUE(import.MakeSafetyCopies());
+  platform.prompts.Script(PromptAnswer::Ok);   // the check's finding: go on
+  platform.prompts.Script(PromptAnswer::Ok);   // "close the application": not inside the import
+  platform.prompts.Script(PromptAnswer::Yes);  // restore
+  EXPECT_FALSE(import.Run(Path("linked.bkm")));
+  const auto& boxes = platform.prompts.Boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[1].caption.ToUtf8(), "Überprüfung der Datenbanken ...");
+  EXPECT_EQ(boxes[2].caption.ToUtf8(), "Datenbanken importieren ...");
+  EXPECT_EQ(DatabaseFiles(), original);
+  EXPECT_EQ(set->Kunden.GetCount(), 2);
   ForgetCopies(import);
 }

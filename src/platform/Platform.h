@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 class Clock;
 class CurrencyQuestion;
@@ -34,6 +35,13 @@ class Platform {
   static CurrencyQuestion& GetCurrencyQuestion() { return Checked(currency_, "currency"); }
   static void SetCurrencyQuestion(CurrencyQuestion* currency) { currency_ = currency; }
 
+  // The program directory (the working directory at start), ending in "/".
+  static const std::string& GetProgramDir() { return programDir_; }
+  static void SetProgramDir(const std::string& dir) {
+    programDir_ = dir;
+    if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
+  }
+
   // The progress of the start-up; without one, steps show nowhere.
   static Progress* GetProgress() { return progress_; }
   static void SetProgress(Progress* progress) { progress_ = progress; }
@@ -50,4 +58,5 @@ class Platform {
   static inline Clock* clock_ = nullptr;
   static inline CurrencyQuestion* currency_ = nullptr;
   static inline Progress* progress_ = nullptr;
+  static inline std::string programDir_;
 };

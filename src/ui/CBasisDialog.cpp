@@ -1,0 +1,128 @@
+#include "CBasisDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPalette>
+#include <algorithm>
+
+#include "HelpPages.h"
+
+QColor ShiftColor(const QColor& colour, int delta) {
+  const auto channel = [delta](int value) { return std::clamp(value + delta, 0, 255); };
+  return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()));
+}
+
+CBasisDialog::CBasisDialog(int templateId, QWidget* parent)
+    : QDialog(parent),
+      templateId_(templateId),
+      tint_(ShiftColor(QApplication::palette().color(QPalette::Button), -18)) {
+  setObjectName(QStringLiteral("d%1").arg(templateId));
+}
+
+int CBasisDialog::DoModal() {
+  if (!initialised_) {
+    initialised_ = true;
+    OnInitDialog();
+    ApplyTint();
+    ConnectHelpButton();
+  }
+  return exec() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+bool CBasisDialog::UpdateData(bool save) {
+  CDataExchange dx;
+  dx.save = save;
+  DoDataExchange(dx);
+  if (dx.failed && dx.failedControl != nullptr) dx.failedControl->setFocus();
+  return !dx.failed;
+}
+
+bool CBasisDialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+void CBasisDialog::DoDataExchange(CDataExchange&) {}
+
+void CBasisDialog::OnOK() {
+  if (UpdateData(true)) done(QDialog::Accepted);
+}
+
+void CBasisDialog::OnCancel() { done(QDialog::Rejected); }
+
+void CBasisDialog::SetUntintedIds(std::initializer_list<int> ids) { untintedIds_.assign(ids); }
+
+// The dialog's own background and every control that draws on it take the
+// tint; edits and lists draw on their base colour and keep it. The heading
+// icon, the untinted statics and the read-only edits named untinted keep the
+// system colours; other read-only or disabled edits take the tint, as statics do.
+void CBasisDialog::ApplyTint() {
+  const QPalette system = QApplication::palette();
+  QPalette tinted = palette();
+  tinted.setColor(QPalette::Window, tint_);
+  tinted.setColor(QPalette::Button, tint_);
+  setPalette(tinted);
+  setAutoFillBackground(true);
+
+  std::vector<int> keep = untintedIds_;
+  keep.push_back(kHeadingIcon);
+  for (int id : keep) {
+    if (auto* widget = Control<QWidget>(id)) {
+      QPalette own = widget->palette();
+      for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+        own.setColor(role, system.color(role));
+      }
+      widget->setPalette(own);
+      widget->setAutoFillBackground(true);
+    }
+  }
+  for (auto* edit : findChildren<QLineEdit*>()) {
+    const bool listed = std::find(keep.begin(), keep.end(), edit->objectName().mid(1).toInt()) != keep.end();
+    if (listed || (!edit->isReadOnly() && edit->isEnabled())) continue;
+    QPalette readOnly = edit->palette();
+    readOnly.setColor(QPalette::Base, tint_);
+    edit->setPalette(readOnly);
+  }
+}
+
+void CBasisDialog::ConnectHelpButton() {
+  if (helpTopic_.isEmpty()) return;
+  OnClicked(kHelpButton, [this] { ShowHelp(); });
+}
+
+void CBasisDialog::ShowHelp() { OpenHelpTopic(this, helpTopic_); }
+
+void CBasisDialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      OnCancel();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      // Enter presses the default button; without one it means OK.
+      for (auto* button : findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+          button->click();
+          return;
+        }
+      }
+      OnOK();
+      return;
+    }
+    case Qt::Key_F1:
+      if (!helpTopic_.isEmpty()) ShowHelp();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void CBasisDialog::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  OnCancel();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+#include "CDataExchange.h"
+
+// The colour with delta added to each of red, green and blue, each channel
+// kept within 0..255.
+QColor ShiftColor(const QColor& colour, int delta);
+
+// The base of the program's dialogs. It gives them one look (the dialog and
+// most control backgrounds in the face colour darkened by 18 per channel;
+// edits, lists, the heading icon 1364 and the statics named untinted keep the
+// system colours), the data exchange between members and controls, and the
+// help button (control 1346) opening the dialog's help page.
+//
+// Controls are found by their object name "c" + control id.
+class CBasisDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kIdOk = 1;
+  static constexpr int kIdCancel = 2;
+  static constexpr int kHelpButton = 1346;
+  static constexpr int kHeadingIcon = 1364;
+
+  explicit CBasisDialog(int templateId, QWidget* parent = nullptr);
+
+  // Initialises the dialog and runs it modally; kIdOk or kIdCancel.
+  int DoModal();
+  int GetTemplateId() const { return templateId_; }
+  const QColor& GetTint() const { return tint_; }
+
+  // The control with the id, or null.
+  template <typename W>
+  W* Control(int id) const {
+    return findChild<W*>(ControlName(id));
+  }
+  static QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
+
+  // Member data to the controls (false) or back (true); false when a value
+  // was refused on saving.
+  bool UpdateData(bool save);
+
+ protected:
+  // Fills the controls; derived dialogs call the base first. Returns true.
+  virtual bool OnInitDialog();
+  // Moves data between members and controls in the direction of dx.
+  virtual void DoDataExchange(CDataExchange& dx);
+  // Saves the data and closes with kIdOk when nothing was refused.
+  virtual void OnOK();
+  virtual void OnCancel();
+
+  // The statics (and read-only edits) that keep the system background.
+  void SetUntintedIds(std::initializer_list<int> ids);
+  // The page of the help that the help button opens ("/kundenkarteikarte.htm").
+  void SetHelpTopic(const QString& topic) { helpTopic_ = topic; }
+  // Connects a button control to a member slot.
+  template <typename F>
+  void OnClicked(int id, F&& handler);
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ApplyTint();
+  void ConnectHelpButton();
+  void ShowHelp();
+
+  int templateId_;
+  QColor tint_;
+  std::vector<int> untintedIds_;
+  QString helpTopic_;
+  bool initialised_ = false;
+};
+
+#include <QAbstractButton>
+
+template <typename F>
+void CBasisDialog::OnClicked(int id, F&& handler) {
+  if (auto* button = Control<QAbstractButton>(id)) {
+    connect(button, &QAbstractButton::clicked, this, std::forward<F>(handler));
+  }
+}

@@ -1,0 +1,127 @@
+#include "ui/CBasisDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/Platform.h"
+#include "platform/TestPlatform.h"
+
+namespace {
+
+// A dialog with a label, an untinted label, two read-only edits (one
+// untinted), an enabled edit and a help button.
+class SampleDialog : public CBasisDialog {
+ public:
+  SampleDialog() : CBasisDialog(900) {
+    auto* layout = new QVBoxLayout(this);
+    for (int id : {1001, 1002}) Add<QLabel>(layout, id)->setText(QStringLiteral("Text"));
+    for (int id : {1003, 1004}) Add<QLineEdit>(layout, id)->setReadOnly(true);
+    Add<QLineEdit>(layout, 1005);
+    auto* help = Add<QPushButton>(layout, kHelpButton);
+    help->setText(QStringLiteral("Hilfe"));
+    help->setAutoDefault(false);
+    SetHelpTopic(QStringLiteral("/beispiel.htm"));
+  }
+  int saves = 0;
+  bool refuse = false;
+
+ protected:
+  bool OnInitDialog() override {
+    CBasisDialog::OnInitDialog();
+    SetUntintedIds({1002, 1004});
+    return true;
+  }
+  void DoDataExchange(CDataExchange& dx) override {
+    if (!dx.save) return;
+    ++saves;
+    if (refuse) dx.Fail(Control<QLineEdit>(1005));
+  }
+
+ private:
+  template <typename W>
+  W* Add(QVBoxLayout* layout, int id) {
+    auto* widget = new W(this);
+    widget->setObjectName(ControlName(id));
+    layout->addWidget(widget);
+    return widget;
+  }
+};
+
+// Presses a key in the enabled edit once the dialog runs.
+void PressLater(CBasisDialog* dialog, int key) {
+  QTimer::singleShot(0, dialog, [dialog, key] {
+    QLineEdit* edit = dialog->Control<QLineEdit>(1005);
+    edit->setFocus();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(edit, &press);
+  });
+}
+
+}  // namespace
+
+TEST(CBasisDialog, ShiftColorClampsEachChannel) {
+  struct Case {
+    QColor in;
+    int delta;
+    QColor out;
+  };
+  const Case cases[] = {{QColor(212, 208, 200), -18, QColor(194, 190, 182)},
+                        {QColor(10, 30, 250), -18, QColor(0, 12, 232)},
+                        {QColor(250, 240, 0), 18, QColor(255, 255, 18)}};
+  for (const Case& c : cases) EXPECT_EQ(ShiftColor(c.in, c.delta), c.out) << c.in.name().toStdString();
+}
+
+TEST(CBasisDialog, TintsTheBackgroundButNotEditsListedStaticsOrTheirReadOnlyEdits) {
+  TestPlatform platform;
+  SampleDialog dialog;
+  PressLater(&dialog, Qt::Key_Escape);
+  EXPECT_EQ(dialog.DoModal(), CBasisDialog::kIdCancel);
+
+  const QColor system = QApplication::palette().color(QPalette::Window);
+  const QColor tint = dialog.GetTint();
+  EXPECT_EQ(tint, ShiftColor(QApplication::palette().color(QPalette::Button), -18));
+  EXPECT_EQ(dialog.palette().color(QPalette::Window), tint);
+  EXPECT_EQ(dialog.Control<QLabel>(1001)->palette().color(QPalette::Window), tint);
+  EXPECT_EQ(dialog.Control<QLabel>(1002)->palette().color(QPalette::Window), system);
+  EXPECT_EQ(dialog.Control<QLineEdit>(1003)->palette().color(QPalette::Base), tint);
+  EXPECT_NE(dialog.Control<QLineEdit>(1004)->palette().color(QPalette::Base), tint);
+  EXPECT_NE(dialog.Control<QLineEdit>(1005)->palette().color(QPalette::Base), tint);
+}
+
+TEST(CBasisDialog, EnterSavesAndClosesUnlessAValueIsRefused) {
+  TestPlatform platform;
+  SampleDialog accepted;
+  PressLater(&accepted, Qt::Key_Return);
+  EXPECT_EQ(accepted.DoModal(), CBasisDialog::kIdOk);
+  EXPECT_EQ(accepted.saves, 1);
+
+  SampleDialog refused;
+  refused.refuse = true;
+  PressLater(&refused, Qt::Key_Return);
+  PressLater(&refused, Qt::Key_Escape);
+  EXPECT_EQ(refused.DoModal(), CBasisDialog::kIdCancel);
+  EXPECT_EQ(refused.saves, 1);
+}
+
+TEST(CBasisDialog, TheHelpButtonReportsAPageThatIsNotInstalled) {
+  TestPlatform platform;
+  Platform::SetProgramDir("/nonexistent-pelk-dir");
+  SampleDialog dialog;
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    dialog.Control<QPushButton>(CBasisDialog::kHelpButton)->click();
+    dialog.reject();
+  });
+  dialog.DoModal();
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].text.ToUtf8(),
+            "Die Hilfeseite \"beispiel.htm\" ist nicht installiert.");
+  EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Onlinehilfe ...");
+  Platform::SetProgramDir("");
+}

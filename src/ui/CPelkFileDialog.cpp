@@ -1,0 +1,55 @@
+#include "CPelkFileDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace {
+
+bool HasWildcard(const QString& name) {
+  return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+}  // namespace
+
+CPelkFileDialog::CPelkFileDialog(bool open, QWidget* parent, const QString& title,
+                                 const QString& extension, const QString& description,
+                                 const QString& initialFolder, const QString& fileName, int flags)
+    : open_(open),
+      parent_(parent),
+      title_(title),
+      extension_(extension),
+      description_(description),
+      folder_(initialFolder),
+      fileName_(fileName),
+      initialPath_(initialFolder + fileName),
+      flags_(flags) {
+  // A folder that exists already, or cannot be made, is no error here: the
+  // dialog then opens wherever it can.
+  if (!folder_.isEmpty()) QDir().mkpath(folder_);
+}
+
+QStringList CPelkFileDialog::GetFilters() const {
+  return {description_ + QStringLiteral(" (*.") + extension_ + QLatin1Char(')'),
+          QStringLiteral("Alle Dateien (*)")};
+}
+
+int CPelkFileDialog::DoModal() {
+  const QPointer<QWidget> focus = QApplication::focusWidget();
+  QFileDialog dialog(parent_, title_);
+  dialog.setObjectName(DialogName());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(!open_                      ? QFileDialog::AnyFile
+                     : (flags_ & kMultiSelect) ? QFileDialog::ExistingFiles
+                                               : QFileDialog::ExistingFile);
+  dialog.setNameFilters(GetFilters());
+  dialog.setDefaultSuffix(extension_);
+  if (!folder_.isEmpty()) dialog.setDirectory(folder_);
+  if (!fileName_.isEmpty() && !HasWildcard(fileName_)) dialog.selectFile(initialPath_);
+
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  chosen_ = chosen ? dialog.selectedFiles() : QStringList();
+  if (focus) focus->setFocus();
+  return chosen ? kIdOk : kIdCancel;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+// The tooltips of a dialog: tips on its controls (by control id) and on
+// rectangles of a window. The tips show whether or not the dialog is active.
+class CTipCtrl : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CTipCtrl(QWidget* dialog = nullptr);
+
+  // The dialog whose controls get tips.
+  void Create(QWidget* dialog);
+
+  // A tip on the dialog's control with the id.
+  void AddControlTool(int id, const QString& text);
+  // The same with a command text whose tip follows a line break (a status-bar
+  // text, "\n", the tip); a text without a line break is the tip itself.
+  void AddControlToolRes(int id, const QString& commandText);
+  // A tip over a rectangle of a window (in its coordinates).
+  void AddRectTool(QWidget* window, const QString& text, const QRect& rect, int toolId);
+
+  // The tip shown at a point of the window, empty where there is none.
+  QString RectToolAt(const QWidget* window, const QPoint& point) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct RectTool {
+    QPointer<QWidget> window;
+    QString text;
+    QRect rect;
+    int id;
+  };
+
+  const RectTool* FindRectTool(const QWidget* window, const QPoint& point) const;
+
+  QPointer<QWidget> dialog_;
+  std::vector<RectTool> rectTools_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QLineEdit>
+#include <string>
+
+#include "CDataExchange.h"
+
+// An edit for a number with at most a set count of integer digits (a minus
+// sign counts as one) and exactly a set count of decimals, shown with the
+// decimal comma. Typing a comma or a point jumps into the decimals; digits
+// are taken only where they fit; '-' toggles the sign where negatives are
+// allowed; every other character, pasting and the context menu are refused.
+// On leaving, the text is brought back into the fixed form ("12,50"); text
+// that is no number becomes 0.
+//
+// In a .ui file the edit is a QLineEdit promoted to CZahlEdit (header
+// "ui/CZahlEdit.h"); the owner then calls SetFormat.
+class CZahlEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit CZahlEdit(QWidget* parent = nullptr);
+  CZahlEdit(int integerDigits, int decimals, bool negativeAllowed, QWidget* parent = nullptr);
+
+  void SetFormat(int integerDigits, int decimals, bool negativeAllowed);
+  int GetIntegerDigits() const { return integerDigits_; }
+  int GetDecimals() const { return decimals_; }
+  bool IsNegativeAllowed() const { return negativeAllowed_; }
+
+  // The number the text holds (comma or point); 0 for an empty text.
+  double GetValue() const;
+  // Rewrites the text in the fixed form (a negative value turned positive
+  // where negatives are not allowed).
+  void Reformat();
+  // Keeps a selection from covering the separator: a selection over it is
+  // cut back to the integer part, a caret or selection in the decimals
+  // selects all decimals.
+  void SelectDecimals();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  // The selection as start and end (equal without a selection).
+  void GetSel(int& start, int& end) const;
+  int SeparatorPos() const;
+  bool AcceptsCharacter(QChar c) const;
+  bool AcceptsBackspace() const;
+  bool AcceptsDelete() const;
+  void OnSeparator();
+  void ToggleSign();
+  QString Formatted(double value) const;
+
+  int integerDigits_ = 9;
+  int decimals_ = 2;
+  bool negativeAllowed_ = false;
+  std::string format_ = "%.2f";
+};
+
+// A double bound to a numeric edit: loading writes the value and brings it
+// into the edit's form, saving reads the text (0 when empty). Nothing happens
+// without an edit; no range is checked.
+void DDX_Double(CDataExchange& dx, CZahlEdit* edit, double& value);
+// The same for an int; saving cuts the decimals off toward zero.
+void DDX_Int(CDataExchange& dx, CZahlEdit* edit, int& value);

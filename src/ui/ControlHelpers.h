@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "records/CStr.h"
+
+class QComboBox;
+class QWidget;
+
+// Appends the texts in order to the dialog's combo box with the id; in an
+// unsorted combo box the item index equals the text's index.
+void FillCombo(QWidget* dialog, int id, std::span<const CStr> texts);
+// The same for a list box (QListWidget).
+void FillListBox(QWidget* dialog, int id, std::span<const CStr> texts);
+
+// The text of item index; with a negative index the text of the current
+// selection. Empty when there is no such item or nothing is selected.
+CStr GetComboText(const QComboBox* combo, int index);
+
+// The theme icon standing for the program's icon id on buttons; empty for an
+// id without one.
+QString ButtonIconName(int iconId);
+// Puts the icon with that id on the dialog's button with the control id.
+void SetButtonIcon(QWidget* dialog, int id, int iconId);

@@ -1,0 +1,94 @@
+#include "ui/CPelkFileDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs the action on the file dialog once it is open.
+void WhenOpen(std::function<void(QFileDialog*)> action) {
+  QTimer::singleShot(0, qApp, [action] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->objectName(), CPelkFileDialog::DialogName());
+    action(dialog);
+  });
+}
+
+}  // namespace
+
+TEST(CPelkFileDialog, CreatesItsFolderAndOffersTheFileKind) {
+  QTemporaryDir temp;
+  const QString folder = temp.path() + QStringLiteral("/backup/");
+  ASSERT_FALSE(QDir(folder).exists());
+  CPelkFileDialog dialog(false, nullptr, QStringLiteral("Datenbanken exportieren ..."),
+                         QStringLiteral("bkm"), QStringLiteral("Externe PELK-Datenbanken"), folder,
+                         QStringLiteral("*.bkm"));
+  EXPECT_TRUE(QDir(folder).exists());
+  EXPECT_EQ(dialog.GetFilters(), (QStringList{QStringLiteral("Externe PELK-Datenbanken (*.bkm)"),
+                                              QStringLiteral("Alle Dateien (*)")}));
+  EXPECT_EQ(dialog.GetInitialPath(), folder + QStringLiteral("*.bkm"));
+
+  CPelkFileDialog bare(true, nullptr, QStringLiteral("Titel"), QStringLiteral("dat"),
+                       QStringLiteral("Daten"));
+  EXPECT_TRUE(bare.GetInitialPath().isEmpty());
+}
+
+TEST(CPelkFileDialog, CancellingGivesTwoAndNoPath) {
+  QTemporaryDir temp;
+  CPelkFileDialog dialog(true, nullptr, QStringLiteral("Datenbanken importieren ..."),
+                         QStringLiteral("bkm"), QStringLiteral("Externe PELK-Datenbanken"),
+                         temp.path() + QStringLiteral("/"));
+  QString title;
+  WhenOpen([&title](QFileDialog* open) {
+    title = open->windowTitle();
+    open->reject();
+  });
+  EXPECT_EQ(dialog.DoModal(), CPelkFileDialog::kIdCancel);
+  EXPECT_EQ(title, QStringLiteral("Datenbanken importieren ..."));
+  EXPECT_TRUE(dialog.GetPathName().isEmpty());
+}
+
+TEST(CPelkFileDialog, SaveTakesANewNameAndAddsTheExtension) {
+  QTemporaryDir temp;
+  const QString folder = temp.path() + QStringLiteral("/textlisten/");
+  CPelkFileDialog dialog(false, nullptr, QStringLiteral("Datenliste speichern ..."),
+                         QStringLiteral("txt"), QStringLiteral("Textdateien"), folder,
+                         QStringLiteral("Unbenannt.txt"));
+  QString shownFolder;
+  WhenOpen([&shownFolder](QFileDialog* save) {
+    shownFolder = save->directory().absolutePath();
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    save->selectFile(QStringLiteral("Kunden"));
+    static_cast<QDialog*>(save)->accept();  // the dialog's own checks run
+  });
+  ASSERT_EQ(dialog.DoModal(), CPelkFileDialog::kIdOk);
+  EXPECT_EQ(shownFolder, QDir(folder).absolutePath());
+  EXPECT_EQ(dialog.GetPathName(), QDir(folder).absoluteFilePath(QStringLiteral("Kunden.txt")));
+  EXPECT_FALSE(QFile::exists(dialog.GetPathName()));
+}
+
+TEST(CPelkFileDialog, OpenTakesAnExistingFile) {
+  QTemporaryDir temp;
+  const QString path = temp.filePath(QStringLiteral("kunden.dat"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  CPelkFileDialog dialog(true, nullptr, QStringLiteral("Kundendaten importieren ..."),
+                         QStringLiteral("dat"), QStringLiteral("Pelk-Kundendatenbanken"),
+                         temp.path() + QStringLiteral("/"), QStringLiteral("*.dat"));
+  WhenOpen([](QFileDialog* open) {
+    EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+    open->selectFile(QStringLiteral("kunden.dat"));
+    static_cast<QDialog*>(open)->accept();
+  });
+  ASSERT_EQ(dialog.DoModal(), CPelkFileDialog::kIdOk);
+  EXPECT_EQ(dialog.GetPathName(), path);
+}

@@ -1,0 +1,100 @@
+#include "ui/ControlHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QIcon>
+#include <QListWidget>
+#include <QPushButton>
+#include <vector>
+
+#include "ui/CTipCtrl.h"
+
+namespace {
+
+template <typename W>
+W* AddControl(QWidget& host, int id) {
+  auto* widget = new W(&host);
+  widget->setObjectName(QStringLiteral("c%1").arg(id));
+  return widget;
+}
+
+const std::vector<CStr> kMonths{CStr("Jänner"), CStr("Februar"), CStr("März")};
+
+}  // namespace
+
+TEST(ControlHelpers, FillKeepsTheOrderOfTheTable) {
+  QWidget host;
+  auto* combo = AddControl<QComboBox>(host, 1300);
+  auto* list = AddControl<QListWidget>(host, 1301);
+  FillCombo(&host, 1300, kMonths);
+  FillListBox(&host, 1301, std::span(kMonths).first(2));
+  ASSERT_EQ(combo->count(), 3);
+  ASSERT_EQ(list->count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(GetComboText(combo, i), kMonths[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(list->item(i)->text().toStdString(), kMonths[static_cast<std::size_t>(i)].ToUtf8());
+  }
+}
+
+TEST(ControlHelpers, GetComboTextOfTheSelectionOrOfAnItem) {
+  QWidget host;
+  auto* combo = AddControl<QComboBox>(host, 1300);
+  FillCombo(&host, 1300, kMonths);
+  combo->setCurrentIndex(-1);
+  EXPECT_EQ(GetComboText(combo, -1), CStr());  // nothing selected
+  EXPECT_EQ(GetComboText(combo, 3), CStr());   // past the items
+  EXPECT_EQ(GetComboText(combo, 2), CStr("März"));
+  combo->setCurrentIndex(1);
+  EXPECT_EQ(GetComboText(combo, -1), CStr("Februar"));
+  EXPECT_EQ(GetComboText(nullptr, -1), CStr());
+}
+
+// Whether the installed icon theme holds an icon of that name (looked up as
+// files, so the check does not depend on Qt's image plugins).
+static bool ThemeHasIcon(const QString& theme, const QString& name) {
+  QDirIterator files(QStringLiteral("/usr/share/icons/") + theme, {name + QStringLiteral(".svg")},
+                     QDir::Files, QDirIterator::Subdirectories);
+  return files.hasNext();
+}
+
+TEST(ControlHelpers, ButtonIconsComeFromTheIconTheme) {
+  for (int id : {233, 234, 235, 236, 237, 240, 251, 272, 278, 279, 287}) {
+    const QString name = ButtonIconName(id);
+    ASSERT_FALSE(name.isEmpty()) << id;
+    EXPECT_TRUE(ThemeHasIcon(QStringLiteral("breeze"), name)) << name.toStdString();
+  }
+  EXPECT_TRUE(ButtonIconName(9999).isEmpty());
+
+  // The button shows the icon where Qt can draw the theme's (SVG) icons.
+  QIcon::setThemeName(QStringLiteral("breeze"));
+  const bool drawable = QIcon::hasThemeIcon(QStringLiteral("window-close"));
+  QWidget host;
+  auto* button = AddControl<QPushButton>(host, 2);
+  SetButtonIcon(&host, 2, 233);
+  EXPECT_EQ(button->icon().isNull(), !drawable);
+  SetButtonIcon(&host, 2, 9999);  // an unknown id leaves the icon
+  EXPECT_EQ(button->icon().isNull(), !drawable);
+}
+
+TEST(CTipCtrl, TipsOnControlsAndRectangles) {
+  QWidget host;
+  auto* button = AddControl<QPushButton>(host, 1524);
+  auto* other = AddControl<QPushButton>(host, 1525);
+  CTipCtrl tips(&host);
+  tips.AddControlTool(1524, QStringLiteral("Internetseite von PELK aufrufen"));
+  tips.AddControlToolRes(1525, QStringLiteral("Druckt die Liste\nListe drucken"));
+  tips.AddControlTool(4711, QStringLiteral("niemand"));  // no such control: nothing happens
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Internetseite von PELK aufrufen"));
+  EXPECT_EQ(other->toolTip(), QStringLiteral("Liste drucken"));
+  tips.AddControlToolRes(1525, QStringLiteral("Ohne Zeilenumbruch"));
+  EXPECT_EQ(other->toolTip(), QStringLiteral("Ohne Zeilenumbruch"));
+
+  tips.AddRectTool(&host, QStringLiteral("links"), QRect(0, 0, 10, 10), 1);
+  tips.AddRectTool(&host, QStringLiteral("rechts"), QRect(20, 0, 10, 10), 2);
+  EXPECT_EQ(tips.RectToolAt(&host, QPoint(5, 5)), QStringLiteral("links"));
+  EXPECT_EQ(tips.RectToolAt(&host, QPoint(25, 5)), QStringLiteral("rechts"));
+  EXPECT_TRUE(tips.RectToolAt(&host, QPoint(15, 5)).isEmpty());
+  EXPECT_TRUE(tips.RectToolAt(button, QPoint(5, 5)).isEmpty());
+}

@@ -12,8 +12,8 @@ const GlobalConstants& GlobalConstants::Get() {
 GlobalConstants::GlobalConstants()
     : VersionString("3.2.1.0"),
       CurrencySuffix("[€]"),
-      SupportMailAddress("support@wendax.example"),
-      WebPageAddress("https://www.wendax.example/pelk"),
+      SupportMailAddress("support@pelk.example"),
+      WebPageAddress("https://www.pelk.example/"),
       DataFolderNames{"backup/", "bestellungen/", "fragebogen/", "layouts/", "signature/",
                       "textlisten/"},
       DatabaseFileNames{"pelkkun.dat", "pelkpro.dat", "pelkums.dat", "", "pelkgrp.dat", "",

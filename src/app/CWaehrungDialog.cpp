@@ -126,7 +126,9 @@ void CWaehrungDialog::OnCancel() {
           CStr("Währungsumrechnung abbrechen ..."))) {
     return;
   }
+  // Closing moves the focus, which reformats an edit and reads it back, so
+  // the factors are reset only after the dialog is closed.
+  done(QDialog::Rejected);
   divisor_ = 1.0;
   multiplier_ = 1.0;
-  done(QDialog::Rejected);
 }

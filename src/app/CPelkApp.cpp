@@ -1,0 +1,213 @@
+#include "CPelkApp.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QThread>
+#include <clocale>
+#include <filesystem>
+#include <system_error>
+
+#include "CInfoDialog.h"
+#include "CPelkDoc.h"
+#include "CPelkFrame.h"
+#include "CSingleInstance.h"
+#include "CSplashDialog.h"
+#include "PrivateTempFolder.h"
+#include "QtCurrencyQuestion.h"
+#include "WindowPlacement.h"
+#include "platform/Platform.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtProfile.h"
+#include "platform/qt/QtPrompts.h"
+
+namespace {
+
+CPelkApp* gApp = nullptr;
+
+// The document template's text; the window title is its first line.
+constexpr const char* kTemplateText = "PELK - Kontura";
+
+std::string WorkingDirectory() {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::string("./") : current.string();
+}
+
+// The last step's text stays readable for a moment before the window opens.
+void PauseAfterLoading() { QThread::msleep(100); }
+
+}  // namespace
+
+CPelkApp::CPelkApp() : previous_(gApp) {
+  gApp = this;
+  Platform::SetProgramDir(WorkingDirectory());
+}
+
+CPelkApp::~CPelkApp() {
+  ExitInstance();
+  CloseSplash();
+  instance_.reset();
+  if (profile_) Platform::Uninstall();
+  if (gApp == this) gApp = previous_;
+}
+
+CPelkApp* CPelkApp::Get() { return gApp; }
+
+bool CPelkApp::InitInstance() {
+  SetUpLocale();
+  QCoreApplication::setOrganizationName(QStringLiteral("Wendax"));
+  QCoreApplication::setApplicationName(QStringLiteral("Pelk"));
+  InstallPlatform();
+  if (!AcquireSingleInstance()) return false;
+  ShowSplash();
+  InstallCurrencyQuestion();
+  if (!CreateDocument()) return EndStart(1);
+  if (!CreateMainWindow()) return EndStart(1);
+  LoadWindowPlacement(frame_.get(), CPelkFrame::kPlacementSection);
+  frame_->repaint();
+  CloseSplash();
+  OnAppAbout();
+  RunStartOptions();
+  return true;
+}
+
+int CPelkApp::Run() {
+  if (InitInstance()) exitCode_ = QApplication::exec();
+  ExitInstance();
+  return exitCode_;
+}
+
+void CPelkApp::ExitInstance() {
+  if (frame_ && frame_->isVisible()) frame_->close();
+  frame_.reset();
+  document_.reset();
+}
+
+// Files and stored settings never depend on the machine's number format; Qt's
+// own buttons and dialogs speak German.
+void CPelkApp::SetUpLocale() {
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+  if (translator_.isEmpty() &&
+      translator_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translator_);
+  }
+}
+
+void CPelkApp::InstallPlatform() {
+  profile_ = std::make_unique<QtProfile>();
+  prompts_ = std::make_unique<QtPrompts>();
+  clock_ = std::make_unique<QtClock>();
+  Platform::Install(profile_.get(), prompts_.get(), clock_.get());
+}
+
+// Files in another currency are converted through the currency dialog.
+void CPelkApp::InstallCurrencyQuestion() {
+  currency_ = std::make_unique<QtCurrencyQuestion>();
+  Platform::SetCurrencyQuestion(currency_.get());
+}
+
+std::unique_ptr<CSplashDialog> CPelkApp::CreateSplash() { return std::make_unique<CSplashDialog>(); }
+
+void CPelkApp::OnAppAbout() {
+  CInfoDialog dialog(frame_.get());
+  dialog.DoModal();
+}
+
+bool CPelkApp::AcquireSingleInstance() {
+  instance_ = std::make_unique<CSingleInstance>(QString::fromStdString(GetTempDir()));
+  switch (instance_->Acquire()) {
+    case CSingleInstance::Result::kFirst:
+      QObject::connect(instance_.get(), &CSingleInstance::ShowRequested,
+                       [this] { ActivateMainWindow(); });
+      return true;
+    case CSingleInstance::Result::kRunning:
+      Platform::GetPrompts().ShowError(
+          CStr("Diese Anwendung ist bereits geöffnet!\n"
+               "Sie können von dieser Anwendung nur eine Instanz laufen lassen!"),
+          CStr(kStartCaption));
+      instance_->RequestShow();
+      instance_.reset();
+      exitCode_ = 0;
+      return false;
+    case CSingleInstance::Result::kFailed:
+      break;
+  }
+  Platform::GetPrompts().ShowError(CStr("Fehler beim Anlegen des Map-Files!"), CStr("PELK"));
+  instance_.reset();
+  exitCode_ = 1;
+  return false;
+}
+
+void CPelkApp::ShowSplash() {
+  splash_ = CreateSplash();
+  splash_->ShowModeless();
+  Platform::SetProgress(splash_.get());
+}
+
+void CPelkApp::CloseSplash() {
+  if (!splash_) return;
+  if (Platform::GetProgress() == splash_.get()) Platform::SetProgress(nullptr);
+  splash_->hide();
+  splash_.reset();
+}
+
+bool CPelkApp::CreateDocument() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  document_ = std::make_unique<CPelkDoc>();
+  QApplication::restoreOverrideCursor();
+  if (document_->GetLoadOutcome() == CDatabaseSet::LoadOutcome::kEndProgram) return false;
+  PauseAfterLoading();
+  return true;
+}
+
+bool CPelkApp::CreateMainWindow() {
+  frame_ = std::make_unique<CPelkFrame>();
+  return frame_->CheckScreen();
+}
+
+void CPelkApp::RunStartOptions() {
+  if (document_->AutoZiel) document_->OnZielverfolgung();
+  if (document_->AutoMeld) document_->OnMeldefunktionen();
+}
+
+// The program ends before it ran: nothing is written at the end.
+bool CPelkApp::EndStart(int exitCode) {
+  exitCode_ = exitCode;
+  CloseSplash();
+  if (document_) document_->DiscardAtExit();
+  frame_.reset();
+  return false;
+}
+
+void CPelkApp::ShowSplashText(const CStr* text) {
+  if (!splash_) return;
+  if (text != nullptr) {
+    splash_->Step(*text);
+  } else {
+    splash_->Advance();
+  }
+}
+
+CStr CPelkApp::GetMainWindowTitle() {
+  const std::string text(kTemplateText);
+  return CStr(text.substr(0, text.find('\n')).c_str());
+}
+
+std::string CPelkApp::GetProgramDir() { return Platform::GetProgramDir(); }
+
+std::string CPelkApp::GetTempDir() { return PrivateTempFolder(); }
+
+void CPelkApp::ActivateMainWindow() {
+  if (!frame_ || !frame_->isVisible()) return;
+  if (frame_->isMinimized()) {
+    if (frame_->WasMaximized()) {
+      frame_->showMaximized();
+    } else {
+      frame_->showNormal();
+    }
+  }
+  frame_->raise();
+  frame_->activateWindow();
+}

@@ -1,0 +1,3 @@
+#include "CRechnungsLayoutArray.h"
+
+bool CRechnungsLayoutArray::Load() { return true; }

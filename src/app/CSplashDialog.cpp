@@ -1,0 +1,64 @@
+#include "CSplashDialog.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
+
+#include "platform/qt/QtText.h"
+#include "ui_splashdialog.h"
+
+CSplashDialog::CSplashDialog(QWidget* parent)
+    : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::SplashDialog>()) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  text_ = Control<QLabel>(kTextId);
+  progress_ = Control<QProgressBar>(kProgressId);
+}
+
+CSplashDialog::~CSplashDialog() = default;
+
+bool CSplashDialog::OnInitDialog() {
+  CBasisDialog::OnInitDialog();
+  QPalette tinted = palette();
+  tinted.setColor(QPalette::Window, GetTint());
+  setPalette(tinted);
+  setAutoFillBackground(true);
+  if (auto* picture = Control<QLabel>(kPictureId)) {
+    QPalette teal = picture->palette();
+    teal.setColor(QPalette::Window, QColor(0, 150, 150));
+    teal.setColor(QPalette::WindowText, Qt::white);
+    picture->setPalette(teal);
+    picture->setAutoFillBackground(true);
+  }
+  progress_->setRange(0, kStepCount);
+  progress_->setValue(0);
+  return true;
+}
+
+void CSplashDialog::ShowModeless() {
+  OnInitDialog();
+  show();
+  Repaint();
+}
+
+void CSplashDialog::Step(const CStr& text) {
+  text_->setText(ToQString(text));
+  Advance();
+}
+
+void CSplashDialog::Advance() {
+  progress_->setValue(std::min(progress_->value() + 1, progress_->maximum()));
+  Repaint();
+}
+
+int CSplashDialog::GetPosition() const { return progress_->value(); }
+
+QString CSplashDialog::GetText() const { return text_->text(); }
+
+// The start-up runs without the event loop: the dialog is painted now.
+void CSplashDialog::Repaint() {
+  if (!isVisible()) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  repaint();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+class QWidget;
+
+// Reads the window's placement from the profile section and applies it: the
+// normal rectangle fitted onto the visible area of its screen (the screen
+// holding the rectangle's centre, else the primary one), shown maximised when
+// stored so and normal otherwise. An empty section places the window 22
+// pixels inside each screen edge.
+void LoadWindowPlacement(QWidget* window, std::string_view section);
+// Writes the window's placement: its normal rectangle and its show state.
+void SaveWindowPlacement(const QWidget* window, std::string_view section);

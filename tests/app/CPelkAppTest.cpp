@@ -1,0 +1,264 @@
+#include "app/CPelkApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QRect>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppTestFolder.h"
+#include "WaitFor.h"
+#include "app/CPelkDoc.h"
+#include "app/CPelkFrame.h"
+#include "app/CSplashDialog.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Log = std::vector<std::string>;
+
+const Log kProgressTexts = {
+    "Kundendatenbank laden ...",  "Produktdatenbank laden ...",
+    "Umsatzdatenbank laden ...",  "Produktgruppendatenbank laden ...",
+    "Kinderdatenbank laden ...",  "Termindatenbank laden ...",
+    "Urlaubsdatenbank laden ...", "Zielplandatenbank laden ...",
+    "Datenbanken überprüfen ...", "Datenbanken ergänzen ...",
+    "Layouts und Einstellungen initialisieren ...", "Hauptfenster initialisieren ...",
+    "Automatisches Datenbackup durchführen ...", "Anwendung starten ...",
+};
+
+// A start-up dialog that logs each step and the bar's position when it closes.
+class RecordingSplash : public CSplashDialog {
+ public:
+  explicit RecordingSplash(Log& log) : log_(log) {}
+  ~RecordingSplash() override { log_.push_back("splash closed at " + std::to_string(GetPosition())); }
+  void Step(const CStr& text) override {
+    log_.push_back(text.ToUtf8());
+    CSplashDialog::Step(text);
+  }
+
+ private:
+  Log& log_;
+};
+
+// The application on the test platform, logging the start-up dialog's steps
+// and the information dialog.
+class TestApp : public CPelkApp {
+ public:
+  explicit TestApp(Log& log) : log_(log) {}
+
+  bool windowShownAtAbout = false;
+
+ protected:
+  void InstallPlatform() override {}
+  std::unique_ptr<CSplashDialog> CreateSplash() override {
+    return std::make_unique<RecordingSplash>(log_);
+  }
+  void OnAppAbout() override {
+    log_.push_back("about");
+    windowShownAtAbout = GetMainWindow() != nullptr && GetMainWindow()->isVisible();
+  }
+
+ private:
+  Log& log_;
+};
+
+// Each test starts in its own program directory as the working directory.
+class CPelkAppTest : public AppTestBase {
+ protected:
+  CPelkAppTest() : oldDir_(fs::current_path()) { fs::current_path(programDir_.Path()); }
+  ~CPelkAppTest() override { fs::current_path(oldDir_); }
+
+  void WriteDuplicateCustomers() {
+    WriteEmptyDatabases();
+    std::vector<CKunde> customers(2);
+    for (CKunde& k : customers) {
+      k.SetKundenNr(10005);
+      k.SetStatus(2);
+      k.SetNachname(CStr("Huber"));
+    }
+    ASSERT_TRUE(WriteDatabase(customers, 2, ProgramPath("pelkkun.dat").string(),
+                              CurrencyLabelOf(kKunde)));
+  }
+
+  void StorePlacement(int showCmd, int left, int top, int right, int bottom) {
+    profile.WriteInt("MainWnd", "ShowCmd", showCmd);
+    profile.WriteInt("MainWnd", "Left", left);
+    profile.WriteInt("MainWnd", "Top", top);
+    profile.WriteInt("MainWnd", "Right", right);
+    profile.WriteInt("MainWnd", "Bottom", bottom);
+  }
+
+  Log log;
+
+ private:
+  fs::path oldDir_;
+};
+
+TEST_F(CPelkAppTest, StartsBehindTheSplashThenShowsTheWindowAndTheInformation) {
+  TestApp app(log);
+  ASSERT_TRUE(app.InitInstance());
+
+  Log expected = kProgressTexts;
+  expected.push_back("splash closed at 14");
+  expected.push_back("about");
+  EXPECT_EQ(log, expected);
+  EXPECT_TRUE(app.windowShownAtAbout);
+  EXPECT_EQ(CPelkApp::GetProgramDir(), fs::current_path().string() + "/");
+  EXPECT_NE(CPelkApp::GetProgramDir().find("Pelk-Daten"), std::string::npos);
+  for (const std::string& name : kDatabaseFileNames) EXPECT_TRUE(fs::exists(ProgramPath(name))) << name;
+  ASSERT_NE(app.GetDocument(), nullptr);
+  EXPECT_EQ(app.GetDocument()->ListKind, kKunde);
+  CPelkFrame* frame = app.GetMainWindow();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("PELK - Kontura"));
+  EXPECT_EQ(frame->GetClockText(), QStringLiteral("15.01.2026 10:30"));
+  EXPECT_TRUE(frame->IsClockRunning());
+  EXPECT_EQ(app.GetSplash(), nullptr);
+  EXPECT_EQ(Platform::GetProgress(), nullptr);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+  EXPECT_EQ(app.GetExitCode(), 0);
+}
+
+TEST_F(CPelkAppTest, ASecondStartShowsTheMessageBringsTheFirstWindowBackAndEnds) {
+  TestApp first(log);
+  ASSERT_TRUE(first.InitInstance());
+  CPelkFrame* frame = first.GetMainWindow();
+  frame->showMaximized();
+  frame->showMinimized();
+  ASSERT_TRUE(frame->isMinimized());
+
+  Log secondLog;
+  {
+    TestApp second(secondLog);
+    EXPECT_FALSE(second.InitInstance());
+    EXPECT_EQ(second.GetExitCode(), 0);
+    EXPECT_EQ(second.GetDocument(), nullptr);
+  }
+
+  EXPECT_TRUE(secondLog.empty());
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  const auto& box = platform.prompts.Boxes()[0];
+  EXPECT_EQ(box.text.ToUtf8(),
+            "Diese Anwendung ist bereits geöffnet!\n"
+            "Sie können von dieser Anwendung nur eine Instanz laufen lassen!");
+  EXPECT_EQ(box.caption.ToUtf8(), "Anwendung starten ...");
+  EXPECT_EQ(box.icon, PromptIcon::Error);
+  EXPECT_TRUE(WaitFor([frame] { return !frame->isMinimized(); }));
+  EXPECT_TRUE(frame->isMaximized());
+}
+
+TEST_F(CPelkAppTest, TheStoredPlacementIsFittedOntoTheScreen) {
+  struct Case {
+    const char* what;
+    bool stored;
+    int showCmd;
+    QRect rect;  // as stored: left, top, right, bottom
+    QRect expected;
+    bool maximised;
+  };
+  const Case cases[] = {
+      {"nothing stored", false, 1, {}, QRect(22, 22, 1236, 980), false},
+      {"off the screen and minimised", true, 2, QRect(QPoint(-300, 900), QPoint(1699, 1499)),
+       QRect(0, 424, 1280, 600), false},
+      {"beyond the bottom right", true, 1, QRect(QPoint(1200, 1000), QPoint(1999, 1599)),
+       QRect(480, 424, 800, 600), false},
+      {"smaller than the frame allows", true, 1, QRect(QPoint(10, 10), QPoint(109, 59)),
+       QRect(10, 10, 640, 400), false},
+      {"maximised", true, 3, QRect(QPoint(50, 60), QPoint(849, 659)), QRect(50, 60, 800, 600), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    profile.Clear();
+    if (c.stored) {
+      StorePlacement(c.showCmd, c.rect.left(), c.rect.top(), c.rect.right() + 1,
+                     c.rect.bottom() + 1);
+    }
+    TestApp app(log);
+    ASSERT_TRUE(app.InitInstance());
+    CPelkFrame* frame = app.GetMainWindow();
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(frame->isMaximized(), c.maximised);
+    EXPECT_EQ(c.maximised ? frame->normalGeometry() : frame->geometry(), c.expected);
+  }
+}
+
+TEST_F(CPelkAppTest, ClosingTheWindowStopsTheClockAndSavesBarsAndPlacement) {
+  TestApp app(log);
+  ASSERT_TRUE(app.InitInstance());
+  CPelkFrame* frame = app.GetMainWindow();
+  frame->setGeometry(100, 120, 800, 600);
+  profile.writes.clear();
+
+  frame->close();
+  EXPECT_FALSE(frame->IsClockRunning());
+  app.ExitInstance();
+
+  EXPECT_EQ(profile.writes,
+            (Log{"CtrlBars/BarState", "MainWnd/Flags", "MainWnd/ShowCmd", "MainWnd/Left",
+                 "MainWnd/Top", "MainWnd/Right", "MainWnd/Bottom", "Setting/AutoBkup",
+                 "Setting/AutoMeld", "Setting/AutoZiel"}));
+  const int stored[] = {profile.GetInt("MainWnd", "Flags", -1), profile.GetInt("MainWnd", "ShowCmd", -1),
+                        profile.GetInt("MainWnd", "Left", -1),  profile.GetInt("MainWnd", "Top", -1),
+                        profile.GetInt("MainWnd", "Right", -1), profile.GetInt("MainWnd", "Bottom", -1)};
+  EXPECT_EQ(std::vector<int>(std::begin(stored), std::end(stored)),
+            (std::vector<int>{0, 1, 100, 120, 900, 720}));
+}
+
+TEST_F(CPelkAppTest, EndingAfterAFailedCheckEndsTheStartWithExitCodeOne) {
+  WriteDuplicateCustomers();
+  platform.prompts.Script(PromptAnswer::Ok);  // the duplicate number
+  platform.prompts.Script(PromptAnswer::Ok);  // end the program
+  {
+    TestApp app(log);
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.GetExitCode(), 1);
+    EXPECT_EQ(app.GetMainWindow(), nullptr);
+  }
+  Log expected(kProgressTexts.begin(), kProgressTexts.begin() + 9);
+  expected.push_back("splash closed at 9");
+  EXPECT_EQ(log, expected);
+  EXPECT_TRUE(profile.writes.empty());
+}
+
+TEST(CSplashDialogTest, StepsFillTheBarAndNeitherKeysNorClosingEndIt) {
+  CSplashDialog splash;
+  splash.ShowModeless();
+  splash.setFocus();
+  for (int step = 1; step <= 15; ++step) splash.Step(CStr("Schritt ") + CStr::CStr_FromInt(step, "%d"));
+  splash.Advance();
+  EXPECT_EQ(splash.GetPosition(), CSplashDialog::kStepCount);
+  EXPECT_EQ(splash.GetText(), QStringLiteral("Schritt 15"));
+
+  for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&splash, &press);
+  }
+  splash.close();
+  EXPECT_TRUE(splash.isVisible());
+}
+
+TEST(CPelkFrameScreenTest, AScreenBelow1024x768Or16BitsIsRefused) {
+  const std::string refusal =
+      "Für dieses Programm ist eine minimale Auflösung von 1024 x 768 Bildpunkten\n"
+      "sowie eine Farbtiefe von mindestens 16 Bit erforderlich!";
+  struct Case {
+    int width, height, depth;
+    bool refused;
+  };
+  for (const Case& c : {Case{1024, 768, 16, false}, Case{1280, 1024, 32, false},
+                        Case{1023, 768, 16, true}, Case{1024, 767, 16, true},
+                        Case{1024, 768, 15, true}}) {
+    EXPECT_EQ(CPelkFrame::ScreenRefusal(c.width, c.height, c.depth).ToUtf8(),
+              c.refused ? refusal : "")
+        << c.width << "x" << c.height << "x" << c.depth;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include "app/CPelkDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppTestFolder.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseTables.h"
+#include "platform/RecordingProgress.h"
+#include "records/CKunde.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Texts(const RecordingProgress& progress) {
+  std::vector<std::string> texts;
+  for (const CStr& step : progress.Steps()) texts.push_back(step.ToUtf8());
+  return texts;
+}
+
+const std::vector<std::string> kStartUpTexts = {
+    "Kundendatenbank laden ...",
+    "Produktdatenbank laden ...",
+    "Umsatzdatenbank laden ...",
+    "Produktgruppendatenbank laden ...",
+    "Kinderdatenbank laden ...",
+    "Termindatenbank laden ...",
+    "Urlaubsdatenbank laden ...",
+    "Zielplandatenbank laden ...",
+    "Datenbanken überprüfen ...",
+    "Datenbanken ergänzen ...",
+    "Layouts und Einstellungen initialisieren ...",
+    "Hauptfenster initialisieren ...",
+    "Automatisches Datenbackup durchführen ...",
+    "Anwendung starten ...",
+};
+
+CKunde Kunde(int nr, const char* nachname, const char* vorname) {
+  CKunde k;
+  k.SetKundenNr(nr);
+  k.SetStatus(2);
+  k.SetNachname(CStr(nachname));
+  k.SetVorname(CStr(vorname));
+  return k;
+}
+
+class CPelkDocTest : public AppTestBase {
+ protected:
+  CPelkDocTest() { Platform::SetProgress(&progress); }
+
+  // A customer database of the records as they are and the other databases
+  // empty, in the program directory.
+  void WriteCustomers(std::vector<CKunde> customers) {
+    WriteEmptyDatabases();
+    const int count = static_cast<int>(customers.size());
+    ASSERT_TRUE(WriteDatabase(customers, count, ProgramPath("pelkkun.dat").string(),
+                              CurrencyLabelOf(kKunde)));
+  }
+
+  std::vector<std::string> CustomerNames(const CPelkDoc& doc) const {
+    std::vector<std::string> names;
+    for (const CKunde& k : doc.Rows.Get<kKunde>()) {
+      names.push_back(k.GetNachname().ToUtf8() + " " + k.GetVorname().ToUtf8() + " " +
+                      std::to_string(k.GetKundenNr()));
+    }
+    return names;
+  }
+
+  RecordingProgress progress;
+};
+
+TEST_F(CPelkDocTest, FirstStartOnAnEmptyFolderWithAnEmptyProfile) {
+  CPelkDoc doc;
+
+  EXPECT_EQ(Texts(progress), kStartUpTexts);
+  EXPECT_EQ(doc.GetLoadOutcome(), CDatabaseSet::LoadOutcome::kLoaded);
+  for (const std::string& name : kDatabaseFileNames) EXPECT_TRUE(fs::exists(ProgramPath(name))) << name;
+  EXPECT_TRUE(fs::exists(ProgramPath("backup/backup0.bkm")));
+  EXPECT_TRUE(doc.AutoBkup);
+  EXPECT_FALSE(doc.AutoMeld);
+  EXPECT_FALSE(doc.AutoZiel);
+  EXPECT_EQ(doc.ListKind, kKunde);
+  EXPECT_EQ(doc.ListMode, CPelkDoc::kModeAll);
+  EXPECT_EQ(doc.SortKeys[kKunde], CSortKeys(5, 4, 1, 1, 1, 1));
+  EXPECT_EQ(doc.SortKeys[kUrlaub], CSortKeys(6, 7, 0, -1, -1, 1));
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    EXPECT_EQ(doc.Layouts[kind], CColumnLayout(kind)) << kind;
+    EXPECT_EQ(doc.CurRow[kind], -1);
+    EXPECT_EQ(doc.RangeEnd[kind], -1);
+  }
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+  EXPECT_TRUE(profile.writes.empty());
+}
+
+TEST_F(CPelkDocTest, TheCustomerListIsSortedByLastNameFirstNameAndNumber) {
+  WriteCustomers({Kunde(10004, "Moser", "Anna"), Kunde(10001, "Huber", "Karl"),
+                  Kunde(10003, "Huber", "Anna"), Kunde(10002, "Huber", "Anna")});
+  CPelkDoc doc;
+
+  EXPECT_EQ(doc.RowCount[kKunde], 4);
+  EXPECT_EQ(CustomerNames(doc), (std::vector<std::string>{"Huber Anna 10002", "Huber Anna 10003",
+                                                          "Huber Karl 10001", "Moser Anna 10004"}));
+}
+
+TEST_F(CPelkDocTest, EachListReadsItsLayoutAndCriteriaFromTheProfile) {
+  const CSortKeys sort(11, 0, 0, 1, 1, 1);
+  sort.Save("SortKrit", "Ums");
+  CSuchParam search;
+  search.SetText(CStr("Jänner"));
+  search.SetFieldMask(0x16);
+  search.SetExact(true);
+  search.Save("SuchKrit", "Pro");
+  CExtraktParam extract;
+  extract.SetCondition(0, 1, 7, 5, CStr("01.01.2024"));
+  extract.SetLink(0, CExtraktParam::kOr);
+  extract.Save("ExtractKrit", "Ter");
+  CColumnLayout layout(kGebListe);
+  layout.SetShown(3);
+  layout.SaveToProfile("SpLay", kGebListe);
+  profile.WriteInt("Setting", "AutoBkup", 0);
+  profile.WriteInt("Setting", "AutoMeld", 7);
+  profile.WriteInt("Setting", "AutoZiel", -1);
+  profile.writes.clear();
+
+  CPelkDoc doc;
+
+  EXPECT_EQ(doc.SortKeys[kUmsatz], sort);
+  EXPECT_EQ(doc.SortKeys[kKunde], CSortKeys(5, 4, 1, 1, 1, 1));
+  EXPECT_EQ(doc.SuchParams[kProdukt], search);
+  EXPECT_EQ(doc.SuchParams[kKunde], CSuchParam());
+  EXPECT_EQ(doc.ExtraktParams[kTermin], extract);
+  EXPECT_EQ(doc.ExtraktParams[kUrlaub], CExtraktParam());
+  EXPECT_EQ(doc.Layouts[kGebListe], layout);
+  EXPECT_EQ(doc.Layouts[kKunde], CColumnLayout(kKunde));
+  EXPECT_FALSE(doc.AutoBkup);
+  EXPECT_TRUE(doc.AutoMeld);
+  EXPECT_TRUE(doc.AutoZiel);
+  EXPECT_TRUE(profile.writes.empty());
+}
+
+// At the end only the options are written, each as 0 or 1: no criteria, no
+// layout, no database.
+TEST_F(CPelkDocTest, ClosingWritesTheThreeOptionsAsZeroOrOneAndNothingElse) {
+  profile.WriteInt("Setting", "AutoMeld", 7);
+  auto doc = std::make_unique<CPelkDoc>();
+  doc->SortKeys[kKunde].SetPrimary(3, -1);
+  doc->SuchParams[kKunde].SetText(CStr("Huber"));
+  doc->Layouts[kKunde].SetWidth(0, 300);
+  for (const std::string& name : kDatabaseFileNames) fs::remove(ProgramPath(name));
+  profile.writes.clear();
+
+  doc.reset();
+
+  EXPECT_EQ(profile.writes,
+            (std::vector<std::string>{"Setting/AutoBkup", "Setting/AutoMeld", "Setting/AutoZiel"}));
+  EXPECT_EQ(profile.GetInt("Setting", "AutoBkup", -5), 1);
+  EXPECT_EQ(profile.GetInt("Setting", "AutoMeld", -5), 1);
+  EXPECT_EQ(profile.GetInt("Setting", "AutoZiel", -5), 0);
+  for (const std::string& name : kDatabaseFileNames) EXPECT_FALSE(fs::exists(ProgramPath(name))) << name;
+}
+
+TEST_F(CPelkDocTest, WithoutAutoBkupTheBackupIsSkippedButItsStepStillShows) {
+  profile.WriteInt("Setting", "AutoBkup", 0);
+  CPelkDoc doc;
+
+  EXPECT_EQ(Texts(progress), kStartUpTexts);
+  EXPECT_FALSE(fs::exists(ProgramPath("backup")));
+}
+
+TEST_F(CPelkDocTest, EndingAfterAFailedCheckStopsTheStartAndWritesNothing) {
+  WriteCustomers({Kunde(10005, "Huber", "Anna"), Kunde(10005, "Moser", "Karl")});
+  platform.prompts.Script(PromptAnswer::Ok);  // the duplicate number
+  platform.prompts.Script(PromptAnswer::Ok);  // end the program
+  auto doc = std::make_unique<CPelkDoc>();
+
+  EXPECT_EQ(doc->GetLoadOutcome(), CDatabaseSet::LoadOutcome::kEndProgram);
+  EXPECT_EQ(Texts(progress),
+            std::vector<std::string>(kStartUpTexts.begin(), kStartUpTexts.begin() + 9));
+  EXPECT_EQ(platform.prompts.Pending(), 0);
+  EXPECT_FALSE(fs::exists(ProgramPath("backup")));
+  doc.reset();
+  EXPECT_TRUE(profile.writes.empty());
+}
+
+TEST_F(CPelkDocTest, GoingOnAfterAFailedCheckCompletesTheStart) {
+  WriteCustomers({Kunde(10005, "Huber", "Anna"), Kunde(10005, "Moser", "Karl")});
+  platform.prompts.Script(PromptAnswer::Ok);      // the duplicate number
+  platform.prompts.Script(PromptAnswer::Cancel);  // go on
+  CPelkDoc doc;
+
+  EXPECT_EQ(doc.GetLoadOutcome(), CDatabaseSet::LoadOutcome::kIncomplete);
+  EXPECT_EQ(Texts(progress), kStartUpTexts);
+  EXPECT_EQ(doc.RowCount[kKunde], 2);
+}
+
+TEST_F(CPelkDocTest, ResetListStateClearsTheStateButKeepsTheRows) {
+  WriteCustomers({Kunde(10001, "Huber", "Karl"), Kunde(10002, "Moser", "Anna")});
+  CPelkDoc doc;
+  doc.ShowList(kProdukt, CPelkDoc::kModeAll, false);
+  doc.CurRow[kKunde] = 1;
+  doc.RangeEnd[kKunde] = 0;
+
+  doc.ResetListState();
+
+  EXPECT_EQ(doc.ListKind, kKunde);
+  EXPECT_EQ(doc.ListMode, CPelkDoc::kModeAll);
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    EXPECT_EQ(doc.RowCount[kind], 0);
+    EXPECT_EQ(doc.CurRow[kind], -1);
+    EXPECT_EQ(doc.RangeEnd[kind], -1);
+  }
+  EXPECT_EQ(doc.Rows.Get<kKunde>().size(), 2u);
+}
+
+TEST_F(CPelkDocTest, ShowListKeepsOnlyRowsThatStillExist) {
+  WriteCustomers({Kunde(10001, "Huber", "Karl"), Kunde(10002, "Moser", "Anna")});
+  CPelkDoc doc;
+  struct Case {
+    bool keep;
+    int current;
+    int rangeEnd;
+    int expectedCurrent;
+    int expectedEnd;
+  };
+  for (const Case& c : {Case{true, 1, 0, 1, 0}, Case{true, 2, 1, -1, 1}, Case{false, 1, 0, -1, -1}}) {
+    doc.CurRow[kKunde] = c.current;
+    doc.RangeEnd[kKunde] = c.rangeEnd;
+    doc.ShowList(kKunde, CPelkDoc::kModeAll, c.keep);
+    EXPECT_EQ(doc.CurRow[kKunde], c.expectedCurrent) << c.keep << c.current;
+    EXPECT_EQ(doc.RangeEnd[kKunde], c.expectedEnd) << c.keep << c.current;
+  }
+}
+
+// The reminder window deletes itself when closed; the document deletes it only
+// while it is still open.
+TEST_F(CPelkDocTest, TheReminderWindowIsDeletedOnceWhetherClosedBeforeOrNot) {
+  for (bool closedBefore : {false, true}) {
+    auto doc = std::make_unique<CPelkDoc>();
+    QPointer<QWidget> window = new QWidget;
+    doc->MeldDialog = window.data();
+    if (closedBefore) delete window.data();
+    doc.reset();
+    EXPECT_TRUE(window.isNull()) << closedBefore;
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "CProduktArray.h"
@@ -20,15 +21,18 @@ class ProduktIndex {
 
  private:
   struct Entry {
+    std::uint64_t hash = 0;
     int first = -1;          // the first product with the number; -1: a free entry
     bool ambiguous = false;  // further products have it too
   };
 
-  static std::uint64_t Hash(const CStr& text);
-  // The entry that holds the number, or the free entry where it would go.
-  std::size_t EntryOf(const CStr& bestellNr) const;
+  // The number folded to lower case, and its hash.
+  static std::uint64_t Fold(const CStr& text, std::string& folded);
+  // The entry that holds the folded number, or the free entry where it would go.
+  std::size_t EntryOf(const std::string& folded, std::uint64_t hash) const;
 
   const CProduktArray& produkte_;
   std::vector<Entry> table_;
+  std::vector<std::string> folded_;  // per product, its folded number
   std::size_t mask_ = 0;
 };

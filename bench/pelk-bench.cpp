@@ -104,16 +104,19 @@ int CountRecords(CDatabaseSet& set) {
 void ColdStart(benchmark::State& state) {
   Run& run = TheRun();
   int records = 0;
+  bool loaded = true;
   for (auto _ : state) {
     auto set = LoadSet(run.dataDir);
     state.PauseTiming();
-    if (!set) {
-      state.SkipWithError("loading the generated data failed");
-      break;
-    }
-    records = CountRecords(*set);
-    set.reset();
+    loaded = set != nullptr;
+    if (set) records = CountRecords(*set);
+    set.reset();  // freeing the records is not part of the start
     state.ResumeTiming();
+    if (!loaded) break;
+  }
+  if (!loaded) {
+    state.SkipWithError("loading the generated data failed");
+    return;
   }
   if (!NoBoxShown(state)) return;
   state.counters["records"] = records;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (in build-bench/), runs them at the three
 # scales and prints the table. Options: the scales to run (default: S L XL),
-# e.g. `bench/run-benchmarks.sh S L`. The JSON results stay in build-bench/results/.
+# e.g. `bench/run-benchmarks.sh S L`. The JSON results and the console output
+# stay in build-bench/results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,7 +20,7 @@ for scale in "${scales[@]}"; do
   out="$build/results/$scale.json"
   echo "Running scale $scale ..." >&2
   "$build/bench/pelk-bench" --scale "$scale" --benchmark_out="$out" \
-    --benchmark_out_format=json >/dev/null
+    --benchmark_out_format=json >"$build/results/$scale.txt" 2>&1
   results+=("$out")
 done
 python3 bench/format-table.py "${results[@]}"

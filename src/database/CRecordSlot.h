@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -60,8 +61,14 @@ class CRecordSlot {
   }
 
   // Sorts the records in use by the slot's keys.
+  //
+  // Records in strict key order (no two with equal keys) have only one
+  // sorted order, which every sort gives: they are left as they are, and a
+  // single record out of place among them is moved to its place. Either
+  // gives exactly what the sort gives, at the cost of one pass. The slot
+  // keys are no floating-point fields, so their order is a strict weak one.
   void Sort() {
-    if (count_ > 1) QuickSortRecords(block_, 0, count_ - 1, keys_);
+    if (count_ > 1 && !IsInStrictOrder(-1)) QuickSortRecords(block_, 0, count_ - 1, keys_);
   }
 
   // Appends a record, growing the block by 50 when it is full, and sorts.
@@ -69,7 +76,7 @@ class CRecordSlot {
     if (count_ == GetAllocated()) block_.resize(block_.size() + kGrowBy);
     block_[static_cast<std::size_t>(count_)] = record;
     ++count_;
-    Sort();
+    SortAfterChangeAt(count_ - 1);
   }
 
   // Assigns the record over the one at index and sorts; false for an index
@@ -77,7 +84,7 @@ class CRecordSlot {
   bool ReplaceAt(int index, const T& record) {
     if (!IsIndex(index)) return false;
     At(index) = record;
-    Sort();
+    SortAfterChangeAt(index);
     return true;
   }
 
@@ -146,6 +153,52 @@ class CRecordSlot {
   }
 
  private:
+  int CompareKeys(const T& a, const T& b) const {
+    return record_templates_detail::CompareByKeys(a, b, keys_);
+  }
+
+  // Whether the records in use, leaving out the one at skip (-1: none), are
+  // in strict key order.
+  bool IsInStrictOrder(int skip) const {
+    int previous = -1;
+    for (int i = 0; i < count_; ++i) {
+      if (i == skip) continue;
+      if (previous >= 0 && CompareKeys(At(previous), At(i)) >= 0) return false;
+      previous = i;
+    }
+    return true;
+  }
+
+  // Sorts after the record at index changed: when the others are in strict
+  // key order and none has the record's keys, the record is moved to its
+  // place; otherwise the whole slot is sorted.
+  void SortAfterChangeAt(int index) {
+    if (!IsInStrictOrder(index)) {
+      Sort();
+      return;
+    }
+    // The others, in order, are the records in use without the one at index.
+    const auto other = [&](int k) -> const T& { return At(k < index ? k : k + 1); };
+    const T& record = At(index);
+    int lo = 0;
+    int hi = count_ - 1;  // the first other record after the record lies in lo..hi
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (CompareKeys(other(mid), record) < 0) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    if (lo < count_ - 1 && CompareKeys(other(lo), record) == 0) {
+      Sort();
+      return;
+    }
+    const auto begin = block_.begin();
+    if (lo < index) std::rotate(begin + lo, begin + index, begin + index + 1);
+    if (lo > index) std::rotate(begin + index, begin + index + 1, begin + lo + 1);
+  }
+
   std::vector<T> block_;
   int count_ = 0;
   CSortKeys keys_;

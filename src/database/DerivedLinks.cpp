@@ -4,6 +4,8 @@
 
 #include "CDatabaseSet.h"
 #include "DerivedValues.h"
+#include "KundeCursor.h"
+#include "ProduktIndex.h"
 #include "records/Rounding.h"
 
 namespace derived_links {
@@ -95,11 +97,12 @@ void LinkProdukte(CDatabaseSet& set) {
 }
 
 void LinkUmsaetze(CDatabaseSet& set) {
+  const ProduktIndex produkte(set.Produkte);
+  KundeCursor kunden(set.Kunden);
   for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
     CUmsatz& sale = set.Umsaetze.At(i);
-    CopyHead(sale, KundeOrEmpty(set.Kunden, sale.GetKundenNr()));
-    const CProdukt& produkt =
-        RecordOrEmpty(set.Produkte, set.Produkte.FindByNumber(sale.GetBestellNr()));
+    CopyHead(sale, RecordOrEmpty(set.Kunden, kunden.Find(sale.GetKundenNr())));
+    const CProdukt& produkt = RecordOrEmpty(set.Produkte, produkte.Find(sale.GetBestellNr()));
     sale.SetArtikelBezeichnung(produkt.GetBezeichnung());
     sale.SetGruppenNr(produkt.GetGruppenNr());
     sale.SetGruppenBezeichnung(produkt.GetGruppenName());

@@ -30,10 +30,9 @@ constexpr int kZielPlanGruppenField = 4;
 
 CStr Position(int i) { return CStr::CStr_FromInt(i + 1, "%d"); }
 
-// One calendar day as a number that orders like the days.
-int DayKey(const CDatum& date) {
-  return date.GetYear() * 10000 + date.GetMonth() * 100 + date.GetDay();
-}
+// One calendar day as a number that orders like the days: the whole day
+// value of its start.
+int DayKey(const CDatum& date) { return static_cast<int>(date.GetDatePart().GetValue()); }
 
 struct NoCaseLess {
   bool operator()(const CStr& a, const CStr& b) const { return a.CompareNoCase(b) < 0; }
@@ -58,6 +57,8 @@ bool IntegrityCheck::Run() {
 }
 
 void IntegrityCheck::BuildLookups() {
+  produkte_.emplace(set_.Produkte);
+  kunden_.emplace(set_.Kunden);
   ownNumbers_.clear();
   for (int i = 0; i < set_.Kinder.GetCount(); ++i) {
     ownNumbers_.push_back(set_.Kinder.At(i).GetKindKundenNr());
@@ -126,7 +127,7 @@ bool IntegrityCheck::TestUmsatz(int i) {
   const CUmsatz& umsatz = set_.Umsaetze.At(i);
   const CDatum& termin = umsatz.GetTerminDatum();
   return CustomerLink(i, umsatz) &&
-         Report(set_.Produkte.FindByNumber(umsatz.GetBestellNr()) < 0,
+         Report(produkte_->Find(umsatz.GetBestellNr()) < 0,
                 [&] {
                   return LinkText(i, Label(kUmsatzBestellNrField), umsatz.GetBestellNr(), kProdukt);
                 }) &&
@@ -197,7 +198,7 @@ bool IntegrityCheck::GroupLinks(int i, const List& numbers, int labelField) {
 // ---- look-ups
 
 bool IntegrityCheck::HasKunde(int kundenNr) const {
-  return set_.Kunden.FindByNumber(kundenNr) >= 0;
+  return kunden_->Find(kundenNr) >= 0;
 }
 
 bool IntegrityCheck::HasGruppe(short gruppenNr) const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "CRecordSlot.h"
+#include "KundeCursor.h"
+#include "ProduktIndex.h"
 #include "records/CDatum.h"
 #include "records/CStr.h"
 
@@ -78,4 +81,6 @@ class IntegrityCheck {
   std::vector<int> ownNumbers_;                  // the children's own numbers, sorted
   std::vector<std::pair<int, int>> terminDays_;  // (customer, day) of dated appointments, sorted
   std::vector<int> firstOfName_;                 // per plan record: the first record of its name
+  std::optional<ProduktIndex> produkte_;         // the products by order number
+  mutable std::optional<KundeCursor> kunden_;    // most records lie by customer
 };

@@ -7,6 +7,8 @@
 
 #include "CDatabaseSet.h"
 #include "DerivedValues.h"
+#include "KundeCursor.h"
+#include "ProduktIndex.h"
 #include "records/Rounding.h"
 
 namespace period_statistics {
@@ -133,7 +135,9 @@ class Pass {
         produkte_(static_cast<std::size_t>(set.Produkte.GetCount())),
         gruppen_(static_cast<std::size_t>(set.Gruppen.GetCount())),
         terminSales_(static_cast<std::size_t>(set.Termine.GetCount())),
-        termineByDay_(set.Termine) {}
+        termineByDay_(set.Termine),
+        produktIndex_(set.Produkte),
+        kundeCursor_(set.Kunden) {}
 
   void Run() {
     for (int i = 0; i < set_.Umsaetze.GetCount(); ++i) CountSale(set_.Umsaetze.At(i));
@@ -156,8 +160,8 @@ class Pass {
 
   void CountSale(const CUmsatz& sale) {
     if (!(sale.GetEinheiten() > 0)) return;
-    KundeTotals* kunde = TotalsAt(kunden_, set_.Kunden.FindByNumber(sale.GetKundenNr()));
-    ArtikelTotals* produkt = TotalsAt(produkte_, set_.Produkte.FindByNumber(sale.GetBestellNr()));
+    KundeTotals* kunde = TotalsAt(kunden_, kundeCursor_.Find(sale.GetKundenNr()));
+    ArtikelTotals* produkt = TotalsAt(produkte_, produktIndex_.Find(sale.GetBestellNr()));
     GruppeTotals* gruppe = TotalsAt(gruppen_, set_.Gruppen.FindByNumber(sale.GetGruppenNr()));
     const CDatum date = GetEffectiveDate(sale);
     for (int p = 0; p < kPeriods; ++p) {
@@ -191,7 +195,7 @@ class Pass {
 
   void CountTermin(const CTermin& termin) {
     if ((termin.GetStatus() & CTermin::kDone) == 0) return;
-    KundeTotals* kunde = TotalsAt(kunden_, set_.Kunden.FindByNumber(termin.GetKundenNr()));
+    KundeTotals* kunde = TotalsAt(kunden_, kundeCursor_.Find(termin.GetKundenNr()));
     for (int p = 0; p < kPeriods; ++p) {
       if (!InPeriod(p, termin.GetDatum())) continue;
       if (kunde) {
@@ -256,6 +260,8 @@ class Pass {
   std::vector<GruppeTotals> gruppen_;
   std::vector<TerminSales> terminSales_;
   TerminDayIndex termineByDay_;
+  ProduktIndex produktIndex_;
+  KundeCursor kundeCursor_;  // the sales lie by customer
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "CDatabaseSet.h"
 #include "DerivedValues.h"
@@ -14,10 +15,26 @@ namespace {
 // plan is the difference of two month numbers (CZielPlan::MonthsFromStart).
 int MonthNumber(const CDatum& date) { return date.GetYear() * 12 + date.GetMonth() - 1; }
 
+// Orders the items by month, keeping the order of items of the same month:
+// a counting sort, as the months of the data span a few years at most.
 template <typename T>
 void SortByMonth(std::vector<T>& items) {
-  std::stable_sort(items.begin(), items.end(),
-                   [](const T& a, const T& b) { return a.month < b.month; });
+  if (items.size() < 2) return;
+  const auto [low, high] = std::minmax_element(
+      items.begin(), items.end(), [](const T& a, const T& b) { return a.month < b.month; });
+  const int first = low->month;
+  const auto months = static_cast<std::size_t>(high->month - first) + 1;
+  if (months > items.size() + 4096) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const T& a, const T& b) { return a.month < b.month; });
+    return;
+  }
+  std::vector<std::size_t> next(months + 1, 0);
+  for (const T& item : items) ++next[static_cast<std::size_t>(item.month - first) + 1];
+  std::partial_sum(next.begin(), next.end(), next.begin());
+  std::vector<T> sorted(items.size());
+  for (T& item : items) sorted[next[static_cast<std::size_t>(item.month - first)]++] = std::move(item);
+  items.swap(sorted);
 }
 
 // Calls f(item, month record) for every item whose date lies in the period

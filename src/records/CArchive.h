@@ -33,12 +33,12 @@ concept ArchiveNumber =
 // against Remaining() before it allocates or reads, so a damaged or hostile
 // input ends in the exception, never in an overrun or a huge allocation.
 //
-// Files go through a buffer of 4096 bytes. A file is stored by safe replace:
+// Files go through a buffer of 64 KiB. A file is stored by safe replace:
 // the target stays as it was until Close() (or Commit()) succeeds, and an
 // archive destroyed before that leaves it untouched. Paths are native paths.
 class CArchive {
  public:
-  static constexpr std::size_t kBufferSize = 4096;
+  static constexpr std::size_t kBufferSize = 65536;
 
   // Loads from a copy of the bytes.
   static CArchive LoadFromBytes(std::string bytes);

@@ -65,6 +65,13 @@ long long FloorDiv(long long a, long long b) {
 
 bool IsLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
+// A value from 0 on rounded to the nearest whole number, halves up: what
+// llround gives there, without the call.
+long long RoundHalfUp(double value) {
+  const auto whole = static_cast<long long>(value);
+  return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
+
 // Seconds since the epoch of a stored value, rounded to the nearest second;
 // false when the value lies outside the calendar's span.
 bool ValueToSeconds(double value, long long& seconds) {
@@ -73,7 +80,7 @@ bool ValueToSeconds(double value, long long& seconds) {
   const double whole = std::trunc(value);
   const double fraction = std::fabs(value - whole);
   seconds = static_cast<long long>(whole) * kSecondsPerDay +
-            std::llround(fraction * static_cast<double>(kSecondsPerDay));
+            RoundHalfUp(fraction * static_cast<double>(kSecondsPerDay));
   return seconds >= kFirstSecond && seconds <= kLastSecond;
 }
 
@@ -378,11 +385,13 @@ CStr CDatum::GetZodiacSign() const {
 // Comparison and matching
 
 int CDatum::CompareInvalidLast(const CDatum& other, bool byMonthDay) const {
-  Parts a, b;
-  const bool mine = GetParts(a);
-  const bool theirs = other.GetParts(b);
+  const bool mine = IsValid();
+  const bool theirs = other.IsValid();
   if (!mine || !theirs) return mine == theirs ? 0 : (mine ? -1 : 1);
   if (!byMonthDay) return CompareDouble(Chronological(), other.Chronological());
+  Parts a, b;
+  GetParts(a);
+  other.GetParts(b);
   const auto key = [](const Parts& p) {
     return std::tie(p.month, p.day, p.year, p.hour, p.minute, p.second);
   };
@@ -470,9 +479,9 @@ CDatum CDatum::LastOfMonth() const {
 }
 
 CDatum CDatum::GetDatePart() const {
-  Parts p;
-  if (!GetParts(p)) return *this;
-  return CDatum(p.year, p.month, p.day);
+  long long seconds = 0;
+  if (!GetSeconds(seconds)) return *this;
+  return FromSeconds(FloorDiv(seconds, kSecondsPerDay) * kSecondsPerDay);
 }
 
 void CDatum::SetTimeOfDay(int hour, int minute, int second) {

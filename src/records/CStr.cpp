@@ -134,6 +134,7 @@ int CStr::Compare(const CStr& other) const {
 int CStr::CompareNoCase(const CStr& other) const {
   const std::size_t n = std::min(text_.size(), other.text_.size());
   for (std::size_t i = 0; i < n; ++i) {
+    if (text_[i] == other.text_[i]) continue;
     const unsigned char a = cp1252::FoldLower(static_cast<unsigned char>(text_[i]));
     const unsigned char b = cp1252::FoldLower(static_cast<unsigned char>(other.text_[i]));
     if (a != b) return a < b ? -1 : 1;

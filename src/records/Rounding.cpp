@@ -1,7 +1,6 @@
 #include "Rounding.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -40,19 +39,37 @@ std::int32_t Saturate32(std::int64_t v) {
   return static_cast<std::int32_t>(v);
 }
 
-// The integer part of x through its "%f" text; x lies below 2^53 in magnitude.
+// The integer part of the "%f" text of x (six decimals, rounded to the
+// nearest), computed without the text; x lies below 2^53 in magnitude. The
+// text's integer part is the truncated value, one further from zero when the
+// fraction rounds up to 1.000000, that is when it exceeds 0.9999995. No
+// double lies exactly on that bound, so the comparison is strict; it is made
+// exactly with the product's rounding error from fma.
 std::int64_t TruncateThroughText(double x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%f", x);
-  std::int64_t value = 0;
-  LeadingInteger(buffer, value);
-  return value;
+  const double whole = std::trunc(x);
+  const double fraction = std::fabs(x - whole);  // exact
+  constexpr double kScale = 2000000.0;
+  constexpr double kBound = 1999999.0;  // 0.9999995 * kScale
+  const double scaled = fraction * kScale;
+  const bool carries =
+      scaled > kBound || (scaled == kBound && std::fma(fraction, kScale, -scaled) > 0);
+  const std::int64_t magnitude = static_cast<std::int64_t>(std::fabs(whole)) + (carries ? 1 : 0);
+  return x < 0 ? -magnitude : magnitude;
+}
+
+// 10^n: exact from the table for 0..22, where every power is a double.
+double PowerOfTen(int n) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (n >= 0 && n <= 22) return kPowers[n];
+  return std::pow(10.0, n);
 }
 
 }  // namespace
 
 double Round(double x, int n) {
-  const double p = std::pow(10.0, n);
+  const double p = PowerOfTen(n);
   const double scaled = x * p;
   if (!std::isfinite(x) || !std::isfinite(scaled) || std::fabs(scaled) >= kExactLimit) return x;
   const double t = x >= 0 ? scaled + 0.5 : scaled - 0.5;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/TestPlatform.h"
 #include "records/CUrlaub.h"
 
@@ -80,4 +84,42 @@ TEST(CRecordSlot, GrowsByFiftyAndReplacesInOrder) {
   EXPECT_FALSE(slot.RemoveAt(50, 2));
   EXPECT_TRUE(slot.RemoveAt(50, 1));
   EXPECT_EQ(slot.GetCount(), 50);
+}
+
+// Inserting and replacing move a record to its place when the others are in
+// strict order; whatever the records, the result must be the order the full
+// sort gives from the same start, record for record.
+TEST(CRecordSlot, InsertAndReplaceGiveWhatTheFullSortGives) {
+  TestPlatform platform;
+  const CSortKeys keys(1, 6, 0, 1, -1, 1);
+  std::uint32_t random = 12345;
+  const auto next = [&](std::uint32_t n) {
+    random = random * 1103515245u + 12345u;
+    return static_cast<int>((random >> 8) % n);
+  };
+  // Few customers and years make records with equal keys; many make none.
+  for (const int spread : {3, 1000}) {
+    CRecordSlot<CUrlaub> slot(keys);
+    std::vector<CUrlaub> expected;
+    for (int step = 0; step < 400; ++step) {
+      SCOPED_TRACE(step);
+      const CUrlaub record = Vacation(10000 + next(spread), 2000 + next(spread),
+                                      std::to_string(step).c_str());
+      if (slot.GetCount() < 5 || next(2) == 0) {
+        expected.assign(slot.Block().begin(), slot.Block().begin() + slot.GetCount());
+        expected.push_back(record);
+        slot.Insert(record);
+      } else {
+        const int index = next(static_cast<std::uint32_t>(slot.GetCount()));
+        expected.assign(slot.Block().begin(), slot.Block().begin() + slot.GetCount());
+        expected[static_cast<std::size_t>(index)] = record;
+        ASSERT_TRUE(slot.ReplaceAt(index, record));
+      }
+      QuickSortRecords(expected, 0, static_cast<int>(expected.size()) - 1, keys);
+      ASSERT_EQ(slot.GetCount(), static_cast<int>(expected.size()));
+      for (int i = 0; i < slot.GetCount(); ++i) {
+        ASSERT_TRUE(slot.At(i).IsEqual(expected[static_cast<std::size_t>(i)])) << i;
+      }
+    }
+  }
 }

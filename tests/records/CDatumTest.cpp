@@ -137,6 +137,35 @@ TEST(CDatum, RebuildingFromAnotherDateKeepsWholeSeconds) {
   EXPECT_EQ(CDatum::CDatum_FromOleDate(CDatum()).GetStatus(), CDatum::kInvalid);
 }
 
+// Stored values carry the time as a fraction of the day; it is read to the
+// nearest second, a half second rounding up, on both sides of 30 December
+// 1899 (where the fraction counts forwards from the day's whole value).
+TEST(CDatum, TimeOfDayRoundsToTheNearestSecondAndDatePartKeepsTheDay) {
+  struct Case {
+    double value;
+    const char* text;
+    const char* day;
+  };
+  const double second = 1.0 / 86400.0;
+  const Case cases[] = {
+      {40000.0 + 3600.5 * second, "06.07.2009 01:00:01", "06.07.2009 00:00:00"},
+      {40000.0 + 3600.49 * second, "06.07.2009 01:00:00", "06.07.2009 00:00:00"},
+      {40000.0 + 86399.6 * second, "07.07.2009 00:00:00", "07.07.2009 00:00:00"},
+      {-400.0 - 3600.5 * second, "25.11.1898 01:00:01", "25.11.1898 00:00:00"},
+      {-400.0 - 43200.0 * second, "25.11.1898 12:00:00", "25.11.1898 00:00:00"},
+      {-0.75, "30.12.1899 18:00:00", "30.12.1899 00:00:00"},
+      {0.25, "30.12.1899 06:00:00", "30.12.1899 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    const CDatum date = Raw(CDatum::kValid, c.value);
+    EXPECT_EQ(Text(date), c.text) << c.value;
+    const CDatum day = date.GetDatePart();
+    EXPECT_EQ(Text(day), c.day) << c.value;
+    // The day's start is stored as the calendar builds it.
+    EXPECT_EQ(day.GetValue(), CDatum(day.GetYear(), day.GetMonth(), day.GetDay()).GetValue());
+  }
+}
+
 TEST(CDatum, AcceptedRange) {
   EXPECT_TRUE(CDatum().IsValidInRange(true));
   EXPECT_FALSE(CDatum().IsValidInRange(false));

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "records/Comparison.h"
 
@@ -74,6 +80,50 @@ TEST(Rounding, TruncateReadsTheSixDecimalText) {
   };
   for (const Case& c : cases) EXPECT_EQ(Truncate(c.x), c.expected) << c.x;
   EXPECT_EQ(Truncate(std::nan("")), 0);
+}
+
+// The integer part of the "%f" text, as the program once read it.
+std::int64_t IntegerOfSixDecimalText(double x) {
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%f", x);
+  return std::strtoll(buffer, nullptr, 10);
+}
+
+// Truncation and rounding take the integer part of the six-decimal text
+// without making the text; they must agree with it on both sides of the
+// bound where the fraction rounds up to the next integer.
+TEST(Rounding, IntegerPartAgreesWithTheSixDecimalText) {
+  std::vector<double> values;
+  for (const double whole : {0.0, 1.0, 2.0, 99.0, 12345.0, 2147483646.0, 4503599627370495.0}) {
+    for (const double fraction : {0.9999995, 0.999999, 0.9999994999999, 0.49999995, 0.5, 0.0}) {
+      double x = whole + fraction;
+      for (int step = 0; step < 4; ++step) x = std::nextafter(x, 0.0);
+      for (int step = 0; step < 8; ++step) {
+        values.push_back(x);
+        values.push_back(-x);
+        x = std::nextafter(x, 1e300);
+      }
+    }
+  }
+  std::mt19937_64 random(42);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude = std::pow(10.0, unit(random) * 15.0 - 3.0);
+    values.push_back((unit(random) - 0.5) * 2.0 * magnitude);
+  }
+  for (const double x : values) {
+    const std::int64_t text = IntegerOfSixDecimalText(x);
+    if (text >= INT32_MIN && text <= INT32_MAX) {
+      ASSERT_EQ(Truncate(x), text) << std::setprecision(17) << x;
+    }
+    for (const int n : {0, 2}) {
+      const double scaled = x * std::pow(10.0, n);
+      if (std::fabs(scaled) >= 9007199254740992.0) continue;
+      const double t = x >= 0 ? scaled + 0.5 : scaled - 0.5;
+      const double expected = static_cast<double>(IntegerOfSixDecimalText(t)) / std::pow(10.0, n);
+      ASSERT_EQ(Round(x, n), expected) << std::setprecision(17) << x << " to " << n;
+    }
+  }
 }
 
 TEST(Rounding, TextToIntFollowsTheRuntimeRule) {

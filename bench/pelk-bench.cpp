@@ -1,0 +1,346 @@
+// pelk-bench: the program's whole-database work on generated data of one
+// scale, beside the floors of the machine (reading and writing the files'
+// bytes) and an SQLite peer of the sales list. Run once per scale:
+//
+//   pelk-bench --scale S|L|XL [--data DIR] [Google Benchmark options]
+//
+// The data are generated into a temporary folder before anything is timed
+// (fixed seed, today 15 June 2026) and removed at the end; --data takes the
+// files of a folder instead (pelk-generate writes them), which is only read.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "DataGenerator.h"
+#include "ListSorting.h"
+#include "SalesConditions.h"
+#include "SqlitePeer.h"
+#include "ToolPlatform.h"
+#include "database/DatabaseFlags.h"
+#include "records/Comparison.h"
+#include "records/SafeFileWriter.h"
+
+namespace {
+
+constexpr std::uint64_t kSeed = 20260615;
+constexpr LocalTime kToday{2026, 6, 15, 0, 0, 0};
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// Everything the benchmarks of one run share.
+struct Run {
+  std::string scaleName;
+  ToolPlatform* platform = nullptr;
+  std::filesystem::path root;  // removed at the end
+  std::string dataDir;         // the generated files, only read
+  std::string editDir;         // a copy the edit cycle writes to
+  std::string floorDir;        // where the write floor writes
+  std::unique_ptr<CDatabaseSet> set;      // loaded from dataDir, filter open
+  std::unique_ptr<CDatabaseSet> editSet;  // loaded from editDir
+  std::unique_ptr<SqlitePeer> peer;
+};
+
+Run& TheRun() {
+  static Run run;
+  return run;
+}
+
+// The lists show every status, all years and all children, so that each list
+// holds every row its databases give (the sales list all the sales).
+void OpenDataFilter(CDatFilter& filter) {
+  filter.SetKunFilter(16383);
+  filter.SetProFilter(3);
+  filter.SetGrpFilter(3);
+  filter.SetTerFilter(15);
+  filter.SetZplFilter(7);
+  filter.SetDaltModus(CDatFilter::kAllData);
+  filter.SetKinderModus(2);
+}
+
+// Loads a set from a folder; nothing when loading did not pass cleanly.
+std::unique_ptr<CDatabaseSet> LoadSet(const std::string& dir) {
+  auto set = std::make_unique<CDatabaseSet>();
+  set->SetProgramDir(dir);
+  if (set->LoadDatabases() != CDatabaseSet::LoadOutcome::kLoaded) return nullptr;
+  return set;
+}
+
+// The shared loaded set; nothing (and the benchmark skipped) when it failed.
+CDatabaseSet* SharedSet(benchmark::State& state) {
+  Run& run = TheRun();
+  if (!run.set) {
+    run.set = LoadSet(run.dataDir);
+    if (run.set) OpenDataFilter(run.set->DatFilter);
+  }
+  if (!run.set) state.SkipWithError("loading the generated data failed");
+  return run.set.get();
+}
+
+bool NoBoxShown(benchmark::State& state) {
+  if (TheRun().platform->Boxes().empty()) return true;
+  state.SkipWithError("a message box was shown");
+  return false;
+}
+
+int CountRecords(CDatabaseSet& set) {
+  int count = 0;
+  set.ForEachSlot([&](auto& slot) { count += slot.GetCount(); });
+  return count;
+}
+
+// ---- the program's work
+
+// Start of the program: the eight files read, checked and derived.
+void ColdStart(benchmark::State& state) {
+  Run& run = TheRun();
+  int records = 0;
+  bool loaded = true;
+  for (auto _ : state) {
+    auto set = LoadSet(run.dataDir);
+    state.PauseTiming();
+    loaded = set != nullptr;
+    if (set) records = CountRecords(*set);
+    set.reset();  // freeing the records is not part of the start
+    state.ResumeTiming();
+    if (!loaded) break;
+  }
+  if (!loaded) {
+    state.SkipWithError("loading the generated data failed");
+    return;
+  }
+  if (!NoBoxShown(state)) return;
+  state.counters["records"] = records;
+  // Registered first, so the peak is that of loading (and freeing) the set.
+  state.counters["peak_rss_mb"] = static_cast<double>(bench_support::PeakResidentBytes()) / kMiB;
+}
+
+void IntegrityCheck(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  for (auto _ : state) {
+    if (!set->CheckDatabases()) {
+      state.SkipWithError("the check failed");
+      break;
+    }
+  }
+  NoBoxShown(state);
+}
+
+void DerivedPass(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  for (auto _ : state) {
+    set->ComputeObservationPeriods(set->BzrMode, set->BZR1, set->BZR2);
+    set->RelinkRecords();
+    set->ComputeStatistics();
+  }
+  NoBoxShown(state);
+}
+
+// One sale changed and saved: the check, the sales file written by safe
+// replace and the derived pass. The sale's units flip between two values.
+void EditCycle(benchmark::State& state) {
+  Run& run = TheRun();
+  if (!run.editSet) run.editSet = LoadSet(run.editDir);
+  if (!run.editSet) {
+    state.SkipWithError("loading the copy for editing failed");
+    return;
+  }
+  CDatabaseSet& set = *run.editSet;
+  CUmsatz current = set.Umsaetze.At(set.Umsaetze.GetCount() / 2);
+  CUmsatz other = current;
+  other.SetEinheiten(current.GetEinheiten() + 1);
+  for (auto _ : state) {
+    if (set.ReplaceUmsatz(current, other, true) != kDbUmsaetze) {
+      state.SkipWithError("the sale was not replaced");
+      break;
+    }
+    std::swap(current, other);
+  }
+  if (!NoBoxShown(state)) return;
+  state.counters["bytes"] =
+      static_cast<double>(std::filesystem::file_size(set.PathOf(kUmsatz)));
+}
+
+void BuildList(benchmark::State& state, int kind) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  int rows = 0;
+  for (auto _ : state) {
+    rows = list_sorting::BuildSortedList(*set, kind);
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = rows;
+}
+
+// The sale in the middle of the slot names the wanted customer.
+CStr WantedName(const CDatabaseSet& set) {
+  return set.Umsaetze.At(set.Umsaetze.GetCount() / 2).GetNachname();
+}
+
+// A search for a last name: the condition test (equal, ignoring case) over every sale.
+void SalesConditionTest(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  const sales_conditions::Condition condition{CUmsatz::kFieldNachname, kOpEqual, WantedName(*set)};
+  int found = 0;
+  for (auto _ : state) {
+    found = sales_conditions::CountMatches(*set, condition);
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["rows"] = found;
+}
+
+// An extraction of three AND-ed conditions over every sale: bought this
+// year or last, a unit price of at least 20, another customer's last name.
+void SalesExtraction(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  const sales_conditions::Condition conditions[] = {
+      {CUmsatz::kFieldKaufDatum, kOpGreaterEqual, CStr("01.01.2025")},
+      {CUmsatz::kFieldVerkaufsPreis, kOpGreaterEqual, CStr("20")},
+      {CUmsatz::kFieldNachname, kOpNotEqual, WantedName(*set)},
+  };
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    rows = sales_conditions::ExtractMatching(*set, conditions).size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+// ---- the floors
+
+// The eight files' bytes read into memory.
+void ReadFloor(benchmark::State& state) {
+  const std::vector<std::string> paths = bench_support::DatabasePaths(TheRun().dataDir);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const std::string& path : paths) bytes += bench_support::ReadFileBytes(path).size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The sales file's bytes written by safe replace, synced.
+void WriteFloor(benchmark::State& state) {
+  Run& run = TheRun();
+  const std::string bytes =
+      bench_support::ReadFileBytes(bench_support::DatabasePaths(run.dataDir)[kUmsatz]);
+  const std::string target = run.floorDir + "/pelkums.dat";
+  for (auto _ : state) SafeFileWriter::WriteFile(target, bytes);
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// ---- the peer
+
+void SqliteUmsatzListe(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  Run& run = TheRun();
+  if (!run.peer) run.peer = std::make_unique<SqlitePeer>(*set);
+  const CDatFilter& filter = set->DatFilter;
+  const int expected = set->GetListCount(kUmsatz);
+  SqlitePeer::Result result;
+  for (auto _ : state) {
+    result = run.peer->QueryUmsatzListe(filter.GetKunFilter(), filter.GetFromYear(-1),
+                                        filter.GetToYear(-1));
+    benchmark::DoNotOptimize(result);
+  }
+  if (result.rows != expected) state.SkipWithError("SQLite gave another number of rows");
+  state.counters["rows"] = result.rows;
+}
+
+// ---- the run
+
+void Register() {
+  const auto add = [](const std::string& name, auto function) {
+    return benchmark::RegisterBenchmark(name.c_str(), function)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  };
+  add("ColdStart", ColdStart);
+  add("ReadFloor", ReadFloor);
+  add("IntegrityCheck", IntegrityCheck);
+  add("DerivedPass", DerivedPass);
+  add("EditCycle", EditCycle);
+  add("WriteFloor", WriteFloor);
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    add(std::string("List/") + list_sorting::ListName(kind),
+        [kind](benchmark::State& state) { BuildList(state, kind); });
+  }
+  add("SqliteUmsatzListe", SqliteUmsatzListe);
+  add("SalesConditionTest", SalesConditionTest);
+  add("SalesExtraction", SalesExtraction);
+}
+
+// Generates the data of the scale, or takes those of an existing folder.
+bool Prepare(Run& run, const DataScale& scale, const std::optional<std::string>& existing) {
+  const CDatum today(kToday.year, kToday.month, kToday.day);
+  run.root = std::filesystem::temp_directory_path() /
+             ("pelk-bench-" + run.scaleName + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(run.root);
+  run.dataDir = existing ? *existing : (run.root / "data").string();
+  run.editDir = (run.root / "edit").string();
+  run.floorDir = (run.root / "floor").string();
+  std::filesystem::create_directories(run.floorDir);
+  return (existing ||
+          bench_support::GenerateInChildProcess(DataGenerator(kSeed, scale, today), run.dataDir)) &&
+         bench_support::CopyDatabaseFiles(run.dataDir, run.editDir);
+}
+
+// The value of an option of this program ("--scale", "--data").
+std::optional<std::string> Argument(int argc, char** argv, std::string_view option) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == option) return std::string(argv[i + 1]);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const std::optional<std::string> name = Argument(argc, argv, "--scale");
+  const std::optional<std::string> data = Argument(argc, argv, "--data");
+  const std::optional<DataScale> scale = name ? DataScale::ByName(*name) : std::nullopt;
+  if (!scale) {
+    std::fputs("usage: pelk-bench --scale S|L|XL [--data DIR] [benchmark options]\n", stderr);
+    return 2;
+  }
+  ToolPlatform platform(false, kToday);
+  Run& run = TheRun();
+  run.scaleName = *name;
+  run.platform = &platform;
+  int result = 0;
+  try {
+    if (!Prepare(run, *scale, data)) {
+      std::fputs("pelk-bench: the data could not be generated\n", stderr);
+      result = 1;
+    } else {
+      benchmark::AddCustomContext("scale", run.scaleName);
+      Register();
+      benchmark::RunSpecifiedBenchmarks();
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pelk-bench: %s\n", e.what());
+    result = 1;
+  }
+  run.peer.reset();
+  run.set.reset();
+  run.editSet.reset();
+  std::error_code error;
+  std::filesystem::remove_all(run.root, error);
+  benchmark::Shutdown();
+  return result;
+}

@@ -83,6 +83,14 @@ void CPelkDoc::WriteOptions() const {
   profile.WriteInt(kOptionSection, "AutoZiel", AutoZiel ? 1 : 0);
 }
 
+void CPelkDoc::UpdateViews(bool selectRow, bool resetHorizontal) {
+  for (const ViewListener& listener : viewListeners_) listener(selectRow, resetHorizontal);
+}
+
+void CPelkDoc::AddViewListener(ViewListener listener) {
+  viewListeners_.push_back(std::move(listener));
+}
+
 void CPelkDoc::AutoBackup() { database_backup::AutoBackup(Databases); }
 
 void CPelkDoc::OnZielverfolgung() {}

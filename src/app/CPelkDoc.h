@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "CColumnLayout.h"
 #include "CListRows.h"
@@ -58,6 +60,13 @@ class CPelkDoc {
   // cleared. (Search and extraction results are not run again yet: every mode
   // shows all filtered rows.)
   void ShowList(int kind, int mode, bool keep);
+  // Tells every view to show the current list again; selectRow scrolls the
+  // current row into sight, resetHorizontal scrolls back to the first column.
+  void UpdateViews(bool selectRow, bool resetHorizontal);
+  using ViewListener = std::function<void(bool selectRow, bool resetHorizontal)>;
+  // Registers a view (the list view, the totals bar, the frame's states).
+  void AddViewListener(ViewListener listener);
+
   // The daily backup ring of the database files.
   void AutoBackup();
 
@@ -100,6 +109,7 @@ class CPelkDoc {
   void WriteOptions() const;
   void FetchRows(int kind);
 
+  std::vector<ViewListener> viewListeners_;
   CDatabaseSet::LoadOutcome loadOutcome_ = CDatabaseSet::LoadOutcome::kLoaded;
   bool writeAtExit_ = true;
 };

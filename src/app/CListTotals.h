@@ -1,22 +1,121 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "records/CGruppe.h"
+#include "records/CKaufListe.h"
+#include "records/CKunde.h"
+#include "records/CProdukt.h"
+#include "records/CStr.h"
+#include "records/CTermin.h"
+#include "records/CUmsatz.h"
+#include "records/CZielPlan.h"
+#include "records/RecordType.h"
+
+class CDatabaseSet;
+class CListRows;
 class CPelkDoc;
 
-// The model of the totals bar: its counts, sums and pages. For now only the
-// place where the document hands itself over and where the settings of
-// profile section "StatBar" are read at start and written at the end.
+// The model of the totals bar: how many rows of the current list are marked,
+// and for the lists with figures worth adding up, the sums over the marked
+// rows, shown one page (a parameter with up to four labelled values) at a
+// time. Sums are computed only by Update; paging only reads the sum record
+// again, so the bar can be filled as often as it likes without any scan.
+// The page of each list kind is kept in profile section "StatBar".
 class CListTotals {
  public:
   static constexpr const char* kSection = "StatBar";
+  static constexpr int kValueCount = 4;
+  static constexpr int kMaxPages = 7;
+
+  using ParamTable = std::array<std::array<CStr, kMaxPages>, kRecordTypeCount>;
+  using LabelTable =
+      std::array<std::array<std::array<CStr, kValueCount>, kMaxPages>, kRecordTypeCount>;
+
+  // The list the totals are taken of: its kind, its row count, the current
+  // row and the end of the marked range (-1: none).
+  struct ListState {
+    int kind = kKunde;
+    int rowCount = 0;
+    int curRow = -1;
+    int rangeEnd = -1;
+  };
+
+  // Default sum records, empty texts, every page 0.
+  CListTotals() = default;
 
   void SetDocument(CPelkDoc* document) { document_ = document; }
   CPelkDoc* GetDocument() const { return document_; }
 
-  // The pages of the totals bar from the profile (nothing to read yet).
-  void LoadSettings();
-  // The pages of the totals bar to the profile (nothing to write yet).
-  void SaveSettings() const;
+  // Reads the page of each list kind ("Param[0]" .. "Param[9]"); a missing
+  // or out-of-range value keeps the current page.
+  void LoadSettings(std::string_view section = kSection);
+  // Writes the page of each list kind.
+  void SaveSettings(std::string_view section = kSection) const;
+
+  // Recomputes the count text and the sums of the document's current list,
+  // then the texts of its page. Nothing without a document.
+  void Update();
+  // The same for a list given by its state, its rows and the database set
+  // (whose sales and observation periods the sums of some kinds read).
+  void Update(const ListState& list, const CListRows& rows, const CDatabaseSet& databases);
+  // Moves the page of the list kind of the last update by step (-1, 0, +1),
+  // wrapping at both ends, and fills parameter name, labels and values.
+  void ChangePage(int step);
+
+  // ---- the page tables, built once
+  // The number of pages of a list kind (0 for the kinds without sums).
+  static int PageCount(int kind);
+  // The parameter name of each page; empty past a kind's pages.
+  static const ParamTable& TotalsBarParams();
+  // The four value labels of each page; empty past a kind's pages.
+  static const LabelTable& TotalsBarLabels();
+  // The field of the sum record shown in a value slot; 0: no value.
+  static int ValueField(int kind, int page, int slot);
+
+  // ---- what the bar shows
+  int GetKind() const { return kind_; }
+  int GetPage(int kind) const;
+  const CStr& GetCountText() const { return countText_; }
+  const CStr& GetParamName() const { return paramName_; }
+  const CStr& GetLabel(int slot) const;
+  const CStr& GetValue(int slot) const;
+  // The parameter label, its name and the page control are shown with a name.
+  bool IsParamShown() const { return !paramName_.IsEmpty(); }
+  // Paging is possible when the list kind has more than one page.
+  bool CanChangePage() const { return PageCount(kind_) > 1; }
+  // A label and its value are shown when the value is not empty.
+  bool IsValueShown(int slot) const { return !GetValue(slot).IsEmpty(); }
+
+  // ---- the sum records of the last update of each row type
+  const CKunde& GetKundeSums() const { return kundeSums_; }
+  const CProdukt& GetProduktSums() const { return produktSums_; }
+  const CUmsatz& GetUmsatzSums() const { return umsatzSums_; }
+  const CGruppe& GetGruppeSums() const { return gruppeSums_; }
+  const CKaufListe& GetKaufListeSums() const { return kaufListeSums_; }
+  const CTermin& GetTerminSums() const { return terminSums_; }
+  const CZielPlan& GetZielPlanSums() const { return zielPlanSums_; }
 
  private:
+  void ComputeSums(int kind, int first, int count, const CListRows& rows,
+                   const CDatabaseSet& databases);
+  // The text of a field of the kind's sum record; empty for field 0 and the
+  // kinds without sums.
+  CStr SumText(int kind, int field) const;
+
   CPelkDoc* document_ = nullptr;
+  int kind_ = kKunde;
+  std::array<int, kRecordTypeCount> page_{};
+  CKunde kundeSums_;
+  CProdukt produktSums_;
+  CUmsatz umsatzSums_;
+  CGruppe gruppeSums_;
+  CKaufListe kaufListeSums_;
+  CTermin terminSums_;
+  CZielPlan zielPlanSums_;
+  CStr countText_;
+  CStr paramName_;
+  std::array<CStr, kValueCount> labels_;
+  std::array<CStr, kValueCount> values_;
 };

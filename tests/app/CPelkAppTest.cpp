@@ -200,10 +200,11 @@ TEST_F(CPelkAppTest, ClosingTheWindowStopsTheClockAndSavesBarsAndPlacement) {
   EXPECT_FALSE(frame->IsClockRunning());
   app.ExitInstance();
 
-  EXPECT_EQ(profile.writes,
-            (Log{"CtrlBars/BarState", "MainWnd/Flags", "MainWnd/ShowCmd", "MainWnd/Left",
-                 "MainWnd/Top", "MainWnd/Right", "MainWnd/Bottom", "Setting/AutoBkup",
-                 "Setting/AutoMeld", "Setting/AutoZiel"}));
+  Log expected = {"CtrlBars/BarState", "MainWnd/Flags", "MainWnd/ShowCmd", "MainWnd/Left",
+                  "MainWnd/Top", "MainWnd/Right", "MainWnd/Bottom", "Setting/AutoBkup",
+                  "Setting/AutoMeld", "Setting/AutoZiel"};
+  for (int kind = 0; kind < 10; ++kind) expected.push_back("StatBar/Param[" + std::to_string(kind) + "]");
+  EXPECT_EQ(profile.writes, expected);
   const int stored[] = {profile.GetInt("MainWnd", "Flags", -1), profile.GetInt("MainWnd", "ShowCmd", -1),
                         profile.GetInt("MainWnd", "Left", -1),  profile.GetInt("MainWnd", "Top", -1),
                         profile.GetInt("MainWnd", "Right", -1), profile.GetInt("MainWnd", "Bottom", -1)};

@@ -145,8 +145,8 @@ TEST_F(CPelkDocTest, EachListReadsItsLayoutAndCriteriaFromTheProfile) {
   EXPECT_TRUE(profile.writes.empty());
 }
 
-// At the end only the options are written, each as 0 or 1: no criteria, no
-// layout, no database.
+// At the end only the options, each as 0 or 1, and the totals bar's pages
+// are written: no criteria, no layout, no database.
 TEST_F(CPelkDocTest, ClosingWritesTheThreeOptionsAsZeroOrOneAndNothingElse) {
   profile.WriteInt("Setting", "AutoMeld", 7);
   auto doc = std::make_unique<CPelkDoc>();
@@ -158,8 +158,11 @@ TEST_F(CPelkDocTest, ClosingWritesTheThreeOptionsAsZeroOrOneAndNothingElse) {
 
   doc.reset();
 
-  EXPECT_EQ(profile.writes,
-            (std::vector<std::string>{"Setting/AutoBkup", "Setting/AutoMeld", "Setting/AutoZiel"}));
+  std::vector<std::string> expected = {"Setting/AutoBkup", "Setting/AutoMeld", "Setting/AutoZiel"};
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    expected.push_back("StatBar/Param[" + std::to_string(kind) + "]");
+  }
+  EXPECT_EQ(profile.writes, expected);
   EXPECT_EQ(profile.GetInt("Setting", "AutoBkup", -5), 1);
   EXPECT_EQ(profile.GetInt("Setting", "AutoMeld", -5), 1);
   EXPECT_EQ(profile.GetInt("Setting", "AutoZiel", -5), 0);

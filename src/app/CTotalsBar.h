@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QToolBar>
+#include <array>
+
+#include "CListTotals.h"
+
+class CPelkDoc;
+class QHBoxLayout;
+class QLabel;
+
+// The totals bar ("Statistikleiste") at the bottom of the main window: the
+// count of marked rows, and the current page of the list's totals, a
+// parameter with up to four labelled values, paged with two arrow buttons
+// ("next" up, "previous" down; or the Up and Down keys while the pager has
+// the focus). It only shows what the
+// document's totals model computed; it refreshes whenever the document tells
+// its views to update, and after each page change.
+//
+// The frame adds it to the bottom tool bar area; it cannot be moved or
+// floated. Its visibility is the bar toggle's state (IsShown, SetShown).
+class CTotalsBar : public QToolBar {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBarId = 59397;
+  static constexpr int kToggleCommand = 32861;
+  static constexpr int kCount = 1270;
+  static constexpr int kParamLabel = 1271;
+  static constexpr int kParamName = 1272;
+  static constexpr int kPager = 1273;
+  static constexpr int kFirstLabel = 1274;  // 1274 to 1277
+  static constexpr int kFirstValue = 1278;  // 1278 to 1281
+
+  CTotalsBar(CPelkDoc& document, QWidget* parent = nullptr);
+
+  // Copies the totals model's texts into the controls and shows, hides,
+  // enables and disables them by its rules.
+  void Refresh();
+  // The next (step +1) or previous (-1) page of the current list.
+  void ChangePage(int step);
+
+  // The bar's own visibility flag (not whether the window is on screen).
+  bool IsShown() const { return !isHidden(); }
+  void SetShown(bool shown) { setVisible(shown); }
+
+  // A control by its id ("c<id>"); null for an unknown id.
+  QWidget* Control(int id) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* BuildControls();
+  QLabel* AddLabel(QHBoxLayout* layout, int id, const char* text);
+  QLabel* AddValue(QHBoxLayout* layout, int id, const char* sizingText);
+  QWidget* AddPager(QHBoxLayout* layout);
+
+  CPelkDoc& document_;
+  QLabel* count_ = nullptr;
+  QLabel* paramLabel_ = nullptr;
+  QLabel* paramName_ = nullptr;
+  QWidget* pager_ = nullptr;
+  std::array<QLabel*, CListTotals::kValueCount> labels_{};
+  std::array<QLabel*, CListTotals::kValueCount> values_{};
+};

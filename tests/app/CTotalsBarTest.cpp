@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QToolButton>
+#include <memory>
+
+#include "AppTestFolder.h"
+#include "app/CPelkDoc.h"
+#include "app/CTotalsBar.h"
+
+namespace {
+
+// A document on an empty program directory whose sales list is given three
+// rows by hand, and a main window carrying the bar at the bottom.
+class CTotalsBarTest : public AppTestBase {
+ protected:
+  CTotalsBarTest() {
+    auto& sales = doc.Rows.Get<kUmsatz>();
+    sales.resize(3);
+    const double units[] = {2, 1.5, 7};
+    for (int i = 0; i < 3; ++i) {
+      sales[i].SetEinheiten(units[i]);
+      sales[i].SetGesamtBetrag(10 * units[i]);
+    }
+    doc.RowCount[kUmsatz] = 3;
+    window.addToolBar(Qt::BottomToolBarArea, bar);
+    window.show();
+  }
+
+  // Shows the kind with the rows cur..end marked, as the list engine does.
+  void ShowMarked(int kind, int cur, int end) {
+    doc.ListKind = kind;
+    doc.CurRow[kind] = cur;
+    doc.RangeEnd[kind] = end;
+    doc.Totals.Update();
+    doc.UpdateViews(false, false);
+  }
+
+  QString Text(int id) const { return qobject_cast<QLabel*>(bar->Control(id))->text(); }
+  bool Shown(int id) const { return !bar->Control(id)->isHidden(); }
+  QToolButton* Arrow(const char* name) const {
+    return bar->findChild<QToolButton*>(QString::fromLatin1(name));
+  }
+
+  CPelkDoc doc;
+  QMainWindow window;
+  CTotalsBar* bar = new CTotalsBar(doc, &window);
+};
+
+TEST_F(CTotalsBarTest, ShowsTheTotalsOfTheCurrentListAndPagesWithTheArrows) {
+  ShowMarked(kUmsatz, 0, 1);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(Text(CTotalsBar::kCount), QStringLiteral("2  (Mark.) "));
+  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Vermittelte Einheiten"));
+  EXPECT_TRUE(Shown(CTotalsBar::kParamLabel));
+  EXPECT_TRUE(bar->Control(CTotalsBar::kPager)->isEnabled());
+  EXPECT_EQ(Text(CTotalsBar::kFirstLabel), QStringLiteral("Wert:"));
+  EXPECT_EQ(Text(CTotalsBar::kFirstValue), QStringLiteral("3,50 "));
+  for (int slot = 1; slot < CListTotals::kValueCount; ++slot) {
+    EXPECT_FALSE(Shown(CTotalsBar::kFirstLabel + slot)) << slot;
+    EXPECT_FALSE(Shown(CTotalsBar::kFirstValue + slot)) << slot;
+  }
+
+  Arrow("next")->click();
+  EXPECT_EQ(doc.Totals.GetPage(kUmsatz), 1);
+  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Gesamtbetrag"));
+  EXPECT_EQ(Text(CTotalsBar::kFirstValue), QStringLiteral("35,00 "));
+  Arrow("next")->click();  // wraps to the first page
+  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Vermittelte Einheiten"));
+  Arrow("previous")->click();
+  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Gesamtbetrag"));
+
+  // The keys page while the pager has the focus.
+  QWidget* pager = bar->Control(CTotalsBar::kPager);
+  pager->setFocus();
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(pager, &up);
+  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Vermittelte Einheiten"));
+
+  // A new marking shows after the document's update.
+  ShowMarked(kUmsatz, -1, -1);
+  EXPECT_EQ(Text(CTotalsBar::kCount), QStringLiteral("3  (Alle) "));
+  EXPECT_EQ(Text(CTotalsBar::kFirstValue), QStringLiteral("10,50 "));
+}
+
+TEST_F(CTotalsBarTest, HidesWhatAListDoesNotHave) {
+  ShowMarked(kTermin, -1, -1);  // one page: the pager is disabled
+  EXPECT_EQ(Text(CTotalsBar::kCount), QStringLiteral("0  (Alle) "));
+  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Terminumsatz [€]"));
+  EXPECT_TRUE(Shown(CTotalsBar::kPager));
+  EXPECT_FALSE(bar->Control(CTotalsBar::kPager)->isEnabled());
+  EXPECT_EQ(Text(CTotalsBar::kFirstValue), QStringLiteral("0,00 "));
+
+  ShowMarked(kUrlaub, -1, -1);  // no sums: only the count
+  EXPECT_TRUE(Shown(CTotalsBar::kCount));
+  for (int id = CTotalsBar::kParamLabel; id <= CTotalsBar::kFirstValue + 3; ++id) {
+    EXPECT_FALSE(Shown(id)) << id;
+  }
+}
+
+TEST_F(CTotalsBarTest, TogglesAndOutlivesNothing) {
+  EXPECT_EQ(bar->objectName(), QStringLiteral("c59397"));
+  EXPECT_TRUE(bar->IsShown());
+  bar->SetShown(false);
+  EXPECT_FALSE(bar->IsShown());
+  EXPECT_FALSE(bar->isVisible());
+  bar->SetShown(true);
+  EXPECT_TRUE(bar->isVisible());
+
+  // A bar that is gone is no longer told to refresh.
+  delete bar;
+  bar = nullptr;
+  doc.UpdateViews(false, false);
+}
+
+}  // namespace

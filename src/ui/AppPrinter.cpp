@@ -1,6 +1,7 @@
 #include "AppPrinter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
@@ -36,7 +37,12 @@ bool RunQtPrintDialog(QPrinter& printer, bool allowSelection, bool& selectionCho
 }  // namespace
 
 QPrinter& GetAppPrinter() {
-  if (!Printer()) Printer() = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!Printer()) {
+    Printer() = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer goes with the application object, not after it.
+    static const bool released = (qAddPostRoutine(ReleaseAppPrinter), true);
+    (void)released;
+  }
   return *Printer();
 }
 

@@ -10,7 +10,7 @@ class QPrinter;
 // the printer and settings the user picks in the print dialog stay for every
 // later printout and for the printer setup. Made on first use.
 QPrinter& GetAppPrinter();
-// Drops the printer (at the end of the program, or between tests).
+// Drops the printer; done when the application object ends, and by tests.
 void ReleaseAppPrinter();
 
 // Shows the print dialog on the printer; true when the user chose to print.

@@ -1,0 +1,28 @@
+#include "CPrintSurface.h"
+
+void CPrintSurface::SetState(const State& state) {
+  const bool fontChanged = !(state.font == state_.font);
+  state_ = state;
+  if (fontChanged) FontChanged();
+}
+
+CPrintFont CPrintSurface::SelectFont(const CPrintFont& font) {
+  CPrintFont old = state_.font;
+  if (!(font == old)) {
+    state_.font = font;
+    FontChanged();
+  }
+  return old;
+}
+
+PrintPen CPrintSurface::SelectPen(const PrintPen& pen) {
+  const PrintPen old = state_.pen;
+  state_.pen = pen;
+  return old;
+}
+
+PrintBrush CPrintSurface::SelectBrush(const PrintBrush& brush) {
+  const PrintBrush old = state_.brush;
+  state_.brush = brush;
+  return old;
+}

@@ -1,0 +1,35 @@
+#include "PdfReadBack.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000)) return QString();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+QString PdfText(const QString& path) {
+  return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                           QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+}
+
+PdfFacts PdfInfo(const QString& path) {
+  const QString info = Run(QStringLiteral("pdfinfo"), {path});
+  PdfFacts facts;
+  const QRegularExpressionMatch pages =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+  if (pages.hasMatch()) facts.pages = pages.captured(1).toInt();
+  const QRegularExpressionMatch size =
+      QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+  if (size.hasMatch()) {
+    facts.widthPt = size.captured(1).toDouble();
+    facts.heightPt = size.captured(2).toDouble();
+  }
+  return facts;
+}

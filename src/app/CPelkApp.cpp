@@ -15,6 +15,7 @@
 #include "CSplashDialog.h"
 #include "PrivateTempFolder.h"
 #include "QtCurrencyQuestion.h"
+#include "ui/AppPrinter.h"
 #include "WindowPlacement.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtClock.h"
@@ -62,6 +63,7 @@ bool CPelkApp::InitInstance() {
   if (!AcquireSingleInstance()) return false;
   ShowSplash();
   InstallCurrencyQuestion();
+  SetPrintTitle(GetMainWindowTitle());
   if (!CreateDocument()) return EndStart(1);
   if (!CreateMainWindow()) return EndStart(1);
   LoadWindowPlacement(frame_.get(), CPelkFrame::kPlacementSection);

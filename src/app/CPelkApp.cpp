@@ -165,7 +165,7 @@ bool CPelkApp::CreateDocument() {
 }
 
 bool CPelkApp::CreateMainWindow() {
-  frame_ = std::make_unique<CPelkFrame>();
+  frame_ = std::make_unique<CPelkFrame>(document_.get());
   return frame_->CheckScreen();
 }
 

@@ -13,6 +13,7 @@
 #include "CPelkFrame.h"
 #include "CSingleInstance.h"
 #include "CSplashDialog.h"
+#include "CTotalsBar.h"
 #include "PrivateTempFolder.h"
 #include "QtCurrencyQuestion.h"
 #include "ui/AppPrinter.h"
@@ -166,6 +167,7 @@ bool CPelkApp::CreateDocument() {
 
 bool CPelkApp::CreateMainWindow() {
   frame_ = std::make_unique<CPelkFrame>(document_.get());
+  frame_->SetTotalsBar(new CTotalsBar(*document_));
   return frame_->CheckScreen();
 }
 

@@ -11,6 +11,7 @@
 #include "CInfoDialog.h"
 #include "CPelkDoc.h"
 #include "CPelkFrame.h"
+#include "CPelkView.h"
 #include "CSingleInstance.h"
 #include "CSplashDialog.h"
 #include "CTotalsBar.h"
@@ -167,6 +168,10 @@ bool CPelkApp::CreateDocument() {
 
 bool CPelkApp::CreateMainWindow() {
   frame_ = std::make_unique<CPelkFrame>(document_.get());
+  auto* view = new CPelkView(*document_);
+  CPelkFrame* frame = frame_.get();
+  view->SetCommandLookup([frame](int id) { return frame->GetAction(id); });
+  frame_->SetView(view);
   frame_->SetTotalsBar(new CTotalsBar(*document_));
   return frame_->CheckScreen();
 }

@@ -91,6 +91,8 @@ void CPelkDoc::AddViewListener(ViewListener listener) {
   viewListeners_.push_back(std::move(listener));
 }
 
+void CPelkDoc::OpenCurrentRecord() {}
+
 void CPelkDoc::AutoBackup() { database_backup::AutoBackup(Databases); }
 
 void CPelkDoc::OnZielverfolgung() {}

@@ -67,6 +67,10 @@ class CPelkDoc {
   // Registers a view (the list view, the totals bar, the frame's states).
   void AddViewListener(ViewListener listener);
 
+  // Opens the record card of the current row of the shown list (double click
+  // or Enter in the list view); the record cards come later.
+  void OpenCurrentRecord();
+
   // The daily backup ring of the database files.
   void AutoBackup();
 

@@ -72,12 +72,16 @@ ListDef ListOf(int kind) {
 
 CStr TitleOf(int kind, const ColumnDef& column) {
   CStr title(column.title);
-  if (kind == kUmsatz && column.field == kAmountField) title += GlobalConstants::Get().CurrencySuffix;
+  if (kind == kUmsatz && column.field == kAmountField) {
+    title += GlobalConstants::Get().CurrencySuffix;
+  }
   return title;
 }
 
 // The list code of the kind: the prefix of its profile values.
-const CStr& PrefixOf(int kind) { return GlobalConstants::Get().RecordTypeAbbrevs[static_cast<std::size_t>(kind)]; }
+const CStr& PrefixOf(int kind) {
+  return GlobalConstants::Get().RecordTypeAbbrevs[static_cast<std::size_t>(kind)];
+}
 
 // 0 asks for the data filter's mask, which the database set applies for a negative one.
 int FilterMask(int mask) { return mask == 0 ? -1 : mask; }

@@ -31,8 +31,9 @@ void CTipCtrl::AddRectTool(QWidget* window, TextCallback text, const QRect& rect
 void CTipCtrl::AddTool(RectTool tool) {
   QWidget* window = tool.window;
   if (window == nullptr) return;
-  const bool watched = std::any_of(rectTools_.begin(), rectTools_.end(),
-                                   [window](const RectTool& other) { return other.window == window; });
+  const bool watched =
+      std::any_of(rectTools_.begin(), rectTools_.end(),
+                  [window](const RectTool& other) { return other.window == window; });
   if (!watched) window->installEventFilter(this);
   rectTools_.push_back(std::move(tool));
 }

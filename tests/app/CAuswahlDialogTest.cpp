@@ -119,13 +119,15 @@ class AuswahlDialogTest : public ::testing::Test {
 TEST_F(AuswahlDialogTest, CustomersOfTheDataFilterWithThePreselectedOneChosen) {
   CAuswahlDialog dialog(CStr("Mit Kundenkartei arbeiten ..."), *set,
                         Kunde(10003, 4, "Lena", "Czerny"), 0);
-  dialog.SetPrompt(CStr("Bitte wählen Sie den Kunden aus, für den die Kundenkarteikarte geöffnet "
-                        "werden soll:"));
+  dialog.SetPrompt(
+      CStr("Bitte wählen Sie den Kunden aus, für den die Kundenkarteikarte geöffnet "
+           "werden soll:"));
   WhenOpen([](CAuswahlDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Mit Kundenkartei arbeiten ..."));
     EXPECT_EQ(Prompt(d), QStringLiteral("Bitte wählen Sie den Kunden aus, für den die "
                                         "Kundenkarteikarte geöffnet werden soll:"));
-    EXPECT_EQ(CountLine(d), QStringLiteral("Gefundene Kundendaten: 3"));  // status 64 is filtered out
+    // Customer 10001 (status 64) is outside the data filter.
+    EXPECT_EQ(CountLine(d), QStringLiteral("Gefundene Kundendaten: 3"));
     EXPECT_EQ(Title(d, 3), QStringLiteral("Nachname *"));
     EXPECT_EQ(Title(d, 7), QStringLiteral("Geb.Datum"));
     // By surname: Berger, Czerny, Viduro; Czerny is chosen.

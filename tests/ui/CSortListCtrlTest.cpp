@@ -155,7 +155,7 @@ TEST_F(SortListTest, HeaderClicksRotateTheKeysAndFlipTheDirection) {
           << step.column << " " << column;
     }
     EXPECT_EQ(Shown(list), step.shown) << step.column;
-    for (int row = 0; row < 4; ++row) EXPECT_EQ(rows[static_cast<std::size_t>(row)].number, step.shown[static_cast<std::size_t>(row)]);
+    for (std::size_t row = 0; row < 4; ++row) EXPECT_EQ(rows[row].number, step.shown[row]);
   }
 
   // Two columns bound to one field both carry the arrow.

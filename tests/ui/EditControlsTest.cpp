@@ -115,7 +115,8 @@ TEST(CInfoPopup, OpensBelowTheCursorOrAboveAndLeftNearTheEdges) {
       {{400, 338}, {400, 360}},  // just fits
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CInfoPopup::PlaceAt(c.cursor, size, area), c.at) << c.cursor.x() << "," << c.cursor.y();
+    EXPECT_EQ(CInfoPopup::PlaceAt(c.cursor, size, area), c.at)
+        << c.cursor.x() << "," << c.cursor.y();
   }
 }
 
@@ -158,7 +159,8 @@ TEST(CNotifyTreeCtrl, ReportsDoubleClicksOfEitherButton) {
   Mouse(viewport, QEvent::MouseButtonPress, Qt::LeftButton, onFirst);
   Mouse(viewport, QEvent::MouseButtonRelease, Qt::LeftButton, onFirst);
   Mouse(viewport, QEvent::MouseButtonDblClick, Qt::LeftButton, onFirst);
-  EXPECT_EQ(reported, (std::vector<int>{CNotifyTreeCtrl::kRightButton, CNotifyTreeCtrl::kLeftButton}));
+  EXPECT_EQ(reported,
+            (std::vector<int>{CNotifyTreeCtrl::kRightButton, CNotifyTreeCtrl::kLeftButton}));
   EXPECT_EQ(tree.currentItem(), first);
 }
 

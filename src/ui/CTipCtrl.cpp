@@ -21,11 +21,31 @@ void CTipCtrl::AddControlToolRes(int id, const QString& commandText) {
 }
 
 void CTipCtrl::AddRectTool(QWidget* window, const QString& text, const QRect& rect, int toolId) {
+  AddTool({window, text, nullptr, rect, toolId});
+}
+
+void CTipCtrl::AddRectTool(QWidget* window, TextCallback text, const QRect& rect, int toolId) {
+  AddTool({window, QString(), std::move(text), rect, toolId});
+}
+
+void CTipCtrl::AddTool(RectTool tool) {
+  QWidget* window = tool.window;
   if (window == nullptr) return;
-  const bool watched = std::any_of(rectTools_.begin(), rectTools_.end(),
-                                   [window](const RectTool& tool) { return tool.window == window; });
+  const bool watched =
+      std::any_of(rectTools_.begin(), rectTools_.end(),
+                  [window](const RectTool& other) { return other.window == window; });
   if (!watched) window->installEventFilter(this);
-  rectTools_.push_back({window, text, rect, toolId});
+  rectTools_.push_back(std::move(tool));
+}
+
+void CTipCtrl::RemoveTool(QWidget* window, int toolId) {
+  std::erase_if(rectTools_, [window, toolId](const RectTool& tool) {
+    return tool.window == window && tool.id == toolId;
+  });
+}
+
+QString CTipCtrl::TextOf(const RectTool& tool) {
+  return tool.callback ? tool.callback(tool.id) : tool.text;
 }
 
 const CTipCtrl::RectTool* CTipCtrl::FindRectTool(const QWidget* window, const QPoint& point) const {
@@ -37,7 +57,7 @@ const CTipCtrl::RectTool* CTipCtrl::FindRectTool(const QWidget* window, const QP
 
 QString CTipCtrl::RectToolAt(const QWidget* window, const QPoint& point) const {
   const RectTool* tool = FindRectTool(window, point);
-  return tool == nullptr ? QString() : tool->text;
+  return tool == nullptr ? QString() : TextOf(*tool);
 }
 
 bool CTipCtrl::eventFilter(QObject* watched, QEvent* event) {
@@ -46,6 +66,11 @@ bool CTipCtrl::eventFilter(QObject* watched, QEvent* event) {
   auto* help = static_cast<QHelpEvent*>(event);
   const RectTool* tool = FindRectTool(window, help->pos());
   if (tool == nullptr) return QObject::eventFilter(watched, event);
-  QToolTip::showText(help->globalPos(), tool->text, window, tool->rect);
+  const QString text = TextOf(*tool);
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(help->globalPos(), text, window, tool->rect);
+  }
   return true;
 }

@@ -92,3 +92,26 @@ TEST(CPelkFileDialog, OpenTakesAnExistingFile) {
   ASSERT_EQ(dialog.DoModal(), CPelkFileDialog::kIdOk);
   EXPECT_EQ(dialog.GetPathName(), path);
 }
+
+TEST(CPelkFileDialog, MultipleSelectionGivesEveryChosenFile) {
+  QTemporaryDir temp;
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+    QFile file(temp.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  CPelkFileDialog dialog(true, nullptr, QStringLiteral("Bestellungen importieren ..."),
+                         QStringLiteral("txt"), QStringLiteral("Textdateien"),
+                         temp.path() + QStringLiteral("/"), QString(),
+                         CPelkFileDialog::kMultiSelect);
+  WhenOpen([](QFileDialog* open) {
+    EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFiles);
+    open->selectFile(QStringLiteral("\"a.txt\" \"c.txt\""));
+    static_cast<QDialog*>(open)->accept();
+  });
+  ASSERT_EQ(dialog.DoModal(), CPelkFileDialog::kIdOk);
+  QStringList chosen = dialog.GetPathNames();
+  chosen.sort();
+  EXPECT_EQ(chosen, (QStringList{temp.filePath(QStringLiteral("a.txt")),
+                                 temp.filePath(QStringLiteral("c.txt"))}));
+  EXPECT_EQ(dialog.GetPathName(), dialog.GetPathNames().value(0));  // the first of them
+}

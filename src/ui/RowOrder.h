@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "records/RecordTemplates.h"
+
+// Sorting a list's records through an index permutation: the order is found
+// with the program's record sort (so a list sorts exactly as the document
+// sorts), then the records are moved into it once. The permutation tells
+// where each record went, so a list keeps its selected records without
+// searching for them again.
+namespace row_order {
+
+// A record seen through its index: what QuickSortRecords compares and swaps.
+template <typename T>
+struct IndexedRow {
+  const std::vector<T>* rows;
+  int index;
+
+  int CompareField(const IndexedRow& other, int field) const {
+    return (*rows)[static_cast<std::size_t>(index)].CompareField(
+        (*other.rows)[static_cast<std::size_t>(other.index)], field);
+  }
+};
+
+// The first count records in use, clamped to the vector.
+template <typename T>
+int UsedCount(const std::vector<T>& rows, int count) {
+  const auto size = std::min<std::size_t>(rows.size(), std::numeric_limits<int>::max());
+  return std::clamp(count, 0, static_cast<int>(size));
+}
+
+// The order of the first count records under the keys: element i is the
+// index of the record that belongs to row i.
+template <typename T, typename Keys>
+std::vector<int> SortedOrder(const std::vector<T>& rows, int count, const Keys& keys) {
+  count = UsedCount(rows, count);
+  std::vector<IndexedRow<T>> indexed;
+  indexed.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) indexed.push_back({&rows, i});
+  if (count > 1) QuickSortRecords(indexed, 0, count - 1, keys);
+  std::vector<int> order;
+  order.reserve(indexed.size());
+  for (const IndexedRow<T>& row : indexed) order.push_back(row.index);
+  return order;
+}
+
+// Moves the records into the order; records after the ordered ones stay.
+template <typename T>
+void ApplyOrder(std::vector<T>& rows, const std::vector<int>& order) {
+  std::vector<T> sorted;
+  sorted.reserve(rows.size());
+  for (int index : order) sorted.push_back(std::move(rows[static_cast<std::size_t>(index)]));
+  for (std::size_t i = order.size(); i < rows.size(); ++i) sorted.push_back(std::move(rows[i]));
+  rows.swap(sorted);
+}
+
+// Where each index went: result[order[i]] = i.
+inline std::vector<int> Inverse(const std::vector<int>& order) {
+  std::vector<int> inverse(order.size(), -1);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    inverse[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+  }
+  return inverse;
+}
+
+}  // namespace row_order

@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPushButton>
 #include <array>
 
@@ -83,11 +84,16 @@ void CBeobachtungszeitraumDialog::CreateModeButtons() {
   ui_->modeLayout->addStretch();
 }
 
+// The calendars name months and weekdays in German ("Jänner", as the
+// program's own month names do) and start their weeks on Monday.
 bool CBeobachtungszeitraumDialog::OnInitDialog() {
   SetHeadingIcon(this, QStringLiteral("view-calendar"));
   for (int id = kBzr1From; id < kBzr2From + 2; ++id) {
-    connect(Control<QCalendarWidget>(id), &QCalendarWidget::selectionChanged, this,
-            [this] { OnDatePicked(); });
+    auto* calendar = Control<QCalendarWidget>(id);
+    calendar->setLocale(QLocale(QLocale::German, QLocale::Austria));
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    connect(calendar, &QCalendarWidget::selectionChanged, this, [this] { OnDatePicked(); });
   }
   for (int mode = 0; mode < kModeCount; ++mode) {
     OnClicked(kModeButton + mode, [this, mode] { OnModeClicked(mode); });

@@ -35,19 +35,21 @@ constexpr int kDelete = 1431;
 constexpr int kNewDefault = 1495;
 constexpr int kReset = 1496;
 
-// The arrow buttons with their icons and tips.
+// The arrow buttons with their icons, the arrows drawn as text where the
+// icon theme has no icon, and their tips.
 struct ArrowButton {
   int id;
   int icon;
+  const char* arrows;
   const char* tip;
 };
 constexpr ArrowButton kArrows[] = {
-    {kShowSelected, 236, "Ausgewählte Datenfelder einblenden"},
-    {kHideSelected, 235, "Ausgewählte Datenfelder ausblenden"},
-    {kMoveForward, 237, "Ausgewählte Datenfelder nach vorne reihen"},
-    {kMoveBack, 234, "Ausgewählte Datenfelder nach hinten reihen"},
-    {kShowAll, 279, "Alle Datenfelder einblenden"},
-    {kHideAll, 278, "Alle Datenfelder ausblenden"},
+    {kShowSelected, 236, "►►", "Ausgewählte Datenfelder einblenden"},
+    {kHideSelected, 235, "◄◄", "Ausgewählte Datenfelder ausblenden"},
+    {kMoveForward, 237, "▲▲", "Ausgewählte Datenfelder nach vorne reihen"},
+    {kMoveBack, 234, "▼▼", "Ausgewählte Datenfelder nach hinten reihen"},
+    {kShowAll, 279, "►►|", "Alle Datenfelder einblenden"},
+    {kHideAll, 278, "|◄◄", "Alle Datenfelder ausblenden"},
 };
 
 constexpr int kFieldRole = Qt::UserRole;  // the field number of a field-list item
@@ -119,6 +121,8 @@ bool CSpaltenLayoutDialog::OnInitDialog() {
   tips_.Create(this);
   for (const ArrowButton& arrow : kArrows) {
     SetButtonIcon(this, arrow.id, arrow.icon);
+    auto* button = Control<QPushButton>(arrow.id);
+    if (button->icon().isNull()) button->setText(QString::fromUtf8(arrow.arrows));
     tips_.AddControlTool(arrow.id, QString::fromUtf8(arrow.tip));
   }
   setWindowTitle(QStringLiteral("Spaltenlayout für die ") + ToQString(ListName(kind_)) +

@@ -1,0 +1,64 @@
+#include "CGeschaeftsjahrDialog.h"
+
+#include <QComboBox>
+
+#include "CPelkDoc.h"
+#include "CriteriaDialogSupport.h"
+#include "database/CDatabaseSet.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "records/GlobalConstants.h"
+#include "ui/ControlHelpers.h"
+#include "ui_CGeschaeftsjahrDialog.h"
+
+namespace {
+
+constexpr int kMonthList = 1534;
+constexpr int kMonths = 12;
+
+}  // namespace
+
+CGeschaeftsjahrDialog::CGeschaeftsjahrDialog(CDatabaseSet& databases, QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CGeschaeftsjahrDialog>()),
+      databases_(databases),
+      monthIndex_(databases.GJMonat - 1) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  if (monthIndex_ < 0 || monthIndex_ >= kMonths) monthIndex_ = 0;
+  OnClicked(kIdOk, [this] { OnOK(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+}
+
+CGeschaeftsjahrDialog::~CGeschaeftsjahrDialog() = default;
+
+bool CGeschaeftsjahrDialog::OnInitDialog() {
+  criteria_dialogs::SetHeadingIcon(this, QStringLiteral("office-calendar"));
+  FillCombo(this, kMonthList, GlobalConstants::Get().MonthNames);
+  return CBasisDialog::OnInitDialog();
+}
+
+void CGeschaeftsjahrDialog::DoDataExchange(CDataExchange& dx) {
+  auto* months = Control<QComboBox>(kMonthList);
+  if (!dx.save) {
+    months->setCurrentIndex(monthIndex_);
+  } else if (months->currentIndex() >= 0 && months->currentIndex() < kMonths) {
+    monthIndex_ = months->currentIndex();
+  }
+}
+
+void CGeschaeftsjahrDialog::OnOK() {
+  if (!UpdateData(true)) return;
+  done(QDialog::Accepted);
+  databases_.GJMonat = monthIndex_ + 1;
+  databases_.ComputeObservationPeriods(databases_.BzrMode, databases_.BZR1, databases_.BZR2);
+  databases_.ComputeStatistics();
+}
+
+bool CGeschaeftsjahrDialog::Run(CPelkDoc& doc, QWidget* parent) {
+  CGeschaeftsjahrDialog dialog(doc.Databases, parent);
+  if (dialog.DoModal() != kIdOk) return false;
+  Platform::GetProfile().WriteInt(CPelkDoc::kOptionSection, kProfileValue, doc.Databases.GJMonat);
+  doc.ShowList(doc.ListKind, doc.ListMode, false);
+  return true;
+}

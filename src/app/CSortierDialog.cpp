@@ -1,0 +1,118 @@
+#include "CSortierDialog.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "CPelkDoc.h"
+#include "CriteriaDialogSupport.h"
+#include "ui/ControlHelpers.h"
+#include "ui_CSortierDialog.h"
+
+using namespace criteria_dialogs;
+
+namespace {
+
+constexpr int kKeyCombo = 2000;     // + key
+constexpr int kAscending = 3000;    // + 2 * key
+constexpr int kDescending = 3001;   // + 2 * key
+constexpr int kNewDefault = 1495;
+constexpr int kUp = 1;
+constexpr int kDown = -1;
+
+}  // namespace
+
+CSortierDialog::CSortierDialog(const CSortKeys& keys, int kind, QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CSortierDialog>()),
+      keys_(keys),
+      kind_(kind) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  for (int k = 0; k < CSortKeys::kKeyCount; ++k) {
+    if (keys_.key[k] < 0 || keys_.key[k] >= FieldCount(kind_)) keys_.key[k] = 0;
+  }
+  SetHelpTopic(QStringLiteral("/sortierfunktion.htm"));
+  OnClicked(kIdOk, [this] { OnOK(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(kNewDefault, [this] { OnNewDefault(); });
+}
+
+CSortierDialog::~CSortierDialog() = default;
+
+bool CSortierDialog::OnInitDialog() {
+  SetHeadingIcon(this, QStringLiteral("view-sort-ascending"));
+  const std::vector<CStr> labels = FieldLabels(kind_, 0);
+  for (int k = 0; k < CSortKeys::kKeyCount; ++k) {
+    FillCombo(this, kKeyCombo + k, labels);
+    connect(Control<QComboBox>(kKeyCombo + k), &QComboBox::currentIndexChanged, this,
+            [this] { OnKeyChanged(); });
+  }
+  CBasisDialog::OnInitDialog();
+  ApplyRules();
+  return true;
+}
+
+void CSortierDialog::DoDataExchange(CDataExchange& dx) {
+  const ExchangeGuard guard(exchanging_);
+  for (int k = 0; k < CSortKeys::kKeyCount; ++k) {
+    auto* combo = Control<QComboBox>(kKeyCombo + k);
+    auto* up = Control<QRadioButton>(kAscending + 2 * k);
+    auto* down = Control<QRadioButton>(kDescending + 2 * k);
+    if (dx.save) {
+      if (combo->currentIndex() >= 0) keys_.key[k] = combo->currentIndex();
+      keys_.dir[k] = down->isChecked() ? kDown : kUp;
+    } else {
+      combo->setCurrentIndex(keys_.key[k]);
+      (keys_.dir[k] == kUp ? up : down)->setChecked(true);
+    }
+  }
+}
+
+bool CSortierDialog::HasKey() const {
+  for (int k = 0; k < CSortKeys::kKeyCount; ++k) {
+    if (keys_.key[k] > 0) return true;
+  }
+  return false;
+}
+
+void CSortierDialog::ApplyRules() {
+  for (int k = 0; k < CSortKeys::kKeyCount; ++k) {
+    const bool set = keys_.key[k] > 0;
+    Control<QRadioButton>(kAscending + 2 * k)->setEnabled(set);
+    Control<QRadioButton>(kDescending + 2 * k)->setEnabled(set);
+  }
+  Control<QPushButton>(kIdOk)->setEnabled(HasKey());
+  Control<QPushButton>(kNewDefault)->setEnabled(HasKey());
+}
+
+void CSortierDialog::OnKeyChanged() {
+  if (exchanging_) return;
+  UpdateData(true);
+  ApplyRules();
+}
+
+void CSortierDialog::OnNewDefault() {
+  if (!HasKey()) return;
+  if (!AskNewDefault(CStr("Sollen die aktuellen Einstellungen als Standard für die Sortierung\nder ") +
+                     ListName(kind_) + CStr(" herangezogen werden?"))) {
+    return;
+  }
+  UpdateData(true);
+  keys_.Save(CPelkDoc::kSortSection, ListPrefix(kind_));
+}
+
+// Enter reaches this also while "Ok" is disabled.
+void CSortierDialog::OnOK() {
+  if (!HasKey()) return;
+  CBasisDialog::OnOK();
+}
+
+bool CSortierDialog::Run(CPelkDoc& doc, QWidget* parent) {
+  const int kind = doc.ListKind;
+  CSortierDialog dialog(doc.SortKeys[kind], kind, parent);
+  if (dialog.DoModal() != kIdOk) return false;
+  doc.SortKeys[kind] = dialog.GetSortKeys();
+  doc.ShowList(kind, doc.ListMode, true);
+  return true;
+}

@@ -1,0 +1,371 @@
+#include "CSpaltenLayoutDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <new>
+
+#include "CPelkDoc.h"
+#include "CriteriaDialogSupport.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
+#include "platform/qt/QtText.h"
+#include "records/CArchive.h"
+#include "records/CArchiveException.h"
+#include "records/GlobalConstants.h"
+#include "ui/CPelkFileDialog.h"
+#include "ui/CWaitCursor.h"
+#include "ui/ControlHelpers.h"
+#include "ui_CSpaltenLayoutDialog.h"
+
+using namespace criteria_dialogs;
+
+namespace {
+
+constexpr int kShowSelected = 1422;
+constexpr int kHideSelected = 1423;
+constexpr int kMoveForward = 1424;
+constexpr int kMoveBack = 1425;
+constexpr int kShowAll = 1426;
+constexpr int kHideAll = 1427;
+constexpr int kLoad = 1429;
+constexpr int kSave = 1430;
+constexpr int kDelete = 1431;
+constexpr int kNewDefault = 1495;
+constexpr int kReset = 1496;
+
+// The arrow buttons with their icons, the arrows drawn as text where the
+// icon theme has no icon, and their tips.
+struct ArrowButton {
+  int id;
+  int icon;
+  const char* arrows;
+  const char* tip;
+};
+constexpr ArrowButton kArrows[] = {
+    {kShowSelected, 236, "►►", "Ausgewählte Datenfelder einblenden"},
+    {kHideSelected, 235, "◄◄", "Ausgewählte Datenfelder ausblenden"},
+    {kMoveForward, 237, "▲▲", "Ausgewählte Datenfelder nach vorne reihen"},
+    {kMoveBack, 234, "▼▼", "Ausgewählte Datenfelder nach hinten reihen"},
+    {kShowAll, 279, "►►|", "Alle Datenfelder einblenden"},
+    {kHideAll, 278, "|◄◄", "Alle Datenfelder ausblenden"},
+};
+
+constexpr int kFieldRole = Qt::UserRole;  // the field number of a field-list item
+
+const char* const kDeleteCaption = "Spaltenlayout löschen ...";
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+int FieldOf(const QListWidgetItem* item) { return item->data(kFieldRole).toInt(); }
+
+bool HasSelection(const QListWidget* list) { return !list->selectedItems().isEmpty(); }
+
+}  // namespace
+
+CSpaltenLayoutDialog::CSpaltenLayoutDialog(int kind, const CColumnLayout& layout, QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CSpaltenLayoutDialog>()),
+      layout_(layout),
+      kind_(kind) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  SetHelpTopic(QStringLiteral("/spaltenlayout.htm"));
+  OnClicked(kIdOk, [this] { OnOK(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(kShowSelected, [this] { OnShowSelected(); });
+  OnClicked(kHideSelected, [this] { OnHideSelected(); });
+  OnClicked(kMoveForward, [this] { OnMoveForward(); });
+  OnClicked(kMoveBack, [this] { OnMoveBack(); });
+  OnClicked(kShowAll, [this] { OnShowAll(); });
+  OnClicked(kHideAll, [this] { OnHideAll(); });
+  OnClicked(kLoad, [this] { OnLoadLayout(); });
+  OnClicked(kSave, [this] { OnSaveLayout(); });
+  OnClicked(kDelete, [this] { OnDeleteLayout(); });
+  OnClicked(kNewDefault, [this] { OnNewDefault(); });
+  OnClicked(kReset, [this] { OnReset(); });
+  for (QListWidget* list : {Available(), Shown(), Saved()}) {
+    connect(list, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+  }
+  connect(Saved(), &QListWidget::itemDoubleClicked, this, [this] { OnLoadLayout(); });
+}
+
+CSpaltenLayoutDialog::~CSpaltenLayoutDialog() = default;
+
+QListWidget* CSpaltenLayoutDialog::Available() const { return ui_->c1420; }
+QListWidget* CSpaltenLayoutDialog::Shown() const { return ui_->c1421; }
+QListWidget* CSpaltenLayoutDialog::Saved() const { return ui_->c1428; }
+
+QString CSpaltenLayoutDialog::LayoutFolder() const {
+  return QString::fromStdString(CColumnLayout::LayoutFolder(Platform::GetProgramDir()));
+}
+
+QString CSpaltenLayoutDialog::Extension() const {
+  return QString::fromStdString(CColumnLayout::FileExtension(kind_));
+}
+
+QString CSpaltenLayoutDialog::SavedLayoutPath(const QString& name) const {
+  return LayoutFolder() + name + QLatin1Char('.') + Extension();
+}
+
+QString CSpaltenLayoutDialog::CurrentSavedName() const {
+  const QList<QListWidgetItem*> selected = Saved()->selectedItems();
+  return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+bool CSpaltenLayoutDialog::OnInitDialog() {
+  CWaitCursor wait;
+  CBasisDialog::OnInitDialog();
+  SetHeadingIcon(this, QStringLiteral("view-split-left-right"));
+  tips_.Create(this);
+  for (const ArrowButton& arrow : kArrows) {
+    SetButtonIcon(this, arrow.id, arrow.icon);
+    auto* button = Control<QPushButton>(arrow.id);
+    if (button->icon().isNull()) button->setText(QString::fromUtf8(arrow.arrows));
+    tips_.AddControlTool(arrow.id, QString::fromUtf8(arrow.tip));
+  }
+  setWindowTitle(QStringLiteral("Spaltenlayout für die ") + ToQString(ListName(kind_)) +
+                 QStringLiteral(" bearbeiten ..."));
+  FillSavedLayouts();
+  FillFieldLists();
+  return true;
+}
+
+// ---- the field lists
+
+void CSpaltenLayoutDialog::AddField(QListWidget* list, int field) {
+  auto* item = new QListWidgetItem(ToQString(GlobalConstants::Get().FieldLabel(kind_, field)), list);
+  item->setData(kFieldRole, field);
+}
+
+// Both lists keep slot order: the shown slots, then the hidden ones.
+void CSpaltenLayoutDialog::FillFieldLists() {
+  Shown()->clear();
+  Available()->clear();
+  const int count = FieldCount(kind_);
+  for (int slot = 0; slot < count - 1; ++slot) {
+    const int field = layout_.GetFieldId(slot);
+    if (field < 1 || field >= count) continue;
+    AddField(slot < layout_.GetShown() ? Shown() : Available(), field);
+  }
+  UpdateButtons();
+}
+
+CColumnLayout CSpaltenLayoutDialog::BuildLayout() const {
+  CColumnLayout built;
+  if (Shown()->count() == 0) return built;
+  std::vector<int> fields;
+  for (const QListWidget* list : {Shown(), Available()}) {
+    for (int i = 0; i < list->count(); ++i) fields.push_back(FieldOf(list->item(i)));
+  }
+  built.SetShown(Shown()->count());
+  for (int position = 0; position < static_cast<int>(fields.size()); ++position) {
+    const int field = fields[static_cast<std::size_t>(position)];
+    for (int slot = 0; slot < CColumnLayout::kSlotCount; ++slot) {
+      if (layout_.GetFieldId(slot) != field) continue;
+      built.SetColumn(position, field, layout_.GetWidth(slot), layout_.GetAlign(slot));
+      break;
+    }
+  }
+  return built;
+}
+
+void CSpaltenLayoutDialog::UpdateButtons() {
+  const bool anyShown = Shown()->count() > 0;
+  const bool shownSelected = HasSelection(Shown());
+  const auto enable = [this](int id, bool on) { Control<QPushButton>(id)->setEnabled(on); };
+  enable(kShowSelected, HasSelection(Available()));
+  enable(kHideSelected, shownSelected);
+  enable(kMoveForward, shownSelected && !Shown()->item(0)->isSelected());
+  enable(kMoveBack, shownSelected && !Shown()->item(Shown()->count() - 1)->isSelected());
+  enable(kShowAll, Available()->count() > 0);
+  enable(kHideAll, anyShown);
+  enable(kLoad, !CurrentSavedName().isEmpty());
+  enable(kDelete, !CurrentSavedName().isEmpty());
+  enable(kSave, anyShown);
+  enable(kNewDefault, anyShown);
+  enable(kIdOk, anyShown);
+  enable(kReset, BuildLayout() != CColumnLayout(kind_));
+}
+
+void CSpaltenLayoutDialog::MoveListItem(QListWidget* from, QListWidget* to, int index) {
+  QListWidgetItem* item = from->takeItem(index);
+  if (item != nullptr) to->addItem(item);
+}
+
+void CSpaltenLayoutDialog::MoveSelected(QListWidget* from, QListWidget* to) {
+  for (int i = 0; i < from->count();) {
+    if (from->item(i)->isSelected()) {
+      MoveListItem(from, to, i);
+    } else {
+      ++i;
+    }
+  }
+  to->clearSelection();
+  from->scrollToTop();
+}
+
+void CSpaltenLayoutDialog::MoveAll(QListWidget* from, QListWidget* to) {
+  while (from->count() > 0) MoveListItem(from, to, 0);
+  to->clearSelection();
+}
+
+void CSpaltenLayoutDialog::OnShowSelected() {
+  MoveSelected(Available(), Shown());
+  UpdateButtons();
+}
+
+void CSpaltenLayoutDialog::OnHideSelected() {
+  MoveSelected(Shown(), Available());
+  UpdateButtons();
+}
+
+void CSpaltenLayoutDialog::OnShowAll() {
+  MoveAll(Available(), Shown());
+  Shown()->scrollToTop();
+  UpdateButtons();
+}
+
+void CSpaltenLayoutDialog::OnHideAll() {
+  MoveAll(Shown(), Available());
+  Available()->scrollToTop();
+  UpdateButtons();
+}
+
+// Top down, each selected item goes one place up and stays selected.
+void CSpaltenLayoutDialog::OnMoveForward() {
+  QListWidget* list = Shown();
+  if (list->count() == 0 || list->item(0)->isSelected()) return;
+  for (int i = 1; i < list->count(); ++i) {
+    if (!list->item(i)->isSelected()) continue;
+    QListWidgetItem* item = list->takeItem(i);
+    list->insertItem(i - 1, item);
+    item->setSelected(true);
+  }
+  UpdateButtons();
+}
+
+// Bottom up, each selected item goes one place down and stays selected.
+void CSpaltenLayoutDialog::OnMoveBack() {
+  QListWidget* list = Shown();
+  const int last = list->count() - 1;
+  if (last < 0 || list->item(last)->isSelected()) return;
+  for (int i = last - 1; i >= 0; --i) {
+    if (!list->item(i)->isSelected()) continue;
+    QListWidgetItem* item = list->takeItem(i);
+    list->insertItem(i + 1, item);
+    item->setSelected(true);
+  }
+  UpdateButtons();
+}
+
+// ---- saved layouts
+
+bool CSpaltenLayoutDialog::IsLayoutOfList(const QString& path) const {
+  CArchive ar = CArchive::LoadFromFile(LocalPath(path));
+  ar.Read<std::int32_t>();  // the version is checked when the layout is loaded
+  const CStr magic = ar.ReadString();
+  const std::int32_t kind = ar.Read<std::int32_t>();
+  return magic == CStr(CColumnLayout::kFileMagic) && kind == kind_;
+}
+
+// Files that cannot be read are reported once, after the others are listed.
+void CSpaltenLayoutDialog::FillSavedLayouts() {
+  Saved()->clear();
+  const QDir folder(LayoutFolder());
+  const QStringList files = folder.entryList({QStringLiteral("*.") + Extension()},
+                                             QDir::Files | QDir::CaseSensitive, QDir::Name);
+  QString failure;
+  for (const QString& file : files) {
+    try {
+      if (IsLayoutOfList(folder.filePath(file))) {
+        Saved()->addItem(file.left(file.size() - Extension().size() - 1));
+      }
+    } catch (const CArchiveException& e) {
+      if (failure.isEmpty()) failure = QString::fromUtf8(e.what());
+    } catch (const std::bad_alloc&) {
+      if (failure.isEmpty()) failure = QStringLiteral("Nicht genügend Arbeitsspeicher.");
+    }
+  }
+  Saved()->scrollToTop();
+  if (failure.isEmpty()) return;
+  const CStr caption("Fehler beim Lesen der Layoutdateien ...");
+  Platform::GetPrompts().ShowError(FromQString(failure), caption);
+  Platform::GetPrompts().ShowError(
+      CStr("Beim Erstellen der Liste mit den Layoutdateien ist ein Fehler aufgetreten!"), caption);
+}
+
+// A file the layout refuses leaves the working layout and the field lists as they were.
+void CSpaltenLayoutDialog::OnLoadLayout() {
+  const QString name = CurrentSavedName();
+  if (name.isEmpty()) return;
+  CWaitCursor wait;
+  if (layout_.LoadFromFile(LocalPath(SavedLayoutPath(name)), kind_)) FillFieldLists();
+}
+
+void CSpaltenLayoutDialog::OnSaveLayout() {
+  if (Shown()->count() == 0) return;
+  CWaitCursor wait;
+  const QString name = CurrentSavedName();
+  CPelkFileDialog files(false, this, QStringLiteral("Spaltenlayout speichern ..."), Extension(),
+                        QStringLiteral("PELK-Spaltenlayouts"), LayoutFolder(),
+                        (name.isEmpty() ? QStringLiteral("Benutzerdefiniert") : name) +
+                            QLatin1Char('.') + Extension());
+  if (files.DoModal() == CPelkFileDialog::kIdOk) {
+    layout_ = BuildLayout();
+    layout_.SaveToFile(LocalPath(files.GetPathName()), kind_);
+  }
+  FillSavedLayouts();
+  UpdateButtons();
+}
+
+void CSpaltenLayoutDialog::OnDeleteLayout() {
+  const QString name = CurrentSavedName();
+  if (name.isEmpty()) return;
+  Prompts& prompts = Platform::GetPrompts();
+  const CStr caption(kDeleteCaption);
+  if (!prompts.AskYesNo(CStr("Möchten Sie das Spaltenlayout \"") + FromQString(name) +
+                            CStr("\" jetzt löschen?"),
+                        caption)) {
+    return;
+  }
+  if (!QFile::remove(SavedLayoutPath(name))) {
+    prompts.ShowError(CStr("Beim Löschen des Spaltenlayouts ist ein Fehler aufgetreten!"), caption);
+  }
+  FillSavedLayouts();
+  UpdateButtons();
+}
+
+// ---- standard, reset, OK
+
+void CSpaltenLayoutDialog::OnNewDefault() {
+  if (Shown()->count() == 0) return;
+  if (!AskNewDefault(CStr("Soll das aktuelle Spaltenlayout als Standard für die\n") +
+                     ListName(kind_) + CStr(" herangezogen werden?"))) {
+    return;
+  }
+  layout_ = BuildLayout();
+  layout_.SaveToProfile(CPelkDoc::kLayoutSection, kind_);
+}
+
+void CSpaltenLayoutDialog::OnReset() {
+  layout_.SetDefault(kind_);
+  FillFieldLists();
+}
+
+// Enter reaches this also while "Ok" is disabled.
+void CSpaltenLayoutDialog::OnOK() {
+  if (Shown()->count() == 0) return;
+  layout_ = BuildLayout();
+  done(QDialog::Accepted);
+}
+
+bool CSpaltenLayoutDialog::Run(CPelkDoc& doc, QWidget* parent) {
+  const int kind = doc.ListKind;
+  CSpaltenLayoutDialog dialog(kind, doc.Layouts[kind], parent);
+  if (dialog.DoModal() != kIdOk) return false;
+  doc.Layouts[kind] = dialog.GetLayout();
+  doc.UpdateViews(false, true);
+  return true;
+}

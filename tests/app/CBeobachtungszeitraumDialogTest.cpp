@@ -1,0 +1,262 @@
+#include "app/CBeobachtungszeitraumDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "DocumentFixture.h"
+#include "ModalDriver.h"
+#include "app/CGeschaeftsjahrDialog.h"
+#include "database/CDatabaseSet.h"
+#include "records/CKunde.h"
+#include "records/CProdukt.h"
+#include "records/CUmsatz.h"
+
+namespace {
+
+using Dialog = CBeobachtungszeitraumDialog;
+
+QCalendarWidget* Calendar(Dialog* d, int id) { return d->Control<QCalendarWidget>(id); }
+QPushButton* Button(Dialog* d, int id) { return d->Control<QPushButton>(id); }
+QString Title(Dialog* d, int id) { return d->Control<QGroupBox>(id)->title(); }
+
+QDate Day(const char* text) { return QDate::fromString(QString::fromLatin1(text), "dd.MM.yyyy"); }
+
+// Today is 15 March 2008; the business year starts in January.
+class PeriodDialogTest : public DocumentFixture {
+ protected:
+  PeriodDialogTest() { platform.clock.Set({2008, 3, 15, 9, 0, 0}); }
+
+  // One customer with a sale of 20 in February 2008 and one of 30 in January 2008.
+  static void AddSales(CDatabaseSet& set) {
+    CKunde kunde;
+    kunde.SetKundenNr(10000);
+    kunde.SetStatus(2);
+    kunde.SetNachname(CStr("Berger"));
+    set.Kunden.Insert(kunde);
+    CProdukt produkt;
+    produkt.SetBestellNr(CStr("A1"));
+    produkt.SetBezeichnung(CStr("Creme"));
+    produkt.SetStatus(1);
+    set.Produkte.Insert(produkt);
+    for (const auto& [day, units] : {std::pair{CDatum(2008, 2, 10), 2.0}, std::pair{CDatum(2008, 1, 10), 3.0}}) {
+      CUmsatz sale;
+      sale.SetKundenNr(10000);
+      sale.SetBestellNr(CStr("A1"));
+      sale.SetKaufDatum(day);
+      sale.SetEinheiten(units);
+      sale.SetVerkaufsPreis(10);
+      set.Umsaetze.Insert(sale);
+    }
+    set.RelinkRecords();
+  }
+
+  static const CKunde& Customer(const CDatabaseSet& set) { return set.Kunden.At(0); }
+};
+
+struct ModeCase {
+  int mode;
+  const char* dates[4];  // BZR1 from, to; BZR2 from, to
+  const char* months[2];
+};
+
+TEST_F(PeriodDialogTest, EachRulePreviewsItsPeriods) {
+  const ModeCase cases[] = {
+      {0, {"15.03.2008", "15.03.2008", "15.03.2008", "15.03.2008"}, {"0,03", "0,03"}},
+      {1, {"01.02.2008", "29.02.2008", "01.02.2007", "28.02.2007"}, {"1,00", "1,00"}},
+      {2, {"01.02.2008", "29.02.2008", "01.01.2008", "31.01.2008"}, {"1,00", "1,00"}},
+      {3, {"01.01.2008", "15.03.2008", "01.01.2007", "15.03.2007"}, {"2,48", "2,48"}},
+      {4, {"01.01.2008", "29.02.2008", "01.01.2007", "28.02.2007"}, {"2,00", "2,00"}},
+      {5, {"16.03.2007", "15.03.2008", "16.03.2006", "15.03.2007"}, {"12,00", "12,00"}},
+      {6, {"01.03.2007", "29.02.2008", "01.03.2006", "28.02.2007"}, {"12,00", "12,00"}},
+  };
+  CDatabaseSet set;
+  Dialog dialog(set);
+  RunWith(dialog, [&](Dialog* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Beobachtungszeiträume ändern ..."));
+    EXPECT_EQ(Button(d, 3001)->text(),
+              QStringLiteral("Letzter ganzer Monat und\nder gleiche Monat im Vorjahr"));
+    EXPECT_TRUE(Button(d, 3005)->isChecked());  // the set's rule
+    for (const ModeCase& c : cases) {
+      Button(d, 3000 + c.mode)->click();
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Calendar(d, 2000 + i)->selectedDate(), Day(c.dates[i])) << c.mode << " " << i;
+      }
+      for (int m = 0; m < 7; ++m) EXPECT_EQ(Button(d, 3000 + m)->isChecked(), m == c.mode);
+      EXPECT_EQ(Title(d, 1493), QStringLiteral("Aktueller Beobachtungszeitraum BZR1:  (") +
+                                    QString::fromLatin1(c.months[0]) + QStringLiteral(" Monate):"));
+      EXPECT_EQ(Title(d, 1494), QStringLiteral("Vergleichszeitraum  BZR2:   (") +
+                                    QString::fromLatin1(c.months[1]) + QStringLiteral(" Monate):"));
+      EXPECT_TRUE(Button(d, 1495)->isEnabled());
+      EXPECT_TRUE(Button(d, 1)->isEnabled());
+    }
+  });
+  EXPECT_EQ(set.BzrMode, 5);  // nothing written without OK
+  EXPECT_EQ(set.BZR1.From, CDatum(2007, 3, 16));
+}
+
+TEST_F(PeriodDialogTest, DatesSetByHandLeaveTheRulesAndPullTheEndAlong) {
+  CDatabaseSet set;
+  Dialog dialog(set);
+  RunWith(dialog, [](Dialog* d) {
+    Calendar(d, 2002)->setSelectedDate(Day("01.03.2006"));
+    EXPECT_EQ(d->GetMode(), Dialog::kHandMode);
+    for (int m = 0; m < 7; ++m) EXPECT_FALSE(Button(d, 3000 + m)->isChecked()) << m;
+    EXPECT_FALSE(Button(d, 1495)->isEnabled());
+    EXPECT_EQ(Calendar(d, 2003)->selectedDate(), Day("15.03.2007"));
+    // A from-date moved behind its to-date drags the to-date to the same day.
+    Calendar(d, 2000)->setSelectedDate(Day("20.04.2008"));
+    EXPECT_EQ(Calendar(d, 2001)->selectedDate(), Day("20.04.2008"));
+    EXPECT_EQ(d->GetBzr1().To, CDatum(2008, 4, 20));
+    EXPECT_EQ(Calendar(d, 2001)->minimumDate(), Day("20.04.2008"));
+    EXPECT_DOUBLE_EQ(d->GetMonths1(), 0.03);
+  });
+}
+
+TEST_F(PeriodDialogTest, UnequalLengthsAreConfirmedBeforeTheSetTakesThePeriods) {
+  CDatabaseSet set;
+  Dialog dialog(set);
+  const int result = RunWith(dialog, [&](Dialog* d) {
+    Calendar(d, 2002)->setSelectedDate(Day("19.03.2006"));  // BZR2 of 11,90 months
+    platform.prompts.Script(PromptAnswer::Cancel);
+    Button(d, 1)->click();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(set.BzrMode, 5);
+    platform.prompts.Script(PromptAnswer::Ok);
+    Button(d, 1)->click();
+  });
+  EXPECT_EQ(result, CBasisDialog::kIdOk);
+  ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
+  const auto& box = platform.prompts.Boxes()[0];
+  EXPECT_EQ(box.text,
+            CStr("Der aktuelle Beobachtungszeitraum BZR1 hat mit 12,00 Monaten nicht die\n"
+                 "gleiche Größe wie der Vergleichszeitraum BZR2 mit 11,90 Monaten!\n\n"
+                 "Wählen Sie \"Ok\" um mit diesen Einstellungen fortzusetzen.\n"
+                 "Wählen Sie \"Abbrechen\" um zum Dialogfenster zurückzukehren."));
+  EXPECT_EQ(box.caption, CStr("Beobachtungszeiträume einstellen ..."));
+  EXPECT_EQ(box.icon, PromptIcon::Warning);
+  EXPECT_EQ(box.buttons, PromptButtons::OkCancel);
+  EXPECT_EQ(set.BzrMode, Dialog::kHandMode);
+  EXPECT_EQ(set.BZR1.From, CDatum(2007, 3, 16));
+  EXPECT_EQ(set.BZR1.To, CDatum(2008, 3, 15, 23, 59, 59));
+  EXPECT_EQ(set.BZR2.From, CDatum(2006, 3, 19));
+  EXPECT_EQ(set.BZR2.To, CDatum(2007, 3, 15, 23, 59, 59));
+  EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(PeriodDialogTest, OkComputesTheStatisticsOfTheNewPeriods) {
+  CDatabaseSet set;
+  AddSales(set);
+  set.BzrMode = 1;
+  set.ComputeObservationPeriods(1, set.BZR1, set.BZR2);
+  set.ComputeStatistics();
+  EXPECT_DOUBLE_EQ(Customer(set).GetUmsatzBzr1(), 20);
+  EXPECT_DOUBLE_EQ(Customer(set).GetUmsatzBzr2(), 0);
+  Dialog dialog(set);
+  RunWith(dialog, [](Dialog* d) {
+    Button(d, 3002)->click();  // the month before as comparison
+    Button(d, 1)->click();
+  });
+  EXPECT_TRUE(platform.prompts.Boxes().empty());  // equal lengths: no question
+  EXPECT_EQ(set.BzrMode, 2);
+  EXPECT_EQ(set.BZR2.From, CDatum(2008, 1, 1));
+  EXPECT_EQ(set.BZR2.To, CDatum(2008, 1, 31, 23, 59, 59));
+  EXPECT_DOUBLE_EQ(Customer(set).GetUmsatzBzr1(), 20);
+  EXPECT_DOUBLE_EQ(Customer(set).GetUmsatzBzr2(), 30);
+}
+
+TEST_F(PeriodDialogTest, NewDefaultStoresTheRuleAfterTheQuestion) {
+  CDatabaseSet set;
+  Dialog dialog(set);
+  RunWith(dialog, [&](Dialog* d) {
+    Button(d, 3004)->click();
+    platform.prompts.Script(PromptAnswer::No);
+    Button(d, 1495)->click();
+    EXPECT_TRUE(Writes().empty());
+    platform.prompts.Script(PromptAnswer::Yes);
+    Button(d, 1495)->click();
+    EXPECT_TRUE(d->isVisible());
+  });
+  ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
+  EXPECT_EQ(platform.prompts.Boxes()[1].text,
+            CStr("Soll die aktuelle Einstellung \"Geschäftsjahr bis letzter ganzer Monat und der "
+                 "selbe Zeitraum im Vorjahr\" als\nStandard für die Beobachtungszeiträume "
+                 "herangezogen werden?"));
+  EXPECT_EQ(platform.prompts.Boxes()[1].caption, CStr("Neuen Standard festlegen ..."));
+  EXPECT_EQ(Writes(), std::vector<std::string>{"Setting/BzrMode"});
+  EXPECT_EQ(profile.GetInt("Setting", "BzrMode", -1), 4);
+  EXPECT_EQ(set.BzrMode, 5);  // the dialog was cancelled
+}
+
+TEST_F(PeriodDialogTest, RunRebuildsTheShownList) {
+  CPelkDoc& doc = Doc();
+  doc.ShowList(kUmsatz, CPelkDoc::kModeSearch, false);
+  WhenOpen<Dialog>([](Dialog* d) {
+    Button(d, 3006)->click();
+    Button(d, 1)->click();
+  });
+  ASSERT_TRUE(Dialog::Run(doc, nullptr));
+  EXPECT_EQ(doc.Databases.BzrMode, 6);
+  EXPECT_EQ(doc.ListKind, kUmsatz);
+  EXPECT_EQ(doc.ListMode, CPelkDoc::kModeSearch);
+}
+
+// ---- business year
+
+using YearDialog = CGeschaeftsjahrDialog;
+
+TEST_F(PeriodDialogTest, BusinessYearOffersTheMonthsAndStoresTheChosenOne) {
+  CPelkDoc& doc = Doc();
+  doc.Databases.BzrMode = 3;
+  WhenOpen<YearDialog>([](YearDialog* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Geschäftsjahr festlegen ..."));
+    auto* months = d->Control<QComboBox>(1534);
+    ASSERT_EQ(months->count(), 12);
+    EXPECT_EQ(months->itemText(0), QStringLiteral("Jänner"));
+    EXPECT_EQ(months->itemText(11), QStringLiteral("Dezember"));
+    EXPECT_EQ(months->currentIndex(), 0);
+    EXPECT_EQ(d->Control<QPushButton>(1346), nullptr);  // no help button
+    months->setCurrentIndex(2);
+    d->Control<QPushButton>(1)->click();
+  });
+  ASSERT_TRUE(YearDialog::Run(doc, nullptr));
+  EXPECT_EQ(doc.Databases.GJMonat, 3);
+  EXPECT_EQ(Writes(), std::vector<std::string>{"Setting/GJMonat"});
+  EXPECT_EQ(profile.GetInt("Setting", "GJMonat", -1), 3);
+  EXPECT_EQ(doc.Databases.BZR1.From, CDatum(2008, 3, 1));
+  EXPECT_EQ(doc.Databases.BZR2.From, CDatum(2007, 3, 1));
+
+  profile.writes.clear();
+  WhenOpen<YearDialog>([](YearDialog* d) {
+    EXPECT_EQ(d->Control<QComboBox>(1534)->currentIndex(), 2);
+    d->Control<QComboBox>(1534)->setCurrentIndex(6);
+    d->Control<QPushButton>(2)->click();
+  });
+  EXPECT_FALSE(YearDialog::Run(doc, nullptr));
+  EXPECT_EQ(doc.Databases.GJMonat, 3);
+  EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(PeriodDialogTest, BusinessYearWithPeriodsByHandRecomputesOnlyTheStatistics) {
+  CDatabaseSet set;
+  AddSales(set);
+  set.BzrMode = Dialog::kHandMode;
+  set.BZR1 = CDateWindow(CDatum(2008, 1, 1), CDatum(2008, 2, 29, 23, 59, 59));
+  set.BZR2 = CDateWindow(CDatum(2007, 1, 1), CDatum(2007, 2, 28, 23, 59, 59));
+  set.GJMonat = 13;  // damaged: offered as January
+  YearDialog dialog(set);
+  RunWith(dialog, [](YearDialog* d) {
+    EXPECT_EQ(d->Control<QComboBox>(1534)->currentIndex(), 0);
+    d->Control<QComboBox>(1534)->setCurrentIndex(6);
+    d->Control<QPushButton>(1)->click();
+  });
+  EXPECT_EQ(set.GJMonat, 7);
+  EXPECT_EQ(set.BZR1.From, CDatum(2008, 1, 1));
+  EXPECT_EQ(set.BZR2.To, CDatum(2007, 2, 28, 23, 59, 59));
+  EXPECT_DOUBLE_EQ(Customer(set).GetUmsatzBzr1(), 50);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "app/CExtraktDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+
+#include "DocumentFixture.h"
+#include "ModalDriver.h"
+#include "records/Comparison.h"
+
+namespace {
+
+QComboBox* Priority(CExtraktDialog* d, int r) { return d->Control<QComboBox>(2000 + r); }
+QPushButton* Clear(CExtraktDialog* d, int r) { return d->Control<QPushButton>(2100 + r); }
+QComboBox* Field(CExtraktDialog* d, int r) { return d->Control<QComboBox>(2200 + r); }
+QComboBox* Operator(CExtraktDialog* d, int r) { return d->Control<QComboBox>(2300 + r); }
+QLineEdit* Text(CExtraktDialog* d, int r) { return d->Control<QLineEdit>(2400 + r); }
+QRadioButton* And(CExtraktDialog* d, int r) { return d->Control<QRadioButton>(3000 + 2 * r); }
+QRadioButton* Or(CExtraktDialog* d, int r) { return d->Control<QRadioButton>(3001 + 2 * r); }
+QPushButton* Button(CExtraktDialog* d, int id) { return d->Control<QPushButton>(id); }
+
+QStringList Items(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+void ChoosePriority(CExtraktDialog* d, int r, int shown) {
+  QComboBox* combo = Priority(d, r);
+  combo->setCurrentIndex(combo->findText(QString::number(shown)));
+}
+
+void SetRow(CExtraktDialog* d, int r, int field, int op, const char* text) {
+  Field(d, r)->setCurrentIndex(field);
+  Operator(d, r)->setCurrentIndex(op);
+  Text(d, r)->setText(QString::fromUtf8(text));
+}
+
+class CExtraktDialogTest : public DocumentFixture {};
+
+TEST_F(CExtraktDialogTest, DefaultsOfferEachRowTheNumbersOfItsNeighbours) {
+  CExtraktDialog dialog(CExtraktDialog::DefaultParams(), kKunde);
+  RunWith(dialog, [](CExtraktDialog* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Daten extrahieren ..."));
+    EXPECT_TRUE(Button(d, 1)->isEnabled());
+    EXPECT_FALSE(Button(d, 1496)->isEnabled());
+    EXPECT_EQ(Items(Priority(d, 0)), QStringList({"1", "2"}));
+    EXPECT_EQ(Items(Priority(d, 1)), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Items(Priority(d, 7)), QStringList({"7", "8"}));
+    for (int r = 0; r < 8; ++r) {
+      EXPECT_EQ(Priority(d, r)->currentText(), QString::number(r + 1)) << r;
+      EXPECT_FALSE(Clear(d, r)->isEnabled()) << r;
+      EXPECT_EQ(Field(d, r)->count(), 60);
+      EXPECT_EQ(Operator(d, r)->itemText(7), QStringLiteral("Enthält"));
+      if (r < 7) {
+        EXPECT_TRUE(And(d, r)->isChecked()) << r;
+      }
+    }
+    // The row labels, the seventh field label as the dialog has always shown it.
+    QStringList labels;
+    for (const QLabel* label : d->findChildren<QLabel*>()) labels << label->text();
+    for (const char* text : {"Priorität 1:", "Datenfeld 1:", "Operator 8:", "Bedingung 8:",
+                             "Datenfeld 7", "Datenfeld 8:"}) {
+      EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    }
+
+    // Row 2 joins row 1's group; row 3 may now join either.
+    ChoosePriority(d, 1, 1);
+    EXPECT_EQ(Items(Priority(d, 2)), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(Items(Priority(d, 0)), QStringList({"1"}));
+    EXPECT_TRUE(Button(d, 1496)->isEnabled());
+  });
+  EXPECT_EQ(dialog.GetExtraktParam().GetPriority(1), 0);
+}
+
+TEST_F(CExtraktDialogTest, OkNeedsCompleteRowsAndOrBetweenFilledRows) {
+  CExtraktDialog dialog(CExtraktDialog::DefaultParams(), kKunde);
+  RunWith(dialog, [](CExtraktDialog* d) {
+    Field(d, 0)->setCurrentIndex(4);
+    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    EXPECT_TRUE(Clear(d, 0)->isEnabled());
+    Operator(d, 0)->setCurrentIndex(kOpEqual);
+    EXPECT_TRUE(Button(d, 1)->isEnabled());
+    Or(d, 0)->click();
+    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    Text(d, 1)->setText(QStringLiteral("   "));
+    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    EXPECT_FALSE(Clear(d, 1)->isEnabled());
+    Text(d, 1)->setText(QStringLiteral("Graz"));
+    EXPECT_FALSE(Button(d, 1)->isEnabled());  // a text without field and operator
+    SetRow(d, 1, 9, kOpContains, "Graz");
+    EXPECT_TRUE(Button(d, 1)->isEnabled());
+
+    // "Leeren" keeps the row's group and its links.
+    ChoosePriority(d, 1, 1);
+    Clear(d, 1)->click();
+    EXPECT_EQ(Field(d, 1)->currentIndex(), 0);
+    EXPECT_EQ(Operator(d, 1)->currentIndex(), 0);
+    EXPECT_TRUE(Text(d, 1)->text().isEmpty());
+    EXPECT_EQ(Priority(d, 1)->currentText(), QStringLiteral("1"));
+    EXPECT_TRUE(Or(d, 0)->isChecked());
+    EXPECT_FALSE(Button(d, 1)->isEnabled());
+
+    Button(d, 1496)->click();
+    EXPECT_FALSE(Button(d, 1496)->isEnabled());
+    EXPECT_TRUE(Button(d, 1)->isEnabled());
+    EXPECT_EQ(Field(d, 0)->currentIndex(), 0);
+    EXPECT_TRUE(And(d, 0)->isChecked());
+  });
+  EXPECT_EQ(dialog.GetExtraktParam(), CExtraktDialog::DefaultParams());
+}
+
+// Eight conditions in three groups with both links, set through the controls,
+// come back from the dialog, from the profile and in the controls again.
+TEST_F(CExtraktDialogTest, EightConditionsWithGroupsAndLinksMakeTheRoundTrip) {
+  CPelkDoc& doc = Doc();
+  WhenOpen<CExtraktDialog>([](CExtraktDialog* d) {
+    const char* texts[] = {"Graz", "  Wien ", "1", "2", "Maier", "x", "01.01.2020", "5"};
+    for (int r = 0; r < 8; ++r) SetRow(d, r, 2 + 3 * r, 1 + r % 7, texts[r]);
+    // Groups: rows 1-3 priority 1, rows 4-5 priority 4, rows 6-8 priority 8.
+    for (int r = 7; r >= 5; --r) ChoosePriority(d, r, 8);
+    for (int r = 4; r >= 3; --r) ChoosePriority(d, r, 4);
+    for (int r = 1; r <= 2; ++r) ChoosePriority(d, r, 1);
+    for (int r : {2, 4, 5}) Or(d, r)->click();
+    EXPECT_TRUE(Button(d, 1)->isEnabled());
+    Button(d, 1)->click();
+  });
+  ASSERT_TRUE(CExtraktDialog::Run(doc, nullptr));
+  EXPECT_EQ(doc.ListMode, CPelkDoc::kModeExtract);
+
+  CExtraktParam expected;
+  const char* stored[] = {"Graz", "Wien", "1", "2", "Maier", "x", "01.01.2020", "5"};
+  const int priorities[] = {0, 0, 0, 3, 3, 7, 7, 7};
+  for (int r = 0; r < 8; ++r) {
+    expected.SetCondition(r, priorities[r], 2 + 3 * r, 1 + r % 7, CStr(stored[r]));
+  }
+  for (int r = 0; r < 7; ++r) expected.SetLink(r, r == 2 || r == 4 || r == 5 ? 1 : 0);
+  EXPECT_EQ(doc.ExtraktParams[kKunde], expected);
+
+  ASSERT_EQ(Writes().size(), 39u);
+  EXPECT_EQ(Writes().front(), "ExtractKrit/Kun_ExPrior[0]");
+  EXPECT_EQ(Writes().back(), "ExtractKrit/Kun_ExRefStr[7]");
+  CExtraktParam loaded;
+  loaded.Load("ExtractKrit", "Kun");
+  EXPECT_EQ(loaded, expected);
+
+  WhenOpen<CExtraktDialog>([&](CExtraktDialog* d) {
+    for (int r = 0; r < 8; ++r) {
+      EXPECT_EQ(Priority(d, r)->currentText(), QString::number(priorities[r] + 1)) << r;
+      EXPECT_EQ(Field(d, r)->currentIndex(), 2 + 3 * r) << r;
+      EXPECT_EQ(Operator(d, r)->currentIndex(), 1 + r % 7) << r;
+      EXPECT_EQ(Text(d, r)->text(), QString::fromUtf8(stored[r])) << r;
+      if (r < 7) {
+        EXPECT_EQ(Or(d, r)->isChecked(), expected.GetLink(r) == 1) << r;
+      }
+    }
+    EXPECT_EQ(Items(Priority(d, 3)), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(Items(Priority(d, 5)), QStringList({"4", "5", "6", "7", "8"}));
+    Button(d, 1)->click();
+  });
+  ASSERT_TRUE(CExtraktDialog::Run(doc, nullptr));
+  EXPECT_EQ(doc.ExtraktParams[kKunde], expected);
+}
+
+TEST_F(CExtraktDialogTest, EachListKeepsItsOwnConditions) {
+  CPelkDoc& doc = Doc();
+  for (int kind : {kKunde, kProdukt}) {
+    doc.ShowList(kind, CPelkDoc::kModeAll, false);
+    WhenOpen<CExtraktDialog>([kind](CExtraktDialog* d) {
+      SetRow(d, 0, 1 + kind, kOpGreater, kind == kKunde ? "K" : "P");
+      Button(d, 1)->click();
+    });
+    ASSERT_TRUE(CExtraktDialog::Run(doc, nullptr));
+  }
+  EXPECT_EQ(doc.ExtraktParams[kKunde].GetField(0), 1);
+  EXPECT_EQ(doc.ExtraktParams[kProdukt].GetField(0), 2);
+  EXPECT_EQ(doc.ExtraktParams[kUmsatz].GetField(0), 0);
+  EXPECT_EQ(profile.GetString("ExtractKrit", "Kun_ExRefStr[0]", CStr()), CStr("K"));
+  EXPECT_EQ(profile.GetString("ExtractKrit", "Pro_ExRefStr[0]", CStr()), CStr("P"));
+}
+
+TEST_F(CExtraktDialogTest, ValuesTheDialogCannotShowFallBackToTheirDefaults) {
+  CExtraktParam damaged = CExtraktDialog::DefaultParams();
+  damaged.SetCondition(0, 0, 12, 99, CStr("a"));  // operator beyond "Enthält"
+  damaged.SetCondition(1, 5, 20, 3, CStr("b"));   // field beyond the 18 of the sales list
+  damaged.SetPriority(2, 1);                      // below its upper neighbour's 5
+  damaged.SetLink(3, 7);
+  CExtraktDialog dialog(damaged, kUmsatz);
+  RunWith(dialog, [](CExtraktDialog* d) {
+    for (int r = 0; r < 8; ++r) {
+      EXPECT_EQ(Priority(d, r)->currentText(), QString::number(r + 1)) << r;
+    }
+    EXPECT_EQ(Field(d, 0)->currentIndex(), 12);
+    EXPECT_EQ(Operator(d, 0)->currentIndex(), 0);
+    EXPECT_EQ(Field(d, 1)->currentIndex(), 0);
+    EXPECT_TRUE(And(d, 3)->isChecked());
+  });
+  const CExtraktParam& result = dialog.GetExtraktParam();
+  for (int r = 0; r < 8; ++r) EXPECT_EQ(result.GetPriority(r), r);
+  EXPECT_EQ(result.GetOperator(0), 0);
+  EXPECT_EQ(result.GetField(1), 0);
+  EXPECT_EQ(result.GetLink(3), 0);
+}
+
+}  // namespace

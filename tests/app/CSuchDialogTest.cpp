@@ -1,0 +1,122 @@
+#include "app/CSuchDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <cstdint>
+
+#include "DocumentFixture.h"
+#include "ModalDriver.h"
+#include "platform/qt/QtText.h"
+#include "records/GlobalConstants.h"
+
+namespace {
+
+QLineEdit* Text(CSuchDialog* d) { return d->Control<QLineEdit>(1490); }
+QListWidget* Fields(CSuchDialog* d) { return d->Control<QListWidget>(1491); }
+QCheckBox* Exact(CSuchDialog* d) { return d->Control<QCheckBox>(1492); }
+QPushButton* Button(CSuchDialog* d, int id) { return d->Control<QPushButton>(id); }
+
+constexpr std::uint64_t Bit(int field) { return std::uint64_t{1} << field; }
+
+class CSuchDialogTest : public DocumentFixture {};
+
+TEST_F(CSuchDialogTest, OkHandsBackTheSearchShowsItAndKeepsIt) {
+  CPelkDoc& doc = Doc();
+  WhenOpen<CSuchDialog>([](CSuchDialog* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Daten suchen ..."));
+    EXPECT_TRUE(Text(d)->text().isEmpty());
+    EXPECT_TRUE(Fields(d)->selectedItems().isEmpty());
+    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    EXPECT_FALSE(Button(d, 1496)->isEnabled());
+    Text(d)->setText(QStringLiteral("  Müller  "));
+    Fields(d)->item(0)->setSelected(true);
+    Fields(d)->item(3)->setSelected(true);
+    Exact(d)->setChecked(true);
+    Button(d, 1)->click();
+  });
+  ASSERT_TRUE(CSuchDialog::Run(doc, nullptr));
+  const CSuchParam& params = doc.SuchParams[kKunde];
+  EXPECT_EQ(params.GetText(), CStr("Müller"));
+  EXPECT_EQ(params.GetFieldMask(), Bit(1) | Bit(4));
+  EXPECT_TRUE(params.IsExact());
+  EXPECT_EQ(doc.ListMode, CPelkDoc::kModeSearch);
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"SuchKrit/Kun_SuchTxt", "SuchKrit/Kun_SuchParam",
+                                                "SuchKrit/Kun_SuchExact"}));
+  CSuchParam stored;
+  stored.Load("SuchKrit", "Kun");
+  EXPECT_EQ(stored, params);
+
+  // The stored search is shown again; Cancel changes nothing.
+  WhenOpen<CSuchDialog>([](CSuchDialog* d) {
+    EXPECT_EQ(Text(d)->text(), QStringLiteral("Müller"));
+    ASSERT_EQ(Fields(d)->selectedItems().size(), 2);
+    EXPECT_TRUE(Fields(d)->item(3)->isSelected());
+    EXPECT_TRUE(Exact(d)->isChecked());
+    Text(d)->setText(QStringLiteral("Maier"));
+    Button(d, 2)->click();
+  });
+  profile.writes.clear();
+  EXPECT_FALSE(CSuchDialog::Run(doc, nullptr));
+  EXPECT_EQ(doc.SuchParams[kKunde].GetText(), CStr("Müller"));
+  EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(CSuchDialogTest, OkNeedsATermAndAFieldAndResetClearsEverything) {
+  CSuchDialog dialog(CSuchParam(), kKunde);
+  RunWith(dialog, [](CSuchDialog* d) {
+    struct Step {
+      const char* text;
+      bool field;
+      bool ok;
+      bool reset;
+    };
+    const Step steps[] = {{"Graz", false, false, true},
+                          {"", true, false, true},
+                          {"   ", true, false, true},
+                          {" Graz", true, true, true}};
+    for (const Step& s : steps) {
+      Text(d)->setText(QString::fromUtf8(s.text));
+      Fields(d)->item(10)->setSelected(s.field);
+      EXPECT_EQ(Button(d, 1)->isEnabled(), s.ok) << s.text;
+      EXPECT_EQ(Button(d, 1496)->isEnabled(), s.reset) << s.text;
+    }
+    Exact(d)->setChecked(true);
+    Button(d, 1496)->click();
+    EXPECT_TRUE(Text(d)->text().isEmpty());
+    EXPECT_TRUE(Fields(d)->selectedItems().isEmpty());
+    EXPECT_FALSE(Exact(d)->isChecked());
+    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    EXPECT_FALSE(Button(d, 1496)->isEnabled());
+    Exact(d)->setChecked(true);
+    EXPECT_TRUE(Button(d, 1496)->isEnabled());
+  });
+}
+
+TEST_F(CSuchDialogTest, EveryFieldOfTheListCanBeSearchedUpToTheHighestBit) {
+  struct Case {
+    int kind;
+    int items;
+  };
+  for (const Case& c : {Case{kKunde, 59}, Case{kProdukt, 33}}) {
+    CSuchParam params;
+    params.SetText(CStr("x"));
+    params.SetFieldMask(Bit(c.items));  // the list's last field
+    CSuchDialog dialog(params, c.kind);
+    RunWith(dialog, [&](CSuchDialog* d) {
+      ASSERT_EQ(Fields(d)->count(), c.items);
+      EXPECT_EQ(Fields(d)->item(0)->text(),
+                ToQString(GlobalConstants::Get().FieldLabel(c.kind, 1)));
+      EXPECT_TRUE(Fields(d)->item(c.items - 1)->isSelected());
+      EXPECT_EQ(Fields(d)->selectedItems().size(), 1);
+      Fields(d)->item(0)->setSelected(true);
+      Button(d, 1)->click();
+    });
+    EXPECT_EQ(dialog.GetSuchParam().GetFieldMask(), Bit(c.items) | Bit(1)) << c.kind;
+  }
+}
+
+}  // namespace

@@ -104,14 +104,18 @@ void CBasisDialog::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-      // Enter presses the default button; without one it means OK.
+      // Enter presses the default button, else the OK button; a disabled
+      // one is not pressed. A dialog without either takes Enter as OK.
+      QPushButton* target = nullptr;
       for (auto* button : findChildren<QPushButton*>()) {
-        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-          button->click();
-          return;
-        }
+        if (button->isDefault() && button->isVisible()) target = button;
       }
-      OnOK();
+      if (target == nullptr) target = Control<QPushButton>(kIdOk);
+      if (target == nullptr) {
+        OnOK();
+      } else if (target->isEnabled()) {
+        target->click();
+      }
       return;
     }
     case Qt::Key_F1:

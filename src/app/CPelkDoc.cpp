@@ -1,11 +1,14 @@
 #include "CPelkDoc.h"
 
+#include <type_traits>
+
 #include "database/BackupRing.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/Progress.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordTemplates.h"
+#include "ui/CWaitCursor.h"
 
 namespace {
 
@@ -117,36 +120,79 @@ CSortKeys CPelkDoc::DefaultSortKeys(int kind) {
   }
 }
 
-// The filter's own masks, selectors and mode (a negative argument) for every list.
-void CPelkDoc::FetchRows(int kind) {
-  const CDatabaseSet& db = Databases;
-  switch (kind) {
-    case kKunde: Rows.Get<kKunde>() = db.GetKundenListe(-1); break;
-    case kProdukt: Rows.Get<kProdukt>() = db.GetProduktListe(-1); break;
-    case kUmsatz: Rows.Get<kUmsatz>() = db.GetUmsatzListe(-1, -1); break;
-    case kGebListe: Rows.Get<kGebListe>() = db.GetGebListe(-1); break;
-    case kGruppe: Rows.Get<kGruppe>() = db.GetGruppenListe(-1); break;
-    case kKaufListe: Rows.Get<kKaufListe>() = db.GetKaufListe(-1, -1); break;
-    case kKinder: Rows.Get<kKinder>() = db.GetKinderListe(-1, -1); break;
-    case kTermin: Rows.Get<kTermin>() = db.GetTerminListe(-1, -1, -1); break;
-    case kUrlaub: Rows.Get<kUrlaub>() = db.GetUrlaubListe(-1, -1); break;
-    case kZielPlan: Rows.Get<kZielPlan>() = db.GetZielPlanListe(-1); break;
-    default: break;
+void CPelkDoc::ShowList(int kind, int mode, bool keep) {
+  bool kindChanged = false;
+  if (!keep) {
+    if (kind < 0 || kind >= kRecordTypeCount) return;
+    kindChanged = kind != ListKind;
+    ListKind = kind;
+    ListMode = mode == kModeSearch || mode == kModeExtract ? mode : kModeAll;
   }
+  {
+    const CWaitCursor wait;
+    BuildList(ListKind, ListMode, keep);
+  }
+  // With keep the totals keep their figures until the view's next click or key.
+  if (!keep) UpdateTotals();
+  UpdateViews(true, kindChanged);
 }
 
-void CPelkDoc::ShowList(int kind, int mode, bool keep) {
-  if (kind < 0 || kind >= kRecordTypeCount) return;
-  ListKind = kind;
-  ListMode = mode;
-  FetchRows(kind);
-  int count = 0;
+void CPelkDoc::BuildList(int kind, int mode, bool keep) {
   Rows.Visit(kind, [&](auto& rows) {
-    count = static_cast<int>(rows.size());
-    QuickSortRecords(rows, 0, count - 1, SortKeys[kind]);
+    using Row = typename std::decay_t<decltype(rows)>::value_type;
+    const auto fetch = [&] {
+      return list_engine::FetchRows<Row>(Databases, mode, SuchParams[kind], ExtraktParams[kind]);
+    };
+    SetListState(kind,
+                 list_engine::BuildList(rows, GetListState(kind), keep, SortKeys[kind], fetch));
   });
-  RowCount[kind] = count;
-  const auto fits = [count](int row) { return row >= 0 && row < count; };
-  if (!keep || !fits(CurRow[kind])) CurRow[kind] = -1;
-  if (!keep || !fits(RangeEnd[kind])) RangeEnd[kind] = -1;
 }
+
+void CPelkDoc::OnTabClick(int tab) {
+  const int kind = list_engine::KindOfTab(tab);
+  if (kind >= 0) ShowList(kind, kModeAll, false);
+}
+
+CStr CPelkDoc::GetCellText(int row, int field) const {
+  CStr text;
+  Rows.Visit(ListKind, [&](const auto& rows) {
+    text = list_engine::CellText(rows, RowCount[ListKind], row, field);
+  });
+  return text;
+}
+
+CStr CPelkDoc::GetRowText(int row) const {
+  if (row != -1 && (row < 0 || row >= RowCount[ListKind])) return CStr();
+  return list_engine::RowText(ListKind, Layouts[ListKind], row,
+                              [this, row](int field) { return GetCellText(row, field); });
+}
+
+void CPelkDoc::MoveMarkedRows(int targetRow) {
+  Rows.Visit(ListKind, [&](auto& rows) {
+    SetListState(ListKind, list_engine::MoveMarkedRows(rows, GetListState(ListKind), targetRow));
+  });
+}
+
+void CPelkDoc::RemoveMarkedRows() {
+  if (CurRow[ListKind] == -1) return;
+  Rows.Visit(ListKind, [&](auto& rows) {
+    SetListState(ListKind, list_engine::RemoveMarkedRows(rows, GetListState(ListKind)));
+  });
+  UpdateTotals();
+}
+
+ListState CPelkDoc::GetListState(int kind) const {
+  if (kind < 0 || kind >= kRecordTypeCount) return {};
+  return {RowCount[kind], CurRow[kind], RangeEnd[kind]};
+}
+
+void CPelkDoc::SetListState(int kind, const ListState& state) {
+  if (kind < 0 || kind >= kRecordTypeCount) return;
+  RowCount[kind] = state.count;
+  CurRow[kind] = state.curRow;
+  RangeEnd[kind] = state.rangeEnd;
+}
+
+// The totals bar's figures follow the shown list and its marked rows; the
+// totals model recomputes them here once it has its figures.
+void CPelkDoc::UpdateTotals() { Totals.Update(); }

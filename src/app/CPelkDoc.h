@@ -10,6 +10,7 @@
 #include "CListRows.h"
 #include "CListTotals.h"
 #include "CRechnungsLayoutArray.h"
+#include "ListEngine.h"
 #include "database/CDatabaseSet.h"
 #include "records/CExtraktParam.h"
 #include "records/CSortKeys.h"
@@ -23,10 +24,11 @@
 // saves at once.
 class CPelkDoc {
  public:
-  // List modes.
-  static constexpr int kModeAll = 0;      // all records that pass the data filter
-  static constexpr int kModeSearch = 1;   // the result of the search
-  static constexpr int kModeExtract = 2;  // the result of the extraction
+  // List modes: all records that pass the data filter, the result of the
+  // search, the result of the extraction.
+  static constexpr int kModeAll = list_engine::kModeAll;
+  static constexpr int kModeSearch = list_engine::kModeSearch;
+  static constexpr int kModeExtract = list_engine::kModeExtract;
 
   // Profile sections of the per-list state and the options.
   static constexpr const char* kLayoutSection = "SpLay";
@@ -54,12 +56,50 @@ class CPelkDoc {
   // The customer list in mode 0, no row counted, no current row and no marked
   // range in any list; the row buffers stay as they are.
   void ResetListState();
-  // Fetches the rows of the kind under the data filter and sorts them by the
-  // list's sort keys; the kind and mode become current. With keep the current
-  // row and the marked range stay where they still fit, otherwise both are
-  // cleared. (Search and extraction results are not run again yet: every mode
-  // shows all filtered rows.)
+  // Shows a list: unless keep, the kind and mode become current and the rows
+  // are fetched again (mode 0: all rows under the data filter; 1 and 2: the
+  // stored search or extraction run again); the rows are sorted by the list's
+  // sort keys and the current row and marked range are found again by their
+  // records. With keep, kind and mode are ignored and the shown rows are only
+  // sorted again (rows removed from the list stay out). Then the totals (not
+  // with keep) and the views are updated; a change of kind scrolls the view
+  // back to its first column. A kind outside 0..9 changes nothing.
   void ShowList(int kind, int mode, bool keep);
+  // A click on tab `tab` of the list register: its list in mode 0.
+  void OnTabClick(int tab);
+
+  // The display text of a field of a row of the shown list, on one line.
+  CStr GetCellText(int row, int field) const;
+  // One line of the shown list for the text export and the clipboard; row -1
+  // is the header line. A row outside the list gives an empty text.
+  CStr GetRowText(int row) const;
+  // Moves the marked rows of the shown list so that the first lands on the
+  // target row; nothing without a current row.
+  void MoveMarkedRows(int targetRow);
+  // Takes the marked rows out of the shown list (not out of the databases)
+  // and updates the totals; nothing without a current row.
+  void RemoveMarkedRows();
+
+  // Copies of rows of the list of type T (for dialogs and cards, which never
+  // get pointers into the rows): the row (a default record outside the list)
+  // and the marked rows.
+  template <typename T>
+  T CopyRow(int row) const {
+    constexpr int kind = list_engine::GetRecordTypeIndex<T>();
+    return CopyRecordAt(Rows.Get<kind>(), RowCount[kind], row);
+  }
+  template <typename T>
+  std::vector<T> CopyMarkedRows() const {
+    constexpr int kind = list_engine::GetRecordTypeIndex<T>();
+    const ListState state = GetListState(kind);
+    const auto& rows = Rows.Get<kind>();
+    if (!state.HasMarkedRange(static_cast<int>(rows.size()))) return {};
+    return std::vector<T>(rows.begin() + state.curRow, rows.begin() + state.rangeEnd + 1);
+  }
+
+  // The count, current row and marked range of a list.
+  ListState GetListState(int kind) const;
+  void SetListState(int kind, const ListState& state);
   // Tells every view to show the current list again; selectRow scrolls the
   // current row into sight, resetHorizontal scrolls back to the first column.
   void UpdateViews(bool selectRow, bool resetHorizontal);
@@ -111,7 +151,8 @@ class CPelkDoc {
   void LoadListSettings(int kind);
   void LoadOptions();
   void WriteOptions() const;
-  void FetchRows(int kind);
+  void BuildList(int kind, int mode, bool keep);
+  void UpdateTotals();
 
   std::vector<ViewListener> viewListeners_;
   CDatabaseSet::LoadOutcome loadOutcome_ = CDatabaseSet::LoadOutcome::kLoaded;

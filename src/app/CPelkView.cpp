@@ -27,21 +27,6 @@ constexpr int kRowNumberPadding = 9;
 constexpr int kMinRowNumberDigits = 1000;  // the row-number column fits at least "1000"
 constexpr int kCellMargin = 6;
 
-// A cell shows one line: carriage returns go, line feeds become "| ".
-CStr OneLine(const CStr& text) {
-  if (text.Find('\n') < 0 && text.Find('\r') < 0) return text;
-  std::string line;
-  for (char c : text.Bytes()) {
-    if (c == '\r') continue;
-    if (c == '\n') {
-      line += "| ";
-    } else {
-      line += c;
-    }
-  }
-  return CStr::FromBytes(line);
-}
-
 }  // namespace
 
 const std::vector<CPelkView::MenuEntry>& CPelkView::ContextMenuEntries() {
@@ -95,15 +80,7 @@ int& CPelkView::Current() { return document_.CurRow[Kind()]; }
 int& CPelkView::RangeEnd() { return document_.RangeEnd[Kind()]; }
 CColumnLayout& CPelkView::Layout() { return document_.Layouts[Kind()]; }
 
-CStr CPelkView::CellText(int row, int field) const {
-  CStr text;
-  document_.Rows.Visit(Kind(), [&](const auto& rows) {
-    if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) {
-      text = OneLine(rows[static_cast<std::size_t>(row)].GetFieldText(field));
-    }
-  });
-  return text;
-}
+CStr CPelkView::CellText(int row, int field) const { return document_.GetCellText(row, field); }
 
 void CPelkView::OnDocumentUpdate(bool selectRow, bool resetHorizontal) {
   if (selectRow) EnsureRowVisible(Current());
@@ -391,6 +368,7 @@ void CPelkView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   UpdateCursorAt(event->position().toPoint(), event->buttons(), event->modifiers());
   resizingColumn_ = -1;
+  MarkingDone();
 }
 
 void CPelkView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -408,7 +386,16 @@ void CPelkView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void CPelkView::keyReleaseEvent(QKeyEvent* /*event*/) { UpdateCursor(); }
+void CPelkView::keyReleaseEvent(QKeyEvent* /*event*/) {
+  UpdateCursor();
+  MarkingDone();
+}
+
+// The marked rows may have changed: the totals and the frame follow.
+void CPelkView::MarkingDone() {
+  document_.Totals.Update();
+  document_.UpdateViews(false, false);
+}
 
 bool CPelkView::HandleKey(int key, Qt::KeyboardModifiers modifiers, int repeat) {
   const bool ctrl = modifiers & Qt::ControlModifier;
@@ -472,9 +459,15 @@ void CPelkView::OpenCurrentRecord() {
   document_.OpenCurrentRecord();
 }
 
-void CPelkView::MoveMarkedRows(int /*targetRow*/) {}
+void CPelkView::MoveMarkedRows(int targetRow) {
+  document_.MoveMarkedRows(targetRow);
+  Repaint();
+}
 
-void CPelkView::RemoveMarkedRows() {}
+void CPelkView::RemoveMarkedRows() {
+  document_.RemoveMarkedRows();
+  Repaint();
+}
 
 // --- context menu --------------------------------------------------------
 

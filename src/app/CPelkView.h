@@ -148,6 +148,7 @@ class CPelkView : public QAbstractScrollArea {
   // the document's list engine offers them.
   void MoveMarkedRows(int targetRow);
   void RemoveMarkedRows();
+  void MarkingDone();
 
   CPelkDoc& document_;
   QFont screenFont_;

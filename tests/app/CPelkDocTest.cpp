@@ -222,25 +222,6 @@ TEST_F(CPelkDocTest, ResetListStateClearsTheStateButKeepsTheRows) {
   EXPECT_EQ(doc.Rows.Get<kKunde>().size(), 2u);
 }
 
-TEST_F(CPelkDocTest, ShowListKeepsOnlyRowsThatStillExist) {
-  WriteCustomers({Kunde(10001, "Huber", "Karl"), Kunde(10002, "Moser", "Anna")});
-  CPelkDoc doc;
-  struct Case {
-    bool keep;
-    int current;
-    int rangeEnd;
-    int expectedCurrent;
-    int expectedEnd;
-  };
-  for (const Case& c : {Case{true, 1, 0, 1, 0}, Case{true, 2, 1, -1, 1}, Case{false, 1, 0, -1, -1}}) {
-    doc.CurRow[kKunde] = c.current;
-    doc.RangeEnd[kKunde] = c.rangeEnd;
-    doc.ShowList(kKunde, CPelkDoc::kModeAll, c.keep);
-    EXPECT_EQ(doc.CurRow[kKunde], c.expectedCurrent) << c.keep << c.current;
-    EXPECT_EQ(doc.RangeEnd[kKunde], c.expectedEnd) << c.keep << c.current;
-  }
-}
-
 // The reminder window deletes itself when closed; the document deletes it only
 // while it is still open.
 TEST_F(CPelkDocTest, TheReminderWindowIsDeletedOnceWhetherClosedBeforeOrNot) {

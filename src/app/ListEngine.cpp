@@ -1,0 +1,55 @@
+#include "ListEngine.h"
+
+#include <string>
+
+#include "CColumnLayout.h"
+#include "records/GlobalConstants.h"
+
+namespace list_engine {
+
+ListState CompleteRange(ListState state) {
+  if (state.curRow == -1) {
+    state.curRow = state.rangeEnd;
+  } else if (state.rangeEnd == -1) {
+    state.rangeEnd = state.curRow;
+  }
+  if (state.rangeEnd < state.curRow) std::swap(state.curRow, state.rangeEnd);
+  return state;
+}
+
+CStr OneLine(const CStr& text) {
+  std::string line;
+  line.reserve(text.Bytes().size());
+  for (char c : text.Bytes()) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      line += "| ";
+    } else {
+      line += c;
+    }
+  }
+  return CStr::FromBytes(line);
+}
+
+CStr RowText(int kind, const CColumnLayout& layout, int row,
+             const std::function<CStr(int field)>& cellText) {
+  const bool header = row == -1;
+  CStr line = header ? CStr("Zeile") : CStr::CStr_FromInt(row + 1, "%d");
+  const int shown = std::clamp(layout.GetShown(), 0, CColumnLayout::kSlotCount);
+  for (int column = 0; column < shown; ++column) {
+    const int field = layout.GetFieldId(column);
+    line += '\t';
+    line += header ? GlobalConstants::Get().FieldLabel(kind, field) : cellText(field);
+  }
+  line += '\n';
+  return line;
+}
+
+int KindOfTab(int tab) {
+  if (tab < 0 || tab >= kRecordTypeCount) return -1;
+  return GlobalConstants::Get().ListTabOrder[static_cast<std::size_t>(tab)];
+}
+
+int TabOfKind(int kind) { return GlobalConstants::Get().TabOfRecordType(kind); }
+
+}  // namespace list_engine

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "ListSearch.h"
+#include "records/CSortKeys.h"
+#include "records/CStr.h"
+#include "records/RecordTemplates.h"
+
+class CColumnLayout;
+
+// Where a list stands: the number of rows in use at the start of its buffer,
+// the current row and the other end of the marked range. Either both rows
+// are -1, or 0 <= curRow <= rangeEnd < count; the marked rows run from the
+// current row to the end.
+struct ListState {
+  int count = 0;
+  int curRow = -1;
+  int rangeEnd = -1;
+
+  bool operator==(const ListState&) const = default;
+  // True when the state holds a marked range inside the rows of the buffer.
+  bool HasMarkedRange(int bufferSize) const {
+    return curRow >= 0 && curRow <= rangeEnd && rangeEnd < count && count <= bufferSize;
+  }
+};
+
+// The operations on the rows of one list, for any of the ten row types: the
+// rebuild (fetch, sort, find the current row and marked range again), moving
+// and removing the marked rows, and the texts of cells and lines.
+namespace list_engine {
+
+// List modes.
+inline constexpr int kModeAll = 0;
+inline constexpr int kModeSearch = 1;
+inline constexpr int kModeExtract = 2;
+
+// The list kind (= record type index) of a row type; -1 for any other type.
+template <typename T>
+constexpr int GetRecordTypeIndex() {
+  if constexpr (requires { T::kRecordType; }) {
+    return T::kRecordType;
+  } else {
+    return -1;
+  }
+}
+
+// The rows of a list in a mode: all rows under the data filter (mode 0 and
+// any unknown mode), the search result (1) or the extraction result (2).
+template <typename T>
+std::vector<T> FetchRows(const CDatabaseSet& db, int mode, const CSuchParam& search,
+                         const CExtraktParam& extract) {
+  switch (mode) {
+    case kModeSearch: return list_search::SearchRecords<T>(db, search);
+    case kModeExtract: return list_search::ExtractRecords<T>(db, extract);
+    default: return list_search::FilteredRows<T>(db);
+  }
+}
+
+// Finds a record again among rows by its field texts: the first row that
+// IsEqual to it, as FindRecord gives, but with the record's texts formatted
+// once and each row's comparison stopped at its first differing field.
+template <typename T>
+class RecordFinder {
+ public:
+  explicit RecordFinder(const T& key) : key_(key) {
+    const int fields = FieldCount();
+    texts_.reserve(static_cast<std::size_t>(std::max(fields - 1, 0)));
+    for (int field = 1; field < fields; ++field) texts_.push_back(key.GetFieldText(field));
+  }
+
+  // The index of the first of the count rows equal to the record, else -1.
+  int FindIn(const std::vector<T>& rows, int count) const {
+    count = std::clamp(count, 0, static_cast<int>(rows.size()));
+    for (int i = 0; i < count; ++i) {
+      // Equal texts are what IsEqual asks first; a type that compares more
+      // than its texts (the customer's skin and health data) decides then.
+      if (TextsEqual(rows[i]) && rows[i].IsEqual(key_)) return i;
+    }
+    return -1;
+  }
+
+ private:
+  static int FieldCount() { return static_cast<int>(T::FieldDefs().size()); }
+
+  bool TextsEqual(const T& row) const {
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      if (row.GetFieldText(static_cast<int>(i) + 1) != texts_[i]) return false;
+    }
+    return true;
+  }
+
+  T key_;
+  std::vector<CStr> texts_;
+};
+
+// A finder for the record at the row, or none when the row is -1 (a side
+// without a row stays without one) or outside the rows in use.
+template <typename T>
+std::optional<RecordFinder<T>> FinderAt(const std::vector<T>& rows, int count, int row) {
+  if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return std::nullopt;
+  return RecordFinder<T>(rows[static_cast<std::size_t>(row)]);
+}
+
+// The marked range completed after a rebuild: a side that was not found
+// takes the other one's row, and the current row comes first.
+ListState CompleteRange(ListState state);
+
+// Rebuilds the rows of a list. Unless keep, the rows are replaced by what
+// fetch() returns; with keep they stay as they are (rows removed from the
+// list stay out). Then the rows in use are sorted by the keys and the current
+// row and the end of the marked range are found again by their records.
+template <typename T, typename Fetch>
+ListState BuildList(std::vector<T>& rows, const ListState& old, bool keep, const CSortKeys& keys,
+                    Fetch&& fetch) {
+  const std::optional<RecordFinder<T>> current = FinderAt(rows, old.count, old.curRow);
+  const std::optional<RecordFinder<T>> end = FinderAt(rows, old.count, old.rangeEnd);
+  ListState state;
+  if (!keep) rows = std::forward<Fetch>(fetch)();
+  state.count = keep ? std::clamp(old.count, 0, static_cast<int>(rows.size()))
+                     : static_cast<int>(rows.size());
+  if (state.count > 1) QuickSortRecords(rows, 0, state.count - 1, keys);
+  state.curRow = current ? current->FindIn(rows, state.count) : -1;
+  state.rangeEnd = end ? end->FindIn(rows, state.count) : -1;
+  return CompleteRange(state);
+}
+
+// Moves the marked rows so that the first of them lands on the target row
+// (limited so that the block stays inside the list); the block stays marked.
+// Nothing happens without a current row or when the target is the current row.
+template <typename T>
+ListState MoveMarkedRows(std::vector<T>& rows, ListState state, int targetRow) {
+  if (!state.HasMarkedRange(static_cast<int>(rows.size())) || targetRow == state.curRow) {
+    return state;
+  }
+  const int n = state.rangeEnd - state.curRow + 1;
+  targetRow = std::clamp(targetRow, 0, state.count - n);
+  const auto row = [&rows](int index) { return rows.begin() + index; };
+  if (targetRow < state.curRow) {
+    std::rotate(row(targetRow), row(state.curRow), row(state.rangeEnd + 1));
+  } else {
+    std::rotate(row(state.curRow), row(state.rangeEnd + 1), row(targetRow + n));
+  }
+  state.curRow = targetRow;
+  state.rangeEnd = targetRow + n - 1;
+  return state;
+}
+
+// Takes the marked rows out of the list (the buffer keeps its size; the rows
+// after the block move up). Afterwards the row that followed the block is
+// marked, or the new last row, or none in an empty list.
+template <typename T>
+ListState RemoveMarkedRows(std::vector<T>& rows, ListState state) {
+  if (!state.HasMarkedRange(static_cast<int>(rows.size()))) return state;
+  RemoveRecordAt(rows, state.count, state.curRow, state.rangeEnd - state.curRow + 1);
+  state.curRow = std::min(state.curRow, state.count - 1);
+  state.rangeEnd = state.curRow;
+  return state;
+}
+
+// The text on one line: carriage returns dropped, each line feed shown as "| ".
+CStr OneLine(const CStr& text);
+
+// The display text of a field of a row as a cell shows it; empty for a row
+// outside the rows in use.
+template <typename T>
+CStr CellText(const std::vector<T>& rows, int count, int row, int field) {
+  if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return CStr();
+  return OneLine(rows[static_cast<std::size_t>(row)].GetFieldText(field));
+}
+
+// One line of a list for the text export and the clipboard: the row number
+// (row -1: "Zeile") and then the cell text (row -1: the field label) of each
+// shown column, separated by tabs and ended by a line feed.
+CStr RowText(int kind, const CColumnLayout& layout, int row,
+             const std::function<CStr(int field)>& cellText);
+
+// The list kind on a tab of the list register and the tab of a list kind;
+// -1 outside 0..9.
+int KindOfTab(int tab);
+int TabOfKind(int kind);
+
+}  // namespace list_engine

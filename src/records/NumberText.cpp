@@ -13,7 +13,7 @@ bool IsFloatConversion(char c) {
   return c == 'f' || c == 'F' || c == 'e' || c == 'E' || c == 'g' || c == 'G';
 }
 
-// The length of the conversion spec at format[start] ('%' included), or 0
+// The length of the conversion pattern at format[start] ('%' included), or 0
 // when it is not a floating-point conversion.
 std::size_t FloatSpecLength(std::string_view format, std::size_t start) {
   std::size_t i = start + 1;
@@ -24,17 +24,17 @@ std::size_t FloatSpecLength(std::string_view format, std::size_t start) {
   return 0;
 }
 
-std::string FormatOne(std::string_view spec, double value) {
-  const std::string specText(spec);
+std::string FormatOne(std::string_view pattern, double value) {
+  const std::string patternText(pattern);
   char buffer[512];
-  const int length = std::snprintf(buffer, sizeof buffer, specText.c_str(), value);
+  const int length = std::snprintf(buffer, sizeof buffer, patternText.c_str(), value);
   std::string text;
   if (length < 0) return text;
   if (static_cast<std::size_t>(length) < sizeof buffer) {
     text.assign(buffer, static_cast<std::size_t>(length));
   } else {
     text.resize(static_cast<std::size_t>(length) + 1);
-    std::snprintf(text.data(), text.size(), specText.c_str(), value);
+    std::snprintf(text.data(), text.size(), patternText.c_str(), value);
     text.resize(static_cast<std::size_t>(length));
   }
   for (char& c : text) {
@@ -46,25 +46,25 @@ std::string FormatOne(std::string_view spec, double value) {
 }  // namespace
 
 CStr FormatNumber(double value, const char* format) {
-  const std::string_view spec(format ? format : "");
+  const std::string_view pattern(format ? format : "");
   std::string out;
   bool used = false;
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    if (spec[i] != '%') {
-      out += spec[i];
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%') {
+      out += pattern[i];
       continue;
     }
-    if (i + 1 < spec.size() && spec[i + 1] == '%') {
+    if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
       out += '%';
       ++i;
       continue;
     }
-    const std::size_t length = used ? 0 : FloatSpecLength(spec, i);
+    const std::size_t length = used ? 0 : FloatSpecLength(pattern, i);
     if (length == 0) {
-      out += spec[i];
+      out += pattern[i];
       continue;
     }
-    out += FormatOne(spec.substr(i, length), value);
+    out += FormatOne(pattern.substr(i, length), value);
     used = true;
     i += length - 1;
   }

@@ -12,7 +12,7 @@
 // tests of what is made of the shown list: printouts, text and e-mail.
 class ListTestDocument : public AppTestBase {
  protected:
-  struct ColumnSpec {
+  struct ShownColumn {
     int field;
     int width;
     int align = CColumnLayout::kAlignLeft;
@@ -40,11 +40,11 @@ class ListTestDocument : public AppTestBase {
   }
 
   // Shows the list with exactly these columns.
-  void Show(int kind, std::initializer_list<ColumnSpec> columns) {
+  void Show(int kind, std::initializer_list<ShownColumn> columns) {
     CColumnLayout& layout = doc->Layouts[kind];
     layout.SetDefault(kind);
     int slot = 0;
-    for (const ColumnSpec& column : columns) {
+    for (const ShownColumn& column : columns) {
       layout.SetColumn(slot++, column.field, column.width, column.align);
     }
     layout.SetShown(slot);

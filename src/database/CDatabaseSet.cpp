@@ -52,6 +52,11 @@ void CDatabaseSet::GetDataDateRange(CDatum& from, CDatum& to) const {
   to = observation_periods::EndOfDay(to);
 }
 
+CStr CDatabaseSet::GetPeriodText() const {
+  return CStr("Beobachtungszeitraum BZR1:  ") + BZR1.GetText("%d.%m.%Y") +
+         CStr("  /  Vergleichszeitraum BZR2:  ") + BZR2.GetText("%d.%m.%Y");
+}
+
 void CDatabaseSet::SetProgramDir(const std::string& dir) {
   programDir_ = dir;
   if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';

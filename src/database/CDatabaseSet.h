@@ -88,6 +88,10 @@ class CDatabaseSet {
   // The first and last day with data: purchase dates of the sales and dates
   // of the done appointments; today when there are none.
   void GetDataDateRange(CDatum& from, CDatum& to) const;
+  // The second heading line of printouts: "Beobachtungszeitraum BZR1:  <BZR1>
+  //  /  Vergleichszeitraum BZR2:  <BZR2>", each period as "dd.mm.yyyy bis
+  // dd.mm.yyyy" (empty when the period is not valid).
+  CStr GetPeriodText() const;
 
   // Adds a record to one of this set's slots (growing it by 50 when full) and
   // keeps the slot sorted; writes the databases of the flags when save is

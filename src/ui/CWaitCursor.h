@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCursor>
+
 #include <QGuiApplication>
 
 // Shows the wait cursor for the lifetime of the object.

@@ -15,6 +15,7 @@
 #include "CSingleInstance.h"
 #include "CSplashDialog.h"
 #include "CTotalsBar.h"
+#include "DocumentCommands.h"
 #include "PrivateTempFolder.h"
 #include "QtCurrencyQuestion.h"
 #include "ui/AppPrinter.h"
@@ -173,6 +174,7 @@ bool CPelkApp::CreateMainWindow() {
   view->SetCommandLookup([frame](int id) { return frame->GetAction(id); });
   frame_->SetView(view);
   frame_->SetTotalsBar(new CTotalsBar(*document_));
+  RegisterDocumentCommands(*frame_, *document_);
   return frame_->CheckScreen();
 }
 

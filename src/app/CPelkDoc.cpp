@@ -128,6 +128,7 @@ void CPelkDoc::ShowList(int kind, int mode, bool keep) {
     ListKind = kind;
     ListMode = mode == kModeSearch || mode == kModeExtract ? mode : kModeAll;
   }
+  if (!keep) Counts.Invalidate();
   {
     const CWaitCursor wait;
     BuildList(ListKind, ListMode, keep);
@@ -196,3 +197,25 @@ void CPelkDoc::SetListState(int kind, const ListState& state) {
 // The totals bar's figures follow the shown list and its marked rows; the
 // totals model recomputes them here once it has its figures.
 void CPelkDoc::UpdateTotals() { Totals.Update(); }
+
+// ---------------------------------------------------------------------------
+// Commands of the subsystems that come later
+
+void CPelkDoc::OpenKundenKarte(bool, CKunde) {}
+void CPelkDoc::OnKundenImport() {}
+void CPelkDoc::OnKundenanalyse() {}
+void CPelkDoc::OnTerminservicekarte() {}
+void CPelkDoc::OpenProduktKarte(bool) {}
+void CPelkDoc::OnProduktImport() {}
+void CPelkDoc::OpenGruppenKarte(bool) {}
+void CPelkDoc::OnTopKundenliste() {}
+void CPelkDoc::OpenUmsatzKarte(bool, const CUmsatz*) {}
+void CPelkDoc::OnBestellungen() {}
+void CPelkDoc::OnDemowaren() {}
+void CPelkDoc::PrintInvoice(int) {}
+void CPelkDoc::OnRechnungslayout() {}
+void CPelkDoc::OnZielplanung() {}
+void CPelkDoc::OnPlanungsgrafik() {}
+void CPelkDoc::OnPerformanceIndikatoren() {}
+void CPelkDoc::OnProGrpAnalyse() {}
+void CPelkDoc::OnDatenbankStatistik() {}

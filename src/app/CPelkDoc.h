@@ -10,6 +10,7 @@
 #include "CListRows.h"
 #include "CListTotals.h"
 #include "CRechnungsLayoutArray.h"
+#include "CommandCounts.h"
 #include "ListEngine.h"
 #include "database/CDatabaseSet.h"
 #include "records/CExtraktParam.h"
@@ -121,6 +122,34 @@ class CPelkDoc {
   // with the reminder lists and does nothing yet.
   void OnMeldefunktionen();
 
+  // ---- Commands of the record cards and data import, orders and invoices,
+  // target planning, analyses and reminders. Those subsystems are not part
+  // of the program yet: each of these does nothing, and its command stays
+  // disabled until the subsystem comes.
+  // The customer card: a new customer (from the record given) or the one of
+  // the current row or one picked.
+  void OpenKundenKarte(bool isNew, CKunde kunde);
+  void OnKundenImport();
+  void OnKundenanalyse();
+  void OnTerminservicekarte();
+  void OpenProduktKarte(bool isNew);
+  void OnProduktImport();
+  void OpenGruppenKarte(bool isNew);
+  void OnTopKundenliste();
+  // The sales card: a new sale, pre-filled from the template when there is
+  // one, or the sale of the current row or one picked.
+  void OpenUmsatzKarte(bool isNew, const CUmsatz* vorlage);
+  void OnBestellungen();
+  void OnDemowaren();
+  // A customer invoice of the marked sales rows with invoice layout 1..8.
+  void PrintInvoice(int layout);
+  void OnRechnungslayout();
+  void OnZielplanung();
+  void OnPlanungsgrafik();
+  void OnPerformanceIndikatoren();
+  void OnProGrpAnalyse();
+  void OnDatenbankStatistik();
+
   // The sort keys a list has before the profile is read.
   static CSortKeys DefaultSortKeys(int kind);
 
@@ -146,6 +175,10 @@ class CPelkDoc {
   // closed, which clears this pointer, so it is never deleted twice.
   QPointer<QWidget> MeldDialog;
   CListTotals Totals;
+  // The counts over whole databases that the commands' enable rules read;
+  // counted again after every rebuild of a list, which follows every change
+  // of the data or the data filter.
+  CommandCounts Counts;
 
  private:
   void LoadListSettings(int kind);

@@ -56,15 +56,153 @@ bool BarShown(const BarVisibility& bars, int id) {
   }
 }
 
-CommandState ComputeCommand(int id, const BarVisibility& bars, const HandlerCheck& hasHandler) {
-  CommandState state;
-  if (IsBarToggle(id)) {
-    state.enabled = true;
-    state.checked = BarShown(bars, id);
-    return state;
+// ---------------------------------------------------------------------------
+// Enable rules. K is the list shown; N(k) the rows of list k as last built,
+// R(k) its current row (-1: none); F(k) the rows list k would have under the
+// data filter (counted once per change of data or filter).
+
+int K(const CPelkDoc& doc) { return doc.ListKind; }
+
+bool IsKind(int kind) { return kind >= 0 && kind < kRecordTypeCount; }
+
+int N(const CPelkDoc& doc, int kind) { return IsKind(kind) ? doc.RowCount[kind] : 0; }
+
+int R(const CPelkDoc& doc, int kind) {
+  if (!IsKind(kind)) return -1;
+  const int row = doc.CurRow[kind];
+  return row >= 0 && row < doc.RowCount[kind] ? row : -1;
+}
+
+int F(const CPelkDoc& doc, int kind) { return doc.Counts.ListCount(doc.Databases, kind); }
+
+// Capacity rules: whether the database may take one more record.
+bool KundenRoom(const CPelkDoc& d) { return !d.Databases.Kunden.IsFull(); }
+bool ProdukteRoom(const CPelkDoc& d) { return !d.Databases.Produkte.IsFull(); }
+bool UmsaetzeRoom(const CPelkDoc& d) { return !d.Databases.Umsaetze.IsFull(); }
+bool GruppenRoom(const CPelkDoc& d) { return !d.Databases.Gruppen.IsFull(); }
+
+bool HasRows(const CPelkDoc& d) { return N(d, K(d)) > 0; }
+bool HasSeveralRows(const CPelkDoc& d) { return N(d, K(d)) > 1; }
+bool HasCurrentRow(const CPelkDoc& d) { return R(d, K(d)) >= 0; }
+bool HasFilteredRows(const CPelkDoc& d) { return F(d, K(d)) > 0; }
+bool HasCustomers(const CPelkDoc& d) { return F(d, kKunde) > 0; }
+bool HasProducts(const CPelkDoc& d) { return F(d, kProdukt) > 0; }
+bool HasGroups(const CPelkDoc& d) { return F(d, kGruppe) > 0; }
+bool HasSales(const CPelkDoc& d) { return F(d, kUmsatz) > 0; }
+bool OnSalesRow(const CPelkDoc& d) { return K(d) == kUmsatz && R(d, kUmsatz) >= 0; }
+bool OnPlanRow(const CPelkDoc& d) { return K(d) == kZielPlan && R(d, kZielPlan) >= 0; }
+bool NoReminderWindow(const CPelkDoc& d) { return d.MeldDialog.isNull(); }
+bool HasCurrentPlan(const CPelkDoc& d) { return d.Counts.CurrentPlanCount(d.Databases) > 0; }
+bool SeveralGroupsStored(const CPelkDoc& d) { return d.Databases.Gruppen.GetCount() > 1; }
+
+bool CanAddProduct(const CPelkDoc& d) {
+  return ProdukteRoom(d) && d.Databases.Gruppen.GetCount() >= 1;
+}
+bool CanAddSale(const CPelkDoc& d) {
+  return UmsaetzeRoom(d) && HasCustomers(d) && d.Databases.Produkte.GetCount() >= 1;
+}
+bool CanContinueSales(const CPelkDoc& d) { return OnSalesRow(d) && UmsaetzeRoom(d); }
+
+// The current product or product group had customers in the first
+// observation period ("Kundenanzahl BZR1"), when that list is shown with a
+// current row.
+bool CurrentRowHasCustomers(const CPelkDoc& d) {
+  const int kind = K(d);
+  const int row = R(d, kind);
+  const auto customersIn = [row](const auto& rows) {
+    return row >= 0 && row < static_cast<int>(rows.size()) &&
+           rows[static_cast<std::size_t>(row)].GetKundenBzr1() > 0;
+  };
+  if (kind == kProdukt) return customersIn(d.Rows.Get<kProdukt>());
+  if (kind == kGruppe) return customersIn(d.Rows.Get<kGruppe>());
+  return false;
+}
+
+bool KinderModus(const CPelkDoc& d, int mode) {
+  return d.Databases.DatFilter.GetKinderModus() == mode;
+}
+bool KinderOhneNr(const CPelkDoc& d) { return KinderModus(d, 0); }
+bool KinderMitNr(const CPelkDoc& d) { return KinderModus(d, 1); }
+bool AlleKinder(const CPelkDoc& d) { return KinderModus(d, 2); }
+bool AutoBkupSet(const CPelkDoc& d) { return d.AutoBkup; }
+bool AutoMeldSet(const CPelkDoc& d) { return d.AutoMeld; }
+bool AutoZielSet(const CPelkDoc& d) { return d.AutoZiel; }
+
+using Rule = bool (*)(const CPelkDoc&);
+
+struct CommandRule {
+  int id;
+  // False while the subsystem that handles the command is not part of the
+  // program yet: the command stays disabled whatever its rule says.
+  bool available;
+  Rule enabled;  // null: always enabled
+  Rule checked;  // null: no mark
+};
+
+constexpr bool kLater = false;
+constexpr bool kNow = true;
+
+constexpr std::array kRules = {
+    // File
+    CommandRule{32780, kNow, HasRows, nullptr},
+    CommandRule{57609, kNow, HasRows, nullptr},
+    CommandRule{57607, kNow, HasRows, nullptr},
+    // Edit
+    CommandRule{32790, kNow, HasCurrentRow, nullptr},
+    CommandRule{32791, kNow, HasSeveralRows, nullptr},
+    CommandRule{32792, kNow, HasFilteredRows, nullptr},
+    CommandRule{32793, kNow, HasFilteredRows, nullptr},
+    CommandRule{32796, kLater, NoReminderWindow, nullptr},
+    // Customers
+    CommandRule{32800, kLater, KundenRoom, nullptr},
+    CommandRule{32801, kLater, HasCustomers, nullptr},
+    CommandRule{32803, kLater, KundenRoom, nullptr},
+    CommandRule{32804, kLater, HasCustomers, nullptr},
+    CommandRule{32805, kNow, nullptr, KinderOhneNr},
+    CommandRule{32806, kNow, nullptr, KinderMitNr},
+    CommandRule{32807, kNow, nullptr, AlleKinder},
+    CommandRule{32810, kLater, HasCustomers, nullptr},
+    // Products
+    CommandRule{32820, kLater, CanAddProduct, nullptr},
+    CommandRule{32821, kLater, HasProducts, nullptr},
+    CommandRule{32823, kLater, ProdukteRoom, nullptr},
+    CommandRule{32824, kLater, GruppenRoom, nullptr},
+    CommandRule{32825, kLater, HasGroups, nullptr},
+    CommandRule{32827, kLater, CurrentRowHasCustomers, nullptr},
+    // Sales
+    CommandRule{32830, kLater, CanAddSale, nullptr},
+    CommandRule{32831, kLater, CanContinueSales, nullptr},
+    CommandRule{32832, kLater, HasSales, nullptr},
+    CommandRule{32834, kLater, nullptr, nullptr},
+    CommandRule{32835, kLater, HasProducts, nullptr},
+    // The invoices (32840 to 32847 share this entry). The invoice layouts add
+    // their own conditions (one customer, no more rows than positions) and
+    // captions when they come.
+    CommandRule{CommandId::kRechnung1, kLater, OnSalesRow, nullptr},
+    // Target planning
+    CommandRule{32851, kLater, nullptr, nullptr},
+    CommandRule{32852, kLater, HasCurrentPlan, nullptr},
+    CommandRule{32853, kLater, OnPlanRow, nullptr},
+    // Settings
+    CommandRule{32862, kNow, nullptr, AutoBkupSet},
+    CommandRule{32863, kNow, nullptr, AutoMeldSet},
+    CommandRule{32864, kNow, nullptr, AutoZielSet},
+    CommandRule{32867, kLater, nullptr, nullptr},
+    // Information
+    CommandRule{32870, kLater, nullptr, nullptr},
+    CommandRule{32871, kLater, SeveralGroupsStored, nullptr},
+    CommandRule{32872, kLater, nullptr, nullptr},
+};
+
+constexpr int kInvoiceCount = 8;
+
+const CommandRule* FindRule(int id) {
+  if (id >= CommandId::kRechnung1 && id < CommandId::kRechnung1 + kInvoiceCount) {
+    id = CommandId::kRechnung1;
   }
-  state.enabled = hasHandler && hasHandler(id);
-  return state;
+  const auto found = std::find_if(kRules.begin(), kRules.end(),
+                                  [id](const CommandRule& rule) { return rule.id == id; });
+  return found == kRules.end() ? nullptr : &*found;
 }
 
 void ComputePanes(const CPelkDoc& document, FrameState& state) {
@@ -84,6 +222,38 @@ void ComputePanes(const CPelkDoc& document, FrameState& state) {
 
 }  // namespace
 
+CommandState ComputeCommand(int id, const CPelkDoc* document, const BarVisibility& bars,
+                            const HandlerCheck& hasHandler) {
+  CommandState state;
+  if (IsBarToggle(id)) {
+    state.enabled = true;
+    state.checked = BarShown(bars, id);
+    return state;
+  }
+  state.enabled = hasHandler && hasHandler(id);
+  const CommandRule* rule = FindRule(id);
+  if (rule == nullptr) return state;
+  if (!rule->available) state.enabled = false;
+  if (document == nullptr) {
+    // Without a document only the commands that are always enabled are.
+    if (rule->enabled != nullptr) state.enabled = false;
+    return state;
+  }
+  if (state.enabled && rule->enabled != nullptr) state.enabled = rule->enabled(*document);
+  if (rule->checked != nullptr) state.checked = rule->checked(*document);
+  return state;
+}
+
+bool CommandRuleHolds(int id, const CPelkDoc& document) {
+  const CommandRule* rule = FindRule(id);
+  return rule == nullptr || rule->enabled == nullptr || rule->enabled(document);
+}
+
+bool IsCommandAvailable(int id) {
+  const CommandRule* rule = FindRule(id);
+  return rule == nullptr || rule->available;
+}
+
 const CommandState& FrameState::Command(int id) const {
   static const CommandState kNone;
   const auto found = commands.find(id);
@@ -100,7 +270,7 @@ FrameState ComputeFrameState(const CPelkDoc* document, const BarVisibility& bars
                              const HandlerCheck& hasHandler) {
   FrameState state;
   for (const CommandInfo& command : CommandTable::Commands()) {
-    state.commands[command.id] = ComputeCommand(command.id, bars, hasHandler);
+    state.commands[command.id] = ComputeCommand(command.id, document, bars, hasHandler);
   }
   if (document != nullptr) ComputePanes(*document, state);
   return state;

@@ -1,0 +1,21 @@
+#include "CommandCounts.h"
+
+#include "database/CDatabaseSet.h"
+#include "records/CZielPlan.h"
+
+void CommandCounts::Invalidate() {
+  listCounts_ = Unknown();
+  currentPlans_ = kUnknown;
+}
+
+int CommandCounts::ListCount(const CDatabaseSet& set, int kind) const {
+  if (kind < 0 || kind >= kRecordTypeCount) return 0;
+  int& count = listCounts_[static_cast<std::size_t>(kind)];
+  if (count == kUnknown) count = set.GetListCount(kind);
+  return count;
+}
+
+int CommandCounts::CurrentPlanCount(const CDatabaseSet& set) const {
+  if (currentPlans_ == kUnknown) currentPlans_ = set.ZielPlaene.CountByStatus(CZielPlan::kCurrent);
+  return currentPlans_;
+}

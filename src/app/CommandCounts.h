@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "records/RecordType.h"
+
+class CDatabaseSet;
+
+// The counts over whole databases that the commands' enable rules need: the
+// number of rows each list would have under the data filter, and the number
+// of target-plan records marked as the current plan. Each is counted once,
+// when a rule first asks for it after the data or the data filter changed,
+// never on every update of the menus.
+class CommandCounts {
+ public:
+  // The data or the data filter may have changed: everything is counted again.
+  void Invalidate();
+
+  // The rows the list of the kind would have under the data filter; 0 for a
+  // kind outside 0..9.
+  int ListCount(const CDatabaseSet& set, int kind) const;
+  // The target-plan records whose status has the "current plan" bit.
+  int CurrentPlanCount(const CDatabaseSet& set) const;
+
+ private:
+  static constexpr int kUnknown = -1;
+
+  mutable std::array<int, kRecordTypeCount> listCounts_ = Unknown();
+  mutable int currentPlans_ = kUnknown;
+
+  static constexpr std::array<int, kRecordTypeCount> Unknown() {
+    std::array<int, kRecordTypeCount> counts{};
+    counts.fill(kUnknown);
+    return counts;
+  }
+};

@@ -1,0 +1,688 @@
+#include "app/DocumentCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QTimer>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AppTestFolder.h"
+#include "ListSampleData.h"
+#include "app/CPelkDoc.h"
+#include "app/CPelkFrame.h"
+#include "app/CommandState.h"
+#include "app/CommandTable.h"
+#include "database/DatabaseExport.h"
+#include "database/DatabaseFlags.h"
+#include "database/SafetyCopies.h"
+#include "ui/AppPrinter.h"
+
+namespace {
+
+// The commands whose handlers come with the list printout and the list as
+// text, clipboard and e-mail.
+// The commands that print, save, copy and mail the shown list.
+const std::set<int> kRegisteredElsewhere = {32780, 32785, 32790, 57607, 57609};
+
+// The commands of the subsystems that are not part of the program yet.
+const std::set<int> kLaterCommands = {32796, 32800, 32801, 32803, 32804, 32810, 32820, 32821,
+                                      32823, 32824, 32825, 32827, 32830, 32831, 32832, 32834,
+                                      32835, 32840, 32841, 32842, 32843, 32844, 32845, 32846,
+                                      32847, 32851, 32852, 32853, 32867, 32870, 32871, 32872};
+
+const std::set<int> kInvoices = {32840, 32841, 32842, 32843, 32844, 32845, 32846, 32847};
+
+std::set<int> Union(std::initializer_list<std::set<int>> sets) {
+  std::set<int> all;
+  for (const auto& s : sets) all.insert(s.begin(), s.end());
+  return all;
+}
+
+// What fails on any list with rows but without a current row, other than the
+// sales and target-plan lists.
+const std::set<int> kNoCurrentRow = Union({{32790, 32827, 32831, 32853}, kInvoices});
+// What fails on a list without rows besides.
+const std::set<int> kNoRows = Union({kNoCurrentRow, {32780, 57607, 57609, 32791}});
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The sample data in memory on a document that started on an empty program
+// folder; today is 10 March 2009 and the automatic backup is off.
+class DocumentCommandsTest : public AppTestBase {
+ protected:
+  DocumentCommandsTest() {
+    platform.clock.Set({2009, 3, 10, 12, 0, 0});
+    profile.WriteInt("Setting", "AutoBkup", 0);
+    doc = std::make_unique<CPelkDoc>();
+    list_sample::Fill(doc->Databases);
+    doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  }
+  ~DocumentCommandsTest() override {
+    frame.reset();
+    if (doc) doc->DiscardAtExit();
+    doc.reset();
+  }
+
+  CPelkFrame& MakeFrame() {
+    frame = std::make_unique<CPelkFrame>(doc.get());
+    RegisterDocumentCommands(*frame, *doc);
+    profile.writes.clear();
+    return *frame;
+  }
+  QAction* Action(int id) const { return frame->GetAction(id); }
+  void Trigger(int id) const { Action(id)->trigger(); }
+
+  // The sample without its target plans, which the integrity check refuses
+  // as stored records, so that the databases can be written.
+  void MakeSaveable() {
+    doc->Databases.ZielPlaene.Clear();
+    doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  }
+
+  void ShowWithCurrentRow(int kind, int row) {
+    doc->ShowList(kind, CPelkDoc::kModeAll, false);
+    doc->SetListState(kind, {doc->RowCount[kind], row, row});
+  }
+
+  std::unique_ptr<CPelkDoc> doc;
+  std::unique_ptr<CPelkFrame> frame;
+};
+
+// ---------------------------------------------------------------------------
+// Enable rules
+
+TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
+  struct Case {
+    const char* state;
+    std::function<void(CPelkDoc&)> setUp;
+    std::set<int> failing;  // the commands whose rule does not hold; every other one holds
+  };
+  const auto emptyAll = [](CPelkDoc& d) {
+    d.Databases.ForEachSlot([](auto& slot) { slot.Clear(); });
+  };
+  const Case cases[] = {
+      {"empty databases",
+       [&](CPelkDoc& d) {
+         emptyAll(d);
+         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
+       },
+       Union({kNoRows, {32792, 32793, 32801, 32804, 32810, 32820, 32821, 32825, 32830, 32832, 32835,
+                        32852, 32871}})},
+      {"customer list without a current row", [](CPelkDoc&) {}, kNoCurrentRow},
+      {"one-row search result with a current row",
+       [](CPelkDoc& d) {
+         d.SuchParams[kKunde].SetText(CStr("Huber"));
+         d.SuchParams[kKunde].SetFieldMask(std::uint64_t{1} << 5);
+         d.ShowList(kKunde, CPelkDoc::kModeSearch, false);
+         d.SetListState(kKunde, {1, 0, 0});
+       },
+       {32791, 32827, 32831, 32853, 32840, 32841, 32842, 32843, 32844, 32845, 32846, 32847}},
+      {"empty search result while the filtered list has rows",
+       [](CPelkDoc& d) {
+         d.SuchParams[kKunde].SetText(CStr("Niemand"));
+         d.SuchParams[kKunde].SetFieldMask(std::uint64_t{1} << 5);
+         d.ShowList(kKunde, CPelkDoc::kModeSearch, false);
+       },
+       kNoRows},
+      {"data filter hiding every customer",
+       [](CPelkDoc& d) {
+         d.Databases.DatFilter.SetKunFilter(16);
+         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
+       },
+       Union({kNoRows, {32792, 32793, 32801, 32804, 32810, 32830, 32832}})},
+      {"sales list with a current row", [this](CPelkDoc&) { ShowWithCurrentRow(kUmsatz, 1); },
+       {32827, 32853}},
+      {"sales list without a current row",
+       [](CPelkDoc& d) { d.ShowList(kUmsatz, CPelkDoc::kModeAll, false); }, kNoCurrentRow},
+      {"product list, current product with customers",
+       [this](CPelkDoc& d) {
+         ShowWithCurrentRow(kProdukt, 2);
+         d.Rows.Get<kProdukt>()[2].SetKundenBzr1(1);
+       },
+       Union({kInvoices, {32831, 32853}})},
+      {"product list, current product without customers",
+       [this](CPelkDoc& d) {
+         ShowWithCurrentRow(kProdukt, 2);
+         d.Rows.Get<kProdukt>()[2].SetKundenBzr1(0);
+       },
+       Union({kInvoices, {32827, 32831, 32853}})},
+      {"group list, current group with customers",
+       [this](CPelkDoc& d) {
+         ShowWithCurrentRow(kGruppe, 0);
+         d.Rows.Get<kGruppe>()[0].SetKundenBzr1(3);
+       },
+       Union({kInvoices, {32831, 32853}})},
+      {"group list, current group without customers",
+       [this](CPelkDoc& d) {
+         ShowWithCurrentRow(kGruppe, 0);
+         d.Rows.Get<kGruppe>()[0].SetKundenBzr1(0);
+       },
+       Union({kInvoices, {32827, 32831, 32853}})},
+      {"target-plan list with a current row", [this](CPelkDoc&) { ShowWithCurrentRow(kZielPlan, 0); },
+       Union({kInvoices, {32827, 32831}})},
+      {"no target plan is the current one",
+       [](CPelkDoc& d) {
+         for (int i = 0; i < d.Databases.ZielPlaene.GetCount(); ++i) {
+           d.Databases.ZielPlaene.At(i).SetStatus(CZielPlan::kFuture);
+         }
+         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
+       },
+       Union({kNoCurrentRow, {32852}})},
+      {"no product group",
+       [](CPelkDoc& d) {
+         d.Databases.Gruppen.Clear();
+         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
+       },
+       Union({kNoCurrentRow, {32820, 32825, 32871}})},
+      {"one product group",
+       [](CPelkDoc& d) {
+         d.Databases.Gruppen.RemoveAt(1, 2);
+         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
+       },
+       Union({kNoCurrentRow, {32871}})},
+      {"no product although customers exist",
+       [](CPelkDoc& d) {
+         d.Databases.Produkte.Clear();
+         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
+       },
+       Union({kNoCurrentRow, {32821, 32830, 32835}})},
+      {"89999 customers",
+       [](CPelkDoc& d) {
+         d.Databases.Kunden.Adopt(std::vector<CKunde>(89999, d.Databases.Kunden.At(0)), 89999);
+         d.ShowList(kGruppe, CPelkDoc::kModeAll, false);
+       },
+       kNoCurrentRow},
+      {"90000 customers",
+       [](CPelkDoc& d) {
+         d.Databases.Kunden.Adopt(std::vector<CKunde>(90000, d.Databases.Kunden.At(0)), 90000);
+         d.ShowList(kGruppe, CPelkDoc::kModeAll, false);
+       },
+       Union({kNoCurrentRow, {32800, 32803}})},
+      {"9999 product groups",
+       [](CPelkDoc& d) {
+         d.Databases.Gruppen.Adopt(std::vector<CGruppe>(9999, d.Databases.Gruppen.At(0)), 9999);
+         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
+       },
+       Union({kNoCurrentRow, {32824}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    doc->DiscardAtExit();
+    doc = std::make_unique<CPelkDoc>();
+    list_sample::Fill(doc->Databases);
+    doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+    c.setUp(*doc);
+    for (const CommandInfo& command : CommandTable::Commands()) {
+      EXPECT_EQ(CommandRuleHolds(command.id, *doc), c.failing.count(command.id) == 0) << command.id;
+    }
+  }
+}
+
+TEST_F(DocumentCommandsTest, TheReminderCommandWaitsUntilItsWindowIsGone) {
+  EXPECT_TRUE(CommandRuleHolds(32796, *doc));
+  auto window = std::make_unique<QWidget>();
+  doc->MeldDialog = window.get();
+  EXPECT_FALSE(CommandRuleHolds(32796, *doc));
+  window->close();
+  EXPECT_FALSE(CommandRuleHolds(32796, *doc));  // closed but not yet deleted
+  window.reset();
+  EXPECT_TRUE(CommandRuleHolds(32796, *doc));
+}
+
+TEST_F(DocumentCommandsTest, MarksFollowTheChildrenModeAndTheStartOptions) {
+  doc->ShowList(kProdukt, CPelkDoc::kModeAll, false);  // another list than the children's
+  for (int mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE(mode);
+    doc->Databases.DatFilter.SetKinderModus(mode);
+    const FrameState state = ComputeFrameState(doc.get(), {}, [](int) { return true; });
+    for (int id : {32805, 32806, 32807}) {
+      EXPECT_EQ(state.Command(id).checked, id - 32805 == mode) << id;
+      EXPECT_TRUE(state.Command(id).enabled) << id;
+    }
+  }
+  const struct {
+    bool bkup, meld, ziel;
+  } options[] = {{true, false, false}, {false, true, true}, {false, false, false}};
+  for (const auto& o : options) {
+    doc->AutoBkup = o.bkup;
+    doc->AutoMeld = o.meld;
+    doc->AutoZiel = o.ziel;
+    const FrameState state = ComputeFrameState(doc.get(), {}, [](int) { return true; });
+    EXPECT_EQ(state.Command(32862).checked, o.bkup);
+    EXPECT_EQ(state.Command(32863).checked, o.meld);
+    EXPECT_EQ(state.Command(32864).checked, o.ziel);
+  }
+}
+
+// A command is enabled when it has a handler, its subsystem is there and its
+// rule holds; the commands of later subsystems stay disabled with a handler
+// and a holding rule.
+TEST_F(DocumentCommandsTest, CommandsNeedAHandlerTheirSubsystemAndTheirRule) {
+  for (const CommandInfo& command : CommandTable::Commands()) {
+    EXPECT_EQ(IsCommandAvailable(command.id), kLaterCommands.count(command.id) == 0) << command.id;
+  }
+  ShowWithCurrentRow(kUmsatz, 0);
+  MakeFrame();
+  const std::set<int> frameOwn = {59392, 32860, 32861, 59393, 57665};
+  for (const CommandInfo& command : CommandTable::Commands()) {
+    const int id = command.id;
+    EXPECT_TRUE(frame->HasCommandHandler(id)) << id;
+    const bool expected = frameOwn.count(id) != 0 ||
+                          (IsCommandAvailable(id) && CommandRuleHolds(id, *doc));
+    EXPECT_EQ(Action(id)->isEnabled(), expected) << id;
+  }
+  // The list-output commands follow their rules with any handler.
+  frame->SetCommandHandler(32791, {});
+  EXPECT_FALSE(Action(32791)->isEnabled());
+  for (int id : kRegisteredElsewhere) frame->SetCommandHandler(id, [] {});
+  for (int id : kRegisteredElsewhere) EXPECT_TRUE(Action(id)->isEnabled()) << id;
+  doc->SetListState(kUmsatz, {doc->RowCount[kUmsatz], -1, -1});
+  frame->UpdateFrameState();
+  EXPECT_FALSE(Action(32790)->isEnabled());
+  EXPECT_TRUE(Action(57607)->isEnabled());
+
+  // Without a document only the commands that are always enabled are.
+  const FrameState bare = ComputeFrameState(nullptr, {}, [](int) { return true; });
+  EXPECT_TRUE(bare.Command(32781).enabled);
+  EXPECT_TRUE(bare.Command(32873).enabled);
+  EXPECT_FALSE(bare.Command(32791).enabled);
+  EXPECT_FALSE(bare.Command(32780).enabled);
+  EXPECT_FALSE(bare.Command(32834).enabled);
+}
+
+// The counts over whole databases are taken once per rebuild of a list (which
+// follows every change of data or filter), not on every update of the menus.
+TEST_F(DocumentCommandsTest, FilterCountsAreKeptUntilTheNextRebuild) {
+  doc->Databases.DatFilter.SetKunFilter(16);
+  doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  MakeFrame();
+  EXPECT_FALSE(Action(32792)->isEnabled());
+  doc->Databases.DatFilter.SetKunFilter(31);
+  frame->UpdateFrameState();
+  EXPECT_FALSE(Action(32792)->isEnabled());
+  doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  EXPECT_TRUE(Action(32792)->isEnabled());
+  EXPECT_TRUE(Action(32793)->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+TEST_F(DocumentCommandsTest, ListCommandsShowTheirListWithAllRows) {
+  MakeFrame();
+  const struct {
+    int id;
+    int kind;
+  } lists[] = {{32802, kKunde},   {32808, kGebListe}, {32809, kKaufListe},
+               {32811, kTermin},  {32812, kUrlaub},   {32822, kProdukt},
+               {32826, kGruppe},  {32833, kUmsatz},   {32850, kZielPlan}};
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.id);
+    doc->SuchParams[list.kind].SetText(CStr("kein Treffer"));
+    doc->SuchParams[list.kind].SetFieldMask(~std::uint64_t{0});
+    doc->ShowList(list.kind, CPelkDoc::kModeSearch, false);
+    ASSERT_EQ(doc->RowCount[list.kind], 0);
+    doc->ShowList(list.kind == kKunde ? kProdukt : kKunde, CPelkDoc::kModeAll, false);
+    Trigger(list.id);
+    EXPECT_EQ(doc->ListKind, list.kind);
+    EXPECT_EQ(doc->ListMode, CPelkDoc::kModeAll);
+    EXPECT_EQ(doc->RowCount[list.kind], doc->Databases.GetListCount(list.kind));
+    EXPECT_GT(doc->RowCount[list.kind], 0);
+  }
+  EXPECT_TRUE(profile.writes.empty());
+}
+
+TEST_F(DocumentCommandsTest, ChildrenCommandsSetTheModeInMemoryAndShowTheChildren) {
+  CKinder own;  // a child that is a customer of its own
+  own.SetKundenNr(10001);
+  own.SetKindVorname(CStr("Ida"));
+  own.SetKindKundenNr(10003);
+  doc->Databases.Kinder.Insert(own);
+  doc->Databases.RelinkRecords();
+  MakeFrame();
+  const int all = static_cast<int>(doc->Databases.GetKinderListe(2, -1).size());
+  const int with = static_cast<int>(doc->Databases.GetKinderListe(1, -1).size());
+  ASSERT_GT(with, 0);
+  ASSERT_LT(with, all);
+  const struct {
+    int id;
+    int mode;
+    int rows;
+  } variants[] = {{32806, 1, with}, {32807, 2, all}, {32805, 0, all - with}};
+  for (const auto& v : variants) {
+    SCOPED_TRACE(v.id);
+    Trigger(v.id);
+    EXPECT_EQ(doc->Databases.DatFilter.GetKinderModus(), v.mode);
+    EXPECT_EQ(doc->ListKind, kKinder);
+    EXPECT_EQ(doc->RowCount[kKinder], v.rows);
+    for (int id : {32805, 32806, 32807}) EXPECT_EQ(Action(id)->isChecked(), id == v.id) << id;
+  }
+  Trigger(32806);
+  Trigger(32822);  // the mark stays on another list
+  EXPECT_TRUE(Action(32806)->isChecked());
+  EXPECT_TRUE(profile.writes.empty());
+}
+
+TEST_F(DocumentCommandsTest, StartOptionsToggleWithTheirCheckMarksAndAreWrittenOnlyAtTheEnd) {
+  MakeFrame();
+  ASSERT_FALSE(doc->AutoBkup);
+  Trigger(32862);
+  Trigger(32863);
+  Trigger(32864);
+  Trigger(32864);
+  EXPECT_TRUE(doc->AutoBkup);
+  EXPECT_TRUE(doc->AutoMeld);
+  EXPECT_FALSE(doc->AutoZiel);
+  EXPECT_TRUE(Action(32862)->isChecked());
+  EXPECT_TRUE(Action(32863)->isChecked());
+  EXPECT_FALSE(Action(32864)->isChecked());
+  EXPECT_TRUE(profile.writes.empty());
+}
+
+TEST_F(DocumentCommandsTest, SaveAllWritesEveryDatabaseAndLeavesTheList) {
+  MakeSaveable();
+  MakeFrame();
+  const ListState before = doc->GetListState(kKunde);
+  Trigger(32781);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+  EXPECT_EQ(doc->GetListState(kKunde), before);
+  CDatabaseSet disk;
+  disk.SetProgramDir(doc->Databases.GetProgramDir());
+  ASSERT_EQ(disk.LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
+  EXPECT_EQ(disk.Kunden.GetCount(), 4);
+  EXPECT_EQ(disk.Umsaetze.GetCount(), doc->Databases.Umsaetze.GetCount());
+  EXPECT_EQ(disk.Gruppen.GetCount(), 3);
+}
+
+// Each settings command runs its dialog, owned by the main window, on the
+// list shown; cancelling changes nothing.
+TEST_F(DocumentCommandsTest, DialogCommandsRunTheirDialogOverTheWindow) {
+  MakeFrame();
+  const struct {
+    int id;
+    const char* dialog;
+  } dialogs[] = {{32791, "CSortierDialog"},
+                 {32792, "CSuchDialog"},
+                 {32793, "CExtraktDialog"},
+                 {32794, "CDatenFilterDialog"},
+                 {32795, "CBeobachtungszeitraumDialog"},
+                 {32865, "CGeschaeftsjahrDialog"},
+                 {32866, "CSpaltenLayoutDialog"},
+                 {57664, "CInfoDialog"}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.dialog);
+    QString opened;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, qApp, [&] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(modal, nullptr);
+      opened = QString::fromLatin1(modal->metaObject()->className());
+      owner = modal->parentWidget();
+      modal->reject();
+    });
+    Trigger(d.id);
+    EXPECT_EQ(opened, QString::fromLatin1(d.dialog));
+    EXPECT_EQ(owner, frame.get());
+    EXPECT_EQ(doc->ListKind, kKunde);
+    EXPECT_EQ(doc->ListMode, CPelkDoc::kModeAll);
+  }
+}
+
+TEST_F(DocumentCommandsTest, PrinterSetupRunsOnTheApplicationsPrinter) {
+  MakeFrame();
+  bool opened = false;
+  QTimer::singleShot(0, qApp, [&opened] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    opened = dialog->printer() == &GetAppPrinter();
+    dialog->reject();
+  });
+  Trigger(57606);
+  EXPECT_TRUE(opened);
+  ReleaseAppPrinter();
+}
+
+}  // namespace
+
+// Takes the addresses the desktop is asked to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+
+ public slots:
+  void Open(const QUrl& url) { urls.append(url); }
+};
+
+namespace {
+
+TEST_F(DocumentCommandsTest, HelpOpensTheStartPageAndTheWebPageCommandItsAddress) {
+  MakeFrame();
+  Trigger(32873);
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].text,
+            CStr("Die Hilfeseite \"startseite.htm\" ist nicht installiert."));
+
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+  Trigger(32874);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  ASSERT_EQ(catcher.urls.size(), 1);
+  EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral("https://www.pelk.example/")));
+}
+
+// ---------------------------------------------------------------------------
+// Export and import
+
+// Answers the next program file dialog: checks what it offers and, with a
+// path, chooses that file; without one, cancels.
+struct FileDialogAnswer {
+  QString path;
+  QString title;
+  QString folder;
+  bool save = false;
+};
+
+FileDialogAnswer Choosing(const std::string& path) {
+  FileDialogAnswer answer;
+  answer.path = QString::fromStdString(path);
+  return answer;
+}
+
+// Chooses the answer's file in the dialog as a user would: typed into the
+// name field (selectFile leaves a field that has the focus alone), then the
+// dialog's own button, answering its question about replacing a file with yes.
+void Choose(QFileDialog* dialog, const QString& path) {
+  const QFileInfo file(path);
+  dialog->setDirectory(file.absolutePath());
+  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name, nullptr);
+  name->setText(file.fileName());
+  QTimer::singleShot(0, qApp, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->button(QMessageBox::Yes)->click();
+    }
+  });
+  static_cast<QDialog*>(dialog)->accept();
+}
+
+// Answers the program's file dialogs in turn as they open: records what each
+// offers and chooses the answer's file, or cancels when it has none. Waits
+// for each dialog (one that is not the dialog answered before) for up to
+// three seconds; one that never opens fails the test.
+void AnswerFileDialogs(std::vector<FileDialogAnswer>& answers, std::size_t index = 0,
+                       QPointer<QFileDialog> previous = nullptr, int tries = 0) {
+  if (index >= answers.size()) return;
+  constexpr int kTries = 300;
+  QTimer::singleShot(tries == 0 ? 0 : 10, qApp, [&answers, index, previous, tries] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog == previous) {
+      if (tries < kTries) {
+        AnswerFileDialogs(answers, index, previous, tries + 1);
+      } else {
+        ADD_FAILURE() << "file dialog " << index << " did not open";
+      }
+      return;
+    }
+    FileDialogAnswer& answer = answers[index];
+    answer.title = dialog->windowTitle();
+    answer.folder = dialog->directory().absolutePath();
+    answer.save = dialog->acceptMode() == QFileDialog::AcceptSave;
+    if (!answer.path.isEmpty()) Choose(dialog, answer.path);
+    if (dialog->isVisible()) {
+      if (!answer.path.isEmpty()) ADD_FAILURE() << "the file dialog did not take the file";
+      dialog->reject();
+    }
+    AnswerFileDialogs(answers, index + 1, dialog);
+  });
+}
+
+class TransferCommandsTest : public DocumentCommandsTest {
+ protected:
+  TransferCommandsTest() : elsewhere_("aussen") {
+    MakeSaveable();
+    EXPECT_TRUE(doc->Databases.SaveDatabases(kDbAll));
+    backupFolder = QDir(QString::fromStdString(doc->Databases.GetProgramDir() + "backup/"))
+                       .absolutePath();
+  }
+
+  std::string Outside(const std::string& name) const { return (elsewhere_.Path() / name).string(); }
+  static std::vector<std::filesystem::path> SafetyFolders() {
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(SafetyCopies::GetTempRoot())) {
+      if (entry.path().filename().string().rfind(SafetyCopies::kFolderPrefix, 0) == 0) {
+        folders.push_back(entry.path());
+      }
+    }
+    return folders;
+  }
+  // The program folder's databases replaced by empty ones, loaded, and the
+  // product list shown.
+  void EmptyTheDatabases() {
+    WriteEmptyDatabases();
+    doc->Databases.LoadDatabases();
+    ShowWithCurrentRow(kProdukt, 0);
+  }
+
+  QString backupFolder;
+
+ private:
+  AppTestFolder elsewhere_;
+};
+
+TEST_F(TransferCommandsTest, ExportWritesTheContainerWhereTheUserChose) {
+  MakeFrame();
+  const std::string target = Outside("sicherung.bkm");
+  std::vector<FileDialogAnswer> answers{Choosing(target)};
+  AnswerFileDialogs(answers);
+  Trigger(32782);
+  EXPECT_EQ(answers[0].title, QStringLiteral("Datenbanken exportieren ..."));
+  EXPECT_EQ(answers[0].folder, backupFolder);
+  EXPECT_TRUE(answers[0].save);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+  std::size_t expected = 15 + 8 * 4;
+  for (const std::string& name : kDatabaseFileNames) {
+    expected += std::filesystem::file_size(ProgramPath(name));
+  }
+  const std::string container = ReadFile(target);
+  EXPECT_EQ(container.size(), expected);
+  EXPECT_EQ(container.substr(0, 15), std::string("pelk-extdbase8\n"));
+}
+
+TEST_F(TransferCommandsTest, ExportToADatabaseFileIsRefusedAndTheDialogOpensAgain) {
+  MakeFrame();
+  const std::string kunden = ProgramPath("pelkkun.dat").string();
+  const std::string before = ReadFile(kunden);
+  std::vector<FileDialogAnswer> answers{Choosing(kunden), {}};
+  AnswerFileDialogs(answers);
+  Trigger(32782);
+  EXPECT_EQ(answers[1].title, QStringLiteral("Datenbanken exportieren ..."));
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].caption, CStr("Datenbanken exportieren ..."));
+  EXPECT_EQ(platform.prompts.Boxes()[0].text,
+            CStr("Die Datei \"") + CStr(kunden.c_str()) +
+                CStr("\" ist eine der PELK-Datenbanken und kann nicht als Ziel des Exports "
+                     "verwendet werden!\n\nBitte wählen Sie einen anderen Dateinamen."));
+  EXPECT_EQ(ReadFile(kunden), before);
+}
+
+TEST_F(TransferCommandsTest, ImportReplacesTheDatabasesAndShowsTheCustomerListAfresh) {
+  const std::string container = Outside("daten.bkm");
+  ASSERT_TRUE(database_backup::ExportDatabases(doc->Databases, container));
+  EmptyTheDatabases();
+  MakeFrame();
+  std::vector<FileDialogAnswer> answers{Choosing(container)};
+  AnswerFileDialogs(answers);
+  Trigger(32783);
+  EXPECT_EQ(answers[0].title, QStringLiteral("Datenbanken importieren ..."));
+  EXPECT_EQ(answers[0].folder, backupFolder);
+  EXPECT_FALSE(answers[0].save);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+  EXPECT_EQ(doc->Databases.Kunden.GetCount(), 4);
+  EXPECT_EQ(doc->ListKind, kKunde);
+  EXPECT_EQ(doc->ListMode, CPelkDoc::kModeAll);
+  EXPECT_EQ(doc->GetListState(kKunde), (ListState{4, -1, -1}));
+  EXPECT_EQ(doc->GetListState(kProdukt), (ListState{}));
+  EXPECT_TRUE(SafetyFolders().empty());  // the safety copies are gone after a success
+}
+
+TEST_F(TransferCommandsTest, CancellingTheImportChangesNothing) {
+  MakeFrame();
+  ShowWithCurrentRow(kProdukt, 1);
+  const std::string before = ReadFile(ProgramPath("pelkkun.dat"));
+  std::vector<FileDialogAnswer> answers{{}};
+  AnswerFileDialogs(answers);
+  Trigger(32783);
+  EXPECT_EQ(answers[0].title, QStringLiteral("Datenbanken importieren ..."));
+  EXPECT_EQ(doc->ListKind, kProdukt);
+  EXPECT_EQ(doc->GetListState(kProdukt), (ListState{3, 1, 1}));
+  EXPECT_EQ(ReadFile(ProgramPath("pelkkun.dat")), before);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+  EXPECT_EQ(SafetyFolders().size(), 1u);  // the copies stay where they were made
+}
+
+TEST_F(TransferCommandsTest, AFailedImportOffersToRestoreTheOriginalDatabases) {
+  const std::string notContainer = Outside("liste.bkm");
+  std::ofstream(notContainer, std::ios::binary) << "pelk-extdbase8 \n";
+  MakeFrame();
+  const std::string before = ReadFile(ProgramPath("pelkkun.dat"));
+  std::vector<FileDialogAnswer> answers{Choosing(notContainer)};
+  AnswerFileDialogs(answers);
+  platform.prompts.Script(PromptAnswer::Yes);
+  Trigger(32783);
+  const auto& boxes = platform.prompts.Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, CStr("Die Datei \"") + CStr(notContainer.c_str()) +
+                               CStr("\" ist keine externe PELK-Datenbank!"));
+  EXPECT_EQ(boxes[1].caption, CStr("Datenbanken importieren ..."));
+  EXPECT_EQ(boxes[1].buttons, PromptButtons::YesNo);
+  EXPECT_EQ(ReadFile(ProgramPath("pelkkun.dat")), before);
+  EXPECT_EQ(doc->Databases.Kunden.GetCount(), 4);
+  EXPECT_EQ(doc->GetListState(kKunde), (ListState{4, -1, -1}));
+}
+
+}  // namespace
+
+#include "DocumentCommandsTest.moc"

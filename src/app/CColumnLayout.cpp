@@ -1,5 +1,7 @@
 #include "app/CColumnLayout.h"
 
+#include "database/DatabaseMessages.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -51,7 +53,6 @@ constexpr int kFreshWidth = 100;
 constexpr std::int32_t kPairBytes = 8;  // field and width of a slot in a layout file
 
 // The description of a memory failure, in the form of the archive's failure texts.
-constexpr const char* kOutOfMemoryText = "Nicht genügend Arbeitsspeicher.";
 
 const char* const kProfileCaption = "Fehlerhaftes Spaltenlayout ...";
 const char* const kSaveCaption = "Spaltenlayout speichern ...";

@@ -1,5 +1,7 @@
 #include "CSpaltenLayoutDialog.h"
 
+#include "database/DatabaseMessages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -285,7 +287,7 @@ void CSpaltenLayoutDialog::FillSavedLayouts() {
     } catch (const CArchiveException& e) {
       if (failure.isEmpty()) failure = QString::fromUtf8(e.what());
     } catch (const std::bad_alloc&) {
-      if (failure.isEmpty()) failure = QStringLiteral("Nicht genügend Arbeitsspeicher.");
+      if (failure.isEmpty()) failure = QString::fromUtf8(kOutOfMemoryText);
     }
   }
   Saved()->scrollToTop();

@@ -1,5 +1,7 @@
 #include "ListTextExport.h"
 
+#include "database/DatabaseMessages.h"
+
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
@@ -73,7 +75,7 @@ bool WriteListText(const CPelkDoc& doc, const std::string& path) {
   } catch (const CArchiveException& e) {
     ReportSaveFailure(CStr(e.what()));
   } catch (const std::bad_alloc&) {
-    ReportSaveFailure(CStr("Nicht genügend Arbeitsspeicher."));
+    ReportSaveFailure(CStr(kOutOfMemoryText));
   }
   return false;
 }

@@ -9,6 +9,9 @@ ROWS = [
     ("ColdStart", "Cold start (load 8 files, check, derive)"),
     ("IntegrityCheck", "Integrity check"),
     ("DerivedPass", "Derived pass"),
+    ("DerivedPass/Relink", "  part: links copied"),
+    ("DerivedPass/PeriodStatistics", "  part: period statistics"),
+    ("DerivedPass/PlanActuals", "  part: target plan actuals"),
     ("EditCycle", "Edit cycle (replace 1 sale, check, save, derive)"),
     ("List/Kunden", "List 0 customers: build + sort"),
     ("List/Produkte", "List 1 products: build + sort"),
@@ -23,6 +26,7 @@ ROWS = [
     ("SalesConditionTest", "Sales: condition test (search stand-in)"),
     ("SalesExtraction", "Sales: 3 AND-ed conditions (extraction stand-in)"),
     ("SqliteUmsatzListe", "SQLite: sales list query (peer)"),
+    ("WriteSales", "Sales file written by the program (safe replace, sync)"),
     ("ReadFloor", "Floor: read the 8 files' bytes"),
     ("WriteFloor", "Floor: write the sales file (safe replace, sync)"),
 ]
@@ -30,6 +34,7 @@ ROWS = [
 # (label, numerator, denominator, target text)
 RATIOS = [
     ("Edit cycle / write floor", "EditCycle", "WriteFloor", "L: <= 3"),
+    ("Sales write / write floor", "WriteSales", "WriteFloor", ""),
     ("Cold start / read floor", "ColdStart", "ReadFloor", ""),
     ("Sales list / SQLite query", "List/Umsaetze", "SqliteUmsatzListe", "L: < 1"),
 ]

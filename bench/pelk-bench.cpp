@@ -27,7 +27,10 @@
 #include "SalesConditions.h"
 #include "SqlitePeer.h"
 #include "ToolPlatform.h"
+#include "database/DatabaseFile.h"
 #include "database/DatabaseFlags.h"
+#include "database/PeriodStatistics.h"
+#include "database/ZielPlanActuals.h"
 #include "records/Comparison.h"
 #include "records/SafeFileWriter.h"
 
@@ -145,6 +148,34 @@ void DerivedPass(benchmark::State& state) {
     set->ComputeStatistics();
   }
   NoBoxShown(state);
+}
+
+// The parts of the derived pass, each alone.
+void DerivedPart(benchmark::State& state, void (*part)(CDatabaseSet&)) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  for (auto _ : state) part(*set);
+  NoBoxShown(state);
+}
+
+void Relink(CDatabaseSet& set) { set.RelinkRecords(); }
+void PeriodStatistics(CDatabaseSet& set) { period_statistics::Compute(set); }
+void PlanActuals(CDatabaseSet& set) { zielplan_actuals::ComputeEveryPlan(set); }
+
+// The sales file written by safe replace with the program's writer: the
+// records serialised, written and synced, nothing checked or derived.
+void WriteSales(benchmark::State& state) {
+  Run& run = TheRun();
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  const std::string target = run.floorDir + "/pelkums.dat";
+  for (auto _ : state) {
+    if (!WriteDatabase(set->Umsaetze, target)) {
+      state.SkipWithError("writing the sales failed");
+      break;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
 }
 
 // One sale changed and saved: the check, the sales file written by safe
@@ -273,7 +304,12 @@ void Register() {
   add("ReadFloor", ReadFloor);
   add("IntegrityCheck", IntegrityCheck);
   add("DerivedPass", DerivedPass);
+  add("DerivedPass/Relink", [](benchmark::State& state) { DerivedPart(state, Relink); });
+  add("DerivedPass/PeriodStatistics",
+      [](benchmark::State& state) { DerivedPart(state, PeriodStatistics); });
+  add("DerivedPass/PlanActuals", [](benchmark::State& state) { DerivedPart(state, PlanActuals); });
   add("EditCycle", EditCycle);
+  add("WriteSales", WriteSales);
   add("WriteFloor", WriteFloor);
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {
     add(std::string("List/") + list_sorting::ListName(kind),

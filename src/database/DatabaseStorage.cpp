@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "DatabaseFile.h"
@@ -70,37 +73,81 @@ bool LoadSlot(CDatabaseSet& set, CRecordSlot<T>& slot) {
   return read;
 }
 
-// One database written to its temporary file, waiting to replace the old one.
+// One flagged database on its way to disk: written to its temporary file,
+// then synced and put in place. What went wrong is kept to be told in order.
 struct PendingWrite {
-  int type;
-  CArchive archive;
+  int type = 0;
+  bool unreadable = false;          // not saved, its file is kept
+  std::optional<CArchive> archive;  // none when writing failed
+  std::string failure;              // writing or syncing
+  std::string commitFailure;        // putting the file in place
 };
 
-// Writes a flagged slot to a temporary file; false after the failure was reported.
+// Writes a flagged slot to its temporary file, without waiting for the disk.
 template <typename T>
-bool Prepare(CDatabaseSet& set, CRecordSlot<T>& slot, std::vector<PendingWrite>& pending) {
+PendingWrite Write(CDatabaseSet& set, CRecordSlot<T>& slot) {
+  PendingWrite write;
+  write.type = T::kRecordType;
+  if (slot.IsUnreadable()) {
+    write.unreadable = true;
+    return write;
+  }
   try {
     CArchive ar = CArchive::StoreToFile(set.PathOf(T::kRecordType));
     StoreDatabase(ar, slot.Block(), slot.GetCount(), slot.GetCurrencyLabel());
-    ar.Finish();
-    pending.push_back({T::kRecordType, std::move(ar)});
-    return true;
+    write.archive.emplace(std::move(ar));
   } catch (const CArchiveException& e) {
-    ReportSaveFailure(T::kRecordType, e.what());
+    write.failure = e.what();
   } catch (const std::bad_alloc&) {
-    ReportSaveFailure(T::kRecordType, kOutOfMemoryText);
+    write.failure = kOutOfMemoryText;
   }
-  return false;
+  return write;
 }
 
-// Replaces the old files by the new ones.
-bool CommitAll(std::vector<PendingWrite>& pending) {
-  bool all = true;
+// Syncs every written file and, when all are whole on disk, replaces the old
+// files by the new ones: files that belong together are replaced only when
+// every one is ready. Runs without the user: failures are only kept.
+void SyncAndCommit(std::vector<PendingWrite>& pending) {
+  bool ready = true;
   for (PendingWrite& write : pending) {
+    if (!write.archive) {
+      ready = ready && write.unreadable;
+      continue;
+    }
     try {
-      write.archive.Commit();
+      write.archive->Finish();
     } catch (const CArchiveException& e) {
-      ReportSaveFailure(write.type, e.what());
+      write.failure = e.what();
+      ready = false;
+    }
+  }
+  if (!ready) return;
+  for (PendingWrite& write : pending) {
+    if (!write.archive) continue;
+    try {
+      write.archive->Commit();
+    } catch (const CArchiveException& e) {
+      write.commitFailure = e.what();
+    }
+  }
+}
+
+// Tells what went wrong, in the order a save of one file after the other
+// meets it; true when every flagged database was saved.
+bool ReportWrites(const CDatabaseSet& set, const std::vector<PendingWrite>& pending) {
+  bool all = true;
+  for (const PendingWrite& write : pending) {
+    if (write.unreadable) {
+      ReportUnreadableNotSaved(write.type, set.PathOf(write.type));
+      all = false;
+    } else if (!write.failure.empty()) {
+      ReportSaveFailure(write.type, write.failure.c_str());
+      all = false;
+    }
+  }
+  for (const PendingWrite& write : pending) {
+    if (!write.commitFailure.empty()) {
+      ReportSaveFailure(write.type, write.commitFailure.c_str());
       all = false;
     }
   }
@@ -148,31 +195,26 @@ CDatabaseSet::LoadOutcome Load(CDatabaseSet& set) {
 }
 
 bool Save(CDatabaseSet& set, int flags) {
-  bool result = true;
-  if (set.CheckDatabases()) {
-    std::vector<PendingWrite> pending;
-    bool prepared = true;
+  std::vector<PendingWrite> pending;
+  const bool checked = set.CheckDatabases();
+  if (checked) {
     set.ForEachSlot([&](auto& slot) {
       using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
-      constexpr int type = Record::kRecordType;
-      if ((flags & FlagOf(type)) == 0) return;
-      if (slot.IsUnreadable()) {
-        // Its file is kept for the user; the other databases are still saved.
-        ReportUnreadableNotSaved(type, set.PathOf(type));
-        result = false;
-        return;
-      }
-      prepared = Prepare(set, slot, pending) && prepared;
+      if ((flags & FlagOf(Record::kRecordType)) != 0) pending.push_back(Write(set, slot));
     });
-    // Files that belong together are replaced only when every one is ready.
-    result = prepared && CommitAll(pending) && result;
   } else {
     ReportRefusedSave();
-    result = false;
   }
   set.ComputeObservationPeriods(set.BzrMode, set.BZR1, set.BZR2);
-  Derive(set);
-  return result;
+  if (pending.empty()) {
+    Derive(set);
+  } else {
+    // The disk syncs while the derived data are computed: the archives hold
+    // their own copy of the written bytes.
+    std::jthread syncing([&pending] { SyncAndCommit(pending); });
+    Derive(set);
+  }
+  return ReportWrites(set, pending) && checked;
 }
 
 bool WriteEmpty(const CDatabaseSet& set, int recordType) {

@@ -5,6 +5,7 @@
 #include "CDatabaseSet.h"
 #include "DerivedValues.h"
 #include "KundeCursor.h"
+#include "ParallelChunks.h"
 #include "ProduktIndex.h"
 #include "records/Rounding.h"
 
@@ -80,12 +81,25 @@ void LinkTermineUndUrlaube(CKunde& kunde, const CDatabaseSet& set, const CDatum&
   kunde.SetNaechsterUrlaub(set.Urlaube.GetNextVacation(nr, today));
 }
 
+// Calls link(record) for each record of the slot, in parallel chunks. The
+// link may only change the record it is given.
+template <typename Slot, typename Link>
+void LinkEach(Slot& slot, Link link) {
+  parallel_chunks::ForEachChunk(static_cast<std::size_t>(slot.GetCount()),
+                                [&](std::size_t begin, std::size_t end) {
+                                  for (std::size_t i = begin; i < end; ++i) {
+                                    link(slot.At(static_cast<int>(i)));
+                                  }
+                                });
+}
+
+// A customer's partner copy reads only the partner's own fields, which no
+// customer's link changes.
 void LinkKunden(CDatabaseSet& set, const CDatum& today) {
-  for (int i = 0; i < set.Kunden.GetCount(); ++i) {
-    CKunde& kunde = set.Kunden.At(i);
+  LinkEach(set.Kunden, [&](CKunde& kunde) {
     LinkPartner(kunde, set.Kunden);
     LinkTermineUndUrlaube(kunde, set, today);
-  }
+  });
 }
 
 void LinkProdukte(CDatabaseSet& set) {
@@ -96,18 +110,26 @@ void LinkProdukte(CDatabaseSet& set) {
   }
 }
 
+void LinkUmsatz(CUmsatz& sale, const CDatabaseSet& set, const ProduktIndex& produkte,
+                KundeCursor& kunden) {
+  CopyHead(sale, RecordOrEmpty(set.Kunden, kunden.Find(sale.GetKundenNr())));
+  const CProdukt& produkt = RecordOrEmpty(set.Produkte, produkte.Find(sale.GetBestellNr()));
+  sale.SetArtikelBezeichnung(produkt.GetBezeichnung());
+  sale.SetGruppenNr(produkt.GetGruppenNr());
+  sale.SetGruppenBezeichnung(produkt.GetGruppenName());
+  sale.SetGesamtBetrag(sale.CalcGesamtBetrag());
+}
+
 void LinkUmsaetze(CDatabaseSet& set) {
   const ProduktIndex produkte(set.Produkte);
-  KundeCursor kunden(set.Kunden);
-  for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
-    CUmsatz& sale = set.Umsaetze.At(i);
-    CopyHead(sale, RecordOrEmpty(set.Kunden, kunden.Find(sale.GetKundenNr())));
-    const CProdukt& produkt = RecordOrEmpty(set.Produkte, produkte.Find(sale.GetBestellNr()));
-    sale.SetArtikelBezeichnung(produkt.GetBezeichnung());
-    sale.SetGruppenNr(produkt.GetGruppenNr());
-    sale.SetGruppenBezeichnung(produkt.GetGruppenName());
-    sale.SetGesamtBetrag(sale.CalcGesamtBetrag());
-  }
+  parallel_chunks::ForEachChunk(static_cast<std::size_t>(set.Umsaetze.GetCount()),
+                                [&](std::size_t begin, std::size_t end) {
+                                  KundeCursor kunden(set.Kunden);
+                                  for (std::size_t i = begin; i < end; ++i) {
+                                    LinkUmsatz(set.Umsaetze.At(static_cast<int>(i)), set,
+                                               produkte, kunden);
+                                  }
+                                });
 }
 
 void LinkKind(CKinder& kind, const CKundeArray& kunden, const CDatum& today) {
@@ -127,11 +149,10 @@ void LinkKinder(CDatabaseSet& set, const CDatum& today) {
 }
 
 void LinkTermine(CDatabaseSet& set) {
-  for (int i = 0; i < set.Termine.GetCount(); ++i) {
-    CTermin& termin = set.Termine.At(i);
+  LinkEach(set.Termine, [&](CTermin& termin) {
     CopyHead(termin, KundeOrEmpty(set.Kunden, termin.GetKundenNr()));
     termin.SetGruppenNamen(GruppenNamen(set.Gruppen, termin.GetGruppenNummern()));
-  }
+  });
 }
 
 void LinkUrlaube(CDatabaseSet& set) {

@@ -7,7 +7,9 @@
 
 #include "CDatabaseSet.h"
 #include "DerivedValues.h"
+#include "GruppeIndex.h"
 #include "KundeCursor.h"
+#include "ParallelChunks.h"
 #include "ProduktIndex.h"
 #include "records/Rounding.h"
 
@@ -41,11 +43,13 @@ struct GruppeTotals {
   PerPeriod<int> termine{};
 };
 
-// The sales booked at one appointment.
-struct TerminSales {
-  double umsatz = 0;
-  CStringArrayEx bestellNummern;
-  CStringArrayEx artikel;
+// What the pass over the sales keeps of each sale for the products and
+// groups: their indexes (-1: none) and the periods the sale counts in (bit p
+// for period p; 0 for a sale that does not count).
+struct SaleFacts {
+  int produkt = -1;
+  int gruppe = -1;
+  unsigned periods = 0;
 };
 
 // The appointments by customer and day, to find the one a sale was booked at
@@ -126,6 +130,10 @@ void AddSale(ArtikelTotals& t, int p, const CUmsatz& sale) {
   }
 }
 
+// The sales are taken in chunks of whole customers, so that each chunk adds
+// to its own customers and appointments only; products and groups gather
+// afterwards in slot order, so that every sum adds in the same order as a
+// single pass.
 class Pass {
  public:
   explicit Pass(CDatabaseSet& set)
@@ -134,15 +142,17 @@ class Pass {
         kunden_(static_cast<std::size_t>(set.Kunden.GetCount())),
         produkte_(static_cast<std::size_t>(set.Produkte.GetCount())),
         gruppen_(static_cast<std::size_t>(set.Gruppen.GetCount())),
-        terminSales_(static_cast<std::size_t>(set.Termine.GetCount())),
+        saleFacts_(static_cast<std::size_t>(set.Umsaetze.GetCount())),
         termineByDay_(set.Termine),
         produktIndex_(set.Produkte),
-        kundeCursor_(set.Kunden) {}
+        gruppeIndex_(set.Gruppen) {}
 
   void Run() {
-    for (int i = 0; i < set_.Umsaetze.GetCount(); ++i) CountSale(set_.Umsaetze.At(i));
-    StoreTerminSales();
-    for (int i = 0; i < set_.Termine.GetCount(); ++i) CountTermin(set_.Termine.At(i));
+    for (int i = 0; i < set_.Termine.GetCount(); ++i) set_.Termine.At(i).ClearSales();
+    CountSalesByKunde();
+    CountSalesByArtikel();
+    KundeCursor kundeCursor(set_.Kunden);
+    for (int i = 0; i < set_.Termine.GetCount(); ++i) CountTermin(set_.Termine.At(i), kundeCursor);
     StoreKunden();
     StoreProdukte();
     StoreGruppen();
@@ -158,44 +168,79 @@ class Pass {
     return date.IsInWindow(periods_[p].From, periods_[p].To, false);
   }
 
-  void CountSale(const CUmsatz& sale) {
+  // Whether the sales lie by customer number, so that no customer's sales
+  // are cut apart by a chunk edge between two different numbers.
+  bool SalesLieByKunde() const {
+    const CUmsatzArray& sales = set_.Umsaetze;
+    for (int i = 1; i < sales.GetCount(); ++i) {
+      if (sales.At(i - 1).GetKundenNr() > sales.At(i).GetKundenNr()) return false;
+    }
+    return true;
+  }
+
+  void CountSalesByKunde() {
+    const CUmsatzArray& sales = set_.Umsaetze;
+    const auto count = static_cast<std::size_t>(sales.GetCount());
+    const auto work = [&](std::size_t begin, std::size_t end) {
+      KundeCursor kundeCursor(set_.Kunden);
+      for (std::size_t i = begin; i < end; ++i) CountSale(static_cast<int>(i), kundeCursor);
+    };
+    if (!SalesLieByKunde()) {
+      work(0, count);
+      return;
+    }
+    parallel_chunks::ForEachChunk(
+        count,
+        [&](std::size_t i) {
+          return sales.At(static_cast<int>(i) - 1).GetKundenNr() !=
+                 sales.At(static_cast<int>(i)).GetKundenNr();
+        },
+        work);
+  }
+
+  void CountSale(int i, KundeCursor& kundeCursor) {
+    const CUmsatz& sale = set_.Umsaetze.At(i);
     if (!(sale.GetEinheiten() > 0)) return;
-    KundeTotals* kunde = TotalsAt(kunden_, kundeCursor_.Find(sale.GetKundenNr()));
-    ArtikelTotals* produkt = TotalsAt(produkte_, produktIndex_.Find(sale.GetBestellNr()));
-    GruppeTotals* gruppe = TotalsAt(gruppen_, set_.Gruppen.FindByNumber(sale.GetGruppenNr()));
+    SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
+    facts.produkt = produktIndex_.Find(sale.GetBestellNr());
+    facts.gruppe = gruppeIndex_.Find(sale.GetGruppenNr());
     const CDatum date = GetEffectiveDate(sale);
     for (int p = 0; p < kPeriods; ++p) {
-      if (!InPeriod(p, date)) continue;
-      if (kunde) kunde->umsatz[p] += sale.GetGesamtBetrag();
-      if (produkt) AddSale(*produkt, p, sale);
-      if (gruppe) AddSale(gruppe->artikel, p, sale);
+      if (InPeriod(p, date)) facts.periods |= 1u << p;
+    }
+    if (KundeTotals* kunde = TotalsAt(kunden_, kundeCursor.Find(sale.GetKundenNr()))) {
+      for (int p = 0; p < kPeriods; ++p) {
+        if (facts.periods & (1u << p)) kunde->umsatz[p] += sale.GetGesamtBetrag();
+      }
     }
     BookAtTermin(sale);
   }
 
   void BookAtTermin(const CUmsatz& sale) {
-    TerminSales* booked =
-        TotalsAt(terminSales_, termineByDay_.Find(sale.GetKundenNr(), sale.GetTerminDatum()));
-    if (!booked) return;
-    booked->umsatz += sale.GetGesamtBetrag();
-    booked->bestellNummern.Add(sale.GetBestellNr());
-    booked->artikel.Add(sale.GetArtikelBezeichnung());
+    const int index = termineByDay_.Find(sale.GetKundenNr(), sale.GetTerminDatum());
+    if (index < 0) return;
+    set_.Termine.At(index).BookSale(sale.GetGesamtBetrag(), sale.GetBestellNr(),
+                                    sale.GetArtikelBezeichnung());
   }
 
-  void StoreTerminSales() {
-    for (int i = 0; i < set_.Termine.GetCount(); ++i) {
-      CTermin& termin = set_.Termine.At(i);
-      TerminSales& booked = terminSales_[static_cast<std::size_t>(i)];
-      termin.ClearSales();
-      termin.SetUmsatz(booked.umsatz);
-      termin.SetBestellNummern(booked.bestellNummern);
-      termin.SetArtikel(booked.artikel);
+  void CountSalesByArtikel() {
+    for (int i = 0; i < set_.Umsaetze.GetCount(); ++i) {
+      const SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
+      if (facts.periods == 0) continue;
+      const CUmsatz& sale = set_.Umsaetze.At(i);
+      ArtikelTotals* produkt = TotalsAt(produkte_, facts.produkt);
+      GruppeTotals* gruppe = TotalsAt(gruppen_, facts.gruppe);
+      for (int p = 0; p < kPeriods; ++p) {
+        if ((facts.periods & (1u << p)) == 0) continue;
+        if (produkt) AddSale(*produkt, p, sale);
+        if (gruppe) AddSale(gruppe->artikel, p, sale);
+      }
     }
   }
 
-  void CountTermin(const CTermin& termin) {
+  void CountTermin(const CTermin& termin, KundeCursor& kundeCursor) {
     if ((termin.GetStatus() & CTermin::kDone) == 0) return;
-    KundeTotals* kunde = TotalsAt(kunden_, kundeCursor_.Find(termin.GetKundenNr()));
+    KundeTotals* kunde = TotalsAt(kunden_, kundeCursor.Find(termin.GetKundenNr()));
     for (int p = 0; p < kPeriods; ++p) {
       if (!InPeriod(p, termin.GetDatum())) continue;
       if (kunde) {
@@ -203,13 +248,12 @@ class Pass {
         kunde->terminUmsatz[p] += termin.GetUmsatz();
       }
       for (short nr : termin.GetGruppenNummern()) {
-        if (GruppeTotals* gruppe = TotalsAt(gruppen_, set_.Gruppen.FindByNumber(nr))) {
+        if (GruppeTotals* gruppe = TotalsAt(gruppen_, gruppeIndex_.Find(nr))) {
           ++gruppe->termine[p];
         }
       }
     }
   }
-
   void StoreKunden() {
     const PerPeriod<double> months =
         EachPeriod([&](int p) { return Round(periods_[p].GetMonths(), 2); });
@@ -258,10 +302,10 @@ class Pass {
   std::vector<KundeTotals> kunden_;
   std::vector<ArtikelTotals> produkte_;
   std::vector<GruppeTotals> gruppen_;
-  std::vector<TerminSales> terminSales_;
+  std::vector<SaleFacts> saleFacts_;
   TerminDayIndex termineByDay_;
   ProduktIndex produktIndex_;
-  KundeCursor kundeCursor_;  // the sales lie by customer
+  GruppeIndex gruppeIndex_;
 };
 
 }  // namespace

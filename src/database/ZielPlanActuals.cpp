@@ -6,6 +6,7 @@
 
 #include "CDatabaseSet.h"
 #include "DerivedValues.h"
+#include "ParallelChunks.h"
 #include "records/Rounding.h"
 
 namespace zielplan_actuals {
@@ -123,12 +124,7 @@ void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
 }  // namespace
 
 Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
-  for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
-    const CUmsatz& sale = set.Umsaetze.At(i);
-    const CDatum date = GetEffectiveDate(sale);
-    if (!(sale.GetEinheiten() > 0) || !date.IsValid()) continue;
-    sales_.push_back({{date, MonthNumber(date)}, sale.GetGesamtBetrag(), sale.GetGruppenNr()});
-  }
+  GatherSales(set.Umsaetze);
   for (int i = 0; i < termine_.GetCount(); ++i) {
     const CTermin& termin = termine_.At(i);
     const CDatum day = termin.GetDatum().GetDatePart();
@@ -146,6 +142,27 @@ Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
   SortByMonth(doneTermine_);
   SortByMonth(kundeSeit_);
   SortByMonth(partnerSeit_);
+}
+
+// The sales that count, in slot order; their dates are taken apart in
+// parallel chunks, each into its own places.
+void Sources::GatherSales(const CUmsatzArray& umsaetze) {
+  const auto count = static_cast<std::size_t>(umsaetze.GetCount());
+  std::vector<Sale> all(count);
+  std::vector<unsigned char> counts(count, 0);
+  parallel_chunks::ForEachChunk(count, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const CUmsatz& sale = umsaetze.At(static_cast<int>(i));
+      const CDatum date = GetEffectiveDate(sale);
+      if (!(sale.GetEinheiten() > 0) || !date.IsValid()) continue;
+      all[i] = {{date, MonthNumber(date)}, sale.GetGesamtBetrag(), sale.GetGruppenNr()};
+      counts[i] = 1;
+    }
+  });
+  sales_.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (counts[i]) sales_.push_back(all[i]);
+  }
 }
 
 void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {

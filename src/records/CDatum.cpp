@@ -260,7 +260,9 @@ bool CDatum::GetSeconds(long long& seconds) const {
   return status_ == kValid && ValueToSeconds(value_, seconds);
 }
 
-bool CDatum::IsValid() const {
+bool CDatum::IsValidNearEdges() const {
+  static_assert(kSurelyValidFirst * kSecondsPerDay == kFirstSecond + kSecondsPerDay);
+  static_assert(kSurelyValidLast * kSecondsPerDay == kLastSecond + 1 - 2 * kSecondsPerDay);
   long long seconds = 0;
   return GetSeconds(seconds);
 }

@@ -38,7 +38,11 @@ class CDatum {
   double GetValue() const { return value_; }
   void SetRaw(int status, double value);
 
-  bool IsValid() const;
+  bool IsValid() const {
+    // Values well inside the calendar's span need no conversion.
+    return (status_ == kValid && value_ >= kSurelyValidFirst && value_ <= kSurelyValidLast) ||
+           IsValidNearEdges();
+  }
   bool IsNull() const;
   // A date that is not valid yields acceptMissing; a valid one whether it lies
   // within MinDate..MaxDate.
@@ -112,6 +116,12 @@ class CDatum {
     int yearDay;  // 1 .. 366
   };
 
+  // Every value from the day after the first day of the calendar to the day
+  // before its last one, whatever the time, is valid.
+  static constexpr double kSurelyValidFirst = -657433.0;  // 2 January 100
+  static constexpr double kSurelyValidLast = 2958464.0;   // 30 December 9999
+
+  bool IsValidNearEdges() const;
   static CDatum Invalid();
   static CDatum FromSeconds(long long seconds);
   bool GetParts(Parts& parts) const;

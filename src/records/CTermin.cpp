@@ -63,6 +63,12 @@ void CTermin::ClearSales() {
   m_artikel.RemoveAll();
 }
 
+void CTermin::BookSale(double amount, const CStr& bestellNr, const CStr& artikel) {
+  m_umsatz += amount;
+  m_bestellNummern.Add(bestellNr);
+  m_artikel.Add(artikel);
+}
+
 bool CTermin::AddGruppe(short gruppenNr, const CStr& name) {
   return InsertGruppeSorted(m_gruppenNummern, m_gruppenNamen, gruppenNr, name);
 }

@@ -56,6 +56,9 @@ class CTermin {
   // Sets the turnover to 0 and empties the order numbers and articles, before
   // the sales of the appointment are gathered again.
   void ClearSales();
+  // Adds a sale booked at the appointment: its amount to the turnover, its
+  // order number and article to the lists.
+  void BookSale(double amount, const CStr& bestellNr, const CStr& artikel);
 
   // Adds a presented group, numbers kept ascending; false when it is already
   // in the list.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <thread>
+#include <vector>
+
+// Runs a pass over many records on several threads: the records are cut into
+// consecutive chunks, one per thread, the first on the calling thread. Small
+// counts stay on the calling thread alone. The work of a chunk must only read
+// what no other chunk writes; the platform seams are never called from it.
+namespace parallel_chunks {
+
+// The threads a pass over count records uses (1 when the count is small).
+int ThreadsFor(std::size_t count);
+
+// The chunk edges for count records on threads threads: edges[t] ..
+// edges[t + 1] is chunk t. Each inner edge is moved forward until
+// isEdge(index) holds (or the end is reached), so that records that must stay
+// together do.
+template <typename IsEdge>
+std::vector<std::size_t> Edges(std::size_t count, int threads, IsEdge isEdge) {
+  std::vector<std::size_t> edges(static_cast<std::size_t>(threads) + 1, count);
+  edges[0] = 0;
+  for (int t = 1; t < threads; ++t) {
+    std::size_t edge = std::max(edges[t - 1], count * static_cast<std::size_t>(t) / threads);
+    while (edge < count && edge > 0 && !isEdge(edge)) ++edge;
+    edges[t] = edge;
+  }
+  return edges;
+}
+
+// Calls work(begin, end) for the chunks between the edges, in parallel, and
+// returns when all are done. An exception of a chunk is rethrown here (that
+// of the first chunk that threw).
+template <typename Work>
+void RunChunks(const std::vector<std::size_t>& edges, Work work) {
+  const std::size_t chunks = edges.size() - 1;
+  std::vector<std::exception_ptr> errors(chunks);
+  const auto run = [&](std::size_t c) {
+    try {
+      if (edges[c] < edges[c + 1]) work(edges[c], edges[c + 1]);
+    } catch (...) {
+      errors[c] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> workers;
+    workers.reserve(chunks);
+    for (std::size_t c = 1; c < chunks; ++c) workers.emplace_back(run, c);
+    run(0);
+  }
+  for (const std::exception_ptr& error : errors) {
+    if (error) std::rethrow_exception(error);
+  }
+}
+
+// Calls work(begin, end) over [0, count) in chunks, in parallel when the count
+// is large.
+template <typename Work>
+void ForEachChunk(std::size_t count, Work work) {
+  RunChunks(Edges(count, ThreadsFor(count), [](std::size_t) { return true; }), work);
+}
+
+// The same with chunk edges only where isEdge(index) holds.
+template <typename IsEdge, typename Work>
+void ForEachChunk(std::size_t count, IsEdge isEdge, Work work) {
+  RunChunks(Edges(count, ThreadsFor(count), isEdge), work);
+}
+
+}  // namespace parallel_chunks

@@ -481,6 +481,16 @@ CDatum CDatum::LastOfMonth() const {
 }
 
 CDatum CDatum::GetDatePart() const {
+  // From 30 December 1899 on, a time that does not round up to the next
+  // midnight keeps the whole day.
+  if (status_ == kValid && value_ >= 0.0 && value_ <= kSurelyValidLast) {
+    const double whole = std::trunc(value_);
+    if ((value_ - whole) * static_cast<double>(kSecondsPerDay) < kSecondsPerDay - 0.5) {
+      CDatum day;
+      day.SetRaw(kValid, whole);
+      return day;
+    }
+  }
   long long seconds = 0;
   if (!GetSeconds(seconds)) return *this;
   return FromSeconds(FloorDiv(seconds, kSecondsPerDay) * kSecondsPerDay);

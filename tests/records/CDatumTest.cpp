@@ -166,6 +166,32 @@ TEST(CDatum, TimeOfDayRoundsToTheNearestSecondAndDatePartKeepsTheDay) {
   }
 }
 
+// Validity and the day's start are taken without converting the value where
+// that is safe; around the edges of the calendar and of the day they must
+// still agree with the calendar parts.
+TEST(CDatum, QuickValidityAndDayStartAgreeWithTheCalendar) {
+  const double halfSecond = 0.5 / 86400.0;
+  const double edges[] = {-657435.0, -657434.0, -657433.0, -1.0,     0.0,      1.0,
+                          45000.0,   2958464.0, 2958465.0, 2958466.0, 2958467.0};
+  const double offsets[] = {-1.0,          -halfSecond * 1.001, -halfSecond,
+                            -halfSecond * 0.999, -1e-9,          0.0,
+                            1e-9,          halfSecond * 0.999,  halfSecond,
+                            halfSecond * 1.001, 0.5,            1.0 - halfSecond,
+                            1.0 - halfSecond * 0.999, 1.0 - 1e-12};
+  for (double edge : edges) {
+    for (double offset : offsets) {
+      const CDatum date = Raw(CDatum::kValid, edge + offset);
+      SCOPED_TRACE(edge + offset);
+      const bool hasParts = date.GetYear() != -1;
+      EXPECT_EQ(date.IsValid(), hasParts);
+      if (!hasParts) continue;
+      const CDatum day = date.GetDatePart();
+      EXPECT_EQ(day.GetValue(),
+                CDatum(date.GetYear(), date.GetMonth(), date.GetDay()).GetValue());
+    }
+  }
+}
+
 TEST(CDatum, AcceptedRange) {
   EXPECT_TRUE(CDatum().IsValidInRange(true));
   EXPECT_FALSE(CDatum().IsValidInRange(false));

@@ -12,8 +12,12 @@
 // what no other chunk writes; the platform seams are never called from it.
 namespace parallel_chunks {
 
+// Fewer records per thread than this are not worth a thread, unless the
+// work per record is large.
+constexpr std::size_t kRecordsPerThread = 16384;
+
 // The threads a pass over count records uses (1 when the count is small).
-int ThreadsFor(std::size_t count);
+int ThreadsFor(std::size_t count, std::size_t perThread = kRecordsPerThread);
 
 // The chunk edges for count records on threads threads: edges[t] ..
 // edges[t + 1] is chunk t. Each inner edge is moved forward until
@@ -56,16 +60,16 @@ void RunChunks(const std::vector<std::size_t>& edges, Work work) {
   }
 }
 
-// Calls work(begin, end) over [0, count) in chunks, in parallel when the count
-// is large.
+// Calls work(begin, end) over [0, count) in chunks, in parallel when the
+// count reaches perThread twice.
 template <typename Work>
-void ForEachChunk(std::size_t count, Work work) {
-  RunChunks(Edges(count, ThreadsFor(count), [](std::size_t) { return true; }), work);
+void ForEachChunk(std::size_t count, Work work, std::size_t perThread = kRecordsPerThread) {
+  RunChunks(Edges(count, ThreadsFor(count, perThread), [](std::size_t) { return true; }), work);
 }
 
 // The same with chunk edges only where isEdge(index) holds.
 template <typename IsEdge, typename Work>
-void ForEachChunk(std::size_t count, IsEdge isEdge, Work work) {
+void ForEachChunkAt(std::size_t count, IsEdge isEdge, Work work) {
   RunChunks(Edges(count, ThreadsFor(count), isEdge), work);
 }
 

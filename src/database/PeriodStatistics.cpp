@@ -20,6 +20,9 @@ constexpr int kPeriods = 2;  // BZR1, BZR2
 template <typename V>
 using PerPeriod = std::array<V, kPeriods>;
 
+// Storing a customer's figures is work enough to share from a few thousand on.
+constexpr std::size_t kKundenPerThread = 2048;
+
 // No customer has this number: the last-customer entries start with it.
 constexpr int kNoKunde = INT_MIN;
 
@@ -50,6 +53,10 @@ struct SaleFacts {
   int produkt = -1;
   int gruppe = -1;
   unsigned periods = 0;
+  int kundenNr = 0;
+  double einheiten = 0;
+  double gesamtBetrag = 0;
+  bool amTermin = false;  // booked at an appointment date
 };
 
 // The appointments by customer and day, to find the one a sale was booked at
@@ -119,14 +126,14 @@ void StoreArtikel(R& r, const ArtikelTotals& t) {
   SetPair(r, &R::SetKundenBzr1, &R::SetKundenBzr2, t.kunden);
 }
 
-void AddSale(ArtikelTotals& t, int p, const CUmsatz& sale) {
-  t.einheiten[p] += sale.GetEinheiten();
-  t.umsatz[p] += sale.GetGesamtBetrag();
-  if (sale.GetTerminDatum().IsValid()) t.terminUmsatz[p] += sale.GetGesamtBetrag();
+void AddSale(ArtikelTotals& t, int p, const SaleFacts& sale) {
+  t.einheiten[p] += sale.einheiten;
+  t.umsatz[p] += sale.gesamtBetrag;
+  if (sale.amTermin) t.terminUmsatz[p] += sale.gesamtBetrag;
   // The sales lie by customer, so each customer is counted once.
-  if (t.letzterKunde[p] != sale.GetKundenNr()) {
+  if (t.letzterKunde[p] != sale.kundenNr) {
     ++t.kunden[p];
-    t.letzterKunde[p] = sale.GetKundenNr();
+    t.letzterKunde[p] = sale.kundenNr;
   }
 }
 
@@ -143,13 +150,17 @@ class Pass {
         produkte_(static_cast<std::size_t>(set.Produkte.GetCount())),
         gruppen_(static_cast<std::size_t>(set.Gruppen.GetCount())),
         saleFacts_(static_cast<std::size_t>(set.Umsaetze.GetCount())),
+        booked_(static_cast<std::size_t>(set.Termine.GetCount()), 0),
         termineByDay_(set.Termine),
         produktIndex_(set.Produkte),
         gruppeIndex_(set.Gruppen) {}
 
   void Run() {
-    for (int i = 0; i < set_.Termine.GetCount(); ++i) set_.Termine.At(i).ClearSales();
+    for (int i = 0; i < set_.Termine.GetCount(); ++i) set_.Termine.At(i).BeginSales();
     CountSalesByKunde();
+    for (int i = 0; i < set_.Termine.GetCount(); ++i) {
+      set_.Termine.At(i).EndSales(booked_[static_cast<std::size_t>(i)]);
+    }
     CountSalesByArtikel();
     KundeCursor kundeCursor(set_.Kunden);
     for (int i = 0; i < set_.Termine.GetCount(); ++i) CountTermin(set_.Termine.At(i), kundeCursor);
@@ -189,7 +200,7 @@ class Pass {
       work(0, count);
       return;
     }
-    parallel_chunks::ForEachChunk(
+    parallel_chunks::ForEachChunkAt(
         count,
         [&](std::size_t i) {
           return sales.At(static_cast<int>(i) - 1).GetKundenNr() !=
@@ -202,6 +213,10 @@ class Pass {
     const CUmsatz& sale = set_.Umsaetze.At(i);
     if (!(sale.GetEinheiten() > 0)) return;
     SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
+    facts.kundenNr = sale.GetKundenNr();
+    facts.einheiten = sale.GetEinheiten();
+    facts.gesamtBetrag = sale.GetGesamtBetrag();
+    facts.amTermin = sale.GetTerminDatum().IsValid();
     facts.produkt = produktIndex_.Find(sale.GetBestellNr());
     facts.gruppe = gruppeIndex_.Find(sale.GetGruppenNr());
     const CDatum date = GetEffectiveDate(sale);
@@ -219,7 +234,8 @@ class Pass {
   void BookAtTermin(const CUmsatz& sale) {
     const int index = termineByDay_.Find(sale.GetKundenNr(), sale.GetTerminDatum());
     if (index < 0) return;
-    set_.Termine.At(index).BookSale(sale.GetGesamtBetrag(), sale.GetBestellNr(),
+    std::size_t& booked = booked_[static_cast<std::size_t>(index)];
+    set_.Termine.At(index).BookSale(booked++, sale.GetGesamtBetrag(), sale.GetBestellNr(),
                                     sale.GetArtikelBezeichnung());
   }
 
@@ -227,13 +243,12 @@ class Pass {
     for (int i = 0; i < set_.Umsaetze.GetCount(); ++i) {
       const SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
       if (facts.periods == 0) continue;
-      const CUmsatz& sale = set_.Umsaetze.At(i);
       ArtikelTotals* produkt = TotalsAt(produkte_, facts.produkt);
       GruppeTotals* gruppe = TotalsAt(gruppen_, facts.gruppe);
       for (int p = 0; p < kPeriods; ++p) {
         if ((facts.periods & (1u << p)) == 0) continue;
-        if (produkt) AddSale(*produkt, p, sale);
-        if (gruppe) AddSale(gruppe->artikel, p, sale);
+        if (produkt) AddSale(*produkt, p, facts);
+        if (gruppe) AddSale(gruppe->artikel, p, facts);
       }
     }
   }
@@ -257,9 +272,14 @@ class Pass {
   void StoreKunden() {
     const PerPeriod<double> months =
         EachPeriod([&](int p) { return Round(periods_[p].GetMonths(), 2); });
-    for (int i = 0; i < set_.Kunden.GetCount(); ++i) {
-      StoreKunde(set_.Kunden.At(i), kunden_[static_cast<std::size_t>(i)], months);
-    }
+    parallel_chunks::ForEachChunk(
+        static_cast<std::size_t>(set_.Kunden.GetCount()),
+        [&](std::size_t begin, std::size_t end) {
+          for (std::size_t i = begin; i < end; ++i) {
+            StoreKunde(set_.Kunden.At(static_cast<int>(i)), kunden_[i], months);
+          }
+        },
+        kKundenPerThread);
   }
 
   static void StoreKunde(CKunde& k, const KundeTotals& t, const PerPeriod<double>& months) {
@@ -303,6 +323,7 @@ class Pass {
   std::vector<ArtikelTotals> produkte_;
   std::vector<GruppeTotals> gruppen_;
   std::vector<SaleFacts> saleFacts_;
+  std::vector<std::size_t> booked_;  // per appointment, the sales booked at it
   TerminDayIndex termineByDay_;
   ProduktIndex produktIndex_;
   GruppeIndex gruppeIndex_;

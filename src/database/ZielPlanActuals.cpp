@@ -14,7 +14,11 @@ namespace {
 
 // Months counted on from year 0, so that the month index of a date within a
 // plan is the difference of two month numbers (CZielPlan::MonthsFromStart).
-int MonthNumber(const CDatum& date) { return date.GetYear() * 12 + date.GetMonth() - 1; }
+int MonthNumber(const CDatum& date) {
+  int year = -1, month = -1, day = -1;
+  date.GetYearMonthDay(year, month, day);
+  return year * 12 + month - 1;
+}
 
 // Orders the items by month, keeping the order of items of the same month:
 // a counting sort, as the months of the data span a few years at most.
@@ -200,20 +204,31 @@ void Sources::CountDates(std::span<CZielPlan> months, const std::vector<Dated>& 
 }
 
 // A plan is a run of month records whose names compare equal, ignoring case.
+// The plans are independent of each other: with many sales they are computed
+// side by side.
 void ComputeEveryPlan(CDatabaseSet& set) {
   const Sources sources(set);
   const CDatum today = CDatum::GetToday(true);
   std::vector<CZielPlan>& block = set.ZielPlaene.Block();
   const auto count = static_cast<std::size_t>(set.ZielPlaene.GetCount());
-  std::size_t first = 0;
-  while (first < count) {
-    std::size_t end = first + 1;
-    while (end < count && block[end].GetName().CompareEmptyLast(block[end - 1].GetName()) == 0) {
-      ++end;
+  std::vector<std::size_t> firsts;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i == 0 || block[i].GetName().CompareEmptyLast(block[i - 1].GetName()) != 0) {
+      firsts.push_back(i);
     }
-    sources.Compute(std::span<CZielPlan>(block.data() + first, end - first), today);
-    first = end;
   }
+  firsts.push_back(count);
+  const std::size_t plans = firsts.size() - 1;
+  const bool large = parallel_chunks::ThreadsFor(static_cast<std::size_t>(set.Umsaetze.GetCount())) > 1;
+  parallel_chunks::ForEachChunk(
+      plans,
+      [&](std::size_t begin, std::size_t end) {
+        for (std::size_t p = begin; p < end; ++p) {
+          sources.Compute(
+              std::span<CZielPlan>(block.data() + firsts[p], firsts[p + 1] - firsts[p]), today);
+        }
+      },
+      large ? 1 : plans + 1);
 }
 
 }  // namespace zielplan_actuals

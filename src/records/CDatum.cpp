@@ -299,9 +299,33 @@ int CDatum::Part(int Parts::*member) const {
   return GetParts(p) ? p.*member : -1;
 }
 
-int CDatum::GetYear() const { return Part(&Parts::year); }
-int CDatum::GetMonth() const { return Part(&Parts::month); }
-int CDatum::GetDay() const { return Part(&Parts::day); }
+bool CDatum::GetYearMonthDay(int& year, int& month, int& day) const {
+  long long seconds = 0;
+  if (!GetSeconds(seconds)) return false;
+  const CivilDate date = CivilFromDays(FloorDiv(seconds, kSecondsPerDay) + kEpochDay);
+  year = date.year;
+  month = date.month;
+  day = date.day;
+  return true;
+}
+
+int CDatum::GetYear() const {
+  int year = -1, month = -1, day = -1;
+  GetYearMonthDay(year, month, day);
+  return year;
+}
+
+int CDatum::GetMonth() const {
+  int year = -1, month = -1, day = -1;
+  GetYearMonthDay(year, month, day);
+  return month;
+}
+
+int CDatum::GetDay() const {
+  int year = -1, month = -1, day = -1;
+  GetYearMonthDay(year, month, day);
+  return day;
+}
 int CDatum::GetHour() const { return Part(&Parts::hour); }
 int CDatum::GetMinute() const { return Part(&Parts::minute); }
 int CDatum::GetSecond() const { return Part(&Parts::second); }

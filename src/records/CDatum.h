@@ -55,6 +55,8 @@ class CDatum {
   int GetHour() const;
   int GetMinute() const;
   int GetSecond() const;
+  // The three at once; false (and nothing set) for a date that is not valid.
+  bool GetYearMonthDay(int& year, int& month, int& day) const;
   // 1 Sunday .. 7 Saturday; -1 for a date that is not valid.
   int GetDayOfWeek() const;
   // 1 .. 366; -1 for a date that is not valid.

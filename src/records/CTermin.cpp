@@ -63,10 +63,26 @@ void CTermin::ClearSales() {
   m_artikel.RemoveAll();
 }
 
-void CTermin::BookSale(double amount, const CStr& bestellNr, const CStr& artikel) {
+namespace {
+void PutAt(CStringArrayEx& texts, std::size_t n, const CStr& text) {
+  if (n < texts.size()) {
+    texts[n] = text;
+  } else {
+    texts.resize(n);
+    texts.Add(text);
+  }
+}
+}  // namespace
+
+void CTermin::BookSale(std::size_t n, double amount, const CStr& bestellNr, const CStr& artikel) {
   m_umsatz += amount;
-  m_bestellNummern.Add(bestellNr);
-  m_artikel.Add(artikel);
+  PutAt(m_bestellNummern, n, bestellNr);
+  PutAt(m_artikel, n, artikel);
+}
+
+void CTermin::EndSales(std::size_t n) {
+  if (m_bestellNummern.size() > n) m_bestellNummern.resize(n);
+  if (m_artikel.size() > n) m_artikel.resize(n);
 }
 
 bool CTermin::AddGruppe(short gruppenNr, const CStr& name) {

@@ -56,9 +56,14 @@ class CTermin {
   // Sets the turnover to 0 and empties the order numbers and articles, before
   // the sales of the appointment are gathered again.
   void ClearSales();
-  // Adds a sale booked at the appointment: its amount to the turnover, its
-  // order number and article to the lists.
-  void BookSale(double amount, const CStr& bestellNr, const CStr& artikel);
+  // Gathers the sales again while the lists keep the room of their texts:
+  // BeginSales sets the turnover to 0, BookSale(n, ...) adds the amount of the
+  // n-th sale (0, 1, ...) and puts its order number and article at place n,
+  // EndSales(n) drops the places from n on. The result is that of ClearSales
+  // followed by the sales added one after the other.
+  void BeginSales() { m_umsatz = 0.0; }
+  void BookSale(std::size_t n, double amount, const CStr& bestellNr, const CStr& artikel);
+  void EndSales(std::size_t n);
 
   // Adds a presented group, numbers kept ascending; false when it is already
   // in the list.

@@ -1,17 +1,29 @@
 #include "ParallelChunks.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace parallel_chunks {
 
 namespace {
 constexpr unsigned kMostThreads = 8;
+std::atomic<int> gTestThreads{0};
+std::atomic<std::size_t> gTestPerThread{0};
 }  // namespace
 
 int ThreadsFor(std::size_t count, std::size_t perThread) {
-  const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t byCount = std::max<std::size_t>(1, count / std::max<std::size_t>(1, perThread));
-  return static_cast<int>(std::min<std::size_t>({byCount, hardware, kMostThreads}));
+  std::size_t most = std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency()));
+  if (const int testThreads = gTestThreads.load(); testThreads > 0) {
+    most = static_cast<std::size_t>(testThreads);
+    perThread = gTestPerThread.load();
+  }
+  const std::size_t byCount = count / std::max<std::size_t>(1, perThread);
+  return static_cast<int>(std::clamp<std::size_t>(byCount, 1, most));
+}
+
+void SetLimits(int mostThreads, std::size_t perThread) {
+  gTestThreads.store(mostThreads);
+  gTestPerThread.store(perThread);
 }
 
 }  // namespace parallel_chunks

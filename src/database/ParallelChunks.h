@@ -19,6 +19,11 @@ constexpr std::size_t kRecordsPerThread = 16384;
 // The threads a pass over count records uses (1 when the count is small).
 int ThreadsFor(std::size_t count, std::size_t perThread = kRecordsPerThread);
 
+// For tests: every pass uses at most mostThreads threads, whatever the
+// machine has, and a thread from perThread records on. Limits(0, 0) goes
+// back to the machine's own.
+void SetLimits(int mostThreads, std::size_t perThread);
+
 // The chunk edges for count records on threads threads: edges[t] ..
 // edges[t + 1] is chunk t. Each inner edge is moved forward until
 // isEdge(index) holds (or the end is reached), so that records that must stay

@@ -178,6 +178,12 @@ TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll
   EXPECT_EQ(Read("pelkkun.dat"), customers);
   EXPECT_EQ(Read("pelkums.dat"), sales);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 8);
+  // Told once, for the customers, after the derived data were computed.
+  ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
+  EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),
+            "Die Kundendatenbank konnte nicht ordnungsgemäß gespeichert werden!");
+  EXPECT_EQ(platform.prompts.Boxes()[1].caption.ToUtf8(), "Kundendatenbank speichern ...");
+  EXPECT_EQ(set->Umsaetze.At(0).GetArtikelBezeichnung().ToUtf8(), "Creme");
 }
 
 TEST_F(DatabaseStorageTest, EmptyDatabasesOnlyForTheEightStoredKinds) {

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "bench/DataGenerator.h"
+#include "bench/DatabaseDump.h"
+#include "database/DatabaseFlags.h"
+#include "database/ParallelChunks.h"
+#include "platform/TestPlatform.h"
+
+namespace {
+
+// Runs the derived pass, taking sales and customers in chunks of the given
+// size on up to eight threads (size 0: one thread).
+void Derive(CDatabaseSet& set, std::size_t chunk) {
+  parallel_chunks::SetLimits(chunk == 0 ? 1 : 8, chunk == 0 ? 1'000'000 : chunk);
+  set.ComputeObservationPeriods(set.BzrMode, set.BZR1, set.BZR2);
+  set.RelinkRecords();
+  set.ComputeStatistics();
+  parallel_chunks::SetLimits(0, 0);
+}
+
+std::string Dump(CDatabaseSet& set) {
+  std::ostringstream out;
+  database_dump::WriteDatabases(out, set);
+  return out.str();
+}
+
+// The sums the pass adds up, compared to the last bit.
+void ExpectSameSums(const CDatabaseSet& one, const CDatabaseSet& many) {
+  for (int i = 0; i < one.Kunden.GetCount(); ++i) {
+    EXPECT_EQ(one.Kunden.At(i).GetUmsatzBzr1(), many.Kunden.At(i).GetUmsatzBzr1()) << i;
+    EXPECT_EQ(one.Kunden.At(i).GetTerminUmsatzBzr2(), many.Kunden.At(i).GetTerminUmsatzBzr2()) << i;
+  }
+  for (int i = 0; i < one.Produkte.GetCount(); ++i) {
+    EXPECT_EQ(one.Produkte.At(i).GetUmsatzBzr1(), many.Produkte.At(i).GetUmsatzBzr1()) << i;
+    EXPECT_EQ(one.Produkte.At(i).GetEinheitenBzr2(), many.Produkte.At(i).GetEinheitenBzr2()) << i;
+  }
+  for (int i = 0; i < one.Gruppen.GetCount(); ++i) {
+    EXPECT_EQ(one.Gruppen.At(i).GetUmsatzBzr1(), many.Gruppen.At(i).GetUmsatzBzr1()) << i;
+  }
+  for (int i = 0; i < one.Termine.GetCount(); ++i) {
+    EXPECT_EQ(one.Termine.At(i).GetUmsatz(), many.Termine.At(i).GetUmsatz()) << i;
+  }
+}
+
+// The pass shares its work among threads by customer runs, products, plans
+// and plain chunks; whatever the chunks, every record must come out as one
+// thread makes it, sums added in the same order.
+TEST(ParallelDerivedPass, GivesWhatOneThreadGives) {
+  TestPlatform platform;
+  platform.clock.Set({2026, 6, 15, 10, 0, 0});
+  CDatabaseSet one;
+  DataGenerator(11, DataScale::Small(), CDatum(2026, 6, 15)).Fill(one);
+  Derive(one, 0);
+  const std::string expected = Dump(one);
+  // Odd chunk sizes put edges everywhere, also inside customers' runs.
+  for (std::size_t chunk : {1u, 7u, 97u, 1000u}) {
+    SCOPED_TRACE(chunk);
+    CDatabaseSet many;
+    DataGenerator(11, DataScale::Small(), CDatum(2026, 6, 15)).Fill(many);
+    Derive(many, chunk);
+    EXPECT_EQ(Dump(many), expected);
+    ExpectSameSums(one, many);
+    // And again over the derived data, as every save does.
+    Derive(many, chunk);
+    EXPECT_EQ(Dump(many), expected);
+  }
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
 #include "DatabaseTables.h"
+#include "ParallelChunks.h"
 #include "records/CSortKeys.h"
 #include "records/RecordTemplates.h"
 
@@ -159,14 +161,23 @@ class CRecordSlot {
 
   // Whether the records in use, leaving out the one at skip (-1: none), are
   // in strict key order.
+  // Whether the records in use but the one at skip (-1: none) are in strict
+  // key order; the pairs are compared in parallel chunks.
   bool IsInStrictOrder(int skip) const {
-    int previous = -1;
-    for (int i = 0; i < count_; ++i) {
-      if (i == skip) continue;
-      if (previous >= 0 && CompareKeys(At(previous), At(i)) >= 0) return false;
-      previous = i;
-    }
-    return true;
+    std::atomic<bool> ordered{true};
+    parallel_chunks::ForEachChunk(
+        static_cast<std::size_t>(count_), [&](std::size_t begin, std::size_t end) {
+          for (auto i = static_cast<int>(begin); i < static_cast<int>(end); ++i) {
+            if (i == skip) continue;
+            const int previous = i - 1 == skip ? i - 2 : i - 1;
+            if (previous >= 0 && CompareKeys(At(previous), At(i)) >= 0) {
+              ordered.store(false);
+              return;
+            }
+            if (!ordered.load(std::memory_order_relaxed)) return;
+          }
+        });
+    return ordered.load();
   }
 
   // Sorts after the record at index changed: when the others are in strict

@@ -81,16 +81,20 @@ void LinkTermineUndUrlaube(CKunde& kunde, const CDatabaseSet& set, const CDatum&
   kunde.SetNaechsterUrlaub(set.Urlaube.GetNextVacation(nr, today));
 }
 
+// Linking a customer or an appointment looks up several records: worth a
+// thread from a few thousand on.
+constexpr std::size_t kLinksPerThread = 2048;
+
 // Calls link(record) for each record of the slot, in parallel chunks. The
 // link may only change the record it is given.
 template <typename Slot, typename Link>
 void LinkEach(Slot& slot, Link link) {
-  parallel_chunks::ForEachChunk(static_cast<std::size_t>(slot.GetCount()),
-                                [&](std::size_t begin, std::size_t end) {
-                                  for (std::size_t i = begin; i < end; ++i) {
-                                    link(slot.At(static_cast<int>(i)));
-                                  }
-                                });
+  parallel_chunks::ForEachChunk(
+      static_cast<std::size_t>(slot.GetCount()),
+      [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) link(slot.At(static_cast<int>(i)));
+      },
+      kLinksPerThread);
 }
 
 // A customer's partner copy reads only the partner's own fields, which no

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -98,12 +99,15 @@ TEST(CRecordSlot, InsertAndReplaceGiveWhatTheFullSortGives) {
     return static_cast<int>((random >> 8) % n);
   };
   // Few customers and years make records with equal keys; many make none.
-  for (const int spread : {3, 1000}) {
+  // The order test also runs in chunks with edges everywhere.
+  for (const int spread : {3, 1000, -3, -1000}) {
+    parallel_chunks::SetLimits(spread < 0 ? 3 : 0, 2);
     CRecordSlot<CUrlaub> slot(keys);
     std::vector<CUrlaub> expected;
     for (int step = 0; step < 400; ++step) {
       SCOPED_TRACE(step);
-      const CUrlaub record = Vacation(10000 + next(spread), 2000 + next(spread),
+      const auto n = static_cast<std::uint32_t>(std::abs(spread));
+      const CUrlaub record = Vacation(10000 + next(n), 2000 + next(n),
                                       std::to_string(step).c_str());
       if (slot.GetCount() < 5 || next(2) == 0) {
         expected.assign(slot.Block().begin(), slot.Block().begin() + slot.GetCount());
@@ -122,4 +126,23 @@ TEST(CRecordSlot, InsertAndReplaceGiveWhatTheFullSortGives) {
       }
     }
   }
+  parallel_chunks::SetLimits(0, 0);
+}
+
+// The order test compares the pairs in chunks; a pair across a chunk edge
+// counts as much as any other.
+TEST(CRecordSlot, ARecordOutOfPlaceAtAChunkEdgeIsSorted) {
+  TestPlatform platform;
+  parallel_chunks::SetLimits(3, 2);  // six records: edges at 2 and 4
+  for (int edge : {2, 4}) {
+    std::vector<int> numbers{10001, 10002, 10003, 10004, 10005, 10006};
+    std::swap(numbers[static_cast<std::size_t>(edge - 1)], numbers[static_cast<std::size_t>(edge)]);
+    std::vector<CUrlaub> block;
+    for (int n : numbers) block.push_back(Vacation(n, 2020, "Rom"));
+    CRecordSlot<CUrlaub> slot(CSortKeys(1, 6, 0, 1, -1, 1));
+    slot.Adopt(std::move(block), 6);
+    slot.Sort();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(slot.At(i).GetKundenNr(), 10001 + i) << edge;
+  }
+  parallel_chunks::SetLimits(0, 0);
 }

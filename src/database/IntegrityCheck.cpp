@@ -112,23 +112,25 @@ IntegrityCheck::IntegrityCheck(const CDatabaseSet& set, int chunkRecords, int th
     : set_(set), chunkRecords_(std::max(chunkRecords, 1)), threadedFrom_(threadedFrom) {}
 
 bool IntegrityCheck::Run() {
-  lookups_.emplace(set_);
+  lookups_.emplace(set_, IntegrityLookups::Deferred{});
   return IsClean() || ShowFindings();
 }
 
-bool IntegrityCheck::IsClean() const {
+// Builds the look-ups on the way: on threads, as the first stage.
+bool IntegrityCheck::IsClean() {
   FaultProbe probe;
   std::vector<Chunk> chunks;
   int total = 0;
+  bool fits = true;
   for (const int type : kCheckOrder) {
-    const bool fits = WithSlot(type, [&](const auto& slot) {
+    WithSlot(type, [&](const auto& slot) {
       for (int from = 0; from < slot.GetCount(); from += chunkRecords_) {
         chunks.push_back({type, from, std::min(from + chunkRecords_, slot.GetCount())});
       }
       total += slot.GetCount();
-      return CheckCapacity(probe, slot);
+      fits = CheckCapacity(probe, slot) && fits;
+      return true;
     });
-    if (!fits) return false;
   }
   const auto checkChunk = [&](int index) {
     const Chunk& chunk = chunks[static_cast<std::size_t>(index)];
@@ -138,7 +140,15 @@ bool IntegrityCheck::IsClean() const {
     });
   };
   const int count = static_cast<int>(chunks.size());
-  if (total >= threadedFrom_) return ParallelTasks::AllPass(count, checkChunk);
+  if (fits && total >= threadedFrom_) {
+    return ParallelTasks::AllPass({IntegrityLookups::kPartCount, count}, [&](int stage, int index) {
+      if (stage == 1) return checkChunk(index);
+      lookups_->BuildPart(index);
+      return true;
+    });
+  }
+  for (int part = 0; part < IntegrityLookups::kPartCount; ++part) lookups_->BuildPart(part);
+  if (!fits) return false;
   for (int i = 0; i < count; ++i) {
     if (!checkChunk(i)) return false;
   }

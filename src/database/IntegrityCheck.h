@@ -56,7 +56,7 @@ class IntegrityCheck {
   };
 
   // Whether no test finds anything; shows nothing.
-  bool IsClean() const;
+  bool IsClean();
   // Runs every test in order and shows each finding; true when nothing was
   // found, false as well when the user stopped the check.
   bool ShowFindings() const;

@@ -26,14 +26,23 @@ std::vector<int> SlotKeys(const CRecordSlot<T>& slot, GetKey getKey) {
 
 }  // namespace
 
-IntegrityLookups::IntegrityLookups(const CDatabaseSet& set)
-    : set_(set),
-      produkte_(set.Produkte),
-      termine_(static_cast<std::size_t>(set.Termine.GetCount())) {
-  CollectKeys();
-  CollectOwnNumbers();
-  CollectTermine();
-  CollectPlanNames();
+IntegrityLookups::IntegrityLookups(const CDatabaseSet& set) : IntegrityLookups(set, Deferred{}) {
+  for (int part = 0; part < kPartCount; ++part) BuildPart(part);
+}
+
+IntegrityLookups::IntegrityLookups(const CDatabaseSet& set, Deferred) : set_(set) {}
+
+void IntegrityLookups::BuildPart(int part) {
+  switch (part) {
+    case 0: CollectTermine(); break;
+    case 1: CollectKeys(); break;
+    case 2: produkte_.emplace(set_.Produkte); break;
+    case 3:
+      CollectOwnNumbers();
+      CollectPlanNames();
+      break;
+    default: break;
+  }
 }
 
 void IntegrityLookups::CollectKeys() {
@@ -50,10 +59,13 @@ void IntegrityLookups::CollectOwnNumbers() {
 }
 
 void IntegrityLookups::CollectTermine() {
+  std::vector<CustomerDates::Stamp> stamps;
+  stamps.reserve(static_cast<std::size_t>(set_.Termine.GetCount()));
   for (int i = 0; i < set_.Termine.GetCount(); ++i) {
     const CTermin& termin = set_.Termine.At(i);
-    if (termin.GetDatum().IsValid()) termine_.Insert(termin.GetKundenNr(), termin.GetDatum());
+    stamps.push_back({termin.GetKundenNr(), termin.GetDatum()});
   }
+  termine_ = CustomerDates::FromCustomerOrder(stamps);
 }
 
 const std::vector<std::pair<int, int>>& IntegrityLookups::TerminDays() const {
@@ -88,12 +100,12 @@ bool IntegrityLookups::HasGruppe(short gruppenNr) const {
 }
 
 bool IntegrityLookups::HasProdukt(const CStr& bestellNr) const {
-  return produkte_.Find(bestellNr) >= 0;
+  return produkte_->Find(bestellNr) >= 0;
 }
 
 bool IntegrityLookups::HasTerminOnDay(int kundenNr, const CDatum& date) const {
   // A sale takes its appointment's date as stored, so this is the usual hit.
-  if (termine_.Contains(kundenNr, date)) return true;
+  if (termine_ && termine_->Contains(kundenNr, date)) return true;
   const std::vector<std::pair<int, int>>& days = TerminDays();
   return std::binary_search(days.begin(), days.end(), std::make_pair(kundenNr, DayKey(date)));
 }

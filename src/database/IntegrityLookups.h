@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ExactDateSet.h"
+#include "CustomerDates.h"
 #include "KeyPresence.h"
 #include "ProduktIndex.h"
 #include "records/CDatum.h"
@@ -20,7 +20,18 @@ class CDatabaseSet;
 // runs; afterwards only read, so any number of threads may ask at once.
 class IntegrityLookups {
  public:
+  // The look-ups are built in parts that touch different members.
+  static constexpr int kPartCount = 4;
+  struct Deferred {};
+
+  // Builds every part.
   explicit IntegrityLookups(const CDatabaseSet& set);
+  // Builds nothing yet: BuildPart(0) .. BuildPart(kPartCount - 1) must each
+  // run once before the first question, in any order, also at the same time
+  // on different threads.
+  IntegrityLookups(const CDatabaseSet& set, Deferred);
+
+  void BuildPart(int part);
 
   // Whether the databases' own searches find a record with that key.
   bool HasKunde(int kundenNr) const;
@@ -45,9 +56,9 @@ class IntegrityLookups {
   const CDatabaseSet& set_;
   std::optional<KeyPresence> kunden_;            // none: ask the customers' search
   std::optional<KeyPresence> gruppen_;           // none: ask the groups' search
-  ProduktIndex produkte_;
+  std::optional<ProduktIndex> produkte_;
   std::vector<int> ownNumbers_;                  // the children's own numbers, sorted
-  ExactDateSet termine_;                         // (customer, date) of dated appointments
+  std::optional<CustomerDates> termine_;         // the appointments' dates; none: by day only
   mutable std::once_flag terminDaysOnce_;
   mutable std::vector<std::pair<int, int>> terminDays_;  // (customer, day) of them, sorted
   std::vector<int> firstOfName_;                 // per plan record: the first record of its name

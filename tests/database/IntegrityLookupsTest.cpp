@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "database/CDatabaseSet.h"
-#include "database/ExactDateSet.h"
+#include "database/CustomerDates.h"
 #include "database/IntegrityLookups.h"
 #include "platform/TestPlatform.h"
 
@@ -105,17 +105,41 @@ TEST(IntegrityLookupsTest, AnAppointmentDayIsFoundByTheStoredDateAndByAnyTimeOfT
   }
 }
 
-TEST(ExactDateSetTest, FindsEveryPairKeptAsStoredAlsoAfterGrowing) {
-  ExactDateSet set(1);
+TEST(CustomerDatesTest, FindsTheValidDatesAsStoredPerCustomer) {
   const CDatum start(2024, 1, 1, 8, 0, 0);
-  for (int k = 0; k < 100; ++k) set.Insert(10000 + k, start.AddDays(k));
-  set.Insert(10000, Raw(CDatum::kNull, start.GetValue()));
-  for (int k = 0; k < 100; ++k) {
-    EXPECT_TRUE(set.Contains(10000 + k, start.AddDays(k)));
-    EXPECT_FALSE(set.Contains(10000 + k, start.AddDays(k + 1)));  // another value
-    EXPECT_FALSE(set.Contains(10001 + k, start.AddDays(k)));      // another customer
+  const std::vector<CustomerDates::Stamp> stamps = {
+      {10000, start}, {10000, start.AddDays(2)}, {10000, Raw(CDatum::kInvalid, 45000.0)},
+      {10003, start.AddDays(1)}, {10003, CDatum()}, {10004, start}};
+  const std::optional<CustomerDates> dates = CustomerDates::FromCustomerOrder(stamps);
+  ASSERT_TRUE(dates.has_value());
+  struct Case {
+    int kunde;
+    CDatum date;
+    bool found;
+  };
+  const Case cases[] = {
+      {10000, start, true},
+      {10000, start.AddDays(2), true},
+      {10000, start.AddDays(1), false},           // another customer's date
+      {10000, Raw(CDatum::kInvalid, 45000.0), false},  // kept only when valid
+      {10000, Raw(CDatum::kNull, start.GetValue()), false},  // the value under another status
+      {10001, start, false},                      // a number between, without dates
+      {10003, start.AddDays(1), true},
+      {10004, start, true},
+      {9999, start, false},
+      {10005, start, false},
+      {-2147483647 - 1, start, false},
+      {2147483647, start, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kunde);
+    EXPECT_EQ(dates->Contains(c.kunde, c.date), c.found);
   }
-  // The same value under another status is another date; such are not kept.
-  EXPECT_FALSE(set.Contains(10000, Raw(CDatum::kInvalid, start.GetValue())));
-  EXPECT_FALSE(set.Contains(10000, Raw(CDatum::kNull, start.GetValue())));
+  // Customers out of order, or too far apart, give no table.
+  EXPECT_FALSE(CustomerDates::FromCustomerOrder({{10001, start}, {10000, start}}).has_value());
+  EXPECT_FALSE(
+      CustomerDates::FromCustomerOrder({{-2147483647 - 1, start}, {2147483647, start}}).has_value());
+  const std::optional<CustomerDates> none = CustomerDates::FromCustomerOrder({});
+  ASSERT_TRUE(none.has_value());
+  EXPECT_FALSE(none->Contains(10000, start));
 }

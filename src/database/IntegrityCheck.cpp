@@ -118,29 +118,17 @@ bool IntegrityCheck::Run() {
 
 // Builds the look-ups on the way: on threads, as the first stage.
 bool IntegrityCheck::IsClean() {
-  FaultProbe probe;
-  std::vector<Chunk> chunks;
-  int total = 0;
-  bool fits = true;
-  for (const int type : kCheckOrder) {
-    WithSlot(type, [&](const auto& slot) {
-      for (int from = 0; from < slot.GetCount(); from += chunkRecords_) {
-        chunks.push_back({type, from, std::min(from + chunkRecords_, slot.GetCount())});
-      }
-      total += slot.GetCount();
-      fits = CheckCapacity(probe, slot) && fits;
-      return true;
-    });
-  }
+  const std::vector<Chunk> chunks = Chunks();
+  const bool fits = CapacitiesFit();
   const auto checkChunk = [&](int index) {
     const Chunk& chunk = chunks[static_cast<std::size_t>(index)];
-    FaultProbe chunkProbe;
+    FaultProbe probe;
     return WithSlot(chunk.type, [&](const auto& slot) {
-      return CheckRecords(chunkProbe, slot, chunk.from, chunk.to);
+      return CheckRecords(probe, slot, chunk.from, chunk.to);
     });
   };
   const int count = static_cast<int>(chunks.size());
-  if (fits && total >= threadedFrom_) {
+  if (fits && RecordCount() >= threadedFrom_) {
     return ParallelTasks::AllPass({IntegrityLookups::kPartCount, count}, [&](int stage, int index) {
       if (stage == 1) return checkChunk(index);
       lookups_->BuildPart(index);
@@ -153,6 +141,39 @@ bool IntegrityCheck::IsClean() {
     if (!checkChunk(i)) return false;
   }
   return true;
+}
+
+std::vector<IntegrityCheck::Chunk> IntegrityCheck::Chunks() const {
+  std::vector<Chunk> chunks;
+  for (const int type : kCheckOrder) {
+    const int count = RecordCount(type);
+    for (int from = 0; from < count; from += chunkRecords_) {
+      chunks.push_back({type, from, std::min(from + chunkRecords_, count)});
+    }
+  }
+  return chunks;
+}
+
+bool IntegrityCheck::CapacitiesFit() const {
+  FaultProbe probe;
+  return std::all_of(kCheckOrder.begin(), kCheckOrder.end(), [&](int type) {
+    return WithSlot(type, [&](const auto& slot) { return CheckCapacity(probe, slot); });
+  });
+}
+
+int IntegrityCheck::RecordCount(int type) const {
+  int count = 0;
+  WithSlot(type, [&](const auto& slot) {
+    count = slot.GetCount();
+    return true;
+  });
+  return count;
+}
+
+int IntegrityCheck::RecordCount() const {
+  int total = 0;
+  for (const int type : kCheckOrder) total += RecordCount(type);
+  return total;
 }
 
 bool IntegrityCheck::ShowFindings() const {

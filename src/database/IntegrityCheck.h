@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "CRecordSlot.h"
 #include "IntegrityLookups.h"
@@ -57,6 +58,13 @@ class IntegrityCheck {
 
   // Whether no test finds anything; shows nothing.
   bool IsClean();
+  // The records of every database in chunks, in check order.
+  std::vector<Chunk> Chunks() const;
+  // Whether no database holds more records than it may.
+  bool CapacitiesFit() const;
+  // The records of one database; of all.
+  int RecordCount(int type) const;
+  int RecordCount() const;
   // Runs every test in order and shows each finding; true when nothing was
   // found, false as well when the user stopped the check.
   bool ShowFindings() const;

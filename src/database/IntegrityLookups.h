@@ -17,7 +17,9 @@ class CDatabaseSet;
 // customers and groups by number, products by order number, children by
 // their own customer number, appointment days and the first record of each
 // plan name. Built once per check from databases that do not change while it
-// runs; afterwards only read, so any number of threads may ask at once.
+// runs; afterwards only read (the appointment days, needed seldom, are built
+// at the first need under a once flag), so any number of threads may ask at
+// once.
 class IntegrityLookups {
  public:
   // The look-ups are built in parts that touch different members.

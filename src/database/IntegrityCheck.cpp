@@ -1,15 +1,21 @@
 #include "IntegrityCheck.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <vector>
 
 #include "CDatabaseSet.h"
 #include "DatabaseTables.h"
+#include "ParallelTasks.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/GlobalConstants.h"
 
 namespace {
+
+// The databases in the order the check examines them.
+constexpr std::array<int, 8> kCheckOrder = {kKunde,  kProdukt, kUmsatz, kGruppe,
+                                            kKinder, kTermin,  kUrlaub, kZielPlan};
 
 // Ends every finding's text.
 const CStr kContinueText(
@@ -28,236 +34,300 @@ constexpr int kKinderOwnNrField = 10;
 constexpr int kTerminGruppenField = 10;
 constexpr int kZielPlanGruppenField = 4;
 
+// ---- the texts of the findings
+
 CStr Position(int i) { return CStr::CStr_FromInt(i + 1, "%d"); }
 
-// One calendar day as a number that orders like the days: the whole day
-// value of its start.
-int DayKey(const CDatum& date) { return static_cast<int>(date.GetDatePart().GetValue()); }
+const CStr& Label(int type, int field) { return GlobalConstants::Get().FieldLabel(type, field); }
 
-struct NoCaseLess {
-  bool operator()(const CStr& a, const CStr& b) const { return a.CompareNoCase(b) < 0; }
+CStr CapacityText(int type) {
+  return CStr("Die Kapazität der ") + DatabaseName(type) + CStr(" ist überschritten!");
+}
+
+CStr InvalidText(int type, int i) {
+  return CStr("Der ") + Position(i) + CStr(". Datensatz der ") + DatabaseName(type) +
+         CStr(" enthält unzulässige Daten!");
+}
+
+CStr DuplicateText(int type, const CStr& value, int field) {
+  return CStr("Der Wert \"") + value + CStr("\" im Datenfeld \"") + Label(type, field) +
+         CStr("\" der ") + DatabaseName(type) + CStr("\nist mehrfach vergeben!");
+}
+
+CStr LinkText(int type, int i, int field, const CStr& value, int targetType) {
+  return CStr("Der ") + Position(i) + CStr(". Datensatz der ") + DatabaseName(type) +
+         CStr(" enthält im Datenfeld \"") + Label(type, field) + CStr("\" mit\ndem Wert \"") +
+         value + CStr("\" eine ungültige Verknüpfung zur ") + DatabaseName(targetType) + CStr("!");
+}
+
+CStr SameDayText(const CStr& kundenNr, const CDatum& date) {
+  return CStr("Für die Kundennummer \"") + kundenNr + CStr("\" sind am ") +
+         date.Format("%d.%m.%Y") + CStr(" mehrfach Termine vorhanden!");
+}
+
+CStr MonthPlanText(int type, int i) {
+  return CStr("Die Monatsplanung im ") + Position(i) + CStr(". Datensatz der ") +
+         DatabaseName(type) + CStr(" ist unzulässig oder\nder Zielname doppelt vergeben!");
+}
+
+// ---- the sinks of the tests' outcomes
+
+// Shows each finding in a box, its text built only then; OK goes on, any
+// other answer stops the run.
+class FindingBoxes {
+ public:
+  void SetDatabase(int type) { type_ = type; }
+  bool Passed() const { return passed_; }
+
+  template <typename MakeText>
+  bool Report(bool fault, MakeText makeText) {
+    if (!fault) return true;
+    const CStr caption = CStr("Überprüfung der ") + DatabaseName(type_) + CStr(" ...");
+    const PromptAnswer answer = Platform::GetPrompts().Ask(
+        makeText() + kContinueText, caption, PromptIcon::Error, PromptButtons::OkCancel);
+    if (answer != PromptAnswer::Ok) return false;
+    passed_ = false;
+    return true;
+  }
+
+ private:
+  int type_ = 0;
+  bool passed_ = true;
+};
+
+// Shows nothing and stops the run at the first finding.
+struct FaultProbe {
+  template <typename MakeText>
+  bool Report(bool fault, MakeText /*makeText*/) const {
+    return !fault;
+  }
 };
 
 }  // namespace
 
-IntegrityCheck::IntegrityCheck(const CDatabaseSet& set) : set_(set) {}
+IntegrityCheck::IntegrityCheck(const CDatabaseSet& set)
+    : IntegrityCheck(set, kChunkRecords, kThreadedFrom) {}
+
+IntegrityCheck::IntegrityCheck(const CDatabaseSet& set, int chunkRecords, int threadedFrom)
+    : set_(set), chunkRecords_(std::max(chunkRecords, 1)), threadedFrom_(threadedFrom) {}
 
 bool IntegrityCheck::Run() {
-  passed_ = true;
-  BuildLookups();
-  const bool completed = CheckDatabase(set_.Kunden, &IntegrityCheck::TestKunde) &&
-                         CheckDatabase(set_.Produkte, &IntegrityCheck::TestProdukt) &&
-                         CheckDatabase(set_.Umsaetze, &IntegrityCheck::TestUmsatz) &&
-                         CheckDatabase(set_.Gruppen, &IntegrityCheck::TestGruppe) &&
-                         CheckDatabase(set_.Kinder, &IntegrityCheck::TestKinder) &&
-                         CheckDatabase(set_.Termine, &IntegrityCheck::TestTermin) &&
-                         CheckDatabase(set_.Urlaube, &IntegrityCheck::TestUrlaub) &&
-                         CheckDatabase(set_.ZielPlaene, &IntegrityCheck::TestZielPlan);
-  return completed && passed_;
+  lookups_.emplace(set_, IntegrityLookups::Deferred{});
+  return IsClean() || ShowFindings();
 }
 
-void IntegrityCheck::BuildLookups() {
-  produkte_.emplace(set_.Produkte);
-  kunden_.emplace(set_.Kunden);
-  ownNumbers_.clear();
-  for (int i = 0; i < set_.Kinder.GetCount(); ++i) {
-    ownNumbers_.push_back(set_.Kinder.At(i).GetKindKundenNr());
+// Builds the look-ups on the way: on threads, as the first stage.
+bool IntegrityCheck::IsClean() {
+  const std::vector<Chunk> chunks = Chunks();
+  const bool fits = CapacitiesFit();
+  const auto checkChunk = [&](int index) {
+    const Chunk& chunk = chunks[static_cast<std::size_t>(index)];
+    FaultProbe probe;
+    return WithSlot(chunk.type, [&](const auto& slot) {
+      return CheckRecords(probe, slot, chunk.from, chunk.to);
+    });
+  };
+  const int count = static_cast<int>(chunks.size());
+  if (fits && RecordCount() >= threadedFrom_) {
+    return ParallelTasks::AllPass({IntegrityLookups::kPartCount, count}, [&](int stage, int index) {
+      if (stage == 1) return checkChunk(index);
+      lookups_->BuildPart(index);
+      return true;
+    });
   }
-  std::sort(ownNumbers_.begin(), ownNumbers_.end());
+  for (int part = 0; part < IntegrityLookups::kPartCount; ++part) lookups_->BuildPart(part);
+  if (!fits) return false;
+  for (int i = 0; i < count; ++i) {
+    if (!checkChunk(i)) return false;
+  }
+  return true;
+}
 
-  terminDays_.clear();
-  for (int i = 0; i < set_.Termine.GetCount(); ++i) {
-    const CTermin& termin = set_.Termine.At(i);
-    if (termin.GetDatum().IsValid()) {
-      terminDays_.emplace_back(termin.GetKundenNr(), DayKey(termin.GetDatum()));
+std::vector<IntegrityCheck::Chunk> IntegrityCheck::Chunks() const {
+  std::vector<Chunk> chunks;
+  for (const int type : kCheckOrder) {
+    const int count = RecordCount(type);
+    for (int from = 0; from < count; from += chunkRecords_) {
+      chunks.push_back({type, from, std::min(from + chunkRecords_, count)});
     }
   }
-  std::sort(terminDays_.begin(), terminDays_.end());
+  return chunks;
+}
 
-  // Plan names compare without regard to case, as the plans look them up.
-  std::map<CStr, int, NoCaseLess> firstByName;
-  firstOfName_.assign(static_cast<std::size_t>(set_.ZielPlaene.GetCount()), 0);
-  for (int i = 0; i < set_.ZielPlaene.GetCount(); ++i) {
-    const auto entry = firstByName.emplace(set_.ZielPlaene.At(i).GetName(), i).first;
-    firstOfName_[static_cast<std::size_t>(i)] = entry->second;
+bool IntegrityCheck::CapacitiesFit() const {
+  FaultProbe probe;
+  return std::all_of(kCheckOrder.begin(), kCheckOrder.end(), [&](int type) {
+    return WithSlot(type, [&](const auto& slot) { return CheckCapacity(probe, slot); });
+  });
+}
+
+int IntegrityCheck::RecordCount(int type) const {
+  int count = 0;
+  WithSlot(type, [&](const auto& slot) {
+    count = slot.GetCount();
+    return true;
+  });
+  return count;
+}
+
+int IntegrityCheck::RecordCount() const {
+  int total = 0;
+  for (const int type : kCheckOrder) total += RecordCount(type);
+  return total;
+}
+
+bool IntegrityCheck::ShowFindings() const {
+  FindingBoxes boxes;
+  for (const int type : kCheckOrder) {
+    boxes.SetDatabase(type);
+    const bool goOn = WithSlot(type, [&](const auto& slot) {
+      return CheckCapacity(boxes, slot) && CheckRecords(boxes, slot, 0, slot.GetCount());
+    });
+    if (!goOn) return false;
+  }
+  return boxes.Passed();
+}
+
+template <typename F>
+bool IntegrityCheck::WithSlot(int type, F f) const {
+  switch (type) {
+    case kKunde: return f(set_.Kunden);
+    case kProdukt: return f(set_.Produkte);
+    case kUmsatz: return f(set_.Umsaetze);
+    case kGruppe: return f(set_.Gruppen);
+    case kKinder: return f(set_.Kinder);
+    case kTermin: return f(set_.Termine);
+    case kUrlaub: return f(set_.Urlaube);
+    case kZielPlan: return f(set_.ZielPlaene);
+    default: return true;
   }
 }
 
-template <typename T>
-bool IntegrityCheck::CheckDatabase(const CRecordSlot<T>& slot, RecordTest test) {
-  type_ = T::kRecordType;
-  if (!Report(slot.GetCount() > DatabaseCapacities[type_], [&] { return CapacityText(); })) {
-    return false;
-  }
-  for (int i = 0; i < slot.GetCount(); ++i) {
-    if (!Report(!slot.At(i).IsValid(), [&] { return InvalidText(i); })) return false;
-    if (!(this->*test)(i)) return false;
+template <typename Sink, typename T>
+bool IntegrityCheck::CheckCapacity(Sink& sink, const CRecordSlot<T>& slot) const {
+  constexpr int type = T::kRecordType;
+  return sink.Report(slot.GetCount() > DatabaseCapacities[type], [&] { return CapacityText(type); });
+}
+
+template <typename Sink, typename T>
+bool IntegrityCheck::CheckRecords(Sink& sink, const CRecordSlot<T>& slot, int from, int to) const {
+  for (int i = from; i < to; ++i) {
+    const T& record = slot.At(i);
+    if (!sink.Report(!record.IsValid(), [&] { return InvalidText(T::kRecordType, i); })) {
+      return false;
+    }
+    if (!Test(sink, record, i)) return false;
   }
   return true;
 }
 
 // ---- the tests of each database after the validity test
 
-bool IntegrityCheck::TestKunde(int i) {
-  const CKunde& kunde = set_.Kunden.At(i);
+template <typename Sink>
+bool IntegrityCheck::Test(Sink& sink, const CKunde& kunde, int i) const {
   const int partner = kunde.GetPartnerNr();
-  return Report(i > 0 && kunde.GetKundenNr() == set_.Kunden.At(i - 1).GetKundenNr(),
-                [&] {
-                  return DuplicateText(kunde.GetFieldText(kKundeNrField), Label(kKundeNrField));
-                }) &&
-         Report(partner != 0 && !HasKunde(partner), [&] {
-           return LinkText(i, Label(kKundePartnerField), kunde.GetFieldText(kKundePartnerField),
+  return sink.Report(i > 0 && kunde.GetKundenNr() == set_.Kunden.At(i - 1).GetKundenNr(),
+                     [&] {
+                       return DuplicateText(kKunde, kunde.GetFieldText(kKundeNrField),
+                                            kKundeNrField);
+                     }) &&
+         sink.Report(partner != 0 && !lookups_->HasKunde(partner), [&] {
+           return LinkText(kKunde, i, kKundePartnerField, kunde.GetFieldText(kKundePartnerField),
                            kKunde);
          });
 }
 
-bool IntegrityCheck::TestProdukt(int i) {
-  const CProdukt& produkt = set_.Produkte.At(i);
-  return Report(i > 0 && produkt.GetBestellNr() == set_.Produkte.At(i - 1).GetBestellNr(),
-                [&] {
-                  return DuplicateText(produkt.GetBestellNr(), Label(kProduktBestellNrField));
-                }) &&
-         Report(!HasGruppe(produkt.GetGruppenNr()), [&] {
-           return LinkText(i, Label(kProduktGruppeField), produkt.GetFieldText(kProduktGruppeField),
-                           kGruppe);
+template <typename Sink>
+bool IntegrityCheck::Test(Sink& sink, const CProdukt& produkt, int i) const {
+  return sink.Report(i > 0 && produkt.GetBestellNr() == set_.Produkte.At(i - 1).GetBestellNr(),
+                     [&] {
+                       return DuplicateText(kProdukt, produkt.GetBestellNr(),
+                                            kProduktBestellNrField);
+                     }) &&
+         sink.Report(!lookups_->HasGruppe(produkt.GetGruppenNr()), [&] {
+           return LinkText(kProdukt, i, kProduktGruppeField,
+                           produkt.GetFieldText(kProduktGruppeField), kGruppe);
          });
 }
 
-bool IntegrityCheck::TestUmsatz(int i) {
-  const CUmsatz& umsatz = set_.Umsaetze.At(i);
+template <typename Sink>
+bool IntegrityCheck::Test(Sink& sink, const CUmsatz& umsatz, int i) const {
   const CDatum& termin = umsatz.GetTerminDatum();
-  return CustomerLink(i, umsatz) &&
-         Report(produkte_->Find(umsatz.GetBestellNr()) < 0,
-                [&] {
-                  return LinkText(i, Label(kUmsatzBestellNrField), umsatz.GetBestellNr(), kProdukt);
-                }) &&
-         Report(termin.IsValid() && !HasTerminOnDay(umsatz.GetKundenNr(), termin), [&] {
-           return LinkText(i, Label(kUmsatzTerminField), umsatz.GetFieldText(kUmsatzTerminField),
-                           kTermin);
-         });
+  return CustomerLink(sink, i, umsatz) &&
+         sink.Report(!lookups_->HasProdukt(umsatz.GetBestellNr()),
+                     [&] {
+                       return LinkText(kUmsatz, i, kUmsatzBestellNrField, umsatz.GetBestellNr(),
+                                       kProdukt);
+                     }) &&
+         sink.Report(termin.IsValid() && !lookups_->HasTerminOnDay(umsatz.GetKundenNr(), termin),
+                     [&] {
+                       return LinkText(kUmsatz, i, kUmsatzTerminField,
+                                       umsatz.GetFieldText(kUmsatzTerminField), kTermin);
+                     });
 }
 
-bool IntegrityCheck::TestGruppe(int i) {
-  const CGruppe& gruppe = set_.Gruppen.At(i);
-  return Report(i > 0 && gruppe.GetGruppenNr() == set_.Gruppen.At(i - 1).GetGruppenNr(), [&] {
-    return DuplicateText(gruppe.GetFieldText(kGruppeNrField), Label(kGruppeNrField));
-  });
+template <typename Sink>
+bool IntegrityCheck::Test(Sink& sink, const CGruppe& gruppe, int i) const {
+  return sink.Report(i > 0 && gruppe.GetGruppenNr() == set_.Gruppen.At(i - 1).GetGruppenNr(),
+                     [&] {
+                       return DuplicateText(kGruppe, gruppe.GetFieldText(kGruppeNrField),
+                                            kGruppeNrField);
+                     });
 }
 
-bool IntegrityCheck::TestKinder(int i) {
-  const CKinder& kind = set_.Kinder.At(i);
+template <typename Sink>
+bool IntegrityCheck::Test(Sink& sink, const CKinder& kind, int i) const {
   const int own = kind.GetKindKundenNr();
   const auto ownText = [&] { return kind.GetFieldText(kKinderOwnNrField); };
-  return CustomerLink(i, kind) &&
-         Report(own != 0 && !HasKunde(own),
-                [&] { return LinkText(i, Label(kKinderOwnNrField), ownText(), kKunde); }) &&
-         Report(own != 0 && CountOwnNumber(own) > 1,
-                [&] { return DuplicateText(ownText(), Label(kKinderOwnNrField)); });
+  return CustomerLink(sink, i, kind) &&
+         sink.Report(own != 0 && !lookups_->HasKunde(own),
+                     [&] { return LinkText(kKinder, i, kKinderOwnNrField, ownText(), kKunde); }) &&
+         sink.Report(own != 0 && lookups_->CountOwnNumber(own) > 1,
+                     [&] { return DuplicateText(kKinder, ownText(), kKinderOwnNrField); });
 }
 
-bool IntegrityCheck::TestTermin(int i) {
-  const CTermin& termin = set_.Termine.At(i);
+template <typename Sink>
+bool IntegrityCheck::Test(Sink& sink, const CTermin& termin, int i) const {
   const CDatum day = termin.GetDatum().GetDatePart();
-  return CustomerLink(i, termin) &&
-         Report(i > 0 && day.IsValid() &&
-                    termin.GetKundenNr() == set_.Termine.At(i - 1).GetKundenNr() &&
-                    day == set_.Termine.At(i - 1).GetDatum().GetDatePart(),
-                [&] { return SameDayText(termin.GetFieldText(kKundeNrField), day); }) &&
-         GroupLinks(i, termin.GetGruppenNummern(), kTerminGruppenField);
+  return CustomerLink(sink, i, termin) &&
+         sink.Report(i > 0 && day.IsValid() &&
+                         termin.GetKundenNr() == set_.Termine.At(i - 1).GetKundenNr() &&
+                         day == set_.Termine.At(i - 1).GetDatum().GetDatePart(),
+                     [&] { return SameDayText(termin.GetFieldText(kKundeNrField), day); }) &&
+         GroupLinks(sink, kTermin, i, termin.GetGruppenNummern(), kTerminGruppenField);
 }
 
-bool IntegrityCheck::TestUrlaub(int i) { return CustomerLink(i, set_.Urlaube.At(i)); }
+template <typename Sink>
+bool IntegrityCheck::Test(Sink& sink, const CUrlaub& urlaub, int i) const {
+  return CustomerLink(sink, i, urlaub);
+}
 
-bool IntegrityCheck::TestZielPlan(int i) {
-  const CZielPlan& plan = set_.ZielPlaene.At(i);
-  const int first = firstOfName_[static_cast<std::size_t>(i)];
+template <typename Sink>
+bool IntegrityCheck::Test(Sink& sink, const CZielPlan& plan, int i) const {
+  const int first = lookups_->FirstOfName(i);
   const CDatum expected = set_.ZielPlaene.At(first).GetZeitraum().From.AddMonths(i - first);
-  return Report(!(plan.GetMonat() == expected), [&] { return MonthPlanText(i); }) &&
-         (plan.HasAlleGruppen() || GroupLinks(i, plan.GetGruppenNummern(), kZielPlanGruppenField));
+  return sink.Report(!(plan.GetMonat() == expected),
+                     [&] { return MonthPlanText(kZielPlan, i); }) &&
+         (plan.HasAlleGruppen() ||
+          GroupLinks(sink, kZielPlan, i, plan.GetGruppenNummern(), kZielPlanGruppenField));
 }
 
-template <typename T>
-bool IntegrityCheck::CustomerLink(int i, const T& record) {
-  return Report(!HasKunde(record.GetKundenNr()), [&] {
-    return LinkText(i, Label(kKundeNrField), record.GetFieldText(kKundeNrField), kKunde);
+template <typename Sink, typename T>
+bool IntegrityCheck::CustomerLink(Sink& sink, int i, const T& record) const {
+  return sink.Report(!lookups_->HasKunde(record.GetKundenNr()), [&] {
+    return LinkText(T::kRecordType, i, kKundeNrField, record.GetFieldText(kKundeNrField), kKunde);
   });
 }
 
-template <typename List>
-bool IntegrityCheck::GroupLinks(int i, const List& numbers, int labelField) {
+template <typename Sink, typename List>
+bool IntegrityCheck::GroupLinks(Sink& sink, int type, int i, const List& numbers,
+                                int labelField) const {
   for (const short number : numbers) {
-    if (!Report(!HasGruppe(number), [&] {
-          return LinkText(i, Label(labelField), CStr::CStr_FromInt(number, "%d"), kGruppe);
+    if (!sink.Report(!lookups_->HasGruppe(number), [&] {
+          return LinkText(type, i, labelField, CStr::CStr_FromInt(number, "%d"), kGruppe);
         })) {
       return false;
     }
   }
   return true;
-}
-
-// ---- look-ups
-
-bool IntegrityCheck::HasKunde(int kundenNr) const {
-  return kunden_->Find(kundenNr) >= 0;
-}
-
-bool IntegrityCheck::HasGruppe(short gruppenNr) const {
-  return set_.Gruppen.FindByNumber(gruppenNr) >= 0;
-}
-
-bool IntegrityCheck::HasTerminOnDay(int kundenNr, const CDatum& date) const {
-  return std::binary_search(terminDays_.begin(), terminDays_.end(),
-                            std::make_pair(kundenNr, DayKey(date)));
-}
-
-int IntegrityCheck::CountOwnNumber(int kindKundenNr) const {
-  const auto range = std::equal_range(ownNumbers_.begin(), ownNumbers_.end(), kindKundenNr);
-  return static_cast<int>(range.second - range.first);
-}
-
-// ---- findings
-
-template <typename MakeText>
-bool IntegrityCheck::Report(bool fault, MakeText makeText) {
-  if (!fault) return true;
-  const CStr caption = CStr("Überprüfung der ") + DatabaseName(type_) + CStr(" ...");
-  const PromptAnswer answer = Platform::GetPrompts().Ask(
-      makeText() + kContinueText, caption, PromptIcon::Error, PromptButtons::OkCancel);
-  if (answer != PromptAnswer::Ok) return false;
-  passed_ = false;
-  return true;
-}
-
-CStr IntegrityCheck::CapacityText() const {
-  return CStr("Die Kapazität der ") + DatabaseName(type_) + CStr(" ist überschritten!");
-}
-
-CStr IntegrityCheck::InvalidText(int i) const {
-  return CStr("Der ") + Position(i) + CStr(". Datensatz der ") + DatabaseName(type_) +
-         CStr(" enthält unzulässige Daten!");
-}
-
-CStr IntegrityCheck::DuplicateText(const CStr& value, const CStr& label) const {
-  return CStr("Der Wert \"") + value + CStr("\" im Datenfeld \"") + label + CStr("\" der ") +
-         DatabaseName(type_) + CStr("\nist mehrfach vergeben!");
-}
-
-CStr IntegrityCheck::LinkText(int i, const CStr& label, const CStr& value, int targetType) const {
-  return CStr("Der ") + Position(i) + CStr(". Datensatz der ") + DatabaseName(type_) +
-         CStr(" enthält im Datenfeld \"") + label + CStr("\" mit\ndem Wert \"") + value +
-         CStr("\" eine ungültige Verknüpfung zur ") + DatabaseName(targetType) + CStr("!");
-}
-
-CStr IntegrityCheck::SameDayText(const CStr& kundenNr, const CDatum& date) const {
-  return CStr("Für die Kundennummer \"") + kundenNr + CStr("\" sind am ") +
-         date.Format("%d.%m.%Y") + CStr(" mehrfach Termine vorhanden!");
-}
-
-CStr IntegrityCheck::MonthPlanText(int i) const {
-  return CStr("Die Monatsplanung im ") + Position(i) + CStr(". Datensatz der ") +
-         DatabaseName(type_) + CStr(" ist unzulässig oder\nder Zielname doppelt vergeben!");
-}
-
-const CStr& IntegrityCheck::Label(int field) const {
-  return GlobalConstants::Get().FieldLabel(type_, field);
 }

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "CRecordSlot.h"
-#include "KundeCursor.h"
-#include "ProduktIndex.h"
+#include "IntegrityLookups.h"
 #include "records/CDatum.h"
 #include "records/CStr.h"
 
 class CDatabaseSet;
+class CGruppe;
+class CKinder;
+class CKunde;
+class CProdukt;
+class CTermin;
+class CUmsatz;
+class CUrlaub;
+class CZielPlan;
 
 // The integrity check of the eight databases: capacities, records that fail
 // their own validity test, keys given twice, references to records that do
@@ -19,68 +25,90 @@ class CDatabaseSet;
 // goes on with the next test, any other answer stops the check. It only
 // reports and never changes a record.
 //
-// The look-ups it needs beyond the slots' binary searches (children by their
-// own customer number, appointment days, the first record of each plan name)
-// are built once per run, so the check stays O(n log n).
+// Most checks find nothing, so the tests first run without showing anything,
+// over chunks of records, on several threads when the databases are large.
+// Only when that finds something do the same tests run again from the start
+// on the calling thread, showing every finding in order. Both runs go through
+// the one set of tests below, so the first finds a fault whenever the second
+// would show one.
+//
+// The look-ups the tests need are built once per run, so the check stays
+// O(n log n).
 class IntegrityCheck {
  public:
+  // Records per chunk of the silent run.
+  static constexpr int kChunkRecords = 4096;
+  // Databases with fewer records than this in all are checked on the calling
+  // thread alone.
+  static constexpr int kThreadedFrom = 20000;
+
   explicit IntegrityCheck(const CDatabaseSet& set);
+  // With another chunk size and threading limit (for tests).
+  IntegrityCheck(const CDatabaseSet& set, int chunkRecords, int threadedFrom);
 
   // Examines the databases in slot order; true when nothing was found.
   bool Run();
 
  private:
-  // A per-record test of one database; false when the user stopped the check.
-  using RecordTest = bool (IntegrityCheck::*)(int index);
+  struct Chunk {
+    int type;
+    int from;
+    int to;
+  };
 
-  void BuildLookups();
+  // Whether no test finds anything; shows nothing.
+  bool IsClean();
+  // The records of every database in chunks, in check order.
+  std::vector<Chunk> Chunks() const;
+  // Whether no database holds more records than it may.
+  bool CapacitiesFit() const;
+  // The records of one database; of all.
+  int RecordCount(int type) const;
+  int RecordCount() const;
+  // Runs every test in order and shows each finding; true when nothing was
+  // found, false as well when the user stopped the check.
+  bool ShowFindings() const;
 
-  // The capacity finding, then for each record the validity test followed by
-  // the database's own tests; false when the user stopped the check.
-  template <typename T>
-  bool CheckDatabase(const CRecordSlot<T>& slot, RecordTest test);
+  // Calls f with the slot of the record type and returns what it returns.
+  template <typename F>
+  bool WithSlot(int type, F f) const;
 
-  bool TestKunde(int i);
-  bool TestProdukt(int i);
-  bool TestUmsatz(int i);
-  bool TestGruppe(int i);
-  bool TestKinder(int i);
-  bool TestTermin(int i);
-  bool TestUrlaub(int i);
-  bool TestZielPlan(int i);
+  // The tests below take a sink that receives each test's outcome:
+  // sink.Report(fault, makeText) is false when the run is to stop there.
+  template <typename Sink, typename T>
+  bool CheckCapacity(Sink& sink, const CRecordSlot<T>& slot) const;
+  // For records from .. to - 1: the validity test followed by the database's
+  // own tests.
+  template <typename Sink, typename T>
+  bool CheckRecords(Sink& sink, const CRecordSlot<T>& slot, int from, int to) const;
 
-  bool HasKunde(int kundenNr) const;
-  bool HasGruppe(short gruppenNr) const;
-  bool HasTerminOnDay(int kundenNr, const CDatum& date) const;
-  int CountOwnNumber(int kindKundenNr) const;
+  template <typename Sink>
+  bool Test(Sink& sink, const CKunde& kunde, int i) const;
+  template <typename Sink>
+  bool Test(Sink& sink, const CProdukt& produkt, int i) const;
+  template <typename Sink>
+  bool Test(Sink& sink, const CUmsatz& umsatz, int i) const;
+  template <typename Sink>
+  bool Test(Sink& sink, const CGruppe& gruppe, int i) const;
+  template <typename Sink>
+  bool Test(Sink& sink, const CKinder& kind, int i) const;
+  template <typename Sink>
+  bool Test(Sink& sink, const CTermin& termin, int i) const;
+  template <typename Sink>
+  bool Test(Sink& sink, const CUrlaub& urlaub, int i) const;
+  template <typename Sink>
+  bool Test(Sink& sink, const CZielPlan& plan, int i) const;
 
-  // Shows the finding built by makeText when fault holds; false when the
-  // user stopped the check. The text is only built for a finding.
-  template <typename MakeText>
-  bool Report(bool fault, MakeText makeText);
   // The link finding of record i when no customer has its customer number.
-  template <typename T>
-  bool CustomerLink(int i, const T& record);
+  template <typename Sink, typename T>
+  bool CustomerLink(Sink& sink, int i, const T& record) const;
   // The link finding of record i for each number of the list that no
   // product group has.
-  template <typename List>
-  bool GroupLinks(int i, const List& numbers, int labelField);
-
-  CStr CapacityText() const;
-  CStr InvalidText(int i) const;
-  CStr DuplicateText(const CStr& value, const CStr& label) const;
-  CStr LinkText(int i, const CStr& label, const CStr& value, int targetType) const;
-  CStr SameDayText(const CStr& kundenNr, const CDatum& date) const;
-  CStr MonthPlanText(int i) const;
-  const CStr& Label(int field) const;
+  template <typename Sink, typename List>
+  bool GroupLinks(Sink& sink, int type, int i, const List& numbers, int labelField) const;
 
   const CDatabaseSet& set_;
-  int type_ = 0;  // the record type of the database under test
-  bool passed_ = true;
-
-  std::vector<int> ownNumbers_;                  // the children's own numbers, sorted
-  std::vector<std::pair<int, int>> terminDays_;  // (customer, day) of dated appointments, sorted
-  std::vector<int> firstOfName_;                 // per plan record: the first record of its name
-  std::optional<ProduktIndex> produkte_;         // the products by order number
-  mutable std::optional<KundeCursor> kunden_;    // most records lie by customer
+  int chunkRecords_;
+  int threadedFrom_;
+  std::optional<IntegrityLookups> lookups_;
 };

@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "database/CDatabaseSet.h"
+#include "database/IntegrityCheck.h"
 #include "platform/TestPlatform.h"
 
 namespace {
@@ -144,8 +146,12 @@ class IntegrityCheckTest : public ::testing::Test {
  protected:
   // Runs the check; every box must be an error box with OK and Cancel and
   // end in the continuation text.
-  bool Check() {
-    const bool passed = set.CheckDatabases();
+  bool Check() { return Collect(set.CheckDatabases()); }
+  // The same over chunks of that many records, on worker threads.
+  bool CheckInChunks(int chunkRecords) {
+    return Collect(IntegrityCheck(set, chunkRecords, 0).Run());
+  }
+  bool Collect(bool passed) {
     findings.clear();
     for (const ScriptedPrompts::Shown& box : platform.prompts.Boxes()) {
       EXPECT_EQ(box.icon, PromptIcon::Error);
@@ -450,6 +456,77 @@ TEST_F(IntegrityCheckTest, AnyAnswerButOkStopsTheCheckAtOnce) {
               (std::vector<Finding>{
                   Link(1, "Kundendatenbank", "Kundennummer Partner", "10009", "Kundendatenbank"),
                   partner, Duplicate("Kundendatenbank", "Kundennummer", "10001")}));
+  }
+}
+
+// Each fault lies at the edge of a chunk for some chunk size; the run over
+// chunks on threads must show exactly the boxes of the whole run.
+TEST_F(IntegrityCheckTest, ChunksOnThreadsFindEveryFaultAndShowTheSameBoxes) {
+  const auto day = [](int k, int hour = 9) { return CDatum(2024, 6, 1 + k, hour, 0, 0); };
+  const auto addBase = [&] {
+    for (short nr = 1; nr <= 3; ++nr) set.Gruppen.Insert(Gruppe(nr));
+    for (const char* nr : {"A-1", "A-2", "A-3"}) set.Produkte.Insert(Produkt(nr));
+    for (int k = 0; k < 6; ++k) {
+      set.Kunden.Insert(Kunde(10000 + k));
+      set.Termine.Insert(Termin(10000 + k, day(k), Groups({1, 3})));
+      set.Umsaetze.Insert(Umsatz(10000 + k, "A-1", day(k)));  // the appointment's own date
+    }
+    set.Kinder.Insert(Kind(10000, 0, "Lena"));
+    set.Kinder.Insert(Kind(10001, 0, "Max"));
+    set.Urlaube.Insert(Urlaub(10000));
+    set.Urlaube.Insert(Urlaub(10002));
+    AddPlan(Plan("Ziel", 2024, 1, 3));
+  };
+  CUrlaub backwards = Urlaub(10000);
+  backwards.SetAbreise(CDatum(2024, 8, 1));
+  backwards.SetRueckkunft(CDatum(2024, 7, 20));
+  const std::string kinder = "Kinderdatenbank";
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+    std::vector<Finding> expected;
+  };
+  const Case cases[] = {
+      {"no fault", [] {}, {}},
+      {"the last customer number twice",
+       [&] { set.Kunden.Insert(Kunde(10005)); },
+       {Duplicate("Kundendatenbank", "Kundennummer", "10005")}},
+      {"the last sale without its product",
+       [&] { set.Umsaetze.Insert(Umsatz(10005, "Z-9", day(5))); },
+       {Link(7, "Umsatzdatenbank", "Bestellnummer", "Z-9", "Produktdatenbank")}},
+      {"a sale on a day without appointment",
+       [&] { set.Umsaetze.Insert(Umsatz(10000, "A-2", CDatum(2024, 6, 20, 9, 0, 0))); },
+       {Link(2, "Umsatzdatenbank", "Termindatum", "20.06.2024 09:00", "Termindatenbank")}},
+      {"two appointments on one day",
+       [&] { set.Termine.Insert(Termin(10003, day(3, 17))); },
+       {Box("Termindatenbank",
+            "Für die Kundennummer \"10003\" sind am 04.06.2024 mehrfach Termine vorhanden!")}},
+      {"the first vacation invalid",
+       [&] { set.Urlaube.Insert(backwards); },
+       {Invalid(1, "Urlaubsdatenbank")}},
+      {"an own number of two children",
+       [&] {
+         set.Kinder.Insert(Kind(10004, 10001, "Anna"));
+         set.Kinder.Insert(Kind(10005, 10001, "Ben"));
+       },
+       {Duplicate(kinder, "Kundennummer Kind", "10001"),
+        Duplicate(kinder, "Kundennummer Kind", "10001")}},
+      {"the last plan month out of line", [&] { AddPlan(Plan("ZIEL", 2025, 1, 1)); },
+       {MonthPlan(4)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set.ForEachSlot([](auto& slot) { slot.Clear(); });
+    addBase();
+    c.fault();
+    platform.prompts.Reset();
+    ExpectFindings(c.expected);
+    for (int chunkRecords : {1, 2, 3}) {
+      SCOPED_TRACE(chunkRecords);
+      platform.prompts.Reset();
+      EXPECT_EQ(CheckInChunks(chunkRecords), c.expected.empty());
+      EXPECT_EQ(findings, c.expected);
+    }
   }
 }
 

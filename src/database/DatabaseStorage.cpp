@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -211,7 +212,12 @@ bool Save(CDatabaseSet& set, int flags) {
   } else {
     // The disk syncs while the derived data are computed: the archives hold
     // their own copy of the written bytes.
-    std::jthread syncing([&pending] { SyncAndCommit(pending); });
+    std::jthread syncing;
+    try {
+      syncing = std::jthread([&pending] { SyncAndCommit(pending); });
+    } catch (const std::system_error&) {
+      SyncAndCommit(pending);  // no thread to be had
+    }
     Derive(set);
   }
   return ReportWrites(set, pending) && checked;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -57,8 +58,14 @@ void RunChunks(const std::vector<std::size_t>& edges, Work work) {
   {
     std::vector<std::jthread> workers;
     workers.reserve(chunks);
-    for (std::size_t c = 1; c < chunks; ++c) workers.emplace_back(run, c);
+    std::size_t started = 1;
+    try {
+      for (; started < chunks; ++started) workers.emplace_back(run, started);
+    } catch (const std::system_error&) {
+      // No further thread to be had: the calling thread does the rest.
+    }
     run(0);
+    for (std::size_t c = started; c < chunks; ++c) run(c);
   }
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);

@@ -271,8 +271,11 @@ bool CDatum::IsNull() const { return status_ == kNull; }
 
 bool CDatum::IsValidInRange(bool acceptMissing) const {
   if (!IsValid()) return acceptMissing;
-  const GlobalConstants& constants = GlobalConstants::Get();
-  return !(*this < constants.MinDate) && !(*this > constants.MaxDate);
+  // The bounds are valid dates that never change.
+  static const double first = GlobalConstants::Get().MinDate.Chronological();
+  static const double last = GlobalConstants::Get().MaxDate.Chronological();
+  const double value = Chronological();
+  return !(value < first) && !(value > last);
 }
 
 bool CDatum::GetParts(Parts& parts) const {
@@ -336,11 +339,6 @@ int CDatum::GetDayOfWeek() const {
   return weekday < 0 ? -1 : weekday + 1;
 }
 
-double CDatum::Chronological() const {
-  if (value_ >= 0.0) return value_;
-  const double whole = std::trunc(value_);
-  return whole + (whole - value_);
-}
 
 // ---------------------------------------------------------------------------
 // Formatting
@@ -455,13 +453,6 @@ bool operator==(const CDatum& a, const CDatum& b) {
   return a.IsNull() && b.IsNull();
 }
 
-bool operator<(const CDatum& a, const CDatum& b) {
-  return a.IsValid() && b.IsValid() && a.Chronological() < b.Chronological();
-}
-
-bool operator<=(const CDatum& a, const CDatum& b) {
-  return a.IsValid() && b.IsValid() && a.Chronological() <= b.Chronological();
-}
 
 // ---------------------------------------------------------------------------
 // Calendar arithmetic

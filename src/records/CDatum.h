@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "CStr.h"
 
 // The program's date and time: an OLE Automation date value (days since
@@ -106,8 +108,12 @@ class CDatum {
   // except that two null dates are equal.
   friend bool operator==(const CDatum& a, const CDatum& b);
   friend bool operator!=(const CDatum& a, const CDatum& b) { return !(a == b); }
-  friend bool operator<(const CDatum& a, const CDatum& b);
-  friend bool operator<=(const CDatum& a, const CDatum& b);
+  friend bool operator<(const CDatum& a, const CDatum& b) {
+    return a.IsValid() && b.IsValid() && a.Chronological() < b.Chronological();
+  }
+  friend bool operator<=(const CDatum& a, const CDatum& b) {
+    return a.IsValid() && b.IsValid() && a.Chronological() <= b.Chronological();
+  }
   friend bool operator>(const CDatum& a, const CDatum& b) { return b < a; }
   friend bool operator>=(const CDatum& a, const CDatum& b) { return b <= a; }
 
@@ -129,7 +135,11 @@ class CDatum {
   bool GetParts(Parts& parts) const;
   bool GetSeconds(long long& seconds) const;
   // The value on a line that runs forwards also before 30 December 1899.
-  double Chronological() const;
+  double Chronological() const {
+    if (value_ >= 0.0) return value_;
+    const double whole = std::trunc(value_);
+    return whole + (whole - value_);
+  }
   int Part(int Parts::*member) const;
 
   double value_ = 0.0;

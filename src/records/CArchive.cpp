@@ -115,7 +115,7 @@ CArchive::CArchive(CArchive&&) noexcept = default;
 CArchive& CArchive::operator=(CArchive&&) noexcept = default;
 // The write-behind thread stops (after the buffer it is writing) before the
 // writer removes its temporary file.
-CArchive::~CArchive() = default;
+CArchive::~CArchive() { behind_.reset(); }
 
 CArchive CArchive::LoadFromBytes(std::string bytes) {
   CArchive ar(true);

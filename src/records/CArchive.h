@@ -219,10 +219,11 @@ class CArchive {
   std::uint64_t total_ = 0;     // loading: size of the whole input
   std::uint64_t consumed_ = 0;  // loading: bytes handed out
   std::unique_ptr<FileSource> source_;
+  // Declared before writer_: a move assignment stops the thread writing with
+  // the old writer before that writer goes (and the destructor stops it first).
+  std::unique_ptr<WriteBehind> behind_;
   std::unique_ptr<SafeFileWriter> writer_;
   std::uint64_t flushed_ = 0;  // storing into a file: bytes handed to the writer
-  // Declared after writer_, so that it is gone before the writer.
-  std::unique_ptr<WriteBehind> behind_;
 };
 
 template <ArchiveNumber T>

@@ -445,19 +445,32 @@ TEST_F(CArchiveFileTest, WriteFailuresAreReportedAndKeepTheOldFile) {
   }
 }
 
+// A large store is abandoned while the second thread may still be writing:
+// destroyed without Close, or replaced by another archive.
 TEST_F(CArchiveFileTest, AbandonedLargeStoreLeavesTheOldFile) {
   const std::string path = PathOf("data.dat");
-  SafeFileWriter::WriteFile(path, "old");
-  {
-    CArchive out = CArchive::StoreToFile(path);
-    const std::string block(CArchive::kWriteBufferSize, 'b');
+  const std::string other = PathOf("other.dat");
+  const std::string block(CArchive::kWriteBufferSize, 'b');
+  const auto storeLarge = [&block](CArchive& out) {
     for (std::uint64_t written = 0; written < 2 * CArchive::kWriteBehindFrom; written += block.size()) {
       out.WriteBytes(block.data(), block.size());
     }
-    // destroyed without Close while the second thread may still be writing
+  };
+  for (const bool replaced : {false, true}) {
+    SafeFileWriter::WriteFile(path, "old");
+    {
+      CArchive out = CArchive::StoreToFile(path);
+      storeLarge(out);
+      if (replaced) {
+        out = CArchive::StoreToFile(other);
+        out << std::uint8_t{'O'};
+        out.Close();
+      }
+    }
+    EXPECT_EQ(Contents(path), "old") << replaced;
+    EXPECT_EQ(FilesInFolder(), replaced ? 2 : 1);
   }
-  EXPECT_EQ(Contents(path), "old");
-  EXPECT_EQ(FilesInFolder(), 1);
+  EXPECT_EQ(Contents(other), "O");
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "Cp1252.h"
@@ -15,7 +20,6 @@
 
 namespace {
 
-constexpr std::uint8_t kLengthEscape = 0xFF;
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kLongLength = 0xFFFF;
 
@@ -32,17 +36,92 @@ struct CArchive::FileSource {
   }
 };
 
+// Writes the full buffers of a large file on a second thread while the
+// calling thread fills the next one. Buffers are written one at a time, in
+// the order they were handed over; a failure is kept and thrown to the
+// calling thread at its next hand-over or when it drains.
+class CArchive::WriteBehind {
+ public:
+  explicit WriteBehind(SafeFileWriter& writer, std::size_t bufferSize)
+      : writer_(writer), pending_(bufferSize, '\0'), worker_([this] { Run(); }) {}
+
+  ~WriteBehind() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+  }
+
+  // Waits for the buffer handed over before, then takes the first `size`
+  // bytes of `buffer`, which gets an empty buffer of the same size instead.
+  void Hand(std::string& buffer, std::size_t size) {
+    std::unique_lock lock(mutex_);
+    WaitIdle(lock);
+    buffer.swap(pending_);
+    pendingSize_ = size;
+    busy_ = true;
+    lock.unlock();
+    changed_.notify_all();
+  }
+
+  // Waits until every buffer handed over is written.
+  void Drain() {
+    std::unique_lock lock(mutex_);
+    WaitIdle(lock);
+  }
+
+ private:
+  void WaitIdle(std::unique_lock<std::mutex>& lock) {
+    changed_.wait(lock, [this] { return !busy_; });
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return busy_ || stopping_; });
+      if (stopping_) return;
+      lock.unlock();
+      std::exception_ptr failure;
+      try {
+        writer_.Write(pending_.data(), pendingSize_);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      if (failure && !failure_) failure_ = failure;
+      busy_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  SafeFileWriter& writer_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string pending_;  // the buffer being written, or the spare one
+  std::size_t pendingSize_ = 0;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::exception_ptr failure_;
+  std::thread worker_;  // last: starts when everything else is ready
+};
+
 const std::string CArchive::kNoBytes;
 
 CArchive::CArchive(bool loading) : loading_(loading) {}
 CArchive::CArchive(CArchive&&) noexcept = default;
 CArchive& CArchive::operator=(CArchive&&) noexcept = default;
-CArchive::~CArchive() = default;
+// The write-behind thread stops (after the buffer it is writing) before the
+// writer removes its temporary file.
+CArchive::~CArchive() { behind_.reset(); }
 
 CArchive CArchive::LoadFromBytes(std::string bytes) {
   CArchive ar(true);
   ar.data_ = std::move(bytes);
   ar.total_ = ar.data_.size();
+  ar.OpenReadWindow();
   return ar;
 }
 
@@ -68,7 +147,8 @@ CArchive CArchive::StoreToFile(const std::string& path) {
   CArchive ar(false);
   ar.path_ = path;
   ar.writer_ = std::make_unique<SafeFileWriter>(path);
-  ar.out_.reserve(kBufferSize);
+  ar.out_.resize(kWriteBufferSize);
+  ar.put_.end = kWriteBufferSize;
   return ar;
 }
 
@@ -96,8 +176,9 @@ void CArchive::RequireStoring() const {
 // Fetches the next block of a file into the buffer.
 void CArchive::Refill() {
   if (!source_) Fail(CArchiveException::Reason::kEndOfFile);
+  get_.next = 0;
+  get_.end = 0;
   data_.resize(kBufferSize);
-  pos_ = 0;
   for (;;) {
     const ssize_t got = ::read(source_->fd, data_.data(), kBufferSize);
     if (got > 0) {
@@ -118,39 +199,73 @@ void CArchive::ReadRaw(void* destination, std::size_t size) {
   Require(size);
   char* out = static_cast<char*>(destination);
   while (size > 0) {
-    if (pos_ == data_.size()) Refill();
-    const std::size_t part = std::min(size, data_.size() - pos_);
-    std::memcpy(out, data_.data() + pos_, part);
-    pos_ += part;
+    if (get_.next == data_.size()) Refill();
+    const std::size_t part = std::min(size, data_.size() - get_.next);
+    std::memcpy(out, data_.data() + get_.next, part);
+    get_.next += part;
     consumed_ += part;
     out += part;
     size -= part;
   }
+  OpenReadWindow();
+}
+
+// The bytes of the buffer that may be handed out without further checks: no
+// more than the input holds, even when the file grew since it was opened.
+void CArchive::OpenReadWindow() {
+  get_.end = get_.next + static_cast<std::size_t>(std::min<std::uint64_t>(data_.size() - get_.next, Remaining()));
 }
 
 void CArchive::WriteRaw(const void* source, std::size_t size) {
   RequireStoring();
-  out_.append(static_cast<const char*>(source), size);
-  if (writer_ && out_.size() >= kBufferSize) FlushBuffer();
+  if (!writer_) {
+    out_.append(static_cast<const char*>(source), size);
+    return;
+  }
+  const char* bytes = static_cast<const char*>(source);
+  while (size > 0) {
+    const std::size_t part = std::min(size, put_.Room());
+    std::memcpy(out_.data() + put_.next, bytes, part);
+    put_.next += part;
+    bytes += part;
+    size -= part;
+    if (put_.Room() == 0) FlushBuffer();
+  }
 }
 
+// Writes the filled part of a file's buffer; the whole buffer is free again.
+// Once a file has grown large, the writing moves to a second thread.
 void CArchive::FlushBuffer() {
-  if (!writer_ || out_.empty()) return;
-  writer_->Write(out_.data(), out_.size());
-  out_.clear();
+  if (!writer_ || put_.next == 0) return;
+  if (!behind_ && flushed_ >= kWriteBehindFrom) StartWriteBehind();
+  if (behind_) {
+    behind_->Hand(out_, put_.next);
+  } else {
+    writer_->Write(out_.data(), put_.next);
+  }
+  flushed_ += put_.next;
+  put_.next = 0;
+  put_.end = out_.size();
+}
+
+// Without a second thread the calling thread simply goes on writing.
+void CArchive::StartWriteBehind() {
+  try {
+    behind_ = std::make_unique<WriteBehind>(*writer_, out_.size());
+  } catch (const std::system_error&) {
+    behind_.reset();
+  }
 }
 
 std::uint64_t CArchive::ReadLittleEndian(std::size_t width) {
-  unsigned char bytes[8] = {};
+  char bytes[8] = {};
   ReadRaw(bytes, width);
-  std::uint64_t value = 0;
-  for (std::size_t i = width; i-- > 0;) value = (value << 8) | bytes[i];
-  return value;
+  return GetLittleEndian(bytes, width);
 }
 
-void CArchive::WriteLittleEndian(std::uint64_t value, std::size_t width) {
-  unsigned char bytes[8] = {};
-  for (std::size_t i = 0; i < width; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+void CArchive::WriteLittleEndianChecked(std::uint64_t value, std::size_t width) {
+  char bytes[8] = {};
+  PutLittleEndian(bytes, value, width);
   WriteRaw(bytes, width);
 }
 
@@ -182,6 +297,16 @@ std::uint32_t CArchive::ReadStringLength(bool& wide) {
 
 CStr CArchive::ReadString() {
   RequireLoading();
+  // A short string within the buffer is taken from there directly.
+  if (get_.Room() > 0) {
+    const std::size_t length = static_cast<unsigned char>(data_[get_.next]);
+    if (length != kLengthEscape && length < get_.Room()) {
+      CStr text = CStr::FromBytes(std::string_view(data_).substr(get_.next + 1, length));
+      get_.next += length + 1;
+      consumed_ += length + 1;
+      return text;
+    }
+  }
   bool wide = false;
   const std::uint32_t length = ReadStringLength(wide);
   if (wide) return ReadWideChars(length);
@@ -207,9 +332,8 @@ CStr CArchive::ReadWideChars(std::uint32_t count) {
   return CStr::FromBytes(text);
 }
 
-void CArchive::WriteString(const CStr& text) {
+void CArchive::WriteStringChecked(const std::string& bytes) {
   RequireStoring();
-  const std::string& bytes = text.Bytes();
   const std::uint64_t length = bytes.size();
   if (length < kLengthEscape) {
     Write(static_cast<std::uint8_t>(length));
@@ -228,6 +352,7 @@ void CArchive::WriteString(const CStr& text) {
 void CArchive::Finish() {
   RequireStoring();
   FlushBuffer();
+  if (behind_) behind_->Drain();
   if (writer_) writer_->Finish();
 }
 
@@ -240,5 +365,7 @@ void CArchive::Close() {
   if (closed_) return;
   if (IsStoring()) Commit();
   closed_ = true;
+  put_ = Window();
+  get_ = Window();
   source_.reset();
 }

@@ -4,8 +4,10 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "CArchiveException.h"
 #include "CStr.h"
@@ -33,12 +35,22 @@ concept ArchiveNumber =
 // against Remaining() before it allocates or reads, so a damaged or hostile
 // input ends in the exception, never in an overrun or a huge allocation.
 //
-// Files go through a buffer of 64 KiB. A file is stored by safe replace:
+// A file is read through a buffer of 64 KiB and stored through one of
+// 256 KiB; a value that fits into the store buffer is copied there inline,
+// everything else (a full buffer, a memory archive, an archive of the other
+// direction or closed) takes the checked path. Once a stored file passes
+// 2 MiB, full buffers are written by a second thread while the next one
+// fills; its failures surface as the same exceptions, at the next full
+// buffer or at Finish. A file is stored by safe replace:
 // the target stays as it was until Close() (or Commit()) succeeds, and an
 // archive destroyed before that leaves it untouched. Paths are native paths.
 class CArchive {
  public:
   static constexpr std::size_t kBufferSize = 65536;
+  // Storing into a file: the size of the buffer, and the size from which
+  // full buffers are written by a second thread.
+  static constexpr std::size_t kWriteBufferSize = std::size_t{256} << 10;
+  static constexpr std::uint64_t kWriteBehindFrom = std::uint64_t{2} << 20;
 
   // Loads from a copy of the bytes.
   static CArchive LoadFromBytes(std::string bytes);
@@ -72,7 +84,17 @@ class CArchive {
   void Write(T value);
 
   CStr ReadString();
-  void WriteString(const CStr& text);
+  void WriteString(const CStr& text) {
+    const std::string& bytes = text.Bytes();
+    if (bytes.size() < kLengthEscape && bytes.size() + 1 < put_.Room()) {
+      char* at = out_.data() + put_.next;
+      *at = static_cast<char>(bytes.size());
+      std::memcpy(at + 1, bytes.data(), bytes.size());
+      put_.next += bytes.size() + 1;
+      return;
+    }
+    WriteStringChecked(bytes);
+  }
 
   void ReadBytes(void* destination, std::size_t size);
   std::string ReadBytes(std::size_t size);
@@ -114,7 +136,46 @@ class CArchive {
 
  private:
   struct FileSource;
+  class WriteBehind;
   static const std::string kNoBytes;
+  static constexpr std::uint8_t kLengthEscape = 0xFF;
+
+  // A range of a buffer, as offsets: [next, end). A moved-from window is
+  // empty, so a moved-from archive never touches the buffer it gave away.
+  struct Window {
+    std::size_t next = 0;
+    std::size_t end = 0;
+
+    Window() = default;
+    Window(Window&& other) noexcept
+        : next(std::exchange(other.next, 0)), end(std::exchange(other.end, 0)) {}
+    Window& operator=(Window&& other) noexcept {
+      next = std::exchange(other.next, 0);
+      end = std::exchange(other.end, 0);
+      return *this;
+    }
+    std::size_t Room() const { return end - next; }
+  };
+
+  // `width` bytes, little endian, as the low bytes of the result.
+  static std::uint64_t GetLittleEndian(const char* at, std::size_t width) {
+    std::uint64_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, at, width);
+    } else {
+      for (std::size_t i = width; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(at[i]);
+    }
+    return value;
+  }
+
+  // The low `width` bytes of the value, little endian.
+  static void PutLittleEndian(char* at, std::uint64_t value, std::size_t width) {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(at, &value, width);
+    } else {
+      for (std::size_t i = 0; i < width; ++i) at[i] = static_cast<char>(value >> (8 * i));
+    }
+  }
 
   explicit CArchive(bool loading);
 
@@ -123,13 +184,24 @@ class CArchive {
   void RequireLoading() const;
   void RequireStoring() const;
   void Refill();
+  void OpenReadWindow();
   void ReadRaw(void* destination, std::size_t size);
   void WriteRaw(const void* source, std::size_t size);
   std::uint64_t ReadLittleEndian(std::size_t width);
-  void WriteLittleEndian(std::uint64_t value, std::size_t width);
+  void WriteLittleEndian(std::uint64_t value, std::size_t width) {
+    if (width < put_.Room()) {
+      PutLittleEndian(out_.data() + put_.next, value, width);
+      put_.next += width;
+      return;
+    }
+    WriteLittleEndianChecked(value, width);
+  }
+  void WriteLittleEndianChecked(std::uint64_t value, std::size_t width);
+  void WriteStringChecked(const std::string& bytes);
   std::uint32_t ReadStringLength(bool& wide);
   CStr ReadWideChars(std::uint32_t count);
   void FlushBuffer();
+  void StartWriteBehind();
 
   bool loading_;
   bool closed_ = false;
@@ -138,16 +210,32 @@ class CArchive {
   // (in memory) or the buffer not yet written to the file.
   std::string data_;
   std::string out_;
-  std::size_t pos_ = 0;         // next byte in data_
+  // Storing into a file: the free part of out_, whose whole size is the buffer.
+  // Empty for every other archive.
+  Window put_;
+  // Loading: get_.next is the next byte in data_; up to get_.end the bytes
+  // are in the buffer and within the input. Empty for every other archive.
+  Window get_;
   std::uint64_t total_ = 0;     // loading: size of the whole input
   std::uint64_t consumed_ = 0;  // loading: bytes handed out
   std::unique_ptr<FileSource> source_;
+  // Declared before writer_: a move assignment stops the thread writing with
+  // the old writer before that writer goes (and the destructor stops it first).
+  std::unique_ptr<WriteBehind> behind_;
   std::unique_ptr<SafeFileWriter> writer_;
+  std::uint64_t flushed_ = 0;  // storing into a file: bytes handed to the writer
 };
 
 template <ArchiveNumber T>
 T CArchive::Read() {
-  const std::uint64_t raw = ReadLittleEndian(sizeof(T));
+  std::uint64_t raw = 0;
+  if (sizeof(T) <= get_.Room()) {
+    raw = GetLittleEndian(data_.data() + get_.next, sizeof(T));
+    get_.next += sizeof(T);
+    consumed_ += sizeof(T);
+  } else {
+    raw = ReadLittleEndian(sizeof(T));
+  }
   if constexpr (std::same_as<T, float>) {
     return std::bit_cast<float>(static_cast<std::uint32_t>(raw));
   } else if constexpr (std::same_as<T, double>) {

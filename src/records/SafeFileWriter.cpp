@@ -68,6 +68,7 @@ void SafeFileWriter::Fail(int errorCode) {
 
 void SafeFileWriter::Write(const void* data, std::size_t size) {
   if (fd_ < 0) Fail(EBADF);
+  StartWriteback();
   const char* bytes = static_cast<const char*>(data);
   while (size > 0) {
     const ssize_t written = ::write(fd_, bytes, size);
@@ -77,7 +78,19 @@ void SafeFileWriter::Write(const void* data, std::size_t size) {
     }
     bytes += written;
     size -= static_cast<std::size_t>(written);
+    written_ += static_cast<std::uint64_t>(written);
   }
+}
+
+// While more is to come, hands what has been written so far to the disk in
+// the background, so that the sync at the end only waits for the rest. Only
+// a hint: the sync in Finish still decides, and reports any failure of this
+// writeback too.
+void SafeFileWriter::StartWriteback() {
+  if (written_ - handedToDisk_ < kWritebackStep) return;
+  ::sync_file_range(fd_, static_cast<off_t>(handedToDisk_), static_cast<off_t>(written_ - handedToDisk_),
+                    SYNC_FILE_RANGE_WRITE);
+  handedToDisk_ = written_;
 }
 
 void SafeFileWriter::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@
 // Commit removes its temporary file. Failures throw CArchiveException
 // (kOpenFailed when the temporary file cannot be created, kWriteFailed for
 // the rest). Paths are native paths.
+//
+// A file written in several calls is handed to the disk in steps of 1 MiB
+// while it grows, so that the sync at the end has less left to wait for.
 //
 // Files that belong together: Finish every writer first, then Commit each.
 class SafeFileWriter {
@@ -33,11 +37,17 @@ class SafeFileWriter {
   static void WriteFile(const std::string& path, std::string_view bytes);
 
  private:
+  // Bytes written between two hand-overs to the disk.
+  static constexpr std::uint64_t kWritebackStep = std::uint64_t{1} << 20;
+
   [[noreturn]] void Fail(int errorCode);
+  void StartWriteback();
 
   std::string path_;
   std::string tempPath_;
   int fd_ = -1;
   bool committed_ = false;
   int failedWith_ = 0;  // the errno of the first failure
+  std::uint64_t written_ = 0;
+  std::uint64_t handedToDisk_ = 0;  // written_ at the last hand-over
 };

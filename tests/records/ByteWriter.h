@@ -35,6 +35,11 @@ class ByteWriter {
     bytes_.append(bytes);
     return *this;
   }
+  // n bytes of c, as padding.
+  ByteWriter& Fill(std::size_t n, char c) {
+    bytes_.append(n, c);
+    return *this;
+  }
   // A date: status, then value.
   ByteWriter& Date(std::int32_t status, double value) { return I32(status).F64(value); }
   ByteWriter& NullDate() { return Date(2, 0.0); }

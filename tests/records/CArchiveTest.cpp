@@ -3,12 +3,16 @@
 #include "records/CArchive.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "records/SafeFileWriter.h"
 
@@ -272,6 +276,18 @@ TEST_F(CArchiveFileTest, OpenFailuresNameThePath) {
   }
 }
 
+// Bytes appended after opening are not part of the input.
+TEST_F(CArchiveFileTest, ReadingStopsAtTheSizeTheFileHadWhenOpened) {
+  const std::string path = PathOf("growing.dat");
+  SafeFileWriter::WriteFile(path, Bytes({1, 2, 3}));
+  CArchive in = CArchive::LoadFromFile(path);
+  std::ofstream(path, std::ios::binary | std::ios::app) << "45678";
+  EXPECT_EQ(in.Read<std::uint8_t>(), 1);
+  EXPECT_EQ(FailureOf([&] { in.Read<std::int32_t>(); }), Reason::kEndOfFile);
+  EXPECT_EQ(in.Read<std::int16_t>(), 0x0302);
+  EXPECT_EQ(FailureOf([&] { in.Read<std::uint8_t>(); }), Reason::kEndOfFile);
+}
+
 TEST_F(CArchiveFileTest, TruncatedFileEndsInEndOfFile) {
   const std::string path = PathOf("cut.dat");
   SafeFileWriter::WriteFile(path, Bytes({0x0D, 'p', 'e', 'l', 'k'}));
@@ -283,6 +299,178 @@ TEST_F(CArchiveFileTest, TruncatedFileEndsInEndOfFile) {
     EXPECT_EQ(e.GetReason(), Reason::kEndOfFile);
     EXPECT_EQ(e.GetPath(), path);
   }
+}
+
+// One value of each width and string form: how the archive writes it, its
+// bytes written by hand, and how it is read back.
+struct EdgeValue {
+  const char* name;
+  std::function<void(CArchive&)> store;
+  std::function<void(ByteWriter&)> expect;
+  std::function<void(CArchive&)> check;
+};
+
+const std::vector<EdgeValue>& EdgeValues() {
+  static const std::string longText(300, 'z');  // 16-bit length prefix
+  static const std::vector<EdgeValue> values = {
+      {"u8", [](CArchive& ar) { ar << std::uint8_t{0xA1}; }, [](ByteWriter& w) { w.U8(0xA1); },
+       [](CArchive& ar) { EXPECT_EQ(ar.Read<std::uint8_t>(), 0xA1); }},
+      {"i16", [](CArchive& ar) { ar << std::int16_t{-2}; }, [](ByteWriter& w) { w.I16(-2); },
+       [](CArchive& ar) { EXPECT_EQ(ar.Read<std::int16_t>(), -2); }},
+      {"i32", [](CArchive& ar) { ar << std::int32_t{0x01020304}; }, [](ByteWriter& w) { w.I32(0x01020304); },
+       [](CArchive& ar) { EXPECT_EQ(ar.Read<std::int32_t>(), 0x01020304); }},
+      {"f32", [](CArchive& ar) { ar << 1.5f; }, [](ByteWriter& w) { w.F32(1.5f); },
+       [](CArchive& ar) { EXPECT_EQ(ar.Read<float>(), 1.5f); }},
+      {"f64", [](CArchive& ar) { ar << -2.5; }, [](ByteWriter& w) { w.F64(-2.5); },
+       [](CArchive& ar) { EXPECT_EQ(ar.Read<double>(), -2.5); }},
+      {"date", [](CArchive& ar) { CDatum d; d.SetRaw(0, 22404.5); SerializeDatum(ar, d); },
+       [](ByteWriter& w) { w.Date(0, 22404.5); },
+       [](CArchive& ar) { CDatum d; SerializeDatum(ar, d); EXPECT_EQ(d.GetValue(), 22404.5); }},
+      {"short text", [](CArchive& ar) { ar << CStr("Jänner"); }, [](ByteWriter& w) { w.Str("J\xE4nner"); },
+       [](CArchive& ar) { EXPECT_EQ(ar.ReadString(), CStr("Jänner")); }},
+      {"empty text", [](CArchive& ar) { ar << CStr(); }, [](ByteWriter& w) { w.Str(""); },
+       [](CArchive& ar) { EXPECT_EQ(ar.ReadString(), CStr()); }},
+      {"long text", [](CArchive& ar) { ar << CStr::FromBytes(longText); }, [](ByteWriter& w) { w.Str(longText); },
+       [](CArchive& ar) { EXPECT_EQ(ar.ReadString().Bytes(), longText); }},
+  };
+  return values;
+}
+
+// Where a value may start relative to a buffer edge: every split of its bytes
+// up to 8, and one in the middle of a long one.
+std::vector<std::size_t> SplitsOf(std::size_t size) {
+  std::vector<std::size_t> splits;
+  for (std::size_t before = 0; before <= std::min<std::size_t>(size, 8); ++before) splits.push_back(before);
+  if (size > 8) splits.push_back(size / 2);
+  return splits;
+}
+
+// Every value is written with each split across an edge of the store buffer
+// (the read buffer's edges fall on the same places); the file grows past the
+// size from which a second thread writes.
+TEST_F(CArchiveFileTest, ValuesSplitByBufferEdgesKeepTheirBytes) {
+  const std::string path = PathOf("edges.dat");
+  constexpr std::size_t kEdge = CArchive::kWriteBufferSize;
+  static_assert(kEdge % CArchive::kBufferSize == 0);
+  struct Placed {
+    const EdgeValue* value;
+    std::size_t padding;
+  };
+  std::vector<Placed> placed;
+  ByteWriter expected;
+  {
+    CArchive out = CArchive::StoreToFile(path);
+    for (const EdgeValue& value : EdgeValues()) {
+      ByteWriter alone;
+      value.expect(alone);
+      for (const std::size_t before : SplitsOf(alone.Size())) {
+        const std::size_t padding = kEdge - (expected.Size() + before) % kEdge;
+        out.WriteBytes(std::string(padding, 'p').data(), padding);
+        value.store(out);
+        expected.Fill(padding, 'p');
+        value.expect(expected);
+        placed.push_back({&value, padding});
+      }
+    }
+    ASSERT_GT(expected.Size(), CArchive::kWriteBehindFrom);
+    out.Close();
+  }
+  EXPECT_EQ(FilesInFolder(), 1);
+  ASSERT_EQ(Contents(path), expected.Bytes());
+
+  CArchive in = CArchive::LoadFromFile(path);
+  for (const Placed& p : placed) {
+    EXPECT_EQ(in.ReadBytes(p.padding), std::string(p.padding, 'p')) << p.value->name;
+    p.value->check(in);
+  }
+  EXPECT_EQ(in.Remaining(), 0u);
+}
+
+// Files may not grow beyond a limit for the duration of a test; writing past
+// it fails with EFBIG instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit lowered = previous_;
+    lowered.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(CArchiveFileTest, WriteFailuresAreReportedAndKeepTheOldFile) {
+  constexpr std::size_t kTextSize = 1000;
+  constexpr int kTexts = 3 * 1024;  // about 3 MiB
+  constexpr rlim_t kFileSize = rlim_t{kTexts} * (kTextSize + 3);
+  struct Case {
+    const char* name;
+    rlim_t limit;
+  };
+  const Case cases[] = {
+      {"before the second thread takes over", rlim_t{1} << 20},
+      {"while the second thread writes", CArchive::kWriteBehindFrom + (rlim_t{1} << 18)},
+      {"in the last buffer, found when finishing", kFileSize - 10},
+  };
+  const std::string path = PathOf("data.dat");
+  const CStr text = CStr::FromBytes(std::string(kTextSize, 't'));
+  for (const Case& c : cases) {
+    SafeFileWriter::WriteFile(path, "old");
+    {
+      FileSizeLimit limit(c.limit);
+      CArchive out = CArchive::StoreToFile(path);
+      try {
+        for (int i = 0; i < kTexts; ++i) out << text;
+        out.Close();
+        ADD_FAILURE() << c.name;
+      } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.GetReason(), Reason::kWriteFailed) << c.name;
+        EXPECT_EQ(e.GetErrorCode(), EFBIG) << c.name;
+        EXPECT_EQ(e.GetPath(), path) << c.name;
+      }
+      EXPECT_THROW(out.Close(), CArchiveException) << c.name;  // never published later
+    }
+    EXPECT_EQ(Contents(path), "old") << c.name;
+    EXPECT_EQ(FilesInFolder(), 1) << c.name;
+  }
+}
+
+// A large store is abandoned while the second thread may still be writing:
+// destroyed without Close, or replaced by another archive.
+TEST_F(CArchiveFileTest, AbandonedLargeStoreLeavesTheOldFile) {
+  const std::string path = PathOf("data.dat");
+  const std::string other = PathOf("other.dat");
+  const std::string block(CArchive::kWriteBufferSize, 'b');
+  const auto storeLarge = [&block](CArchive& out) {
+    for (std::uint64_t written = 0; written < 2 * CArchive::kWriteBehindFrom; written += block.size()) {
+      out.WriteBytes(block.data(), block.size());
+    }
+  };
+  for (const bool replaced : {false, true}) {
+    SafeFileWriter::WriteFile(path, "old");
+    {
+      CArchive out = CArchive::StoreToFile(path);
+      storeLarge(out);
+      if (replaced) {
+        out = CArchive::StoreToFile(other);
+        out << std::uint8_t{'O'};
+        out.Close();
+      }
+    }
+    EXPECT_EQ(Contents(path), "old") << replaced;
+    EXPECT_EQ(FilesInFolder(), replaced ? 2 : 1);
+  }
+  EXPECT_EQ(Contents(other), "O");
 }
 
 }  // namespace

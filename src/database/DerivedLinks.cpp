@@ -149,7 +149,7 @@ void LinkKind(CKinder& kind, const CKundeArray& kunden, const CDatum& today) {
 }
 
 void LinkKinder(CDatabaseSet& set, const CDatum& today) {
-  for (int i = 0; i < set.Kinder.GetCount(); ++i) LinkKind(set.Kinder.At(i), set.Kunden, today);
+  LinkEach(set.Kinder, [&](CKinder& kind) { LinkKind(kind, set.Kunden, today); });
 }
 
 void LinkTermine(CDatabaseSet& set) {

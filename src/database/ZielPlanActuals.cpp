@@ -1,6 +1,7 @@
 #include "ZielPlanActuals.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <numeric>
 
@@ -142,30 +143,54 @@ Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
     addValid(kundeSeit_, set.Kunden.At(i).GetKundeSeit());
     addValid(partnerSeit_, set.Kunden.At(i).GetGpDatum());
   }
-  SortByMonth(sales_);
   SortByMonth(doneTermine_);
   SortByMonth(kundeSeit_);
   SortByMonth(partnerSeit_);
 }
 
-// The sales that count, in slot order; their dates are taken apart in
-// parallel chunks, each into its own places.
+// The sales that count, ordered by month and within a month by slot (what
+// SortByMonth gives): the months are taken in parallel chunks, then each sale
+// is put straight into its place.
 void Sources::GatherSales(const CUmsatzArray& umsaetze) {
+  constexpr int kNotCounted = INT_MIN;
   const auto count = static_cast<std::size_t>(umsaetze.GetCount());
   std::vector<Sale> all(count);
-  std::vector<unsigned char> counts(count, 0);
   parallel_chunks::ForEachChunk(count, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       const CUmsatz& sale = umsaetze.At(static_cast<int>(i));
       const CDatum date = GetEffectiveDate(sale);
-      if (!(sale.GetEinheiten() > 0) || !date.IsValid()) continue;
-      all[i] = {{date, MonthNumber(date)}, sale.GetGesamtBetrag(), sale.GetGruppenNr()};
-      counts[i] = 1;
+      const bool counts = sale.GetEinheiten() > 0 && date.IsValid();
+      all[i] = {{date, counts ? MonthNumber(date) : kNotCounted},
+                sale.GetGesamtBetrag(),
+                sale.GetGruppenNr()};
     }
   });
-  sales_.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (counts[i]) sales_.push_back(all[i]);
+  int first = INT_MAX, last = INT_MIN;
+  std::size_t counted = 0;
+  for (const Sale& sale : all) {
+    if (sale.month == kNotCounted) continue;
+    first = std::min(first, sale.month);
+    last = std::max(last, sale.month);
+    ++counted;
+  }
+  sales_.reserve(counted);
+  if (counted == 0) return;
+  const auto span = static_cast<std::size_t>(static_cast<long long>(last) - first) + 1;
+  if (span > counted + 4096) {
+    for (const Sale& sale : all) {
+      if (sale.month != kNotCounted) sales_.push_back(sale);
+    }
+    SortByMonth(sales_);
+    return;
+  }
+  std::vector<std::size_t> next(span + 1, 0);
+  for (const Sale& sale : all) {
+    if (sale.month != kNotCounted) ++next[static_cast<std::size_t>(sale.month - first) + 1];
+  }
+  std::partial_sum(next.begin(), next.end(), next.begin());
+  sales_.resize(counted);
+  for (const Sale& sale : all) {
+    if (sale.month != kNotCounted) sales_[next[static_cast<std::size_t>(sale.month - first)]++] = sale;
   }
 }
 

@@ -21,8 +21,8 @@ const auto& RecordOrEmpty(const Slot& slot, int index) {
   return slot.IsIndex(index) ? slot.At(index) : empty;
 }
 
-const CKunde& KundeOrEmpty(const CKundeArray& kunden, int kundenNr) {
-  return RecordOrEmpty(kunden, kunden.FindByNumber(kundenNr));
+const CKunde& KundeOrEmpty(const CKundeArray& kunden, const KundeIndex& index, int kundenNr) {
+  return RecordOrEmpty(kunden, index.Find(kundenNr));
 }
 
 const CStr& GruppenName(const CGruppeArray& gruppen, short gruppenNr) {
@@ -59,10 +59,10 @@ void CopyHead(R& record, const CKunde& kunde) {
 
 // The partner's data when the partner is a customer of its own; a missing
 // partner keeps its number and empties the rest.
-void LinkPartner(CKunde& kunde, const CKundeArray& kunden) {
+void LinkPartner(CKunde& kunde, const CKundeArray& kunden, const KundeIndex& kundeIndex) {
   const int partnerNr = kunde.GetPartnerNr();
   if (partnerNr == 0) return;
-  const int index = kunden.FindByNumber(partnerNr);
+  const int index = kundeIndex.Find(partnerNr);
   if (kunden.IsIndex(index)) {
     kunde.CopyPartnerData(kunden.At(index));
     return;
@@ -99,9 +99,9 @@ void LinkEach(Slot& slot, Link link) {
 
 // A customer's partner copy reads only the partner's own fields, which no
 // customer's link changes.
-void LinkKunden(CDatabaseSet& set, const CDatum& today) {
+void LinkKunden(CDatabaseSet& set, const KundeIndex& kunden, const CDatum& today) {
   LinkEach(set.Kunden, [&](CKunde& kunde) {
-    LinkPartner(kunde, set.Kunden);
+    LinkPartner(kunde, set.Kunden, kunden);
     LinkTermineUndUrlaube(kunde, set, today);
   });
 }
@@ -124,11 +124,11 @@ void LinkUmsatz(CUmsatz& sale, const CDatabaseSet& set, const ProduktIndex& prod
   sale.SetGesamtBetrag(sale.CalcGesamtBetrag());
 }
 
-void LinkUmsaetze(CDatabaseSet& set) {
+void LinkUmsaetze(CDatabaseSet& set, const KundeIndex& kundeIndex) {
   const ProduktIndex produkte(set.Produkte);
   parallel_chunks::ForEachChunk(static_cast<std::size_t>(set.Umsaetze.GetCount()),
                                 [&](std::size_t begin, std::size_t end) {
-                                  KundeCursor kunden(set.Kunden);
+                                  KundeCursor kunden(kundeIndex);
                                   for (std::size_t i = begin; i < end; ++i) {
                                     LinkUmsatz(set.Umsaetze.At(static_cast<int>(i)), set,
                                                produkte, kunden);
@@ -136,34 +136,36 @@ void LinkUmsaetze(CDatabaseSet& set) {
                                 });
 }
 
-void LinkKind(CKinder& kind, const CKundeArray& kunden, const CDatum& today) {
-  const CKunde& eltern = KundeOrEmpty(kunden, kind.GetKundenNr());
+void LinkKind(CKinder& kind, const CKundeArray& kunden, const KundeIndex& index,
+              const CDatum& today) {
+  const CKunde& eltern = KundeOrEmpty(kunden, index, kind.GetKundenNr());
   CopyHead(kind, eltern);
   kind.SetPartnerNr(eltern.GetPartnerNr());
   kind.SetPartnerAnrede(eltern.GetPartnerAnrede());
   kind.SetPartnerVorname(eltern.GetPartnerVorname());
   kind.SetPartnerNachname(eltern.GetPartnerNachname());
-  if (kind.GetKindKundenNr() != 0) kind.SetFromKunde(KundeOrEmpty(kunden, kind.GetKindKundenNr()));
+  if (kind.GetKindKundenNr() != 0) {
+    kind.SetFromKunde(KundeOrEmpty(kunden, index, kind.GetKindKundenNr()));
+  }
   kind.SetAlter(kind.GetGeburtsdatum().GetAge(today));
   kind.SetSternzeichen(kind.GetGeburtsdatum().GetZodiacSign());
 }
 
-void LinkKinder(CDatabaseSet& set, const CDatum& today) {
-  LinkEach(set.Kinder, [&](CKinder& kind) { LinkKind(kind, set.Kunden, today); });
+void LinkKinder(CDatabaseSet& set, const KundeIndex& kunden, const CDatum& today) {
+  LinkEach(set.Kinder, [&](CKinder& kind) { LinkKind(kind, set.Kunden, kunden, today); });
 }
 
-void LinkTermine(CDatabaseSet& set) {
+void LinkTermine(CDatabaseSet& set, const KundeIndex& kunden) {
   LinkEach(set.Termine, [&](CTermin& termin) {
-    CopyHead(termin, KundeOrEmpty(set.Kunden, termin.GetKundenNr()));
+    CopyHead(termin, KundeOrEmpty(set.Kunden, kunden, termin.GetKundenNr()));
     termin.SetGruppenNamen(GruppenNamen(set.Gruppen, termin.GetGruppenNummern()));
   });
 }
 
-void LinkUrlaube(CDatabaseSet& set) {
-  for (int i = 0; i < set.Urlaube.GetCount(); ++i) {
-    CUrlaub& urlaub = set.Urlaube.At(i);
-    CopyHead(urlaub, KundeOrEmpty(set.Kunden, urlaub.GetKundenNr()));
-  }
+void LinkUrlaube(CDatabaseSet& set, const KundeIndex& kunden) {
+  LinkEach(set.Urlaube, [&](CUrlaub& urlaub) {
+    CopyHead(urlaub, KundeOrEmpty(set.Kunden, kunden, urlaub.GetKundenNr()));
+  });
 }
 
 void LinkZielPlaene(CDatabaseSet& set, const CDatum& today) {
@@ -181,12 +183,13 @@ void LinkZielPlaene(CDatabaseSet& set, const CDatum& today) {
 // the partner data their parents got.
 void Relink(CDatabaseSet& set) {
   const CDatum today = CDatum::GetToday(true);
-  LinkKunden(set, today);
+  const KundeIndex kunden(set.Kunden);  // the numbers stay; the links change other fields
+  LinkKunden(set, kunden, today);
   LinkProdukte(set);
-  LinkUmsaetze(set);
-  LinkKinder(set, today);
-  LinkTermine(set);
-  LinkUrlaube(set);
+  LinkUmsaetze(set, kunden);
+  LinkKinder(set, kunden, today);
+  LinkTermine(set, kunden);
+  LinkUrlaube(set, kunden);
   LinkZielPlaene(set, today);
 }
 

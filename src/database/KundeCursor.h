@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CKundeArray.h"
+#include "KundeIndex.h"
 
 // Finds customers by number for a pass over records that lie by customer
 // number: the same customer is asked for many times in a row, so the last
@@ -8,12 +8,12 @@
 // while the customers are unchanged.
 class KundeCursor {
  public:
-  explicit KundeCursor(const CKundeArray& kunden) : kunden_(kunden) {}
+  explicit KundeCursor(const KundeIndex& kunden) : kunden_(kunden) {}
 
   // The index of the customer with the number; -1 when none has it.
   int Find(int kundenNr) {
     if (!known_ || kundenNr != kundenNr_) {
-      index_ = kunden_.FindByNumber(kundenNr);
+      index_ = kunden_.Find(kundenNr);
       kundenNr_ = kundenNr;
       known_ = true;
     }
@@ -21,7 +21,7 @@ class KundeCursor {
   }
 
  private:
-  const CKundeArray& kunden_;
+  const KundeIndex& kunden_;
   bool known_ = false;
   int kundenNr_ = 0;
   int index_ = -1;

@@ -153,7 +153,8 @@ class Pass {
         booked_(static_cast<std::size_t>(set.Termine.GetCount()), 0),
         termineByDay_(set.Termine),
         produktIndex_(set.Produkte),
-        gruppeIndex_(set.Gruppen) {}
+        gruppeIndex_(set.Gruppen),
+        kundeIndex_(set.Kunden) {}
 
   void Run() {
     for (int i = 0; i < set_.Termine.GetCount(); ++i) set_.Termine.At(i).BeginSales();
@@ -162,7 +163,7 @@ class Pass {
       set_.Termine.At(i).EndSales(booked_[static_cast<std::size_t>(i)]);
     }
     CountSalesByArtikel();
-    KundeCursor kundeCursor(set_.Kunden);
+    KundeCursor kundeCursor(kundeIndex_);
     for (int i = 0; i < set_.Termine.GetCount(); ++i) CountTermin(set_.Termine.At(i), kundeCursor);
     StoreKunden();
     StoreProdukte();
@@ -193,7 +194,7 @@ class Pass {
     const CUmsatzArray& sales = set_.Umsaetze;
     const auto count = static_cast<std::size_t>(sales.GetCount());
     const auto work = [&](std::size_t begin, std::size_t end) {
-      KundeCursor kundeCursor(set_.Kunden);
+      KundeCursor kundeCursor(kundeIndex_);
       for (std::size_t i = begin; i < end; ++i) CountSale(static_cast<int>(i), kundeCursor);
     };
     if (!SalesLieByKunde()) {
@@ -327,6 +328,7 @@ class Pass {
   TerminDayIndex termineByDay_;
   ProduktIndex produktIndex_;
   GruppeIndex gruppeIndex_;
+  KundeIndex kundeIndex_;
 };
 
 }  // namespace

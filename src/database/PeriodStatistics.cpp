@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <vector>
 
@@ -184,10 +185,18 @@ class Pass {
   // are cut apart by a chunk edge between two different numbers.
   bool SalesLieByKunde() const {
     const CUmsatzArray& sales = set_.Umsaetze;
-    for (int i = 1; i < sales.GetCount(); ++i) {
-      if (sales.At(i - 1).GetKundenNr() > sales.At(i).GetKundenNr()) return false;
-    }
-    return true;
+    std::atomic<bool> ordered{true};
+    parallel_chunks::ForEachChunk(
+        static_cast<std::size_t>(sales.GetCount()), [&](std::size_t begin, std::size_t end) {
+          for (auto i = static_cast<int>(std::max<std::size_t>(begin, 1)); i < static_cast<int>(end);
+               ++i) {
+            if (sales.At(i - 1).GetKundenNr() > sales.At(i).GetKundenNr()) {
+              ordered.store(false);
+              return;
+            }
+          }
+        });
+    return ordered.load();
   }
 
   void CountSalesByKunde() {

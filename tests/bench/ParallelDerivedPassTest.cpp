@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/DataGenerator.h"
 #include "bench/DatabaseDump.h"
@@ -68,6 +71,27 @@ TEST(ParallelDerivedPass, GivesWhatOneThreadGives) {
     EXPECT_EQ(Dump(many), expected);
   }
   EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// Sales out of customer order (only a damaged or half-edited slot has them)
+// cannot be cut by customer; the pass then gathers them on one thread.
+TEST(ParallelDerivedPass, SalesOutOfCustomerOrderGiveWhatOneThreadGives) {
+  TestPlatform platform;
+  platform.clock.Set({2026, 6, 15, 10, 0, 0});
+  const auto unordered = [] {
+    auto set = std::make_unique<CDatabaseSet>();
+    DataGenerator(11, DataScale::Small(), CDatum(2026, 6, 15)).Fill(*set);
+    std::vector<CUmsatz>& sales = set->Umsaetze.Block();
+    std::swap(sales[10], sales[static_cast<std::size_t>(set->Umsaetze.GetCount()) - 10]);
+    return set;
+  };
+  auto one = unordered();
+  auto many = unordered();
+  ASSERT_NE(one->Umsaetze.At(10).GetKundenNr(), one->Umsaetze.At(11).GetKundenNr());
+  Derive(*one, 0);
+  Derive(*many, 7);
+  EXPECT_EQ(Dump(*many), Dump(*one));
+  ExpectSameSums(*one, *many);
 }
 
 }  // namespace

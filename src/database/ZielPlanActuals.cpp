@@ -43,6 +43,84 @@ void SortByMonth(std::vector<T>& items) {
   items.swap(sorted);
 }
 
+// What one chunk of a gathering saw: its months' span and how many it took.
+struct ChunkSpan {
+  int first = INT_MAX;
+  int last = INT_MIN;
+  std::size_t taken = 0;
+};
+
+// Gathers the items make(i) gives for i in [0, count) (make returns false
+// for an index it does not take) and orders them by month, within a month by
+// index: what SortByMonth gives. Large counts are gathered, counted and put
+// into place in parallel chunks.
+template <typename T, typename Make>
+std::vector<T> GatherByMonth(std::size_t count, std::size_t perThread, Make make) {
+  const std::vector<std::size_t> edges = parallel_chunks::Edges(
+      count, parallel_chunks::ThreadsFor(count, perThread), [](std::size_t) { return true; });
+  const std::size_t chunks = edges.size() - 1;
+  std::vector<T> all(count);
+  std::vector<unsigned char> taken(count, 0);
+  std::vector<ChunkSpan> spans(chunks);
+  const auto chunkOf = [&](std::size_t begin) {
+    return static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), begin) -
+                                    edges.begin()) - 1;
+  };
+  parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
+    ChunkSpan span;  // kept apart from the other chunks' until the end
+    for (std::size_t i = begin; i < end; ++i) {
+      if (!make(i, all[i])) continue;
+      taken[i] = 1;
+      span.first = std::min(span.first, all[i].month);
+      span.last = std::max(span.last, all[i].month);
+      ++span.taken;
+    }
+    spans[chunkOf(begin)] = span;
+  });
+  ChunkSpan whole;
+  for (const ChunkSpan& span : spans) {
+    whole.first = std::min(whole.first, span.first);
+    whole.last = std::max(whole.last, span.last);
+    whole.taken += span.taken;
+  }
+  std::vector<T> items;
+  if (whole.taken == 0) return items;
+  const auto months = static_cast<std::size_t>(static_cast<long long>(whole.last) - whole.first) + 1;
+  if (months > whole.taken + 4096) {
+    items.reserve(whole.taken);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (taken[i]) items.push_back(all[i]);
+    }
+    SortByMonth(items);
+    return items;
+  }
+  // Each chunk counts its items per month; a chunk's items of a month go
+  // after those of the chunks before it.
+  std::vector<std::vector<std::size_t>> next(chunks, std::vector<std::size_t>(months, 0));
+  parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
+    std::vector<std::size_t>& counts = next[chunkOf(begin)];
+    for (std::size_t i = begin; i < end; ++i) {
+      if (taken[i]) ++counts[static_cast<std::size_t>(all[i].month - whole.first)];
+    }
+  });
+  std::size_t place = 0;
+  for (std::size_t m = 0; m < months; ++m) {
+    for (std::size_t c = 0; c < chunks; ++c) {
+      const std::size_t n = next[c][m];
+      next[c][m] = place;
+      place += n;
+    }
+  }
+  items.resize(whole.taken);
+  parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
+    std::vector<std::size_t>& at = next[chunkOf(begin)];
+    for (std::size_t i = begin; i < end; ++i) {
+      if (taken[i]) items[at[static_cast<std::size_t>(all[i].month - whole.first)]++] = all[i];
+    }
+  });
+  return items;
+}
+
 // Calls f(item, month record) for every item whose date lies in the period
 // of the first month (both ends included) and whose month is among the months
 // given. The items are ordered by month and all their dates are valid.
@@ -129,69 +207,36 @@ void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
 }  // namespace
 
 Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
-  GatherSales(set.Umsaetze);
-  for (int i = 0; i < termine_.GetCount(); ++i) {
-    const CTermin& termin = termine_.At(i);
-    const CDatum day = termin.GetDatum().GetDatePart();
-    if ((termin.GetStatus() & CTermin::kDone) == 0 || !day.IsValid()) continue;
-    doneTermine_.push_back({{day, MonthNumber(day)}, i});
-  }
-  const auto addValid = [](std::vector<Dated>& dates, const CDatum& date) {
-    if (date.IsValid()) dates.push_back({date, MonthNumber(date)});
+  const CUmsatzArray& umsaetze = set.Umsaetze;
+  sales_ = GatherByMonth<Sale>(
+      static_cast<std::size_t>(umsaetze.GetCount()), parallel_chunks::kRecordsPerThread,
+      [&](std::size_t i, Sale& item) {
+        const CUmsatz& sale = umsaetze.At(static_cast<int>(i));
+        const CDatum date = GetEffectiveDate(sale);
+        if (!(sale.GetEinheiten() > 0) || !date.IsValid()) return false;
+        item = {{date, MonthNumber(date)}, sale.GetGesamtBetrag(), sale.GetGruppenNr()};
+        return true;
+      });
+  doneTermine_ = GatherByMonth<Termin>(
+      static_cast<std::size_t>(termine_.GetCount()), parallel_chunks::kRecordsPerThread,
+      [&](std::size_t i, Termin& item) {
+        const CTermin& termin = termine_.At(static_cast<int>(i));
+        const CDatum day = termin.GetDatum().GetDatePart();
+        if ((termin.GetStatus() & CTermin::kDone) == 0 || !day.IsValid()) return false;
+        item = {{day, MonthNumber(day)}, static_cast<int>(i)};
+        return true;
+      });
+  const auto kundenDates = [&](const CDatum& (CKunde::*get)() const) {
+    return GatherByMonth<Dated>(static_cast<std::size_t>(set.Kunden.GetCount()), parallel_chunks::kRecordsPerThread,
+                                [&](std::size_t i, Dated& item) {
+                                  const CDatum date = (set.Kunden.At(static_cast<int>(i)).*get)();
+                                  if (!date.IsValid()) return false;
+                                  item = {date, MonthNumber(date)};
+                                  return true;
+                                });
   };
-  for (int i = 0; i < set.Kunden.GetCount(); ++i) {
-    addValid(kundeSeit_, set.Kunden.At(i).GetKundeSeit());
-    addValid(partnerSeit_, set.Kunden.At(i).GetGpDatum());
-  }
-  SortByMonth(doneTermine_);
-  SortByMonth(kundeSeit_);
-  SortByMonth(partnerSeit_);
-}
-
-// The sales that count, ordered by month and within a month by slot (what
-// SortByMonth gives): the months are taken in parallel chunks, then each sale
-// is put straight into its place.
-void Sources::GatherSales(const CUmsatzArray& umsaetze) {
-  constexpr int kNotCounted = INT_MIN;
-  const auto count = static_cast<std::size_t>(umsaetze.GetCount());
-  std::vector<Sale> all(count);
-  parallel_chunks::ForEachChunk(count, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      const CUmsatz& sale = umsaetze.At(static_cast<int>(i));
-      const CDatum date = GetEffectiveDate(sale);
-      const bool counts = sale.GetEinheiten() > 0 && date.IsValid();
-      all[i] = {{date, counts ? MonthNumber(date) : kNotCounted},
-                sale.GetGesamtBetrag(),
-                sale.GetGruppenNr()};
-    }
-  });
-  int first = INT_MAX, last = INT_MIN;
-  std::size_t counted = 0;
-  for (const Sale& sale : all) {
-    if (sale.month == kNotCounted) continue;
-    first = std::min(first, sale.month);
-    last = std::max(last, sale.month);
-    ++counted;
-  }
-  sales_.reserve(counted);
-  if (counted == 0) return;
-  const auto span = static_cast<std::size_t>(static_cast<long long>(last) - first) + 1;
-  if (span > counted + 4096) {
-    for (const Sale& sale : all) {
-      if (sale.month != kNotCounted) sales_.push_back(sale);
-    }
-    SortByMonth(sales_);
-    return;
-  }
-  std::vector<std::size_t> next(span + 1, 0);
-  for (const Sale& sale : all) {
-    if (sale.month != kNotCounted) ++next[static_cast<std::size_t>(sale.month - first) + 1];
-  }
-  std::partial_sum(next.begin(), next.end(), next.begin());
-  sales_.resize(counted);
-  for (const Sale& sale : all) {
-    if (sale.month != kNotCounted) sales_[next[static_cast<std::size_t>(sale.month - first)]++] = sale;
-  }
+  kundeSeit_ = kundenDates(&CKunde::GetKundeSeit);
+  partnerSeit_ = kundenDates(&CKunde::GetGpDatum);
 }
 
 void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {

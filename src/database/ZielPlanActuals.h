@@ -8,7 +8,6 @@
 
 class CDatabaseSet;
 class CTerminArray;
-class CUmsatzArray;
 
 // The actual values of target plans from the sales, done appointments and
 // customers, with the month and running differences and percentages.
@@ -41,7 +40,6 @@ class Sources {
     int index = 0;
   };
 
-  void GatherSales(const CUmsatzArray& umsaetze);
   void CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
   void CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
   static void CountDates(std::span<CZielPlan> months, const std::vector<Dated>& dates, int kind);

@@ -46,6 +46,11 @@ void ExpectSameSums(const CDatabaseSet& one, const CDatabaseSet& many) {
   for (int i = 0; i < one.Termine.GetCount(); ++i) {
     EXPECT_EQ(one.Termine.At(i).GetUmsatz(), many.Termine.At(i).GetUmsatz()) << i;
   }
+  for (int i = 0; i < one.ZielPlaene.GetCount(); ++i) {
+    EXPECT_EQ(one.ZielPlaene.At(i).GetUmsatz(CZielPlan::kIst),
+              many.ZielPlaene.At(i).GetUmsatz(CZielPlan::kIst))
+        << i;
+  }
 }
 
 // The pass shares its work among threads by customer runs, products, plans

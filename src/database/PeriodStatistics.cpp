@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "CDatabaseSet.h"
@@ -49,15 +50,16 @@ struct GruppeTotals {
 
 // What the pass over the sales keeps of each sale for the products and
 // groups: their indexes (-1: none) and the periods the sale counts in (bit p
-// for period p; 0 for a sale that does not count).
+// for period p; 0 for a sale that does not count). Plain data, written whole
+// by the pass for every sale, so that the block needs no clearing first.
 struct SaleFacts {
-  int produkt = -1;
-  int gruppe = -1;
-  unsigned periods = 0;
-  int kundenNr = 0;
-  double einheiten = 0;
-  double gesamtBetrag = 0;
-  bool amTermin = false;  // booked at an appointment date
+  int produkt;
+  int gruppe;
+  unsigned periods;
+  int kundenNr;
+  double einheiten;
+  double gesamtBetrag;
+  bool amTermin;  // booked at an appointment date
 };
 
 // The appointments by customer and day, to find the one a sale was booked at
@@ -150,7 +152,8 @@ class Pass {
         kunden_(static_cast<std::size_t>(set.Kunden.GetCount())),
         produkte_(static_cast<std::size_t>(set.Produkte.GetCount())),
         gruppen_(static_cast<std::size_t>(set.Gruppen.GetCount())),
-        saleFacts_(static_cast<std::size_t>(set.Umsaetze.GetCount())),
+        saleFacts_(std::make_unique_for_overwrite<SaleFacts[]>(
+            static_cast<std::size_t>(set.Umsaetze.GetCount()))),
         booked_(static_cast<std::size_t>(set.Termine.GetCount()), 0),
         termineByDay_(set.Termine),
         produktIndex_(set.Produkte),
@@ -221,8 +224,9 @@ class Pass {
 
   void CountSale(int i, KundeCursor& kundeCursor) {
     const CUmsatz& sale = set_.Umsaetze.At(i);
-    if (!(sale.GetEinheiten() > 0)) return;
     SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
+    facts.periods = 0;
+    if (!(sale.GetEinheiten() > 0)) return;
     facts.kundenNr = sale.GetKundenNr();
     facts.einheiten = sale.GetEinheiten();
     facts.gesamtBetrag = sale.GetGesamtBetrag();
@@ -332,7 +336,7 @@ class Pass {
   std::vector<KundeTotals> kunden_;
   std::vector<ArtikelTotals> produkte_;
   std::vector<GruppeTotals> gruppen_;
-  std::vector<SaleFacts> saleFacts_;
+  std::unique_ptr<SaleFacts[]> saleFacts_;  // one per sale
   std::vector<std::size_t> booked_;  // per appointment, the sales booked at it
   TerminDayIndex termineByDay_;
   ProduktIndex produktIndex_;

@@ -21,7 +21,7 @@ constexpr std::size_t kRecordsPerThread = 16384;
 int ThreadsFor(std::size_t count, std::size_t perThread = kRecordsPerThread);
 
 // For tests: every pass uses at most mostThreads threads, whatever the
-// machine has, and a thread from perThread records on. Limits(0, 0) goes
+// machine has, and a thread from perThread records on. SetLimits(0, 0) goes
 // back to the machine's own.
 void SetLimits(int mostThreads, std::size_t perThread);
 

@@ -13,6 +13,7 @@
 #include "KundeCursor.h"
 #include "ParallelChunks.h"
 #include "ProduktIndex.h"
+#include "TerminDayIndex.h"
 #include "records/Rounding.h"
 
 namespace period_statistics {
@@ -60,41 +61,6 @@ struct SaleFacts {
   double einheiten;
   double gesamtBetrag;
   bool amTermin;  // booked at an appointment date
-};
-
-// The appointments by customer and day, to find the one a sale was booked at
-// without walking the customer's appointments for every sale.
-class TerminDayIndex {
- public:
-  explicit TerminDayIndex(const CTerminArray& termine) {
-    for (int i = 0; i < termine.GetCount(); ++i) {
-      const CDatum& datum = termine.At(i).GetDatum();
-      if (datum.IsValid()) entries_.push_back(Key(termine.At(i).GetKundenNr(), datum, i));
-    }
-    std::sort(entries_.begin(), entries_.end());
-  }
-
-  // The first appointment in slot order of the customer on the day of the
-  // date (CTerminArray::FindByKundeDate); -1 when none.
-  int Find(int kundenNr, const CDatum& date) const {
-    if (!date.IsValid()) return -1;
-    const Entry key = Key(kundenNr, date, INT_MIN);
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key);
-    if (it == entries_.end() || it->kundenNr != kundenNr || it->day != key.day) return -1;
-    return it->index;
-  }
-
- private:
-  struct Entry {
-    int kundenNr;
-    double day;
-    int index;
-    auto operator<=>(const Entry&) const = default;
-  };
-  static Entry Key(int kundenNr, const CDatum& date, int index) {
-    return {kundenNr, date.GetDatePart().GetValue(), index};
-  }
-  std::vector<Entry> entries_;
 };
 
 template <typename R, typename V, typename W>
@@ -207,7 +173,10 @@ class Pass {
     const auto count = static_cast<std::size_t>(sales.GetCount());
     const auto work = [&](std::size_t begin, std::size_t end) {
       KundeCursor kundeCursor(kundeIndex_);
-      for (std::size_t i = begin; i < end; ++i) CountSale(static_cast<int>(i), kundeCursor);
+      TerminDayIndex::Cursor terminCursor(termineByDay_);
+      for (std::size_t i = begin; i < end; ++i) {
+        CountSale(static_cast<int>(i), kundeCursor, terminCursor);
+      }
     };
     if (!SalesLieByKunde()) {
       work(0, count);
@@ -222,7 +191,7 @@ class Pass {
         work);
   }
 
-  void CountSale(int i, KundeCursor& kundeCursor) {
+  void CountSale(int i, KundeCursor& kundeCursor, TerminDayIndex::Cursor& terminCursor) {
     const CUmsatz& sale = set_.Umsaetze.At(i);
     SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
     facts.periods = 0;
@@ -242,11 +211,11 @@ class Pass {
         if (facts.periods & (1u << p)) kunde->umsatz[p] += sale.GetGesamtBetrag();
       }
     }
-    BookAtTermin(sale);
+    BookAtTermin(sale, terminCursor);
   }
 
-  void BookAtTermin(const CUmsatz& sale) {
-    const int index = termineByDay_.Find(sale.GetKundenNr(), sale.GetTerminDatum());
+  void BookAtTermin(const CUmsatz& sale, TerminDayIndex::Cursor& terminCursor) {
+    const int index = terminCursor.Find(sale.GetKundenNr(), sale.GetTerminDatum());
     if (index < 0) return;
     std::size_t& booked = booked_[static_cast<std::size_t>(index)];
     set_.Termine.At(index).BookSale(booked++, sale.GetGesamtBetrag(), sale.GetBestellNr(),

@@ -1,5 +1,7 @@
 #include "ProduktIndex.h"
 
+#include <algorithm>
+
 #include "records/Cp1252.h"
 
 ProduktIndex::ProduktIndex(const CProduktArray& produkte) : produkte_(produkte) {
@@ -10,8 +12,13 @@ ProduktIndex::ProduktIndex(const CProduktArray& produkte) : produkte_(produkte) 
   mask_ = size - 1;
   folded_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint64_t hash = Fold(produkte.At(static_cast<int>(i)).GetBestellNr(), folded_[i]);
-    Entry& entry = table_[EntryOf(folded_[i], hash)];
+    const std::string& bytes = produkte.At(static_cast<int>(i)).GetBestellNr().Bytes();
+    const std::uint64_t hash = HashFolded(bytes);
+    Entry& entry = table_[EntryOf(bytes, hash)];
+    folded_[i].resize(bytes.size());
+    std::transform(bytes.begin(), bytes.end(), folded_[i].begin(), [](char c) {
+      return static_cast<char>(cp1252::FoldLower(static_cast<unsigned char>(c)));
+    });
     if (entry.first < 0) {
       entry = {hash, static_cast<int>(i), false};
     } else {
@@ -21,30 +28,35 @@ ProduktIndex::ProduktIndex(const CProduktArray& produkte) : produkte_(produkte) 
 }
 
 int ProduktIndex::Find(const CStr& bestellNr) const {
-  std::string folded;
-  const Entry& entry = table_[EntryOf(folded, Fold(bestellNr, folded))];
+  const std::string& bytes = bestellNr.Bytes();
+  const Entry& entry = table_[EntryOf(bytes, HashFolded(bytes))];
   return entry.ambiguous ? produkte_.FindByNumber(bestellNr) : entry.first;
 }
 
-// Texts that compare equal ignoring case have the same folded bytes. The hash
-// is FNV-1a over them.
-std::uint64_t ProduktIndex::Fold(const CStr& text, std::string& folded) {
-  folded.resize(text.Bytes().size());
+// FNV-1a over the folded bytes.
+std::uint64_t ProduktIndex::HashFolded(const std::string& bytes) {
   std::uint64_t hash = 14695981039346656037ull;
-  for (std::size_t i = 0; i < folded.size(); ++i) {
-    const unsigned char c = cp1252::FoldLower(static_cast<unsigned char>(text.Bytes()[i]));
-    folded[i] = static_cast<char>(c);
-    hash ^= c;
+  for (const char c : bytes) {
+    hash ^= cp1252::FoldLower(static_cast<unsigned char>(c));
     hash *= 1099511628211ull;
   }
   return hash;
 }
 
+bool ProduktIndex::FoldsTo(const std::string& bytes, const std::string& folded) {
+  return bytes.size() == folded.size() &&
+         std::equal(bytes.begin(), bytes.end(), folded.begin(), [](char c, char f) {
+           return cp1252::FoldLower(static_cast<unsigned char>(c)) == static_cast<unsigned char>(f);
+         });
+}
+
 // Linear probing; the table is at most half full, so a free entry is near.
-std::size_t ProduktIndex::EntryOf(const std::string& folded, std::uint64_t hash) const {
+// An entry is only taken once its product's folded number is stored.
+std::size_t ProduktIndex::EntryOf(const std::string& bytes, std::uint64_t hash) const {
   std::size_t at = static_cast<std::size_t>(hash) & mask_;
   while (table_[at].first >= 0 &&
-         (table_[at].hash != hash || folded_[static_cast<std::size_t>(table_[at].first)] != folded)) {
+         (table_[at].hash != hash ||
+          !FoldsTo(bytes, folded_[static_cast<std::size_t>(table_[at].first)]))) {
     at = (at + 1) & mask_;
   }
   return at;

@@ -26,10 +26,13 @@ class ProduktIndex {
     bool ambiguous = false;  // further products have it too
   };
 
-  // The number folded to lower case, and its hash.
-  static std::uint64_t Fold(const CStr& text, std::string& folded);
-  // The entry that holds the folded number, or the free entry where it would go.
-  std::size_t EntryOf(const std::string& folded, std::uint64_t hash) const;
+  // The hash of the number folded to lower case: equal for numbers that
+  // compare equal ignoring case.
+  static std::uint64_t HashFolded(const std::string& bytes);
+  // Whether the number folds to the folded text.
+  static bool FoldsTo(const std::string& bytes, const std::string& folded);
+  // The entry that holds the number, or the free entry where it would go.
+  std::size_t EntryOf(const std::string& bytes, std::uint64_t hash) const;
 
   const CProduktArray& produkte_;
   std::vector<Entry> table_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,9 +25,9 @@ std::string ToUtf8(std::string_view bytes);
 // becomes '?' and sets *lossy; a byte that is not valid UTF-8 is kept as it is.
 std::string FromUtf8(std::string_view utf8, bool* lossy = nullptr);
 
-// Case folding by the program's own table, never by the process locale.
-// Inline: every comparison without regard to case folds byte by byte.
-inline unsigned char FoldLower(unsigned char byte) {
+namespace fold_detail {
+
+constexpr unsigned char LowerOf(unsigned char byte) {
   if (byte >= 'A' && byte <= 'Z') return byte + 0x20;
   if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return byte + 0x20;
   switch (byte) {
@@ -37,7 +39,7 @@ inline unsigned char FoldLower(unsigned char byte) {
   }
 }
 
-inline unsigned char FoldUpper(unsigned char byte) {
+constexpr unsigned char UpperOf(unsigned char byte) {
   if (byte >= 'a' && byte <= 'z') return byte - 0x20;
   if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return byte - 0x20;
   switch (byte) {
@@ -48,5 +50,26 @@ inline unsigned char FoldUpper(unsigned char byte) {
     default: return byte;
   }
 }
+
+// The rule applied to every byte once, at compile time.
+template <unsigned char (*Rule)(unsigned char)>
+constexpr std::array<unsigned char, 256> TableOf() {
+  std::array<unsigned char, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[static_cast<std::size_t>(byte)] = Rule(static_cast<unsigned char>(byte));
+  }
+  return table;
+}
+
+inline constexpr std::array<unsigned char, 256> kLower = TableOf<LowerOf>();
+inline constexpr std::array<unsigned char, 256> kUpper = TableOf<UpperOf>();
+
+}  // namespace fold_detail
+
+// Case folding by the program's own table, never by the process locale.
+// Inline and by table: every comparison without regard to case folds byte by
+// byte.
+inline unsigned char FoldLower(unsigned char byte) { return fold_detail::kLower[byte]; }
+inline unsigned char FoldUpper(unsigned char byte) { return fold_detail::kUpper[byte]; }
 
 }  // namespace cp1252

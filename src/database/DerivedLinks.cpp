@@ -180,17 +180,27 @@ void LinkZielPlaene(CDatabaseSet& set, const CDatum& today) {
 }  // namespace
 
 // The order matters: sales take the group names the products got, children
-// the partner data their parents got.
+// the partner data their parents got. The sales (with the products) are
+// linked beside the rest: they read of the customers only the number, status
+// and names, which no link changes, and of the groups only the names; the
+// rest writes neither products nor sales.
 void Relink(CDatabaseSet& set) {
   const CDatum today = CDatum::GetToday(true);
   const KundeIndex kunden(set.Kunden);  // the numbers stay; the links change other fields
-  LinkKunden(set, kunden, today);
-  LinkProdukte(set);
-  LinkUmsaetze(set, kunden);
-  LinkKinder(set, kunden, today);
-  LinkTermine(set, kunden);
-  LinkUrlaube(set, kunden);
-  LinkZielPlaene(set, today);
+  const bool large = parallel_chunks::ThreadsFor(static_cast<std::size_t>(set.Umsaetze.GetCount())) > 1;
+  parallel_chunks::RunSideBySide(
+      large,
+      [&] {
+        LinkProdukte(set);
+        LinkUmsaetze(set, kunden);
+      },
+      [&] {
+        LinkKunden(set, kunden, today);
+        LinkKinder(set, kunden, today);
+        LinkTermine(set, kunden);
+        LinkUrlaube(set, kunden);
+        LinkZielPlaene(set, today);
+      });
 }
 
 }  // namespace derived_links

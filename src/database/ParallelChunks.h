@@ -72,6 +72,37 @@ void RunChunks(const std::vector<std::size_t>& edges, Work work) {
   }
 }
 
+// Calls first() and then second() on the calling thread; when sideBySide is
+// set, second() runs on another thread at the same time instead (after
+// first() when no thread can be had). Both always run; an exception of either
+// is rethrown here when both are done, that of first() rather than that of
+// second(). Side by side, the two may only read what neither writes.
+template <typename First, typename Second>
+void RunSideBySide(bool sideBySide, First first, Second second) {
+  if (!sideBySide) {
+    std::exception_ptr firstError;
+    try {
+      first();
+    } catch (...) {
+      firstError = std::current_exception();
+    }
+    try {
+      second();
+    } catch (...) {
+      if (!firstError) throw;
+    }
+    if (firstError) std::rethrow_exception(firstError);
+    return;
+  }
+  RunChunks({0, 1, 2}, [&](std::size_t begin, std::size_t) {
+    if (begin == 0) {
+      first();
+    } else {
+      second();
+    }
+  });
+}
+
 // Calls work(begin, end) over [0, count) in chunks, in parallel when the
 // count reaches perThread twice.
 template <typename Work>

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -55,6 +56,49 @@ TEST(ParallelChunks, AFailingChunkFailsThePassAfterAllAreDone) {
                                           }),
                std::runtime_error);
   EXPECT_EQ(done.load(), 4);
+}
+
+// Side by side the second runs on another thread; otherwise after the first,
+// on the calling thread. Both always run, and the first's failure is the one
+// told when both fail.
+TEST(ParallelChunks, TwoPassesSideBySide) {
+  const std::thread::id caller = std::this_thread::get_id();
+  for (const bool sideBySide : {false, true}) {
+    std::vector<int> order;
+    std::thread::id firstOn;
+    std::thread::id secondOn;
+    parallel_chunks::RunSideBySide(
+        sideBySide,
+        [&] {
+          firstOn = std::this_thread::get_id();
+          if (!sideBySide) order.push_back(1);
+        },
+        [&] {
+          secondOn = std::this_thread::get_id();
+          if (!sideBySide) order.push_back(2);
+        });
+    EXPECT_EQ(firstOn, caller);
+    EXPECT_EQ(secondOn == caller, !sideBySide);
+    if (!sideBySide) EXPECT_EQ(order, (std::vector<int>{1, 2}));
+
+    std::atomic<int> ran{0};
+    try {
+      parallel_chunks::RunSideBySide(
+          sideBySide,
+          [&] {
+            ++ran;
+            throw std::runtime_error("first");
+          },
+          [&] {
+            ++ran;
+            throw std::runtime_error("second");
+          });
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "first");
+    }
+    EXPECT_EQ(ran.load(), 2);
+  }
 }
 
 TEST(ParallelChunks, SmallPassesStayOnOneThread) {

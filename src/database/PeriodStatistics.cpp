@@ -126,17 +126,24 @@ class Pass {
         gruppeIndex_(set.Gruppen),
         kundeIndex_(set.Kunden) {}
 
+  // After the sales, the products' sums are gathered beside the
+  // appointments and customers: the one side writes only the products' and
+  // the groups' sales totals, the other only the customers' totals and
+  // records and the groups' appointment counts.
   void Run() {
     for (int i = 0; i < set_.Termine.GetCount(); ++i) set_.Termine.At(i).BeginSales();
     CountSalesByKunde();
-    for (int i = 0; i < set_.Termine.GetCount(); ++i) {
-      set_.Termine.At(i).EndSales(booked_[static_cast<std::size_t>(i)]);
-    }
-    CountSalesByArtikel();
-    KundeCursor kundeCursor(kundeIndex_);
-    for (int i = 0; i < set_.Termine.GetCount(); ++i) CountTermin(set_.Termine.At(i), kundeCursor);
-    StoreKunden();
-    StoreProdukte();
+    parallel_chunks::RunSideBySide(
+        parallel_chunks::ThreadsFor(static_cast<std::size_t>(set_.Umsaetze.GetCount())) > 1,
+        [&] {
+          CountSalesByArtikel();
+          StoreProdukte();
+        },
+        [&] {
+          EndSales();
+          CountTermine();
+          StoreKunden();
+        });
     StoreGruppen();
   }
 
@@ -234,6 +241,17 @@ class Pass {
         if (gruppe) AddSale(gruppe->artikel, p, facts);
       }
     }
+  }
+
+  void EndSales() {
+    for (int i = 0; i < set_.Termine.GetCount(); ++i) {
+      set_.Termine.At(i).EndSales(booked_[static_cast<std::size_t>(i)]);
+    }
+  }
+
+  void CountTermine() {
+    KundeCursor kundeCursor(kundeIndex_);
+    for (int i = 0; i < set_.Termine.GetCount(); ++i) CountTermin(set_.Termine.At(i), kundeCursor);
   }
 
   void CountTermin(const CTermin& termin, KundeCursor& kundeCursor) {

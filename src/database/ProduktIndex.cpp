@@ -10,15 +10,16 @@ ProduktIndex::ProduktIndex(const CProduktArray& produkte) : produkte_(produkte) 
   while (size < count * 2) size *= 2;
   table_.resize(size);
   mask_ = size - 1;
-  folded_.resize(count);
+  offsets_.reserve(count + 1);
+  offsets_.push_back(0);
   for (std::size_t i = 0; i < count; ++i) {
     const std::string& bytes = produkte.At(static_cast<int>(i)).GetBestellNr().Bytes();
+    for (const char c : bytes) {
+      folded_ += static_cast<char>(cp1252::FoldLower(static_cast<unsigned char>(c)));
+    }
+    offsets_.push_back(folded_.size());
     const std::uint64_t hash = HashFolded(bytes);
     Entry& entry = table_[EntryOf(bytes, hash)];
-    folded_[i].resize(bytes.size());
-    std::transform(bytes.begin(), bytes.end(), folded_[i].begin(), [](char c) {
-      return static_cast<char>(cp1252::FoldLower(static_cast<unsigned char>(c)));
-    });
     if (entry.first < 0) {
       entry = {hash, static_cast<int>(i), false};
     } else {
@@ -43,20 +44,22 @@ std::uint64_t ProduktIndex::HashFolded(const std::string& bytes) {
   return hash;
 }
 
-bool ProduktIndex::FoldsTo(const std::string& bytes, const std::string& folded) {
-  return bytes.size() == folded.size() &&
-         std::equal(bytes.begin(), bytes.end(), folded.begin(), [](char c, char f) {
-           return cp1252::FoldLower(static_cast<unsigned char>(c)) == static_cast<unsigned char>(f);
-         });
+bool ProduktIndex::FoldsTo(const std::string& bytes, int product) const {
+  const std::size_t begin = offsets_[static_cast<std::size_t>(product)];
+  const std::size_t end = offsets_[static_cast<std::size_t>(product) + 1];
+  return bytes.size() == end - begin &&
+         std::equal(bytes.begin(), bytes.end(), folded_.begin() + static_cast<std::ptrdiff_t>(begin),
+                    [](char c, char f) {
+                      return cp1252::FoldLower(static_cast<unsigned char>(c)) ==
+                             static_cast<unsigned char>(f);
+                    });
 }
 
 // Linear probing; the table is at most half full, so a free entry is near.
 // An entry is only taken once its product's folded number is stored.
 std::size_t ProduktIndex::EntryOf(const std::string& bytes, std::uint64_t hash) const {
   std::size_t at = static_cast<std::size_t>(hash) & mask_;
-  while (table_[at].first >= 0 &&
-         (table_[at].hash != hash ||
-          !FoldsTo(bytes, folded_[static_cast<std::size_t>(table_[at].first)]))) {
+  while (table_[at].first >= 0 && (table_[at].hash != hash || !FoldsTo(bytes, table_[at].first))) {
     at = (at + 1) & mask_;
   }
   return at;

@@ -29,13 +29,16 @@ class ProduktIndex {
   // The hash of the number folded to lower case: equal for numbers that
   // compare equal ignoring case.
   static std::uint64_t HashFolded(const std::string& bytes);
-  // Whether the number folds to the folded text.
-  static bool FoldsTo(const std::string& bytes, const std::string& folded);
+  // Whether the number folds to the folded number of the product.
+  bool FoldsTo(const std::string& bytes, int product) const;
   // The entry that holds the number, or the free entry where it would go.
   std::size_t EntryOf(const std::string& bytes, std::uint64_t hash) const;
 
   const CProduktArray& produkte_;
   std::vector<Entry> table_;
-  std::vector<std::string> folded_;  // per product, its folded number
+  // The folded numbers one after the other, product i's from offsets_[i] to
+  // offsets_[i + 1]: small enough to stay in the cache beside the table.
+  std::string folded_;
+  std::vector<std::size_t> offsets_;
   std::size_t mask_ = 0;
 };

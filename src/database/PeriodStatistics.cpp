@@ -51,8 +51,9 @@ struct GruppeTotals {
 
 // What the pass over the sales keeps of each sale for the products and
 // groups: their indexes (-1: none) and the periods the sale counts in (bit p
-// for period p; 0 for a sale that does not count). Plain data, written whole
-// by the pass for every sale, so that the block needs no clearing first.
+// for period p; 0 for a sale that does not count). Plain data: the pass
+// writes the periods of every sale and the rest of each sale that counts, so
+// that the block needs no clearing first.
 struct SaleFacts {
   int produkt;
   int gruppe;
@@ -153,8 +154,9 @@ class Pass {
     return index >= 0 ? &totals[static_cast<std::size_t>(index)] : nullptr;
   }
 
+  // CDatum::IsInWindow, not yearly, with the comparisons inline.
   bool InPeriod(int p, const CDatum& date) const {
-    return date.IsInWindow(periods_[p].From, periods_[p].To, false);
+    return date.IsValid() && date >= periods_[p].From && date <= periods_[p].To;
   }
 
   // Whether the sales lie by customer number, so that no customer's sales
@@ -203,22 +205,28 @@ class Pass {
     SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
     facts.periods = 0;
     if (!(sale.GetEinheiten() > 0)) return;
+    const CDatum date = GetEffectiveDate(sale);
+    for (int p = 0; p < kPeriods; ++p) {
+      if (InPeriod(p, date)) facts.periods |= 1u << p;
+    }
+    if (facts.periods != 0) CountInPeriods(sale, facts, kundeCursor);
+    BookAtTermin(sale, terminCursor);
+  }
+
+  // A sale that counts in a period: its facts for the products and groups,
+  // its turnover for the customer.
+  void CountInPeriods(const CUmsatz& sale, SaleFacts& facts, KundeCursor& kundeCursor) {
     facts.kundenNr = sale.GetKundenNr();
     facts.einheiten = sale.GetEinheiten();
     facts.gesamtBetrag = sale.GetGesamtBetrag();
     facts.amTermin = sale.GetTerminDatum().IsValid();
     facts.produkt = produktIndex_.Find(sale.GetBestellNr());
     facts.gruppe = gruppeIndex_.Find(sale.GetGruppenNr());
-    const CDatum date = GetEffectiveDate(sale);
-    for (int p = 0; p < kPeriods; ++p) {
-      if (InPeriod(p, date)) facts.periods |= 1u << p;
-    }
     if (KundeTotals* kunde = TotalsAt(kunden_, kundeCursor.Find(sale.GetKundenNr()))) {
       for (int p = 0; p < kPeriods; ++p) {
         if (facts.periods & (1u << p)) kunde->umsatz[p] += sale.GetGesamtBetrag();
       }
     }
-    BookAtTermin(sale, terminCursor);
   }
 
   void BookAtTermin(const CUmsatz& sale, TerminDayIndex::Cursor& terminCursor) {

@@ -312,6 +312,24 @@ bool CDatum::GetYearMonthDay(int& year, int& month, int& day) const {
   return true;
 }
 
+int CDatum::GetMonthNumber() const {
+  long long day = 0;
+  if (status_ == kValid && value_ >= kSurelyValidFirst && value_ <= kSurelyValidLast) {
+    // The day of the seconds ValueToSeconds gives, without them: the time of
+    // day is rounded to whole seconds, and only a time rounded up to 24:00
+    // moves the date to the next day (in both directions from the epoch).
+    const double whole = std::trunc(value_);
+    const double secondOfDay = std::fabs(value_ - whole) * static_cast<double>(kSecondsPerDay);
+    day = static_cast<long long>(whole) + (secondOfDay >= kSecondsPerDay - 0.5 ? 1 : 0);
+  } else {
+    long long seconds = 0;
+    if (!GetSeconds(seconds)) return -1;
+    day = FloorDiv(seconds, kSecondsPerDay);
+  }
+  const CivilDate date = CivilFromDays(day + kEpochDay);
+  return date.year * 12 + date.month - 1;
+}
+
 int CDatum::GetYear() const {
   int year = -1, month = -1, day = -1;
   GetYearMonthDay(year, month, day);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <numeric>
+#include <memory>
 
 #include "CDatabaseSet.h"
 #include "DerivedValues.h"
@@ -13,129 +13,147 @@
 namespace zielplan_actuals {
 namespace {
 
-// Months counted on from year 0, so that the month index of a date within a
-// plan is the difference of two month numbers (CZielPlan::MonthsFromStart).
-int MonthNumber(const CDatum& date) {
-  int year = -1, month = -1, day = -1;
-  date.GetYearMonthDay(year, month, day);
-  return year * 12 + month - 1;
+// The month of an index a gathering does not take.
+constexpr int kNotTaken = INT_MIN;
+
+// Few items spread over many months (only damaged dates do that) are sorted
+// rather than counted by month.
+bool TooSparse(std::size_t months, std::size_t taken) { return months > taken + 4096; }
+
+std::size_t MonthsOf(int first, int last) {
+  return static_cast<std::size_t>(static_cast<long long>(last) - first) + 1;
 }
 
-// Orders the items by month, keeping the order of items of the same month:
-// a counting sort, as the months of the data span a few years at most.
+// Orders the items by month, keeping the order of items of the same month.
 template <typename T>
-void SortByMonth(std::vector<T>& items) {
-  if (items.size() < 2) return;
-  const auto [low, high] = std::minmax_element(
-      items.begin(), items.end(), [](const T& a, const T& b) { return a.month < b.month; });
-  const int first = low->month;
-  const auto months = static_cast<std::size_t>(high->month - first) + 1;
-  if (months > items.size() + 4096) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const T& a, const T& b) { return a.month < b.month; });
-    return;
-  }
-  std::vector<std::size_t> next(months + 1, 0);
-  for (const T& item : items) ++next[static_cast<std::size_t>(item.month - first) + 1];
-  std::partial_sum(next.begin(), next.end(), next.begin());
-  std::vector<T> sorted(items.size());
-  for (T& item : items) sorted[next[static_cast<std::size_t>(item.month - first)]++] = std::move(item);
-  items.swap(sorted);
+void SortByMonth(std::span<T> items) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const T& a, const T& b) { return a.month < b.month; });
 }
 
-// What one chunk of a gathering saw: its months' span and how many it took.
-struct ChunkSpan {
+// What one chunk of a gathering saw: its months' span, how many it took and
+// how many of them in each month of its span (turned into their places once
+// all chunks are done). No counts when its items are too sparse.
+struct ChunkMonths {
   int first = INT_MAX;
   int last = INT_MIN;
   std::size_t taken = 0;
+  std::vector<std::size_t> next;
+
+  bool Counted() const { return taken == 0 || !next.empty(); }
+  bool Covers(int month) const { return month >= first && month <= last; }
+  std::size_t& At(int month) { return next[static_cast<std::size_t>(month - first)]; }
 };
 
-// Gathers the items make(i) gives for i in [0, count) (make returns false
-// for an index it does not take) and orders them by month, within a month by
-// index: what SortByMonth gives. Large counts are gathered, counted and put
-// into place in parallel chunks.
+// Makes the chunk's items (kNotTaken as the month of an index make does not
+// take) and counts them by month.
 template <typename T, typename Make>
-std::vector<T> GatherByMonth(std::size_t count, std::size_t perThread, Make make) {
+void MakeAndCount(std::size_t begin, std::size_t end, T* all, Make& make, ChunkMonths& chunk) {
+  for (std::size_t i = begin; i < end; ++i) {
+    if (!make(i, all[i])) {
+      all[i].month = kNotTaken;
+      continue;
+    }
+    chunk.first = std::min(chunk.first, all[i].month);
+    chunk.last = std::max(chunk.last, all[i].month);
+    ++chunk.taken;
+  }
+  if (chunk.taken == 0 || TooSparse(MonthsOf(chunk.first, chunk.last), chunk.taken)) return;
+  chunk.next.assign(MonthsOf(chunk.first, chunk.last), 0);
+  for (std::size_t i = begin; i < end; ++i) {
+    if (all[i].month != kNotTaken) ++chunk.At(all[i].month);
+  }
+}
+
+// Turns the chunks' counts into the places of their first items of each
+// month: month by month, a chunk's items after those of the chunks before it.
+void PlaceChunks(std::vector<ChunkMonths>& chunks, int first, int last) {
+  std::size_t place = 0;
+  for (int month = first; month <= last; ++month) {
+    for (ChunkMonths& chunk : chunks) {
+      if (!chunk.Covers(month)) continue;
+      const std::size_t n = chunk.At(month);
+      chunk.At(month) = place;
+      place += n;
+    }
+  }
+}
+
+// The taken items in slot order, sorted by month: for dates too sparse to
+// count by month.
+template <typename T>
+MonthOrdered<T> SortTaken(const T* all, std::size_t count, std::size_t taken) {
+  MonthOrdered<T> ordered{std::make_unique_for_overwrite<T[]>(taken), taken};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (all[i].month != kNotTaken) ordered.items[at++] = all[i];
+  }
+  SortByMonth(std::span<T>(ordered.items.get(), taken));
+  return ordered;
+}
+
+// Gathers the items make(i, item) gives for i in [0, count) (make returns
+// false for an index it does not take) ordered by month, within a month by
+// index. Large counts are made, counted and put into place in parallel
+// chunks: two passes.
+template <typename T, typename Make>
+MonthOrdered<T> GatherByMonth(std::size_t count, Make make) {
   const std::vector<std::size_t> edges = parallel_chunks::Edges(
-      count, parallel_chunks::ThreadsFor(count, perThread), [](std::size_t) { return true; });
-  const std::size_t chunks = edges.size() - 1;
-  std::vector<T> all(count);
-  std::vector<unsigned char> taken(count, 0);
-  std::vector<ChunkSpan> spans(chunks);
+      count, parallel_chunks::ThreadsFor(count), [](std::size_t) { return true; });
   const auto chunkOf = [&](std::size_t begin) {
     return static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), begin) -
                                     edges.begin()) - 1;
   };
+  const auto all = std::make_unique_for_overwrite<T[]>(count);
+  std::vector<ChunkMonths> chunks(edges.size() - 1);
   parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
-    ChunkSpan span;  // kept apart from the other chunks' until the end
-    for (std::size_t i = begin; i < end; ++i) {
-      if (!make(i, all[i])) continue;
-      taken[i] = 1;
-      span.first = std::min(span.first, all[i].month);
-      span.last = std::max(span.last, all[i].month);
-      ++span.taken;
-    }
-    spans[chunkOf(begin)] = span;
+    MakeAndCount(begin, end, all.get(), make, chunks[chunkOf(begin)]);
   });
-  ChunkSpan whole;
-  for (const ChunkSpan& span : spans) {
-    whole.first = std::min(whole.first, span.first);
-    whole.last = std::max(whole.last, span.last);
-    whole.taken += span.taken;
+  ChunkMonths whole;
+  bool counted = true;
+  for (const ChunkMonths& chunk : chunks) {
+    whole.first = std::min(whole.first, chunk.first);
+    whole.last = std::max(whole.last, chunk.last);
+    whole.taken += chunk.taken;
+    counted = counted && chunk.Counted();
   }
-  std::vector<T> items;
-  if (whole.taken == 0) return items;
-  const auto months = static_cast<std::size_t>(static_cast<long long>(whole.last) - whole.first) + 1;
-  if (months > whole.taken + 4096) {
-    items.reserve(whole.taken);
-    for (std::size_t i = 0; i < count; ++i) {
-      if (taken[i]) items.push_back(all[i]);
-    }
-    SortByMonth(items);
-    return items;
+  if (whole.taken == 0) return {};
+  if (!counted || TooSparse(MonthsOf(whole.first, whole.last), whole.taken)) {
+    return SortTaken(all.get(), count, whole.taken);
   }
-  // Each chunk counts its items per month; a chunk's items of a month go
-  // after those of the chunks before it.
-  std::vector<std::vector<std::size_t>> next(chunks, std::vector<std::size_t>(months, 0));
+  PlaceChunks(chunks, whole.first, whole.last);
+  MonthOrdered<T> ordered{std::make_unique_for_overwrite<T[]>(whole.taken), whole.taken};
   parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
-    std::vector<std::size_t>& counts = next[chunkOf(begin)];
+    ChunkMonths& chunk = chunks[chunkOf(begin)];
     for (std::size_t i = begin; i < end; ++i) {
-      if (taken[i]) ++counts[static_cast<std::size_t>(all[i].month - whole.first)];
+      if (all[i].month != kNotTaken) ordered.items[chunk.At(all[i].month)++] = all[i];
     }
   });
-  std::size_t place = 0;
-  for (std::size_t m = 0; m < months; ++m) {
-    for (std::size_t c = 0; c < chunks; ++c) {
-      const std::size_t n = next[c][m];
-      next[c][m] = place;
-      place += n;
-    }
-  }
-  items.resize(whole.taken);
-  parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
-    std::vector<std::size_t>& at = next[chunkOf(begin)];
-    for (std::size_t i = begin; i < end; ++i) {
-      if (taken[i]) items[at[static_cast<std::size_t>(all[i].month - whole.first)]++] = all[i];
-    }
-  });
-  return items;
+  return ordered;
+}
+
+// A stored date value of an item, as a date again.
+CDatum DateOf(double value) {
+  CDatum date;
+  date.SetRaw(CDatum::kValid, value);
+  return date;
 }
 
 // Calls f(item, month record) for every item whose date lies in the period
 // of the first month (both ends included) and whose month is among the months
 // given. The items are ordered by month and all their dates are valid.
 template <typename T, typename F>
-void ForEachInPeriod(const std::vector<T>& items, std::span<CZielPlan> months, F f) {
+void ForEachInPeriod(std::span<const T> items, std::span<CZielPlan> months, F f) {
   const CDateWindow& period = months.front().GetZeitraum();
   if (!period.From.IsValid() || !period.To.IsValid()) return;
-  const int first = MonthNumber(period.From);
-  const int last = MonthNumber(period.To);
+  const int first = period.From.GetMonthNumber();
+  const int last = period.To.GetMonthNumber();
   auto it = std::partition_point(items.begin(), items.end(),
                                  [&](const T& item) { return item.month < first; });
   for (; it != items.end() && it->month <= last; ++it) {
     // Only the first and the last month can hold dates outside the period.
     const bool edge = it->month == first || it->month == last;
-    if (edge && !it->date.IsInWindow(period.From, period.To, false)) continue;
+    if (edge && !DateOf(it->date).IsInWindow(period.From, period.To, false)) continue;
     const auto index = static_cast<std::size_t>(it->month - first);
     if (index < months.size()) f(*it, months[index]);
   }
@@ -209,29 +227,32 @@ void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
 Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
   const CUmsatzArray& umsaetze = set.Umsaetze;
   sales_ = GatherByMonth<Sale>(
-      static_cast<std::size_t>(umsaetze.GetCount()), parallel_chunks::kRecordsPerThread,
-      [&](std::size_t i, Sale& item) {
+      static_cast<std::size_t>(umsaetze.GetCount()), [&](std::size_t i, Sale& item) {
         const CUmsatz& sale = umsaetze.At(static_cast<int>(i));
+        if (!(sale.GetEinheiten() > 0)) return false;
         const CDatum date = GetEffectiveDate(sale);
-        if (!(sale.GetEinheiten() > 0) || !date.IsValid()) return false;
-        item = {{date, MonthNumber(date)}, sale.GetGesamtBetrag(), sale.GetGruppenNr()};
+        const int month = date.GetMonthNumber();  // -1 when the date is not valid
+        if (month < 0) return false;
+        item = {date.GetValue(), sale.GetGesamtBetrag(), month, sale.GetGruppenNr()};
         return true;
       });
   doneTermine_ = GatherByMonth<Termin>(
-      static_cast<std::size_t>(termine_.GetCount()), parallel_chunks::kRecordsPerThread,
-      [&](std::size_t i, Termin& item) {
+      static_cast<std::size_t>(termine_.GetCount()), [&](std::size_t i, Termin& item) {
         const CTermin& termin = termine_.At(static_cast<int>(i));
+        if ((termin.GetStatus() & CTermin::kDone) == 0) return false;
         const CDatum day = termin.GetDatum().GetDatePart();
-        if ((termin.GetStatus() & CTermin::kDone) == 0 || !day.IsValid()) return false;
-        item = {{day, MonthNumber(day)}, static_cast<int>(i)};
+        const int month = day.GetMonthNumber();
+        if (month < 0) return false;
+        item = {day.GetValue(), month, static_cast<int>(i)};
         return true;
       });
   const auto kundenDates = [&](const CDatum& (CKunde::*get)() const) {
-    return GatherByMonth<Dated>(static_cast<std::size_t>(set.Kunden.GetCount()), parallel_chunks::kRecordsPerThread,
+    return GatherByMonth<Dated>(static_cast<std::size_t>(set.Kunden.GetCount()),
                                 [&](std::size_t i, Dated& item) {
-                                  const CDatum date = (set.Kunden.At(static_cast<int>(i)).*get)();
-                                  if (!date.IsValid()) return false;
-                                  item = {date, MonthNumber(date)};
+                                  const CDatum& date = (set.Kunden.At(static_cast<int>(i)).*get)();
+                                  const int month = date.GetMonthNumber();
+                                  if (month < 0) return false;
+                                  item = {date.GetValue(), month};
                                   return true;
                                 });
   };
@@ -248,14 +269,14 @@ void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
   const std::vector<short> gruppen = SearchableGruppen(months.front());
   CountSales(months, gruppen);
   CountTermine(months, gruppen);
-  CountDates(months, kundeSeit_, CZielPlan::kNeukunden);
-  CountDates(months, partnerSeit_, CZielPlan::kPartner);
+  CountDates(months, kundeSeit_.Items(), CZielPlan::kNeukunden);
+  CountDates(months, partnerSeit_.Items(), CZielPlan::kPartner);
   UpdateDerived(months, today.GetDatePart());
 }
 
 void Sources::CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
-  ForEachInPeriod(sales_, months, [&](const Sale& sale, CZielPlan& month) {
+  ForEachInPeriod(sales_.Items(), months, [&](const Sale& sale, CZielPlan& month) {
     if (!alle && !HasGruppe(gruppen, sale.gruppenNr)) return;
     month.SetUmsatz(CZielPlan::kIst, month.GetUmsatz(CZielPlan::kIst) + sale.amount);
   });
@@ -263,13 +284,13 @@ void Sources::CountSales(std::span<CZielPlan> months, const std::vector<short>& 
 
 void Sources::CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
-  ForEachInPeriod(doneTermine_, months, [&](const Termin& termin, CZielPlan& month) {
+  ForEachInPeriod(doneTermine_.Items(), months, [&](const Termin& termin, CZielPlan& month) {
     if (!alle && !HasAnyGruppe(gruppen, termine_.At(termin.index).GetGruppenNummern())) return;
     AddCount(month, CZielPlan::kTermine);
   });
 }
 
-void Sources::CountDates(std::span<CZielPlan> months, const std::vector<Dated>& dates, int kind) {
+void Sources::CountDates(std::span<CZielPlan> months, std::span<const Dated> dates, int kind) {
   ForEachInPeriod(dates, months, [&](const Dated&, CZielPlan& month) { AddCount(month, kind); });
 }
 

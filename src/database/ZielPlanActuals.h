@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,6 +14,15 @@ class CTerminArray;
 // The actual values of target plans from the sales, done appointments and
 // customers, with the month and running differences and percentages.
 namespace zielplan_actuals {
+
+// Items ordered by month, within a month by slot. Not value-initialised:
+// every item is written before it is read.
+template <typename T>
+struct MonthOrdered {
+  std::unique_ptr<T[]> items;
+  std::size_t count = 0;
+  std::span<const T> Items() const { return {items.get(), count}; }
+};
 
 // What the plans count, gathered once from a database set and ordered by
 // month, so that each plan reads only what lies in its months. Holds a
@@ -27,28 +38,33 @@ class Sources {
   void Compute(std::span<CZielPlan> months, const CDatum& today) const;
 
  private:
-  // A date with its month number (year * 12 + month - 1).
+  // The items are taken only with a valid date; date is its stored value and
+  // month its month number (CDatum::GetMonthNumber).
   struct Dated {
-    CDatum date;
-    int month = 0;
+    double date;
+    int month;
   };
-  struct Sale : Dated {
-    double amount = 0;
-    short gruppenNr = 0;
+  struct Sale {
+    double date;
+    double amount;
+    int month;
+    short gruppenNr;
   };
-  struct Termin : Dated {
-    int index = 0;
+  struct Termin {
+    double date;
+    int month;
+    int index;
   };
 
   void CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
   void CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
-  static void CountDates(std::span<CZielPlan> months, const std::vector<Dated>& dates, int kind);
+  static void CountDates(std::span<CZielPlan> months, std::span<const Dated> dates, int kind);
 
   const CTerminArray& termine_;
-  std::vector<Sale> sales_;
-  std::vector<Termin> doneTermine_;
-  std::vector<Dated> kundeSeit_;
-  std::vector<Dated> partnerSeit_;
+  MonthOrdered<Sale> sales_;
+  MonthOrdered<Termin> doneTermine_;
+  MonthOrdered<Dated> kundeSeit_;
+  MonthOrdered<Dated> partnerSeit_;
 };
 
 // Recomputes every plan of the set's target-plan database: each run of month

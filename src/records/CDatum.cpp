@@ -318,9 +318,10 @@ int CDatum::GetMonthNumber() const {
     // The day of the seconds ValueToSeconds gives, without them: the time of
     // day is rounded to whole seconds, and only a time rounded up to 24:00
     // moves the date to the next day (in both directions from the epoch).
-    const double whole = std::trunc(value_);
-    const double secondOfDay = std::fabs(value_ - whole) * static_cast<double>(kSecondsPerDay);
-    day = static_cast<long long>(whole) + (secondOfDay >= kSecondsPerDay - 0.5 ? 1 : 0);
+    // (The conversion truncates as std::trunc does, without a library call.)
+    const auto whole = static_cast<long long>(value_);
+    const double fraction = std::fabs(value_ - static_cast<double>(whole));
+    day = whole + (fraction * static_cast<double>(kSecondsPerDay) >= kSecondsPerDay - 0.5 ? 1 : 0);
   } else {
     long long seconds = 0;
     if (!GetSeconds(seconds)) return -1;

@@ -83,13 +83,13 @@ void PlaceChunks(std::vector<ChunkMonths>& chunks, int first, int last) {
 // count by month.
 template <typename T>
 MonthOrdered<T> SortTaken(const T* all, std::size_t count, std::size_t taken) {
-  MonthOrdered<T> ordered{std::make_unique_for_overwrite<T[]>(taken), taken};
+  auto items = std::make_unique_for_overwrite<T[]>(taken);
   std::size_t at = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (all[i].month != kNotTaken) ordered.items[at++] = all[i];
+    if (all[i].month != kNotTaken) items[at++] = all[i];
   }
-  SortByMonth(std::span<T>(ordered.items.get(), taken));
-  return ordered;
+  SortByMonth(std::span<T>(items.get(), taken));
+  return MonthOrdered<T>(std::move(items), taken);
 }
 
 // Gathers the items make(i, item) gives for i in [0, count) (make returns
@@ -122,63 +122,70 @@ MonthOrdered<T> GatherByMonth(std::size_t count, Make make) {
     return SortTaken(all.get(), count, whole.taken);
   }
   PlaceChunks(chunks, whole.first, whole.last);
-  MonthOrdered<T> ordered{std::make_unique_for_overwrite<T[]>(whole.taken), whole.taken};
+  auto items = std::make_unique_for_overwrite<T[]>(whole.taken);
   parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
     ChunkMonths& chunk = chunks[chunkOf(begin)];
     for (std::size_t i = begin; i < end; ++i) {
-      if (all[i].month != kNotTaken) ordered.items[chunk.At(all[i].month)++] = all[i];
+      if (all[i].month != kNotTaken) items[chunk.At(all[i].month)++] = all[i];
     }
   });
-  return ordered;
+  return MonthOrdered<T>(std::move(items), whole.taken);
 }
 
-// A stored date value of an item, as a date again.
-CDatum DateOf(double value) {
-  CDatum date;
-  date.SetRaw(CDatum::kValid, value);
-  return date;
-}
+// The items of one of a plan's months. In the first and the last month of
+// the period, items may lie outside it; unless the month's dates all lie
+// within it, each item is then tested.
+template <typename T>
+struct PlanMonth {
+  std::span<const T> items;
+  const CDateWindow* tested;  // the period, or null when all items lie in it
 
-// Calls f(item, month record) for every item whose date lies in the period
-// of the first month (both ends included) and whose month is among the months
-// given. The items are ordered by month and all their dates are valid.
+  bool InPeriod(const T& item) const {
+    return !tested || MonthOrdered<T>::DateOf(item.date).IsInWindow(tested->From, tested->To, false);
+  }
+};
+
+// Calls f(month number, month record, PlanMonth) for each month among the
+// months given that lies in the period of the first month (both ends
+// included) and has items.
 template <typename T, typename F>
-void ForEachInPeriod(std::span<const T> items, std::span<CZielPlan> months, F f) {
+void ForEachPlanMonth(const MonthOrdered<T>& ordered, std::span<CZielPlan> months, F f) {
   const CDateWindow& period = months.front().GetZeitraum();
   if (!period.From.IsValid() || !period.To.IsValid()) return;
   const int first = period.From.GetMonthNumber();
   const int last = period.To.GetMonthNumber();
-  auto it = std::partition_point(items.begin(), items.end(),
-                                 [&](const T& item) { return item.month < first; });
-  for (; it != items.end() && it->month <= last; ++it) {
-    // Only the first and the last month can hold dates outside the period.
-    const bool edge = it->month == first || it->month == last;
-    if (edge && !DateOf(it->date).IsInWindow(period.From, period.To, false)) continue;
-    const auto index = static_cast<std::size_t>(it->month - first);
-    if (index < months.size()) f(*it, months[index]);
+  const int end = std::min(last, first + static_cast<int>(months.size()) - 1);
+  for (int month = first; month <= end; ++month) {
+    const std::span<const T> items = ordered.OfMonth(month);
+    if (items.empty()) continue;
+    const bool edge = month == first || month == last;
+    const bool whole = !edge || ordered.AllWithin(month, period.From, period.To);
+    f(month, months[static_cast<std::size_t>(month - first)],
+      PlanMonth<T>{items, whole ? nullptr : &period});
   }
 }
 
-// The plan's groups, ordered for searching; empty when it covers all groups.
-std::vector<short> SearchableGruppen(const CZielPlan& plan) {
-  if (plan.HasAlleGruppen()) return {};
-  std::vector<short> gruppen(plan.GetGruppenNummern().begin(), plan.GetGruppenNummern().end());
-  std::sort(gruppen.begin(), gruppen.end());
-  return gruppen;
+// The plan's groups; all bits when it covers all groups.
+GruppenMask MaskOf(const CZielPlan& plan) {
+  GruppenMask mask;
+  if (plan.HasAlleGruppen()) return mask.set();
+  for (short nr : plan.GetGruppenNummern()) mask.set(static_cast<unsigned short>(nr));
+  return mask;
 }
 
-bool HasGruppe(const std::vector<short>& gruppen, short gruppenNr) {
-  return std::binary_search(gruppen.begin(), gruppen.end(), gruppenNr);
+bool HasGruppe(const GruppenMask& gruppen, short gruppenNr) {
+  return gruppen.test(static_cast<unsigned short>(gruppenNr));
 }
 
-bool HasAnyGruppe(const std::vector<short>& gruppen, const CShortArray& presented) {
+bool HasAnyGruppe(const GruppenMask& gruppen, const CShortArray& presented) {
   return std::any_of(presented.begin(), presented.end(),
                      [&](short nr) { return HasGruppe(gruppen, nr); });
 }
 
-void AddCount(CZielPlan& month, int kind) {
+// Adds n to the month's actual count of that kind, as n single counts would.
+void AddCount(CZielPlan& month, int kind, std::int64_t n) {
   const std::int64_t count = month.GetAnzahl(kind, CZielPlan::kIst);
-  month.SetAnzahl(kind, CZielPlan::kIst, SaturatedInt(count + 1));
+  month.SetAnzahl(kind, CZielPlan::kIst, SaturatedInt(count + n));
 }
 
 void UpdateUmsatzSums(CZielPlan& month, const CZielPlan* previous) {
@@ -236,6 +243,11 @@ Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
         item = {date.GetValue(), sale.GetGesamtBetrag(), month, sale.GetGruppenNr()};
         return true;
       });
+  monthUmsatz_.assign(static_cast<std::size_t>(sales_.MonthCount()), 0.0);
+  for (int m = 0; m < sales_.MonthCount(); ++m) {
+    double& sum = monthUmsatz_[static_cast<std::size_t>(m)];
+    for (const Sale& sale : sales_.OfMonth(sales_.FirstMonth() + m)) sum += sale.amount;
+  }
   doneTermine_ = GatherByMonth<Termin>(
       static_cast<std::size_t>(termine_.GetCount()), [&](std::size_t i, Termin& item) {
         const CTermin& termin = termine_.At(static_cast<int>(i));
@@ -266,32 +278,52 @@ void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
   months = months.first(std::min(count, months.size()));
   if (months.empty()) return;
   for (CZielPlan& month : months) month.ClearActuals();
-  const std::vector<short> gruppen = SearchableGruppen(months.front());
+  const GruppenMask gruppen = MaskOf(months.front());
   CountSales(months, gruppen);
   CountTermine(months, gruppen);
-  CountDates(months, kundeSeit_.Items(), CZielPlan::kNeukunden);
-  CountDates(months, partnerSeit_.Items(), CZielPlan::kPartner);
+  CountDates(months, kundeSeit_, CZielPlan::kNeukunden);
+  CountDates(months, partnerSeit_, CZielPlan::kPartner);
   UpdateDerived(months, today.GetDatePart());
 }
 
-void Sources::CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
+// Each month's turnover is added up from 0 in slot order; a month whose
+// sales all count takes the sum made once for all plans.
+void Sources::CountSales(std::span<CZielPlan> months, const GruppenMask& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
-  ForEachInPeriod(sales_.Items(), months, [&](const Sale& sale, CZielPlan& month) {
-    if (!alle && !HasGruppe(gruppen, sale.gruppenNr)) return;
-    month.SetUmsatz(CZielPlan::kIst, month.GetUmsatz(CZielPlan::kIst) + sale.amount);
+  ForEachPlanMonth(sales_, months, [&](int m, CZielPlan& month, const PlanMonth<Sale>& sales) {
+    double sum = month.GetUmsatz(CZielPlan::kIst);
+    if (alle && !sales.tested) {
+      sum = monthUmsatz_[static_cast<std::size_t>(m - sales_.FirstMonth())];
+    } else {
+      for (const Sale& sale : sales.items) {
+        if (sales.InPeriod(sale) && HasGruppe(gruppen, sale.gruppenNr)) sum += sale.amount;
+      }
+    }
+    month.SetUmsatz(CZielPlan::kIst, sum);
   });
 }
 
-void Sources::CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
+void Sources::CountTermine(std::span<CZielPlan> months, const GruppenMask& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
-  ForEachInPeriod(doneTermine_.Items(), months, [&](const Termin& termin, CZielPlan& month) {
-    if (!alle && !HasAnyGruppe(gruppen, termine_.At(termin.index).GetGruppenNummern())) return;
-    AddCount(month, CZielPlan::kTermine);
+  ForEachPlanMonth(doneTermine_, months, [&](int, CZielPlan& month, const PlanMonth<Termin>& termine) {
+    if (alle && !termine.tested) {
+      AddCount(month, CZielPlan::kTermine, static_cast<std::int64_t>(termine.items.size()));
+      return;
+    }
+    const auto counts = [&](const Termin& termin) {
+      return termine.InPeriod(termin) &&
+             (alle || HasAnyGruppe(gruppen, termine_.At(termin.index).GetGruppenNummern()));
+    };
+    AddCount(month, CZielPlan::kTermine, std::count_if(termine.items.begin(), termine.items.end(), counts));
   });
 }
 
-void Sources::CountDates(std::span<CZielPlan> months, std::span<const Dated> dates, int kind) {
-  ForEachInPeriod(dates, months, [&](const Dated&, CZielPlan& month) { AddCount(month, kind); });
+void Sources::CountDates(std::span<CZielPlan> months, const MonthOrdered<Dated>& dates, int kind) {
+  ForEachPlanMonth(dates, months, [&](int, CZielPlan& month, const PlanMonth<Dated>& dated) {
+    AddCount(month, kind, dated.tested ? std::count_if(dated.items.begin(), dated.items.end(),
+                                                       [&](const Dated& item) { return dated.InPeriod(item); })
+                                       : static_cast<std::int64_t>(dated.items.size()));
+  });
 }
 
 // A plan is a run of month records whose names compare equal, ignoring case.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
+#include <bitset>
 #include <span>
 #include <vector>
 
+#include "MonthOrdered.h"
 #include "records/CDatum.h"
 #include "records/CZielPlan.h"
 
@@ -15,14 +15,8 @@ class CTerminArray;
 // customers, with the month and running differences and percentages.
 namespace zielplan_actuals {
 
-// Items ordered by month, within a month by slot. Not value-initialised:
-// every item is written before it is read.
-template <typename T>
-struct MonthOrdered {
-  std::unique_ptr<T[]> items;
-  std::size_t count = 0;
-  std::span<const T> Items() const { return {items.get(), count}; }
-};
+// The group numbers a plan covers, one bit per number.
+using GruppenMask = std::bitset<65536>;
 
 // What the plans count, gathered once from a database set and ordered by
 // month, so that each plan reads only what lies in its months. Holds a
@@ -39,7 +33,8 @@ class Sources {
 
  private:
   // The items are taken only with a valid date; date is its stored value and
-  // month its month number (CDatum::GetMonthNumber).
+  // month its month number (CDatum::GetMonthNumber). No member is
+  // initialised: the gathering writes every item before it is read.
   struct Dated {
     double date;
     int month;
@@ -56,12 +51,15 @@ class Sources {
     int index;
   };
 
-  void CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
-  void CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
-  static void CountDates(std::span<CZielPlan> months, std::span<const Dated> dates, int kind);
+  void CountSales(std::span<CZielPlan> months, const GruppenMask& gruppen) const;
+  void CountTermine(std::span<CZielPlan> months, const GruppenMask& gruppen) const;
+  static void CountDates(std::span<CZielPlan> months, const MonthOrdered<Dated>& dates, int kind);
 
   const CTerminArray& termine_;
   MonthOrdered<Sale> sales_;
+  // The turnover of all of each month's sales, added in slot order, for
+  // each month of sales_.
+  std::vector<double> monthUmsatz_;
   MonthOrdered<Termin> doneTermine_;
   MonthOrdered<Dated> kundeSeit_;
   MonthOrdered<Dated> partnerSeit_;

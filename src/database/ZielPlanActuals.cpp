@@ -1,8 +1,10 @@
 #include "ZielPlanActuals.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "CDatabaseSet.h"
@@ -231,8 +233,27 @@ void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
 
 }  // namespace
 
+// The four gatherings are independent of each other: with many records they
+// run side by side (the sales' in parallel chunks of their own).
 Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
-  const CUmsatzArray& umsaetze = set.Umsaetze;
+  const std::array<std::function<void()>, 4> gatherings = {
+      [&] { GatherSales(set.Umsaetze); },
+      [&] { GatherTermine(); },
+      [&] { kundeSeit_ = GatherKundenDates(set.Kunden, &CKunde::GetKundeSeit); },
+      [&] { partnerSeit_ = GatherKundenDates(set.Kunden, &CKunde::GetGpDatum); },
+  };
+  const auto records = static_cast<std::size_t>(set.Umsaetze.GetCount()) +
+                       static_cast<std::size_t>(set.Termine.GetCount()) +
+                       2 * static_cast<std::size_t>(set.Kunden.GetCount());
+  const bool sideBySide = parallel_chunks::ThreadsFor(records) > 1;
+  const std::vector<std::size_t> edges =
+      sideBySide ? std::vector<std::size_t>{0, 1, 2, 3, 4} : std::vector<std::size_t>{0, 4};
+  parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t g = begin; g < end; ++g) gatherings[g]();
+  });
+}
+
+void Sources::GatherSales(const CUmsatzArray& umsaetze) {
   sales_ = GatherByMonth<Sale>(
       static_cast<std::size_t>(umsaetze.GetCount()), [&](std::size_t i, Sale& item) {
         const CUmsatz& sale = umsaetze.At(static_cast<int>(i));
@@ -248,6 +269,9 @@ Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
     double& sum = monthUmsatz_[static_cast<std::size_t>(m)];
     for (const Sale& sale : sales_.OfMonth(sales_.FirstMonth() + m)) sum += sale.amount;
   }
+}
+
+void Sources::GatherTermine() {
   doneTermine_ = GatherByMonth<Termin>(
       static_cast<std::size_t>(termine_.GetCount()), [&](std::size_t i, Termin& item) {
         const CTermin& termin = termine_.At(static_cast<int>(i));
@@ -258,18 +282,18 @@ Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
         item = {day.GetValue(), month, static_cast<int>(i)};
         return true;
       });
-  const auto kundenDates = [&](const CDatum& (CKunde::*get)() const) {
-    return GatherByMonth<Dated>(static_cast<std::size_t>(set.Kunden.GetCount()),
-                                [&](std::size_t i, Dated& item) {
-                                  const CDatum& date = (set.Kunden.At(static_cast<int>(i)).*get)();
-                                  const int month = date.GetMonthNumber();
-                                  if (month < 0) return false;
-                                  item = {date.GetValue(), month};
-                                  return true;
-                                });
-  };
-  kundeSeit_ = kundenDates(&CKunde::GetKundeSeit);
-  partnerSeit_ = kundenDates(&CKunde::GetGpDatum);
+}
+
+MonthOrdered<Sources::Dated> Sources::GatherKundenDates(const CKundeArray& kunden,
+                                                        const CDatum& (CKunde::*get)() const) {
+  return GatherByMonth<Dated>(static_cast<std::size_t>(kunden.GetCount()),
+                              [&](std::size_t i, Dated& item) {
+                                const CDatum& date = (kunden.At(static_cast<int>(i)).*get)();
+                                const int month = date.GetMonthNumber();
+                                if (month < 0) return false;
+                                item = {date.GetValue(), month};
+                                return true;
+                              });
 }
 
 void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {

@@ -9,7 +9,10 @@
 #include "records/CZielPlan.h"
 
 class CDatabaseSet;
+class CKunde;
+class CKundeArray;
 class CTerminArray;
+class CUmsatzArray;
 
 // The actual values of target plans from the sales, done appointments and
 // customers, with the month and running differences and percentages.
@@ -50,6 +53,11 @@ class Sources {
     int month;
     int index;
   };
+
+  void GatherSales(const CUmsatzArray& umsaetze);
+  void GatherTermine();
+  static MonthOrdered<Dated> GatherKundenDates(const CKundeArray& kunden,
+                                               const CDatum& (CKunde::*get)() const);
 
   void CountSales(std::span<CZielPlan> months, const GruppenMask& gruppen) const;
   void CountTermine(std::span<CZielPlan> months, const GruppenMask& gruppen) const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -46,6 +47,26 @@ constexpr CivilDate CivilFromDays(long long days) {
   return {year, month, day};
 }
 
+// The month counted on from year 0 (year * 12 + month - 1) of a day counted
+// from 1 January 1970, for the days of the calendar's span: what
+// CivilFromDays gives, by Neri and Schneider's algorithm in 32 bits (the days
+// shifted by 82 cycles of 400 years so that all are positive).
+constexpr int MonthNumberFromDays(long long days) {
+  constexpr std::uint32_t kCycles = 82;
+  const auto n = static_cast<std::uint32_t>(days + 719468 + 146097LL * kCycles);
+  const std::uint32_t n1 = 4 * n + 3;
+  const std::uint32_t century = n1 / 146097;
+  const std::uint32_t n2 = n1 % 146097 / 4 * 4 + 3;
+  const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+  const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
+  const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // from 1 March
+  // January and February as months 13 and 14 of the year before: the same
+  // month number.
+  const std::uint32_t month = (2141 * dayOfYear + 197913) >> 16;  // 3 .. 14
+  const int year = static_cast<int>(100 * century + yearOfCentury) - 400 * static_cast<int>(kCycles);
+  return year * 12 + static_cast<int>(month) - 1;
+}
+
 constexpr long long kEpochDay = DaysFromCivil(1899, 12, 30);
 constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
@@ -57,6 +78,10 @@ constexpr long long kLastSecond =
 static_assert(DaysFromCivil(1970, 1, 1) == 0);
 static_assert(DaysFromCivil(2000, 3, 1) - kEpochDay == 36586);
 static_assert(CivilFromDays(DaysFromCivil(1600, 2, 29)).day == 29);
+static_assert(MonthNumberFromDays(DaysFromCivil(100, 1, 1)) == 100 * 12);
+static_assert(MonthNumberFromDays(DaysFromCivil(1600, 2, 29)) == 1600 * 12 + 1);
+static_assert(MonthNumberFromDays(DaysFromCivil(1899, 12, 31)) == 1899 * 12 + 11);
+static_assert(MonthNumberFromDays(DaysFromCivil(9999, 12, 31)) == 9999 * 12 + 11);
 
 long long FloorDiv(long long a, long long b) {
   const long long q = a / b;
@@ -327,8 +352,7 @@ int CDatum::GetMonthNumber() const {
     if (!GetSeconds(seconds)) return -1;
     day = FloorDiv(seconds, kSecondsPerDay);
   }
-  const CivilDate date = CivilFromDays(day + kEpochDay);
-  return date.year * 12 + date.month - 1;
+  return MonthNumberFromDays(day + kEpochDay);
 }
 
 int CDatum::GetYear() const {

@@ -17,13 +17,24 @@
 template <typename T>
 class MonthOrdered {
  public:
+  // Where each month's items start (one entry more than months: the end of
+  // the last) and the earliest and the latest of their dates, from the month
+  // number first on. A month without items has no dates.
+  struct Months {
+    int first = 0;
+    std::vector<std::size_t> starts;
+    std::vector<double> earliest;
+    std::vector<double> latest;
+  };
+
   MonthOrdered() = default;
   // Takes count items ordered by month. The items are not value-initialised:
   // every one must have been written.
   MonthOrdered(std::unique_ptr<T[]> items, std::size_t count)
-      : items_(std::move(items)), count_(count) {
-    IndexMonths();
-  }
+      : items_(std::move(items)), count_(count), months_(IndexMonths(Items())) {}
+  // The same with their months already indexed.
+  MonthOrdered(std::unique_ptr<T[]> items, std::size_t count, Months months)
+      : items_(std::move(items)), count_(count), months_(std::move(months)) {}
 
   // A stored date value of an item, as a date again.
   static CDatum DateOf(double value) {
@@ -32,56 +43,58 @@ class MonthOrdered {
     return date;
   }
 
+  // Widens [earliest, latest] to hold the date value.
+  static void Widen(double& earliest, double& latest, double value) {
+    const CDatum date = DateOf(value);
+    if (date < DateOf(earliest)) earliest = value;
+    if (DateOf(latest) < date) latest = value;
+  }
+
   std::span<const T> Items() const { return {items_.get(), count_}; }
   // The months the items span: from FirstMonth on, MonthCount of them.
-  int FirstMonth() const { return firstMonth_; }
-  int MonthCount() const { return starts_.empty() ? 0 : static_cast<int>(starts_.size()) - 1; }
+  int FirstMonth() const { return months_.first; }
+  int MonthCount() const {
+    return months_.starts.empty() ? 0 : static_cast<int>(months_.starts.size()) - 1;
+  }
 
   // The items of that month number; empty for a month outside the items'.
   std::span<const T> OfMonth(int month) const {
-    if (month < firstMonth_ || month >= firstMonth_ + MonthCount()) return {};
-    const auto m = static_cast<std::size_t>(month - firstMonth_);
-    return Items().subspan(starts_[m], starts_[m + 1] - starts_[m]);
+    if (month < FirstMonth() || month - FirstMonth() >= MonthCount()) return {};
+    const auto m = static_cast<std::size_t>(month - FirstMonth());
+    return Items().subspan(months_.starts[m], months_.starts[m + 1] - months_.starts[m]);
   }
 
   // Whether all items of that month have dates within [from, to], as
   // CDatum::IsInWindow tests them; true for a month without items.
   bool AllWithin(int month, const CDatum& from, const CDatum& to) const {
     if (OfMonth(month).empty()) return true;
-    const auto m = static_cast<std::size_t>(month - firstMonth_);
-    return DateOf(earliest_[m]).IsInWindow(from, to, false) &&
-           DateOf(latest_[m]).IsInWindow(from, to, false);
+    const auto m = static_cast<std::size_t>(month - FirstMonth());
+    return DateOf(months_.earliest[m]).IsInWindow(from, to, false) &&
+           DateOf(months_.latest[m]).IsInWindow(from, to, false);
   }
 
  private:
-  void IndexMonths() {
-    if (count_ == 0) return;
-    firstMonth_ = items_[0].month;
-    const auto months = static_cast<std::size_t>(items_[count_ - 1].month - firstMonth_) + 1;
-    starts_.assign(months + 1, 0);
-    for (const T& item : Items()) ++starts_[static_cast<std::size_t>(item.month - firstMonth_) + 1];
-    std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
-    earliest_.assign(months, 0.0);
-    latest_.assign(months, 0.0);
-    for (std::size_t m = 0; m < months; ++m) {
-      const std::span<const T> items = Items().subspan(starts_[m], starts_[m + 1] - starts_[m]);
-      if (items.empty()) continue;
-      CDatum earliest = DateOf(items.front().date);
-      CDatum latest = earliest;
-      for (const T& item : items.subspan(1)) {
-        const CDatum date = DateOf(item.date);
-        if (date < earliest) earliest = date;
-        if (latest < date) latest = date;
+  static Months IndexMonths(std::span<const T> items) {
+    Months months;
+    if (items.empty()) return months;
+    months.first = items.front().month;
+    const auto count = static_cast<std::size_t>(items.back().month - months.first) + 1;
+    months.starts.assign(count + 1, 0);
+    months.earliest.assign(count, 0.0);
+    months.latest.assign(count, 0.0);
+    for (const T& item : items) {
+      const auto m = static_cast<std::size_t>(item.month - months.first);
+      if (months.starts[m + 1]++ == 0) {
+        months.earliest[m] = months.latest[m] = item.date;
+      } else {
+        Widen(months.earliest[m], months.latest[m], item.date);
       }
-      earliest_[m] = earliest.GetValue();
-      latest_[m] = latest.GetValue();
     }
+    std::partial_sum(months.starts.begin(), months.starts.end(), months.starts.begin());
+    return months;
   }
 
   std::unique_ptr<T[]> items_;
   std::size_t count_ = 0;
-  int firstMonth_ = 0;
-  std::vector<std::size_t> starts_;  // one more than months: the end of the last
-  std::vector<double> earliest_;
-  std::vector<double> latest_;
+  Months months_;
 };

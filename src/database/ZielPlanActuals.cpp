@@ -33,19 +33,42 @@ void SortByMonth(std::span<T> items) {
                    [](const T& a, const T& b) { return a.month < b.month; });
 }
 
-// What one chunk of a gathering saw: its months' span, how many it took and
-// how many of them in each month of its span (turned into their places once
-// all chunks are done). No counts when its items are too sparse.
+// What one chunk of a gathering saw: its months' span, how many it took and,
+// for each month of its span, how many of them (turned into their places
+// once all chunks are done) and their earliest and latest date. No counts
+// when its items are too sparse.
 struct ChunkMonths {
   int first = INT_MAX;
   int last = INT_MIN;
   std::size_t taken = 0;
   std::vector<std::size_t> next;
+  std::vector<double> earliest;
+  std::vector<double> latest;
 
   bool Counted() const { return taken == 0 || !next.empty(); }
   bool Covers(int month) const { return month >= first && month <= last; }
-  std::size_t& At(int month) { return next[static_cast<std::size_t>(month - first)]; }
+  std::size_t Index(int month) const { return static_cast<std::size_t>(month - first); }
+  std::size_t& At(int month) { return next[Index(month)]; }
 };
+
+// Counts the chunk's items by month and finds each month's earliest and
+// latest date.
+template <typename T>
+void CountByMonth(std::size_t begin, std::size_t end, const T* all, ChunkMonths& chunk) {
+  const std::size_t months = MonthsOf(chunk.first, chunk.last);
+  chunk.next.assign(months, 0);
+  chunk.earliest.resize(months);
+  chunk.latest.resize(months);
+  for (std::size_t i = begin; i < end; ++i) {
+    if (all[i].month == kNotTaken) continue;
+    const std::size_t m = chunk.Index(all[i].month);
+    if (chunk.next[m]++ == 0) {
+      chunk.earliest[m] = chunk.latest[m] = all[i].date;
+    } else {
+      MonthOrdered<T>::Widen(chunk.earliest[m], chunk.latest[m], all[i].date);
+    }
+  }
+}
 
 // Makes the chunk's items (kNotTaken as the month of an index make does not
 // take) and counts them by month.
@@ -61,24 +84,41 @@ void MakeAndCount(std::size_t begin, std::size_t end, T* all, Make& make, ChunkM
     ++chunk.taken;
   }
   if (chunk.taken == 0 || TooSparse(MonthsOf(chunk.first, chunk.last), chunk.taken)) return;
-  chunk.next.assign(MonthsOf(chunk.first, chunk.last), 0);
-  for (std::size_t i = begin; i < end; ++i) {
-    if (all[i].month != kNotTaken) ++chunk.At(all[i].month);
-  }
+  CountByMonth(begin, end, all, chunk);
 }
 
 // Turns the chunks' counts into the places of their first items of each
-// month: month by month, a chunk's items after those of the chunks before it.
-void PlaceChunks(std::vector<ChunkMonths>& chunks, int first, int last) {
+// month (month by month, a chunk's items after those of the chunks before
+// it) and gives the months of all chunks together.
+template <typename T>
+typename MonthOrdered<T>::Months PlaceChunks(std::vector<ChunkMonths>& chunks, int first, int last) {
+  typename MonthOrdered<T>::Months months;
+  months.first = first;
+  const std::size_t count = MonthsOf(first, last);
+  months.starts.resize(count + 1);
+  months.earliest.assign(count, 0.0);
+  months.latest.assign(count, 0.0);
   std::size_t place = 0;
   for (int month = first; month <= last; ++month) {
+    const std::size_t m = static_cast<std::size_t>(month - first);
+    months.starts[m] = place;
     for (ChunkMonths& chunk : chunks) {
-      if (!chunk.Covers(month)) continue;
-      const std::size_t n = chunk.At(month);
-      chunk.At(month) = place;
+      if (!chunk.Covers(month) || chunk.At(month) == 0) continue;
+      const std::size_t c = chunk.Index(month);
+      if (place == months.starts[m]) {
+        months.earliest[m] = chunk.earliest[c];
+        months.latest[m] = chunk.latest[c];
+      } else {
+        MonthOrdered<T>::Widen(months.earliest[m], months.latest[m], chunk.earliest[c]);
+        MonthOrdered<T>::Widen(months.earliest[m], months.latest[m], chunk.latest[c]);
+      }
+      const std::size_t n = chunk.next[c];
+      chunk.next[c] = place;
       place += n;
     }
   }
+  months.starts[count] = place;
+  return months;
 }
 
 // The taken items in slot order, sorted by month: for dates too sparse to
@@ -123,7 +163,7 @@ MonthOrdered<T> GatherByMonth(std::size_t count, Make make) {
   if (!counted || TooSparse(MonthsOf(whole.first, whole.last), whole.taken)) {
     return SortTaken(all.get(), count, whole.taken);
   }
-  PlaceChunks(chunks, whole.first, whole.last);
+  typename MonthOrdered<T>::Months months = PlaceChunks<T>(chunks, whole.first, whole.last);
   auto items = std::make_unique_for_overwrite<T[]>(whole.taken);
   parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
     ChunkMonths& chunk = chunks[chunkOf(begin)];
@@ -131,7 +171,7 @@ MonthOrdered<T> GatherByMonth(std::size_t count, Make make) {
       if (all[i].month != kNotTaken) items[chunk.At(all[i].month)++] = all[i];
     }
   });
-  return MonthOrdered<T>(std::move(items), whole.taken);
+  return MonthOrdered<T>(std::move(items), whole.taken, std::move(months));
 }
 
 // The items of one of a plan's months. In the first and the last month of

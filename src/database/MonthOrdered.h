@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <numeric>
@@ -43,8 +44,15 @@ class MonthOrdered {
     return date;
   }
 
-  // Widens [earliest, latest] to hold the date value.
+  // Widens [earliest, latest] to hold the date value. Values from 0 on run
+  // forwards as the dates do (a value just below 0 is a time of 30 December
+  // 1899 too).
   static void Widen(double& earliest, double& latest, double value) {
+    if (value >= 0.0 && earliest >= 0.0 && latest >= 0.0) {
+      earliest = std::min(earliest, value);
+      latest = std::max(latest, value);
+      return;
+    }
     const CDatum date = DateOf(value);
     if (date < DateOf(earliest)) earliest = value;
     if (DateOf(latest) < date) latest = value;

@@ -174,6 +174,34 @@ MonthOrdered<T> GatherByMonth(std::size_t count, Make make) {
   return MonthOrdered<T>(std::move(items), whole.taken, std::move(months));
 }
 
+// The amounts of each month's items, each month's added up from 0 in slot
+// order. The months' sums do not depend on each other: a few are added side
+// by side, so that an addition need not wait for the one before it.
+template <typename T>
+std::vector<double> MonthSums(const MonthOrdered<T>& ordered) {
+  constexpr int kSideBySide = 4;
+  const int months = ordered.MonthCount();
+  std::vector<double> sums(static_cast<std::size_t>(months), 0.0);
+  for (int first = 0; first < months; first += kSideBySide) {
+    std::array<std::span<const T>, kSideBySide> items{};
+    std::array<double, kSideBySide> sum{};
+    std::size_t longest = 0;
+    for (int k = 0; k < kSideBySide && first + k < months; ++k) {
+      items[k] = ordered.OfMonth(ordered.FirstMonth() + first + k);
+      longest = std::max(longest, items[k].size());
+    }
+    for (std::size_t i = 0; i < longest; ++i) {
+      for (int k = 0; k < kSideBySide; ++k) {
+        if (i < items[k].size()) sum[k] += items[k][i].amount;
+      }
+    }
+    for (int k = 0; k < kSideBySide && first + k < months; ++k) {
+      sums[static_cast<std::size_t>(first + k)] = sum[k];
+    }
+  }
+  return sums;
+}
+
 // The items of one of a plan's months. In the first and the last month of
 // the period, items may lie outside it; unless the month's dates all lie
 // within it, each item is then tested.
@@ -304,11 +332,7 @@ void Sources::GatherSales(const CUmsatzArray& umsaetze) {
         item = {date.GetValue(), sale.GetGesamtBetrag(), month, sale.GetGruppenNr()};
         return true;
       });
-  monthUmsatz_.assign(static_cast<std::size_t>(sales_.MonthCount()), 0.0);
-  for (int m = 0; m < sales_.MonthCount(); ++m) {
-    double& sum = monthUmsatz_[static_cast<std::size_t>(m)];
-    for (const Sale& sale : sales_.OfMonth(sales_.FirstMonth() + m)) sum += sale.amount;
-  }
+  monthUmsatz_ = MonthSums(sales_);
 }
 
 void Sources::GatherTermine() {

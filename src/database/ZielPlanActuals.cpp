@@ -374,6 +374,16 @@ void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
   UpdateDerived(months, today.GetDatePart());
 }
 
+std::size_t Sources::SalesOf(std::span<const CZielPlan> months) const {
+  if (months.empty()) return 0;
+  const CDateWindow& period = months.front().GetZeitraum();
+  const int first = period.From.GetMonthNumber();
+  const int last = std::min(period.To.GetMonthNumber(), first + static_cast<int>(months.size()) - 1);
+  std::size_t sales = 0;
+  for (int month = first; first >= 0 && month <= last; ++month) sales += sales_.OfMonth(month).size();
+  return sales;
+}
+
 // Each month's turnover is added up from 0 in slot order; a month whose
 // sales all count takes the sum made once for all plans.
 void Sources::CountSales(std::span<CZielPlan> months, const GruppenMask& gruppen) const {
@@ -414,9 +424,13 @@ void Sources::CountDates(std::span<CZielPlan> months, const MonthOrdered<Dated>&
   });
 }
 
+// A plan reads a sale of its months in a few nanoseconds: fewer reads than
+// this are not worth a thread.
+constexpr std::size_t kSalesReadPerThread = std::size_t{1} << 18;
+
 // A plan is a run of month records whose names compare equal, ignoring case.
-// The plans are independent of each other: with many sales they are computed
-// side by side.
+// The plans are independent of each other: when they read many sales they are
+// computed side by side.
 void ComputeEveryPlan(CDatabaseSet& set) {
   const Sources sources(set);
   const CDatum today = CDatum::GetToday(true);
@@ -430,16 +444,17 @@ void ComputeEveryPlan(CDatabaseSet& set) {
   }
   firsts.push_back(count);
   const std::size_t plans = firsts.size() - 1;
-  const bool large = parallel_chunks::ThreadsFor(static_cast<std::size_t>(set.Umsaetze.GetCount())) > 1;
-  parallel_chunks::ForEachChunk(
-      plans,
-      [&](std::size_t begin, std::size_t end) {
-        for (std::size_t p = begin; p < end; ++p) {
-          sources.Compute(
-              std::span<CZielPlan>(block.data() + firsts[p], firsts[p + 1] - firsts[p]), today);
-        }
-      },
-      large ? 1 : plans + 1);
+  const auto plan = [&](std::size_t p) {
+    return std::span<CZielPlan>(block.data() + firsts[p], firsts[p + 1] - firsts[p]);
+  };
+  std::size_t reads = 0;
+  for (std::size_t p = 0; p < plans; ++p) reads += sources.SalesOf(plan(p));
+  const int threads = std::min(parallel_chunks::ThreadsFor(reads, kSalesReadPerThread),
+                               static_cast<int>(std::max<std::size_t>(plans, 1)));
+  parallel_chunks::RunChunks(parallel_chunks::Edges(plans, threads, [](std::size_t) { return true; }),
+                             [&](std::size_t begin, std::size_t end) {
+                               for (std::size_t p = begin; p < end; ++p) sources.Compute(plan(p), today);
+                             });
 }
 
 }  // namespace zielplan_actuals

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,10 @@ class Sources {
   // period, the all-groups flag and the group list are those of the first
   // month; today is the date the elapsed shares are taken at.
   void Compute(std::span<CZielPlan> months, const CDatum& today) const;
+
+  // How many sales the plan whose first month is months[0] may read one by
+  // one (those of its months): a measure of its work.
+  std::size_t SalesOf(std::span<const CZielPlan> months) const;
 
  private:
   // The items are taken only with a valid date; date is its stored value and

@@ -247,7 +247,7 @@ bool HasGruppe(const GruppenMask& gruppen, short gruppenNr) {
   return gruppen.test(static_cast<unsigned short>(gruppenNr));
 }
 
-bool HasAnyGruppe(const GruppenMask& gruppen, const CShortArray& presented) {
+bool HasAnyGruppe(const GruppenMask& gruppen, std::span<const short> presented) {
   return std::any_of(presented.begin(), presented.end(),
                      [&](short nr) { return HasGruppe(gruppen, nr); });
 }
@@ -303,10 +303,10 @@ void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
 
 // The four gatherings are independent of each other: with many records they
 // run side by side (the sales' in parallel chunks of their own).
-Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
+Sources::Sources(const CDatabaseSet& set) {
   const std::array<std::function<void()>, 4> gatherings = {
       [&] { GatherSales(set.Umsaetze); },
-      [&] { GatherTermine(); },
+      [&] { GatherTermine(set.Termine); },
       [&] { kundeSeit_ = GatherKundenDates(set.Kunden, &CKunde::GetKundeSeit); },
       [&] { partnerSeit_ = GatherKundenDates(set.Kunden, &CKunde::GetGpDatum); },
   };
@@ -335,10 +335,11 @@ void Sources::GatherSales(const CUmsatzArray& umsaetze) {
   monthUmsatz_ = MonthSums(sales_);
 }
 
-void Sources::GatherTermine() {
+void Sources::GatherTermine(const CTerminArray& termine) {
+  CollectTerminGruppen(termine);
   doneTermine_ = GatherByMonth<Termin>(
-      static_cast<std::size_t>(termine_.GetCount()), [&](std::size_t i, Termin& item) {
-        const CTermin& termin = termine_.At(static_cast<int>(i));
+      static_cast<std::size_t>(termine.GetCount()), [&](std::size_t i, Termin& item) {
+        const CTermin& termin = termine.At(static_cast<int>(i));
         if ((termin.GetStatus() & CTermin::kDone) == 0) return false;
         const CDatum day = termin.GetDatum().GetDatePart();
         const int month = day.GetMonthNumber();
@@ -346,6 +347,20 @@ void Sources::GatherTermine() {
         item = {day.GetValue(), month, static_cast<int>(i)};
         return true;
       });
+}
+
+// The plans test an appointment's groups often; kept together, they are read
+// without a visit to each record.
+void Sources::CollectTerminGruppen(const CTerminArray& termine) {
+  const auto count = static_cast<std::size_t>(termine.GetCount());
+  terminGruppenStart_.resize(count + 1);
+  terminGruppen_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    terminGruppenStart_[i] = terminGruppen_.size();
+    const CShortArray& gruppen = termine.At(static_cast<int>(i)).GetGruppenNummern();
+    terminGruppen_.insert(terminGruppen_.end(), gruppen.begin(), gruppen.end());
+  }
+  terminGruppenStart_[count] = terminGruppen_.size();
 }
 
 MonthOrdered<Sources::Dated> Sources::GatherKundenDates(const CKundeArray& kunden,
@@ -401,6 +416,12 @@ void Sources::CountSales(std::span<CZielPlan> months, const GruppenMask& gruppen
   });
 }
 
+std::span<const short> Sources::TerminGruppen(int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  return std::span<const short>(terminGruppen_).subspan(
+      terminGruppenStart_[i], terminGruppenStart_[i + 1] - terminGruppenStart_[i]);
+}
+
 void Sources::CountTermine(std::span<CZielPlan> months, const GruppenMask& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
   ForEachPlanMonth(doneTermine_, months, [&](int, CZielPlan& month, const PlanMonth<Termin>& termine) {
@@ -410,7 +431,7 @@ void Sources::CountTermine(std::span<CZielPlan> months, const GruppenMask& grupp
     }
     const auto counts = [&](const Termin& termin) {
       return termine.InPeriod(termin) &&
-             (alle || HasAnyGruppe(gruppen, termine_.At(termin.index).GetGruppenNummern()));
+             (alle || HasAnyGruppe(gruppen, TerminGruppen(termin.index)));
     };
     AddCount(month, CZielPlan::kTermine, std::count_if(termine.items.begin(), termine.items.end(), counts));
   });

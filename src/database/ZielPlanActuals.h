@@ -23,8 +23,7 @@ namespace zielplan_actuals {
 using GruppenMask = std::bitset<65536>;
 
 // What the plans count, gathered once from a database set and ordered by
-// month, so that each plan reads only what lies in its months. Holds a
-// reference to the set's appointments; use it while the set is unchanged.
+// month, so that each plan reads only what lies in its months.
 class Sources {
  public:
   explicit Sources(const CDatabaseSet& set);
@@ -60,20 +59,28 @@ class Sources {
   };
 
   void GatherSales(const CUmsatzArray& umsaetze);
-  void GatherTermine();
+  void GatherTermine(const CTerminArray& termine);
+  void CollectTerminGruppen(const CTerminArray& termine);
   static MonthOrdered<Dated> GatherKundenDates(const CKundeArray& kunden,
                                                const CDatum& (CKunde::*get)() const);
+
+  // The group numbers appointment index presents.
+  std::span<const short> TerminGruppen(int index) const;
 
   void CountSales(std::span<CZielPlan> months, const GruppenMask& gruppen) const;
   void CountTermine(std::span<CZielPlan> months, const GruppenMask& gruppen) const;
   static void CountDates(std::span<CZielPlan> months, const MonthOrdered<Dated>& dates, int kind);
 
-  const CTerminArray& termine_;
   MonthOrdered<Sale> sales_;
   // The turnover of all of each month's sales, added in slot order, for
   // each month of sales_.
   std::vector<double> monthUmsatz_;
   MonthOrdered<Termin> doneTermine_;
+  // The group numbers of every appointment one after the other, in slot
+  // order: those of appointment i from terminGruppenStart_[i] on, up to the
+  // next one's start.
+  std::vector<std::size_t> terminGruppenStart_;
+  std::vector<short> terminGruppen_;
   MonthOrdered<Dated> kundeSeit_;
   MonthOrdered<Dated> partnerSeit_;
 };

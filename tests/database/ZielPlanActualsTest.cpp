@@ -235,6 +235,7 @@ class PlanPeriodEdgesTest : public ::testing::Test {
              Termin(10000, CDatum(2008, 1, 10, 14, 0, 0), CTermin::kDone, {3}),  // its day is not
              Termin(10000, CDatum(2008, 1, 11, 9, 0, 0), CTermin::kDone, {3}),
              Termin(10000, CDatum(2008, 2, 11, 9, 0, 0), CTermin::kDone, {7}),
+             Termin(10001, CDatum(2008, 2, 12, 9, 0, 0), CTermin::kDone, {3, 7}),
              Termin(10000, CDatum(2008, 3, 20, 18, 0, 0), CTermin::kDone, {3}),  // its day is in
              Termin(10000, CDatum(2008, 3, 21, 9, 0, 0), CTermin::kDone, {3}),
          }) {
@@ -261,9 +262,9 @@ TEST_F(PlanPeriodEdgesTest, TheFirstAndLastMonthCountOnlyWhatLiesInThePeriod) {
     int termine[3];
   };
   const Case cases[] = {
-      {{}, {120, 40, 180}, {1, 1, 1}},
-      {{3}, {20, 40, 80}, {1, 0, 1}},
-      {{7}, {100, 0, 100}, {0, 1, 0}},
+      {{}, {120, 40, 180}, {1, 2, 1}},
+      {{3}, {20, 40, 80}, {1, 1, 1}},
+      {{7}, {100, 0, 100}, {0, 2, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gruppen.size() == 0 ? 0 : *c.gruppen.begin());

@@ -91,7 +91,8 @@ void MakeAndCount(std::size_t begin, std::size_t end, T* all, Make& make, ChunkM
 // month (month by month, a chunk's items after those of the chunks before
 // it) and gives the months of all chunks together.
 template <typename T>
-typename MonthOrdered<T>::Months PlaceChunks(std::vector<ChunkMonths>& chunks, int first, int last) {
+typename MonthOrdered<T>::Months PlaceChunks(std::vector<ChunkMonths>& chunks, int first,
+                                             int last) {
   typename MonthOrdered<T>::Months months;
   months.first = first;
   const std::size_t count = MonthsOf(first, last);
@@ -211,7 +212,21 @@ struct PlanMonth {
   const CDateWindow* tested;  // the period, or null when all items lie in it
 
   bool InPeriod(const T& item) const {
-    return !tested || MonthOrdered<T>::DateOf(item.date).IsInWindow(tested->From, tested->To, false);
+    return !tested ||
+           MonthOrdered<T>::DateOf(item.date).IsInWindow(tested->From, tested->To, false);
+  }
+
+  // How many of the items lie in the period and pass the test.
+  template <typename Test>
+  std::int64_t Count(Test test) const {
+    return std::count_if(items.begin(), items.end(),
+                         [&](const T& item) { return InPeriod(item) && test(item); });
+  }
+
+  // How many of the items lie in the period.
+  std::int64_t Count() const {
+    if (!tested) return static_cast<std::int64_t>(items.size());
+    return Count([](const T&) { return true; });
   }
 };
 
@@ -393,9 +408,11 @@ std::size_t Sources::SalesOf(std::span<const CZielPlan> months) const {
   if (months.empty()) return 0;
   const CDateWindow& period = months.front().GetZeitraum();
   const int first = period.From.GetMonthNumber();
-  const int last = std::min(period.To.GetMonthNumber(), first + static_cast<int>(months.size()) - 1);
+  if (first < 0) return 0;
+  const int last =
+      std::min(period.To.GetMonthNumber(), first + static_cast<int>(months.size()) - 1);
   std::size_t sales = 0;
-  for (int month = first; first >= 0 && month <= last; ++month) sales += sales_.OfMonth(month).size();
+  for (int month = first; month <= last; ++month) sales += sales_.OfMonth(month).size();
   return sales;
 }
 
@@ -404,13 +421,14 @@ std::size_t Sources::SalesOf(std::span<const CZielPlan> months) const {
 void Sources::CountSales(std::span<CZielPlan> months, const GruppenMask& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
   ForEachPlanMonth(sales_, months, [&](int m, CZielPlan& month, const PlanMonth<Sale>& sales) {
-    double sum = month.GetUmsatz(CZielPlan::kIst);
     if (alle && !sales.tested) {
-      sum = monthUmsatz_[static_cast<std::size_t>(m - sales_.FirstMonth())];
-    } else {
-      for (const Sale& sale : sales.items) {
-        if (sales.InPeriod(sale) && HasGruppe(gruppen, sale.gruppenNr)) sum += sale.amount;
-      }
+      month.SetUmsatz(CZielPlan::kIst,
+                      monthUmsatz_[static_cast<std::size_t>(m - sales_.FirstMonth())]);
+      return;
+    }
+    double sum = month.GetUmsatz(CZielPlan::kIst);
+    for (const Sale& sale : sales.items) {
+      if (sales.InPeriod(sale) && HasGruppe(gruppen, sale.gruppenNr)) sum += sale.amount;
     }
     month.SetUmsatz(CZielPlan::kIst, sum);
   });
@@ -424,24 +442,18 @@ std::span<const short> Sources::TerminGruppen(int index) const {
 
 void Sources::CountTermine(std::span<CZielPlan> months, const GruppenMask& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
-  ForEachPlanMonth(doneTermine_, months, [&](int, CZielPlan& month, const PlanMonth<Termin>& termine) {
-    if (alle && !termine.tested) {
-      AddCount(month, CZielPlan::kTermine, static_cast<std::int64_t>(termine.items.size()));
-      return;
-    }
-    const auto counts = [&](const Termin& termin) {
-      return termine.InPeriod(termin) &&
-             (alle || HasAnyGruppe(gruppen, TerminGruppen(termin.index)));
-    };
-    AddCount(month, CZielPlan::kTermine, std::count_if(termine.items.begin(), termine.items.end(), counts));
-  });
+  const auto presents = [&](const Termin& termin) {
+    return HasAnyGruppe(gruppen, TerminGruppen(termin.index));
+  };
+  ForEachPlanMonth(
+      doneTermine_, months, [&](int, CZielPlan& month, const PlanMonth<Termin>& termine) {
+        AddCount(month, CZielPlan::kTermine, alle ? termine.Count() : termine.Count(presents));
+      });
 }
 
 void Sources::CountDates(std::span<CZielPlan> months, const MonthOrdered<Dated>& dates, int kind) {
   ForEachPlanMonth(dates, months, [&](int, CZielPlan& month, const PlanMonth<Dated>& dated) {
-    AddCount(month, kind, dated.tested ? std::count_if(dated.items.begin(), dated.items.end(),
-                                                       [&](const Dated& item) { return dated.InPeriod(item); })
-                                       : static_cast<std::int64_t>(dated.items.size()));
+    AddCount(month, kind, dated.Count());
   });
 }
 
@@ -472,10 +484,11 @@ void ComputeEveryPlan(CDatabaseSet& set) {
   for (std::size_t p = 0; p < plans; ++p) reads += sources.SalesOf(plan(p));
   const int threads = std::min(parallel_chunks::ThreadsFor(reads, kSalesReadPerThread),
                                static_cast<int>(std::max<std::size_t>(plans, 1)));
-  parallel_chunks::RunChunks(parallel_chunks::Edges(plans, threads, [](std::size_t) { return true; }),
-                             [&](std::size_t begin, std::size_t end) {
-                               for (std::size_t p = begin; p < end; ++p) sources.Compute(plan(p), today);
-                             });
+  parallel_chunks::RunChunks(
+      parallel_chunks::Edges(plans, threads, [](std::size_t) { return true; }),
+      [&](std::size_t begin, std::size_t end) {
+        for (std::size_t p = begin; p < end; ++p) sources.Compute(plan(p), today);
+      });
 }
 
 }  // namespace zielplan_actuals

@@ -63,7 +63,8 @@ constexpr int MonthNumberFromDays(long long days) {
   // January and February as months 13 and 14 of the year before: the same
   // month number.
   const std::uint32_t month = (2141 * dayOfYear + 197913) >> 16;  // 3 .. 14
-  const int year = static_cast<int>(100 * century + yearOfCentury) - 400 * static_cast<int>(kCycles);
+  const int year =
+      static_cast<int>(100 * century + yearOfCentury) - 400 * static_cast<int>(kCycles);
   return year * 12 + static_cast<int>(month) - 1;
 }
 

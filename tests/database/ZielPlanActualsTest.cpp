@@ -246,8 +246,11 @@ class PlanPeriodEdgesTest : public ::testing::Test {
 
   std::vector<CZielPlan> Plan(std::initializer_list<short> gruppen) const {
     std::vector<CZielPlan> months;
-    for (int i = 0; i < 3; ++i) months.push_back(PlanMonat("Frühjahr", CDatum(2008, 1, 1), 3, i, gruppen));
-    months[0].SetZeitraum(CDateWindow(CDatum(2008, 1, 10, 12, 0, 0), CDatum(2008, 3, 20, 12, 0, 0)));
+    for (int i = 0; i < 3; ++i) {
+      months.push_back(PlanMonat("Frühjahr", CDatum(2008, 1, 1), 3, i, gruppen));
+    }
+    months[0].SetZeitraum(
+        CDateWindow(CDatum(2008, 1, 10, 12, 0, 0), CDatum(2008, 3, 20, 12, 0, 0)));
     return months;
   }
 
@@ -293,7 +296,9 @@ TEST_F(PlanPeriodEdgesTest, ASaleRoundedIntoTheFirstMonthButBeforeThePeriodIsNot
   set.RelinkRecords();
   for (std::initializer_list<short> gruppen : {std::initializer_list<short>{}, {3, 7}}) {
     std::vector<CZielPlan> months;
-    for (int i = 0; i < 2; ++i) months.push_back(PlanMonat("März", CDatum(2008, 3, 1), 2, i, gruppen));
+    for (int i = 0; i < 2; ++i) {
+      months.push_back(PlanMonat("März", CDatum(2008, 3, 1), 2, i, gruppen));
+    }
     set.ComputeZielPlanActuals(months);
     EXPECT_DOUBLE_EQ(months[0].GetUmsatz(Z::kIst), 340.0) << gruppen.size();
   }
@@ -302,7 +307,9 @@ TEST_F(PlanPeriodEdgesTest, ASaleRoundedIntoTheFirstMonthButBeforeThePeriodIsNot
 // Limits the passes to threads threads from perThread records on, for the
 // life of the object.
 struct ChunkLimits {
-  ChunkLimits(int threads, std::size_t perThread) { parallel_chunks::SetLimits(threads, perThread); }
+  ChunkLimits(int threads, std::size_t perThread) {
+    parallel_chunks::SetLimits(threads, perThread);
+  }
   ~ChunkLimits() { parallel_chunks::SetLimits(0, 0); }
 };
 
@@ -334,7 +341,8 @@ TEST_F(PlanPeriodEdgesTest, ChunksGiveTheSumsInSlotOrderAlsoWithDatesSpreadOverT
   const auto expectAsOnOneThread = [&] {
     const std::vector<CZielPlan> one = compute(1, 1'000'000);
     EXPECT_EQ(one[1].GetUmsatz(Z::kIst), februar());
-    for (const auto& [threads, perThread] : {std::pair{8, std::size_t{1}}, std::pair{3, std::size_t{2}}}) {
+    for (const auto& [threads, perThread] :
+         {std::pair{8, std::size_t{1}}, std::pair{3, std::size_t{2}}}) {
       const std::vector<CZielPlan> many = compute(threads, perThread);
       for (std::size_t m = 0; m < many.size(); ++m) {
         for (int kind = 0; kind < Z::kKindCount; ++kind) {

@@ -235,7 +235,9 @@ TEST(CDatum, MonthNumberAgreesWithTheCalendarParts) {
     expectSameMonth(whole + 1.0 - halfSecond);
     expectSameMonth(whole - 1.0 + halfSecond);
   }
-  for (const CDatum& date : NotValidDates()) EXPECT_EQ(date.GetMonthNumber(), -1) << date.GetValue();
+  for (const CDatum& date : NotValidDates()) {
+    EXPECT_EQ(date.GetMonthNumber(), -1) << date.GetValue();
+  }
 }
 
 TEST(CDatum, AcceptedRange) {

@@ -1,9 +1,11 @@
 #include "ZielPlanActuals.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
-#include <numeric>
+#include <functional>
+#include <memory>
 
 #include "CDatabaseSet.h"
 #include "DerivedValues.h"
@@ -13,154 +15,262 @@
 namespace zielplan_actuals {
 namespace {
 
-// Months counted on from year 0, so that the month index of a date within a
-// plan is the difference of two month numbers (CZielPlan::MonthsFromStart).
-int MonthNumber(const CDatum& date) {
-  int year = -1, month = -1, day = -1;
-  date.GetYearMonthDay(year, month, day);
-  return year * 12 + month - 1;
+// The month of an index a gathering does not take.
+constexpr int kNotTaken = INT_MIN;
+
+// Few items spread over many months (only damaged dates do that) are sorted
+// rather than counted by month.
+bool TooSparse(std::size_t months, std::size_t taken) { return months > taken + 4096; }
+
+std::size_t MonthsOf(int first, int last) {
+  return static_cast<std::size_t>(static_cast<long long>(last) - first) + 1;
 }
 
-// Orders the items by month, keeping the order of items of the same month:
-// a counting sort, as the months of the data span a few years at most.
+// Orders the items by month, keeping the order of items of the same month.
 template <typename T>
-void SortByMonth(std::vector<T>& items) {
-  if (items.size() < 2) return;
-  const auto [low, high] = std::minmax_element(
-      items.begin(), items.end(), [](const T& a, const T& b) { return a.month < b.month; });
-  const int first = low->month;
-  const auto months = static_cast<std::size_t>(high->month - first) + 1;
-  if (months > items.size() + 4096) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const T& a, const T& b) { return a.month < b.month; });
-    return;
-  }
-  std::vector<std::size_t> next(months + 1, 0);
-  for (const T& item : items) ++next[static_cast<std::size_t>(item.month - first) + 1];
-  std::partial_sum(next.begin(), next.end(), next.begin());
-  std::vector<T> sorted(items.size());
-  for (T& item : items) sorted[next[static_cast<std::size_t>(item.month - first)]++] = std::move(item);
-  items.swap(sorted);
+void SortByMonth(std::span<T> items) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const T& a, const T& b) { return a.month < b.month; });
 }
 
-// What one chunk of a gathering saw: its months' span and how many it took.
-struct ChunkSpan {
+// What one chunk of a gathering saw: its months' span, how many it took and,
+// for each month of its span, how many of them (turned into their places
+// once all chunks are done) and their earliest and latest date. No counts
+// when its items are too sparse.
+struct ChunkMonths {
   int first = INT_MAX;
   int last = INT_MIN;
   std::size_t taken = 0;
+  std::vector<std::size_t> next;
+  std::vector<double> earliest;
+  std::vector<double> latest;
+
+  bool Counted() const { return taken == 0 || !next.empty(); }
+  bool Covers(int month) const { return month >= first && month <= last; }
+  std::size_t Index(int month) const { return static_cast<std::size_t>(month - first); }
+  std::size_t& At(int month) { return next[Index(month)]; }
 };
 
-// Gathers the items make(i) gives for i in [0, count) (make returns false
-// for an index it does not take) and orders them by month, within a month by
-// index: what SortByMonth gives. Large counts are gathered, counted and put
-// into place in parallel chunks.
+// Counts the chunk's items by month and finds each month's earliest and
+// latest date.
+template <typename T>
+void CountByMonth(std::size_t begin, std::size_t end, const T* all, ChunkMonths& chunk) {
+  const std::size_t months = MonthsOf(chunk.first, chunk.last);
+  chunk.next.assign(months, 0);
+  chunk.earliest.resize(months);
+  chunk.latest.resize(months);
+  for (std::size_t i = begin; i < end; ++i) {
+    if (all[i].month == kNotTaken) continue;
+    const std::size_t m = chunk.Index(all[i].month);
+    if (chunk.next[m]++ == 0) {
+      chunk.earliest[m] = chunk.latest[m] = all[i].date;
+    } else {
+      MonthOrdered<T>::Widen(chunk.earliest[m], chunk.latest[m], all[i].date);
+    }
+  }
+}
+
+// Makes the chunk's items (kNotTaken as the month of an index make does not
+// take) and counts them by month.
 template <typename T, typename Make>
-std::vector<T> GatherByMonth(std::size_t count, std::size_t perThread, Make make) {
+void MakeAndCount(std::size_t begin, std::size_t end, T* all, Make& make, ChunkMonths& chunk) {
+  for (std::size_t i = begin; i < end; ++i) {
+    if (!make(i, all[i])) {
+      all[i].month = kNotTaken;
+      continue;
+    }
+    chunk.first = std::min(chunk.first, all[i].month);
+    chunk.last = std::max(chunk.last, all[i].month);
+    ++chunk.taken;
+  }
+  if (chunk.taken == 0 || TooSparse(MonthsOf(chunk.first, chunk.last), chunk.taken)) return;
+  CountByMonth(begin, end, all, chunk);
+}
+
+// Turns the chunks' counts into the places of their first items of each
+// month (month by month, a chunk's items after those of the chunks before
+// it) and gives the months of all chunks together.
+template <typename T>
+typename MonthOrdered<T>::Months PlaceChunks(std::vector<ChunkMonths>& chunks, int first,
+                                             int last) {
+  typename MonthOrdered<T>::Months months;
+  months.first = first;
+  const std::size_t count = MonthsOf(first, last);
+  months.starts.resize(count + 1);
+  months.earliest.assign(count, 0.0);
+  months.latest.assign(count, 0.0);
+  std::size_t place = 0;
+  for (int month = first; month <= last; ++month) {
+    const std::size_t m = static_cast<std::size_t>(month - first);
+    months.starts[m] = place;
+    for (ChunkMonths& chunk : chunks) {
+      if (!chunk.Covers(month) || chunk.At(month) == 0) continue;
+      const std::size_t c = chunk.Index(month);
+      if (place == months.starts[m]) {
+        months.earliest[m] = chunk.earliest[c];
+        months.latest[m] = chunk.latest[c];
+      } else {
+        MonthOrdered<T>::Widen(months.earliest[m], months.latest[m], chunk.earliest[c]);
+        MonthOrdered<T>::Widen(months.earliest[m], months.latest[m], chunk.latest[c]);
+      }
+      const std::size_t n = chunk.next[c];
+      chunk.next[c] = place;
+      place += n;
+    }
+  }
+  months.starts[count] = place;
+  return months;
+}
+
+// The taken items in slot order, sorted by month: for dates too sparse to
+// count by month.
+template <typename T>
+MonthOrdered<T> SortTaken(const T* all, std::size_t count, std::size_t taken) {
+  auto items = std::make_unique_for_overwrite<T[]>(taken);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (all[i].month != kNotTaken) items[at++] = all[i];
+  }
+  SortByMonth(std::span<T>(items.get(), taken));
+  return MonthOrdered<T>(std::move(items), taken);
+}
+
+// Gathers the items make(i, item) gives for i in [0, count) (make returns
+// false for an index it does not take) ordered by month, within a month by
+// index. Large counts are made, counted and put into place in parallel
+// chunks: two passes.
+template <typename T, typename Make>
+MonthOrdered<T> GatherByMonth(std::size_t count, Make make) {
   const std::vector<std::size_t> edges = parallel_chunks::Edges(
-      count, parallel_chunks::ThreadsFor(count, perThread), [](std::size_t) { return true; });
-  const std::size_t chunks = edges.size() - 1;
-  std::vector<T> all(count);
-  std::vector<unsigned char> taken(count, 0);
-  std::vector<ChunkSpan> spans(chunks);
+      count, parallel_chunks::ThreadsFor(count), [](std::size_t) { return true; });
   const auto chunkOf = [&](std::size_t begin) {
     return static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), begin) -
                                     edges.begin()) - 1;
   };
+  const auto all = std::make_unique_for_overwrite<T[]>(count);
+  std::vector<ChunkMonths> chunks(edges.size() - 1);
   parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
-    ChunkSpan span;  // kept apart from the other chunks' until the end
-    for (std::size_t i = begin; i < end; ++i) {
-      if (!make(i, all[i])) continue;
-      taken[i] = 1;
-      span.first = std::min(span.first, all[i].month);
-      span.last = std::max(span.last, all[i].month);
-      ++span.taken;
-    }
-    spans[chunkOf(begin)] = span;
+    MakeAndCount(begin, end, all.get(), make, chunks[chunkOf(begin)]);
   });
-  ChunkSpan whole;
-  for (const ChunkSpan& span : spans) {
-    whole.first = std::min(whole.first, span.first);
-    whole.last = std::max(whole.last, span.last);
-    whole.taken += span.taken;
+  ChunkMonths whole;
+  bool counted = true;
+  for (const ChunkMonths& chunk : chunks) {
+    whole.first = std::min(whole.first, chunk.first);
+    whole.last = std::max(whole.last, chunk.last);
+    whole.taken += chunk.taken;
+    counted = counted && chunk.Counted();
   }
-  std::vector<T> items;
-  if (whole.taken == 0) return items;
-  const auto months = static_cast<std::size_t>(static_cast<long long>(whole.last) - whole.first) + 1;
-  if (months > whole.taken + 4096) {
-    items.reserve(whole.taken);
-    for (std::size_t i = 0; i < count; ++i) {
-      if (taken[i]) items.push_back(all[i]);
-    }
-    SortByMonth(items);
-    return items;
+  if (whole.taken == 0) return {};
+  if (!counted || TooSparse(MonthsOf(whole.first, whole.last), whole.taken)) {
+    return SortTaken(all.get(), count, whole.taken);
   }
-  // Each chunk counts its items per month; a chunk's items of a month go
-  // after those of the chunks before it.
-  std::vector<std::vector<std::size_t>> next(chunks, std::vector<std::size_t>(months, 0));
+  typename MonthOrdered<T>::Months months = PlaceChunks<T>(chunks, whole.first, whole.last);
+  auto items = std::make_unique_for_overwrite<T[]>(whole.taken);
   parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
-    std::vector<std::size_t>& counts = next[chunkOf(begin)];
+    ChunkMonths& chunk = chunks[chunkOf(begin)];
     for (std::size_t i = begin; i < end; ++i) {
-      if (taken[i]) ++counts[static_cast<std::size_t>(all[i].month - whole.first)];
+      if (all[i].month != kNotTaken) items[chunk.At(all[i].month)++] = all[i];
     }
   });
-  std::size_t place = 0;
-  for (std::size_t m = 0; m < months; ++m) {
-    for (std::size_t c = 0; c < chunks; ++c) {
-      const std::size_t n = next[c][m];
-      next[c][m] = place;
-      place += n;
-    }
-  }
-  items.resize(whole.taken);
-  parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
-    std::vector<std::size_t>& at = next[chunkOf(begin)];
-    for (std::size_t i = begin; i < end; ++i) {
-      if (taken[i]) items[at[static_cast<std::size_t>(all[i].month - whole.first)]++] = all[i];
-    }
-  });
-  return items;
+  return MonthOrdered<T>(std::move(items), whole.taken, std::move(months));
 }
 
-// Calls f(item, month record) for every item whose date lies in the period
-// of the first month (both ends included) and whose month is among the months
-// given. The items are ordered by month and all their dates are valid.
+// The amounts of each month's items, each month's added up from 0 in slot
+// order. The months' sums do not depend on each other: a few are added side
+// by side, so that an addition need not wait for the one before it.
+template <typename T>
+std::vector<double> MonthSums(const MonthOrdered<T>& ordered) {
+  constexpr int kSideBySide = 4;
+  const int months = ordered.MonthCount();
+  std::vector<double> sums(static_cast<std::size_t>(months), 0.0);
+  for (int first = 0; first < months; first += kSideBySide) {
+    std::array<std::span<const T>, kSideBySide> items{};
+    std::array<double, kSideBySide> sum{};
+    std::size_t longest = 0;
+    for (int k = 0; k < kSideBySide && first + k < months; ++k) {
+      items[k] = ordered.OfMonth(ordered.FirstMonth() + first + k);
+      longest = std::max(longest, items[k].size());
+    }
+    for (std::size_t i = 0; i < longest; ++i) {
+      for (int k = 0; k < kSideBySide; ++k) {
+        if (i < items[k].size()) sum[k] += items[k][i].amount;
+      }
+    }
+    for (int k = 0; k < kSideBySide && first + k < months; ++k) {
+      sums[static_cast<std::size_t>(first + k)] = sum[k];
+    }
+  }
+  return sums;
+}
+
+// The items of one of a plan's months. In the first and the last month of
+// the period, items may lie outside it; unless the month's dates all lie
+// within it, each item is then tested.
+template <typename T>
+struct PlanMonth {
+  std::span<const T> items;
+  const CDateWindow* tested;  // the period, or null when all items lie in it
+
+  bool InPeriod(const T& item) const {
+    return !tested ||
+           MonthOrdered<T>::DateOf(item.date).IsInWindow(tested->From, tested->To, false);
+  }
+
+  // How many of the items lie in the period and pass the test.
+  template <typename Test>
+  std::int64_t Count(Test test) const {
+    return std::count_if(items.begin(), items.end(),
+                         [&](const T& item) { return InPeriod(item) && test(item); });
+  }
+
+  // How many of the items lie in the period.
+  std::int64_t Count() const {
+    if (!tested) return static_cast<std::int64_t>(items.size());
+    return Count([](const T&) { return true; });
+  }
+};
+
+// Calls f(month number, month record, PlanMonth) for each month among the
+// months given that lies in the period of the first month (both ends
+// included) and has items.
 template <typename T, typename F>
-void ForEachInPeriod(const std::vector<T>& items, std::span<CZielPlan> months, F f) {
+void ForEachPlanMonth(const MonthOrdered<T>& ordered, std::span<CZielPlan> months, F f) {
   const CDateWindow& period = months.front().GetZeitraum();
   if (!period.From.IsValid() || !period.To.IsValid()) return;
-  const int first = MonthNumber(period.From);
-  const int last = MonthNumber(period.To);
-  auto it = std::partition_point(items.begin(), items.end(),
-                                 [&](const T& item) { return item.month < first; });
-  for (; it != items.end() && it->month <= last; ++it) {
-    // Only the first and the last month can hold dates outside the period.
-    const bool edge = it->month == first || it->month == last;
-    if (edge && !it->date.IsInWindow(period.From, period.To, false)) continue;
-    const auto index = static_cast<std::size_t>(it->month - first);
-    if (index < months.size()) f(*it, months[index]);
+  const int first = period.From.GetMonthNumber();
+  const int last = period.To.GetMonthNumber();
+  const int end = std::min(last, first + static_cast<int>(months.size()) - 1);
+  for (int month = first; month <= end; ++month) {
+    const std::span<const T> items = ordered.OfMonth(month);
+    if (items.empty()) continue;
+    const bool edge = month == first || month == last;
+    const bool whole = !edge || ordered.AllWithin(month, period.From, period.To);
+    f(month, months[static_cast<std::size_t>(month - first)],
+      PlanMonth<T>{items, whole ? nullptr : &period});
   }
 }
 
-// The plan's groups, ordered for searching; empty when it covers all groups.
-std::vector<short> SearchableGruppen(const CZielPlan& plan) {
-  if (plan.HasAlleGruppen()) return {};
-  std::vector<short> gruppen(plan.GetGruppenNummern().begin(), plan.GetGruppenNummern().end());
-  std::sort(gruppen.begin(), gruppen.end());
-  return gruppen;
+// The plan's groups; all bits when it covers all groups.
+GruppenMask MaskOf(const CZielPlan& plan) {
+  GruppenMask mask;
+  if (plan.HasAlleGruppen()) return mask.set();
+  for (short nr : plan.GetGruppenNummern()) mask.set(static_cast<unsigned short>(nr));
+  return mask;
 }
 
-bool HasGruppe(const std::vector<short>& gruppen, short gruppenNr) {
-  return std::binary_search(gruppen.begin(), gruppen.end(), gruppenNr);
+bool HasGruppe(const GruppenMask& gruppen, short gruppenNr) {
+  return gruppen.test(static_cast<unsigned short>(gruppenNr));
 }
 
-bool HasAnyGruppe(const std::vector<short>& gruppen, const CShortArray& presented) {
+bool HasAnyGruppe(const GruppenMask& gruppen, std::span<const short> presented) {
   return std::any_of(presented.begin(), presented.end(),
                      [&](short nr) { return HasGruppe(gruppen, nr); });
 }
 
-void AddCount(CZielPlan& month, int kind) {
+// Adds n to the month's actual count of that kind, as n single counts would.
+void AddCount(CZielPlan& month, int kind, std::int64_t n) {
   const std::int64_t count = month.GetAnzahl(kind, CZielPlan::kIst);
-  month.SetAnzahl(kind, CZielPlan::kIst, SaturatedInt(count + 1));
+  month.SetAnzahl(kind, CZielPlan::kIst, SaturatedInt(count + n));
 }
 
 void UpdateUmsatzSums(CZielPlan& month, const CZielPlan* previous) {
@@ -206,37 +316,78 @@ void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
 
 }  // namespace
 
-Sources::Sources(const CDatabaseSet& set) : termine_(set.Termine) {
-  const CUmsatzArray& umsaetze = set.Umsaetze;
-  sales_ = GatherByMonth<Sale>(
-      static_cast<std::size_t>(umsaetze.GetCount()), parallel_chunks::kRecordsPerThread,
-      [&](std::size_t i, Sale& item) {
-        const CUmsatz& sale = umsaetze.At(static_cast<int>(i));
-        const CDatum date = GetEffectiveDate(sale);
-        if (!(sale.GetEinheiten() > 0) || !date.IsValid()) return false;
-        item = {{date, MonthNumber(date)}, sale.GetGesamtBetrag(), sale.GetGruppenNr()};
-        return true;
-      });
-  doneTermine_ = GatherByMonth<Termin>(
-      static_cast<std::size_t>(termine_.GetCount()), parallel_chunks::kRecordsPerThread,
-      [&](std::size_t i, Termin& item) {
-        const CTermin& termin = termine_.At(static_cast<int>(i));
-        const CDatum day = termin.GetDatum().GetDatePart();
-        if ((termin.GetStatus() & CTermin::kDone) == 0 || !day.IsValid()) return false;
-        item = {{day, MonthNumber(day)}, static_cast<int>(i)};
-        return true;
-      });
-  const auto kundenDates = [&](const CDatum& (CKunde::*get)() const) {
-    return GatherByMonth<Dated>(static_cast<std::size_t>(set.Kunden.GetCount()), parallel_chunks::kRecordsPerThread,
-                                [&](std::size_t i, Dated& item) {
-                                  const CDatum date = (set.Kunden.At(static_cast<int>(i)).*get)();
-                                  if (!date.IsValid()) return false;
-                                  item = {date, MonthNumber(date)};
-                                  return true;
-                                });
+// The four gatherings are independent of each other: with many records they
+// run side by side (the sales' in parallel chunks of their own).
+Sources::Sources(const CDatabaseSet& set) {
+  const std::array<std::function<void()>, 4> gatherings = {
+      [&] { GatherSales(set.Umsaetze); },
+      [&] { GatherTermine(set.Termine); },
+      [&] { kundeSeit_ = GatherKundenDates(set.Kunden, &CKunde::GetKundeSeit); },
+      [&] { partnerSeit_ = GatherKundenDates(set.Kunden, &CKunde::GetGpDatum); },
   };
-  kundeSeit_ = kundenDates(&CKunde::GetKundeSeit);
-  partnerSeit_ = kundenDates(&CKunde::GetGpDatum);
+  const auto records = static_cast<std::size_t>(set.Umsaetze.GetCount()) +
+                       static_cast<std::size_t>(set.Termine.GetCount()) +
+                       2 * static_cast<std::size_t>(set.Kunden.GetCount());
+  const bool sideBySide = parallel_chunks::ThreadsFor(records) > 1;
+  const std::vector<std::size_t> edges =
+      sideBySide ? std::vector<std::size_t>{0, 1, 2, 3, 4} : std::vector<std::size_t>{0, 4};
+  parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t g = begin; g < end; ++g) gatherings[g]();
+  });
+}
+
+void Sources::GatherSales(const CUmsatzArray& umsaetze) {
+  sales_ = GatherByMonth<Sale>(
+      static_cast<std::size_t>(umsaetze.GetCount()), [&](std::size_t i, Sale& item) {
+        const CUmsatz& sale = umsaetze.At(static_cast<int>(i));
+        if (!(sale.GetEinheiten() > 0)) return false;
+        const CDatum date = GetEffectiveDate(sale);
+        const int month = date.GetMonthNumber();  // -1 when the date is not valid
+        if (month < 0) return false;
+        item = {date.GetValue(), sale.GetGesamtBetrag(), month, sale.GetGruppenNr()};
+        return true;
+      });
+  monthUmsatz_ = MonthSums(sales_);
+}
+
+void Sources::GatherTermine(const CTerminArray& termine) {
+  CollectTerminGruppen(termine);
+  doneTermine_ = GatherByMonth<Termin>(
+      static_cast<std::size_t>(termine.GetCount()), [&](std::size_t i, Termin& item) {
+        const CTermin& termin = termine.At(static_cast<int>(i));
+        if ((termin.GetStatus() & CTermin::kDone) == 0) return false;
+        const CDatum day = termin.GetDatum().GetDatePart();
+        const int month = day.GetMonthNumber();
+        if (month < 0) return false;
+        item = {day.GetValue(), month, static_cast<int>(i)};
+        return true;
+      });
+}
+
+// The plans test an appointment's groups often; kept together, they are read
+// without a visit to each record.
+void Sources::CollectTerminGruppen(const CTerminArray& termine) {
+  const auto count = static_cast<std::size_t>(termine.GetCount());
+  terminGruppenStart_.resize(count + 1);
+  terminGruppen_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    terminGruppenStart_[i] = terminGruppen_.size();
+    const CShortArray& gruppen = termine.At(static_cast<int>(i)).GetGruppenNummern();
+    terminGruppen_.insert(terminGruppen_.end(), gruppen.begin(), gruppen.end());
+  }
+  terminGruppenStart_[count] = terminGruppen_.size();
+}
+
+MonthOrdered<Sources::Dated> Sources::GatherKundenDates(const CKundeArray& kunden,
+                                                        const CDatum& (CKunde::*get)() const) {
+  return GatherByMonth<Dated>(static_cast<std::size_t>(kunden.GetCount()),
+                              [&](std::size_t i, Dated& item) {
+                                const CDatum& date = (kunden.At(static_cast<int>(i)).*get)();
+                                const int month = date.GetMonthNumber();
+                                if (month < 0) return false;
+                                item = {date.GetValue(), month};
+                                return true;
+                              });
 }
 
 void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
@@ -245,7 +396,7 @@ void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
   months = months.first(std::min(count, months.size()));
   if (months.empty()) return;
   for (CZielPlan& month : months) month.ClearActuals();
-  const std::vector<short> gruppen = SearchableGruppen(months.front());
+  const GruppenMask gruppen = MaskOf(months.front());
   CountSales(months, gruppen);
   CountTermine(months, gruppen);
   CountDates(months, kundeSeit_, CZielPlan::kNeukunden);
@@ -253,29 +404,66 @@ void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
   UpdateDerived(months, today.GetDatePart());
 }
 
-void Sources::CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
+std::size_t Sources::SalesOf(std::span<const CZielPlan> months) const {
+  if (months.empty()) return 0;
+  const CDateWindow& period = months.front().GetZeitraum();
+  const int first = period.From.GetMonthNumber();
+  if (first < 0) return 0;
+  const int last =
+      std::min(period.To.GetMonthNumber(), first + static_cast<int>(months.size()) - 1);
+  std::size_t sales = 0;
+  for (int month = first; month <= last; ++month) sales += sales_.OfMonth(month).size();
+  return sales;
+}
+
+// Each month's turnover is added up from 0 in slot order; a month whose
+// sales all count takes the sum made once for all plans.
+void Sources::CountSales(std::span<CZielPlan> months, const GruppenMask& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
-  ForEachInPeriod(sales_, months, [&](const Sale& sale, CZielPlan& month) {
-    if (!alle && !HasGruppe(gruppen, sale.gruppenNr)) return;
-    month.SetUmsatz(CZielPlan::kIst, month.GetUmsatz(CZielPlan::kIst) + sale.amount);
+  ForEachPlanMonth(sales_, months, [&](int m, CZielPlan& month, const PlanMonth<Sale>& sales) {
+    if (alle && !sales.tested) {
+      month.SetUmsatz(CZielPlan::kIst,
+                      monthUmsatz_[static_cast<std::size_t>(m - sales_.FirstMonth())]);
+      return;
+    }
+    double sum = month.GetUmsatz(CZielPlan::kIst);
+    for (const Sale& sale : sales.items) {
+      if (sales.InPeriod(sale) && HasGruppe(gruppen, sale.gruppenNr)) sum += sale.amount;
+    }
+    month.SetUmsatz(CZielPlan::kIst, sum);
   });
 }
 
-void Sources::CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const {
+std::span<const short> Sources::TerminGruppen(int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  return std::span<const short>(terminGruppen_).subspan(
+      terminGruppenStart_[i], terminGruppenStart_[i + 1] - terminGruppenStart_[i]);
+}
+
+void Sources::CountTermine(std::span<CZielPlan> months, const GruppenMask& gruppen) const {
   const bool alle = months.front().HasAlleGruppen();
-  ForEachInPeriod(doneTermine_, months, [&](const Termin& termin, CZielPlan& month) {
-    if (!alle && !HasAnyGruppe(gruppen, termine_.At(termin.index).GetGruppenNummern())) return;
-    AddCount(month, CZielPlan::kTermine);
+  const auto presents = [&](const Termin& termin) {
+    return HasAnyGruppe(gruppen, TerminGruppen(termin.index));
+  };
+  ForEachPlanMonth(
+      doneTermine_, months, [&](int, CZielPlan& month, const PlanMonth<Termin>& termine) {
+        AddCount(month, CZielPlan::kTermine, alle ? termine.Count() : termine.Count(presents));
+      });
+}
+
+void Sources::CountDates(std::span<CZielPlan> months, const MonthOrdered<Dated>& dates, int kind) {
+  ForEachPlanMonth(dates, months, [&](int, CZielPlan& month, const PlanMonth<Dated>& dated) {
+    AddCount(month, kind, dated.Count());
   });
 }
 
-void Sources::CountDates(std::span<CZielPlan> months, const std::vector<Dated>& dates, int kind) {
-  ForEachInPeriod(dates, months, [&](const Dated&, CZielPlan& month) { AddCount(month, kind); });
-}
+// A plan reads a sale of its months in a few nanoseconds: fewer reads than
+// this are not worth a thread.
+constexpr std::size_t kSalesReadPerThread = std::size_t{1} << 18;
 
 // A plan is a run of month records whose names compare equal, ignoring case.
-// The plans are independent of each other: with many sales they are computed
-// side by side.
+// The plans are independent of each other: when they read many sales they are
+// computed side by side.
 void ComputeEveryPlan(CDatabaseSet& set) {
   const Sources sources(set);
   const CDatum today = CDatum::GetToday(true);
@@ -289,16 +477,18 @@ void ComputeEveryPlan(CDatabaseSet& set) {
   }
   firsts.push_back(count);
   const std::size_t plans = firsts.size() - 1;
-  const bool large = parallel_chunks::ThreadsFor(static_cast<std::size_t>(set.Umsaetze.GetCount())) > 1;
-  parallel_chunks::ForEachChunk(
-      plans,
+  const auto plan = [&](std::size_t p) {
+    return std::span<CZielPlan>(block.data() + firsts[p], firsts[p + 1] - firsts[p]);
+  };
+  std::size_t reads = 0;
+  for (std::size_t p = 0; p < plans; ++p) reads += sources.SalesOf(plan(p));
+  const int threads = std::min(parallel_chunks::ThreadsFor(reads, kSalesReadPerThread),
+                               static_cast<int>(std::max<std::size_t>(plans, 1)));
+  parallel_chunks::RunChunks(
+      parallel_chunks::Edges(plans, threads, [](std::size_t) { return true; }),
       [&](std::size_t begin, std::size_t end) {
-        for (std::size_t p = begin; p < end; ++p) {
-          sources.Compute(
-              std::span<CZielPlan>(block.data() + firsts[p], firsts[p + 1] - firsts[p]), today);
-        }
-      },
-      large ? 1 : plans + 1);
+        for (std::size_t p = begin; p < end; ++p) sources.Compute(plan(p), today);
+      });
 }
 
 }  // namespace zielplan_actuals

@@ -1,21 +1,29 @@
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <span>
 #include <vector>
 
+#include "MonthOrdered.h"
 #include "records/CDatum.h"
 #include "records/CZielPlan.h"
 
 class CDatabaseSet;
+class CKunde;
+class CKundeArray;
 class CTerminArray;
+class CUmsatzArray;
 
 // The actual values of target plans from the sales, done appointments and
 // customers, with the month and running differences and percentages.
 namespace zielplan_actuals {
 
+// The group numbers a plan covers, one bit per number.
+using GruppenMask = std::bitset<65536>;
+
 // What the plans count, gathered once from a database set and ordered by
-// month, so that each plan reads only what lies in its months. Holds a
-// reference to the set's appointments; use it while the set is unchanged.
+// month, so that each plan reads only what lies in its months.
 class Sources {
  public:
   explicit Sources(const CDatabaseSet& set);
@@ -26,29 +34,55 @@ class Sources {
   // month; today is the date the elapsed shares are taken at.
   void Compute(std::span<CZielPlan> months, const CDatum& today) const;
 
+  // How many sales the plan whose first month is months[0] may read one by
+  // one (those of its months): a measure of its work.
+  std::size_t SalesOf(std::span<const CZielPlan> months) const;
+
  private:
-  // A date with its month number (year * 12 + month - 1).
+  // The items are taken only with a valid date; date is its stored value and
+  // month its month number (CDatum::GetMonthNumber). No member is
+  // initialised: the gathering writes every item before it is read.
   struct Dated {
-    CDatum date;
-    int month = 0;
+    double date;
+    int month;
   };
-  struct Sale : Dated {
-    double amount = 0;
-    short gruppenNr = 0;
+  struct Sale {
+    double date;
+    double amount;
+    int month;
+    short gruppenNr;
   };
-  struct Termin : Dated {
-    int index = 0;
+  struct Termin {
+    double date;
+    int month;
+    int index;
   };
 
-  void CountSales(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
-  void CountTermine(std::span<CZielPlan> months, const std::vector<short>& gruppen) const;
-  static void CountDates(std::span<CZielPlan> months, const std::vector<Dated>& dates, int kind);
+  void GatherSales(const CUmsatzArray& umsaetze);
+  void GatherTermine(const CTerminArray& termine);
+  void CollectTerminGruppen(const CTerminArray& termine);
+  static MonthOrdered<Dated> GatherKundenDates(const CKundeArray& kunden,
+                                               const CDatum& (CKunde::*get)() const);
 
-  const CTerminArray& termine_;
-  std::vector<Sale> sales_;
-  std::vector<Termin> doneTermine_;
-  std::vector<Dated> kundeSeit_;
-  std::vector<Dated> partnerSeit_;
+  // The group numbers appointment index presents.
+  std::span<const short> TerminGruppen(int index) const;
+
+  void CountSales(std::span<CZielPlan> months, const GruppenMask& gruppen) const;
+  void CountTermine(std::span<CZielPlan> months, const GruppenMask& gruppen) const;
+  static void CountDates(std::span<CZielPlan> months, const MonthOrdered<Dated>& dates, int kind);
+
+  MonthOrdered<Sale> sales_;
+  // The turnover of all of each month's sales, added in slot order, for
+  // each month of sales_.
+  std::vector<double> monthUmsatz_;
+  MonthOrdered<Termin> doneTermine_;
+  // The group numbers of every appointment one after the other, in slot
+  // order: those of appointment i from terminGruppenStart_[i] on, up to the
+  // next one's start.
+  std::vector<std::size_t> terminGruppenStart_;
+  std::vector<short> terminGruppen_;
+  MonthOrdered<Dated> kundeSeit_;
+  MonthOrdered<Dated> partnerSeit_;
 };
 
 // Recomputes every plan of the set's target-plan database: each run of month

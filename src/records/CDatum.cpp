@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -46,6 +47,27 @@ constexpr CivilDate CivilFromDays(long long days) {
   return {year, month, day};
 }
 
+// The month counted on from year 0 (year * 12 + month - 1) of a day counted
+// from 1 January 1970, for the days of the calendar's span: what
+// CivilFromDays gives, by Neri and Schneider's algorithm in 32 bits (the days
+// shifted by 82 cycles of 400 years so that all are positive).
+constexpr int MonthNumberFromDays(long long days) {
+  constexpr std::uint32_t kCycles = 82;
+  const auto n = static_cast<std::uint32_t>(days + 719468 + 146097LL * kCycles);
+  const std::uint32_t n1 = 4 * n + 3;
+  const std::uint32_t century = n1 / 146097;
+  const std::uint32_t n2 = n1 % 146097 / 4 * 4 + 3;
+  const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+  const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
+  const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // from 1 March
+  // January and February as months 13 and 14 of the year before: the same
+  // month number.
+  const std::uint32_t month = (2141 * dayOfYear + 197913) >> 16;  // 3 .. 14
+  const int year =
+      static_cast<int>(100 * century + yearOfCentury) - 400 * static_cast<int>(kCycles);
+  return year * 12 + static_cast<int>(month) - 1;
+}
+
 constexpr long long kEpochDay = DaysFromCivil(1899, 12, 30);
 constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
@@ -57,6 +79,10 @@ constexpr long long kLastSecond =
 static_assert(DaysFromCivil(1970, 1, 1) == 0);
 static_assert(DaysFromCivil(2000, 3, 1) - kEpochDay == 36586);
 static_assert(CivilFromDays(DaysFromCivil(1600, 2, 29)).day == 29);
+static_assert(MonthNumberFromDays(DaysFromCivil(100, 1, 1)) == 100 * 12);
+static_assert(MonthNumberFromDays(DaysFromCivil(1600, 2, 29)) == 1600 * 12 + 1);
+static_assert(MonthNumberFromDays(DaysFromCivil(1899, 12, 31)) == 1899 * 12 + 11);
+static_assert(MonthNumberFromDays(DaysFromCivil(9999, 12, 31)) == 9999 * 12 + 11);
 
 long long FloorDiv(long long a, long long b) {
   const long long q = a / b;
@@ -310,6 +336,24 @@ bool CDatum::GetYearMonthDay(int& year, int& month, int& day) const {
   month = date.month;
   day = date.day;
   return true;
+}
+
+int CDatum::GetMonthNumber() const {
+  long long day = 0;
+  if (status_ == kValid && value_ >= kSurelyValidFirst && value_ <= kSurelyValidLast) {
+    // The day of the seconds ValueToSeconds gives, without them: the time of
+    // day is rounded to whole seconds, and only a time rounded up to 24:00
+    // moves the date to the next day (in both directions from the epoch).
+    // (The conversion truncates as std::trunc does, without a library call.)
+    const auto whole = static_cast<long long>(value_);
+    const double fraction = std::fabs(value_ - static_cast<double>(whole));
+    day = whole + (fraction * static_cast<double>(kSecondsPerDay) >= kSecondsPerDay - 0.5 ? 1 : 0);
+  } else {
+    long long seconds = 0;
+    if (!GetSeconds(seconds)) return -1;
+    day = FloorDiv(seconds, kSecondsPerDay);
+  }
+  return MonthNumberFromDays(day + kEpochDay);
 }
 
 int CDatum::GetYear() const {

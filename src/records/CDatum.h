@@ -59,6 +59,10 @@ class CDatum {
   int GetSecond() const;
   // The three at once; false (and nothing set) for a date that is not valid.
   bool GetYearMonthDay(int& year, int& month, int& day) const;
+  // The month counted on from year 0 (year * 12 + month - 1), the month that
+  // GetYearMonthDay gives; -1 for a date that is not valid. Quicker than
+  // GetYearMonthDay for the values well inside the calendar.
+  int GetMonthNumber() const;
   // 1 Sunday .. 7 Saturday; -1 for a date that is not valid.
   int GetDayOfWeek() const;
   // 1 .. 366; -1 for a date that is not valid.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "DerivedTestRecords.h"
 #include "database/CDatabaseSet.h"
+#include "database/ParallelChunks.h"
 #include "platform/TestPlatform.h"
 #include "records/Rounding.h"
 
@@ -199,6 +201,165 @@ TEST_F(ZielPlanActualsTest, TheStatisticsRecomputeEveryStoredPlanFromItsFirstMon
   EXPECT_DOUBLE_EQ(set.ZielPlaene.At(2).GetUmsatz(Z::kIst), 10.0);
   EXPECT_DOUBLE_EQ(set.ZielPlaene.At(3).GetUmsatz(Z::kIst), 25.0);
   EXPECT_DOUBLE_EQ(set.ZielPlaene.At(3).GetUmsatz(Z::kIstSumme), 75.0);
+}
+
+// A period that begins and ends inside its first and last month: there each
+// item's date is tested against it, in the months between none is. The
+// sales of a day count with their time, appointments with their day.
+class PlanPeriodEdgesTest : public ::testing::Test {
+ protected:
+  PlanPeriodEdgesTest() {
+    CKunde anna = Kunde(10000, "Anna", "Berger");
+    anna.SetKundeSeit(CDatum(2008, 1, 10));  // before noon
+    anna.SetGpDatum(CDatum(2008, 3, 20));
+    CKunde karl = Kunde(10001, "Karl", "Moser");
+    karl.SetKundeSeit(CDatum(2008, 1, 11));
+    karl.SetGpDatum(CDatum(2008, 3, 21));
+    for (const CKunde& k : {anna, karl}) set.Kunden.Insert(k);
+    set.Gruppen.Insert(Gruppe(3, "Pflege"));
+    set.Gruppen.Insert(Gruppe(7, "Düfte"));
+    set.Produkte.Insert(Produkt("A1", "Creme", 3, 10));
+    set.Produkte.Insert(Produkt("B2", "Parfum", 7, 100));
+    for (const CUmsatz& s : {
+             Umsatz(10000, "A1", CDatum(2008, 1, 10, 11, 59, 59), 1, 10),  // before the period
+             Umsatz(10000, "A1", CDatum(2008, 1, 10, 12, 0, 0), 2, 10),    // its first second
+             Umsatz(10000, "B2", CDatum(2008, 1, 31, 18, 0, 0), 1, 100),   // other group
+             Umsatz(10000, "A1", CDatum(2008, 2, 15), 4, 10),
+             Umsatz(10000, "A1", CDatum(2008, 3, 20, 12, 0, 0), 8, 10),    // its last second
+             Umsatz(10000, "A1", CDatum(2008, 3, 20, 12, 0, 1), 16, 10),   // after the period
+             Umsatz(10001, "B2", CDatum(2008, 3, 1), 1, 100),
+         }) {
+      set.Umsaetze.Insert(s);
+    }
+    for (const CTermin& t : {
+             Termin(10000, CDatum(2008, 1, 10, 14, 0, 0), CTermin::kDone, {3}),  // its day is not
+             Termin(10000, CDatum(2008, 1, 11, 9, 0, 0), CTermin::kDone, {3}),
+             Termin(10000, CDatum(2008, 2, 11, 9, 0, 0), CTermin::kDone, {7}),
+             Termin(10001, CDatum(2008, 2, 12, 9, 0, 0), CTermin::kDone, {3, 7}),
+             Termin(10000, CDatum(2008, 3, 20, 18, 0, 0), CTermin::kDone, {3}),  // its day is in
+             Termin(10000, CDatum(2008, 3, 21, 9, 0, 0), CTermin::kDone, {3}),
+         }) {
+      set.Termine.Insert(t);
+    }
+    set.RelinkRecords();
+  }
+
+  std::vector<CZielPlan> Plan(std::initializer_list<short> gruppen) const {
+    std::vector<CZielPlan> months;
+    for (int i = 0; i < 3; ++i) {
+      months.push_back(PlanMonat("Frühjahr", CDatum(2008, 1, 1), 3, i, gruppen));
+    }
+    months[0].SetZeitraum(
+        CDateWindow(CDatum(2008, 1, 10, 12, 0, 0), CDatum(2008, 3, 20, 12, 0, 0)));
+    return months;
+  }
+
+  PlatformAt15March platform;
+  CDatabaseSet set;
+};
+
+TEST_F(PlanPeriodEdgesTest, TheFirstAndLastMonthCountOnlyWhatLiesInThePeriod) {
+  struct Case {
+    std::initializer_list<short> gruppen;
+    double umsatz[3];
+    int termine[3];
+  };
+  const Case cases[] = {
+      {{}, {120, 40, 180}, {1, 2, 1}},
+      {{3}, {20, 40, 80}, {1, 1, 1}},
+      {{7}, {100, 0, 100}, {0, 2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gruppen.size() == 0 ? 0 : *c.gruppen.begin());
+    std::vector<CZielPlan> months = Plan(c.gruppen);
+    set.ComputeZielPlanActuals(months);
+    for (std::size_t m = 0; m < 3; ++m) {
+      EXPECT_DOUBLE_EQ(months[m].GetUmsatz(Z::kIst), c.umsatz[m]) << m;
+      EXPECT_EQ(months[m].GetAnzahl(Z::kTermine, Z::kIst), c.termine[m]) << m;
+      // Karl on 11 January and Anna on 20 March (at midnight, before noon).
+      EXPECT_EQ(months[m].GetAnzahl(Z::kNeukunden, Z::kIst), m == 0 ? 1 : 0) << m;
+      EXPECT_EQ(months[m].GetAnzahl(Z::kPartner, Z::kIst), m == 2 ? 1 : 0) << m;
+    }
+  }
+}
+
+// A time of day that rounds to the next midnight puts a sale into the next
+// month, yet it lies before that month's first second: a plan beginning then
+// does not count it, though the month is otherwise whole.
+TEST_F(PlanPeriodEdgesTest, ASaleRoundedIntoTheFirstMonthButBeforeThePeriodIsNotCounted) {
+  CUmsatz late = Umsatz(10001, "A1", CDatum(2008, 2, 29), 1, 10);
+  CDatum beforeMidnight;
+  beforeMidnight.SetRaw(CDatum::kValid, CDatum(2008, 2, 29).GetValue() + 86399.7 / 86400.0);
+  ASSERT_EQ(beforeMidnight.GetMonth(), 3);
+  late.SetKaufDatum(beforeMidnight);
+  set.Umsaetze.Insert(late);
+  set.RelinkRecords();
+  for (std::initializer_list<short> gruppen : {std::initializer_list<short>{}, {3, 7}}) {
+    std::vector<CZielPlan> months;
+    for (int i = 0; i < 2; ++i) {
+      months.push_back(PlanMonat("März", CDatum(2008, 3, 1), 2, i, gruppen));
+    }
+    set.ComputeZielPlanActuals(months);
+    EXPECT_DOUBLE_EQ(months[0].GetUmsatz(Z::kIst), 340.0) << gruppen.size();
+  }
+}
+
+// Limits the passes to threads threads from perThread records on, for the
+// life of the object.
+struct ChunkLimits {
+  ChunkLimits(int threads, std::size_t perThread) {
+    parallel_chunks::SetLimits(threads, perThread);
+  }
+  ~ChunkLimits() { parallel_chunks::SetLimits(0, 0); }
+};
+
+// The sources are gathered in parallel chunks, counted by month and put into
+// place; dates spread over the whole calendar are sorted instead. Whatever
+// the chunks, each month's turnover is added up in slot order: amounts whose
+// sum depends on the order show it to the last bit.
+TEST_F(PlanPeriodEdgesTest, ChunksGiveTheSumsInSlotOrderAlsoWithDatesSpreadOverTheCalendar) {
+  for (double preis : {0.1, 0.2, 0.3, 1e16, 1.0, -1e16}) {
+    set.Umsaetze.Insert(Umsatz(10001, "A1", CDatum(2008, 2, 1), 1, preis));
+  }
+  set.RelinkRecords();
+  const auto februar = [&] {
+    double sum = 0.0;
+    for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
+      const CUmsatz& sale = set.Umsaetze.At(i);
+      if (sale.GetKaufDatum().GetYear() == 2008 && sale.GetKaufDatum().GetMonth() == 2) {
+        sum += sale.GetGesamtBetrag();
+      }
+    }
+    return sum;
+  };
+  const auto compute = [&](int threads, std::size_t perThread) {
+    const ChunkLimits limits(threads, perThread);
+    std::vector<CZielPlan> months = Plan({});
+    set.ComputeZielPlanActuals(months);
+    return months;
+  };
+  const auto expectAsOnOneThread = [&] {
+    const std::vector<CZielPlan> one = compute(1, 1'000'000);
+    EXPECT_EQ(one[1].GetUmsatz(Z::kIst), februar());
+    for (const auto& [threads, perThread] :
+         {std::pair{8, std::size_t{1}}, std::pair{3, std::size_t{2}}}) {
+      const std::vector<CZielPlan> many = compute(threads, perThread);
+      for (std::size_t m = 0; m < many.size(); ++m) {
+        for (int kind = 0; kind < Z::kKindCount; ++kind) {
+          EXPECT_EQ(many[m].GetWert(kind, Z::kIst), one[m].GetWert(kind, Z::kIst))
+              << threads << " threads, month " << m << ", kind " << kind;
+        }
+      }
+    }
+  };
+  expectAsOnOneThread();
+
+  // Dates at both ends of the calendar: too few sales for their months.
+  for (const CDatum& far : {CDatum(100, 1, 1), CDatum(9999, 12, 31, 23, 59, 59)}) {
+    set.Umsaetze.Insert(Umsatz(10001, "A1", far, 1, 10));
+  }
+  set.RelinkRecords();
+  expectAsOnOneThread();
 }
 
 }  // namespace

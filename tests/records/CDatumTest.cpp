@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -189,6 +190,53 @@ TEST(CDatum, QuickValidityAndDayStartAgreeWithTheCalendar) {
       EXPECT_EQ(day.GetValue(),
                 CDatum(date.GetYear(), date.GetMonth(), date.GetDay()).GetValue());
     }
+  }
+}
+
+// The month number is taken from the value's day without the calendar parts;
+// it must name the month GetYearMonthDay names, also where the time of day
+// rounds up to the next day and the next month, before 30 December 1899
+// (where the time counts away from zero) and at the calendar's edges.
+TEST(CDatum, MonthNumberAgreesWithTheCalendarParts) {
+  const auto expectSameMonth = [](double value) {
+    const CDatum date = Raw(CDatum::kValid, value);
+    int year = -1, month = -1, day = -1;
+    if (!date.GetYearMonthDay(year, month, day)) {
+      EXPECT_EQ(date.GetMonthNumber(), -1) << value;
+      return;
+    }
+    EXPECT_EQ(date.GetMonthNumber(), year * 12 + month - 1) << value;
+  };
+  const double halfSecond = 0.5 / 86400.0;
+  const double firsts[] = {
+      CDatum(100, 1, 1).GetValue(),  CDatum(100, 2, 1).GetValue(),  CDatum(1600, 3, 1).GetValue(),
+      CDatum(1800, 3, 1).GetValue(), CDatum(1899, 12, 1).GetValue(), CDatum(1900, 1, 1).GetValue(),
+      CDatum(1900, 3, 1).GetValue(), CDatum(2000, 3, 1).GetValue(),  CDatum(2024, 3, 1).GetValue(),
+      CDatum(2026, 1, 1).GetValue(), CDatum(9999, 12, 1).GetValue(), -1.0, 0.0, 1.0, 2.0,
+      -657435.0, -657434.0, 2958465.0, 2958466.0};
+  const double offsets[] = {-1.0, -1.0 + halfSecond, -halfSecond * 1.001, -halfSecond,
+                            -halfSecond * 0.999, -1e-9, 0.0, 1e-9, halfSecond, 0.5,
+                            1.0 - halfSecond * 1.001, 1.0 - halfSecond, 1.0 - halfSecond * 0.999,
+                            1.0 - 1e-12,
+                            // exactly half a second before midnight from 0.0 on
+                            86399.5 / 86400.0};
+  for (double first : firsts) {
+    for (double offset : offsets) expectSameMonth(first + offset);
+    // Before 30 December 1899 the same times counted away from zero.
+    for (double offset : offsets) expectSameMonth(first - offset);
+  }
+  // A sweep over the whole calendar with times of all sorts; the step is not
+  // a whole number of days, so the values fall on every day of a month.
+  std::uint64_t state = 12345;
+  for (double whole = -657440.0; whole < 2958470.0; whole += 3.0) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double fraction = static_cast<double>(state >> 11) / 9007199254740992.0;
+    expectSameMonth(whole + (whole < 0 ? -fraction : fraction));
+    expectSameMonth(whole + 1.0 - halfSecond);
+    expectSameMonth(whole - 1.0 + halfSecond);
+  }
+  for (const CDatum& date : NotValidDates()) {
+    EXPECT_EQ(date.GetMonthNumber(), -1) << date.GetValue();
   }
 }
 

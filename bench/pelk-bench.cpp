@@ -160,7 +160,9 @@ void DerivedPart(benchmark::State& state, void (*part)(CDatabaseSet&)) {
 
 void Relink(CDatabaseSet& set) { set.RelinkRecords(); }
 void PeriodStatistics(CDatabaseSet& set) { period_statistics::Compute(set); }
-void PlanActuals(CDatabaseSet& set) { zielplan_actuals::ComputeEveryPlan(set); }
+void PlanActuals(CDatabaseSet& set) {
+  zielplan_actuals::ComputeEveryPlan(set, CDatum::GetToday(true));
+}
 
 // The sales file written by safe replace with the program's writer: the
 // records serialised, written and synced, nothing checked or derived.

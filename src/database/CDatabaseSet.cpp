@@ -5,6 +5,7 @@
 #include "IntegrityCheck.h"
 #include "ListExtraction.h"
 #include "ObservationPeriods.h"
+#include "ParallelChunks.h"
 #include "PeriodStatistics.h"
 #include "RecordEdits.h"
 #include "ZielPlanActuals.h"
@@ -79,9 +80,15 @@ bool CDatabaseSet::CheckDatabases() { return IntegrityCheck(*this).Run(); }
 
 void CDatabaseSet::RelinkRecords() { derived_links::Relink(*this); }
 
+// The plans are computed beside the periods' statistics on large data: these
+// write only the statistics of customers, products and groups and the sales
+// booked at appointments, none of which the plans read.
 void CDatabaseSet::ComputeStatistics() {
-  period_statistics::Compute(*this);
-  zielplan_actuals::ComputeEveryPlan(*this);
+  const CDatum today = CDatum::GetToday(true);
+  parallel_chunks::RunSideBySide(
+      parallel_chunks::ThreadsFor(static_cast<std::size_t>(Umsaetze.GetCount())) > 1,
+      [&] { period_statistics::Compute(*this); },
+      [&] { zielplan_actuals::ComputeEveryPlan(*this, today); });
 }
 
 void CDatabaseSet::ComputeZielPlanActuals(std::span<CZielPlan> months) {

@@ -464,9 +464,8 @@ constexpr std::size_t kSalesReadPerThread = std::size_t{1} << 18;
 // A plan is a run of month records whose names compare equal, ignoring case.
 // The plans are independent of each other: when they read many sales they are
 // computed side by side.
-void ComputeEveryPlan(CDatabaseSet& set) {
+void ComputeEveryPlan(CDatabaseSet& set, const CDatum& today) {
   const Sources sources(set);
-  const CDatum today = CDatum::GetToday(true);
   std::vector<CZielPlan>& block = set.ZielPlaene.Block();
   const auto count = static_cast<std::size_t>(set.ZielPlaene.GetCount());
   std::vector<std::size_t> firsts;

@@ -86,7 +86,11 @@ class Sources {
 };
 
 // Recomputes every plan of the set's target-plan database: each run of month
-// records whose names compare equal (ignoring case) from its first record on.
-void ComputeEveryPlan(CDatabaseSet& set);
+// records whose names compare equal (ignoring case) from its first record on;
+// today is the date the elapsed shares are taken at. Writes nothing but the
+// plans, and reads of the other databases only the sales, the appointments'
+// states, dates and groups, and the customers' dates of their first purchase
+// and partnership.
+void ComputeEveryPlan(CDatabaseSet& set, const CDatum& today);
 
 }  // namespace zielplan_actuals

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "database/DatabaseFlags.h"
+#include "database/DatabaseTables.h"
 #include "platform/Platform.h"
 #include "platform/RecordingProgress.h"
 #include "platform/TestPlatform.h"
@@ -184,6 +185,50 @@ TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll
             "Die Kundendatenbank konnte nicht ordnungsgemäß gespeichert werden!");
   EXPECT_EQ(platform.prompts.Boxes()[1].caption.ToUtf8(), "Kundendatenbank speichern ...");
   EXPECT_EQ(set->Umsaetze.At(0).GetArtikelBezeichnung().ToUtf8(), "Creme");
+}
+
+// The sales file alone is written while the derived data are computed: it is
+// saved, or on a full disk kept as it was and told once, and either way the
+// derived data are there afterwards.
+TEST_F(DatabaseStorageTest, TheSalesAloneAreWrittenBesideTheDerivedPass) {
+  for (const bool diskFull : {false, true}) {
+    SCOPED_TRACE(diskFull ? "disk full" : "saved");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    platform.prompts.Reset();
+    auto set = NewSet();
+    set->LoadDatabases();
+    set->Kunden.Insert(Customer(10000));
+    AddSale(*set, 10000);
+    const std::string customers = Read("pelkkun.dat");
+    const std::string sales = Read("pelkums.dat");
+
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(sales.size());
+    if (diskFull) ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool savedOk = set->SaveDatabases(kDbUmsaetze);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(savedOk, !diskFull);
+    EXPECT_EQ(Read("pelkkun.dat"), customers);
+    EXPECT_EQ(Read("pelkums.dat") == sales, diskFull);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 8);
+    EXPECT_EQ(set->Umsaetze.At(0).GetArtikelBezeichnung().ToUtf8(), "Creme");
+    EXPECT_EQ(set->Umsaetze.At(0).GetNachname().ToUtf8(), "Huber");
+    if (diskFull) {
+      ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
+      EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),
+                "Die " + DatabaseName(kUmsatz).ToUtf8() +
+                    " konnte nicht ordnungsgemäß gespeichert werden!");
+      EXPECT_EQ(platform.prompts.Boxes()[1].caption.ToUtf8(), SaveCaption(kUmsatz).ToUtf8());
+    } else {
+      EXPECT_TRUE(platform.prompts.Boxes().empty());
+      EXPECT_GT(Read("pelkums.dat").size(), sales.size());
+    }
+  }
 }
 
 TEST_F(DatabaseStorageTest, EmptyDatabasesOnlyForTheEightStoredKinds) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CRecordSlot.h"
+#include "ChunkedStore.h"
 #include "DatabaseMessages.h"
 #include "DatabaseTables.h"
 #include "ParallelChunks.h"
@@ -20,56 +21,24 @@
 
 namespace database_file {
 
-// A large block is stored in rounds of at most this many records, so that the
-// bytes waiting in memory stay bounded (some 14 MiB of sales, 70 MiB of
-// customers at most).
-constexpr std::size_t kRecordsPerRound = std::size_t{1} << 18;
-
 template <typename T>
 void StoreRange(CArchive& ar, std::vector<T>& block, std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end; ++i) block[i].Serialize(ar, 0);
 }
 
-// Stores records [begin, end) in consecutive chunks on several threads: the
-// first chunk straight into the archive (on the calling thread), every other
-// one into memory, appended in order once all are done. Storing only reads
-// the records, so the chunks share nothing but the block.
+// Stores the first `count` records of the block, a large count on several
+// threads (storing only reads the records), the same bytes.
 template <typename T>
-void StoreChunks(CArchive& ar, std::vector<T>& block, std::size_t begin, std::size_t end) {
-  const std::size_t count = end - begin;
-  const std::vector<std::size_t> edges = parallel_chunks::Edges(
-      count, parallel_chunks::ThreadsFor(count), [](std::size_t) { return true; });
-  std::vector<CArchive> pieces;
-  for (std::size_t chunk = 1; chunk + 1 < edges.size(); ++chunk) {
-    pieces.push_back(CArchive::StoreToMemory());
-  }
-  parallel_chunks::RunChunks(edges, [&](std::size_t first, std::size_t last) {
-    // The chunk that starts here: the last one of the edges at `first`, as
-    // the empty ones before it are never run.
-    const auto chunk = static_cast<std::size_t>(
-        std::upper_bound(edges.begin(), edges.end(), first) - edges.begin() - 1);
-    StoreRange(chunk == 0 ? ar : pieces[chunk - 1], block, begin + first, begin + last);
-  });
-  for (CArchive& piece : pieces) {
-    const std::string& bytes = piece.GetBytes();
-    ar.WriteBytes(bytes.data(), bytes.size());
-    piece = CArchive::StoreToMemory();  // its memory goes at once
-  }
-}
-
-// Stores the first `count` records of the block; a large count on several
-// threads, in rounds of at most recordsPerRound records, the same bytes.
-template <typename T>
-void StoreRecords(CArchive& ar, std::vector<T>& block, std::size_t count,
-                  std::size_t recordsPerRound = kRecordsPerRound) {
-  if (parallel_chunks::ThreadsFor(count) == 1) {
+void StoreRecords(CArchive& ar, std::vector<T>& block, std::size_t count) {
+  const int threads = parallel_chunks::ThreadsFor(count);
+  if (threads == 1) {
     StoreRange(ar, block, 0, count);
     return;
   }
-  const std::size_t rounds = (count + recordsPerRound - 1) / recordsPerRound;
-  for (std::size_t round = 0; round < rounds; ++round) {
-    StoreChunks(ar, block, count * round / rounds, count * (round + 1) / rounds);
-  }
+  const auto store = [&block](CArchive& piece, std::size_t begin, std::size_t end) {
+    StoreRange(piece, block, begin, end);
+  };
+  ChunkedStore(ar, count, store, threads).Run();
 }
 
 }  // namespace database_file

@@ -265,6 +265,14 @@ void CArchive::GrowBuffer(std::size_t size) {
   put_.end = out_.size();
 }
 
+void CArchive::Reserve(std::size_t size) {
+  RequireStoring();
+  if (!writer_ && size >= put_.Room()) {
+    out_.resize(put_.next + size + 1);
+    put_.end = out_.size();
+  }
+}
+
 // Without a second thread the calling thread simply goes on writing.
 void CArchive::StartWriteBehind() {
   try {

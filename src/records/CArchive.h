@@ -129,6 +129,10 @@ class CArchive {
   // The buffer is cut to them, so the reference holds until the next write.
   const std::string& GetBytes();
 
+  // Storing into memory: room for `size` more bytes at once, so that a
+  // store of a known size grows its buffer no further.
+  void Reserve(std::size_t size);
+
   // Storing into a file: writes the buffer out and syncs the temporary file.
   void Finish();
   // Storing into a file: Finish, then rename the temporary file over the target.

@@ -336,27 +336,6 @@ TEST_F(DatabaseFileTest, ChunksOnManyThreadsWriteTheBytesOfOne) {
   EXPECT_TRUE(platform.prompts.Boxes().empty());
 }
 
-// A large block is stored in rounds of chunks: rounds of one record, of
-// fewer records than threads, of odd sizes and one round for all.
-TEST_F(DatabaseFileTest, RoundsOfChunksKeepTheBytes) {
-  std::vector<TextRecord> rows = TextRows(45);
-  const std::string path = PathOf("rounds.dat");
-  const auto store = [&](std::size_t recordsPerRound) {
-    CArchive ar = CArchive::StoreToFile(path);
-    database_file::StoreRecords(ar, rows, rows.size(), recordsPerRound);
-    ar.Close();
-    return ReadBytes(path);
-  };
-  OnOneThread();
-  const std::string alone = store(database_file::kRecordsPerRound);
-  ASSERT_GT(alone.size(), CArchive::kWriteBehindFrom);
-  InSmallChunks();
-  for (const std::size_t recordsPerRound : {1u, 5u, 7u, 13u, 44u, 45u, 1000u}) {
-    EXPECT_TRUE(store(recordsPerRound) == alone) << recordsPerRound;
-  }
-  parallel_chunks::SetLimits(0, 0);
-}
-
 // A failure while the chunks are stored, of the file in the first chunk or
 // while the others are added, or of a record in any chunk, is told as on one
 // thread (that of the first chunk when several fail) and leaves the old file.

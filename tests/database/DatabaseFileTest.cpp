@@ -307,17 +307,19 @@ std::vector<TextRecord> TextRows(std::size_t count) {
   return rows;
 }
 
-// One thread, whatever the count, or chunks of (about) three records on four.
+// One thread, whatever the count, or a thread for each three records, four
+// at most.
 void OnOneThread() { parallel_chunks::SetLimits(1, 1); }
-void InSmallChunks() { parallel_chunks::SetLimits(4, 3); }
+void InSmallPieces() { parallel_chunks::SetLimits(4, 3); }
 
 }  // namespace
 
-// Written in small chunks on several threads, a file has the bytes written
-// on one: counts around the chunk edges (4 chunks from 12 records on, edges
-// at multiples of 3), texts across the store buffer and past the size from
-// which a second thread writes.
-TEST_F(DatabaseFileTest, ChunksOnManyThreadsWriteTheBytesOfOne) {
+// Written in small pieces on several threads, a file has the bytes written
+// on one: counts around the edges (one thread up to 5 records, two from 6,
+// three from 9, four from 12; pieces of one record up to seven), texts
+// across the store buffer and past the size from which a second thread
+// writes.
+TEST_F(DatabaseFileTest, PiecesOnManyThreadsWriteTheBytesOfOne) {
   const std::string path = PathOf("pelkums.dat");
   const CStr label = CurrencyLabelOf(kUmsatz);
   std::size_t largest = 0;
@@ -326,7 +328,7 @@ TEST_F(DatabaseFileTest, ChunksOnManyThreadsWriteTheBytesOfOne) {
     OnOneThread();
     ASSERT_TRUE(WriteDatabase(rows, static_cast<int>(count), path, label));
     const std::string alone = ReadBytes(path);
-    InSmallChunks();
+    InSmallPieces();
     ASSERT_TRUE(WriteDatabase(rows, static_cast<int>(count), path, label));
     EXPECT_TRUE(ReadBytes(path) == alone) << count;  // not printed: megabytes
     largest = std::max(largest, alone.size());
@@ -336,10 +338,11 @@ TEST_F(DatabaseFileTest, ChunksOnManyThreadsWriteTheBytesOfOne) {
   EXPECT_TRUE(platform.prompts.Boxes().empty());
 }
 
-// A failure while the chunks are stored, of the file in the first chunk or
-// while the others are added, or of a record in any chunk, is told as on one
-// thread (that of the first chunk when several fail) and leaves the old file.
-TEST_F(DatabaseFileTest, AFailingChunkLeavesTheOldFile) {
+// A failure while the pieces are stored, of the file early on or while later
+// pieces are added (by the second thread writing), or of a record in any
+// piece, is told as on one thread (that of the first record in order when
+// several fail) and leaves the old file.
+TEST_F(DatabaseFileTest, AFailingPieceLeavesTheOldFile) {
   using Failure = TextRecord::Failure;
   const std::string damaged = CArchiveException(CArchiveException::Reason::kDamaged).what();
   struct Case {
@@ -349,18 +352,18 @@ TEST_F(DatabaseFileTest, AFailingChunkLeavesTheOldFile) {
     std::string told;  // empty: the write failure, whatever its words
   };
   const Case cases[] = {
-      {"the file is full in the first chunk", 64, {}, ""},
-      {"the file is full while later chunks are added", 3u << 20, {}, ""},
-      {"a record of the first chunk", 0, {{3, Failure::kArchive}}, damaged},
-      {"a record of a later chunk", 0, {{60, Failure::kArchive}}, damaged},
-      {"no memory in the last chunk", 0, {{100, Failure::kMemory}}, kOutOfMemoryText},
-      {"two chunks fail", 0, {{30, Failure::kArchive}, {80, Failure::kMemory}}, damaged},
-      {"two chunks fail, the other way", 0, {{30, Failure::kMemory}, {80, Failure::kArchive}},
+      {"the file is full at once", 64, {}, ""},
+      {"the file is full while later pieces are added", 3u << 20, {}, ""},
+      {"a record of the first piece", 0, {{3, Failure::kArchive}}, damaged},
+      {"a record of a later piece", 0, {{60, Failure::kArchive}}, damaged},
+      {"no memory in the last piece", 0, {{100, Failure::kMemory}}, kOutOfMemoryText},
+      {"two pieces fail", 0, {{30, Failure::kArchive}, {80, Failure::kMemory}}, damaged},
+      {"two pieces fail, the other way", 0, {{30, Failure::kMemory}, {80, Failure::kArchive}},
        kOutOfMemoryText},
   };
   const std::string path = PathOf("pelkums.dat");
   const std::string old = Header(259, "pelk-umsdbase", "", 0);
-  InSmallChunks();
+  InSmallPieces();
   for (const Case& c : cases) {
     WriteBytes(path, old);
     platform.prompts.Reset();

@@ -52,7 +52,14 @@ void ChunkedStore::Write(std::size_t piece) {
     lock.unlock();
     store_(ar_, Begin(piece), Begin(piece + 1));
   } else {
-    changed_.wait(lock, [&p] { return p.done; });
+    // Waiting, the calling thread stores the next piece like the others.
+    while (!p.done) {
+      if (MayTake()) {
+        TakeAndStore(lock);
+      } else {
+        changed_.wait(lock);
+      }
+    }
     if (p.failure) std::rethrow_exception(p.failure);
     lock.unlock();
     const std::string& bytes = p.bytes.GetBytes();
@@ -67,17 +74,26 @@ void ChunkedStore::Write(std::size_t piece) {
 
 // Takes the next piece while the archive is not too far behind.
 void ChunkedStore::Work() {
+  std::unique_lock lock(mutex_);
   for (;;) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] {
-      return stopped_ || taken_ == pieces_.size() || taken_ < written_ + ahead_;
-    });
+    changed_.wait(lock, [this] { return stopped_ || taken_ == pieces_.size() || MayTake(); });
     if (stopped_ || taken_ == pieces_.size()) return;
-    const std::size_t piece = taken_++;
-    const std::size_t sizeHint = sizeHint_;
-    lock.unlock();
-    StoreInMemory(piece, sizeHint);
+    TakeAndStore(lock);
   }
+}
+
+// Under the lock: a piece is left and the archive is not too far behind.
+bool ChunkedStore::MayTake() const {
+  return !stopped_ && taken_ < pieces_.size() && taken_ < written_ + ahead_;
+}
+
+// Takes the next piece and stores it into memory, without the lock.
+void ChunkedStore::TakeAndStore(std::unique_lock<std::mutex>& lock) {
+  const std::size_t piece = taken_++;
+  const std::size_t sizeHint = sizeHint_;
+  lock.unlock();
+  StoreInMemory(piece, sizeHint);
+  lock.lock();
 }
 
 // Stores the piece into memory, with room for a little more than the last

@@ -14,7 +14,8 @@
 // other threads store pieces into memory, at most a few pieces ahead of the
 // archive; the calling thread goes through the pieces in order, adds each
 // one that is done to the archive and stores each one no other thread has
-// taken straight into it. A failure stops the store at the first piece (in
+// taken straight into it (waiting for a piece, it stores the next ones into
+// memory like the others). A failure stops the store at the first piece (in
 // order) that failed, and is thrown as it was thrown there.
 class ChunkedStore {
  public:
@@ -41,6 +42,8 @@ class ChunkedStore {
 
   std::size_t Begin(std::size_t piece) const { return count_ * piece / pieces_.size(); }
   void Work();
+  bool MayTake() const;
+  void TakeAndStore(std::unique_lock<std::mutex>& lock);
   void WriteAll();
   void Write(std::size_t piece);
   void StoreInMemory(std::size_t piece, std::size_t sizeHint);

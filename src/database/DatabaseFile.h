@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "CRecordSlot.h"
+#include "ChunkedStore.h"
 #include "DatabaseMessages.h"
 #include "DatabaseTables.h"
+#include "ParallelChunks.h"
 #include "platform/CurrencyQuestion.h"
 #include "platform/Platform.h"
 #include "records/CArchive.h"
@@ -16,6 +18,30 @@
 
 // One database file: the version, the magic, the currency label, the count,
 // then the records, each in its type's archive layout.
+
+namespace database_file {
+
+template <typename T>
+void StoreRange(CArchive& ar, std::vector<T>& block, std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end; ++i) block[i].Serialize(ar, 0);
+}
+
+// Stores the first `count` records of the block, a large count on several
+// threads (storing only reads the records), the same bytes.
+template <typename T>
+void StoreRecords(CArchive& ar, std::vector<T>& block, std::size_t count) {
+  const int threads = parallel_chunks::ThreadsFor(count);
+  if (threads == 1) {
+    StoreRange(ar, block, 0, count);
+    return;
+  }
+  const auto store = [&block](CArchive& piece, std::size_t begin, std::size_t end) {
+    StoreRange(piece, block, begin, end);
+  };
+  ChunkedStore(ar, count, store, threads).Run();
+}
+
+}  // namespace database_file
 
 // Writes the header and the first `count` records into an archive; throws
 // CArchiveException on failure.
@@ -26,7 +52,7 @@ void StoreDatabase(CArchive& ar, std::vector<T>& block, int count, const CStr& c
   ar.WriteString(GlobalConstants::Get().DatabaseMagics[type]);
   ar.WriteString(currencyLabel);
   ar.Write<std::int32_t>(count);
-  for (int i = 0; i < count; ++i) block[static_cast<std::size_t>(i)].Serialize(ar, 0);
+  database_file::StoreRecords(ar, block, static_cast<std::size_t>(std::max(count, 0)));
 }
 
 // Writes a database file by safe replace: on failure the old file stays as

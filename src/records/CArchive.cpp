@@ -219,7 +219,9 @@ void CArchive::OpenReadWindow() {
 void CArchive::WriteRaw(const void* source, std::size_t size) {
   RequireStoring();
   if (!writer_) {
-    out_.append(static_cast<const char*>(source), size);
+    if (size >= put_.Room()) GrowBuffer(size);
+    std::memcpy(out_.data() + put_.next, source, size);
+    put_.next += size;
     return;
   }
   const char* bytes = static_cast<const char*>(source);
@@ -234,9 +236,15 @@ void CArchive::WriteRaw(const void* source, std::size_t size) {
 }
 
 // Writes the filled part of a file's buffer; the whole buffer is free again.
-// Once a file has grown large, the writing moves to a second thread.
+// Once a file has grown large, the writing moves to a second thread. A
+// memory archive keeps its bytes: its buffer is only cut to them.
 void CArchive::FlushBuffer() {
-  if (!writer_ || put_.next == 0) return;
+  if (!writer_) {
+    out_.resize(put_.next);
+    put_.end = put_.next;
+    return;
+  }
+  if (put_.next == 0) return;
   if (!behind_ && flushed_ >= kWriteBehindFrom) StartWriteBehind();
   if (behind_) {
     behind_->Hand(out_, put_.next);
@@ -246,6 +254,23 @@ void CArchive::FlushBuffer() {
   flushed_ += put_.next;
   put_.next = 0;
   put_.end = out_.size();
+}
+
+// A memory archive: room for `size` more bytes and one to spare (the inline
+// path, as in a file's buffer, never fills the last byte). The buffer at
+// least doubles, so that storing stays linear.
+void CArchive::GrowBuffer(std::size_t size) {
+  constexpr std::size_t kFirstSize = 4096;
+  out_.resize(std::max({put_.next + size + 1, out_.size() * 2, kFirstSize}));
+  put_.end = out_.size();
+}
+
+void CArchive::Reserve(std::size_t size) {
+  RequireStoring();
+  if (!writer_ && size >= put_.Room()) {
+    out_.resize(put_.next + size + 1);
+    put_.end = out_.size();
+  }
 }
 
 // Without a second thread the calling thread simply goes on writing.
@@ -280,6 +305,12 @@ std::string CArchive::ReadBytes(std::size_t size) {
 }
 
 void CArchive::WriteBytes(const void* source, std::size_t size) { WriteRaw(source, size); }
+
+const std::string& CArchive::GetBytes() {
+  if (writer_) return kNoBytes;
+  if (IsStoring() && !closed_) FlushBuffer();
+  return out_;
+}
 
 // One length prefix; sets wide when it is the marker of a UTF-16 string, whose
 // own prefix then follows. A second marker is damage, not a longer chain.

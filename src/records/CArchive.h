@@ -36,9 +36,10 @@ concept ArchiveNumber =
 // input ends in the exception, never in an overrun or a huge allocation.
 //
 // A file is read through a buffer of 64 KiB and stored through one of
-// 256 KiB; a value that fits into the store buffer is copied there inline,
-// everything else (a full buffer, a memory archive, an archive of the other
-// direction or closed) takes the checked path. Once a stored file passes
+// 256 KiB; a memory archive stores into a buffer that doubles when full. A
+// value that fits into the store buffer is copied there inline, everything
+// else (a full buffer, an archive of the other direction or closed) takes the
+// checked path. Once a stored file passes
 // 2 MiB, full buffers are written by a second thread while the next one
 // fills; its failures surface as the same exceptions, at the next full
 // buffer or at Finish. A file is stored by safe replace:
@@ -125,7 +126,12 @@ class CArchive {
   CArchive& operator>>(CStr& text) { text = ReadString(); return *this; }
 
   // Storing into memory: the bytes written so far (empty for other archives).
-  const std::string& GetBytes() const { return writer_ ? kNoBytes : out_; }
+  // The buffer is cut to them, so the reference holds until the next write.
+  const std::string& GetBytes();
+
+  // Storing into memory: room for `size` more bytes at once, so that a
+  // store of a known size grows its buffer no further.
+  void Reserve(std::size_t size);
 
   // Storing into a file: writes the buffer out and syncs the temporary file.
   void Finish();
@@ -201,6 +207,7 @@ class CArchive {
   std::uint32_t ReadStringLength(bool& wide);
   CStr ReadWideChars(std::uint32_t count);
   void FlushBuffer();
+  void GrowBuffer(std::size_t size);
   void StartWriteBehind();
 
   bool loading_;
@@ -210,8 +217,9 @@ class CArchive {
   // (in memory) or the buffer not yet written to the file.
   std::string data_;
   std::string out_;
-  // Storing into a file: the free part of out_, whose whole size is the buffer.
-  // Empty for every other archive.
+  // Storing: the free part of out_, whose whole size is the buffer (a memory
+  // archive's is cut to the bytes written when they are asked for). Empty for
+  // every other archive.
   Window put_;
   // Loading: get_.next is the next byte in data_; up to get_.end the bytes
   // are in the buffer and within the input. Empty for every other archive.

@@ -9,8 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <optional>
 
 #include "ByteWriter.h"
+#include "FileSizeLimit.h"
+#include "database/ParallelChunks.h"
 #include "platform/TestPlatform.h"
 #include "records/Comparison.h"
 #include "records/Rounding.h"
@@ -266,4 +270,121 @@ TEST_F(DatabaseFileTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
   EXPECT_EQ(Texts().back().ToUtf8(), "Die Produktdatenbank konnte nicht ordnungsgemäß gespeichert werden!");
+}
+
+namespace {
+
+// A record with a text of any length, standing in for the large stored
+// types; storing it may fail as a record can: with a damaged archive or
+// without memory.
+struct TextRecord {
+  enum class Failure { kNone, kArchive, kMemory };
+  static constexpr int kRecordType = kUmsatz;
+  std::int32_t key = 0;
+  CStr text;
+  Failure failure = Failure::kNone;
+
+  bool Serialize(CArchive& ar, int) {
+    if (ar.IsStoring() && failure == Failure::kArchive) {
+      throw CArchiveException(CArchiveException::Reason::kDamaged);
+    }
+    if (ar.IsStoring() && failure == Failure::kMemory) throw std::bad_alloc();
+    ar.Transfer(key);
+    ar.Transfer(text);
+    return true;
+  }
+};
+
+// Texts of every length prefix, short and long, some as long as a good part
+// of the store buffer: nine rows take about 500 KB.
+std::vector<TextRecord> TextRows(std::size_t count) {
+  constexpr std::size_t kLengths[] = {0, 1, 254, 255, 65533, 65534, 65535, 300000, 7};
+  std::vector<TextRecord> rows(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    rows[i].key = static_cast<std::int32_t>(i);
+    rows[i].text = CStr::FromBytes(std::string(kLengths[i % 9], static_cast<char>('a' + i % 26)));
+  }
+  return rows;
+}
+
+// One thread, whatever the count, or a thread for each three records, four
+// at most.
+void OnOneThread() { parallel_chunks::SetLimits(1, 1); }
+void InSmallPieces() { parallel_chunks::SetLimits(4, 3); }
+
+}  // namespace
+
+// Written in small pieces on several threads, a file has the bytes written
+// on one: counts around the edges (one thread up to 5 records, two from 6,
+// three from 9, four from 12; pieces of one record up to seven), texts
+// across the store buffer and past the size from which a second thread
+// writes.
+TEST_F(DatabaseFileTest, PiecesOnManyThreadsWriteTheBytesOfOne) {
+  const std::string path = PathOf("pelkums.dat");
+  const CStr label = CurrencyLabelOf(kUmsatz);
+  std::size_t largest = 0;
+  for (const std::size_t count : {0u, 1u, 2u, 5u, 6u, 7u, 11u, 12u, 13u, 101u}) {
+    std::vector<TextRecord> rows = TextRows(count);
+    OnOneThread();
+    ASSERT_TRUE(WriteDatabase(rows, static_cast<int>(count), path, label));
+    const std::string alone = ReadBytes(path);
+    InSmallPieces();
+    ASSERT_TRUE(WriteDatabase(rows, static_cast<int>(count), path, label));
+    EXPECT_TRUE(ReadBytes(path) == alone) << count;  // not printed: megabytes
+    largest = std::max(largest, alone.size());
+  }
+  parallel_chunks::SetLimits(0, 0);
+  EXPECT_GT(largest, CArchive::kWriteBehindFrom);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// A failure while the pieces are stored, of the file early on or while later
+// pieces are added (by the second thread writing), or of a record in any
+// piece, is told as on one thread (that of the first record in order when
+// several fail) and leaves the old file.
+TEST_F(DatabaseFileTest, AFailingPieceLeavesTheOldFile) {
+  using Failure = TextRecord::Failure;
+  const std::string damaged = CArchiveException(CArchiveException::Reason::kDamaged).what();
+  struct Case {
+    const char* name;
+    rlim_t fileLimit;  // 0: none
+    std::vector<std::pair<std::size_t, Failure>> failing;
+    std::string told;  // empty: the write failure, whatever its words
+  };
+  const Case cases[] = {
+      {"the file is full at once", 64, {}, ""},
+      {"the file is full while later pieces are added", 3u << 20, {}, ""},
+      {"a record of the first piece", 0, {{3, Failure::kArchive}}, damaged},
+      {"a record of a later piece", 0, {{60, Failure::kArchive}}, damaged},
+      {"no memory in the last piece", 0, {{100, Failure::kMemory}}, kOutOfMemoryText},
+      {"two pieces fail", 0, {{30, Failure::kArchive}, {80, Failure::kMemory}}, damaged},
+      {"two pieces fail, the other way", 0, {{30, Failure::kMemory}, {80, Failure::kArchive}},
+       kOutOfMemoryText},
+  };
+  const std::string path = PathOf("pelkums.dat");
+  const std::string old = Header(259, "pelk-umsdbase", "", 0);
+  InSmallPieces();
+  for (const Case& c : cases) {
+    WriteBytes(path, old);
+    platform.prompts.Reset();
+    std::vector<TextRecord> rows = TextRows(101);
+    for (const auto& [index, failure] : c.failing) rows[index].failure = failure;
+    bool written = true;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (c.fileLimit != 0) limit.emplace(c.fileLimit);
+      written = WriteDatabase(rows, 101, path, CurrencyLabelOf(kUmsatz));
+    }
+    EXPECT_FALSE(written) << c.name;
+    EXPECT_EQ(ReadBytes(path), old) << c.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << c.name;
+    const std::vector<CStr> texts = Texts();
+    ASSERT_EQ(texts.size(), 2u) << c.name;
+    if (!c.told.empty()) {
+      EXPECT_EQ(texts[0].ToUtf8(), c.told) << c.name;
+    }
+    EXPECT_EQ(texts[1].ToUtf8(), "Die Umsatzdatenbank konnte nicht ordnungsgemäß gespeichert werden!")
+        << c.name;
+  }
+  parallel_chunks::SetLimits(0, 0);
 }

@@ -1,4 +1,5 @@
 #include "ByteWriter.h"
+#include "FileSizeLimit.h"
 #include "records/ArchiveFields.h"
 #include "records/CArchive.h"
 
@@ -94,6 +95,25 @@ TEST(CArchive, LongPrefixesAreReadEvenWhenShorterFormsWouldDo) {
   CArchive in = CArchive::LoadFromBytes(Bytes({0xFF, 0x02, 0x00, 'a', 'b', 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 'c'}));
   EXPECT_EQ(in.ReadString(), CStr("ab"));
   EXPECT_EQ(in.ReadString(), CStr("c"));
+}
+
+// A memory archive grows its buffer as it goes; asked for its bytes on the
+// way, it gives exactly those written and goes on after them.
+TEST(CArchive, MemoryArchiveGivesItsBytesAtAnyPoint) {
+  CArchive out = CArchive::StoreToMemory();
+  EXPECT_EQ(out.GetBytes(), "");
+  ByteWriter expected;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string text(static_cast<std::size_t>(i % 300), 'x');
+    out << std::int32_t{i} << CStr::FromBytes(text);
+    expected.I32(i).Str(text);
+    if (i % 97 == 0) {
+      ASSERT_EQ(out.GetBytes(), expected.Bytes()) << i;
+    }
+  }
+  out.WriteBytes("", 0);
+  out.Close();
+  EXPECT_EQ(out.GetBytes(), expected.Bytes());
 }
 
 TEST(CArchive, EmptyDatabaseHeaderHasTheDocumentedBytes) {
@@ -385,29 +405,6 @@ TEST_F(CArchiveFileTest, ValuesSplitByBufferEdgesKeepTheirBytes) {
   }
   EXPECT_EQ(in.Remaining(), 0u);
 }
-
-// Files may not grow beyond a limit for the duration of a test; writing past
-// it fails with EFBIG instead of ending the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit lowered = previous_;
-    lowered.rlim_cur = limit;
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(CArchiveFileTest, WriteFailuresAreReportedAndKeepTheOldFile) {
   constexpr std::size_t kTextSize = 1000;

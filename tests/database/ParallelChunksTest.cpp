@@ -79,7 +79,9 @@ TEST(ParallelChunks, TwoPassesSideBySide) {
         });
     EXPECT_EQ(firstOn, caller);
     EXPECT_EQ(secondOn == caller, !sideBySide);
-    if (!sideBySide) EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    if (!sideBySide) {
+      EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    }
 
     std::atomic<int> ran{0};
     try {

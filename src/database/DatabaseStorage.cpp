@@ -19,11 +19,6 @@ namespace {
 
 const CStr kCheckCaption("Überprüfung der Datenbanken ...");
 
-// The databases of which the derived pass writes only fields that are not
-// stored: the sales (names, product and group texts, total) and the
-// appointments (customer head, group names, the sales booked at them).
-constexpr int kWrittenBesideDerivedPass = kDbUmsaetze | kDbTermine;
-
 void ShowStep(const CStr& text) {
   if (Progress* progress = Platform::GetProgress()) progress->Step(text);
 }
@@ -108,14 +103,6 @@ PendingWrite Write(CDatabaseSet& set, CRecordSlot<T>& slot) {
     write.failure = kOutOfMemoryText;
   }
   return write;
-}
-
-// Writes the flagged slots to their temporary files, in slot order.
-void WriteFlagged(CDatabaseSet& set, int flags, std::vector<PendingWrite>& pending) {
-  set.ForEachSlot([&](auto& slot) {
-    using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
-    if ((flags & FlagOf(Record::kRecordType)) != 0) pending.push_back(Write(set, slot));
-  });
 }
 
 // Syncs every written file and, when all are whole on disk, replaces the old
@@ -211,26 +198,25 @@ CDatabaseSet::LoadOutcome Load(CDatabaseSet& set) {
 bool Save(CDatabaseSet& set, int flags) {
   std::vector<PendingWrite> pending;
   const bool checked = set.CheckDatabases();
-  if (!checked) ReportRefusedSave();
-  // Files whose stored fields the derived pass never writes are even
-  // written beside it; the others before it.
-  const bool besideDerivedPass = checked && (flags & ~kWrittenBesideDerivedPass) == 0;
-  if (checked && !besideDerivedPass) WriteFlagged(set, flags, pending);
+  if (checked) {
+    set.ForEachSlot([&](auto& slot) {
+      using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
+      if ((flags & FlagOf(Record::kRecordType)) != 0) pending.push_back(Write(set, slot));
+    });
+  } else {
+    ReportRefusedSave();
+  }
   set.ComputeObservationPeriods(set.BzrMode, set.BZR1, set.BZR2);
-  if (!checked || flags == kDbNone) {
+  if (pending.empty()) {
     Derive(set);
   } else {
-    // The archives hold their own copy of the written bytes: the disk syncs
-    // while the derived data are computed.
-    const auto store = [&] {
-      if (besideDerivedPass) WriteFlagged(set, flags, pending);
-      SyncAndCommit(pending);
-    };
-    std::jthread storing;
+    // The disk syncs while the derived data are computed: the archives hold
+    // their own copy of the written bytes.
+    std::jthread syncing;
     try {
-      storing = std::jthread(store);
+      syncing = std::jthread([&pending] { SyncAndCommit(pending); });
     } catch (const std::system_error&) {
-      store();  // no thread to be had
+      SyncAndCommit(pending);  // no thread to be had
     }
     Derive(set);
   }

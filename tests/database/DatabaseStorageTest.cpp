@@ -187,10 +187,10 @@ TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll
   EXPECT_EQ(set->Umsaetze.At(0).GetArtikelBezeichnung().ToUtf8(), "Creme");
 }
 
-// The sales file alone is written while the derived data are computed: it is
-// saved, or on a full disk kept as it was and told once, and either way the
-// derived data are there afterwards.
-TEST_F(DatabaseStorageTest, TheSalesAloneAreWrittenBesideTheDerivedPass) {
+// The sales file alone, as an edit of a sale saves it: it is saved, or on a
+// full disk kept as it was and told once, and either way the derived data are
+// there afterwards.
+TEST_F(DatabaseStorageTest, TheSalesAloneAreSavedOrKeptAndTheDataDerived) {
   for (const bool diskFull : {false, true}) {
     SCOPED_TRACE(diskFull ? "disk full" : "saved");
     fs::remove_all(dir_);

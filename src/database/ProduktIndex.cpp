@@ -8,7 +8,8 @@ ProduktIndex::ProduktIndex(const CProduktArray& produkte) : produkte_(produkte) 
   const auto count = static_cast<std::size_t>(produkte.GetCount());
   std::size_t size = 16;
   while (size < count * 2) size *= 2;
-  table_.resize(size);
+  table_.assign(size, kFree);
+  ambiguous_.assign(count, 0);
   mask_ = size - 1;
   offsets_.reserve(count + 1);
   offsets_.push_back(0);
@@ -20,18 +21,21 @@ ProduktIndex::ProduktIndex(const CProduktArray& produkte) : produkte_(produkte) 
     offsets_.push_back(folded_.size());
     const std::uint64_t hash = HashFolded(bytes);
     Entry& entry = table_[EntryOf(bytes, hash)];
-    if (entry.first < 0) {
-      entry = {hash, static_cast<int>(i), false};
+    if (entry == kFree) {
+      entry = EntryFor(hash, static_cast<int>(i));
     } else {
-      entry.ambiguous = true;
+      ambiguous_[static_cast<std::size_t>(FirstOf(entry))] = 1;
     }
   }
 }
 
 int ProduktIndex::Find(const CStr& bestellNr) const {
   const std::string& bytes = bestellNr.Bytes();
-  const Entry& entry = table_[EntryOf(bytes, HashFolded(bytes))];
-  return entry.ambiguous ? produkte_.FindByNumber(bestellNr) : entry.first;
+  const int first = FirstOf(table_[EntryOf(bytes, HashFolded(bytes))]);
+  if (first >= 0 && ambiguous_[static_cast<std::size_t>(first)] != 0) {
+    return produkte_.FindByNumber(bestellNr);
+  }
+  return first;
 }
 
 // FNV-1a over the folded bytes.
@@ -59,7 +63,8 @@ bool ProduktIndex::FoldsTo(const std::string& bytes, int product) const {
 // An entry is only taken once its product's folded number is stored.
 std::size_t ProduktIndex::EntryOf(const std::string& bytes, std::uint64_t hash) const {
   std::size_t at = static_cast<std::size_t>(hash) & mask_;
-  while (table_[at].first >= 0 && (table_[at].hash != hash || !FoldsTo(bytes, table_[at].first))) {
+  while (table_[at] != kFree &&
+         (!SameHash(table_[at], hash) || !FoldsTo(bytes, FirstOf(table_[at])))) {
     at = (at + 1) & mask_;
   }
   return at;

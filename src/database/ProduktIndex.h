@@ -20,11 +20,17 @@ class ProduktIndex {
   int Find(const CStr& bestellNr) const;
 
  private:
-  struct Entry {
-    std::uint64_t hash = 0;
-    int first = -1;          // the first product with the number; -1: a free entry
-    bool ambiguous = false;  // further products have it too
-  };
+  // An entry of the table: the upper half of the number's hash and one more
+  // than the index of the first product with the number; 0: a free entry.
+  using Entry = std::uint64_t;
+  static constexpr Entry kFree = 0;
+  static Entry EntryFor(std::uint64_t hash, int first) {
+    return (hash & 0xFFFFFFFF00000000ull) | static_cast<std::uint32_t>(first + 1);
+  }
+  static int FirstOf(Entry entry) { return static_cast<int>(entry & 0xFFFFFFFFu) - 1; }
+  static bool SameHash(Entry entry, std::uint64_t hash) {
+    return (entry & 0xFFFFFFFF00000000ull) == (hash & 0xFFFFFFFF00000000ull);
+  }
 
   // The hash of the number folded to lower case: equal for numbers that
   // compare equal ignoring case.
@@ -36,6 +42,8 @@ class ProduktIndex {
 
   const CProduktArray& produkte_;
   std::vector<Entry> table_;
+  // Per product: whether further products hold its number (in another case).
+  std::vector<unsigned char> ambiguous_;
   // The folded numbers one after the other, product i's from offsets_[i] to
   // offsets_[i + 1]: small enough to stay in the cache beside the table.
   std::string folded_;

@@ -172,13 +172,15 @@ std::vector<int> SortedRecordOrder(const std::vector<T>& rows, int lo, int hi, c
 // sorting references to them and then moving each record once into its place.
 enum class RecordSortPath { kDirect, kThroughRefs };
 
-// Records from this size on are sorted through references. Every record type
-// of the databases and lists is larger (168 bytes and more) and sorts faster
-// so, from 1.1 times for 200,000 sales to 2.4 times for 10,000 customers.
-// Smaller records (as the rows of 48 to 104 bytes measured) lose up to half
-// as much again on 200,000 rows: the direct sort reads its records side by
-// side in memory, while references reach records scattered over the array.
-inline constexpr std::size_t kSortThroughRefsFromBytes = 128;
+// Records from this size on are sorted through references. Swapping a large
+// record costs more than a swap of references, but a comparison through a
+// reference reaches a record anywhere in the array, while the direct sort
+// reads its records side by side: on a million sales (280 bytes) or 90,000
+// birthday rows (168 bytes) the references were up to 1.4 times slower, on
+// 10,000 customers (1136 bytes) 2.5 times faster and on 90,000 still 1.7
+// times. The records of 312 bytes and more (children, products, plans,
+// customers) were faster through references on every size measured.
+inline constexpr std::size_t kSortThroughRefsFromBytes = 300;
 
 template <typename T>
 constexpr RecordSortPath DefaultRecordSortPath() {

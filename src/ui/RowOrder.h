@@ -13,18 +13,6 @@
 // searching for them again.
 namespace row_order {
 
-// A record seen through its index: what QuickSortRecords compares and swaps.
-template <typename T>
-struct IndexedRow {
-  const std::vector<T>* rows;
-  int index;
-
-  int CompareField(const IndexedRow& other, int field) const {
-    return (*rows)[static_cast<std::size_t>(index)].CompareField(
-        (*other.rows)[static_cast<std::size_t>(other.index)], field);
-  }
-};
-
 // The first count records in use, clamped to the vector.
 template <typename T>
 int UsedCount(const std::vector<T>& rows, int count) {
@@ -36,15 +24,7 @@ int UsedCount(const std::vector<T>& rows, int count) {
 // index of the record that belongs to row i.
 template <typename T, typename Keys>
 std::vector<int> SortedOrder(const std::vector<T>& rows, int count, const Keys& keys) {
-  count = UsedCount(rows, count);
-  std::vector<IndexedRow<T>> indexed;
-  indexed.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) indexed.push_back({&rows, i});
-  if (count > 1) QuickSortRecords(indexed, 0, count - 1, keys);
-  std::vector<int> order;
-  order.reserve(indexed.size());
-  for (const IndexedRow<T>& row : indexed) order.push_back(row.index);
-  return order;
+  return SortedRecordOrder(rows, 0, UsedCount(rows, count) - 1, keys);
 }
 
 // Moves the records into the order; records after the ordered ones stay.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "records/CStr.h"
@@ -117,6 +118,94 @@ TEST(RecordTemplates, QuickSortHandlesLargeSortedAndEqualInputs) {
     for (int i = 0; i < kRows; ++i) rows[i].nr = c.number(i);
     QuickSortRecords(rows, 0, kRows - 1, c.keys);
     EXPECT_TRUE(IsOrdered(rows, c.keys)) << c.name;
+  }
+}
+
+// A record large enough to be sorted through references; its names are too
+// long for a string's inner buffer, so a record moved wrongly loses them.
+struct WideRow : Row {
+  char padding[kSortThroughRefsFromBytes] = {};
+};
+static_assert(DefaultRecordSortPath<WideRow>() == RecordSortPath::kThroughRefs);
+static_assert(DefaultRecordSortPath<Row>() == RecordSortPath::kDirect);
+
+CStr LongNameOf(int tag) { return CStr::Format("Kundin mit einem langen Namen Nr. %06d", tag); }
+
+// count wide rows tagged 0..count-1 in order, with the numbers the case gives.
+std::vector<WideRow> WideRows(int count, int (*number)(int)) {
+  std::vector<WideRow> rows(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    rows[i].nr = number(i);
+    rows[i].group = static_cast<short>(number(i * 31 + 7) % 3);
+    rows[i].tag = i;
+    rows[i].name = LongNameOf(i);
+  }
+  return rows;
+}
+
+std::vector<int> TagsOf(const std::vector<WideRow>& rows) {
+  std::vector<int> tags;
+  for (const WideRow& row : rows) tags.push_back(row.tag);
+  return tags;
+}
+
+TEST(RecordTemplates, QuickSortThroughRefsGivesExactlyTheDirectOrder) {
+  constexpr int kRows = 2000;
+  const Keys byNumber{{1, 0, 0}, {1, 1, 1}};
+  const Keys byNumberDescThenGroup{{1, 3, 0}, {-1, 1, 1}};
+  const Keys byGroupThenNumberDesc{{3, 1, 0}, {1, -1, 1}};
+  struct Case {
+    const char* name;
+    int (*number)(int);
+    Keys keys;
+    int lo;
+    int hi;
+  };
+  const Case cases[] = {
+      {"random, many duplicates", [](int i) { return static_cast<int>((i * 2654435761u) >> 7) % 13; }, byNumber, 0,
+       kRows - 1},
+      {"random, two keys", [](int i) { return static_cast<int>((i * 40503u) ^ 0x5bd1) % 29; },
+       byNumberDescThenGroup, 0, kRows - 1},
+      {"random, group first", [](int i) { return static_cast<int>((i * 69069u) >> 3) % 101; },
+       byGroupThenNumberDesc, 0, kRows - 1},
+      {"all equal", [](int) { return 7; }, byNumber, 0, kRows - 1},
+      {"sorted", [](int i) { return i; }, byNumber, 0, kRows - 1},
+      {"reverse sorted", [](int i) { return kRows - i; }, byNumber, 0, kRows - 1},
+      {"sorted, descending keys", [](int i) { return i / 3; }, byNumberDescThenGroup, 0, kRows - 1},
+      {"sub-range", [](int i) { return static_cast<int>((i * 2654435761u) >> 9) % 17; }, byNumber, 311, 1204},
+      {"sub-range of equal keys", [](int) { return 3; }, byNumberDescThenGroup, 5, 1500},
+      {"range clamped to the vector", [](int i) { return (i * 7919) % 50; }, byNumber, -4, kRows + 9},
+      {"two rows", [](int i) { return -i; }, byNumber, 40, 41},
+      {"one row", [](int i) { return -i; }, byNumber, 40, 40},
+      {"empty range", [](int i) { return -i; }, byNumber, 41, 40},
+  };
+  for (const Case& c : cases) {
+    const std::vector<WideRow> original = WideRows(kRows, c.number);
+    std::vector<WideRow> direct = original;
+    std::vector<WideRow> throughRefs = original;
+    std::vector<WideRow> byDefault = original;
+    QuickSortRecordsVia(RecordSortPath::kDirect, direct, c.lo, c.hi, c.keys);
+    QuickSortRecordsVia(RecordSortPath::kThroughRefs, throughRefs, c.lo, c.hi, c.keys);
+    QuickSortRecords(byDefault, c.lo, c.hi, c.keys);
+
+    EXPECT_EQ(TagsOf(throughRefs), TagsOf(direct)) << c.name;
+    EXPECT_EQ(TagsOf(byDefault), TagsOf(direct)) << c.name;
+    const int lo = std::max(c.lo, 0);
+    const int hi = std::min(c.hi, kRows - 1);
+    const std::vector<int> order = SortedRecordOrder(original, c.lo, c.hi, c.keys);
+    ASSERT_EQ(static_cast<int>(order.size()), std::max(hi - lo + 1, 0)) << c.name;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      EXPECT_EQ(order[k] + lo, direct[lo + k].tag) << c.name << " at " << k;
+    }
+    for (int i = 0; i < kRows; ++i) {
+      const WideRow& row = throughRefs[i];
+      if (i < lo || i > hi) {
+        EXPECT_EQ(row.tag, i) << c.name << ": row outside the range moved";
+      }
+      EXPECT_EQ(row.name, LongNameOf(row.tag)) << c.name << " at " << i;
+      EXPECT_EQ(row.nr, original[row.tag].nr) << c.name << " at " << i;
+      EXPECT_EQ(row.group, original[row.tag].group) << c.name << " at " << i;
+    }
   }
 }
 

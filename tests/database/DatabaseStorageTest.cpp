@@ -1,14 +1,13 @@
 #include "database/DatabaseStorage.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "FileSizeLimit.h"
 #include "database/DatabaseFlags.h"
 #include "database/DatabaseTables.h"
 #include "platform/Platform.h"
@@ -166,14 +165,11 @@ TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll
   const std::string sales = Read("pelkums.dat");
 
   // The customers no longer fit on the "disk"; the small sales file would.
-  ::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const bool saved_ok = set->SaveDatabases(kDbKunden | kDbUmsaetze);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
+  bool saved_ok = false;
+  {
+    const FileSizeLimit limit(1000);
+    saved_ok = set->SaveDatabases(kDbKunden | kDbUmsaetze);
+  }
 
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(Read("pelkkun.dat"), customers);
@@ -203,14 +199,11 @@ TEST_F(DatabaseStorageTest, TheSalesAloneAreSavedOrKeptAndTheDataDerived) {
     const std::string customers = Read("pelkkun.dat");
     const std::string sales = Read("pelkums.dat");
 
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = static_cast<rlim_t>(sales.size());
-    if (diskFull) ::setrlimit(RLIMIT_FSIZE, &small);
-    const bool savedOk = set->SaveDatabases(kDbUmsaetze);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    bool savedOk = false;
+    {
+      const FileSizeLimit limit(diskFull ? static_cast<rlim_t>(sales.size()) : RLIM_INFINITY);
+      savedOk = set->SaveDatabases(kDbUmsaetze);
+    }
 
     EXPECT_EQ(savedOk, !diskFull);
     EXPECT_EQ(Read("pelkkun.dat"), customers);

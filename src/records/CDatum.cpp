@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "Comparison.h"
 #include "GlobalConstants.h"
@@ -464,6 +467,34 @@ int CDatum::CompareInvalidLast(const CDatum& other, bool byMonthDay) const {
     return std::tie(p.month, p.day, p.year, p.hour, p.minute, p.second);
   };
   return key(a) < key(b) ? -1 : (key(b) < key(a) ? 1 : 0);
+}
+
+namespace {
+
+// A finite number in its order: the sign bit set for positive numbers, every
+// bit flipped for negative ones. -0 counts as 0, as the comparison has it.
+std::uint64_t FiniteDoubleCode(double value) {
+  if (value == 0.0) value = 0.0;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+}  // namespace
+
+// Not valid: the largest code. A valid date's time is finite and its year
+// lies within 100..9999, so neither code below reaches it: month, day, year,
+// hour, minute and second side by side take 40 bits.
+SortCode CDatum::SortCodeInvalidLast(bool byMonthDay) const {
+  if (!IsValid()) return {std::numeric_limits<std::uint64_t>::max(), true};
+  if (!byMonthDay) return {FiniteDoubleCode(Chronological()), true};
+  Parts p{};
+  GetParts(p);
+  std::uint64_t code = 0;
+  for (const auto& [value, bits] : {std::pair{p.month, 4}, {p.day, 5}, {p.year, 14}, {p.hour, 5},
+                                    {p.minute, 6}, {p.second, 6}}) {
+    code = (code << bits) | (static_cast<std::uint64_t>(value) & ((std::uint64_t{1} << bits) - 1));
+  }
+  return {code, true};
 }
 
 bool CDatum::Match(int op, const CStr& condition) const {

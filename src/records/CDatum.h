@@ -78,6 +78,8 @@ class CDatum {
   // Sort order with null and invalid dates after all valid ones; byMonthDay
   // orders by month, day, year, hour, minute, second (birthday order).
   int CompareInvalidLast(const CDatum& other, bool byMonthDay) const;
+  // The same order as an exact sort code.
+  SortCode SortCodeInvalidLast(bool byMonthDay) const;
   // Tests the date against a condition text ("d.m.yyyy" or "d.m.yy", optionally
   // followed by "h:mm" or "h:mm:ss") with an operator code.
   bool Match(int op, const CStr& condition) const;

@@ -38,6 +38,10 @@ int CKaufListe::CustomCompare(const CKaufListe& other, int) const {
   return KindCompare(FieldKind::Date, m_aufbrauchDatum, other.m_aufbrauchDatum);
 }
 
+SortCode CKaufListe::CustomSortCode(int) const {
+  return KindSortCode(FieldKind::Date, m_aufbrauchDatum);
+}
+
 bool CKaufListe::CustomMatch(int, int op, const CStr& text) const {
   return KindMatch(FieldKind::Date, FieldNames{}, m_aufbrauchDatum, op, text);
 }

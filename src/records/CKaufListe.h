@@ -52,6 +52,7 @@ class CKaufListe {
   // conditions take the date itself.
   CStr CustomFieldText(int field) const;
   int CustomCompare(const CKaufListe& other, int field) const;
+  SortCode CustomSortCode(int field) const;
   bool CustomMatch(int field, int op, const CStr& text) const;
 
   std::int32_t GetKundenNr() const { return m_kundenNr; }

@@ -49,6 +49,10 @@ int CKinder::CustomCompare(const CKinder& other, int field) const {
   return field == kAgeField ? KindCompare(FieldKind::Count, m_alter, other.m_alter) : 0;
 }
 
+SortCode CKinder::CustomSortCode(int field) const {
+  return field == kAgeField ? KindSortCode(FieldKind::Count, m_alter) : SortCode{};
+}
+
 bool CKinder::CustomMatch(int field, int op, const CStr& text) const {
   return field == kAgeField && KindMatch(FieldKind::Count, FieldNames{}, m_alter, op, text);
 }

@@ -45,6 +45,7 @@ class CKinder {
   static std::span<const FieldDef<CKinder>> FieldDefs();
   CStr CustomFieldText(int field) const;
   int CustomCompare(const CKinder& other, int field) const;
+  SortCode CustomSortCode(int field) const;
   bool CustomMatch(int field, int op, const CStr& text) const;
 
   // ---- members

@@ -1,7 +1,9 @@
 #include "CStr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "CStringArrayEx.h"
@@ -147,6 +149,22 @@ int CStr::CompareEmptyLast(const CStr& other) const {
   if (IsEmpty()) return 1;
   if (other.IsEmpty()) return -1;
   return CompareNoCase(other);
+}
+
+// Seven folded bytes, missing ones as 0 (which sorts a shorter text first, as
+// the comparison does once the common bytes are equal), then the length up to
+// 8 in the lowest byte. The empty text sorts last: it takes the largest code,
+// which no other text reaches, as its lowest byte is at most 8.
+SortCode CStr::SortCodeEmptyLast() const {
+  if (IsEmpty()) return {std::numeric_limits<std::uint64_t>::max(), true};
+  constexpr int kBytes = 7;
+  const int length = GetLength();
+  std::uint64_t code = 0;
+  for (int i = 0; i < kBytes; ++i) {
+    code = (code << 8) | (i < length ? cp1252::FoldLower(GetAt(i)) : 0U);
+  }
+  code = (code << 8) | static_cast<std::uint64_t>(std::min(length, kBytes + 1));
+  return {code, length <= kBytes};
 }
 
 bool CStr::Match(int op, const CStr& reference) const {

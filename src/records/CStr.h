@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "SortCode.h"
+
 class CStringArrayEx;
 class TextMeasurer;
 
@@ -71,6 +73,9 @@ class CStr {
   int CompareNoCase(const CStr& other) const;
   // Case-insensitive order with empty texts after all others.
   int CompareEmptyLast(const CStr& other) const;
+  // The order of CompareEmptyLast as a sort code: the first seven folded
+  // bytes and the length; exact for texts of up to seven bytes.
+  SortCode SortCodeEmptyLast() const;
   // Tests the case-insensitive comparison with the reference against operator
   // codes 1..6; codes 0 and 7 never match here.
   bool Match(int op, const CStr& reference) const;

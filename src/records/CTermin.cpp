@@ -53,6 +53,10 @@ int CTermin::CustomCompare(const CTermin& other, int field) const {
   return field == kDateField ? KindCompare(FieldKind::DateTime, m_datum, other.m_datum) : 0;
 }
 
+SortCode CTermin::CustomSortCode(int field) const {
+  return field == kDateField ? KindSortCode(FieldKind::DateTime, m_datum) : SortCode{};
+}
+
 bool CTermin::CustomMatch(int field, int op, const CStr& text) const {
   return field == kDateField && KindMatch(FieldKind::DateTime, FieldNames{}, m_datum, op, text);
 }

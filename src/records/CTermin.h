@@ -51,6 +51,7 @@ class CTermin {
   static std::span<const FieldDef<CTermin>> FieldDefs();
   CStr CustomFieldText(int field) const;
   int CustomCompare(const CTermin& other, int field) const;
+  SortCode CustomSortCode(int field) const;
   bool CustomMatch(int field, int op, const CStr& text) const;
 
   // Sets the turnover to 0 and empties the order numbers and articles, before

@@ -145,6 +145,11 @@ int CZielPlan::CustomCompare(const CZielPlan& other, int field) const {
   }
 }
 
+// Only the month has a sort code; the period and the groups are compared.
+SortCode CZielPlan::CustomSortCode(int field) const {
+  return field == kMonthField ? KindSortCode(FieldKind::Date, m_monat) : SortCode{};
+}
+
 // A plan for all groups meets every condition on its groups.
 bool CZielPlan::GroupsHold(int field, int op, const CStr& text) const {
   if (HasAlleGruppen()) return IsOperator(op);

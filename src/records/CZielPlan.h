@@ -62,6 +62,7 @@ class CZielPlan {
   static std::span<const FieldDef<CZielPlan>> FieldDefs();
   CStr CustomFieldText(int field) const;
   int CustomCompare(const CZielPlan& other, int field) const;
+  SortCode CustomSortCode(int field) const;
   bool CustomMatch(int field, int op, const CStr& text) const;
 
   // ---- month computations

@@ -121,6 +121,27 @@ int KindCompare(FieldKind, const CStringArrayEx& a, const CStringArrayEx& b) {
   return a.Compare(b);
 }
 
+// ---- sort codes
+
+namespace {
+
+// Signed numbers in their order as unsigned ones.
+SortCode SignedCode(std::int64_t value) {
+  return {static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63), true};
+}
+
+}  // namespace
+
+SortCode KindSortCode(FieldKind, std::int32_t value) { return SignedCode(value); }
+SortCode KindSortCode(FieldKind, std::int16_t value) { return SignedCode(value); }
+SortCode KindSortCode(FieldKind, std::int8_t value) { return SignedCode(value); }
+
+SortCode KindSortCode(FieldKind, const CStr& value) { return value.SortCodeEmptyLast(); }
+
+SortCode KindSortCode(FieldKind kind, const CDatum& value) {
+  return value.SortCodeInvalidLast(kind == FieldKind::Anniversary);
+}
+
 // ---- condition tests
 
 bool KindMatch(FieldKind kind, const FieldNames& names, std::int32_t value, int op,

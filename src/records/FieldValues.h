@@ -8,6 +8,7 @@
 #include "CStr.h"
 #include "CStringArrayEx.h"
 #include "FieldKind.h"
+#include "SortCode.h"
 
 // Display text, order and condition test of one field value by its kind.
 // Status flags take the table of their names; every other kind ignores it.
@@ -46,6 +47,15 @@ int KindCompare(FieldKind kind, const CDatum& a, const CDatum& b);
 int KindCompare(FieldKind kind, const CDateWindow& a, const CDateWindow& b);
 int KindCompare(FieldKind kind, const CShortArray& a, const CShortArray& b);
 int KindCompare(FieldKind kind, const CStringArrayEx& a, const CStringArrayEx& b);
+
+// The sort codes of the values that have one; the codes keep the order of
+// KindCompare. Numbers and dates are exact; a text keeps its first seven
+// case-folded bytes and its length, and is exact up to seven bytes.
+SortCode KindSortCode(FieldKind kind, std::int32_t value);
+SortCode KindSortCode(FieldKind kind, std::int16_t value);
+SortCode KindSortCode(FieldKind kind, std::int8_t value);
+SortCode KindSortCode(FieldKind kind, const CStr& value);
+SortCode KindSortCode(FieldKind kind, const CDatum& value);
 
 bool KindMatch(FieldKind kind, const FieldNames& names, std::int32_t value, int op, const CStr& text);
 bool KindMatch(FieldKind kind, const FieldNames& names, std::int16_t value, int op, const CStr& text);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 #include "FieldValues.h"
@@ -34,6 +35,13 @@ template <typename T>
 bool IsKnown(int field) {
   return field >= 0 && field < static_cast<int>(T::FieldDefs().size());
 }
+
+// Whether the member holds a value that KindSortCode takes as it is.
+template <typename T, typename Member>
+inline constexpr bool kHasSortCode =
+    std::is_same_v<Member, std::int32_t T::*> || std::is_same_v<Member, std::int16_t T::*> ||
+    std::is_same_v<Member, std::int8_t T::*> || std::is_same_v<Member, CStr T::*> ||
+    std::is_same_v<Member, CDatum T::*>;
 
 }  // namespace record_fields
 
@@ -72,6 +80,28 @@ int CompareFieldOf(const T& a, const T& b, int field) {
           return 0;
         } else {
           return KindCompare(def->kind, a.*member, b.*member);
+        }
+      },
+      def->member);
+}
+
+// The sort code of a field, in the order of CompareFieldOf: custom fields
+// take the record's own CustomSortCode where it has one. Field 0, unknown
+// fields and kinds without a code give code 0, not exact, for every record.
+template <typename T>
+SortCode SortCodeOf(const T& record, int field) {
+  const FieldDef<T>* def = record_fields::Find<T>(field);
+  if (def == nullptr) return {};
+  if (def->kind == FieldKind::Custom) {
+    if constexpr (requires { record.CustomSortCode(field); }) return record.CustomSortCode(field);
+    return {};
+  }
+  return std::visit(
+      [&](auto member) -> SortCode {
+        if constexpr (record_fields::kHasSortCode<T, decltype(member)>) {
+          return KindSortCode(def->kind, record.*member);
+        } else {
+          return {};
         }
       },
       def->member);

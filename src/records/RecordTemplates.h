@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
+
+#include "RecordFields.h"
 
 // Templates shared by every record type: finding, sorting, removing and
 // copying records in their arrays. A record type offers IsEqual(const T&),
@@ -118,9 +121,87 @@ struct RecordRef {
   }
 };
 
+// A record seen through its index, with the sort codes of its three key
+// fields beside it (32 bytes in all). Most comparisons are decided by the
+// codes, without reaching the record; only equal codes that are not both
+// exact go on to the record's own comparison. Either way the result is the
+// record's.
+struct CodedRecordRef {
+  std::uint64_t code[3];
+  std::uint32_t index;  // from the first record sorted
+  std::uint32_t exact;  // bit k: code[k] is exact
+};
+
+// The keys of a sort of coded references, with the records they index.
+template <typename T, typename Keys>
+struct CodedKeys {
+  const T* first;
+  const Keys& keys;
+};
+
+template <typename T, typename Keys>
+int CompareByKeys(const CodedRecordRef& x, const CodedRecordRef& pivot, const CodedKeys<T, Keys>& coded) {
+  for (int k = 0; k < 3; ++k) {
+    int c = 0;
+    if (x.code[k] != pivot.code[k]) {
+      c = x.code[k] < pivot.code[k] ? -1 : 1;
+    } else if ((x.exact & pivot.exact & (1U << k)) == 0) {
+      c = coded.first[x.index].CompareField(coded.first[pivot.index], coded.keys.key[k]);
+    }
+    c *= coded.keys.dir[k];
+    if (c != 0) return c;
+  }
+  return 0;
+}
+
+template <typename T, typename Keys>
+CodedRecordRef CodedRefOf(const T& record, std::uint32_t index, const Keys& keys) {
+  CodedRecordRef ref{{}, index, 0};
+  for (int k = 0; k < 3; ++k) {
+    const SortCode sortCode = SortCodeOf(record, keys.key[k]);
+    ref.code[k] = sortCode.code;
+    if (sortCode.exact) ref.exact |= 1U << k;
+  }
+  return ref;
+}
+
+// The order of the n records from first, sorted as coded references.
+template <typename T, typename Keys>
+std::vector<int> CodedOrder(const T* first, int n, const Keys& keys) {
+  std::vector<CodedRecordRef> refs;
+  refs.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) refs.push_back(CodedRefOf(first[i], static_cast<std::uint32_t>(i), keys));
+  QuickSortRange(refs, 0, n - 1, CodedKeys<T, Keys>{first, keys});
+  std::vector<int> order;
+  order.reserve(refs.size());
+  for (const CodedRecordRef& ref : refs) order.push_back(static_cast<int>(ref.index));
+  return order;
+}
+
+// The order of the n records from first, sorted as plain references.
+template <typename T, typename Keys>
+std::vector<int> ReferencedOrder(const T* first, int n, const Keys& keys) {
+  std::vector<RecordRef<T>> refs;
+  refs.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) refs.push_back({first + i});
+  QuickSortRange(refs, 0, n - 1, keys);
+  std::vector<int> order;
+  order.reserve(refs.size());
+  for (const RecordRef<T>& ref : refs) order.push_back(static_cast<int>(ref.record - first));
+  return order;
+}
+
+// Asks the processor to fetch the record's bytes ahead of their use.
+template <typename T>
+void PrefetchRecord(const T& record) {
+  const auto* bytes = reinterpret_cast<const char*>(&record);
+  for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 // Moves every record rows[lo + order[k]] to rows[lo + k]. The permutation is
 // followed cycle by cycle, so each record is moved once (plus one move per
 // cycle through a held record) and no second array of records is needed.
+// The next record of the cycle is fetched while one is moved.
 // order is used up: placed positions are marked by order[k] == k.
 template <typename T>
 void MoveIntoOrder(std::vector<T>& rows, int lo, std::vector<int>& order) {
@@ -130,6 +211,7 @@ void MoveIntoOrder(std::vector<T>& rows, int lo, std::vector<int>& order) {
     T held = std::move(rows[lo + start]);
     int to = start;
     for (int from = order[to]; from != start; from = order[to]) {
+      PrefetchRecord(rows[lo + order[from]]);
       rows[lo + to] = std::move(rows[lo + from]);
       order[to] = to;
       to = from;
@@ -145,8 +227,9 @@ void MoveIntoOrder(std::vector<T>& rows, int lo, std::vector<int>& order) {
 // record: element k is the index (from lo) of the record that belongs to
 // row lo + k. lo and hi are clamped to the vector.
 //
-// The quicksort runs on references to the records, which compare as the
-// records do. It does exactly what the sort of the records does, comparison
+// The quicksort runs on references to the records (with the sort codes of
+// their keys, where the records have them), which compare as the records do.
+// It does exactly what the sort of the records does, comparison
 // for comparison and swap for swap, also among equal keys: the sort of the
 // records copies the middle record as its pivot, so the pivot keeps its value
 // while records are swapped past it; here the pivot is a copy of the middle
@@ -158,32 +241,34 @@ template <typename T, typename Keys>
 std::vector<int> SortedRecordOrder(const std::vector<T>& rows, int lo, int hi, const Keys& keys) {
   lo = std::max(lo, 0);
   hi = std::min(hi, record_templates_detail::SizeOf(rows) - 1);
-  std::vector<record_templates_detail::RecordRef<T>> refs;
-  refs.reserve(static_cast<std::size_t>(std::max(hi - lo + 1, 0)));
-  for (int i = lo; i <= hi; ++i) refs.push_back({&rows[static_cast<std::size_t>(i)]});
-  record_templates_detail::QuickSortRange(refs, 0, static_cast<int>(refs.size()) - 1, keys);
-  std::vector<int> order;
-  order.reserve(refs.size());
-  for (const auto& ref : refs) order.push_back(static_cast<int>(ref.record - &rows[static_cast<std::size_t>(lo)]));
-  return order;
+  if (lo > hi) return {};
+  const T* first = &rows[static_cast<std::size_t>(lo)];
+  if constexpr (requires { T::FieldDefs(); }) {
+    return record_templates_detail::CodedOrder(first, hi - lo + 1, keys);
+  } else {
+    return record_templates_detail::ReferencedOrder(first, hi - lo + 1, keys);
+  }
 }
 
 // How QuickSortRecords sorts: by swapping the records themselves, or by
 // sorting references to them and then moving each record once into its place.
 enum class RecordSortPath { kDirect, kThroughRefs };
 
-// Records from this size on are sorted through references. Swapping a large
-// record costs more than a swap of references, but a comparison through a
-// reference reaches a record anywhere in the array, while the direct sort
-// reads its records side by side: on a million sales (280 bytes) or 90,000
-// birthday rows (168 bytes) the references were up to 1.4 times slower, on
-// 10,000 customers (1136 bytes) 2.5 times faster and on 90,000 still 1.7
-// times. The records of 312 bytes and more (children, products, plans,
-// customers) were faster through references on every size measured.
+// Record types that list their fields are sorted through references that
+// carry the sort codes of the three keys: most comparisons then read only
+// the compact references. Sorted so, a million sales took half the time of
+// the direct sort and 90,000 birthday rows a quarter, where references
+// without codes had been up to 1.4 times slower.
+//
+// Other records from this size on are sorted through plain references.
+// Swapping a large record costs more than a swap of references, but a
+// comparison through a reference reaches a record anywhere in the array,
+// while the direct sort reads its records side by side.
 inline constexpr std::size_t kSortThroughRefsFromBytes = 300;
 
 template <typename T>
 constexpr RecordSortPath DefaultRecordSortPath() {
+  if constexpr (requires { T::FieldDefs(); }) return RecordSortPath::kThroughRefs;
   return sizeof(T) >= kSortThroughRefsFromBytes ? RecordSortPath::kThroughRefs : RecordSortPath::kDirect;
 }
 
@@ -206,8 +291,9 @@ void QuickSortRecordsVia(RecordSortPath path, std::vector<T>& rows, int lo, int 
 // numbers) and int dir[3] (+1 ascending, -1 descending). The pivot is the
 // middle record; the sort is not stable. The smaller part is sorted by
 // recursion and the larger one by the loop, so the stack stays O(log n) even
-// for sorted input or many equal keys. Large records are sorted through
-// references and then moved once into their order, with the same result.
+// for sorted input or many equal keys. Records with sort codes, and large
+// ones, are sorted through references and then moved once into their order,
+// with the same result.
 template <typename T, typename Keys>
 void QuickSortRecords(std::vector<T>& rows, int lo, int hi, const Keys& keys) {
   QuickSortRecordsVia(DefaultRecordSortPath<T>(), rows, lo, hi, keys);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// A field value reduced to one number for sorting many records by it: a
+// smaller code means an earlier value, in the field's own order. Codes that
+// are equal mean equal values only when both are exact; otherwise the values
+// themselves have to be compared. A field without such a number gives code 0,
+// not exact, for every record, so that its values are always compared.
+struct SortCode {
+  std::uint64_t code = 0;
+  bool exact = false;
+};

@@ -10,6 +10,7 @@
 #include "CDatabaseSet.h"
 #include "DerivedValues.h"
 #include "ParallelChunks.h"
+#include "ParallelTasks.h"
 #include "records/Rounding.h"
 
 namespace zielplan_actuals {
@@ -463,7 +464,9 @@ constexpr std::size_t kSalesReadPerThread = std::size_t{1} << 18;
 
 // A plan is a run of month records whose names compare equal, ignoring case.
 // The plans are independent of each other: when they read many sales they are
-// computed side by side.
+// computed side by side, each plan by the next thread free. Plans differ much
+// in their work (a plan for all groups takes the months' sums), so fixed
+// shares of plans per thread left threads waiting.
 void ComputeEveryPlan(CDatabaseSet& set, const CDatum& today) {
   const Sources sources(set);
   std::vector<CZielPlan>& block = set.ZielPlaene.Block();
@@ -483,11 +486,14 @@ void ComputeEveryPlan(CDatabaseSet& set, const CDatum& today) {
   for (std::size_t p = 0; p < plans; ++p) reads += sources.SalesOf(plan(p));
   const int threads = std::min(parallel_chunks::ThreadsFor(reads, kSalesReadPerThread),
                                static_cast<int>(std::max<std::size_t>(plans, 1)));
-  parallel_chunks::RunChunks(
-      parallel_chunks::Edges(plans, threads, [](std::size_t) { return true; }),
-      [&](std::size_t begin, std::size_t end) {
-        for (std::size_t p = begin; p < end; ++p) sources.Compute(plan(p), today);
-      });
+  if (threads <= 1) {
+    for (std::size_t p = 0; p < plans; ++p) sources.Compute(plan(p), today);
+    return;
+  }
+  ParallelTasks::AllPass({static_cast<int>(plans)}, [&](int, int p) {
+    sources.Compute(plan(static_cast<std::size_t>(p)), today);
+    return true;
+  });
 }
 
 }  // namespace zielplan_actuals

@@ -203,6 +203,45 @@ TEST_F(ZielPlanActualsTest, TheStatisticsRecomputeEveryStoredPlanFromItsFirstMon
   EXPECT_DOUBLE_EQ(set.ZielPlaene.At(3).GetUmsatz(Z::kIstSumme), 75.0);
 }
 
+// Limits the passes to threads threads from perThread records on, for the
+// life of the object.
+struct ChunkLimits {
+  ChunkLimits(int threads, std::size_t perThread) {
+    parallel_chunks::SetLimits(threads, perThread);
+  }
+  ~ChunkLimits() { parallel_chunks::SetLimits(0, 0); }
+};
+
+// With many sales the plans are computed side by side, each by one thread,
+// whichever it is: every value comes out as on a single thread.
+TEST_F(ZielPlanActualsTest, PlansComputedSideBySideGiveTheValuesOfOneThread) {
+  const std::initializer_list<short> gruppen[] = {{3}, {}, {7}, {3, 7}, {3}, {}};
+  std::vector<CZielPlan> block;
+  for (std::size_t p = 0; p < std::size(gruppen); ++p) {
+    const CStr name = CStr::Format("Plan %c", static_cast<char>('A' + p));
+    for (const CZielPlan& month : Plan(name.c_str(), gruppen[p])) block.push_back(month);
+  }
+  const auto compute = [&](int threads, std::size_t perThread) {
+    const ChunkLimits limits(threads, perThread);
+    set.ZielPlaene.Adopt(std::vector<CZielPlan>(block), static_cast<int>(block.size()));
+    set.ComputeStatistics();
+    return set.ZielPlaene.Block();
+  };
+  const std::vector<CZielPlan> one = compute(1, 1'000'000);
+  const std::vector<CZielPlan> many = compute(8, 1);
+  ASSERT_EQ(many.size(), one.size());
+  for (std::size_t m = 0; m < one.size(); ++m) {
+    for (int kind = 0; kind < Z::kKindCount; ++kind) {
+      for (const Z::Wert wert : {Z::kIst, Z::kDiff, Z::kIstSumme, Z::kDiffSumme}) {
+        EXPECT_EQ(many[m].GetWert(kind, wert), one[m].GetWert(kind, wert))
+            << "month record " << m << ", kind " << kind << ", value " << wert;
+      }
+    }
+  }
+  EXPECT_DOUBLE_EQ(one[0].GetUmsatz(Z::kIst), 40.0);  // plan A, January: group 3
+  EXPECT_DOUBLE_EQ(one[3].GetUmsatz(Z::kIst), 140.0);  // plan B, January: all groups
+}
+
 // A period that begins and ends inside its first and last month: there each
 // item's date is tested against it, in the months between none is. The
 // sales of a day count with their time, appointments with their day.
@@ -303,15 +342,6 @@ TEST_F(PlanPeriodEdgesTest, ASaleRoundedIntoTheFirstMonthButBeforeThePeriodIsNot
     EXPECT_DOUBLE_EQ(months[0].GetUmsatz(Z::kIst), 340.0) << gruppen.size();
   }
 }
-
-// Limits the passes to threads threads from perThread records on, for the
-// life of the object.
-struct ChunkLimits {
-  ChunkLimits(int threads, std::size_t perThread) {
-    parallel_chunks::SetLimits(threads, perThread);
-  }
-  ~ChunkLimits() { parallel_chunks::SetLimits(0, 0); }
-};
 
 // The sources are gathered in parallel chunks, counted by month and put into
 // place; dates spread over the whole calendar are sorted instead. Whatever

@@ -29,6 +29,7 @@ ROWS = [
     ("WriteSales", "Sales file written by the program (safe replace, sync)"),
     ("ReadFloor", "Floor: read the 8 files' bytes"),
     ("WriteFloor", "Floor: write the sales file (safe replace, sync)"),
+    ("CopyFloor", "Floor: copy the customers' bytes into new memory"),
 ]
 
 # (label, numerator, denominator, target text)
@@ -37,6 +38,7 @@ RATIOS = [
     ("Sales write / write floor", "WriteSales", "WriteFloor", ""),
     ("Cold start / read floor", "ColdStart", "ReadFloor", ""),
     ("Sales list / SQLite query", "List/Umsaetze", "SqliteUmsatzListe", "L: < 1"),
+    ("Customers' list / copy floor", "List/Kunden", "CopyFloor", ""),
 ]
 
 TARGETS = {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -275,6 +276,24 @@ void WriteFloor(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
+// The bytes of the customers' records copied into memory new from the system,
+// as building their list does: the floor of that list. Memory of this size is
+// new to the process each time, with a page fault per page, once it is larger
+// than what the allocator keeps for reuse.
+void CopyFloor(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  const auto bytes = static_cast<std::size_t>(set->Kunden.GetCount()) * sizeof(CKunde);
+  const auto* records = reinterpret_cast<const char*>(set->Kunden.Block().data());
+  for (auto _ : state) {
+    const auto copy = std::make_unique_for_overwrite<char[]>(bytes);
+    std::memcpy(copy.get(), records, bytes);
+    benchmark::DoNotOptimize(copy.get());
+    benchmark::ClobberMemory();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 // ---- the peer
 
 void SqliteUmsatzListe(benchmark::State& state) {
@@ -313,6 +332,7 @@ void Register() {
   add("EditCycle", EditCycle);
   add("WriteSales", WriteSales);
   add("WriteFloor", WriteFloor);
+  add("CopyFloor", CopyFloor);
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {
     add(std::string("List/") + list_sorting::ListName(kind),
         [kind](benchmark::State& state) { BuildList(state, kind); });

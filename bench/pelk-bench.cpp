@@ -52,6 +52,7 @@ struct Run {
   std::unique_ptr<CDatabaseSet> set;      // loaded from dataDir, filter open
   std::unique_ptr<CDatabaseSet> editSet;  // loaded from editDir
   std::unique_ptr<SqlitePeer> peer;
+  std::size_t firstStartPeak = 0;  // VmHWM after the run's first cold start
 };
 
 Run& TheRun() {
@@ -112,6 +113,10 @@ void ColdStart(benchmark::State& state) {
   for (auto _ : state) {
     auto set = LoadSet(run.dataDir);
     state.PauseTiming();
+    // The peak of one start, as the program has it. Later starts (this
+    // benchmark is called more than once) add what the allocator keeps of
+    // the ones before, each thread's arena its own.
+    if (run.firstStartPeak == 0) run.firstStartPeak = bench_support::PeakResidentBytes();
     loaded = set != nullptr;
     if (set) records = CountRecords(*set);
     set.reset();  // freeing the records is not part of the start
@@ -124,8 +129,8 @@ void ColdStart(benchmark::State& state) {
   }
   if (!NoBoxShown(state)) return;
   state.counters["records"] = records;
-  // Registered first, so the peak is that of loading (and freeing) the set.
-  state.counters["peak_rss_mb"] = static_cast<double>(bench_support::PeakResidentBytes()) / kMiB;
+  // Registered first, so the peak is that of loading the set.
+  state.counters["peak_rss_mb"] = static_cast<double>(run.firstStartPeak) / kMiB;
 }
 
 void IntegrityCheck(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // The archive's own readers as a libFuzzer target: strings (short, long and
 // UTF-16 forms), lists of 16-bit values, dates and date windows, in the order
 // the input's selector bytes give. The same bytes are read from memory and
-// from a file (through the 4096-byte buffer) and must give the same results;
+// from a file (through the archive's read buffer) and must give the same results;
 // every value read must be written and read back unchanged.
 #include <cstddef>
 #include <cstdint>

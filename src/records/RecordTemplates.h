@@ -250,6 +250,14 @@ std::vector<int> SortedRecordOrder(const std::vector<T>& rows, int lo, int hi, c
   }
 }
 
+// Moves every record rows[lo + order[k]] to rows[lo + k], in place; order (a
+// permutation of 0..n-1 with lo + n within the vector, as SortedRecordOrder
+// gives it) is used up.
+template <typename T>
+void MoveRecordsIntoOrder(std::vector<T>& rows, int lo, std::vector<int>& order) {
+  record_templates_detail::MoveIntoOrder(rows, lo, order);
+}
+
 // How QuickSortRecords sorts: by swapping the records themselves, or by
 // sorting references to them and then moving each record once into its place.
 enum class RecordSortPath { kDirect, kThroughRefs };

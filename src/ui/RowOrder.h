@@ -27,14 +27,11 @@ std::vector<int> SortedOrder(const std::vector<T>& rows, int count, const Keys& 
   return SortedRecordOrder(rows, 0, UsedCount(rows, count) - 1, keys);
 }
 
-// Moves the records into the order; records after the ordered ones stay.
+// Moves the records into the order, in place; records after the ordered
+// ones stay.
 template <typename T>
-void ApplyOrder(std::vector<T>& rows, const std::vector<int>& order) {
-  std::vector<T> sorted;
-  sorted.reserve(rows.size());
-  for (int index : order) sorted.push_back(std::move(rows[static_cast<std::size_t>(index)]));
-  for (std::size_t i = order.size(); i < rows.size(); ++i) sorted.push_back(std::move(rows[i]));
-  rows.swap(sorted);
+void ApplyOrder(std::vector<T>& rows, std::vector<int> order) {
+  MoveRecordsIntoOrder(rows, 0, order);
 }
 
 // Where each index went: result[order[i]] = i.

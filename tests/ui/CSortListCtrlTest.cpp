@@ -126,6 +126,15 @@ TEST_F(SortListTest, FillSortsTheArrayAndSelectsTheSameRecordOrNone) {
   // A count beyond the array is cut to it.
   list.FillList(rows, 10, -1);
   EXPECT_EQ(list.GetItemCount(), 4);
+
+  // Only the rows in use are sorted; those after them stay where they are.
+  std::vector<Row> partly =
+      Rows({{3, "carl", "A"}, {1, "anna", "B"}, {2, "bert", "C"}, {0, "zoe", "D"}, {9, "abel", "E"}});
+  list.FillList(partly, 3, 2);  // bert
+  std::vector<int> numbers;
+  for (const Row& row : partly) numbers.push_back(row.number);
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 0, 9}));
+  EXPECT_EQ(list.GetSelectionMark(), 1);
 }
 
 TEST_F(SortListTest, HeaderClicksRotateTheKeysAndFlipTheDirection) {

@@ -244,6 +244,8 @@ std::vector<int> SortedRecordOrder(const std::vector<T>& rows, int lo, int hi, c
   if (lo > hi) return {};
   const T* first = &rows[static_cast<std::size_t>(lo)];
   if constexpr (requires { T::FieldDefs(); }) {
+    // A record type that lists its fields compares them with CompareFieldOf,
+    // whose order SortCodeOf keeps.
     return record_templates_detail::CodedOrder(first, hi - lo + 1, keys);
   } else {
     return record_templates_detail::ReferencedOrder(first, hi - lo + 1, keys);

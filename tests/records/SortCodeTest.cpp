@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/TestPlatform.h"
 #include "records/CDatum.h"
 #include "records/CGebListe.h"
 #include "records/CKaufListe.h"
+#include "records/CKinder.h"
 #include "records/CSortKeys.h"
 #include "records/CStr.h"
+#include "records/CTermin.h"
+#include "records/CZielPlan.h"
 #include "records/FieldValues.h"
 #include "records/RecordTemplates.h"
 
@@ -140,6 +144,60 @@ TEST(SortCode, FieldsGiveTheirCodesThroughTheRecord) {
     EXPECT_EQ(none.code, 0U) << field;
     EXPECT_FALSE(none.exact) << field;
   }
+}
+
+// Every field of every record type: for every pair of records, the field's
+// codes agree with the record's own comparison of the field. The records
+// differ in the fields with codes of their own (custom fields among them).
+template <typename T>
+void ExpectFieldCodesKeepTheOrder(const std::vector<T>& records, const char* what) {
+  for (int field = 0; field <= T::kFieldCount; ++field) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      for (std::size_t j = 0; j < records.size(); ++j) {
+        const SortCode a = SortCodeOf(records[i], field);
+        const SortCode b = SortCodeOf(records[j], field);
+        const int order = records[i].CompareField(records[j], field);
+        if (a.code != b.code) {
+          EXPECT_EQ(a.code < b.code ? -1 : 1, order) << what << ", field " << field << ": " << i << ", " << j;
+        } else if (a.exact && b.exact) {
+          EXPECT_EQ(order, 0) << what << ", field " << field << ": " << i << ", " << j;
+        }
+      }
+    }
+  }
+}
+
+TEST(SortCode, EveryFieldOfEveryRecordTypeKeepsItsOrder) {
+  TestPlatform platform;  // new plans and appointments take today's date
+  const std::vector<CDatum> dates = Dates();
+  const std::vector<CStr> texts = Texts();
+  std::vector<CTermin> termine;
+  std::vector<CKinder> kinder;
+  std::vector<CZielPlan> plaene;
+  for (std::size_t i = 0; i < dates.size(); ++i) {
+    const CStr& text = texts[i % texts.size()];
+    CTermin termin;
+    termin.SetDatum(dates[i]);
+    termin.SetKundenNr(static_cast<int>(i % 3) - 1);
+    termin.SetStatus(1 << (i % 4));
+    termine.push_back(termin);
+    CKinder kind;
+    kind.SetAlter(static_cast<int>(i) - 5);
+    kind.SetVorname(text);
+    kinder.push_back(kind);
+    CZielPlan plan;
+    plan.SetMonat(dates[dates.size() - 1 - i]);
+    plan.SetName(text);
+    plan.SetZeitraum(CDateWindow(dates[i], dates[(i * 7) % dates.size()]));
+    plaene.push_back(plan);
+  }
+  ExpectFieldCodesKeepTheOrder(termine, "appointments");
+  ExpectFieldCodesKeepTheOrder(kinder, "children");
+  ExpectFieldCodesKeepTheOrder(plaene, "target plans");
+  // The custom fields with codes of their own.
+  EXPECT_TRUE(SortCodeOf(termine[8], 7).exact);
+  EXPECT_TRUE(SortCodeOf(kinder[0], 14).exact);
+  EXPECT_TRUE(SortCodeOf(plaene[0], 10).exact);
 }
 
 // Rows that collide often on every field; the customer number tells them apart.

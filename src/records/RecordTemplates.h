@@ -198,29 +198,6 @@ void PrefetchRecord(const T& record) {
   for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
 }
 
-// Moves every record rows[lo + order[k]] to rows[lo + k]. The permutation is
-// followed cycle by cycle, so each record is moved once (plus one move per
-// cycle through a held record) and no second array of records is needed.
-// The next record of the cycle is fetched while one is moved.
-// order is used up: placed positions are marked by order[k] == k.
-template <typename T>
-void MoveIntoOrder(std::vector<T>& rows, int lo, std::vector<int>& order) {
-  const int n = static_cast<int>(order.size());
-  for (int start = 0; start < n; ++start) {
-    if (order[start] == start) continue;
-    T held = std::move(rows[lo + start]);
-    int to = start;
-    for (int from = order[to]; from != start; from = order[to]) {
-      PrefetchRecord(rows[lo + order[from]]);
-      rows[lo + to] = std::move(rows[lo + from]);
-      order[to] = to;
-      to = from;
-    }
-    rows[lo + to] = std::move(held);
-    order[to] = to;
-  }
-}
-
 }  // namespace record_templates_detail
 
 // The order QuickSortRecords gives rows lo..hi, found without moving a
@@ -254,10 +231,26 @@ std::vector<int> SortedRecordOrder(const std::vector<T>& rows, int lo, int hi, c
 
 // Moves every record rows[lo + order[k]] to rows[lo + k], in place; order (a
 // permutation of 0..n-1 with lo + n within the vector, as SortedRecordOrder
-// gives it) is used up.
+// gives it) is used up: placed positions are marked by order[k] == k. The
+// permutation is followed cycle by cycle, so each record is moved once (plus
+// one move per cycle through a held record) and no second array of records
+// is needed. The next record of the cycle is fetched while one is moved.
 template <typename T>
 void MoveRecordsIntoOrder(std::vector<T>& rows, int lo, std::vector<int>& order) {
-  record_templates_detail::MoveIntoOrder(rows, lo, order);
+  const int n = static_cast<int>(order.size());
+  for (int start = 0; start < n; ++start) {
+    if (order[start] == start) continue;
+    T held = std::move(rows[lo + start]);
+    int to = start;
+    for (int from = order[to]; from != start; from = order[to]) {
+      record_templates_detail::PrefetchRecord(rows[lo + order[from]]);
+      rows[lo + to] = std::move(rows[lo + from]);
+      order[to] = to;
+      to = from;
+    }
+    rows[lo + to] = std::move(held);
+    order[to] = to;
+  }
 }
 
 // How QuickSortRecords sorts: by swapping the records themselves, or by
@@ -294,7 +287,7 @@ void QuickSortRecordsVia(RecordSortPath path, std::vector<T>& rows, int lo, int 
     return;
   }
   std::vector<int> order = SortedRecordOrder(rows, lo, hi, keys);
-  record_templates_detail::MoveIntoOrder(rows, lo, order);
+  MoveRecordsIntoOrder(rows, lo, order);
 }
 
 // Sorts rows lo..hi in place by three keys: Keys has int key[3] (field

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "database/CDatabaseSet.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordTemplates.h"
 #include "ui/CSortListCtrl.h"

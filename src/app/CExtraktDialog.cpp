@@ -13,7 +13,7 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"

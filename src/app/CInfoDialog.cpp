@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QUrl>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "ui/CWaitCursor.h"
 #include "ui/ControlHelpers.h"

@@ -5,7 +5,7 @@
 #include <QTabBar>
 #include <QWheelEvent>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
 

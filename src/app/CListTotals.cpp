@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "CListRows.h"
+#include "lists/CListRows.h"
 #include "CPelkDoc.h"
 #include "database/CDatabaseSet.h"
 #include "database/DerivedValues.h"

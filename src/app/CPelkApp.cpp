@@ -21,9 +21,9 @@
 #include "ui/AppPrinter.h"
 #include "WindowPlacement.h"
 #include "platform/Platform.h"
-#include "platform/qt/QtClock.h"
-#include "platform/qt/QtProfile.h"
-#include "platform/qt/QtPrompts.h"
+#include "desktop/QtClock.h"
+#include "desktop/QtProfile.h"
+#include "desktop/QtPrompts.h"
 
 namespace {
 

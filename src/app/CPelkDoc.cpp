@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "database/BackupRing.h"
+#include "database/RecordKinds.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/Progress.h"
@@ -102,23 +103,7 @@ void CPelkDoc::OnZielverfolgung() {}
 
 void CPelkDoc::OnMeldefunktionen() {}
 
-CSortKeys CPelkDoc::DefaultSortKeys(int kind) {
-  constexpr int kDown = -1;
-  constexpr int kUp = 1;
-  switch (kind) {
-    case kKunde: return {5, 4, 1, kUp, kUp, kUp};
-    case kProdukt: return {1, 0, 0, kUp, kUp, kUp};
-    case kUmsatz: return {11, 1, 6, kDown, kUp, kUp};
-    case kGebListe: return {6, 4, 5, kUp, kUp, kUp};
-    case kGruppe: return {1, 0, 0, kUp, kUp, kUp};
-    case kKaufListe: return {13, 1, 6, kDown, kUp, kUp};
-    case kKinder: return {5, 4, 1, kUp, kUp, kUp};
-    case kTermin: return {7, 1, 0, kDown, kUp, kUp};
-    case kUrlaub: return {6, 7, 0, kDown, kDown, kUp};
-    case kZielPlan: return {10, 1, 0, kDown, kUp, kUp};
-    default: return {};
-  }
-}
+CSortKeys CPelkDoc::DefaultSortKeys(int kind) { return record_kinds::DefaultSortKeys(kind); }
 
 void CPelkDoc::ShowList(int kind, int mode, bool keep) {
   bool kindChanged = false;

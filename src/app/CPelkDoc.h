@@ -6,12 +6,12 @@
 #include <functional>
 #include <vector>
 
-#include "CColumnLayout.h"
-#include "CListRows.h"
+#include "lists/CColumnLayout.h"
+#include "lists/CListRows.h"
 #include "CListTotals.h"
 #include "CRechnungsLayoutArray.h"
-#include "CommandCounts.h"
-#include "ListEngine.h"
+#include "lists/CommandCounts.h"
+#include "lists/ListEngine.h"
 #include "database/CDatabaseSet.h"
 #include "records/CExtraktParam.h"
 #include "records/CSortKeys.h"

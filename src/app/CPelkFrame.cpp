@@ -20,12 +20,12 @@
 #include "CPelkApp.h"
 #include "CPelkDoc.h"
 #include "CommandIcons.h"
-#include "CommandTable.h"
+#include "lists/CommandTable.h"
 #include "WindowPlacement.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "ui/CTipCtrl.h"
 
 namespace {

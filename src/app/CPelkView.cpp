@@ -12,12 +12,12 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "CColumnLayout.h"
+#include "lists/CColumnLayout.h"
 #include "CPelkDoc.h"
 #include "EmptyListPicture.h"
 #include "GridCell.h"
-#include "platform/qt/QtText.h"
-#include "platform/qt/QtTextMeasurer.h"
+#include "desktop/QtText.h"
+#include "desktop/QtTextMeasurer.h"
 #include "records/GlobalConstants.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "CriteriaDialogSupport.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/CArchive.h"
 #include "records/CArchiveException.h"
 #include "records/GlobalConstants.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "CColumnLayout.h"
+#include "lists/CColumnLayout.h"
 #include "ui/CBasisDialog.h"
 #include "ui/CTipCtrl.h"
 

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <algorithm>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "ui_splashdialog.h"
 
 CSplashDialog::CSplashDialog(QWidget* parent)

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "CPelkDoc.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "records/NumberText.h"
 #include "ui/CWaitCursor.h"

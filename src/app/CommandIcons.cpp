@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "CommandTable.h"
+#include "lists/CommandTable.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "CPelkDoc.h"
-#include "CommandTable.h"
+#include "lists/CommandTable.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
 

@@ -7,7 +7,7 @@
 #include "database/BackupRing.h"
 #include "database/DatabaseExport.h"
 #include "database/DatabaseImport.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "ui/CPelkFileDialog.h"
 #include "ui/CWaitCursor.h"

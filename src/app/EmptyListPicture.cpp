@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/CStr.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "CColumnLayout.h"
-#include "platform/qt/QtText.h"
+#include "lists/CColumnLayout.h"
+#include "desktop/QtText.h"
 #include "records/CStr.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "CPelkDoc.h"
 #include "CPelkView.h"
-#include "platform/qt/QtTextMeasurer.h"
+#include "desktop/QtTextMeasurer.h"
 #include "records/GlobalConstants.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPainterSurface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CColumnLayout.h"
+#include "lists/CColumnLayout.h"
 #include "records/CStr.h"
 #include "ui/PrintGeometry.h"
 

@@ -13,7 +13,7 @@
 #include "CPelkDoc.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/CArchiveException.h"
 #include "records/GlobalConstants.h"
 #include "records/SafeFileWriter.h"

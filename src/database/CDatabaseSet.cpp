@@ -13,6 +13,8 @@
 #include "platform/Profile.h"
 #include "records/GlobalConstants.h"
 
+#include <utility>
+
 CDatabaseSet::CDatabaseSet() {
   DatFilter.Load("DatFilter");
   const Profile& profile = Platform::GetProfile();
@@ -70,7 +72,19 @@ std::string CDatabaseSet::PathOf(int recordType) const {
 
 CDatabaseSet::LoadOutcome CDatabaseSet::LoadDatabases() { return database_storage::Load(*this); }
 
-bool CDatabaseSet::SaveDatabases(int flags) { return database_storage::Save(*this, flags); }
+bool CDatabaseSet::SaveDatabases(int flags) {
+  const bool saved = database_storage::Save(*this, flags);
+  NotifyChanged(flags);
+  return saved;
+}
+
+void CDatabaseSet::AddChangeListener(ChangeListener listener) {
+  changeListeners_.push_back(std::move(listener));
+}
+
+void CDatabaseSet::NotifyChanged(int flags) const {
+  for (const ChangeListener& listener : changeListeners_) listener(flags);
+}
 
 bool CDatabaseSet::WriteEmptyDatabase(int recordType) const {
   return database_storage::WriteEmpty(*this, recordType);

@@ -8,13 +8,18 @@
 #include "CUmsatzArray.h"
 #include "CUrlaubArray.h"
 #include "CZielPlanArray.h"
+#include "RecordKinds.h"
+#include "RecordSearch.h"
 #include "records/CBestellPosition.h"
 #include "records/CDatFilter.h"
 #include "records/CDateWindow.h"
+#include "records/CExtraktParam.h"
 #include "records/CGebListe.h"
 #include "records/CKaufListe.h"
+#include "records/CSuchParam.h"
 #include "records/CTerminCardRow.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -116,6 +121,20 @@ class CDatabaseSet {
   std::vector<CTermin> GetTerminListe(int terminMask, int kundenMask, int ageSelector) const;
   std::vector<CUrlaub> GetUrlaubListe(int kundenMask, int ageSelector) const;
   std::vector<CZielPlan> GetZielPlanListe(int planMask) const;
+  // The rows of the list of type T under the data filter (its fetch with every
+  // selector -1), and the search and the extraction over them.
+  template <typename T>
+  std::vector<T> GetFilteredList() const {
+    return RecordKind<T::kRecordType>::Fetch(*this);
+  }
+  template <typename T>
+  std::vector<T> SearchRecords(const CSuchParam& param) const {
+    return record_search::SearchRows(GetFilteredList<T>(), param);
+  }
+  template <typename T>
+  std::vector<T> ExtractRecords(const CExtraktParam& param) const {
+    return record_search::ExtractRows(GetFilteredList<T>(), param);
+  }
   std::vector<CKaufListe> GetKaufListeOfKunde(int kundenNr, int ageSelector) const;
   std::vector<CKinder> GetKinderOfKunde(int kundenNr) const;
   std::vector<CTermin> GetTermineOfKunde(int kundenNr, int terminMask) const;
@@ -154,6 +173,13 @@ class CDatabaseSet {
   CUrlaubArray Urlaube;
   CZielPlanArray ZielPlaene;
 
+  // The change notice: every insert, replace, delete, import and save of the
+  // set calls each listener with the flags of the databases it touched
+  // (kDbAll when it cannot tell), after the data changed.
+  using ChangeListener = std::function<void(int flags)>;
+  void AddChangeListener(ChangeListener listener);
+  void NotifyChanged(int flags) const;
+
   CDatFilter DatFilter;
   int BzrMode = kDefaultBzrMode;
   CDateWindow BZR1;  // observation period
@@ -162,4 +188,5 @@ class CDatabaseSet {
 
  private:
   std::string programDir_;
+  std::vector<ChangeListener> changeListeners_;
 };

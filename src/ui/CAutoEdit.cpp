@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Cp1252Validator.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

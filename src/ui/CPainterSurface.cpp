@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <cmath>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

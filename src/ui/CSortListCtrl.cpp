@@ -9,7 +9,7 @@
 #include <numeric>
 
 #include "CBasisDialog.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/ProfileValues.h"
 
 namespace {

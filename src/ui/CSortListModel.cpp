@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

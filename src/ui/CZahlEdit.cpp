@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/CStr.h"
 #include "records/NumberText.h"
 

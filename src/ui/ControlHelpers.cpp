@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "DdxHelpers.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 QValidator::State Cp1252Validator::validate(QString& input, int&) const {
   return IsRepresentable(input) ? Acceptable : Invalid;

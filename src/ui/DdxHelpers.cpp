@@ -8,7 +8,7 @@
 #include "Cp1252Validator.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 
 namespace {

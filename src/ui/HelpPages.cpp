@@ -6,7 +6,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 QString HelpPagePath(const QString& topic) {
   QString page = topic;

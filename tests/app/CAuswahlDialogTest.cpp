@@ -15,7 +15,7 @@
 
 #include "database/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "ui/CSortListCtrl.h"
 
 namespace {

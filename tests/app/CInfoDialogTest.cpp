@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "records/GlobalConstants.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CListRows.h"
+#include "lists/CListRows.h"
 #include "app/CListTotals.h"
 #include "database/CDatabaseSet.h"
 #include "platform/Platform.h"

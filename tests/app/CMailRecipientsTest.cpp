@@ -9,7 +9,7 @@
 #include "app/CPelkApp.h"
 #include "app/ListMail.h"
 #include "platform/TestPlatform.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

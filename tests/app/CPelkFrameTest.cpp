@@ -24,8 +24,8 @@
 #include "app/CListRegister.h"
 #include "app/CPelkDoc.h"
 #include "app/CommandIcons.h"
-#include "app/CommandTable.h"
-#include "platform/qt/QtText.h"
+#include "lists/CommandTable.h"
+#include "desktop/QtText.h"
 #include "records/CDateWindow.h"
 #include "records/GlobalConstants.h"
 

@@ -13,7 +13,7 @@
 
 #include "DocumentFixture.h"
 #include "ModalDriver.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 
 namespace {

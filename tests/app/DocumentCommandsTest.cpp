@@ -29,7 +29,7 @@
 #include "app/CPelkDoc.h"
 #include "app/CPelkFrame.h"
 #include "app/CommandState.h"
-#include "app/CommandTable.h"
+#include "lists/CommandTable.h"
 #include "database/DatabaseExport.h"
 #include "database/DatabaseFlags.h"
 #include "database/SafetyCopies.h"

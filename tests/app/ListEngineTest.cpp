@@ -7,9 +7,9 @@
 
 #include "AppTestFolder.h"
 #include "ListSampleData.h"
-#include "app/CColumnLayout.h"
+#include "lists/CColumnLayout.h"
 #include "app/CPelkDoc.h"
-#include "app/ListEngine.h"
+#include "lists/ListEngine.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ListTestDocument.h"
 #include "ModalDriver.h"
 #include "PdfReadBack.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPainterSurface.h"
 #include "ui/CRecordingSurface.h"

@@ -5,7 +5,7 @@
 
 #include "AppTestFolder.h"
 #include "ListSampleData.h"
-#include "app/CColumnLayout.h"
+#include "lists/CColumnLayout.h"
 #include "app/CPelkDoc.h"
 
 // A document over the list sample data (today is 10 March 2009), for the

@@ -16,7 +16,7 @@
 #include "FileSizeLimit.h"
 #include "ListTestDocument.h"
 #include "ModalDriver.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

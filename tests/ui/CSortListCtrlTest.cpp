@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/TestPlatform.h"
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

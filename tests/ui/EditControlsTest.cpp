@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QTreeWidgetItem>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "ui/CAutoEdit.h"
 #include "ui/CInfoPopup.h"
 #include "ui/CNotifyTreeCtrl.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 
 #include <gtest/gtest.h>
 

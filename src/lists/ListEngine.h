@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ListSearch.h"
+#include "database/CDatabaseSet.h"
 #include "records/CSortKeys.h"
 #include "records/CStr.h"
 #include "records/RecordTemplates.h"
@@ -56,9 +56,9 @@ template <typename T>
 std::vector<T> FetchRows(const CDatabaseSet& db, int mode, const CSuchParam& search,
                          const CExtraktParam& extract) {
   switch (mode) {
-    case kModeSearch: return list_search::SearchRecords<T>(db, search);
-    case kModeExtract: return list_search::ExtractRecords<T>(db, extract);
-    default: return list_search::FilteredRows<T>(db);
+    case kModeSearch: return db.template SearchRecords<T>(search);
+    case kModeExtract: return db.template ExtractRecords<T>(extract);
+    default: return db.template GetFilteredList<T>();
   }
 }
 

@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "database/CDatabaseSet.h"
 #include "records/CExtraktParam.h"
 #include "records/CStr.h"
 #include "records/CSuchParam.h"
@@ -20,24 +19,9 @@
 
 // The search and the extraction of a list: both narrow the rows a list shows
 // under the data filter to the records that match the user's criteria, and
-// keep the rows' order. They work on the rows of any of the ten row types.
-namespace list_search {
-
-// The rows of a list under the data filter (every mask, selector and mode
-// the filter's), in the order of their source.
-template <typename T>
-std::vector<T> FilteredRows(const CDatabaseSet& db) {
-  if constexpr (std::is_same_v<T, CKunde>) return db.GetKundenListe(-1);
-  if constexpr (std::is_same_v<T, CProdukt>) return db.GetProduktListe(-1);
-  if constexpr (std::is_same_v<T, CUmsatz>) return db.GetUmsatzListe(-1, -1);
-  if constexpr (std::is_same_v<T, CGebListe>) return db.GetGebListe(-1);
-  if constexpr (std::is_same_v<T, CGruppe>) return db.GetGruppenListe(-1);
-  if constexpr (std::is_same_v<T, CKaufListe>) return db.GetKaufListe(-1, -1);
-  if constexpr (std::is_same_v<T, CKinder>) return db.GetKinderListe(-1, -1);
-  if constexpr (std::is_same_v<T, CTermin>) return db.GetTerminListe(-1, -1, -1);
-  if constexpr (std::is_same_v<T, CUrlaub>) return db.GetUrlaubListe(-1, -1);
-  if constexpr (std::is_same_v<T, CZielPlan>) return db.GetZielPlanListe(-1);
-}
+// keep the rows' order. They work on the rows of any of the ten row types;
+// CDatabaseSet::SearchRecords and ExtractRecords run them over a list.
+namespace record_search {
 
 // A copy of the text with its letters in capitals (the program's own
 // Windows-1252 table, umlauts included).
@@ -207,16 +191,4 @@ std::vector<T> ExtractRows(const std::vector<T>& source, const CExtraktParam& pa
   return result;
 }
 
-// The search and the extraction over the rows of the list of type T under
-// the data filter.
-template <typename T>
-std::vector<T> SearchRecords(const CDatabaseSet& db, const CSuchParam& param) {
-  return SearchRows(FilteredRows<T>(db), param);
-}
-
-template <typename T>
-std::vector<T> ExtractRecords(const CDatabaseSet& db, const CExtraktParam& param) {
-  return ExtractRows(FilteredRows<T>(db), param);
-}
-
-}  // namespace list_search
+}  // namespace record_search

@@ -1,8 +1,8 @@
-#include "ListSearch.h"
+#include "RecordSearch.h"
 
 #include <algorithm>
 
-namespace list_search {
+namespace record_search {
 
 CStr UpperCase(CStr text) {
   text.MakeUpper();
@@ -53,4 +53,4 @@ bool ConditionChain::Evaluate(const std::array<bool, kCount>& results) const {
   return acc;
 }
 
-}  // namespace list_search
+}  // namespace record_search

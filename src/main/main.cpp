@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "CPelkApp.h"
+#include "app/CPelkApp.h"
 
 int main(int argc, char* argv[]) {
   QApplication qtApp(argc, argv);

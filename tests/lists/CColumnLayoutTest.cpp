@@ -1,4 +1,4 @@
-#include "app/CColumnLayout.h"
+#include "lists/CColumnLayout.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

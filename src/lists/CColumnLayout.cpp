@@ -1,4 +1,4 @@
-#include "app/CColumnLayout.h"
+#include "CColumnLayout.h"
 
 #include "database/DatabaseMessages.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtProfile.h"
+#include "desktop/QtProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "ListSampleData.h"
-#include "app/ListSearch.h"
+#include "database/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace {
 
-using list_search::ConditionChain;
-using list_search::ExtractRows;
-using list_search::FilteredRows;
-using list_search::SearchRows;
-using list_search::UpperCase;
+using record_search::ConditionChain;
+using record_search::ExtractRows;
+using record_search::SearchRows;
+using record_search::UpperCase;
 
 // Calls f.template operator()<T>() for each of the ten row types.
 template <typename F>
@@ -91,7 +90,7 @@ class ListSearchTest : public ::testing::Test {
     list_sample::Fill(*set);
   }
 
-  std::vector<CKunde> Kunden() const { return FilteredRows<CKunde>(*set); }
+  std::vector<CKunde> Kunden() const { return set->GetFilteredList<CKunde>(); }
 
   TestPlatform platform;
   std::unique_ptr<CDatabaseSet> set;
@@ -137,7 +136,7 @@ TEST_F(ListSearchTest, SearchIgnoresLetterCaseAndLooksOnlyInTheSelectedFields) {
 // by a part of the text; the hits are the rows whose field reads so.
 TEST_F(ListSearchTest, SearchFindsEveryRowOfEveryListByEachOfItsFieldTexts) {
   ForEachRowType([&]<typename T>() {
-    const std::vector<T> rows = FilteredRows<T>(*set);
+    const std::vector<T> rows = set->GetFilteredList<T>();
     ASSERT_GE(rows.size(), 2u) << T::kRecordType;
     for (int field = 1; field < T::kFieldCount; ++field) {
       for (const T& row : rows) {
@@ -167,8 +166,8 @@ TEST_F(ListSearchTest, SearchFindsEveryRowOfEveryListByEachOfItsFieldTexts) {
 TEST_F(ListSearchTest, SearchAndExtractionOfAnEmptyListFindNothing) {
   CDatabaseSet empty;
   EXPECT_TRUE(
-      list_search::SearchRecords<CKunde>(empty, Search("", ~std::uint64_t{0}, false)).empty());
-  EXPECT_TRUE(list_search::ExtractRecords<CUmsatz>(empty, CExtraktParam()).empty());
+      empty.SearchRecords<CKunde>(Search("", ~std::uint64_t{0}, false)).empty());
+  EXPECT_TRUE(empty.ExtractRecords<CUmsatz>(CExtraktParam()).empty());
 }
 
 // ---- extraction: the chain of conditions
@@ -274,7 +273,7 @@ TEST_F(ListSearchTest, EveryOperatorOnEveryFieldOfEveryListGivesTheRecordsOwnRes
       "31.12.60", "1.1.2010",   "Ja",     "nein",     "Frau",     "herr",
       "graz",     "Stammkunde", "Plan A", "str",      "abc"};
   ForEachRowType([&]<typename T>() {
-    const std::vector<T> rows = FilteredRows<T>(*set);
+    const std::vector<T> rows = set->GetFilteredList<T>();
     ASSERT_GE(rows.size(), 2u) << T::kRecordType;
     for (int field = 0; field <= T::kFieldCount; ++field) {
       std::vector<CStr> references = fixed;
@@ -357,11 +356,11 @@ TEST_F(ListSearchTest, ContainsHoldsForHauptstrasseAndStrandAndNotForOtherTexts)
   param.SetCondition(0, 0, kStrasse, kOpContains, CStr("str"));
   EXPECT_EQ(Numbers(ExtractRows(Kunden(), param)), (std::vector<int>{10000, 10001, 10002}));
   // The vacation destination "Strand" and the field text of an amount.
-  const std::vector<CUrlaub> urlaube = FilteredRows<CUrlaub>(*set);
+  const std::vector<CUrlaub> urlaube = set->GetFilteredList<CUrlaub>();
   param.SetCondition(0, 0, 8, kOpContains, CStr("STR"));
   ASSERT_EQ(ExtractRows(urlaube, param).size(), 1u);
   EXPECT_EQ(ExtractRows(urlaube, param)[0].GetReiseziel(), CStr("Strand"));
-  const std::vector<CProdukt> produkte = FilteredRows<CProdukt>(*set);
+  const std::vector<CProdukt> produkte = set->GetFilteredList<CProdukt>();
   CExtraktParam price;
   price.SetCondition(0, 0, 0, kOpNone, CStr());
   int field = 0;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "CommandState.h"
+#include "lists/CommandTable.h"
 #include "platform/Clock.h"
 #include "records/CStr.h"
 
@@ -31,8 +32,9 @@ class CPelkFrame : public QMainWindow {
 
  public:
   static constexpr int kClockPane = StatusPane::kClock;
-  static constexpr int kToolBarId = 59392;
-  static constexpr int kStatusBarId = 59393;
+  // The toolbar and the status bar carry the ids of their toggle commands.
+  static constexpr int kToolBarId = CommandId::kToolBar;
+  static constexpr int kStatusBarId = CommandId::kStatusBar;
   static constexpr int kListRegisterId = 59396;
   static constexpr int kTotalsBarId = 59397;
   static constexpr int kMinWidth = 640;
@@ -83,7 +85,8 @@ class CPelkFrame : public QMainWindow {
   void UpdateFrameState();
   const FrameState& GetFrameState() const { return state_; }
 
-  // The bar that a toggle command (59392, 32860, 32861, 59393) shows or hides.
+  // The bar that a toggle command (kToolBar, kListRegister, kTotalsBar,
+  // kStatusBar) shows or hides.
   QWidget* GetBar(int toggleId) const;
   BarVisibility GetBarVisibility() const;
   // Shows a hidden bar or hides a shown one and writes the new state to the

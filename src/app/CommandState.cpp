@@ -144,54 +144,54 @@ constexpr bool kNow = true;
 
 constexpr std::array kRules = {
     // File
-    CommandRule{32780, kNow, HasRows, nullptr},
-    CommandRule{57609, kNow, HasRows, nullptr},
-    CommandRule{57607, kNow, HasRows, nullptr},
+    CommandRule{CommandId::kTextdatei, kNow, HasRows, nullptr},
+    CommandRule{CommandId::kSeitenansicht, kNow, HasRows, nullptr},
+    CommandRule{CommandId::kDrucken, kNow, HasRows, nullptr},
     // Edit
-    CommandRule{32790, kNow, HasCurrentRow, nullptr},
-    CommandRule{32791, kNow, HasSeveralRows, nullptr},
-    CommandRule{32792, kNow, HasFilteredRows, nullptr},
-    CommandRule{32793, kNow, HasFilteredRows, nullptr},
-    CommandRule{32796, kLater, NoReminderWindow, nullptr},
+    CommandRule{CommandId::kKopieren, kNow, HasCurrentRow, nullptr},
+    CommandRule{CommandId::kSortieren, kNow, HasSeveralRows, nullptr},
+    CommandRule{CommandId::kSuchen, kNow, HasFilteredRows, nullptr},
+    CommandRule{CommandId::kExtrahieren, kNow, HasFilteredRows, nullptr},
+    CommandRule{CommandId::kMeldefunktionen, kLater, NoReminderWindow, nullptr},
     // Customers
-    CommandRule{32800, kLater, KundenRoom, nullptr},
-    CommandRule{32801, kLater, HasCustomers, nullptr},
-    CommandRule{32803, kLater, KundenRoom, nullptr},
-    CommandRule{32804, kLater, HasCustomers, nullptr},
-    CommandRule{32805, kNow, nullptr, KinderOhneNr},
-    CommandRule{32806, kNow, nullptr, KinderMitNr},
-    CommandRule{32807, kNow, nullptr, AlleKinder},
-    CommandRule{32810, kLater, HasCustomers, nullptr},
+    CommandRule{CommandId::kNeuerKunde, kLater, KundenRoom, nullptr},
+    CommandRule{CommandId::kKundenkartei, kLater, HasCustomers, nullptr},
+    CommandRule{CommandId::kKundenImport, kLater, KundenRoom, nullptr},
+    CommandRule{CommandId::kKundenanalyse, kLater, HasCustomers, nullptr},
+    CommandRule{CommandId::kKinderOhneNr, kNow, nullptr, KinderOhneNr},
+    CommandRule{CommandId::kKinderMitNr, kNow, nullptr, KinderMitNr},
+    CommandRule{CommandId::kAlleKinder, kNow, nullptr, AlleKinder},
+    CommandRule{CommandId::kTerminservicekarte, kLater, HasCustomers, nullptr},
     // Products
-    CommandRule{32820, kLater, CanAddProduct, nullptr},
-    CommandRule{32821, kLater, HasProducts, nullptr},
-    CommandRule{32823, kLater, ProdukteRoom, nullptr},
-    CommandRule{32824, kLater, GruppenRoom, nullptr},
-    CommandRule{32825, kLater, HasGroups, nullptr},
-    CommandRule{32827, kLater, CurrentRowHasCustomers, nullptr},
+    CommandRule{CommandId::kNeuesProdukt, kLater, CanAddProduct, nullptr},
+    CommandRule{CommandId::kProduktkartei, kLater, HasProducts, nullptr},
+    CommandRule{CommandId::kProduktImport, kLater, ProdukteRoom, nullptr},
+    CommandRule{CommandId::kNeueGruppe, kLater, GruppenRoom, nullptr},
+    CommandRule{CommandId::kGruppenkartei, kLater, HasGroups, nullptr},
+    CommandRule{CommandId::kTopKundenliste, kLater, CurrentRowHasCustomers, nullptr},
     // Sales
-    CommandRule{32830, kLater, CanAddSale, nullptr},
-    CommandRule{32831, kLater, CanContinueSales, nullptr},
-    CommandRule{32832, kLater, HasSales, nullptr},
-    CommandRule{32834, kLater, nullptr, nullptr},
-    CommandRule{32835, kLater, HasProducts, nullptr},
-    // The invoices (32840 to 32847 share this entry). The invoice layouts add
+    CommandRule{CommandId::kNeuerUmsatz, kLater, CanAddSale, nullptr},
+    CommandRule{CommandId::kUmsatzFortsetzen, kLater, CanContinueSales, nullptr},
+    CommandRule{CommandId::kUmsatzkartei, kLater, HasSales, nullptr},
+    CommandRule{CommandId::kBestellungen, kLater, nullptr, nullptr},
+    CommandRule{CommandId::kDemowaren, kLater, HasProducts, nullptr},
+    // The invoices (kRechnung1 to kRechnung8 share this entry). The invoice layouts add
     // their own conditions (one customer, no more rows than positions) and
     // captions when they come.
     CommandRule{CommandId::kRechnung1, kLater, OnSalesRow, nullptr},
     // Target planning
-    CommandRule{32851, kLater, nullptr, nullptr},
-    CommandRule{32852, kLater, HasCurrentPlan, nullptr},
-    CommandRule{32853, kLater, OnPlanRow, nullptr},
+    CommandRule{CommandId::kZielplanung, kLater, nullptr, nullptr},
+    CommandRule{CommandId::kZielverfolgung, kLater, HasCurrentPlan, nullptr},
+    CommandRule{CommandId::kPlanungsgrafik, kLater, OnPlanRow, nullptr},
     // Settings
-    CommandRule{32862, kNow, nullptr, AutoBkupSet},
-    CommandRule{32863, kNow, nullptr, AutoMeldSet},
-    CommandRule{32864, kNow, nullptr, AutoZielSet},
-    CommandRule{32867, kLater, nullptr, nullptr},
+    CommandRule{CommandId::kAutoBkup, kNow, nullptr, AutoBkupSet},
+    CommandRule{CommandId::kAutoMeld, kNow, nullptr, AutoMeldSet},
+    CommandRule{CommandId::kAutoZiel, kNow, nullptr, AutoZielSet},
+    CommandRule{CommandId::kRechnungslayout, kLater, nullptr, nullptr},
     // Information
-    CommandRule{32870, kLater, nullptr, nullptr},
-    CommandRule{32871, kLater, SeveralGroupsStored, nullptr},
-    CommandRule{32872, kLater, nullptr, nullptr},
+    CommandRule{CommandId::kPerformanceIndikatoren, kLater, nullptr, nullptr},
+    CommandRule{CommandId::kProGrpAnalyse, kLater, SeveralGroupsStored, nullptr},
+    CommandRule{CommandId::kDatenbankStatistik, kLater, nullptr, nullptr},
 };
 
 constexpr int kInvoiceCount = 8;

@@ -26,7 +26,8 @@ class QVBoxLayout;
 // periods and the clock. It keeps every command's state in step with the
 // document, handles the four bar toggles itself, and remembers its bars and
 // placement when it closes. The other commands run the handlers given to it;
-// a command without a handler stays disabled.
+// a command without a handler, or whose feature entry is empty, stays
+// disabled.
 class CPelkFrame : public QMainWindow {
   Q_OBJECT
 
@@ -74,6 +75,10 @@ class CPelkFrame : public QMainWindow {
   // disables it again. The bar toggles are the frame's own.
   void SetCommandHandler(int commandId, CommandHandler handler);
   bool HasCommandHandler(int commandId) const;
+  // Whether the command has a handler and, when it is a command of a feature
+  // library, the document's entry for it is filled; a command that cannot
+  // run stays disabled.
+  bool CanRunCommand(int commandId) const;
   // Runs the command's handler (nothing without one), then brings every
   // command and pane up to date, which also follows any modal dialog the
   // handler showed.

@@ -132,66 +132,60 @@ using Rule = bool (*)(const CPelkDoc&);
 
 struct CommandRule {
   int id;
-  // False while the subsystem that handles the command is not part of the
-  // program yet: the command stays disabled whatever its rule says.
-  bool available;
   Rule enabled;  // null: always enabled
   Rule checked;  // null: no mark
 };
 
-constexpr bool kLater = false;
-constexpr bool kNow = true;
-
 constexpr std::array kRules = {
     // File
-    CommandRule{CommandId::kTextdatei, kNow, HasRows, nullptr},
-    CommandRule{CommandId::kSeitenansicht, kNow, HasRows, nullptr},
-    CommandRule{CommandId::kDrucken, kNow, HasRows, nullptr},
+    CommandRule{CommandId::kTextdatei, HasRows, nullptr},
+    CommandRule{CommandId::kSeitenansicht, HasRows, nullptr},
+    CommandRule{CommandId::kDrucken, HasRows, nullptr},
     // Edit
-    CommandRule{CommandId::kKopieren, kNow, HasCurrentRow, nullptr},
-    CommandRule{CommandId::kSortieren, kNow, HasSeveralRows, nullptr},
-    CommandRule{CommandId::kSuchen, kNow, HasFilteredRows, nullptr},
-    CommandRule{CommandId::kExtrahieren, kNow, HasFilteredRows, nullptr},
-    CommandRule{CommandId::kMeldefunktionen, kLater, NoReminderWindow, nullptr},
+    CommandRule{CommandId::kKopieren, HasCurrentRow, nullptr},
+    CommandRule{CommandId::kSortieren, HasSeveralRows, nullptr},
+    CommandRule{CommandId::kSuchen, HasFilteredRows, nullptr},
+    CommandRule{CommandId::kExtrahieren, HasFilteredRows, nullptr},
+    CommandRule{CommandId::kMeldefunktionen, NoReminderWindow, nullptr},
     // Customers
-    CommandRule{CommandId::kNeuerKunde, kLater, KundenRoom, nullptr},
-    CommandRule{CommandId::kKundenkartei, kLater, HasCustomers, nullptr},
-    CommandRule{CommandId::kKundenImport, kLater, KundenRoom, nullptr},
-    CommandRule{CommandId::kKundenanalyse, kLater, HasCustomers, nullptr},
-    CommandRule{CommandId::kKinderOhneNr, kNow, nullptr, KinderOhneNr},
-    CommandRule{CommandId::kKinderMitNr, kNow, nullptr, KinderMitNr},
-    CommandRule{CommandId::kAlleKinder, kNow, nullptr, AlleKinder},
-    CommandRule{CommandId::kTerminservicekarte, kLater, HasCustomers, nullptr},
+    CommandRule{CommandId::kNeuerKunde, KundenRoom, nullptr},
+    CommandRule{CommandId::kKundenkartei, HasCustomers, nullptr},
+    CommandRule{CommandId::kKundenImport, KundenRoom, nullptr},
+    CommandRule{CommandId::kKundenanalyse, HasCustomers, nullptr},
+    CommandRule{CommandId::kKinderOhneNr, nullptr, KinderOhneNr},
+    CommandRule{CommandId::kKinderMitNr, nullptr, KinderMitNr},
+    CommandRule{CommandId::kAlleKinder, nullptr, AlleKinder},
+    CommandRule{CommandId::kTerminservicekarte, HasCustomers, nullptr},
     // Products
-    CommandRule{CommandId::kNeuesProdukt, kLater, CanAddProduct, nullptr},
-    CommandRule{CommandId::kProduktkartei, kLater, HasProducts, nullptr},
-    CommandRule{CommandId::kProduktImport, kLater, ProdukteRoom, nullptr},
-    CommandRule{CommandId::kNeueGruppe, kLater, GruppenRoom, nullptr},
-    CommandRule{CommandId::kGruppenkartei, kLater, HasGroups, nullptr},
-    CommandRule{CommandId::kTopKundenliste, kLater, CurrentRowHasCustomers, nullptr},
+    CommandRule{CommandId::kNeuesProdukt, CanAddProduct, nullptr},
+    CommandRule{CommandId::kProduktkartei, HasProducts, nullptr},
+    CommandRule{CommandId::kProduktImport, ProdukteRoom, nullptr},
+    CommandRule{CommandId::kNeueGruppe, GruppenRoom, nullptr},
+    CommandRule{CommandId::kGruppenkartei, HasGroups, nullptr},
+    CommandRule{CommandId::kTopKundenliste, CurrentRowHasCustomers, nullptr},
     // Sales
-    CommandRule{CommandId::kNeuerUmsatz, kLater, CanAddSale, nullptr},
-    CommandRule{CommandId::kUmsatzFortsetzen, kLater, CanContinueSales, nullptr},
-    CommandRule{CommandId::kUmsatzkartei, kLater, HasSales, nullptr},
-    CommandRule{CommandId::kBestellungen, kLater, nullptr, nullptr},
-    CommandRule{CommandId::kDemowaren, kLater, HasProducts, nullptr},
-    // The invoices (kRechnung1 to kRechnung8 share this entry). The invoice layouts add
-    // their own conditions (one customer, no more rows than positions) and
-    // captions when they come.
-    CommandRule{CommandId::kRechnung1, kLater, OnSalesRow, nullptr},
+    CommandRule{CommandId::kNeuerUmsatz, CanAddSale, nullptr},
+    CommandRule{CommandId::kUmsatzFortsetzen, CanContinueSales, nullptr},
+    CommandRule{CommandId::kUmsatzkartei, HasSales, nullptr},
+    CommandRule{CommandId::kBestellungen, nullptr, nullptr},
+    CommandRule{CommandId::kDemowaren, HasProducts, nullptr},
+    // The invoices (kRechnung1 to kRechnung8 share this entry). The invoice
+    // layouts add their own conditions (one customer, no more rows than
+    // positions) and captions when they come.
+    CommandRule{CommandId::kRechnung1, OnSalesRow, nullptr},
     // Target planning
-    CommandRule{CommandId::kZielplanung, kLater, nullptr, nullptr},
-    CommandRule{CommandId::kZielverfolgung, kLater, HasCurrentPlan, nullptr},
-    CommandRule{CommandId::kPlanungsgrafik, kLater, OnPlanRow, nullptr},
+    CommandRule{CommandId::kZielplanung, nullptr, nullptr},
+    CommandRule{CommandId::kZielverfolgung, HasCurrentPlan, nullptr},
+    CommandRule{CommandId::kPlanungsgrafik, OnPlanRow, nullptr},
     // Settings
-    CommandRule{CommandId::kAutoBkup, kNow, nullptr, AutoBkupSet},
-    CommandRule{CommandId::kAutoMeld, kNow, nullptr, AutoMeldSet},
-    CommandRule{CommandId::kAutoZiel, kNow, nullptr, AutoZielSet},
-    CommandRule{CommandId::kRechnungslayout, kLater, nullptr, nullptr},
+    CommandRule{CommandId::kAutoBkup, nullptr, AutoBkupSet},
+    CommandRule{CommandId::kAutoMeld, nullptr, AutoMeldSet},
+    CommandRule{CommandId::kAutoZiel, nullptr, AutoZielSet},
+    CommandRule{CommandId::kRechnungslayout, nullptr, nullptr},
     // Information
-    CommandRule{CommandId::kPerformanceIndikatoren, kLater, nullptr, nullptr},
-    CommandRule{CommandId::kProGrpAnalyse, kLater, SeveralGroupsStored, nullptr},
-    CommandRule{CommandId::kDatenbankStatistik, kLater, nullptr, nullptr},
+    CommandRule{CommandId::kPerformanceIndikatoren, nullptr, nullptr},
+    CommandRule{CommandId::kProGrpAnalyse, SeveralGroupsStored, nullptr},
+    CommandRule{CommandId::kDatenbankStatistik, nullptr, nullptr},
 };
 
 constexpr int kInvoiceCount = 8;
@@ -233,7 +227,6 @@ CommandState ComputeCommand(int id, const CPelkDoc* document, const BarVisibilit
   state.enabled = hasHandler && hasHandler(id);
   const CommandRule* rule = FindRule(id);
   if (rule == nullptr) return state;
-  if (!rule->available) state.enabled = false;
   if (document == nullptr) {
     // Without a document only the commands that are always enabled are.
     if (rule->enabled != nullptr) state.enabled = false;
@@ -247,11 +240,6 @@ CommandState ComputeCommand(int id, const CPelkDoc* document, const BarVisibilit
 bool CommandRuleHolds(int id, const CPelkDoc& document) {
   const CommandRule* rule = FindRule(id);
   return rule == nullptr || rule->enabled == nullptr || rule->enabled(document);
-}
-
-bool IsCommandAvailable(int id) {
-  const CommandRule* rule = FindRule(id);
-  return rule == nullptr || rule->available;
 }
 
 const CommandState& FrameState::Command(int id) const {

@@ -147,9 +147,9 @@ void RegisterInformationCommands(CPelkFrame& frame) {
   });
 }
 
-// The commands of the record cards, orders and invoices, target planning and
-// analyses: their handlers are in place, and the state function keeps each
-// command disabled until its subsystem is part of the program.
+// The commands of the record cards, orders and invoices, target planning,
+// analyses and reminders: the document runs each through its entry, and the
+// frame keeps a command disabled while its entry is empty.
 void RegisterSubsystemCommands(CPelkFrame& frame, CPelkDoc& doc) {
   CPelkDoc* d = &doc;
   const struct {
@@ -189,8 +189,7 @@ void RegisterSubsystemCommands(CPelkFrame& frame, CPelkDoc& doc) {
     d->OpenUmsatzKarte(true, &vorlage);
   });
   frame.SetCommandHandler(CommandId::kUmsatzkartei, [d] { d->OpenUmsatzKarte(false, nullptr); });
-  constexpr int kInvoiceLayouts = 8;
-  for (int layout = 1; layout <= kInvoiceLayouts; ++layout) {
+  for (int layout = 1; layout <= CommandId::kRechnungCount; ++layout) {
     frame.SetCommandHandler(CommandId::kRechnung1 + layout - 1,
                             [d, layout] { d->PrintInvoice(layout); });
   }

@@ -45,8 +45,8 @@ using namespace CommandId;
 const std::set<int> kRegisteredElsewhere = {kTextdatei, kNachricht, kKopieren, kDrucken,
                                             kSeitenansicht};
 
-// The commands of the subsystems that are not part of the program yet.
-const std::set<int> kLaterCommands = {kMeldefunktionen, kNeuerKunde,        kKundenkartei,
+// The commands that run through an entry of a feature library.
+const std::set<int> kEntryCommands = {kMeldefunktionen, kNeuerKunde,        kKundenkartei,
                                       kKundenImport,    kKundenanalyse,     kTerminservicekarte,
                                       kNeuesProdukt,    kProduktkartei,     kProduktImport,
                                       kNeueGruppe,      kGruppenkartei,     kTopKundenliste,
@@ -60,6 +60,53 @@ const std::set<int> kLaterCommands = {kMeldefunktionen, kNeuerKunde,        kKun
 
 const std::set<int> kInvoices = {kRechnung1, kRechnung2, kRechnung3, kRechnung4,
                                  kRechnung5, kRechnung6, kRechnung7, kRechnung8};
+
+// Fills every entry of the document with one that notes its call, with the
+// arguments that tell the calls apart.
+void FillEntries(CPelkDoc& doc, std::vector<std::string>& calls) {
+  CommandEntries& e = doc.Entries;
+  const auto note = [&doc, &calls](CPelkDoc& on, std::string call) {
+    EXPECT_EQ(&on, &doc);
+    calls.push_back(std::move(call));
+  };
+  const auto plain = [note](const char* name) {
+    return [note, name](CPelkDoc& on) { note(on, name); };
+  };
+  const auto card = [note](const char* name) {
+    return [note, name](CPelkDoc& on, bool isNew) {
+      note(on, std::string(name) + (isNew ? " new" : ""));
+    };
+  };
+  e.OpenKundenKarte = [card](CPelkDoc& on, bool isNew, const CKunde&) {
+    card("OpenKundenKarte")(on, isNew);
+  };
+  e.OpenProduktKarte = card("OpenProduktKarte");
+  e.OpenGruppenKarte = card("OpenGruppenKarte");
+  e.OpenUmsatzKarte = [note](CPelkDoc& on, bool isNew, const CUmsatz* vorlage) {
+    std::string call = isNew ? "OpenUmsatzKarte new" : "OpenUmsatzKarte";
+    if (vorlage != nullptr) call += " from customer " + std::to_string(vorlage->GetKundenNr());
+    note(on, call);
+  };
+  e.PrintInvoice = [note](CPelkDoc& on, int layout) {
+    note(on, "PrintInvoice " + std::to_string(layout));
+  };
+  e.OpenCurrentRecord = plain("OpenCurrentRecord");
+  e.OnKundenImport = plain("OnKundenImport");
+  e.OnTerminservicekarte = plain("OnTerminservicekarte");
+  e.OnProduktImport = plain("OnProduktImport");
+  e.OnBestellungen = plain("OnBestellungen");
+  e.OnDemowaren = plain("OnDemowaren");
+  e.OnRechnungslayout = plain("OnRechnungslayout");
+  e.OnZielplanung = plain("OnZielplanung");
+  e.OnZielverfolgung = plain("OnZielverfolgung");
+  e.OnPlanungsgrafik = plain("OnPlanungsgrafik");
+  e.OnKundenanalyse = plain("OnKundenanalyse");
+  e.OnTopKundenliste = plain("OnTopKundenliste");
+  e.OnPerformanceIndikatoren = plain("OnPerformanceIndikatoren");
+  e.OnProGrpAnalyse = plain("OnProGrpAnalyse");
+  e.OnDatenbankStatistik = plain("OnDatenbankStatistik");
+  e.OnMeldefunktionen = plain("OnMeldefunktionen");
+}
 
 std::set<int> Union(std::initializer_list<std::set<int>> sets) {
   std::set<int> all;
@@ -295,23 +342,35 @@ TEST_F(DocumentCommandsTest, MarksFollowTheChildrenModeAndTheStartOptions) {
   }
 }
 
-// A command is enabled when it has a handler, its subsystem is there and its
-// rule holds; the commands of later subsystems stay disabled with a handler
-// and a holding rule.
-TEST_F(DocumentCommandsTest, CommandsNeedAHandlerTheirSubsystemAndTheirRule) {
+// A command is enabled when it has a handler and its rule holds; a feature
+// library's command besides needs its entry: with an empty one it stays
+// disabled with a handler and a holding rule.
+TEST_F(DocumentCommandsTest, CommandsNeedAHandlerTheirEntryAndTheirRule) {
   for (const CommandInfo& command : CommandTable::Commands()) {
-    EXPECT_EQ(IsCommandAvailable(command.id), kLaterCommands.count(command.id) == 0) << command.id;
+    const bool entry = kEntryCommands.count(command.id) != 0;
+    EXPECT_EQ(CommandEntries::HasEntry(command.id), entry) << command.id;
+    EXPECT_EQ(doc->Entries.Provides(command.id), !entry) << command.id;
   }
   ShowWithCurrentRow(kUmsatz, 0);
   MakeFrame();
   const std::set<int> frameOwn = {kToolBar, kListRegister, kTotalsBar, kStatusBar, kAppExit};
-  for (const CommandInfo& command : CommandTable::Commands()) {
-    const int id = command.id;
-    EXPECT_TRUE(frame->HasCommandHandler(id)) << id;
-    const bool expected = frameOwn.count(id) != 0 ||
-                          (IsCommandAvailable(id) && CommandRuleHolds(id, *doc));
-    EXPECT_EQ(Action(id)->isEnabled(), expected) << id;
-  }
+  const auto expectStates = [this, &frameOwn](bool entriesFilled) {
+    for (const CommandInfo& command : CommandTable::Commands()) {
+      const int id = command.id;
+      EXPECT_TRUE(frame->HasCommandHandler(id)) << id;
+      const bool runs = entriesFilled || kEntryCommands.count(id) == 0;
+      const bool expected = frameOwn.count(id) != 0 || (runs && CommandRuleHolds(id, *doc));
+      EXPECT_EQ(Action(id)->isEnabled(), expected) << id << (entriesFilled ? " filled" : " empty");
+    }
+  };
+  expectStates(false);
+  std::vector<std::string> calls;
+  FillEntries(*doc, calls);
+  frame->UpdateFrameState();
+  expectStates(true);
+  doc->Entries.OnBestellungen = nullptr;
+  frame->UpdateFrameState();
+  EXPECT_FALSE(Action(kBestellungen)->isEnabled());
   // The list-output commands follow their rules with any handler.
   frame->SetCommandHandler(kSortieren, {});
   EXPECT_FALSE(Action(kSortieren)->isEnabled());
@@ -328,7 +387,71 @@ TEST_F(DocumentCommandsTest, CommandsNeedAHandlerTheirSubsystemAndTheirRule) {
   EXPECT_TRUE(bare.Command(kHilfe).enabled);
   EXPECT_FALSE(bare.Command(kSortieren).enabled);
   EXPECT_FALSE(bare.Command(kTextdatei).enabled);
-  EXPECT_FALSE(bare.Command(kBestellungen).enabled);
+  // There are no entries without a document: its feature commands stay disabled.
+  CPelkFrame bareFrame;
+  for (int id : {kSaveAll, kBestellungen}) bareFrame.SetCommandHandler(id, [] {});
+  EXPECT_TRUE(bareFrame.GetAction(kSaveAll)->isEnabled());
+  EXPECT_FALSE(bareFrame.GetAction(kBestellungen)->isEnabled());
+}
+
+// Each feature command runs the document's member of its name, which runs
+// its entry on the document with the command's arguments.
+TEST_F(DocumentCommandsTest, FeatureCommandsRunTheirEntries) {
+  std::vector<std::string> calls;
+  FillEntries(*doc, calls);
+  const struct {
+    int kind;  // the list shown, with a current row
+    int id;
+    const char* call;
+  } cases[] = {
+      {kUmsatz, kMeldefunktionen, "OnMeldefunktionen"},
+      {kUmsatz, kNeuerKunde, "OpenKundenKarte new"},
+      {kUmsatz, kKundenkartei, "OpenKundenKarte"},
+      {kUmsatz, kKundenImport, "OnKundenImport"},
+      {kUmsatz, kKundenanalyse, "OnKundenanalyse"},
+      {kUmsatz, kTerminservicekarte, "OnTerminservicekarte"},
+      {kUmsatz, kNeuesProdukt, "OpenProduktKarte new"},
+      {kUmsatz, kProduktkartei, "OpenProduktKarte"},
+      {kUmsatz, kProduktImport, "OnProduktImport"},
+      {kUmsatz, kNeueGruppe, "OpenGruppenKarte new"},
+      {kUmsatz, kGruppenkartei, "OpenGruppenKarte"},
+      {kUmsatz, kNeuerUmsatz, "OpenUmsatzKarte new"},
+      {kUmsatz, kUmsatzFortsetzen, "OpenUmsatzKarte new from customer 4711"},
+      {kUmsatz, kUmsatzkartei, "OpenUmsatzKarte"},
+      {kUmsatz, kBestellungen, "OnBestellungen"},
+      {kUmsatz, kDemowaren, "OnDemowaren"},
+      {kUmsatz, kRechnung1, "PrintInvoice 1"},
+      {kUmsatz, kRechnung8, "PrintInvoice 8"},
+      {kUmsatz, kZielplanung, "OnZielplanung"},
+      {kUmsatz, kZielverfolgung, "OnZielverfolgung"},
+      {kUmsatz, kRechnungslayout, "OnRechnungslayout"},
+      {kUmsatz, kPerformanceIndikatoren, "OnPerformanceIndikatoren"},
+      {kUmsatz, kProGrpAnalyse, "OnProGrpAnalyse"},
+      {kUmsatz, kDatenbankStatistik, "OnDatenbankStatistik"},
+      {kZielPlan, kPlanungsgrafik, "OnPlanungsgrafik"},
+  };
+  MakeFrame();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    ShowWithCurrentRow(c.kind, 0);
+    if (c.kind == kUmsatz) doc->Rows.Get<kUmsatz>()[0].SetKundenNr(4711);
+    frame->UpdateFrameState();
+    calls.clear();
+    ASSERT_TRUE(Action(c.id)->isEnabled());
+    Trigger(c.id);
+    EXPECT_EQ(calls, std::vector<std::string>{c.call});
+  }
+  // The top customers need a product with customers.
+  ShowWithCurrentRow(kProdukt, 2);
+  doc->Rows.Get<kProdukt>()[2].SetKundenBzr1(1);
+  frame->UpdateFrameState();
+  calls.clear();
+  Trigger(kTopKundenliste);
+  EXPECT_EQ(calls, std::vector<std::string>{"OnTopKundenliste"});
+  // A double click or Enter in the list opens the current row's card.
+  calls.clear();
+  doc->OpenCurrentRecord();
+  EXPECT_EQ(calls, std::vector<std::string>{"OpenCurrentRecord"});
 }
 
 // The counts over whole databases are taken once per rebuild of a list (which

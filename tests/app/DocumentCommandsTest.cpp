@@ -46,17 +46,13 @@ const std::set<int> kRegisteredElsewhere = {kTextdatei, kNachricht, kKopieren, k
                                             kSeitenansicht};
 
 // The commands that run through an entry of a feature library.
-const std::set<int> kEntryCommands = {kMeldefunktionen, kNeuerKunde,        kKundenkartei,
-                                      kKundenImport,    kKundenanalyse,     kTerminservicekarte,
-                                      kNeuesProdukt,    kProduktkartei,     kProduktImport,
-                                      kNeueGruppe,      kGruppenkartei,     kTopKundenliste,
-                                      kNeuerUmsatz,     kUmsatzFortsetzen,  kUmsatzkartei,
-                                      kBestellungen,    kDemowaren,         kRechnung1,
-                                      kRechnung2,       kRechnung3,         kRechnung4,
-                                      kRechnung5,       kRechnung6,         kRechnung7,
-                                      kRechnung8,       kZielplanung,       kZielverfolgung,
-                                      kPlanungsgrafik,  kRechnungslayout,   kPerformanceIndikatoren,
-                                      kProGrpAnalyse,   kDatenbankStatistik};
+const std::set<int> kEntryCommands = {
+    kMeldefunktionen, kNeuerKunde, kKundenkartei, kKundenImport, kKundenanalyse,
+    kTerminservicekarte, kNeuesProdukt, kProduktkartei, kProduktImport, kNeueGruppe,
+    kGruppenkartei, kTopKundenliste, kNeuerUmsatz, kUmsatzFortsetzen, kUmsatzkartei, kBestellungen,
+    kDemowaren, kRechnung1, kRechnung2, kRechnung3, kRechnung4, kRechnung5, kRechnung6, kRechnung7,
+    kRechnung8, kZielplanung, kZielverfolgung, kPlanungsgrafik, kRechnungslayout,
+    kPerformanceIndikatoren, kProGrpAnalyse, kDatenbankStatistik};
 
 const std::set<int> kInvoices = {kRechnung1, kRechnung2, kRechnung3, kRechnung4,
                                  kRechnung5, kRechnung6, kRechnung7, kRechnung8};

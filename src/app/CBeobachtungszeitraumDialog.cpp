@@ -8,6 +8,7 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
+#include "DialogCommand.h"
 #include "database/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -208,8 +209,9 @@ void CBeobachtungszeitraumDialog::OnOK() {
 }
 
 bool CBeobachtungszeitraumDialog::Run(CPelkDoc& doc, QWidget* parent) {
-  CBeobachtungszeitraumDialog dialog(doc.Databases, parent);
-  if (dialog.DoModal() != kIdOk) return false;
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
-  return true;
+  return RunDialogCommand<CBeobachtungszeitraumDialog>(
+      [&doc](const CBeobachtungszeitraumDialog&) {
+        doc.ShowList(doc.ListKind, doc.ListMode, false);
+      },
+      doc.Databases, parent);
 }

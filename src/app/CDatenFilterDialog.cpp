@@ -8,6 +8,7 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
+#include "DialogCommand.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "ui_CDatenFilterDialog.h"
@@ -138,9 +139,10 @@ void CDatenFilterDialog::OnOK() {
 }
 
 bool CDatenFilterDialog::Run(CPelkDoc& doc, QWidget* parent) {
-  CDatenFilterDialog dialog(doc.Databases.DatFilter, parent);
-  if (dialog.DoModal() != kIdOk) return false;
-  doc.Databases.DatFilter = dialog.GetFilter();
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
-  return true;
+  return RunDialogCommand<CDatenFilterDialog>(
+      [&doc](const CDatenFilterDialog& dialog) {
+        doc.Databases.DatFilter = dialog.GetFilter();
+        doc.ShowList(doc.ListKind, doc.ListMode, false);
+      },
+      doc.Databases.DatFilter, parent);
 }

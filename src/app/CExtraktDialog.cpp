@@ -13,6 +13,7 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
+#include "DialogCommand.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "ui/ControlHelpers.h"
@@ -256,9 +257,10 @@ void CExtraktDialog::OnOK() {
 
 bool CExtraktDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CExtraktDialog dialog(doc.ExtraktParams[kind], kind, parent);
-  if (dialog.DoModal() != kIdOk) return false;
-  doc.ExtraktParams[kind] = dialog.GetExtraktParam();
-  doc.ShowList(kind, CPelkDoc::kModeExtract, false);
-  return true;
+  return RunDialogCommand<CExtraktDialog>(
+      [&doc, kind](const CExtraktDialog& dialog) {
+        doc.ExtraktParams[kind] = dialog.GetExtraktParam();
+        doc.ShowList(kind, CPelkDoc::kModeExtract, false);
+      },
+      doc.ExtraktParams[kind], kind, parent);
 }

@@ -4,6 +4,7 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
+#include "DialogCommand.h"
 #include "database/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -56,9 +57,11 @@ void CGeschaeftsjahrDialog::OnOK() {
 }
 
 bool CGeschaeftsjahrDialog::Run(CPelkDoc& doc, QWidget* parent) {
-  CGeschaeftsjahrDialog dialog(doc.Databases, parent);
-  if (dialog.DoModal() != kIdOk) return false;
-  Platform::GetProfile().WriteInt(CPelkDoc::kOptionSection, kProfileValue, doc.Databases.GJMonat);
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
-  return true;
+  return RunDialogCommand<CGeschaeftsjahrDialog>(
+      [&doc](const CGeschaeftsjahrDialog&) {
+        Platform::GetProfile().WriteInt(CPelkDoc::kOptionSection, kProfileValue,
+                                        doc.Databases.GJMonat);
+        doc.ShowList(doc.ListKind, doc.ListMode, false);
+      },
+      doc.Databases, parent);
 }

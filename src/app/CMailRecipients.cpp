@@ -4,9 +4,9 @@
 #include <QCursor>
 #include <QDesktopServices>
 
-#include "CPelkApp.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
+#include "ui/AppTitle.h"
 #include "ui/CWaitCursor.h"
 
 namespace {
@@ -51,9 +51,9 @@ bool CMailRecipients::SendMail() const {
     opened = Open(GetMailUrl());
   }
   if (opened) return true;
-  Platform::GetPrompts().Ask(CStr("Die Unterstützung für das Mailsystem kann nicht geladen werden."),
-                             CPelkApp::GetMainWindowTitle(), PromptIcon::Warning,
-                             PromptButtons::Ok);
+  Platform::GetPrompts().Ask(
+      CStr("Die Unterstützung für das Mailsystem kann nicht geladen werden."), GetAppTitle(),
+      PromptIcon::Warning, PromptButtons::Ok);
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "CInfoDialog.h"
 #include "CPelkDoc.h"
@@ -18,19 +19,17 @@
 #include "DocumentCommands.h"
 #include "PrivateTempFolder.h"
 #include "QtCurrencyQuestion.h"
-#include "ui/AppPrinter.h"
 #include "WindowPlacement.h"
-#include "platform/Platform.h"
 #include "desktop/QtClock.h"
 #include "desktop/QtProfile.h"
 #include "desktop/QtPrompts.h"
+#include "platform/Platform.h"
+#include "ui/AppPrinter.h"
+#include "ui/AppTitle.h"
 
 namespace {
 
 CPelkApp* gApp = nullptr;
-
-// The document template's text; the window title is its first line.
-constexpr const char* kTemplateText = "PELK - Kontura";
 
 std::string WorkingDirectory() {
   std::error_code error;
@@ -43,7 +42,7 @@ void PauseAfterLoading() { QThread::msleep(100); }
 
 }  // namespace
 
-CPelkApp::CPelkApp() : previous_(gApp) {
+CPelkApp::CPelkApp(CommandEntries entries) : entries_(std::move(entries)), previous_(gApp) {
   gApp = this;
   Platform::SetProgramDir(WorkingDirectory());
 }
@@ -161,6 +160,7 @@ void CPelkApp::CloseSplash() {
 bool CPelkApp::CreateDocument() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   document_ = std::make_unique<CPelkDoc>();
+  document_->Entries = entries_;
   QApplication::restoreOverrideCursor();
   if (document_->GetLoadOutcome() == CDatabaseSet::LoadOutcome::kEndProgram) return false;
   PauseAfterLoading();
@@ -201,10 +201,7 @@ void CPelkApp::ShowSplashText(const CStr* text) {
   }
 }
 
-CStr CPelkApp::GetMainWindowTitle() {
-  const std::string text(kTemplateText);
-  return CStr(text.substr(0, text.find('\n')).c_str());
-}
+CStr CPelkApp::GetMainWindowTitle() { return GetAppTitle(); }
 
 std::string CPelkApp::GetProgramDir() { return Platform::GetProgramDir(); }
 

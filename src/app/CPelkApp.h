@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "CommandEntries.h"
 #include "records/CStr.h"
 
 class CPelkDoc;
@@ -17,13 +18,15 @@ class Prompts;
 
 // The application: the program directory, the profile, one running instance,
 // the start-up behind the splash dialog, the document and the main window.
-// The main function creates the QApplication, then this object, and runs it.
+// The main function creates the QApplication, fills the feature libraries'
+// command entries, then creates this object with them and runs it.
 class CPelkApp {
  public:
   static constexpr const char* kStartCaption = "Anwendung starten ...";
 
-  // Takes the working directory, case kept, as the program directory.
-  CPelkApp();
+  // Takes the working directory, case kept, as the program directory. The
+  // entries go to the document when it is made.
+  explicit CPelkApp(CommandEntries entries = {});
   virtual ~CPelkApp();
   CPelkApp(const CPelkApp&) = delete;
   CPelkApp& operator=(const CPelkApp&) = delete;
@@ -79,6 +82,7 @@ class CPelkApp {
   void RunStartOptions();
   bool EndStart(int exitCode);
 
+  CommandEntries entries_;
   QTranslator translator_;
   std::unique_ptr<Profile> profile_;
   std::unique_ptr<Prompts> prompts_;

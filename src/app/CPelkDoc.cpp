@@ -95,13 +95,13 @@ void CPelkDoc::AddViewListener(ViewListener listener) {
   viewListeners_.push_back(std::move(listener));
 }
 
-void CPelkDoc::OpenCurrentRecord() {}
+void CPelkDoc::OpenCurrentRecord() { CommandEntries::Run(Entries.OpenCurrentRecord, *this); }
 
 void CPelkDoc::AutoBackup() { database_backup::AutoBackup(Databases); }
 
-void CPelkDoc::OnZielverfolgung() {}
+void CPelkDoc::OnZielverfolgung() { CommandEntries::Run(Entries.OnZielverfolgung, *this); }
 
-void CPelkDoc::OnMeldefunktionen() {}
+void CPelkDoc::OnMeldefunktionen() { CommandEntries::Run(Entries.OnMeldefunktionen, *this); }
 
 CSortKeys CPelkDoc::DefaultSortKeys(int kind) { return record_kinds::DefaultSortKeys(kind); }
 
@@ -184,23 +184,35 @@ void CPelkDoc::SetListState(int kind, const ListState& state) {
 void CPelkDoc::UpdateTotals() { Totals.Update(); }
 
 // ---------------------------------------------------------------------------
-// Commands of the subsystems that come later
+// Commands of the feature libraries, through their entries
 
-void CPelkDoc::OpenKundenKarte(bool, CKunde) {}
-void CPelkDoc::OnKundenImport() {}
-void CPelkDoc::OnKundenanalyse() {}
-void CPelkDoc::OnTerminservicekarte() {}
-void CPelkDoc::OpenProduktKarte(bool) {}
-void CPelkDoc::OnProduktImport() {}
-void CPelkDoc::OpenGruppenKarte(bool) {}
-void CPelkDoc::OnTopKundenliste() {}
-void CPelkDoc::OpenUmsatzKarte(bool, const CUmsatz*) {}
-void CPelkDoc::OnBestellungen() {}
-void CPelkDoc::OnDemowaren() {}
-void CPelkDoc::PrintInvoice(int) {}
-void CPelkDoc::OnRechnungslayout() {}
-void CPelkDoc::OnZielplanung() {}
-void CPelkDoc::OnPlanungsgrafik() {}
-void CPelkDoc::OnPerformanceIndikatoren() {}
-void CPelkDoc::OnProGrpAnalyse() {}
-void CPelkDoc::OnDatenbankStatistik() {}
+void CPelkDoc::OpenKundenKarte(bool isNew, CKunde kunde) {
+  CommandEntries::Run(Entries.OpenKundenKarte, *this, isNew, kunde);
+}
+void CPelkDoc::OnKundenImport() { CommandEntries::Run(Entries.OnKundenImport, *this); }
+void CPelkDoc::OnKundenanalyse() { CommandEntries::Run(Entries.OnKundenanalyse, *this); }
+void CPelkDoc::OnTerminservicekarte() { CommandEntries::Run(Entries.OnTerminservicekarte, *this); }
+void CPelkDoc::OpenProduktKarte(bool isNew) {
+  CommandEntries::Run(Entries.OpenProduktKarte, *this, isNew);
+}
+void CPelkDoc::OnProduktImport() { CommandEntries::Run(Entries.OnProduktImport, *this); }
+void CPelkDoc::OpenGruppenKarte(bool isNew) {
+  CommandEntries::Run(Entries.OpenGruppenKarte, *this, isNew);
+}
+void CPelkDoc::OnTopKundenliste() { CommandEntries::Run(Entries.OnTopKundenliste, *this); }
+void CPelkDoc::OpenUmsatzKarte(bool isNew, const CUmsatz* vorlage) {
+  CommandEntries::Run(Entries.OpenUmsatzKarte, *this, isNew, vorlage);
+}
+void CPelkDoc::OnBestellungen() { CommandEntries::Run(Entries.OnBestellungen, *this); }
+void CPelkDoc::OnDemowaren() { CommandEntries::Run(Entries.OnDemowaren, *this); }
+void CPelkDoc::PrintInvoice(int layout) {
+  CommandEntries::Run(Entries.PrintInvoice, *this, layout);
+}
+void CPelkDoc::OnRechnungslayout() { CommandEntries::Run(Entries.OnRechnungslayout, *this); }
+void CPelkDoc::OnZielplanung() { CommandEntries::Run(Entries.OnZielplanung, *this); }
+void CPelkDoc::OnPlanungsgrafik() { CommandEntries::Run(Entries.OnPlanungsgrafik, *this); }
+void CPelkDoc::OnPerformanceIndikatoren() {
+  CommandEntries::Run(Entries.OnPerformanceIndikatoren, *this);
+}
+void CPelkDoc::OnProGrpAnalyse() { CommandEntries::Run(Entries.OnProGrpAnalyse, *this); }
+void CPelkDoc::OnDatenbankStatistik() { CommandEntries::Run(Entries.OnDatenbankStatistik, *this); }

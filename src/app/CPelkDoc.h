@@ -9,6 +9,7 @@
 #include "lists/CColumnLayout.h"
 #include "lists/CListRows.h"
 #include "CListTotals.h"
+#include "CommandEntries.h"
 #include "CRechnungsLayoutArray.h"
 #include "lists/CommandCounts.h"
 #include "lists/ListEngine.h"
@@ -109,23 +110,23 @@ class CPelkDoc {
   void AddViewListener(ViewListener listener);
 
   // Opens the record card of the current row of the shown list (double click
-  // or Enter in the list view); the record cards come later.
+  // or Enter in the list view), through its entry.
   void OpenCurrentRecord();
 
   // The daily backup ring of the database files.
   void AutoBackup();
 
-  // Target tracking, opened after start-up when AutoZiel is set; it comes
-  // with the target planning and does nothing yet.
+  // Target tracking, opened after start-up when AutoZiel is set (an entry of
+  // the target planning).
   void OnZielverfolgung();
-  // The reminder window, opened after start-up when AutoMeld is set; it comes
-  // with the reminder lists and does nothing yet.
+  // The reminder window, opened after start-up when AutoMeld is set (an
+  // entry of the reminders).
   void OnMeldefunktionen();
 
   // ---- Commands of the record cards and data import, orders and invoices,
-  // target planning, analyses and reminders. Those subsystems are not part
-  // of the program yet: each of these does nothing, and its command stays
-  // disabled until the subsystem comes.
+  // target planning, analyses and reminders. Each runs its entry of
+  // `Entries` and does nothing while that entry is empty (its command then
+  // stays disabled).
   // The customer card: a new customer (from the record given) or the one of
   // the current row or one picked.
   void OpenKundenKarte(bool isNew, CKunde kunde);
@@ -157,6 +158,9 @@ class CPelkDoc {
   using PerList = std::array<T, kRecordTypeCount>;
 
   CDatabaseSet Databases;
+  // The commands and dialogs of the feature libraries, given by the
+  // application at start-up.
+  CommandEntries Entries;
   CListRows Rows;
   int ListKind = kKunde;
   int ListMode = kModeAll;

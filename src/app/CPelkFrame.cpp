@@ -17,15 +17,15 @@
 
 #include "CIconMenu.h"
 #include "CListRegister.h"
-#include "CPelkApp.h"
 #include "CPelkDoc.h"
 #include "CommandIcons.h"
-#include "lists/CommandTable.h"
 #include "WindowPlacement.h"
+#include "desktop/QtText.h"
+#include "lists/CommandTable.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
-#include "desktop/QtText.h"
+#include "ui/AppTitle.h"
 #include "ui/CTipCtrl.h"
 
 namespace {
@@ -98,7 +98,7 @@ QWidget* MakeSlot(int id, QWidget* parent) {
 CPelkFrame::CPelkFrame(CPelkDoc* document, QWidget* parent)
     : QMainWindow(parent), document_(document) {
   setObjectName(QStringLiteral("CPelkFrame"));
-  setWindowTitle(ToQString(CPelkApp::GetMainWindowTitle()));
+  setWindowTitle(ToQString(GetAppTitle()));
   setMinimumSize(kMinWidth, kMinHeight);
   UseInstalledIconTheme();
   CreateActions();
@@ -295,6 +295,13 @@ void CPelkFrame::SetCommandHandler(int commandId, CommandHandler handler) {
 
 bool CPelkFrame::HasCommandHandler(int commandId) const { return handlers_.count(commandId) != 0; }
 
+// Without a document no feature command runs: there are no entries.
+bool CPelkFrame::CanRunCommand(int commandId) const {
+  if (!HasCommandHandler(commandId)) return false;
+  return document_ != nullptr ? document_->Entries.Provides(commandId)
+                              : !CommandEntries::HasEntry(commandId);
+}
+
 void CPelkFrame::OnCommand(int commandId) {
   const auto found = handlers_.find(commandId);
   if (found != handlers_.end() && state_.Command(commandId).enabled) {
@@ -306,7 +313,7 @@ void CPelkFrame::OnCommand(int commandId) {
 
 void CPelkFrame::UpdateFrameState() {
   state_ = ComputeFrameState(document_, GetBarVisibility(),
-                             [this](int id) { return HasCommandHandler(id); });
+                             [this](int id) { return CanRunCommand(id); });
   ApplyFrameState();
 }
 

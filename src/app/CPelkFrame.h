@@ -6,6 +6,7 @@
 #include <map>
 
 #include "CommandState.h"
+#include "lists/CommandTable.h"
 #include "platform/Clock.h"
 #include "records/CStr.h"
 
@@ -25,14 +26,16 @@ class QVBoxLayout;
 // periods and the clock. It keeps every command's state in step with the
 // document, handles the four bar toggles itself, and remembers its bars and
 // placement when it closes. The other commands run the handlers given to it;
-// a command without a handler stays disabled.
+// a command without a handler, or whose feature entry is empty, stays
+// disabled.
 class CPelkFrame : public QMainWindow {
   Q_OBJECT
 
  public:
   static constexpr int kClockPane = StatusPane::kClock;
-  static constexpr int kToolBarId = 59392;
-  static constexpr int kStatusBarId = 59393;
+  // The toolbar and the status bar carry the ids of their toggle commands.
+  static constexpr int kToolBarId = CommandId::kToolBar;
+  static constexpr int kStatusBarId = CommandId::kStatusBar;
   static constexpr int kListRegisterId = 59396;
   static constexpr int kTotalsBarId = 59397;
   static constexpr int kMinWidth = 640;
@@ -72,6 +75,10 @@ class CPelkFrame : public QMainWindow {
   // disables it again. The bar toggles are the frame's own.
   void SetCommandHandler(int commandId, CommandHandler handler);
   bool HasCommandHandler(int commandId) const;
+  // Whether the command has a handler and, when it is a command of a feature
+  // library, the document's entry for it is filled; a command that cannot
+  // run stays disabled.
+  bool CanRunCommand(int commandId) const;
   // Runs the command's handler (nothing without one), then brings every
   // command and pane up to date, which also follows any modal dialog the
   // handler showed.
@@ -83,7 +90,8 @@ class CPelkFrame : public QMainWindow {
   void UpdateFrameState();
   const FrameState& GetFrameState() const { return state_; }
 
-  // The bar that a toggle command (59392, 32860, 32861, 59393) shows or hides.
+  // The bar that a toggle command (kToolBar, kListRegister, kTotalsBar,
+  // kStatusBar) shows or hides.
   QWidget* GetBar(int toggleId) const;
   BarVisibility GetBarVisibility() const;
   // Shows a hidden bar or hides a shown one and writes the new state to the

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "lists/CColumnLayout.h"
+#include "lists/CommandTable.h"
 #include "CPelkDoc.h"
 #include "EmptyListPicture.h"
 #include "GridCell.h"
@@ -31,25 +32,25 @@ constexpr int kCellMargin = 6;
 
 const std::vector<CPelkView::MenuEntry>& CPelkView::ContextMenuEntries() {
   static const std::vector<MenuEntry> entries = {
-      {32801, "Mit Kundenkartei arbeiten ...\tStrg+K"},
-      {32821, "Mit Produktkartei arbeiten ...\tStrg+P"},
-      {32825, "Mit Produktgruppenkartei arbeiten ...\tStrg+G"},
-      {32832, "Mit Umsatzdatenkartei arbeiten ...\tStrg+U"},
+      {CommandId::kKundenkartei, "Mit Kundenkartei arbeiten ...\tStrg+K"},
+      {CommandId::kProduktkartei, "Mit Produktkartei arbeiten ...\tStrg+P"},
+      {CommandId::kGruppenkartei, "Mit Produktgruppenkartei arbeiten ...\tStrg+G"},
+      {CommandId::kUmsatzkartei, "Mit Umsatzdatenkartei arbeiten ...\tStrg+U"},
       {0, nullptr},
-      {32804, "Kundenanalyse anzeigen ...\tStrg+A"},
+      {CommandId::kKundenanalyse, "Kundenanalyse anzeigen ...\tStrg+A"},
       {0, nullptr},
-      {32810, "Mit Terminservicekarte arbeiten ...\tStrg+T"},
+      {CommandId::kTerminservicekarte, "Mit Terminservicekarte arbeiten ...\tStrg+T"},
       {0, nullptr},
-      {32851, "Mit Zielplanung arbeiten ...\tStrg+Z"},
+      {CommandId::kZielplanung, "Mit Zielplanung arbeiten ...\tStrg+Z"},
       {0, nullptr},
-      {32827, "Topkundenliste anzeigen ...\tStrg+H"},
+      {CommandId::kTopKundenliste, "Topkundenliste anzeigen ...\tStrg+H"},
       {0, nullptr},
-      {32791, "Datenliste sortieren ...\tStrg+R"},
-      {32792, "Daten suchen ...\tStrg+F"},
-      {32793, "Daten extrahieren ...\tStrg+E"},
+      {CommandId::kSortieren, "Datenliste sortieren ...\tStrg+R"},
+      {CommandId::kSuchen, "Daten suchen ...\tStrg+F"},
+      {CommandId::kExtrahieren, "Daten extrahieren ...\tStrg+E"},
       {0, nullptr},
-      {32794, "Datenfilter ändern ...\tStrg+I"},
-      {32795, "Beobachtungszeiträume ändern ...\tStrg+Alt+Z"},
+      {CommandId::kDatenfilter, "Datenfilter ändern ...\tStrg+I"},
+      {CommandId::kBeobachtungszeitraum, "Beobachtungszeiträume ändern ...\tStrg+Alt+Z"},
   };
   return entries;
 }

@@ -6,6 +6,7 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
+#include "DialogCommand.h"
 #include "ui/ControlHelpers.h"
 #include "ui_CSortierDialog.h"
 
@@ -110,9 +111,10 @@ void CSortierDialog::OnOK() {
 
 bool CSortierDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CSortierDialog dialog(doc.SortKeys[kind], kind, parent);
-  if (dialog.DoModal() != kIdOk) return false;
-  doc.SortKeys[kind] = dialog.GetSortKeys();
-  doc.ShowList(kind, doc.ListMode, true);
-  return true;
+  return RunDialogCommand<CSortierDialog>(
+      [&doc, kind](const CSortierDialog& dialog) {
+        doc.SortKeys[kind] = dialog.GetSortKeys();
+        doc.ShowList(kind, doc.ListMode, true);
+      },
+      doc.SortKeys[kind], kind, parent);
 }

@@ -10,6 +10,7 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
+#include "DialogCommand.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
@@ -365,9 +366,10 @@ void CSpaltenLayoutDialog::OnOK() {
 
 bool CSpaltenLayoutDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CSpaltenLayoutDialog dialog(kind, doc.Layouts[kind], parent);
-  if (dialog.DoModal() != kIdOk) return false;
-  doc.Layouts[kind] = dialog.GetLayout();
-  doc.UpdateViews(false, true);
-  return true;
+  return RunDialogCommand<CSpaltenLayoutDialog>(
+      [&doc, kind](const CSpaltenLayoutDialog& dialog) {
+        doc.Layouts[kind] = dialog.GetLayout();
+        doc.UpdateViews(false, true);
+      },
+      kind, doc.Layouts[kind], parent);
 }

@@ -8,6 +8,7 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
+#include "DialogCommand.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui_CSuchDialog.h"
@@ -106,9 +107,10 @@ void CSuchDialog::OnOK() {
 
 bool CSuchDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CSuchDialog dialog(doc.SuchParams[kind], kind, parent);
-  if (dialog.DoModal() != kIdOk) return false;
-  doc.SuchParams[kind] = dialog.GetSuchParam();
-  doc.ShowList(kind, CPelkDoc::kModeSearch, false);
-  return true;
+  return RunDialogCommand<CSuchDialog>(
+      [&doc, kind](const CSuchDialog& dialog) {
+        doc.SuchParams[kind] = dialog.GetSuchParam();
+        doc.ShowList(kind, CPelkDoc::kModeSearch, false);
+      },
+      doc.SuchParams[kind], kind, parent);
 }

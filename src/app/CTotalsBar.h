@@ -4,6 +4,7 @@
 #include <array>
 
 #include "CListTotals.h"
+#include "lists/CommandTable.h"
 
 class CPelkDoc;
 class QHBoxLayout;
@@ -24,7 +25,7 @@ class CTotalsBar : public QToolBar {
 
  public:
   static constexpr int kBarId = 59397;
-  static constexpr int kToggleCommand = 32861;
+  static constexpr int kToggleCommand = CommandId::kTotalsBar;
   static constexpr int kCount = 1270;
   static constexpr int kParamLabel = 1271;
   static constexpr int kParamName = 1272;

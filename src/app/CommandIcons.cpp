@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kInstalledTheme = "breeze";
-constexpr int kOrderCommand = 32834;
+constexpr int kOrderCommand = CommandId::kBestellungen;
 
 // Paints on a square canvas of 16 units, whatever the pixmap's size.
 using Painter = void (*)(QPainter& painter, int detail);
@@ -77,7 +77,9 @@ void PaintChildren(QPainter& painter, int) {
   painter.drawRoundedRect(QRectF(9.5, 10.5, 5.0, 5.0), 2.0, 2.0);
 }
 
-bool IsInvoice(int id) { return id >= CommandId::kRechnung1 && id < CommandId::kRechnung1 + 8; }
+bool IsInvoice(int id) {
+  return id >= CommandId::kRechnung1 && id < CommandId::kRechnung1 + CommandId::kRechnungCount;
+}
 
 }  // namespace
 

@@ -132,66 +132,60 @@ using Rule = bool (*)(const CPelkDoc&);
 
 struct CommandRule {
   int id;
-  // False while the subsystem that handles the command is not part of the
-  // program yet: the command stays disabled whatever its rule says.
-  bool available;
   Rule enabled;  // null: always enabled
   Rule checked;  // null: no mark
 };
 
-constexpr bool kLater = false;
-constexpr bool kNow = true;
-
 constexpr std::array kRules = {
     // File
-    CommandRule{32780, kNow, HasRows, nullptr},
-    CommandRule{57609, kNow, HasRows, nullptr},
-    CommandRule{57607, kNow, HasRows, nullptr},
+    CommandRule{CommandId::kTextdatei, HasRows, nullptr},
+    CommandRule{CommandId::kSeitenansicht, HasRows, nullptr},
+    CommandRule{CommandId::kDrucken, HasRows, nullptr},
     // Edit
-    CommandRule{32790, kNow, HasCurrentRow, nullptr},
-    CommandRule{32791, kNow, HasSeveralRows, nullptr},
-    CommandRule{32792, kNow, HasFilteredRows, nullptr},
-    CommandRule{32793, kNow, HasFilteredRows, nullptr},
-    CommandRule{32796, kLater, NoReminderWindow, nullptr},
+    CommandRule{CommandId::kKopieren, HasCurrentRow, nullptr},
+    CommandRule{CommandId::kSortieren, HasSeveralRows, nullptr},
+    CommandRule{CommandId::kSuchen, HasFilteredRows, nullptr},
+    CommandRule{CommandId::kExtrahieren, HasFilteredRows, nullptr},
+    CommandRule{CommandId::kMeldefunktionen, NoReminderWindow, nullptr},
     // Customers
-    CommandRule{32800, kLater, KundenRoom, nullptr},
-    CommandRule{32801, kLater, HasCustomers, nullptr},
-    CommandRule{32803, kLater, KundenRoom, nullptr},
-    CommandRule{32804, kLater, HasCustomers, nullptr},
-    CommandRule{32805, kNow, nullptr, KinderOhneNr},
-    CommandRule{32806, kNow, nullptr, KinderMitNr},
-    CommandRule{32807, kNow, nullptr, AlleKinder},
-    CommandRule{32810, kLater, HasCustomers, nullptr},
+    CommandRule{CommandId::kNeuerKunde, KundenRoom, nullptr},
+    CommandRule{CommandId::kKundenkartei, HasCustomers, nullptr},
+    CommandRule{CommandId::kKundenImport, KundenRoom, nullptr},
+    CommandRule{CommandId::kKundenanalyse, HasCustomers, nullptr},
+    CommandRule{CommandId::kKinderOhneNr, nullptr, KinderOhneNr},
+    CommandRule{CommandId::kKinderMitNr, nullptr, KinderMitNr},
+    CommandRule{CommandId::kAlleKinder, nullptr, AlleKinder},
+    CommandRule{CommandId::kTerminservicekarte, HasCustomers, nullptr},
     // Products
-    CommandRule{32820, kLater, CanAddProduct, nullptr},
-    CommandRule{32821, kLater, HasProducts, nullptr},
-    CommandRule{32823, kLater, ProdukteRoom, nullptr},
-    CommandRule{32824, kLater, GruppenRoom, nullptr},
-    CommandRule{32825, kLater, HasGroups, nullptr},
-    CommandRule{32827, kLater, CurrentRowHasCustomers, nullptr},
+    CommandRule{CommandId::kNeuesProdukt, CanAddProduct, nullptr},
+    CommandRule{CommandId::kProduktkartei, HasProducts, nullptr},
+    CommandRule{CommandId::kProduktImport, ProdukteRoom, nullptr},
+    CommandRule{CommandId::kNeueGruppe, GruppenRoom, nullptr},
+    CommandRule{CommandId::kGruppenkartei, HasGroups, nullptr},
+    CommandRule{CommandId::kTopKundenliste, CurrentRowHasCustomers, nullptr},
     // Sales
-    CommandRule{32830, kLater, CanAddSale, nullptr},
-    CommandRule{32831, kLater, CanContinueSales, nullptr},
-    CommandRule{32832, kLater, HasSales, nullptr},
-    CommandRule{32834, kLater, nullptr, nullptr},
-    CommandRule{32835, kLater, HasProducts, nullptr},
-    // The invoices (32840 to 32847 share this entry). The invoice layouts add
-    // their own conditions (one customer, no more rows than positions) and
-    // captions when they come.
-    CommandRule{CommandId::kRechnung1, kLater, OnSalesRow, nullptr},
+    CommandRule{CommandId::kNeuerUmsatz, CanAddSale, nullptr},
+    CommandRule{CommandId::kUmsatzFortsetzen, CanContinueSales, nullptr},
+    CommandRule{CommandId::kUmsatzkartei, HasSales, nullptr},
+    CommandRule{CommandId::kBestellungen, nullptr, nullptr},
+    CommandRule{CommandId::kDemowaren, HasProducts, nullptr},
+    // The invoices (kRechnung1 to kRechnung8 share this entry). The invoice
+    // layouts add their own conditions (one customer, no more rows than
+    // positions) and captions when they come.
+    CommandRule{CommandId::kRechnung1, OnSalesRow, nullptr},
     // Target planning
-    CommandRule{32851, kLater, nullptr, nullptr},
-    CommandRule{32852, kLater, HasCurrentPlan, nullptr},
-    CommandRule{32853, kLater, OnPlanRow, nullptr},
+    CommandRule{CommandId::kZielplanung, nullptr, nullptr},
+    CommandRule{CommandId::kZielverfolgung, HasCurrentPlan, nullptr},
+    CommandRule{CommandId::kPlanungsgrafik, OnPlanRow, nullptr},
     // Settings
-    CommandRule{32862, kNow, nullptr, AutoBkupSet},
-    CommandRule{32863, kNow, nullptr, AutoMeldSet},
-    CommandRule{32864, kNow, nullptr, AutoZielSet},
-    CommandRule{32867, kLater, nullptr, nullptr},
+    CommandRule{CommandId::kAutoBkup, nullptr, AutoBkupSet},
+    CommandRule{CommandId::kAutoMeld, nullptr, AutoMeldSet},
+    CommandRule{CommandId::kAutoZiel, nullptr, AutoZielSet},
+    CommandRule{CommandId::kRechnungslayout, nullptr, nullptr},
     // Information
-    CommandRule{32870, kLater, nullptr, nullptr},
-    CommandRule{32871, kLater, SeveralGroupsStored, nullptr},
-    CommandRule{32872, kLater, nullptr, nullptr},
+    CommandRule{CommandId::kPerformanceIndikatoren, nullptr, nullptr},
+    CommandRule{CommandId::kProGrpAnalyse, SeveralGroupsStored, nullptr},
+    CommandRule{CommandId::kDatenbankStatistik, nullptr, nullptr},
 };
 
 constexpr int kInvoiceCount = 8;
@@ -233,7 +227,6 @@ CommandState ComputeCommand(int id, const CPelkDoc* document, const BarVisibilit
   state.enabled = hasHandler && hasHandler(id);
   const CommandRule* rule = FindRule(id);
   if (rule == nullptr) return state;
-  if (!rule->available) state.enabled = false;
   if (document == nullptr) {
     // Without a document only the commands that are always enabled are.
     if (rule->enabled != nullptr) state.enabled = false;
@@ -247,11 +240,6 @@ CommandState ComputeCommand(int id, const CPelkDoc* document, const BarVisibilit
 bool CommandRuleHolds(int id, const CPelkDoc& document) {
   const CommandRule* rule = FindRule(id);
   return rule == nullptr || rule->enabled == nullptr || rule->enabled(document);
-}
-
-bool IsCommandAvailable(int id) {
-  const CommandRule* rule = FindRule(id);
-  return rule == nullptr || rule->available;
 }
 
 const CommandState& FrameState::Command(int id) const {

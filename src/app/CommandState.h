@@ -53,7 +53,8 @@ struct FrameState {
   const PaneState& Pane(int id) const;
 };
 
-// Whether a command has a handler; a command without one stays disabled.
+// Whether a command can run: it has a handler and, for a command of a feature
+// library, a filled entry. A command that cannot run stays disabled.
 using HandlerCheck = std::function<bool(int commandId)>;
 
 // Computes the state of every command and bar element from the document (null
@@ -62,18 +63,14 @@ using HandlerCheck = std::function<bool(int commandId)>;
 // and after each command.
 FrameState ComputeFrameState(const CPelkDoc* document, const BarVisibility& bars,
                              const HandlerCheck& hasHandler);
-// The state of one command: a command is enabled when it has a handler, its
-// subsystem is part of the program and its enable rule holds for the
-// document; the rule also gives its check or radio mark. The counts over
+// The state of one command: a command is enabled when it can run and its
+// enable rule holds for the document; the rule also gives its check or radio mark. The counts over
 // whole databases that rules need are taken from the document's cache.
 CommandState ComputeCommand(int id, const CPelkDoc* document, const BarVisibility& bars,
                             const HandlerCheck& hasHandler);
 // Whether the command's enable rule holds for the document, whether or not
-// the command has a handler or is available yet.
+// the command can run.
 bool CommandRuleHolds(int id, const CPelkDoc& document);
-// False for a command whose subsystem (record cards, orders and invoices,
-// target planning, analyses and reminders) is not part of the program yet.
-bool IsCommandAvailable(int id);
 
 // The text of a filter indicator pane (62385 to 62390), and whether that part
 // of the data filter applies to the list kind.

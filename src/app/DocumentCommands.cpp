@@ -31,15 +31,15 @@ namespace document_commands {
 namespace {
 
 constexpr std::array<ListCommand, 9> kListCommands = {{
-    {32802, kKunde},
-    {32808, kGebListe},
-    {32809, kKaufListe},
-    {32811, kTermin},
-    {32812, kUrlaub},
-    {32822, kProdukt},
-    {32826, kGruppe},
-    {32833, kUmsatz},
-    {32850, kZielPlan},
+    {CommandId::kKundenliste, kKunde},
+    {CommandId::kGeburtstagsliste, kGebListe},
+    {CommandId::kKaufliste, kKaufListe},
+    {CommandId::kTerminliste, kTermin},
+    {CommandId::kUrlaubsliste, kUrlaub},
+    {CommandId::kProduktliste, kProdukt},
+    {CommandId::kGruppenliste, kGruppe},
+    {CommandId::kUmsatzliste, kUmsatz},
+    {CommandId::kZielplanliste, kZielPlan},
 }};
 
 }  // namespace
@@ -71,21 +71,24 @@ namespace {
 void RegisterFileCommands(CPelkFrame& frame, CPelkDoc& doc) {
   CPelkDoc* d = &doc;
   QWidget* owner = &frame;
-  frame.SetCommandHandler(32781, [d] { document_commands::OnSaveAll(*d); });
-  frame.SetCommandHandler(32782, [d, owner] { database_transfer::OnExportDatabases(*d, owner); });
-  frame.SetCommandHandler(32783, [d, owner] { database_transfer::OnImportDatabases(*d, owner); });
-  frame.SetCommandHandler(57606, [owner] { RunPrinterSetup(owner, GetAppPrinter()); });
+  frame.SetCommandHandler(CommandId::kSaveAll, [d] { document_commands::OnSaveAll(*d); });
+  frame.SetCommandHandler(CommandId::kExport,
+                          [d, owner] { database_transfer::OnExportDatabases(*d, owner); });
+  frame.SetCommandHandler(CommandId::kImport,
+                          [d, owner] { database_transfer::OnImportDatabases(*d, owner); });
+  frame.SetCommandHandler(CommandId::kDruckereinrichtung,
+                          [owner] { RunPrinterSetup(owner, GetAppPrinter()); });
 }
 
 // The shown list printed, previewed, saved as text, copied and used to address e-mail.
 void RegisterListOutputCommands(CPelkFrame& frame, CPelkDoc& doc) {
   CPelkDoc* d = &doc;
   CPelkFrame* f = &frame;
-  frame.SetCommandHandler(57607, [d, f] { PrintList(*d, f->GetView(), false); });
-  frame.SetCommandHandler(57609, [d, f] { PrintList(*d, f->GetView(), true); });
-  frame.SetCommandHandler(32780, [d, f] { SaveListAsText(*d, f); });
-  frame.SetCommandHandler(32790, [d] { CopyMarkedRows(*d); });
-  frame.SetCommandHandler(32785, [d] { MailToMarkedRows(*d); });
+  frame.SetCommandHandler(CommandId::kDrucken, [d, f] { PrintList(*d, f->GetView(), false); });
+  frame.SetCommandHandler(CommandId::kSeitenansicht, [d, f] { PrintList(*d, f->GetView(), true); });
+  frame.SetCommandHandler(CommandId::kTextdatei, [d, f] { SaveListAsText(*d, f); });
+  frame.SetCommandHandler(CommandId::kKopieren, [d] { CopyMarkedRows(*d); });
+  frame.SetCommandHandler(CommandId::kNachricht, [d] { MailToMarkedRows(*d); });
 }
 
 // The commands that run a dialog on the document's shown list or its data.
@@ -95,13 +98,13 @@ void RegisterDialogCommands(CPelkFrame& frame, CPelkDoc& doc) {
     int id;
     Run run;
   } dialogs[] = {
-      {32791, &CSortierDialog::Run},
-      {32792, &CSuchDialog::Run},
-      {32793, &CExtraktDialog::Run},
-      {32794, &CDatenFilterDialog::Run},
-      {32795, &CBeobachtungszeitraumDialog::Run},
-      {32865, &CGeschaeftsjahrDialog::Run},
-      {32866, &CSpaltenLayoutDialog::Run},
+      {CommandId::kSortieren, &CSortierDialog::Run},
+      {CommandId::kSuchen, &CSuchDialog::Run},
+      {CommandId::kExtrahieren, &CExtraktDialog::Run},
+      {CommandId::kDatenfilter, &CDatenFilterDialog::Run},
+      {CommandId::kBeobachtungszeitraum, &CBeobachtungszeitraumDialog::Run},
+      {CommandId::kGeschaeftsjahr, &CGeschaeftsjahrDialog::Run},
+      {CommandId::kSpaltenlayout, &CSpaltenLayoutDialog::Run},
   };
   CPelkDoc* d = &doc;
   QWidget* owner = &frame;
@@ -124,60 +127,69 @@ void RegisterListCommands(CPelkFrame& frame, CPelkDoc& doc) {
 
 void RegisterOptionCommands(CPelkFrame& frame, CPelkDoc& doc) {
   CPelkDoc* d = &doc;
-  frame.SetCommandHandler(32862, [d] { document_commands::ToggleOption(d->AutoBkup); });
-  frame.SetCommandHandler(32863, [d] { document_commands::ToggleOption(d->AutoMeld); });
-  frame.SetCommandHandler(32864, [d] { document_commands::ToggleOption(d->AutoZiel); });
+  frame.SetCommandHandler(CommandId::kAutoBkup,
+                          [d] { document_commands::ToggleOption(d->AutoBkup); });
+  frame.SetCommandHandler(CommandId::kAutoMeld,
+                          [d] { document_commands::ToggleOption(d->AutoMeld); });
+  frame.SetCommandHandler(CommandId::kAutoZiel,
+                          [d] { document_commands::ToggleOption(d->AutoZiel); });
 }
 
 void RegisterInformationCommands(CPelkFrame& frame) {
   QWidget* owner = &frame;
-  frame.SetCommandHandler(32873, [owner] {
+  frame.SetCommandHandler(CommandId::kHilfe, [owner] {
     OpenHelpTopic(owner, QString::fromLatin1(document_commands::kHelpIndexTopic));
   });
-  frame.SetCommandHandler(32874, [] { document_commands::OnInternetseite(); });
-  frame.SetCommandHandler(57664, [owner] {
+  frame.SetCommandHandler(CommandId::kInternetseite, [] { document_commands::OnInternetseite(); });
+  frame.SetCommandHandler(CommandId::kInfo, [owner] {
     CInfoDialog dialog(owner);
     dialog.DoModal();
   });
 }
 
-// The commands of the record cards, orders and invoices, target planning and
-// analyses: their handlers are in place, and the state function keeps each
-// command disabled until its subsystem is part of the program.
+// The commands of the record cards, orders and invoices, target planning,
+// analyses and reminders: the document runs each through its entry, and the
+// frame keeps a command disabled while its entry is empty.
 void RegisterSubsystemCommands(CPelkFrame& frame, CPelkDoc& doc) {
   CPelkDoc* d = &doc;
   const struct {
     int id;
     void (CPelkDoc::*handler)();
   } plain[] = {
-      {32796, &CPelkDoc::OnMeldefunktionen},      {32803, &CPelkDoc::OnKundenImport},
-      {32804, &CPelkDoc::OnKundenanalyse},        {32810, &CPelkDoc::OnTerminservicekarte},
-      {32823, &CPelkDoc::OnProduktImport},        {32827, &CPelkDoc::OnTopKundenliste},
-      {32834, &CPelkDoc::OnBestellungen},         {32835, &CPelkDoc::OnDemowaren},
-      {32851, &CPelkDoc::OnZielplanung},          {32852, &CPelkDoc::OnZielverfolgung},
-      {32853, &CPelkDoc::OnPlanungsgrafik},       {32867, &CPelkDoc::OnRechnungslayout},
-      {32870, &CPelkDoc::OnPerformanceIndikatoren}, {32871, &CPelkDoc::OnProGrpAnalyse},
-      {32872, &CPelkDoc::OnDatenbankStatistik},
+      {CommandId::kMeldefunktionen, &CPelkDoc::OnMeldefunktionen},
+      {CommandId::kKundenImport, &CPelkDoc::OnKundenImport},
+      {CommandId::kKundenanalyse, &CPelkDoc::OnKundenanalyse},
+      {CommandId::kTerminservicekarte, &CPelkDoc::OnTerminservicekarte},
+      {CommandId::kProduktImport, &CPelkDoc::OnProduktImport},
+      {CommandId::kTopKundenliste, &CPelkDoc::OnTopKundenliste},
+      {CommandId::kBestellungen, &CPelkDoc::OnBestellungen},
+      {CommandId::kDemowaren, &CPelkDoc::OnDemowaren},
+      {CommandId::kZielplanung, &CPelkDoc::OnZielplanung},
+      {CommandId::kZielverfolgung, &CPelkDoc::OnZielverfolgung},
+      {CommandId::kPlanungsgrafik, &CPelkDoc::OnPlanungsgrafik},
+      {CommandId::kRechnungslayout, &CPelkDoc::OnRechnungslayout},
+      {CommandId::kPerformanceIndikatoren, &CPelkDoc::OnPerformanceIndikatoren},
+      {CommandId::kProGrpAnalyse, &CPelkDoc::OnProGrpAnalyse},
+      {CommandId::kDatenbankStatistik, &CPelkDoc::OnDatenbankStatistik},
   };
   for (const auto& command : plain) {
     const auto handler = command.handler;
     frame.SetCommandHandler(command.id, [d, handler] { (d->*handler)(); });
   }
-  frame.SetCommandHandler(32800, [d] { d->OpenKundenKarte(true, CKunde()); });
-  frame.SetCommandHandler(32801, [d] { d->OpenKundenKarte(false, CKunde()); });
-  frame.SetCommandHandler(32820, [d] { d->OpenProduktKarte(true); });
-  frame.SetCommandHandler(32821, [d] { d->OpenProduktKarte(false); });
-  frame.SetCommandHandler(32824, [d] { d->OpenGruppenKarte(true); });
-  frame.SetCommandHandler(32825, [d] { d->OpenGruppenKarte(false); });
-  frame.SetCommandHandler(32830, [d] { d->OpenUmsatzKarte(true, nullptr); });
+  frame.SetCommandHandler(CommandId::kNeuerKunde, [d] { d->OpenKundenKarte(true, CKunde()); });
+  frame.SetCommandHandler(CommandId::kKundenkartei, [d] { d->OpenKundenKarte(false, CKunde()); });
+  frame.SetCommandHandler(CommandId::kNeuesProdukt, [d] { d->OpenProduktKarte(true); });
+  frame.SetCommandHandler(CommandId::kProduktkartei, [d] { d->OpenProduktKarte(false); });
+  frame.SetCommandHandler(CommandId::kNeueGruppe, [d] { d->OpenGruppenKarte(true); });
+  frame.SetCommandHandler(CommandId::kGruppenkartei, [d] { d->OpenGruppenKarte(false); });
+  frame.SetCommandHandler(CommandId::kNeuerUmsatz, [d] { d->OpenUmsatzKarte(true, nullptr); });
   // The new sale starts from a copy of the current sales row.
-  frame.SetCommandHandler(32831, [d] {
+  frame.SetCommandHandler(CommandId::kUmsatzFortsetzen, [d] {
     const CUmsatz vorlage = d->CopyRow<CUmsatz>(d->CurRow[kUmsatz]);
     d->OpenUmsatzKarte(true, &vorlage);
   });
-  frame.SetCommandHandler(32832, [d] { d->OpenUmsatzKarte(false, nullptr); });
-  constexpr int kInvoiceLayouts = 8;
-  for (int layout = 1; layout <= kInvoiceLayouts; ++layout) {
+  frame.SetCommandHandler(CommandId::kUmsatzkartei, [d] { d->OpenUmsatzKarte(false, nullptr); });
+  for (int layout = 1; layout <= CommandId::kRechnungCount; ++layout) {
     frame.SetCommandHandler(CommandId::kRechnung1 + layout - 1,
                             [d, layout] { d->PrintInvoice(layout); });
   }

@@ -11,8 +11,9 @@ class QWidget;
 // enables each as its rule in the state function says.
 //
 // The list printout and its preview, the list as text, the clipboard and the
-// e-mail draft (57607, 57609, 32780, 32790, 32785) are registered by their
-// own code; the four bar toggles and the exit are the window's own.
+// e-mail draft (kDrucken, kSeitenansicht, kTextdatei, kKopieren, kNachricht)
+// are registered by their own code; the four bar toggles and the exit are the
+// window's own.
 void RegisterDocumentCommands(CPelkFrame& frame, CPelkDoc& doc);
 
 namespace document_commands {
@@ -32,9 +33,10 @@ void OnSaveAll(CPelkDoc& doc);
 // Shows the list of the kind with all its rows under the data filter,
 // replacing a search or extraction result shown before.
 void OnShowList(CPelkDoc& doc, int kind);
-// One of the three children lists (32805, 32806, 32807): the data filter's
-// children mode becomes the command's (in memory only; every start begins
-// with children without a customer number) and the children list is shown.
+// One of the three children lists (kKinderOhneNr, kKinderMitNr, kAlleKinder):
+// the data filter's children mode becomes the command's (in memory only;
+// every start begins with children without a customer number) and the
+// children list is shown.
 void OnKinderliste(CPelkDoc& doc, int commandId);
 // The start options: set becomes unset and unset set. They are written to
 // the profile when the program ends and take effect at the next start.

@@ -1,9 +1,14 @@
 #include <QApplication>
+#include <utility>
 
+#include "FeatureRegistration.h"
 #include "app/CPelkApp.h"
+#include "app/CommandEntries.h"
 
 int main(int argc, char* argv[]) {
   QApplication qtApp(argc, argv);
-  CPelkApp app;
+  CommandEntries entries;
+  RegisterFeatures(entries);
+  CPelkApp app(std::move(entries));
   return app.Run();
 }

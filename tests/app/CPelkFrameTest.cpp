@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,8 @@
 #include "records/GlobalConstants.h"
 
 namespace {
+
+using namespace CommandId;
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -94,12 +95,18 @@ TEST_F(CPelkFrameTest, TheMenusHoldEveryCommandOnceWithItsCaptionAndKey) {
 
   // The command ids of the program, each in the menus exactly once.
   const std::vector<int> expectedIds = {
-      32780, 32781, 32782, 32783, 32785, 57609, 57607, 57606, 57665, 32790, 32791, 32792,
-      32793, 32794, 32795, 32796, 32800, 32801, 32802, 32803, 32804, 32805, 32806, 32807,
-      32808, 32809, 32810, 32811, 32812, 32820, 32821, 32822, 32823, 32824, 32825, 32826,
-      32827, 32830, 32831, 32832, 32833, 32834, 32835, 32840, 32841, 32842, 32843, 32844,
-      32845, 32846, 32847, 32851, 32850, 32852, 32853, 59392, 32860, 32861, 59393, 32862,
-      32863, 32864, 32865, 32866, 32867, 57664, 32870, 32871, 32872, 32873, 32874};
+      kTextdatei, kSaveAll, kExport, kImport, kNachricht, kSeitenansicht, kDrucken,
+      kDruckereinrichtung, kAppExit, kKopieren, kSortieren, kSuchen, kExtrahieren, kDatenfilter,
+      kBeobachtungszeitraum, kMeldefunktionen, kNeuerKunde, kKundenkartei, kKundenliste,
+      kKundenImport, kKundenanalyse, kKinderOhneNr, kKinderMitNr, kAlleKinder, kGeburtstagsliste,
+      kKaufliste, kTerminservicekarte, kTerminliste, kUrlaubsliste, kNeuesProdukt, kProduktkartei,
+      kProduktliste, kProduktImport, kNeueGruppe, kGruppenkartei, kGruppenliste, kTopKundenliste,
+      kNeuerUmsatz, kUmsatzFortsetzen, kUmsatzkartei, kUmsatzliste, kBestellungen, kDemowaren,
+      kRechnung1, kRechnung2, kRechnung3, kRechnung4, kRechnung5, kRechnung6, kRechnung7,
+      kRechnung8, kZielplanung, kZielplanliste, kZielverfolgung, kPlanungsgrafik, kToolBar,
+      kListRegister, kTotalsBar, kStatusBar, kAutoBkup, kAutoMeld, kAutoZiel, kGeschaeftsjahr,
+      kSpaltenlayout, kRechnungslayout, kInfo, kPerformanceIndikatoren, kProGrpAnalyse,
+      kDatenbankStatistik, kHilfe, kInternetseite};
   std::multiset<int> inMenus;
   for (const QAction* item : AllMenuItems(window)) inMenus.insert(IdOf(item));
   EXPECT_EQ(inMenus, std::multiset<int>(expectedIds.begin(), expectedIds.end()));
@@ -124,16 +131,16 @@ TEST_F(CPelkFrameTest, TheMenusHoldEveryCommandOnceWithItsCaptionAndKey) {
     const char* caption;
     const char* key;
   } samples[] = {
-      {57607, "Datenliste &drucken...\tStrg+D", "Ctrl+D"},
-      {57665, "Programm &beenden\tAlt+F4", ""},  // the window system's key
-      {32794, "&Datenfilter ändern ...\tStrg+I", "Ctrl+I"},
-      {32806, "Kinder &mit Kundennummer\tShift+F4", "Shift+F4"},
-      {32823, "Produktdaten &importieren ...\tStrg+J", "Ctrl+J"},
-      {32853, "Planungs&grafiken anzeigen ...\tStrg+Shift+Z", "Ctrl+Shift+Z"},
-      {32847, "Rechnungslayout 8 ...\tStrg+8", "Ctrl+8"},
-      {32861, "St&atistikleiste ein-/ausblenden", ""},
-      {32863, "&Meldungslisten automatisch öffnen", ""},
-      {32874, "Internetseite von PELK aufrufen ...\tStrg+Alt+W", "Ctrl+Alt+W"},
+      {kDrucken, "Datenliste &drucken...\tStrg+D", "Ctrl+D"},
+      {kAppExit, "Programm &beenden\tAlt+F4", ""},  // the window system's key
+      {kDatenfilter, "&Datenfilter ändern ...\tStrg+I", "Ctrl+I"},
+      {kKinderMitNr, "Kinder &mit Kundennummer\tShift+F4", "Shift+F4"},
+      {kProduktImport, "Produktdaten &importieren ...\tStrg+J", "Ctrl+J"},
+      {kPlanungsgrafik, "Planungs&grafiken anzeigen ...\tStrg+Shift+Z", "Ctrl+Shift+Z"},
+      {kRechnung8, "Rechnungslayout 8 ...\tStrg+8", "Ctrl+8"},
+      {kTotalsBar, "St&atistikleiste ein-/ausblenden", ""},
+      {kAutoMeld, "&Meldungslisten automatisch öffnen", ""},
+      {kInternetseite, "Internetseite von PELK aufrufen ...\tStrg+Alt+W", "Ctrl+Alt+W"},
   };
   for (const auto& sample : samples) {
     EXPECT_EQ(window.GetAction(sample.id)->text(), Q(sample.caption));
@@ -150,34 +157,35 @@ TEST_F(CPelkFrameTest, TheMenusHoldEveryCommandOnceWithItsCaptionAndKey) {
   };
   const QMenu* kinder = nested(kunden, Q("K&inderliste erstellen"));
   ASSERT_NE(kinder, nullptr);
-  EXPECT_EQ(kinder->actions(), (QList<QAction*>{window.GetAction(32805), window.GetAction(32806),
-                                                window.GetAction(32807)}));
+  EXPECT_EQ(kinder->actions(),
+            (QList<QAction*>{window.GetAction(kKinderOhneNr), window.GetAction(kKinderMitNr),
+                             window.GetAction(kAlleKinder)}));
   const QMenu* rechnung = nested(window.GetMenu(Q("&Umsätze")), Q("Kunden&rechnung drucken"));
   ASSERT_NE(rechnung, nullptr);
   EXPECT_EQ(rechnung->actions().size(), 8);
-  EXPECT_EQ(rechnung->actions().front(), window.GetAction(32840));
+  EXPECT_EQ(rechnung->actions().front(), window.GetAction(kRechnung1));
 }
 
 TEST_F(CPelkFrameTest, TheToolbarHoldsItsButtonsInOrderWithTooltipsAndPrompts) {
   const CPelkFrame& window = MakeFrame();
-  std::ostringstream buttons;
+  std::vector<int> buttons;  // 0: a separator
   for (const QAction* item : window.GetToolBar()->actions()) {
-    if (item->isSeparator()) {
-      buttons << "| ";
-    } else {
-      buttons << IdOf(item) << " ";
-    }
+    buttons.push_back(item->isSeparator() ? 0 : IdOf(item));
   }
-  EXPECT_EQ(buttons.str(),
-            "32780 | 32782 32783 | 32785 | 57609 57607 57606 | 32791 32792 32793 32794 32795 | "
-            "32796 | 32800 32820 32824 32830 32831 | 32801 32821 32825 32832 | 32804 32810 32827 | "
-            "32834 32835 | 32840 32841 32842 | 32851 | 32866 32867 | 32870 32871 32872 | 32873 ");
+  EXPECT_EQ(buttons, (std::vector<int>{
+      kTextdatei, 0, kExport, kImport, 0, kNachricht, 0, kSeitenansicht, kDrucken,
+      kDruckereinrichtung, 0, kSortieren, kSuchen, kExtrahieren, kDatenfilter,
+      kBeobachtungszeitraum, 0, kMeldefunktionen, 0, kNeuerKunde, kNeuesProdukt, kNeueGruppe,
+      kNeuerUmsatz, kUmsatzFortsetzen, 0, kKundenkartei, kProduktkartei, kGruppenkartei,
+      kUmsatzkartei, 0, kKundenanalyse, kTerminservicekarte, kTopKundenliste, 0, kBestellungen,
+      kDemowaren, 0, kRechnung1, kRechnung2, kRechnung3, 0, kZielplanung, 0, kSpaltenlayout,
+      kRechnungslayout, 0, kPerformanceIndikatoren, kProGrpAnalyse, kDatenbankStatistik, 0, kHilfe}));
   EXPECT_EQ(window.GetToolBar()->windowTitle(), Q("PELK - Symbolleiste"));
 
-  const QAction* save = window.GetAction(32780);
+  const QAction* save = window.GetAction(kTextdatei);
   EXPECT_EQ(save->statusTip(), Q("Speichert die aktive Datenliste im Textformat"));
   EXPECT_EQ(save->toolTip(), Q("Datenliste als Textdatei speichern"));
-  const QAction* invoice = window.GetAction(32843);
+  const QAction* invoice = window.GetAction(kRechnung4);
   EXPECT_EQ(invoice->statusTip(), Q("Druckt eine Kundenrechnung mit dem 4. Rechnungslayout"));
   EXPECT_EQ(invoice->toolTip(), Q("Kundenrechnung mit Rechnungslayout 4 drucken"));
   for (const CommandInfo& command : CommandTable::Commands()) {
@@ -225,29 +233,30 @@ TEST_F(CPelkFrameTest, ItemsShowTheirImageOrACheckOrRadioMark) {
     }
   }
   // Each invoice layout has an image of its own.
-  EXPECT_NE(CommandIcon(32840).pixmap(16).toImage(), CommandIcon(32841).pixmap(16).toImage());
+  EXPECT_NE(CommandIcon(kRechnung1).pixmap(16).toImage(),
+            CommandIcon(kRechnung2).pixmap(16).toImage());
 }
 
 TEST_F(CPelkFrameTest, CommandsWithoutAHandlerAreDisabledTheFramesOwnAreNot) {
   CPelkFrame& window = MakeFrame();
   for (const CommandInfo& command : CommandTable::Commands()) {
-    const bool own = command.id == 59392 || command.id == 32860 || command.id == 32861 ||
-                     command.id == 59393 || command.id == 57665;
+    const bool own = command.id == kToolBar || command.id == kListRegister ||
+                     command.id == kTotalsBar || command.id == kStatusBar || command.id == kAppExit;
     EXPECT_EQ(window.GetAction(command.id)->isEnabled(), own) << command.id;
   }
 
   int runs = 0;
-  window.SetCommandHandler(32781, [&runs] { ++runs; });
-  EXPECT_TRUE(window.GetAction(32781)->isEnabled());
-  window.GetAction(32781)->trigger();
+  window.SetCommandHandler(kSaveAll, [&runs] { ++runs; });
+  EXPECT_TRUE(window.GetAction(kSaveAll)->isEnabled());
+  window.GetAction(kSaveAll)->trigger();
   EXPECT_EQ(runs, 1);
-  window.SetCommandHandler(32781, {});
-  EXPECT_FALSE(window.GetAction(32781)->isEnabled());
-  window.OnCommand(32781);  // a disabled command runs nothing
+  window.SetCommandHandler(kSaveAll, {});
+  EXPECT_FALSE(window.GetAction(kSaveAll)->isEnabled());
+  window.OnCommand(kSaveAll);  // a disabled command runs nothing
   EXPECT_EQ(runs, 1);
 
-  window.SetCommandHandler(59392, [&runs] { ++runs; });  // the toggles stay the frame's
-  window.GetAction(59392)->trigger();
+  window.SetCommandHandler(kToolBar, [&runs] { ++runs; });  // the toggles stay the frame's
+  window.GetAction(kToolBar)->trigger();
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(window.GetToolBar()->isHidden());
 }
@@ -294,7 +303,10 @@ TEST_F(CPelkFrameTest, BarTogglesHideAndShowTheirBarsKeepTheirChecksAndWriteTheP
   const struct {
     int command;
     const char* value;
-  } toggles[] = {{59392, "ToolBar"}, {32860, "ListReg"}, {32861, "Statistik"}, {59393, "StatusBar"}};
+  } toggles[] = {{kToolBar, "ToolBar"},
+                 {kListRegister, "ListReg"},
+                 {kTotalsBar, "Statistik"},
+                 {kStatusBar, "StatusBar"}};
   for (const auto& toggle : toggles) {
     SCOPED_TRACE(toggle.command);
     QAction* action = window.GetAction(toggle.command);
@@ -312,21 +324,21 @@ TEST_F(CPelkFrameTest, BarTogglesHideAndShowTheirBarsKeepTheirChecksAndWriteTheP
     EXPECT_TRUE(action->isChecked());
     EXPECT_EQ(profile.GetInt("CtrlBars", toggle.value, -1), 1);
   }
-  EXPECT_EQ(window.GetBar(32861)->findChild<QLabel*>(), totals);
+  EXPECT_EQ(window.GetBar(kTotalsBar)->findChild<QLabel*>(), totals);
 
   // A bar hidden some other way shows no check when the menu opens.
   window.GetToolBar()->hide();
   emit window.GetMenu(Q("&Einstellungen"))->aboutToShow();
-  EXPECT_FALSE(window.GetAction(59392)->isChecked());
-  EXPECT_TRUE(window.GetAction(32860)->isChecked());
+  EXPECT_FALSE(window.GetAction(kToolBar)->isChecked());
+  EXPECT_TRUE(window.GetAction(kListRegister)->isChecked());
 }
 
 TEST_F(CPelkFrameTest, TheBarValuesWinOverTheStoredBarStateAtTheNextStart) {
   {
     CPelkFrame& first = MakeFrame();
     first.show();
-    first.GetAction(32861)->trigger();  // totals bar hidden
-    first.GetAction(59392)->trigger();  // toolbar hidden ...
+    first.GetAction(kTotalsBar)->trigger();  // totals bar hidden
+    first.GetAction(kToolBar)->trigger();    // toolbar hidden ...
     first.GetToolBar()->show();         // ... and shown again behind the value's back
     profile.writes.clear();
     first.close();
@@ -344,9 +356,9 @@ TEST_F(CPelkFrameTest, TheBarValuesWinOverTheStoredBarStateAtTheNextStart) {
   EXPECT_TRUE(bars.listRegister);
   EXPECT_FALSE(bars.totalsBar);
   EXPECT_TRUE(bars.statusBar);
-  EXPECT_FALSE(second.GetAction(59392)->isChecked());
-  EXPECT_FALSE(second.GetAction(32861)->isChecked());
-  EXPECT_TRUE(second.GetAction(59393)->isChecked());
+  EXPECT_FALSE(second.GetAction(kToolBar)->isChecked());
+  EXPECT_FALSE(second.GetAction(kTotalsBar)->isChecked());
+  EXPECT_TRUE(second.GetAction(kStatusBar)->isChecked());
 }
 
 TEST_F(CPelkFrameTest, TheStatusBarPanesFollowTheDocument) {
@@ -411,7 +423,7 @@ TEST_F(CPelkFrameTest, AHighlightedCommandShowsItsPromptInTheMessagePane) {
   QMenu* datei = window.GetMenu(Q("&Datei"));
   window.menuBar()->setActiveAction(datei->menuAction());
   ASSERT_TRUE(datei->isVisible());
-  datei->setActiveAction(window.GetAction(57665));
+  datei->setActiveAction(window.GetAction(kAppExit));
   EXPECT_EQ(window.statusBar()->currentMessage(), Q("Schließt diese Anwendung"));
   datei->close();
   window.statusBar()->clearMessage();

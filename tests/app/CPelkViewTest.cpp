@@ -17,6 +17,7 @@
 #include "AppTestFolder.h"
 #include "app/CPelkDoc.h"
 #include "app/EmptyListPicture.h"
+#include "lists/CommandTable.h"
 #include "records/CKunde.h"
 
 namespace {
@@ -423,7 +424,7 @@ TEST_F(CPelkViewTest, TheContextMenuUsesTheCommandsThatExist) {
                        "Beobachtungszeiträume ändern ...\tStrg+Alt+Z"}));
 
   QAction search(QString::fromUtf8("Daten &suchen ..."));
-  view->SetCommandLookup([&](int id) { return id == 32792 ? &search : nullptr; });
+  view->SetCommandLookup([&](int id) { return id == CommandId::kSuchen ? &search : nullptr; });
   menu = view->CreateContextMenu();
   EXPECT_EQ(menu->actions().at(14), &search);
   EXPECT_TRUE(menu->actions().at(14)->isEnabled());

@@ -37,18 +37,72 @@
 
 namespace {
 
+using namespace CommandId;
+
 // The commands whose handlers come with the list printout and the list as
 // text, clipboard and e-mail.
 // The commands that print, save, copy and mail the shown list.
-const std::set<int> kRegisteredElsewhere = {32780, 32785, 32790, 57607, 57609};
+const std::set<int> kRegisteredElsewhere = {kTextdatei, kNachricht, kKopieren, kDrucken,
+                                            kSeitenansicht};
 
-// The commands of the subsystems that are not part of the program yet.
-const std::set<int> kLaterCommands = {32796, 32800, 32801, 32803, 32804, 32810, 32820, 32821,
-                                      32823, 32824, 32825, 32827, 32830, 32831, 32832, 32834,
-                                      32835, 32840, 32841, 32842, 32843, 32844, 32845, 32846,
-                                      32847, 32851, 32852, 32853, 32867, 32870, 32871, 32872};
+// The commands that run through an entry of a feature library.
+const std::set<int> kEntryCommands = {
+    kMeldefunktionen, kNeuerKunde, kKundenkartei, kKundenImport, kKundenanalyse,
+    kTerminservicekarte, kNeuesProdukt, kProduktkartei, kProduktImport, kNeueGruppe,
+    kGruppenkartei, kTopKundenliste, kNeuerUmsatz, kUmsatzFortsetzen, kUmsatzkartei, kBestellungen,
+    kDemowaren, kRechnung1, kRechnung2, kRechnung3, kRechnung4, kRechnung5, kRechnung6, kRechnung7,
+    kRechnung8, kZielplanung, kZielverfolgung, kPlanungsgrafik, kRechnungslayout,
+    kPerformanceIndikatoren, kProGrpAnalyse, kDatenbankStatistik};
 
-const std::set<int> kInvoices = {32840, 32841, 32842, 32843, 32844, 32845, 32846, 32847};
+const std::set<int> kInvoices = {kRechnung1, kRechnung2, kRechnung3, kRechnung4,
+                                 kRechnung5, kRechnung6, kRechnung7, kRechnung8};
+
+// Fills every entry of the document with one that notes its call, with the
+// arguments that tell the calls apart.
+void FillEntries(CPelkDoc& doc, std::vector<std::string>& calls) {
+  CommandEntries& e = doc.Entries;
+  const auto note = [&doc, &calls](CPelkDoc& on, std::string call) {
+    EXPECT_EQ(&on, &doc);
+    calls.push_back(std::move(call));
+  };
+  const auto plain = [note](const char* name) {
+    return [note, name](CPelkDoc& on) { note(on, name); };
+  };
+  const auto card = [note](const char* name) {
+    return [note, name](CPelkDoc& on, bool isNew) {
+      note(on, std::string(name) + (isNew ? " new" : ""));
+    };
+  };
+  e.OpenKundenKarte = [card](CPelkDoc& on, bool isNew, const CKunde&) {
+    card("OpenKundenKarte")(on, isNew);
+  };
+  e.OpenProduktKarte = card("OpenProduktKarte");
+  e.OpenGruppenKarte = card("OpenGruppenKarte");
+  e.OpenUmsatzKarte = [note](CPelkDoc& on, bool isNew, const CUmsatz* vorlage) {
+    std::string call = isNew ? "OpenUmsatzKarte new" : "OpenUmsatzKarte";
+    if (vorlage != nullptr) call += " from customer " + std::to_string(vorlage->GetKundenNr());
+    note(on, call);
+  };
+  e.PrintInvoice = [note](CPelkDoc& on, int layout) {
+    note(on, "PrintInvoice " + std::to_string(layout));
+  };
+  e.OpenCurrentRecord = plain("OpenCurrentRecord");
+  e.OnKundenImport = plain("OnKundenImport");
+  e.OnTerminservicekarte = plain("OnTerminservicekarte");
+  e.OnProduktImport = plain("OnProduktImport");
+  e.OnBestellungen = plain("OnBestellungen");
+  e.OnDemowaren = plain("OnDemowaren");
+  e.OnRechnungslayout = plain("OnRechnungslayout");
+  e.OnZielplanung = plain("OnZielplanung");
+  e.OnZielverfolgung = plain("OnZielverfolgung");
+  e.OnPlanungsgrafik = plain("OnPlanungsgrafik");
+  e.OnKundenanalyse = plain("OnKundenanalyse");
+  e.OnTopKundenliste = plain("OnTopKundenliste");
+  e.OnPerformanceIndikatoren = plain("OnPerformanceIndikatoren");
+  e.OnProGrpAnalyse = plain("OnProGrpAnalyse");
+  e.OnDatenbankStatistik = plain("OnDatenbankStatistik");
+  e.OnMeldefunktionen = plain("OnMeldefunktionen");
+}
 
 std::set<int> Union(std::initializer_list<std::set<int>> sets) {
   std::set<int> all;
@@ -58,9 +112,11 @@ std::set<int> Union(std::initializer_list<std::set<int>> sets) {
 
 // What fails on any list with rows but without a current row, other than the
 // sales and target-plan lists.
-const std::set<int> kNoCurrentRow = Union({{32790, 32827, 32831, 32853}, kInvoices});
+const std::set<int> kNoCurrentRow =
+    Union({{kKopieren, kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik}, kInvoices});
 // What fails on a list without rows besides.
-const std::set<int> kNoRows = Union({kNoCurrentRow, {32780, 57607, 57609, 32791}});
+const std::set<int> kNoRows =
+    Union({kNoCurrentRow, {kTextdatei, kDrucken, kSeitenansicht, kSortieren}});
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -127,8 +183,10 @@ TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
          emptyAll(d);
          d.ShowList(kKunde, CPelkDoc::kModeAll, false);
        },
-       Union({kNoRows, {32792, 32793, 32801, 32804, 32810, 32820, 32821, 32825, 32830, 32832, 32835,
-                        32852, 32871}})},
+       Union({kNoRows,
+              {kSuchen, kExtrahieren, kKundenkartei, kKundenanalyse, kTerminservicekarte,
+               kNeuesProdukt, kProduktkartei, kGruppenkartei, kNeuerUmsatz, kUmsatzkartei,
+               kDemowaren, kZielverfolgung, kProGrpAnalyse}})},
       {"customer list without a current row", [](CPelkDoc&) {}, kNoCurrentRow},
       {"one-row search result with a current row",
        [](CPelkDoc& d) {
@@ -137,7 +195,8 @@ TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
          d.ShowList(kKunde, CPelkDoc::kModeSearch, false);
          d.SetListState(kKunde, {1, 0, 0});
        },
-       {32791, 32827, 32831, 32853, 32840, 32841, 32842, 32843, 32844, 32845, 32846, 32847}},
+       {kSortieren, kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik, kRechnung1, kRechnung2,
+        kRechnung3, kRechnung4, kRechnung5, kRechnung6, kRechnung7, kRechnung8}},
       {"empty search result while the filtered list has rows",
        [](CPelkDoc& d) {
          d.SuchParams[kKunde].SetText(CStr("Niemand"));
@@ -150,9 +209,12 @@ TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
          d.Databases.DatFilter.SetKunFilter(16);
          d.ShowList(kKunde, CPelkDoc::kModeAll, false);
        },
-       Union({kNoRows, {32792, 32793, 32801, 32804, 32810, 32830, 32832}})},
-      {"sales list with a current row", [this](CPelkDoc&) { ShowWithCurrentRow(kUmsatz, 1); },
-       {32827, 32853}},
+       Union({kNoRows,
+              {kSuchen, kExtrahieren, kKundenkartei, kKundenanalyse, kTerminservicekarte,
+               kNeuerUmsatz, kUmsatzkartei}})},
+      {"sales list with a current row",
+       [this](CPelkDoc&) { ShowWithCurrentRow(kUmsatz, 1); },
+       {kTopKundenliste, kPlanungsgrafik}},
       {"sales list without a current row",
        [](CPelkDoc& d) { d.ShowList(kUmsatz, CPelkDoc::kModeAll, false); }, kNoCurrentRow},
       {"product list, current product with customers",
@@ -160,27 +222,28 @@ TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
          ShowWithCurrentRow(kProdukt, 2);
          d.Rows.Get<kProdukt>()[2].SetKundenBzr1(1);
        },
-       Union({kInvoices, {32831, 32853}})},
+       Union({kInvoices, {kUmsatzFortsetzen, kPlanungsgrafik}})},
       {"product list, current product without customers",
        [this](CPelkDoc& d) {
          ShowWithCurrentRow(kProdukt, 2);
          d.Rows.Get<kProdukt>()[2].SetKundenBzr1(0);
        },
-       Union({kInvoices, {32827, 32831, 32853}})},
+       Union({kInvoices, {kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik}})},
       {"group list, current group with customers",
        [this](CPelkDoc& d) {
          ShowWithCurrentRow(kGruppe, 0);
          d.Rows.Get<kGruppe>()[0].SetKundenBzr1(3);
        },
-       Union({kInvoices, {32831, 32853}})},
+       Union({kInvoices, {kUmsatzFortsetzen, kPlanungsgrafik}})},
       {"group list, current group without customers",
        [this](CPelkDoc& d) {
          ShowWithCurrentRow(kGruppe, 0);
          d.Rows.Get<kGruppe>()[0].SetKundenBzr1(0);
        },
-       Union({kInvoices, {32827, 32831, 32853}})},
-      {"target-plan list with a current row", [this](CPelkDoc&) { ShowWithCurrentRow(kZielPlan, 0); },
-       Union({kInvoices, {32827, 32831}})},
+       Union({kInvoices, {kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik}})},
+      {"target-plan list with a current row",
+       [this](CPelkDoc&) { ShowWithCurrentRow(kZielPlan, 0); },
+       Union({kInvoices, {kTopKundenliste, kUmsatzFortsetzen}})},
       {"no target plan is the current one",
        [](CPelkDoc& d) {
          for (int i = 0; i < d.Databases.ZielPlaene.GetCount(); ++i) {
@@ -188,25 +251,25 @@ TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
          }
          d.ShowList(kKunde, CPelkDoc::kModeAll, false);
        },
-       Union({kNoCurrentRow, {32852}})},
+       Union({kNoCurrentRow, {kZielverfolgung}})},
       {"no product group",
        [](CPelkDoc& d) {
          d.Databases.Gruppen.Clear();
          d.ShowList(kKunde, CPelkDoc::kModeAll, false);
        },
-       Union({kNoCurrentRow, {32820, 32825, 32871}})},
+       Union({kNoCurrentRow, {kNeuesProdukt, kGruppenkartei, kProGrpAnalyse}})},
       {"one product group",
        [](CPelkDoc& d) {
          d.Databases.Gruppen.RemoveAt(1, 2);
          d.ShowList(kKunde, CPelkDoc::kModeAll, false);
        },
-       Union({kNoCurrentRow, {32871}})},
+       Union({kNoCurrentRow, {kProGrpAnalyse}})},
       {"no product although customers exist",
        [](CPelkDoc& d) {
          d.Databases.Produkte.Clear();
          d.ShowList(kKunde, CPelkDoc::kModeAll, false);
        },
-       Union({kNoCurrentRow, {32821, 32830, 32835}})},
+       Union({kNoCurrentRow, {kProduktkartei, kNeuerUmsatz, kDemowaren}})},
       {"89999 customers",
        [](CPelkDoc& d) {
          d.Databases.Kunden.Adopt(std::vector<CKunde>(89999, d.Databases.Kunden.At(0)), 89999);
@@ -218,13 +281,13 @@ TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
          d.Databases.Kunden.Adopt(std::vector<CKunde>(90000, d.Databases.Kunden.At(0)), 90000);
          d.ShowList(kGruppe, CPelkDoc::kModeAll, false);
        },
-       Union({kNoCurrentRow, {32800, 32803}})},
+       Union({kNoCurrentRow, {kNeuerKunde, kKundenImport}})},
       {"9999 product groups",
        [](CPelkDoc& d) {
          d.Databases.Gruppen.Adopt(std::vector<CGruppe>(9999, d.Databases.Gruppen.At(0)), 9999);
          d.ShowList(kKunde, CPelkDoc::kModeAll, false);
        },
-       Union({kNoCurrentRow, {32824}})},
+       Union({kNoCurrentRow, {kNeueGruppe}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -240,14 +303,14 @@ TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
 }
 
 TEST_F(DocumentCommandsTest, TheReminderCommandWaitsUntilItsWindowIsGone) {
-  EXPECT_TRUE(CommandRuleHolds(32796, *doc));
+  EXPECT_TRUE(CommandRuleHolds(kMeldefunktionen, *doc));
   auto window = std::make_unique<QWidget>();
   doc->MeldDialog = window.get();
-  EXPECT_FALSE(CommandRuleHolds(32796, *doc));
+  EXPECT_FALSE(CommandRuleHolds(kMeldefunktionen, *doc));
   window->close();
-  EXPECT_FALSE(CommandRuleHolds(32796, *doc));  // closed but not yet deleted
+  EXPECT_FALSE(CommandRuleHolds(kMeldefunktionen, *doc));  // closed but not yet deleted
   window.reset();
-  EXPECT_TRUE(CommandRuleHolds(32796, *doc));
+  EXPECT_TRUE(CommandRuleHolds(kMeldefunktionen, *doc));
 }
 
 TEST_F(DocumentCommandsTest, MarksFollowTheChildrenModeAndTheStartOptions) {
@@ -256,8 +319,8 @@ TEST_F(DocumentCommandsTest, MarksFollowTheChildrenModeAndTheStartOptions) {
     SCOPED_TRACE(mode);
     doc->Databases.DatFilter.SetKinderModus(mode);
     const FrameState state = ComputeFrameState(doc.get(), {}, [](int) { return true; });
-    for (int id : {32805, 32806, 32807}) {
-      EXPECT_EQ(state.Command(id).checked, id - 32805 == mode) << id;
+    for (int id : {kKinderOhneNr, kKinderMitNr, kAlleKinder}) {
+      EXPECT_EQ(state.Command(id).checked, id - kKinderOhneNr == mode) << id;
       EXPECT_TRUE(state.Command(id).enabled) << id;
     }
   }
@@ -269,46 +332,122 @@ TEST_F(DocumentCommandsTest, MarksFollowTheChildrenModeAndTheStartOptions) {
     doc->AutoMeld = o.meld;
     doc->AutoZiel = o.ziel;
     const FrameState state = ComputeFrameState(doc.get(), {}, [](int) { return true; });
-    EXPECT_EQ(state.Command(32862).checked, o.bkup);
-    EXPECT_EQ(state.Command(32863).checked, o.meld);
-    EXPECT_EQ(state.Command(32864).checked, o.ziel);
+    EXPECT_EQ(state.Command(kAutoBkup).checked, o.bkup);
+    EXPECT_EQ(state.Command(kAutoMeld).checked, o.meld);
+    EXPECT_EQ(state.Command(kAutoZiel).checked, o.ziel);
   }
 }
 
-// A command is enabled when it has a handler, its subsystem is there and its
-// rule holds; the commands of later subsystems stay disabled with a handler
-// and a holding rule.
-TEST_F(DocumentCommandsTest, CommandsNeedAHandlerTheirSubsystemAndTheirRule) {
+// A command is enabled when it has a handler and its rule holds; a feature
+// library's command besides needs its entry: with an empty one it stays
+// disabled with a handler and a holding rule.
+TEST_F(DocumentCommandsTest, CommandsNeedAHandlerTheirEntryAndTheirRule) {
   for (const CommandInfo& command : CommandTable::Commands()) {
-    EXPECT_EQ(IsCommandAvailable(command.id), kLaterCommands.count(command.id) == 0) << command.id;
+    const bool entry = kEntryCommands.count(command.id) != 0;
+    EXPECT_EQ(CommandEntries::HasEntry(command.id), entry) << command.id;
+    EXPECT_EQ(doc->Entries.Provides(command.id), !entry) << command.id;
   }
   ShowWithCurrentRow(kUmsatz, 0);
   MakeFrame();
-  const std::set<int> frameOwn = {59392, 32860, 32861, 59393, 57665};
-  for (const CommandInfo& command : CommandTable::Commands()) {
-    const int id = command.id;
-    EXPECT_TRUE(frame->HasCommandHandler(id)) << id;
-    const bool expected = frameOwn.count(id) != 0 ||
-                          (IsCommandAvailable(id) && CommandRuleHolds(id, *doc));
-    EXPECT_EQ(Action(id)->isEnabled(), expected) << id;
-  }
+  const std::set<int> frameOwn = {kToolBar, kListRegister, kTotalsBar, kStatusBar, kAppExit};
+  const auto expectStates = [this, &frameOwn](bool entriesFilled) {
+    for (const CommandInfo& command : CommandTable::Commands()) {
+      const int id = command.id;
+      EXPECT_TRUE(frame->HasCommandHandler(id)) << id;
+      const bool runs = entriesFilled || kEntryCommands.count(id) == 0;
+      const bool expected = frameOwn.count(id) != 0 || (runs && CommandRuleHolds(id, *doc));
+      EXPECT_EQ(Action(id)->isEnabled(), expected) << id << (entriesFilled ? " filled" : " empty");
+    }
+  };
+  expectStates(false);
+  std::vector<std::string> calls;
+  FillEntries(*doc, calls);
+  frame->UpdateFrameState();
+  expectStates(true);
+  doc->Entries.OnBestellungen = nullptr;
+  frame->UpdateFrameState();
+  EXPECT_FALSE(Action(kBestellungen)->isEnabled());
   // The list-output commands follow their rules with any handler.
-  frame->SetCommandHandler(32791, {});
-  EXPECT_FALSE(Action(32791)->isEnabled());
+  frame->SetCommandHandler(kSortieren, {});
+  EXPECT_FALSE(Action(kSortieren)->isEnabled());
   for (int id : kRegisteredElsewhere) frame->SetCommandHandler(id, [] {});
   for (int id : kRegisteredElsewhere) EXPECT_TRUE(Action(id)->isEnabled()) << id;
   doc->SetListState(kUmsatz, {doc->RowCount[kUmsatz], -1, -1});
   frame->UpdateFrameState();
-  EXPECT_FALSE(Action(32790)->isEnabled());
-  EXPECT_TRUE(Action(57607)->isEnabled());
+  EXPECT_FALSE(Action(kKopieren)->isEnabled());
+  EXPECT_TRUE(Action(kDrucken)->isEnabled());
 
   // Without a document only the commands that are always enabled are.
   const FrameState bare = ComputeFrameState(nullptr, {}, [](int) { return true; });
-  EXPECT_TRUE(bare.Command(32781).enabled);
-  EXPECT_TRUE(bare.Command(32873).enabled);
-  EXPECT_FALSE(bare.Command(32791).enabled);
-  EXPECT_FALSE(bare.Command(32780).enabled);
-  EXPECT_FALSE(bare.Command(32834).enabled);
+  EXPECT_TRUE(bare.Command(kSaveAll).enabled);
+  EXPECT_TRUE(bare.Command(kHilfe).enabled);
+  EXPECT_FALSE(bare.Command(kSortieren).enabled);
+  EXPECT_FALSE(bare.Command(kTextdatei).enabled);
+  // There are no entries without a document: its feature commands stay disabled.
+  CPelkFrame bareFrame;
+  for (int id : {kSaveAll, kBestellungen}) bareFrame.SetCommandHandler(id, [] {});
+  EXPECT_TRUE(bareFrame.GetAction(kSaveAll)->isEnabled());
+  EXPECT_FALSE(bareFrame.GetAction(kBestellungen)->isEnabled());
+}
+
+// Each feature command runs the document's member of its name, which runs
+// its entry on the document with the command's arguments.
+TEST_F(DocumentCommandsTest, FeatureCommandsRunTheirEntries) {
+  std::vector<std::string> calls;
+  FillEntries(*doc, calls);
+  const struct {
+    int kind;  // the list shown, with a current row
+    int id;
+    const char* call;
+  } cases[] = {
+      {kUmsatz, kMeldefunktionen, "OnMeldefunktionen"},
+      {kUmsatz, kNeuerKunde, "OpenKundenKarte new"},
+      {kUmsatz, kKundenkartei, "OpenKundenKarte"},
+      {kUmsatz, kKundenImport, "OnKundenImport"},
+      {kUmsatz, kKundenanalyse, "OnKundenanalyse"},
+      {kUmsatz, kTerminservicekarte, "OnTerminservicekarte"},
+      {kUmsatz, kNeuesProdukt, "OpenProduktKarte new"},
+      {kUmsatz, kProduktkartei, "OpenProduktKarte"},
+      {kUmsatz, kProduktImport, "OnProduktImport"},
+      {kUmsatz, kNeueGruppe, "OpenGruppenKarte new"},
+      {kUmsatz, kGruppenkartei, "OpenGruppenKarte"},
+      {kUmsatz, kNeuerUmsatz, "OpenUmsatzKarte new"},
+      {kUmsatz, kUmsatzFortsetzen, "OpenUmsatzKarte new from customer 4711"},
+      {kUmsatz, kUmsatzkartei, "OpenUmsatzKarte"},
+      {kUmsatz, kBestellungen, "OnBestellungen"},
+      {kUmsatz, kDemowaren, "OnDemowaren"},
+      {kUmsatz, kRechnung1, "PrintInvoice 1"},
+      {kUmsatz, kRechnung8, "PrintInvoice 8"},
+      {kUmsatz, kZielplanung, "OnZielplanung"},
+      {kUmsatz, kZielverfolgung, "OnZielverfolgung"},
+      {kUmsatz, kRechnungslayout, "OnRechnungslayout"},
+      {kUmsatz, kPerformanceIndikatoren, "OnPerformanceIndikatoren"},
+      {kUmsatz, kProGrpAnalyse, "OnProGrpAnalyse"},
+      {kUmsatz, kDatenbankStatistik, "OnDatenbankStatistik"},
+      {kZielPlan, kPlanungsgrafik, "OnPlanungsgrafik"},
+  };
+  MakeFrame();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    ShowWithCurrentRow(c.kind, 0);
+    if (c.kind == kUmsatz) doc->Rows.Get<kUmsatz>()[0].SetKundenNr(4711);
+    frame->UpdateFrameState();
+    calls.clear();
+    ASSERT_TRUE(Action(c.id)->isEnabled());
+    Trigger(c.id);
+    EXPECT_EQ(calls, std::vector<std::string>{c.call});
+  }
+  // The top customers need a product with customers.
+  ShowWithCurrentRow(kProdukt, 2);
+  doc->Rows.Get<kProdukt>()[2].SetKundenBzr1(1);
+  frame->UpdateFrameState();
+  calls.clear();
+  Trigger(kTopKundenliste);
+  EXPECT_EQ(calls, std::vector<std::string>{"OnTopKundenliste"});
+  // A double click or Enter in the list opens the current row's card.
+  calls.clear();
+  doc->OpenCurrentRecord();
+  EXPECT_EQ(calls, std::vector<std::string>{"OpenCurrentRecord"});
 }
 
 // The counts over whole databases are taken once per rebuild of a list (which
@@ -317,13 +456,13 @@ TEST_F(DocumentCommandsTest, FilterCountsAreKeptUntilTheNextRebuild) {
   doc->Databases.DatFilter.SetKunFilter(16);
   doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
   MakeFrame();
-  EXPECT_FALSE(Action(32792)->isEnabled());
+  EXPECT_FALSE(Action(kSuchen)->isEnabled());
   doc->Databases.DatFilter.SetKunFilter(31);
   frame->UpdateFrameState();
-  EXPECT_FALSE(Action(32792)->isEnabled());
+  EXPECT_FALSE(Action(kSuchen)->isEnabled());
   doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
-  EXPECT_TRUE(Action(32792)->isEnabled());
-  EXPECT_TRUE(Action(32793)->isEnabled());
+  EXPECT_TRUE(Action(kSuchen)->isEnabled());
+  EXPECT_TRUE(Action(kExtrahieren)->isEnabled());
 }
 
 // ---------------------------------------------------------------------------
@@ -334,9 +473,10 @@ TEST_F(DocumentCommandsTest, ListCommandsShowTheirListWithAllRows) {
   const struct {
     int id;
     int kind;
-  } lists[] = {{32802, kKunde},   {32808, kGebListe}, {32809, kKaufListe},
-               {32811, kTermin},  {32812, kUrlaub},   {32822, kProdukt},
-               {32826, kGruppe},  {32833, kUmsatz},   {32850, kZielPlan}};
+  } lists[] = {
+      {kKundenliste, kKunde},   {kGeburtstagsliste, kGebListe}, {kKaufliste, kKaufListe},
+      {kTerminliste, kTermin},  {kUrlaubsliste, kUrlaub},       {kProduktliste, kProdukt},
+      {kGruppenliste, kGruppe}, {kUmsatzliste, kUmsatz},        {kZielplanliste, kZielPlan}};
   for (const auto& list : lists) {
     SCOPED_TRACE(list.id);
     doc->SuchParams[list.kind].SetText(CStr("kein Treffer"));
@@ -369,34 +509,35 @@ TEST_F(DocumentCommandsTest, ChildrenCommandsSetTheModeInMemoryAndShowTheChildre
     int id;
     int mode;
     int rows;
-  } variants[] = {{32806, 1, with}, {32807, 2, all}, {32805, 0, all - with}};
+  } variants[] = {{kKinderMitNr, 1, with}, {kAlleKinder, 2, all}, {kKinderOhneNr, 0, all - with}};
   for (const auto& v : variants) {
     SCOPED_TRACE(v.id);
     Trigger(v.id);
     EXPECT_EQ(doc->Databases.DatFilter.GetKinderModus(), v.mode);
     EXPECT_EQ(doc->ListKind, kKinder);
     EXPECT_EQ(doc->RowCount[kKinder], v.rows);
-    for (int id : {32805, 32806, 32807}) EXPECT_EQ(Action(id)->isChecked(), id == v.id) << id;
+    for (int id : {kKinderOhneNr, kKinderMitNr, kAlleKinder})
+      EXPECT_EQ(Action(id)->isChecked(), id == v.id) << id;
   }
-  Trigger(32806);
-  Trigger(32822);  // the mark stays on another list
-  EXPECT_TRUE(Action(32806)->isChecked());
+  Trigger(kKinderMitNr);
+  Trigger(kProduktliste);  // the mark stays on another list
+  EXPECT_TRUE(Action(kKinderMitNr)->isChecked());
   EXPECT_TRUE(profile.writes.empty());
 }
 
 TEST_F(DocumentCommandsTest, StartOptionsToggleWithTheirCheckMarksAndAreWrittenOnlyAtTheEnd) {
   MakeFrame();
   ASSERT_FALSE(doc->AutoBkup);
-  Trigger(32862);
-  Trigger(32863);
-  Trigger(32864);
-  Trigger(32864);
+  Trigger(kAutoBkup);
+  Trigger(kAutoMeld);
+  Trigger(kAutoZiel);
+  Trigger(kAutoZiel);
   EXPECT_TRUE(doc->AutoBkup);
   EXPECT_TRUE(doc->AutoMeld);
   EXPECT_FALSE(doc->AutoZiel);
-  EXPECT_TRUE(Action(32862)->isChecked());
-  EXPECT_TRUE(Action(32863)->isChecked());
-  EXPECT_FALSE(Action(32864)->isChecked());
+  EXPECT_TRUE(Action(kAutoBkup)->isChecked());
+  EXPECT_TRUE(Action(kAutoMeld)->isChecked());
+  EXPECT_FALSE(Action(kAutoZiel)->isChecked());
   EXPECT_TRUE(profile.writes.empty());
 }
 
@@ -404,7 +545,7 @@ TEST_F(DocumentCommandsTest, SaveAllWritesEveryDatabaseAndLeavesTheList) {
   MakeSaveable();
   MakeFrame();
   const ListState before = doc->GetListState(kKunde);
-  Trigger(32781);
+  Trigger(kSaveAll);
   EXPECT_TRUE(platform.prompts.Boxes().empty());
   EXPECT_EQ(doc->GetListState(kKunde), before);
   CDatabaseSet disk;
@@ -422,14 +563,14 @@ TEST_F(DocumentCommandsTest, DialogCommandsRunTheirDialogOverTheWindow) {
   const struct {
     int id;
     const char* dialog;
-  } dialogs[] = {{32791, "CSortierDialog"},
-                 {32792, "CSuchDialog"},
-                 {32793, "CExtraktDialog"},
-                 {32794, "CDatenFilterDialog"},
-                 {32795, "CBeobachtungszeitraumDialog"},
-                 {32865, "CGeschaeftsjahrDialog"},
-                 {32866, "CSpaltenLayoutDialog"},
-                 {57664, "CInfoDialog"}};
+  } dialogs[] = {{kSortieren, "CSortierDialog"},
+                 {kSuchen, "CSuchDialog"},
+                 {kExtrahieren, "CExtraktDialog"},
+                 {kDatenfilter, "CDatenFilterDialog"},
+                 {kBeobachtungszeitraum, "CBeobachtungszeitraumDialog"},
+                 {kGeschaeftsjahr, "CGeschaeftsjahrDialog"},
+                 {kSpaltenlayout, "CSpaltenLayoutDialog"},
+                 {kInfo, "CInfoDialog"}};
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.dialog);
     QString opened;
@@ -458,7 +599,7 @@ TEST_F(DocumentCommandsTest, PrinterSetupRunsOnTheApplicationsPrinter) {
     opened = dialog->printer() == &GetAppPrinter();
     dialog->reject();
   });
-  Trigger(57606);
+  Trigger(kDruckereinrichtung);
   EXPECT_TRUE(opened);
   ReleaseAppPrinter();
 }
@@ -480,14 +621,14 @@ namespace {
 
 TEST_F(DocumentCommandsTest, HelpOpensTheStartPageAndTheWebPageCommandItsAddress) {
   MakeFrame();
-  Trigger(32873);
+  Trigger(kHilfe);
   ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
   EXPECT_EQ(platform.prompts.Boxes()[0].text,
             CStr("Die Hilfeseite \"startseite.htm\" ist nicht installiert."));
 
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
-  Trigger(32874);
+  Trigger(kInternetseite);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral("https://www.pelk.example/")));
@@ -597,7 +738,7 @@ TEST_F(TransferCommandsTest, ExportWritesTheContainerWhereTheUserChose) {
   const std::string target = Outside("sicherung.bkm");
   std::vector<FileDialogAnswer> answers{Choosing(target)};
   AnswerFileDialogs(answers);
-  Trigger(32782);
+  Trigger(kExport);
   EXPECT_EQ(answers[0].title, QStringLiteral("Datenbanken exportieren ..."));
   EXPECT_EQ(answers[0].folder, backupFolder);
   EXPECT_TRUE(answers[0].save);
@@ -617,7 +758,7 @@ TEST_F(TransferCommandsTest, ExportToADatabaseFileIsRefusedAndTheDialogOpensAgai
   const std::string before = ReadFile(kunden);
   std::vector<FileDialogAnswer> answers{Choosing(kunden), {}};
   AnswerFileDialogs(answers);
-  Trigger(32782);
+  Trigger(kExport);
   EXPECT_EQ(answers[1].title, QStringLiteral("Datenbanken exportieren ..."));
   ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
   EXPECT_EQ(platform.prompts.Boxes()[0].caption, CStr("Datenbanken exportieren ..."));
@@ -635,7 +776,7 @@ TEST_F(TransferCommandsTest, ImportReplacesTheDatabasesAndShowsTheCustomerListAf
   MakeFrame();
   std::vector<FileDialogAnswer> answers{Choosing(container)};
   AnswerFileDialogs(answers);
-  Trigger(32783);
+  Trigger(kImport);
   EXPECT_EQ(answers[0].title, QStringLiteral("Datenbanken importieren ..."));
   EXPECT_EQ(answers[0].folder, backupFolder);
   EXPECT_FALSE(answers[0].save);
@@ -654,7 +795,7 @@ TEST_F(TransferCommandsTest, CancellingTheImportChangesNothing) {
   const std::string before = ReadFile(ProgramPath("pelkkun.dat"));
   std::vector<FileDialogAnswer> answers{{}};
   AnswerFileDialogs(answers);
-  Trigger(32783);
+  Trigger(kImport);
   EXPECT_EQ(answers[0].title, QStringLiteral("Datenbanken importieren ..."));
   EXPECT_EQ(doc->ListKind, kProdukt);
   EXPECT_EQ(doc->GetListState(kProdukt), (ListState{3, 1, 1}));
@@ -671,7 +812,7 @@ TEST_F(TransferCommandsTest, AFailedImportOffersToRestoreTheOriginalDatabases) {
   std::vector<FileDialogAnswer> answers{Choosing(notContainer)};
   AnswerFileDialogs(answers);
   platform.prompts.Script(PromptAnswer::Yes);
-  Trigger(32783);
+  Trigger(kImport);
   const auto& boxes = platform.prompts.Boxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, CStr("Die Datei \"") + CStr(notContainer.c_str()) +

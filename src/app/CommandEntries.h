@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "records/CKunde.h"
+#include "records/CUmsatz.h"
+
+class CPelkDoc;
+
+// The commands and dialogs that the feature libraries (record cards and
+// import, orders and invoices, target planning, analyses and reminders)
+// provide: one function object per command, and one per dialog that one
+// feature opens for another. Each feature library exports one registration
+// function that fills its entries; the program's main function calls them at
+// start-up and hands the filled table to the application, which gives it to
+// the document. The document's members of the same names run them.
+//
+// A command whose entry is empty stays disabled; a command that the
+// application handles itself has no entry here.
+struct CommandEntries {
+  template <typename... Args>
+  using Entry = std::function<void(CPelkDoc& doc, Args...)>;
+
+  // Record cards and data import. A card opens on a new record (the customer
+  // and the sale from the record given) or on the current row or one picked.
+  Entry<bool /*isNew*/, const CKunde& /*kunde*/> OpenKundenKarte;
+  Entry<> OnKundenImport;
+  Entry<> OnTerminservicekarte;
+  Entry<bool /*isNew*/> OpenProduktKarte;
+  Entry<> OnProduktImport;
+  Entry<bool /*isNew*/> OpenGruppenKarte;
+  Entry<bool /*isNew*/, const CUmsatz* /*vorlage*/> OpenUmsatzKarte;
+  // The card of the shown list's current row (double click or Enter).
+  Entry<> OpenCurrentRecord;
+  // Orders and invoices.
+  Entry<> OnBestellungen;
+  Entry<> OnDemowaren;
+  Entry<int /*layout*/> PrintInvoice;
+  Entry<> OnRechnungslayout;
+  // Target planning.
+  Entry<> OnZielplanung;
+  Entry<> OnZielverfolgung;
+  Entry<> OnPlanungsgrafik;
+  // Analyses and reminders.
+  Entry<> OnKundenanalyse;
+  Entry<> OnTopKundenliste;
+  Entry<> OnPerformanceIndikatoren;
+  Entry<> OnProGrpAnalyse;
+  Entry<> OnDatenbankStatistik;
+  Entry<> OnMeldefunktionen;
+
+  // Whether an entry runs the command: false for a command whose entry is
+  // empty, true for a command that has no entry.
+  bool Provides(int commandId) const;
+  // Whether the command runs through an entry of this table.
+  static bool HasEntry(int commandId);
+
+  // Runs the entry on the document; nothing when it is empty.
+  template <typename Function, typename... Args>
+  static void Run(const Function& entry, CPelkDoc& doc, Args&&... args) {
+    if (entry) entry(doc, std::forward<Args>(args)...);
+  }
+};

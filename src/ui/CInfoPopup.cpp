@@ -6,8 +6,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -45,6 +46,30 @@ CInfoPopup::CInfoPopup(QWidget* parent, const QString& text, int delayMs)
   timer_.start(std::max(delayMs, 0));
 }
 
+namespace {
+
+// The lines the text takes at that width, wrapped ones included. Counted
+// line by line: a bounding rectangle's height divided by the line spacing
+// miscounts in faces whose lines are taller than their spacing.
+int CountLines(const QString& text, const QFont& font, int width) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  int lines = 0;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      ++lines;
+    }
+    layout.endLayout();
+  }
+  return std::max(lines, 1);
+}
+
+}  // namespace
+
 // As wide as the widest line (each trimmed), at most kMaxWidth; as high as
 // the lines it takes at that width, wrapped ones included.
 QSize CInfoPopup::ComputeSize() const {
@@ -55,11 +80,8 @@ QSize CInfoPopup::ComputeSize() const {
   }
   const int width = std::min(widest + kWidthExtra, kMaxWidth);
   const int textWidth = std::max(width - 2 * (kMargin + kBorder), 1);
-  const QRect needed =
-      metrics.boundingRect(QRect(0, 0, textWidth, INT_MAX / 2), Qt::TextWordWrap, text());
   const int lineHeight = std::max(metrics.lineSpacing(), 1);
-  const int lines = std::max((needed.height() + lineHeight - 1) / lineHeight, 1);
-  return QSize(width, lines * lineHeight + kHeightExtra);
+  return QSize(width, CountLines(text(), font(), textWidth) * lineHeight + kHeightExtra);
 }
 
 QPoint CInfoPopup::PlaceAt(const QPoint& pointer, const QSize& size, const QRect& area) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "records/CStr.h"
+
+class QDialog;
+class QLineEdit;
+
+namespace criteria_dialogs {
+
+// Before a criteria dialog takes its conditions: a condition on a date field
+// whose text is not a date the program reads (and not empty) is refused with
+// a message captioned like the dialog, naming the field and the forms
+// understood; the text gets the focus. False then.
+bool AcceptDateCondition(QDialog* dialog, QLineEdit* text, int kind, int field);
+
+// The message for a date condition on the field with that label.
+CStr UnreadableDateText(const CStr& fieldLabel);
+
+}  // namespace criteria_dialogs

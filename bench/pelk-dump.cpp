@@ -20,6 +20,7 @@
 //                               --too-many says otherwise
 
 #include <charconv>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -168,6 +169,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ios::sync_with_stdio(false);
+  // A reader that stops early (| head) must not end the tool before it
+  // removes its copy.
+  std::signal(SIGPIPE, SIG_IGN);
   ToolPlatform platform(args.answers, args.today);
   std::optional<DatabaseCopy> copy;
   try {

@@ -11,12 +11,16 @@
 
 namespace criteria_dialogs {
 
+namespace {
+
 CStr UnreadableDateText(const CStr& fieldLabel) {
   return CStr("Die Bedingung zum Datenfeld \"") + fieldLabel +
          CStr("\" ist kein gültiges Datum!\n\n"
               "Bitte geben Sie das Datum in der Form \"T.M.JJJJ\" oder \"T.M.JJ\" ein,\n"
               "auf Wunsch gefolgt von einer Uhrzeit \"h:mm\".");
 }
+
+}  // namespace
 
 bool AcceptDateCondition(QDialog* dialog, QLineEdit* text, int kind, int field) {
   if (!date_conditions::IsDateField(kind, field)) return true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/CStr.h"
-
 class QDialog;
 class QLineEdit;
 
@@ -12,8 +10,5 @@ namespace criteria_dialogs {
 // a message captioned like the dialog, naming the field and the forms
 // understood; the text gets the focus. False then.
 bool AcceptDateCondition(QDialog* dialog, QLineEdit* text, int kind, int field);
-
-// The message for a date condition on the field with that label.
-CStr UnreadableDateText(const CStr& fieldLabel);
 
 }  // namespace criteria_dialogs

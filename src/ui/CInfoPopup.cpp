@@ -18,6 +18,26 @@ constexpr int kHeightExtra = 4;  // beyond the lines
 constexpr int kMargin = 2;       // left and right of the text
 constexpr int kBorder = 1;
 
+// The lines the text takes at that width, wrapped ones included. Counted
+// line by line: a bounding rectangle's height divided by the line spacing
+// miscounts in faces whose lines are taller than their spacing.
+int CountLines(const QString& text, const QFont& font, int width) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  int lines = 0;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      ++lines;
+    }
+    layout.endLayout();
+  }
+  return std::max(lines, 1);
+}
+
 }  // namespace
 
 CInfoPopup::CInfoPopup(QWidget* parent, const QString& text, int delayMs)
@@ -45,30 +65,6 @@ CInfoPopup::CInfoPopup(QWidget* parent, const QString& text, int delayMs)
   connect(&timer_, &QTimer::timeout, this, &CInfoPopup::OnDelay);
   timer_.start(std::max(delayMs, 0));
 }
-
-namespace {
-
-// The lines the text takes at that width, wrapped ones included. Counted
-// line by line: a bounding rectangle's height divided by the line spacing
-// miscounts in faces whose lines are taller than their spacing.
-int CountLines(const QString& text, const QFont& font, int width) {
-  QTextOption option;
-  option.setWrapMode(QTextOption::WordWrap);
-  int lines = 0;
-  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-    QTextLayout layout(paragraph, font);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      ++lines;
-    }
-    layout.endLayout();
-  }
-  return std::max(lines, 1);
-}
-
-}  // namespace
 
 // As wide as the widest line (each trimmed), at most kMaxWidth; as high as
 // the lines it takes at that width, wrapped ones included.

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "LoaderAnswers.h"
 #include "platform/ScriptedPrompts.h"
 
 // The prompts of the command-line tools: every box is kept as the scripted
-// prompts keep it and answered without a person, with its first button (OK,
-// Yes), or when declining with Cancel or No (a plain notice gets its OK).
+// prompts keep it and answered without a person. The loader's questions get
+// the answers chosen for them; every other question its first button (OK,
+// Yes), or when declining Cancel or No (a plain notice gets its OK).
 class AnsweringPrompts : public ScriptedPrompts {
  public:
-  explicit AnsweringPrompts(bool decline) : decline_(decline) {}
+  explicit AnsweringPrompts(const LoaderAnswers& answers) : answers_(answers) {}
 
   PromptAnswer Ask(const CStr& text, const CStr& caption, PromptIcon icon,
                    PromptButtons buttons) override;
@@ -16,5 +18,8 @@ class AnsweringPrompts : public ScriptedPrompts {
   static PromptAnswer DecliningAnswer(PromptButtons buttons);
 
  private:
-  bool decline_;
+  // The answer chosen for one of the loader's questions; none for any other box.
+  std::optional<bool> LoaderChoice(const CStr& text) const;
+
+  LoaderAnswers answers_;
 };

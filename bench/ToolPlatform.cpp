@@ -6,14 +6,32 @@
 #include "platform/Platform.h"
 #include "records/CDatum.h"
 
+namespace {
+
+LoaderAnswers Declining(bool decline) {
+  LoaderAnswers answers;
+  answers.decline = decline;
+  answers.shorten = !decline;
+  return answers;
+}
+
+}  // namespace
+
 ToolPlatform::ToolPlatform(bool decline, const std::optional<LocalTime>& today)
-    : prompts_(decline) {
+    : ToolPlatform(Declining(decline), today) {}
+
+ToolPlatform::ToolPlatform(const LoaderAnswers& answers, const std::optional<LocalTime>& today)
+    : prompts_(answers) {
   Clock* clock = &systemClock_;
   if (today) {
     fixedClock_.Set(*today);
     clock = &fixedClock_;
   }
-  currency_.Decline();
+  if (answers.currency) {
+    currency_.Accept(answers.currency->multiplier, answers.currency->divisor);
+  } else {
+    currency_.Decline();
+  }
   Platform::Install(&profile_, &prompts_, clock);
   Platform::SetCurrencyQuestion(&currency_);
 }

@@ -13,11 +13,14 @@
 // The platform services of the command-line tools, installed for the
 // object's lifetime: an in-memory profile, prompts that answer every box and
 // keep it, the machine's clock or a fixed day, and a currency question that
-// declines (amounts stay as stored).
+// declines (amounts stay as stored) unless factors are chosen.
 class ToolPlatform {
  public:
-  // decline: answer questions with Cancel or No; today: the day the clock
-  // stands at (00:00), else the machine's clock.
+  // answers: how the loader's and all other questions are answered; today:
+  // the day the clock stands at (00:00), else the machine's clock.
+  ToolPlatform(const LoaderAnswers& answers, const std::optional<LocalTime>& today);
+  // decline: answer questions with Cancel or No, the loader's as well
+  // (except that an older or converted file is never written back).
   ToolPlatform(bool decline, const std::optional<LocalTime>& today);
   ~ToolPlatform();
   ToolPlatform(const ToolPlatform&) = delete;

@@ -13,6 +13,7 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
+#include "DateConditionCheck.h"
 #include "DialogCommand.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
@@ -248,9 +249,19 @@ void CExtraktDialog::OnReset() {
   ApplyRules();
 }
 
+// The first row whose date cannot be read is refused.
+bool CExtraktDialog::AcceptDateConditions() {
+  for (int r = 0; r < kRows; ++r) {
+    if (!AcceptDateCondition(this, Control<QLineEdit>(kText + r), kind_, params_.GetField(r))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Enter reaches this also while "Ok" is disabled.
 void CExtraktDialog::OnOK() {
-  if (!UpdateData(true) || !CanExtract()) return;
+  if (!UpdateData(true) || !CanExtract() || !AcceptDateConditions()) return;
   done(QDialog::Accepted);
   params_.Save(CPelkDoc::kExtractSection, ListPrefix(kind_));
 }

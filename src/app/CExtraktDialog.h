@@ -50,6 +50,7 @@ class CExtraktDialog : public CBasisDialog {
   void RebuildPriorityCombo(int row);
   bool IsRowEmpty(int row) const;
   bool CanExtract() const;
+  bool AcceptDateConditions();
   bool DiffersFromDefault() const;
   void ApplyRules();
   void OnChanged();

@@ -1,10 +1,9 @@
 #include "CInfoDialog.h"
 
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
-#include <QUrl>
 
+#include "DesktopLinks.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "ui/CWaitCursor.h"
@@ -47,6 +46,4 @@ bool CInfoDialog::OnInitDialog() {
 }
 
 // The program's web page, opened by the desktop's browser.
-void CInfoDialog::OnInternet() {
-  QDesktopServices::openUrl(QUrl(ToQString(GlobalConstants::Get().WebPageAddress)));
-}
+void CInfoDialog::OnInternet() { desktop_links::OpenWebPage(); }

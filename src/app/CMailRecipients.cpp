@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QCursor>
-#include <QDesktopServices>
 
+#include "DesktopLinks.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "ui/AppTitle.h"
@@ -12,16 +12,6 @@
 namespace {
 
 const CStr kAddressPrefix("SMTP:");
-
-CMailRecipients::Opener& CustomOpener() {
-  static CMailRecipients::Opener opener;
-  return opener;
-}
-
-bool Open(const QUrl& url) {
-  if (CustomOpener()) return CustomOpener()(url);
-  return QDesktopServices::openUrl(url);
-}
 
 }  // namespace
 
@@ -48,7 +38,7 @@ bool CMailRecipients::SendMail() const {
   bool opened = false;
   {
     const CWaitCursor wait;
-    opened = Open(GetMailUrl());
+    opened = desktop_links::Open(GetMailUrl());
   }
   if (opened) return true;
   Platform::GetPrompts().Ask(
@@ -56,5 +46,3 @@ bool CMailRecipients::SendMail() const {
       PromptIcon::Warning, PromptButtons::Ok);
   return false;
 }
-
-void CMailRecipients::SetOpener(Opener opener) { CustomOpener() = std::move(opener); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QUrl>
-#include <functional>
 #include <vector>
 
 #include "records/CStr.h"
@@ -11,12 +10,9 @@
 // the e-mail address.
 //
 // The new message opens in the user's e-mail program through the desktop,
-// as a mailto: address that names every recipient.
+// as a mailto: address that names every recipient (desktop_links::Open).
 class CMailRecipients {
  public:
-  // Opens a mailto: address; false when nothing could open it.
-  using Opener = std::function<bool(const QUrl& url)>;
-
   // Adds the recipient when the address is a valid e-mail address; others
   // are left out silently.
   void Add(const CStr& name, const CStr& address);
@@ -31,9 +27,6 @@ class CMailRecipients {
 
   // "mailto:" and the addresses, percent-encoded and separated by commas.
   QUrl GetMailUrl() const;
-
-  // Replaces the desktop's opener (tests); an empty opener gives it back.
-  static void SetOpener(Opener opener);
 
  private:
   std::vector<CStr> names_;

@@ -1,7 +1,5 @@
 #include "DocumentCommands.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <array>
 
 #include "CBeobachtungszeitraumDialog.h"
@@ -16,13 +14,12 @@
 #include "CSuchDialog.h"
 #include "lists/CommandTable.h"
 #include "DatabaseTransferCommands.h"
+#include "DesktopLinks.h"
 #include "ListMail.h"
 #include "ListPrintout.h"
 #include "ListTextExport.h"
 #include "PrinterSetup.h"
 #include "database/DatabaseFlags.h"
-#include "desktop/QtText.h"
-#include "records/GlobalConstants.h"
 #include "ui/AppPrinter.h"
 #include "ui/CWaitCursor.h"
 #include "ui/HelpPages.h"
@@ -60,9 +57,7 @@ void OnKinderliste(CPelkDoc& doc, int commandId) {
 
 void ToggleOption(bool& option) { option = !option; }
 
-void OnInternetseite() {
-  QDesktopServices::openUrl(QUrl(ToQString(GlobalConstants::Get().WebPageAddress)));
-}
+void OnInternetseite() { desktop_links::OpenWebPage(); }
 
 }  // namespace document_commands
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <new>
-#include <optional>
 #include <stdexcept>
 
 #include "platform/Platform.h"
@@ -96,20 +95,6 @@ Prompts& Ask() { return Platform::GetPrompts(); }
 void ReportFailure(const char* description, const char* text, const char* caption) {
   Ask().ShowError(CStr(description), CStr(caption));
   Ask().ShowError(CStr(text), CStr(caption));
-}
-
-// The magic of a layout file. A string longer than the bytes left is damage
-// of the layout (nullopt), not a failure of the file.
-std::optional<CStr> ReadMagic(CArchive& ar) {
-  try {
-    return ar.ReadString();
-  } catch (const CArchiveException& e) {
-    if (e.GetReason() == CArchiveException::Reason::kEndOfFile ||
-        e.GetReason() == CArchiveException::Reason::kDamaged) {
-      return std::nullopt;
-    }
-    throw;
-  }
 }
 
 }  // namespace
@@ -358,9 +343,8 @@ bool CColumnLayout::SaveToFile(const std::string& path, int kind) const {
 
 CColumnLayout::FileResult CColumnLayout::ReadFile(CArchive& ar, int kind) {
   const std::int32_t version = ar.Read<std::int32_t>();
-  const std::optional<CStr> magic = ReadMagic(ar);
-  if (!magic) return FileResult::kDamaged;
-  if (*magic != CStr(kFileMagic) || ar.Read<std::int32_t>() != kind) return FileResult::kWrongFile;
+  // A file cut inside its magic fails like a file cut anywhere else.
+  if (ar.ReadString() != CStr(kFileMagic) || ar.Read<std::int32_t>() != kind) return FileResult::kWrongFile;
   if (!Serialize(ar, kind, version)) return FileResult::kIncompatible;
   ar.Close();
   return IsValid(kind) ? FileResult::kLoaded : FileResult::kDamaged;

@@ -497,8 +497,12 @@ SortCode CDatum::SortCodeInvalidLast(bool byMonthDay) const {
   return {code, true};
 }
 
+CDatum CDatum::FromCondition(const CStr& condition) {
+  return ConditionParser(condition.Bytes()).Parse();
+}
+
 bool CDatum::Match(int op, const CStr& condition) const {
-  const CDatum reference = ConditionParser(condition.Bytes()).Parse();
+  const CDatum reference = FromCondition(condition);
   if (IsValid() && reference.IsValid()) {
     return MatchDouble(Chronological(), op, reference.Chronological());
   }

@@ -80,8 +80,11 @@ class CDatum {
   int CompareInvalidLast(const CDatum& other, bool byMonthDay) const;
   // The same order as an exact sort code.
   SortCode SortCodeInvalidLast(bool byMonthDay) const;
-  // Tests the date against a condition text ("d.m.yyyy" or "d.m.yy", optionally
-  // followed by "h:mm" or "h:mm:ss") with an operator code.
+  // The date a condition text names: "d.m.yyyy" or "d.m.yy", optionally
+  // followed by "h:mm" or "h:mm:ss"; a null date for any other text.
+  static CDatum FromCondition(const CStr& condition);
+  // Tests the date against a condition text (as FromCondition reads it) with
+  // an operator code.
   bool Match(int op, const CStr& condition) const;
   // Whether the date lies within [from, to]; yearly tests its anniversaries.
   bool IsInWindow(const CDatum& from, const CDatum& to, bool yearly) const;

@@ -6,8 +6,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -16,6 +17,26 @@ constexpr int kWidthExtra = 10;  // beyond the widest line
 constexpr int kHeightExtra = 4;  // beyond the lines
 constexpr int kMargin = 2;       // left and right of the text
 constexpr int kBorder = 1;
+
+// The lines the text takes at that width, wrapped ones included. Counted
+// line by line: a bounding rectangle's height divided by the line spacing
+// miscounts in faces whose lines are taller than their spacing.
+int CountLines(const QString& text, const QFont& font, int width) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  int lines = 0;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      ++lines;
+    }
+    layout.endLayout();
+  }
+  return std::max(lines, 1);
+}
 
 }  // namespace
 
@@ -55,11 +76,8 @@ QSize CInfoPopup::ComputeSize() const {
   }
   const int width = std::min(widest + kWidthExtra, kMaxWidth);
   const int textWidth = std::max(width - 2 * (kMargin + kBorder), 1);
-  const QRect needed =
-      metrics.boundingRect(QRect(0, 0, textWidth, INT_MAX / 2), Qt::TextWordWrap, text());
   const int lineHeight = std::max(metrics.lineSpacing(), 1);
-  const int lines = std::max((needed.height() + lineHeight - 1) / lineHeight, 1);
-  return QSize(width, lines * lineHeight + kHeightExtra);
+  return QSize(width, CountLines(text(), font(), textWidth) * lineHeight + kHeightExtra);
 }
 
 QPoint CInfoPopup::PlaceAt(const QPoint& pointer, const QSize& size, const QRect& area) {

@@ -167,6 +167,54 @@ TEST_F(CExtraktDialogTest, EightConditionsWithGroupsAndLinksMakeTheRoundTrip) {
   EXPECT_EQ(doc.ExtraktParams[kKunde], expected);
 }
 
+// A date the program cannot read would count as no date, earlier than every
+// other: such a condition is refused on OK, the dialog stays open with the
+// focus on it. Texts on other fields, and an empty date, are taken as they are.
+TEST_F(CExtraktDialogTest, ADateConditionThatCannotBeReadIsRefused) {
+  const CStr message(
+      "Die Bedingung zum Datenfeld \"Kaufdatum\" ist kein gültiges Datum!\n\n"
+      "Bitte geben Sie das Datum in der Form \"T.M.JJJJ\" oder \"T.M.JJ\" ein,\n"
+      "auf Wunsch gefolgt von einer Uhrzeit \"h:mm\".");
+  struct Case {
+    const char* date;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"2026-12-01", false}, {"1.12.", false},    {"31.11.2026", false},
+      {"1.12.2026 8", false}, {"1.12.2026", true}, {"1.12.26 8:30", true},
+      {"", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    platform.prompts.Reset();
+    CExtraktDialog dialog(CExtraktDialog::DefaultParams(), kUmsatz);
+    const int result = RunWith(dialog, [&c, &message](CExtraktDialog* d) {
+      SetRow(d, 0, 5, kOpEqual, "2026-12-01");  // Nachname: any text
+      SetRow(d, 2, 11, kOpGreater, c.date);     // Kaufdatum
+      Button(d, 1)->click();
+      EXPECT_EQ(d->isVisible(), !c.taken);
+      if (c.taken) return;
+      EXPECT_EQ(d->focusWidget(), Text(d, 2));
+      Text(d, 2)->setText(QStringLiteral("1.12.2026"));
+      Button(d, 1)->click();
+      EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(result, CBasisDialog::kIdOk);
+    EXPECT_EQ(dialog.GetExtraktParam().GetReference(0), CStr("2026-12-01"));
+    EXPECT_EQ(dialog.GetExtraktParam().GetReference(2), CStr(c.taken ? c.date : "1.12.2026"));
+    if (c.taken) {
+      EXPECT_TRUE(platform.prompts.Boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+    const ScriptedPrompts::Shown& box = platform.prompts.Boxes()[0];
+    EXPECT_EQ(box.text, message);
+    EXPECT_EQ(box.caption, CStr("Daten extrahieren ..."));
+    EXPECT_EQ(box.icon, PromptIcon::Warning);
+    EXPECT_EQ(box.buttons, PromptButtons::Ok);
+  }
+}
+
 TEST_F(CExtraktDialogTest, EachListKeepsItsOwnConditions) {
   CPelkDoc& doc = Doc();
   for (int kind : {kKunde, kProdukt}) {

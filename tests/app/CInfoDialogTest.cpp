@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "RecordingOpener.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "records/GlobalConstants.h"
@@ -69,6 +70,23 @@ TEST(CInfoDialog, ShowsTheVersionLineAndItsButtonsWork) {
   ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
   EXPECT_EQ(platform.prompts.Boxes()[0].text,
             CStr("Die Hilfeseite \"infodialog.htm\" ist nicht installiert."));
+}
+
+TEST(CInfoDialog, TheInternetButtonSaysSoWhenTheDesktopCannotOpenThePage) {
+  TestPlatform platform;
+  RecordingOpener opener(false);
+  CInfoDialog dialog;
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.Control<QPushButton>(1524)->click();
+    dialog.Control<QPushButton>(2)->click();
+  });
+  EXPECT_EQ(dialog.DoModal(), CBasisDialog::kIdCancel);
+  const CStr& address = GlobalConstants::Get().WebPageAddress;
+  EXPECT_EQ(opener.urls, QStringList{ToQString(address)});
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].text,
+            CStr("Die Internetseite \"") + address + CStr("\" kann nicht aufgerufen werden."));
+  EXPECT_EQ(platform.prompts.Boxes()[0].icon, PromptIcon::Warning);
 }
 
 #include "CInfoDialogTest.moc"

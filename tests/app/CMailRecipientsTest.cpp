@@ -6,28 +6,13 @@
 #include <vector>
 
 #include "ListTestDocument.h"
+#include "RecordingOpener.h"
 #include "app/CPelkApp.h"
 #include "app/ListMail.h"
 #include "platform/TestPlatform.h"
 #include "desktop/QtText.h"
 
 namespace {
-
-// Keeps the addresses it was asked to open and answers as told.
-class RecordingOpener {
- public:
-  explicit RecordingOpener(bool opens = true) {
-    CMailRecipients::SetOpener([this, opens](const QUrl& url) {
-      urls.push_back(QString::fromLatin1(url.toEncoded()));
-      return opens;
-    });
-  }
-  ~RecordingOpener() { CMailRecipients::SetOpener({}); }
-  RecordingOpener(const RecordingOpener&) = delete;
-  RecordingOpener& operator=(const RecordingOpener&) = delete;
-
-  QStringList urls;
-};
 
 QStringList Texts(const std::vector<CStr>& texts) {
   QStringList list;

@@ -12,7 +12,9 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,6 +62,40 @@ void Click(QWidget* widget, const QPoint& at) {
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &press);
   QApplication::sendEvent(widget, &release);
+}
+
+// The part of a tab bar where tabs show: all of it, less the scroll buttons
+// it shows when its tabs do not fit.
+QRect TabArea(const QTabBar* tabs) {
+  QRect area = tabs->rect();
+  for (const QToolButton* button : tabs->findChildren<QToolButton*>()) {
+    if (!button->isVisible()) continue;
+    if (button->geometry().center().x() < area.center().x()) {
+      area.setLeft(std::max(area.left(), button->geometry().right() + 1));
+    } else {
+      area.setRight(std::min(area.right(), button->geometry().left() - 1));
+    }
+  }
+  return area;
+}
+
+// Scrolls the bar with its own scroll buttons, as a user would, until the
+// whole tab is in sight; the current tab stays.
+void ScrollIntoSight(QTabBar* tabs, int tab) {
+  const auto scroll = [tabs](const char* name) {
+    if (auto* button = tabs->findChild<QToolButton*>(QString::fromLatin1(name))) button->click();
+  };
+  for (int step = 0; step < tabs->count() && !TabArea(tabs).contains(tabs->tabRect(tab)); ++step) {
+    scroll(tabs->tabRect(tab).left() < TabArea(tabs).left() ? "ScrollLeftButton"
+                                                             : "ScrollRightButton");
+  }
+  ASSERT_TRUE(TabArea(tabs).contains(tabs->tabRect(tab))) << "tab " << tab << " out of sight";
+}
+
+// Clicks the middle of a tab once it is in sight.
+void ClickTab(QTabBar* tabs, int tab) {
+  ScrollIntoSight(tabs, tab);
+  Click(tabs, tabs->tabRect(tab).center());
 }
 
 void Type(QWidget* widget, Qt::Key key, const QString& text) {
@@ -276,7 +312,7 @@ TEST_F(CPelkFrameTest, ClickingARegisterTabShowsItsListWithAllRows) {
   for (const int tab : {3, 8, 0, 9, 1, 6, 2, 7, 4, 5}) {
     SCOPED_TRACE(tab);
     const int kind = constants.ListTabOrder[static_cast<std::size_t>(tab)];
-    Click(tabs, tabs->tabRect(tab).center());
+    ClickTab(tabs, tab);
     EXPECT_EQ(document->ListKind, kind);
     EXPECT_EQ(document->ListMode, CPelkDoc::kModeAll);
     EXPECT_EQ(tabs->currentIndex(), tab);
@@ -285,7 +321,7 @@ TEST_F(CPelkFrameTest, ClickingARegisterTabShowsItsListWithAllRows) {
 
   // The tab of the list shown fetches it again with all its rows.
   document->ListMode = CPelkDoc::kModeSearch;
-  Click(tabs, tabs->tabRect(tabs->currentIndex()).center());
+  ClickTab(tabs, tabs->currentIndex());
   EXPECT_EQ(document->ListMode, CPelkDoc::kModeAll);
 
   // A list shown by other means selects its tab, without a click.

@@ -65,6 +65,24 @@ TEST_F(CSuchDialogTest, OkHandsBackTheSearchShowsItAndKeepsIt) {
   EXPECT_TRUE(Writes().empty());
 }
 
+// The search looks for its term in the texts of the fields, so a part of a
+// date ("12.2026": every day of that month) is a term like any other.
+TEST_F(CSuchDialogTest, ATermInADateFieldIsSearchedAsText) {
+  for (const char* term : {"12.2026", "2026-12-01", "1.12.26 8:30"}) {
+    SCOPED_TRACE(term);
+    platform.prompts.Reset();
+    CSuchDialog dialog(CSuchParam(), kUmsatz);
+    const int result = RunWith(dialog, [term](CSuchDialog* d) {
+      Text(d)->setText(QString::fromUtf8(term));
+      Fields(d)->item(10)->setSelected(true);  // Kaufdatum
+      Button(d, 1)->click();
+    });
+    EXPECT_EQ(result, CBasisDialog::kIdOk);
+    EXPECT_EQ(dialog.GetSuchParam().GetFieldMask(), Bit(11));
+    EXPECT_TRUE(platform.prompts.Boxes().empty());
+  }
+}
+
 TEST_F(CSuchDialogTest, OkNeedsATermAndAFieldAndResetClearsEverything) {
   CSuchDialog dialog(CSuchParam(), kKunde);
   RunWith(dialog, [](CSuchDialog* d) {

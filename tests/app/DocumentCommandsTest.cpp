@@ -26,6 +26,8 @@
 
 #include "AppTestFolder.h"
 #include "ListSampleData.h"
+#include "RecordingOpener.h"
+#include "app/CPelkApp.h"
 #include "app/CPelkDoc.h"
 #include "app/CPelkFrame.h"
 #include "app/CommandState.h"
@@ -632,6 +634,20 @@ TEST_F(DocumentCommandsTest, HelpOpensTheStartPageAndTheWebPageCommandItsAddress
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral("https://www.pelk.example/")));
+}
+
+TEST_F(DocumentCommandsTest, TheWebPageCommandSaysSoWhenTheDesktopCannotOpenTheAddress) {
+  MakeFrame();
+  RecordingOpener opener(false);
+  Trigger(32874);
+  EXPECT_EQ(opener.urls, QStringList{QStringLiteral("https://www.pelk.example/")});
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  const auto& box = platform.prompts.Boxes()[0];
+  EXPECT_EQ(box.text,
+            CStr("Die Internetseite \"https://www.pelk.example/\" kann nicht aufgerufen werden."));
+  EXPECT_EQ(box.caption, CPelkApp::GetMainWindowTitle());
+  EXPECT_EQ(box.icon, PromptIcon::Warning);
+  EXPECT_EQ(box.buttons, PromptButtons::Ok);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -157,6 +159,106 @@ TEST_F(PelkToolsTest, WrittenDatabasesHoldTheSameRecords) {
   EXPECT_TRUE(before == after);
 }
 
+// Every file of a folder by name, with its bytes.
+std::map<std::string, std::string> FolderBytes(const TempFolder& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    files[entry.path().filename().string()] = dir.Read(entry.path().filename().string());
+  }
+  return files;
+}
+
+// A product file header, written byte by byte: version, magic, currency
+// label, record count.
+std::string ProductHeader(std::uint32_t version, const std::string& label, std::int32_t count) {
+  std::string bytes;
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(version >> (8 * i));
+  bytes += '\x0D';
+  bytes += "pelk-prodbase";
+  bytes += static_cast<char>(label.size());
+  bytes += label;
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(static_cast<std::uint32_t>(count) >> (8 * i));
+  return bytes;
+}
+
+// Whatever the loader is told to answer, the folder dumped keeps every byte:
+// an older file version is upgraded and a converted file written back only
+// in the tool's own copy, and a folder without databases gets none.
+TEST_F(PelkToolsTest, TheFolderDumpedIsNeverChanged) {
+  TempFolder older("older");
+  for (const char* file : kDatabaseFiles) older.Write(file, data.Read(file));
+  older.Write("pelkpro.dat", ProductHeader(258, "[\x80]", 0));
+  TempFolder foreign("foreign");
+  for (const char* file : kDatabaseFiles) foreign.Write(file, data.Read(file));
+  foreign.Write("pelkpro.dat", ProductHeader(260, "ATS", 0));
+  TempFolder empty("empty");
+  const std::string olderQuestion =
+      "Produktdatenbank speichern ...\tDie Produktdatenbank hat eine ältere Versionsnummer!";
+  struct Case {
+    const TempFolder* dir;
+    const char* options;
+    const char* shown;  // a box the run shows
+  };
+  const Case cases[] = {
+      {&older, "", olderQuestion.c_str()},
+      {&older, "--older-version ok", olderQuestion.c_str()},
+      {&foreign, "--currency 2 --save-converted ok",
+       "\tDie aktualisierte Produktdatenbank wird jetzt gespeichert!"},
+      {&data, "--too-many cancel --older-version ok --cancel", "# Meldungen\t0"},
+      {&empty, "--older-version ok", "# Kundendatenbank\t0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dir->Str()) + " " + c.options);
+    const auto before = FolderBytes(*c.dir);
+    const ToolRun run = RunTool(Dump(c.options, *c.dir));
+    EXPECT_NE(run.output.find(c.shown), std::string::npos) << run.output.substr(0, 2000);
+    EXPECT_TRUE(FolderBytes(*c.dir) == before);
+  }
+  EXPECT_TRUE(FolderBytes(empty).empty());
+}
+
+// The amounts of a file stored in another currency are converted by the
+// factors given, and stay as stored without them.
+TEST_F(PelkToolsTest, CurrencyConversionIsChosenWithItsFactors) {
+  TempFolder foreign("foreign");
+  for (const char* file : kDatabaseFiles) foreign.Write(file, data.Read(file));
+  std::string products = data.Read("pelkpro.dat");
+  const std::string euro("\x03[\x80]", 4);
+  const std::size_t label = products.find(euro);
+  ASSERT_NE(label, std::string::npos);
+  products.replace(label, euro.size(), "\x03" "ATS");
+  foreign.Write("pelkpro.dat", products);
+
+  const ToolRun kept = RunTool(Dump("", foreign));
+  const ToolRun converted = RunTool(Dump("--currency 27.5/2", foreign));
+  const ToolRun halved = RunTool(Dump("--currency 1/2", foreign));
+  for (const ToolRun* run : {&kept, &converted, &halved}) {
+    EXPECT_NE(run->output.find("# Produktdatenbank\t300\n"), std::string::npos);
+  }
+  // The price of each product is field 7, the sixth tab of its line.
+  const auto price = [](const std::string& line) {
+    std::string text;
+    std::istringstream fields(line);
+    for (int i = 0; i < 7; ++i) std::getline(fields, text, '\t');
+    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::stod(text);
+  };
+  const auto original = Sections(RunTool(Dump("", data)).output).at("Produktdatenbank");
+  const auto asStored = Sections(kept.output).at("Produktdatenbank");
+  const auto times = Sections(converted.output).at("Produktdatenbank");
+  const auto half = Sections(halved.output).at("Produktdatenbank");
+  ASSERT_EQ(times.size(), original.size());
+  ASSERT_EQ(half.size(), original.size());
+  EXPECT_TRUE(asStored == original);
+  for (std::size_t i = 0; i < original.size(); ++i) {
+    SCOPED_TRACE(original[i].substr(0, 40));
+    EXPECT_NEAR(price(times[i]), price(original[i]) * 13.75, 0.006);
+    EXPECT_NEAR(price(half[i]), price(original[i]) / 2, 0.006);
+  }
+  EXPECT_TRUE(FolderBytes(foreign)["pelkpro.dat"] == products);
+}
+
 TEST(PelkToolsArgumentsTest, BadArgumentsGiveTheUsage) {
   const std::string dump = PELK_DUMP_PATH;
   const std::string generate = PELK_GENERATE_PATH;
@@ -167,6 +269,11 @@ TEST(PelkToolsArgumentsTest, BadArgumentsGiveTheUsage) {
       dump + " --today 15.01.2026 /tmp",
       dump + " /tmp --write",
       dump + " /tmp /var",
+      dump + " --older-version yes /tmp",
+      dump + " --too-many /tmp",
+      dump + " --currency 0 /tmp",
+      dump + " --currency 2/x /tmp",
+      dump + " --currency -1/2 /tmp",
       generate + " --scale M --seed 1 --today 2026-01-15 /tmp/pelk-never",
       generate + " --scale S --today 2026-01-15 /tmp/pelk-never",
       generate + " --scale S --seed 1x --today 2026-01-15 /tmp/pelk-never",

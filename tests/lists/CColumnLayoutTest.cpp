@@ -423,8 +423,6 @@ TEST_F(ColumnLayoutTest, RefusedFilesLeaveTheLayoutAsItWas) {
       {"count beyond the list", BirthdayFile(10, 9, pairs), damaged},
       {"huge count", BirthdayFile(0x7FFFFFFF, 9, pairs), damaged},
       {"negative count", BirthdayFile(-1, 9, pairs), damaged},
-      {"magic longer than the file", ByteWriter().I32(259).U8(200).Bytes() + "pelk-sply", damaged},
-      {"nothing after the version", ByteWriter().I32(259).Bytes(), damaged},
       {"wrong magic", FileHead(259, "pelk-kundbase", 3).I32(9).I32(9).Bytes(), nullptr},
       {"wrong kind", FileHead(259, "pelk-sply", 1).I32(33).I32(33).Bytes(), nullptr},
   };
@@ -465,6 +463,11 @@ TEST_F(ColumnLayoutTest, FileFailuresShowTheirOwnReportFirst) {
   const Case cases[] = {
       {"missing file", PathOf("missing.lay3"), ""},
       {"pairs cut short", PathOf("short.lay3"), BirthdayFile(9, 9, {{1, 56}, {2, 132}})},
+      // Cuts before and inside the magic fail as a cut after it does.
+      {"nothing after the version", PathOf("version.lay3"), ByteWriter().I32(259).Bytes()},
+      {"cut inside the magic", PathOf("magic.lay3"), FileHead(259, "pelk-sply", 3).Bytes().substr(0, 9)},
+      {"magic longer than the file", PathOf("long.lay3"),
+       ByteWriter().I32(259).U8(200).Bytes() + "pelk-sply"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

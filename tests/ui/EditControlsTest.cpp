@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QElapsedTimer>
@@ -95,7 +96,9 @@ TEST(CInfoPopup, WideTextsWrapWithinTheLimit) {
   EXPECT_FALSE(short_.isVisible());
   EXPECT_LT(short_.GetPopupSize().width(), CInfoPopup::kMaxWidth);
   EXPECT_EQ(long_.GetPopupSize().width(), CInfoPopup::kMaxWidth);
-  const int lineHeight = oneLine.GetPopupSize().height() - 4;
+  // The line height of the popup's own font, whatever face that resolves to.
+  const int lineHeight = QFontMetrics(oneLine.font()).lineSpacing();
+  EXPECT_EQ(oneLine.GetPopupSize().height(), lineHeight + 4);
   EXPECT_EQ(short_.GetPopupSize().height(), 2 * lineHeight + 4);
   EXPECT_GT(long_.GetPopupSize().height(), 2 * lineHeight + 4);  // wrapped lines
 }

@@ -23,6 +23,8 @@ class CPrinterSetupDialog : public QDialog {
   // The entry of the printer list that prints to a PDF file.
   static QString PdfEntry() { return QStringLiteral("In PDF-Datei drucken"); }
 
+  QPrinter& GetPrinter() const { return printer_; }
+
   void accept() override;
 
  private:

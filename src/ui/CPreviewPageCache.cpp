@@ -27,27 +27,32 @@ const QImage& CPreviewPageCache::Page(int page, double pixelsPerMm) {
       return entries_.front().image;
     }
   }
+  const QSize sheet = SheetPixels(pixelsPerMm);
+  MakeRoom(static_cast<std::size_t>(sheet.width()) * static_cast<std::size_t>(sheet.height()) * 4);
   entries_.push_front({page, pixelsPerMm, Draw(page, pixelsPerMm)});
-  Trim();
   return entries_.front().image;
 }
 
-// The two pages shown side by side always stay; older ones go when there
-// are too many or they take too much memory.
-void CPreviewPageCache::Trim() {
-  while (static_cast<int>(entries_.size()) > kCapacity ||
-         (entries_.size() > 2 && GetKeptBytes() > kByteBudget)) {
+// The page shown beside the new one always stays; older ones go when there
+// are too many or they would take too much memory. They go before the new
+// picture is made, so the two are never held at once.
+void CPreviewPageCache::MakeRoom(std::size_t bytes) {
+  while (static_cast<int>(entries_.size()) >= kCapacity ||
+         (entries_.size() > 1 && GetKeptBytes() + bytes > kByteBudget)) {
     entries_.pop_back();
   }
+}
+
+QSize CPreviewPageCache::SheetPixels(double pixelsPerMm) const {
+  const QSizeF paper = PaperMillimetres();
+  return {std::max(1, static_cast<int>(std::lround(paper.width() * pixelsPerMm))),
+          std::max(1, static_cast<int>(std::lround(paper.height() * pixelsPerMm)))};
 }
 
 // The sheet in white with the page drawn from the printable area's corner,
 // in hundredths of a millimetre.
 QImage CPreviewPageCache::Draw(int page, double pixelsPerMm) {
-  const QSizeF paper = PaperMillimetres();
-  QImage image(std::max(1, static_cast<int>(std::lround(paper.width() * pixelsPerMm))),
-               std::max(1, static_cast<int>(std::lround(paper.height() * pixelsPerMm))),
-               QImage::Format_RGB32);
+  QImage image(SheetPixels(pixelsPerMm), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

@@ -17,9 +17,10 @@ class CPreviewPageCache {
   CPreviewPageCache(CPrintProtocol& printout, QPagedPaintDevice& paper);
 
   // At most this many pages are kept, and beyond the two last asked for
-  // none once their pictures together pass kByteBudget.
+  // (two pages side by side) none once their pictures together would pass
+  // kByteBudget.
   static constexpr int kCapacity = 4;
-  static constexpr std::size_t kByteBudget = std::size_t{40} << 20;
+  static constexpr std::size_t kByteBudget = std::size_t{16} << 20;
 
   // The sheet's size in millimetres.
   QSizeF PaperMillimetres() const;
@@ -41,8 +42,11 @@ class CPreviewPageCache {
     QImage image;
   };
 
+  QSize SheetPixels(double pixelsPerMm) const;
   QImage Draw(int page, double pixelsPerMm);
-  void Trim();
+  // Drops the pages asked for longest ago until a picture of the bytes
+  // fits beside the rest.
+  void MakeRoom(std::size_t bytes);
 
   CPrintProtocol& printout_;
   QPagedPaintDevice& paper_;

@@ -13,6 +13,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <array>
 
 #include "platform/qt/QtText.h"
@@ -28,6 +31,14 @@ constexpr double kMillimetresPerInch = 25.4;
 bool IsPageKey(int key) {
   return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home ||
          key == Qt::Key_End;
+}
+
+// The page pictures are large blocks that the allocator keeps for later
+// once a few were freed; they go back to the system when the preview closes.
+void GiveBackMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -248,5 +259,6 @@ bool RunPrintPreview(CPrintProtocol& printout, QPagedPaintDevice& paper, QWidget
     printChosen = dialog.IsPrintChosen();
   }
   printout.End();
+  GiveBackMemory();
   return shown;
 }

@@ -5,11 +5,14 @@
 // zoom), and after it closed. Runs on Qt's offscreen platform unless
 // another is set:
 //
-//   pelk-preview-bench --scale S|L|XL [--data DIR]
+//   pelk-preview-bench --scale S|L|XL [--data DIR] [--shots DIR]
+//
+// With --shots the preview at its first page and in two-page view and the
+// print status window of the list printed to a PDF file are saved as PNG
+// pictures into that folder (the print is cancelled at once).
 //
 // The data of the scale are generated into a temporary folder first (the
 // seed and day of pelk-bench), or taken from DIR (pelk-generate writes it).
-#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -28,10 +31,12 @@
 #include "DataGenerator.h"
 #include "ToolPlatform.h"
 #include "app/CPelkDoc.h"
+#include "app/CommandIcons.h"
 #include "app/ListPrintout.h"
 #include "records/RecordType.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPrintPreviewDialog.h"
+#include "ui/CPrintStatusDialog.h"
 
 namespace {
 
@@ -61,10 +66,16 @@ struct Figures {
   double firstPageMb = 0;
   double duringMaxMb = 0;
   double afterMb = 0;
-  double afterTrimMb = 0;
   int pages = 0;
   int drawn = 0;
 };
+
+std::optional<QString> shotDir;
+
+void Shoot(QWidget* window, const char* name) {
+  QApplication::processEvents();
+  if (shotDir) window->grab().save(*shotDir + QLatin1Char('/') + QLatin1String(name));
+}
 
 void Press(QWidget* target, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -91,19 +102,44 @@ void WatchPreview(Figures& figures, const QElapsedTimer& clock) {
     figures.duringMaxMb = std::max(figures.duringMaxMb, ResidentMb());
   };
   sample();
+  Shoot(preview, "preview-first-page.png");
   Press(preview, Qt::Key_End);
   sample();
   preview->SetTwoPages(true);
   sample();
   Press(preview, Qt::Key_Home);
+  Shoot(preview, "preview-two-pages.png");
   for (int i = 0; i < 20; ++i) preview->ZoomIn();
   sample();
+  Shoot(preview, "preview-largest-zoom.png");
   for (int i = 0; i < 6; ++i) {
     Press(preview, Qt::Key_PageDown);
     sample();
   }
   figures.drawn = preview->GetCache().GetDrawCount();
   preview->reject();
+}
+
+// Grabs the print status window once it shows, then cancels the job.
+void WatchStatus(const QElapsedTimer& clock) {
+  auto* status = qobject_cast<CPrintStatusDialog*>(QApplication::activeModalWidget());
+  if (status == nullptr || !status->isVisible()) {
+    if (clock.elapsed() < 60000) QTimer::singleShot(1, qApp, [&clock] { WatchStatus(clock); });
+    return;
+  }
+  Shoot(status, "print-status.png");
+  status->reject();
+}
+
+void ShootPrintStatus(const CPelkDoc& doc) {
+  const QString pdf = *shotDir + QStringLiteral("/cancelled.pdf");
+  GetAppPrinter().setOutputFileName(pdf);
+  SetPrintDialogRunner([](QPrinter&, bool, bool&) { return true; });
+  QElapsedTimer clock;
+  clock.start();
+  QTimer::singleShot(0, qApp, [&clock] { WatchStatus(clock); });
+  PrintList(doc, nullptr, false);
+  SetPrintDialogRunner({});
 }
 
 }  // namespace
@@ -113,6 +149,9 @@ int main(int argc, char** argv) {
   const std::optional<std::string> scaleName = Argument(argc, argv, "--scale");
   const std::optional<DataScale> scale = scaleName ? DataScale::ByName(*scaleName) : std::nullopt;
   const std::optional<std::string> data = Argument(argc, argv, "--data");
+  if (const std::optional<std::string> shots = Argument(argc, argv, "--shots")) {
+    shotDir = QString::fromStdString(std::filesystem::absolute(*shots).string());
+  }
   if (!scale && !data) {
     std::fputs("usage: pelk-preview-bench --scale S|L|XL [--data DIR]\n", stderr);
     return 2;
@@ -130,6 +169,7 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(dir);
 
   QApplication app(argc, argv);
+  UseInstalledIconTheme();
   Figures figures;
   {
     CPelkDoc doc;
@@ -146,9 +186,8 @@ int main(int argc, char** argv) {
     PrintList(doc, nullptr, true);
     QApplication::processEvents();
     figures.afterMb = ResidentMb();
-    malloc_trim(0);
-    figures.afterTrimMb = ResidentMb();
 
+    if (shotDir) ShootPrintStatus(doc);
     std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.RowCount[kUmsatz], figures.pages);
   }
   std::printf("preview command to first page shown: %.1f ms\n", figures.firstPageMs);
@@ -159,8 +198,6 @@ int main(int argc, char** argv) {
               figures.duringMaxMb, figures.duringMaxMb - figures.beforeMb);
   std::printf("  after it closed:                   %.1f MB (%+.1f)\n", figures.afterMb,
               figures.afterMb - figures.beforeMb);
-  std::printf("  after it closed, heap trimmed:     %.1f MB (%+.1f)\n", figures.afterTrimMb,
-              figures.afterTrimMb - figures.beforeMb);
   std::printf("pages drawn while open: %d\n", figures.drawn);
   if (!data) std::filesystem::remove_all(root);
   return figures.firstPageMs < 0 ? 1 : 0;

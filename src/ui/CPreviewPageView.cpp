@@ -8,7 +8,6 @@
 
 namespace {
 
-const QColor kDesk(128, 128, 128);
 const QColor kShadow(64, 64, 64);
 constexpr int kShadowOffset = 3;
 
@@ -46,7 +45,7 @@ QRect CPreviewPageView::SheetRect(int index) const {
 
 void CPreviewPageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), kDesk);
+  painter.fillRect(event->rect(), DeskColor());
   for (int i = 0; i < count_ && first_ + i <= pageCount_; ++i) {
     const QRect sheet = SheetRect(i);
     if (!event->rect().intersects(sheet.adjusted(0, 0, kShadowOffset, kShadowOffset))) continue;

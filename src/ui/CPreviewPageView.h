@@ -15,6 +15,8 @@ class CPreviewPageView : public QWidget {
 
   // The desk's margin around and between the sheets, in pixels.
   static constexpr int kGap = 16;
+  // The desk's colour, also that of the window around it.
+  static QColor DeskColor() { return {128, 128, 128}; }
 
   // Shows count pages (1 or 2) from page first at the size; pages beyond
   // the last are left out.

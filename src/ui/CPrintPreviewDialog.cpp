@@ -104,6 +104,9 @@ void CPrintPreviewDialog::BuildControls() {
   scroll_ = new QScrollArea(this);
   scroll_->setWidget(view_);
   scroll_->setAlignment(Qt::AlignCenter);
+  QPalette desk = scroll_->palette();
+  desk.setColor(QPalette::Dark, CPreviewPageView::DeskColor());
+  scroll_->setPalette(desk);
   scroll_->setBackgroundRole(QPalette::Dark);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("pageStatus"));
@@ -233,6 +236,13 @@ bool CPrintPreviewDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void CPrintPreviewDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!wholePage_ || !isVisible()) return;
+  zoom_ = FittingZoom(true);
+  Refresh();
 }
 
 // The whole page fits the window until the user zooms.

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -227,6 +228,13 @@ void CPrintPreviewDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CPrintPreviewDialog::eventFilter(QObject* watched, QEvent* event) {
+  // While the pages fit the window's height the wheel turns the pages.
+  if (event->type() == QEvent::Wheel && watched == scroll_->viewport() &&
+      scroll_->verticalScrollBar()->maximum() == 0) {
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    if (delta != 0) GoToPage(current_ + (delta < 0 ? PagesShown() : -PagesShown()));
+    return true;
+  }
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() == Qt::NoModifier && IsPageKey(key->key())) {

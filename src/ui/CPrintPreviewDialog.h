@@ -15,9 +15,10 @@ class QSpinBox;
 
 // The print preview: the pages of a printout on the printer's paper, one or
 // two at a time, drawn only when shown. The page count is asked once; the
-// buttons and keys move through the pages (PgUp, PgDn, Home, End), show one
-// or two pages, zoom in and out or fit the page width. "Drucken ..." closes
-// the preview and asks its caller to print; "Schließen" and Escape close it.
+// buttons and keys move through the pages (PgUp, PgDn, Home, End; the wheel
+// while the pages fit the window's height), show one or two pages, zoom in
+// and out or fit the page width. "Drucken ..." closes the preview and asks
+// its caller to print; "Schließen" and Escape close it.
 class CPrintPreviewDialog : public QDialog {
   Q_OBJECT
 

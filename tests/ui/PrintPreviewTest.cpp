@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QWheelEvent>
 #include <QTimer>
 #include <set>
 
@@ -22,6 +24,13 @@ QPushButton* Button(const QWidget& dialog, const QString& text) {
   }
   ADD_FAILURE() << "no button " << text.toStdString();
   return nullptr;
+}
+
+void Wheel(CPrintPreviewDialog& dialog, int delta) {
+  QWidget* viewport = dialog.findChild<QScrollArea*>()->viewport();
+  QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(),
+                    QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &wheel);
 }
 
 void Press(QWidget* target, int key) {
@@ -97,7 +106,9 @@ TEST_F(PrintPreviewTest, DrawsOnlyTheShownPagesOfALongPrintout) {
 }
 
 // Zooming draws the shown page anew at its new size, within the limits;
-// fitting the width makes the sheet as wide as the window.
+// fitting the width makes the sheet as wide as the window. The wheel turns
+// the pages while the whole page fits, and scrolls the page once it is
+// larger.
 TEST_F(PrintPreviewTest, ZoomRedrawsTheShownPageWithinItsLimits) {
   CountingPrintout printout(3);
   CPainterSurface surface(printer);
@@ -106,9 +117,15 @@ TEST_F(PrintPreviewTest, ZoomRedrawsTheShownPageWithinItsLimits) {
   dialog.show();
   Shown(dialog);
   const double whole = dialog.GetZoom();
+  Wheel(dialog, -120);
+  EXPECT_EQ(dialog.GetCurrentPage(), 2);
+  Wheel(dialog, 120);
+  EXPECT_EQ(Shown(dialog), QStringLiteral("Seite 1 von 3"));
   QPushButton* zoomIn = Button(dialog, QStringLiteral("Vergrößern"));
   for (int i = 0; i < 20; ++i) zoomIn->click();
   Shown(dialog);
+  Wheel(dialog, -120);
+  EXPECT_EQ(dialog.GetCurrentPage(), 1);
   EXPECT_DOUBLE_EQ(dialog.GetZoom(), CPrintPreviewDialog::kMaxZoom);
   EXPECT_FALSE(zoomIn->isEnabled());
   // Only the shown page, at each size shown; never more than the cache holds.

@@ -7,9 +7,10 @@
 //
 //   pelk-preview-bench --scale S|L|XL [--data DIR] [--shots DIR]
 //
-// With --shots the preview at its first page and in two-page view and the
-// print status window of the list printed to a PDF file are saved as PNG
-// pictures into that folder (the print is cancelled at once).
+// With --shots the preview at its first page, in two-page view and at the
+// largest zoom, the print status window of the list printed to a PDF file
+// (the print is cancelled at once) and the printer setup are saved as PNG
+// pictures into that folder.
 //
 // The data of the scale are generated into a temporary folder first (the
 // seed and day of pelk-bench), or taken from DIR (pelk-generate writes it).
@@ -31,6 +32,7 @@
 #include "DataGenerator.h"
 #include "ToolPlatform.h"
 #include "app/CPelkDoc.h"
+#include "app/CPrinterSetupDialog.h"
 #include "app/CommandIcons.h"
 #include "app/ListPrintout.h"
 #include "records/RecordType.h"
@@ -131,6 +133,12 @@ void WatchStatus(const QElapsedTimer& clock) {
   status->reject();
 }
 
+void ShootPrinterSetup() {
+  CPrinterSetupDialog dialog(GetAppPrinter(), {});
+  dialog.show();
+  Shoot(&dialog, "printer-setup.png");
+}
+
 void ShootPrintStatus(const CPelkDoc& doc) {
   const QString pdf = *shotDir + QStringLiteral("/cancelled.pdf");
   GetAppPrinter().setOutputFileName(pdf);
@@ -187,7 +195,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     figures.afterMb = ResidentMb();
 
-    if (shotDir) ShootPrintStatus(doc);
+    if (shotDir) {
+      ShootPrintStatus(doc);
+      ShootPrinterSetup();
+    }
     std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.RowCount[kUmsatz], figures.pages);
   }
   std::printf("preview command to first page shown: %.1f ms\n", figures.firstPageMs);

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 
@@ -13,9 +12,11 @@
 #include "records/GlobalConstants.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPainterSurface.h"
+#include "ui/CPrintPreviewDialog.h"
 #include "ui/CPrintSurface.h"
 #include "ui/CWaitCursor.h"
 #include "ui/PrintHelpers.h"
+#include "ui/PrintJob.h"
 
 namespace {
 
@@ -237,19 +238,29 @@ bool Prepare(QPrinter& printer, CListPrintout& printout, bool selectionOnly) {
 
 // Draws every page on the printer, laid out afresh for its paper.
 bool PrintOn(QPrinter& printer, const CPelkDoc& doc, CListPrintout::ScreenMetrics screen,
-             bool selectionOnly) {
-  CPainterSurface surface(printer);
+             bool selectionOnly, QWidget* parent) {
   CListPrintout printout(doc, screen);
-  if (!printout.Begin(surface, selectionOnly)) return false;
-  return printout.PrintPages(surface, printout.ListName());
+  printout.SetSelectionOnly(selectionOnly);
+  return PrintWithStatus(printer, printout, parent) == PrintResult::Printed;
 }
 
+bool RunDialogAndPrint(QPrinter& printer, const CPelkDoc& doc,
+                       CListPrintout::ScreenMetrics screen, QWidget* parent) {
+  const int kind = std::clamp(doc.ListKind, 0, kRecordTypeCount - 1);
+  bool selectionChosen = false;
+  if (!RunPrintDialog(printer, doc.CurRow[kind] >= 0, selectionChosen)) return false;
+  return PrintOn(printer, doc, screen, selectionChosen, parent);
+}
+
+// The preview of all rows; "Drucken ..." there goes on to the print dialog.
 bool ShowPreview(QPrinter& printer, const CPelkDoc& doc, CListPrintout::ScreenMetrics screen,
                  QWidget* parent) {
-  QPrintPreviewDialog dialog(&printer, parent);
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&doc, screen](QPrinter* target) { PrintOn(*target, doc, screen, false); });
-  dialog.exec();
+  bool printChosen = false;
+  {
+    CListPrintout printout(doc, screen);
+    if (!RunPrintPreview(printout, printer, parent, printChosen)) return false;
+  }
+  if (printChosen) RunDialogAndPrint(printer, doc, screen, parent);
   return true;
 }
 
@@ -266,8 +277,5 @@ bool PrintList(const CPelkDoc& doc, QWidget* parent, bool preview) {
     if (!printer.isValid() || !Prepare(printer, printout, false)) return false;
   }
   if (preview) return ShowPreview(printer, doc, screen, parent);
-
-  bool selectionChosen = false;
-  if (!RunPrintDialog(printer, doc.CurRow[kind] >= 0, selectionChosen)) return false;
-  return PrintOn(printer, doc, screen, selectionChosen);
+  return RunDialogAndPrint(printer, doc, screen, parent);
 }

@@ -2,6 +2,7 @@
 
 #include "lists/CColumnLayout.h"
 #include "records/CStr.h"
+#include "ui/CPrintProtocol.h"
 #include "ui/PrintGeometry.h"
 
 class CPelkDoc;
@@ -18,8 +19,8 @@ class TextMeasurer;
 // page, then through those of the second, and so on.
 //
 // Order: Begin (false: nothing to print), then PrintPages, or PrintPage for
-// each page of a job run by the caller.
-class CListPrintout {
+// each page of a job or preview run by the caller.
+class CListPrintout : public CPrintProtocol {
  public:
   // What the printout takes from the list view on screen, in pixels: the
   // width of the 95 printable ASCII characters in the view's font and the
@@ -43,11 +44,15 @@ class CListPrintout {
   // marked). False when the user declined to print beyond the printable
   // area; nothing may be printed then.
   bool Begin(CPrintSurface& surface, bool selectionOnly);
+  // Begin with the selection chosen by SetSelectionOnly (all rows until then).
+  bool Begin(CPrintSurface& surface) override { return Begin(surface, selectionOnly_); }
+  void SetSelectionOnly(bool selectionOnly) { selectionOnly_ = selectionOnly; }
 
   // Column pages × row pages; 0 before Begin.
-  int GetPageCount() const { return columnPages_ * rowPages_; }
+  int GetPageCount() const override { return columnPages_ * rowPages_; }
   // Draws page p (1-based) on the started page of the surface.
-  void PrintPage(CPrintSurface& surface, int page);
+  void PrintPage(CPrintSurface& surface, int page) override;
+  CStr GetDocName() const override { return ListName(); }
   // The whole job under the name: every page between the start and the end
   // of the document. False when the job did not start or a page failed (the
   // job is then aborted); a job that never started is not ended.
@@ -96,6 +101,7 @@ class CListPrintout {
   const CPelkDoc& doc_;
   ScreenMetrics screen_;
   int kind_;
+  bool selectionOnly_ = false;
   CPrintFont printFont_;
   int rowHeight_ = 1;
   PrintRect page_;
@@ -113,9 +119,10 @@ class CListPrintout {
 // The list printout of the shown list on the application's printer. The
 // page count is prepared first (the printable-area question may come), then
 // the print dialog opens (offering the selection when the list has a current
-// row) and printing asks the printable-area question again; or the print
-// preview opens and draws the pages with the same code. The parent is the
-// list view, whose row-number column the printout takes over. False when
-// nothing was printed or shown: no rows, no printer, a declined question, a
-// cancelled dialog or a failed job.
+// row) and printing asks the printable-area question again, with the print
+// status window; or the print preview opens, draws the pages it shows with
+// the same code and prints through the print dialog when asked. The parent
+// is the list view, whose row-number column the printout takes over. False
+// when nothing was printed or shown: no rows, no printer, a declined
+// question, a cancelled dialog or a failed or cancelled job.
 bool PrintList(const CPelkDoc& doc, QWidget* parent, bool preview);

@@ -30,6 +30,9 @@ CPainterSurface::CPainterSurface(QPagedPaintDevice& device)
 
 CPainterSurface::CPainterSurface(QPainter& painter) : painter_(&painter) {}
 
+CPainterSurface::CPainterSurface(QPainter& painter, QPagedPaintDevice& paper)
+    : device_(&paper), painter_(&painter) {}
+
 CPainterSurface::~CPainterSurface() {
   if (ownPainter_ && ownPainter_->isActive()) ownPainter_->end();
 }
@@ -132,7 +135,8 @@ PrintSize CPainterSurface::GetPrintableSize() const {
 // --- print job -----------------------------------------------------------
 
 bool CPainterSurface::StartDoc(const CStr& name) {
-  if (!IsPrinting() || docOpen_) return false;
+  // A preview page's painter belongs to the preview, which runs no job.
+  if (!IsPrinting() || docOpen_ || !ownPainter_) return false;
   if (auto* printer = dynamic_cast<QPrinter*>(device_)) printer->setDocName(ToQString(name));
   if (auto* writer = dynamic_cast<QPdfWriter*>(device_)) writer->setTitle(ToQString(name));
   if (!painter_->begin(device_)) return false;

@@ -21,6 +21,10 @@ class CPainterSurface : public CPrintSurface {
  public:
   explicit CPainterSurface(QPagedPaintDevice& device);
   explicit CPainterSurface(QPainter& painter);
+  // One page of the paged device drawn on a painter that already maps
+  // hundredths of a millimetre from the printable area's corner (a page of
+  // the print preview): the device's paper and units, no print job.
+  CPainterSurface(QPainter& painter, QPagedPaintDevice& paper);
   ~CPainterSurface() override;
   CPainterSurface(const CPainterSurface&) = delete;
   CPainterSurface& operator=(const CPainterSurface&) = delete;

@@ -48,6 +48,12 @@ bool CPrintDC::StartPrinting(bool allowSelection, PaperNeed orientation) {
   return true;
 }
 
+void CPrintDC::UsePage(const PrintRect& page, bool printAll) {
+  page_ = page;
+  printAll_ = printAll;
+  pageSet_ = true;
+}
+
 bool CPrintDC::BeginReport(const CStr& jobName, const CStr& heading) {
   if (!pageSet_ || jobStarted_) return false;
   heading_ = heading;

@@ -36,6 +36,9 @@ class CPrintDC {
   // check for the orientation and the printable-area check. False when the
   // user cancelled or declined, or the printer cannot be used.
   bool StartPrinting(bool allowSelection, PaperNeed orientation);
+  // Printing set up without the dialog, on a page found before (a page of
+  // a job or a preview run by CReportPrintout).
+  void UsePage(const PrintRect& page, bool printAll);
   // Starts the job and its first page; every page header shows the heading
   // line. False when the job or the page cannot start, or printing was not
   // set up.

@@ -12,7 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
-#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
@@ -30,6 +30,7 @@
 #include "app/CPelkApp.h"
 #include "app/CPelkDoc.h"
 #include "app/CPelkFrame.h"
+#include "app/CPrinterSetupDialog.h"
 #include "app/CommandState.h"
 #include "lists/CommandTable.h"
 #include "database/DatabaseExport.h"
@@ -596,9 +597,9 @@ TEST_F(DocumentCommandsTest, PrinterSetupRunsOnTheApplicationsPrinter) {
   MakeFrame();
   bool opened = false;
   QTimer::singleShot(0, qApp, [&opened] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<CPrinterSetupDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    opened = dialog->printer() == &GetAppPrinter();
+    opened = &dialog->GetPrinter() == &GetAppPrinter();
     dialog->reject();
   });
   Trigger(kDruckereinrichtung);

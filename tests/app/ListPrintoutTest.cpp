@@ -4,9 +4,8 @@
 
 #include <QFile>
 #include <QPageSize>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -18,6 +17,7 @@
 #include "desktop/QtText.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPainterSurface.h"
+#include "ui/CPrintPreviewDialog.h"
 #include "ui/CRecordingSurface.h"
 
 namespace {
@@ -428,15 +428,13 @@ TEST_F(ListPdfTest, PrintsTheSelectionWhenChosen) {
 }
 
 // The preview shows the pages the printout counts; a cancelled print
-// dialog prints nothing.
-TEST_F(ListPdfTest, PreviewShowsThePagesAndACancelledDialogPrintsNothing) {
+// dialog prints nothing; "Drucken ..." in the preview goes on to the print
+// dialog and prints.
+TEST_F(ListPdfTest, PreviewShowsThePagesAndPrintsThroughThePrintDialog) {
   Show(kKunde, {{1, 70}, {5, 170}});
   int shownPages = -1;
-  WhenOpen<QPrintPreviewDialog>([&shownPages](QPrintPreviewDialog* dialog) {
-    if (auto* widget = dialog->findChild<QPrintPreviewWidget*>()) {
-      shownPages = widget->pageCount();
-    }
-  });
+  WhenOpen<CPrintPreviewDialog>(
+      [&shownPages](CPrintPreviewDialog* dialog) { shownPages = dialog->GetPageCount(); });
   EXPECT_TRUE(PrintList(*doc, nullptr, true));
   EXPECT_EQ(shownPages, 1);
   EXPECT_EQ(dialogs_, 0);
@@ -444,4 +442,14 @@ TEST_F(ListPdfTest, PreviewShowsThePagesAndACancelledDialogPrintsNothing) {
   SetPrintDialogRunner([](QPrinter&, bool, bool&) { return false; });
   EXPECT_FALSE(PrintList(*doc, nullptr, false));
   EXPECT_FALSE(QFile::exists(Path()));
+
+  SetPrintDialogRunner([this](QPrinter&, bool, bool&) { return ++dialogs_ > 0; });
+  WhenOpen<CPrintPreviewDialog>([](CPrintPreviewDialog* dialog) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("Drucken ...")) button->click();
+    }
+  });
+  EXPECT_TRUE(PrintList(*doc, nullptr, true));
+  EXPECT_EQ(dialogs_, 1);
+  EXPECT_EQ(PdfInfo(Path()).pages, 1);
 }

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include "app/CPrinterSetupDialog.h"
 
 #include "platform/TestPlatform.h"
 
@@ -81,11 +88,57 @@ TEST(RunPrinterSetup, CancellingChangesNothing) {
   QPrinter printer(QPrinter::HighResolution);
   UsePaper(printer, QPageSize(QPageSize::A5), QPageLayout::Portrait);
   QTimer::singleShot(0, qApp, [] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<CPrinterSetupDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QComboBox*>(QStringLiteral("paper"))->setCurrentIndex(0);
     dialog->reject();
   });
   EXPECT_FALSE(RunPrinterSetup(nullptr, printer));
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
   EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// The setup confirms with "Ok", never "Drucken"; without any printer it
+// offers the PDF file alone, and with printers the PDF file after them.
+// Confirmed, the choice goes into the printer.
+TEST(CPrinterSetupDialog, OffersAPdfFileBesideThePrintersAndTakesTheChoiceOver) {
+  struct Case {
+    const char* name;
+    QStringList printers;
+  };
+  const Case cases[] = {{"no printer", {}}, {"two printers", {"Büro", "Keller"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    CPrinterSetupDialog dialog(printer, c.printers);
+
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAbstractButton* button : buttons->buttons()) {
+      EXPECT_FALSE(button->text().contains(QStringLiteral("Drucken")));
+    }
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Ok"));
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printer"));
+    ASSERT_EQ(printers->count(), c.printers.size() + 1);
+    EXPECT_EQ(printers->itemText(printers->count() - 1), CPrinterSetupDialog::PdfEntry());
+
+    printers->setCurrentIndex(printers->count() - 1);
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("pdfFile"));
+    EXPECT_TRUE(file->isEnabled());
+    file->setText(dir.filePath(QStringLiteral("liste.pdf")));
+    auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("paper"));
+    paper->setCurrentIndex(paper->findData(QPageSize::A5));
+    for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+      if (radio->text() == QStringLiteral("Querformat")) radio->setChecked(true);
+    }
+    buttons->button(QDialogButtonBox::Ok)->click();
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), dir.filePath(QStringLiteral("liste.pdf")));
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+  }
 }

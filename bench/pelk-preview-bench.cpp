@@ -1,0 +1,215 @@
+// The print preview of the largest list measured in the program itself:
+// the time from the preview command to its first page on the screen and the
+// process's resident memory before the preview, while it is open (first
+// page, then at the last page, two pages side by side and the largest
+// zoom), and after it closed. Runs on Qt's offscreen platform unless
+// another is set:
+//
+//   pelk-preview-bench --scale S|L|XL [--data DIR] [--shots DIR]
+//
+// With --shots the preview at its first page, in two-page view and at the
+// largest zoom, the print status window of the list printed to a PDF file
+// (the print is cancelled at once) and the printer setup are saved as PNG
+// pictures into that folder.
+//
+// The data of the scale are generated into a temporary folder first (the
+// seed and day of pelk-bench), or taken from DIR (pelk-generate writes it).
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "BenchSupport.h"
+#include "DataGenerator.h"
+#include "ToolPlatform.h"
+#include "app/CPelkDoc.h"
+#include "app/CPrinterSetupDialog.h"
+#include "app/CommandIcons.h"
+#include "app/ListPrintout.h"
+#include "records/RecordType.h"
+#include "ui/AppPrinter.h"
+#include "ui/CPrintPreviewDialog.h"
+#include "ui/CPrintStatusDialog.h"
+
+namespace {
+
+constexpr std::uint64_t kSeed = 20260615;
+constexpr LocalTime kToday{2026, 6, 15, 0, 0, 0};
+
+// The resident memory of this process now, in MB (statm).
+double ResidentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
+}
+
+std::optional<std::string> Argument(int argc, char** argv, std::string_view option) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == option) return std::string(argv[i + 1]);
+  }
+  return std::nullopt;
+}
+
+struct Figures {
+  double firstPageMs = -1;
+  double beforeMb = 0;
+  double firstPageMb = 0;
+  double duringMaxMb = 0;
+  double afterMb = 0;
+  int pages = 0;
+  int drawn = 0;
+};
+
+std::optional<QString> shotDir;
+
+void Shoot(QWidget* window, const char* name) {
+  QApplication::processEvents();
+  if (shotDir) window->grab().save(*shotDir + QLatin1Char('/') + QLatin1String(name));
+}
+
+void Press(QWidget* target, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QApplication::processEvents();
+}
+
+// Waits for the preview's first page, then walks through it and closes it.
+void WatchPreview(Figures& figures, const QElapsedTimer& clock) {
+  auto* preview = qobject_cast<CPrintPreviewDialog*>(QApplication::activeModalWidget());
+  if (preview == nullptr || preview->GetCache().GetDrawCount() == 0) {
+    if (clock.elapsed() > 60000) {
+      if (preview) preview->reject();
+      return;
+    }
+    QTimer::singleShot(1, qApp, [&figures, &clock] { WatchPreview(figures, clock); });
+    return;
+  }
+  figures.firstPageMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  figures.firstPageMb = ResidentMb();
+  figures.pages = preview->GetPageCount();
+  const auto sample = [&] {
+    preview->grab();
+    figures.duringMaxMb = std::max(figures.duringMaxMb, ResidentMb());
+  };
+  sample();
+  Shoot(preview, "preview-first-page.png");
+  Press(preview, Qt::Key_End);
+  sample();
+  preview->SetTwoPages(true);
+  sample();
+  Press(preview, Qt::Key_Home);
+  Shoot(preview, "preview-two-pages.png");
+  for (int i = 0; i < 20; ++i) preview->ZoomIn();
+  sample();
+  Shoot(preview, "preview-largest-zoom.png");
+  for (int i = 0; i < 6; ++i) {
+    Press(preview, Qt::Key_PageDown);
+    sample();
+  }
+  figures.drawn = preview->GetCache().GetDrawCount();
+  preview->reject();
+}
+
+// Grabs the print status window once it shows, then cancels the job.
+void WatchStatus(const QElapsedTimer& clock) {
+  auto* status = qobject_cast<CPrintStatusDialog*>(QApplication::activeModalWidget());
+  if (status == nullptr || !status->isVisible()) {
+    if (clock.elapsed() < 60000) QTimer::singleShot(1, qApp, [&clock] { WatchStatus(clock); });
+    return;
+  }
+  Shoot(status, "print-status.png");
+  status->reject();
+}
+
+void ShootPrinterSetup() {
+  CPrinterSetupDialog dialog(GetAppPrinter(), {});
+  dialog.show();
+  Shoot(&dialog, "printer-setup.png");
+}
+
+void ShootPrintStatus(const CPelkDoc& doc) {
+  const QString pdf = *shotDir + QStringLiteral("/cancelled.pdf");
+  GetAppPrinter().setOutputFileName(pdf);
+  SetPrintDialogRunner([](QPrinter&, bool, bool&) { return true; });
+  QElapsedTimer clock;
+  clock.start();
+  QTimer::singleShot(0, qApp, [&clock] { WatchStatus(clock); });
+  PrintList(doc, nullptr, false);
+  SetPrintDialogRunner({});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::optional<std::string> scaleName = Argument(argc, argv, "--scale");
+  const std::optional<DataScale> scale = scaleName ? DataScale::ByName(*scaleName) : std::nullopt;
+  const std::optional<std::string> data = Argument(argc, argv, "--data");
+  if (const std::optional<std::string> shots = Argument(argc, argv, "--shots")) {
+    shotDir = QString::fromStdString(std::filesystem::absolute(*shots).string());
+  }
+  if (!scale && !data) {
+    std::fputs("usage: pelk-preview-bench --scale S|L|XL [--data DIR]\n", stderr);
+    return 2;
+  }
+  ToolPlatform platform(false, kToday);
+  const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                     ("pelk-preview-bench-" + std::to_string(::getpid()));
+  std::string dir = data ? *data : (root / "data").string();
+  if (!data && !bench_support::GenerateInChildProcess(
+                   DataGenerator(kSeed, *scale, CDatum(kToday.year, kToday.month, kToday.day)),
+                   dir)) {
+    std::fputs("the data could not be generated\n", stderr);
+    return 1;
+  }
+  std::filesystem::current_path(dir);
+
+  QApplication app(argc, argv);
+  UseInstalledIconTheme();
+  Figures figures;
+  {
+    CPelkDoc doc;
+    doc.DiscardAtExit();
+    doc.ShowList(kUmsatz, CPelkDoc::kModeAll, false);
+    SetPrintTitle("PELK");
+    GetAppPrinter().setOutputFormat(QPrinter::PdfFormat);
+    QApplication::processEvents();
+    figures.beforeMb = ResidentMb();
+
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(0, qApp, [&figures, &clock] { WatchPreview(figures, clock); });
+    PrintList(doc, nullptr, true);
+    QApplication::processEvents();
+    figures.afterMb = ResidentMb();
+
+    if (shotDir) {
+      ShootPrintStatus(doc);
+      ShootPrinterSetup();
+    }
+    std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.RowCount[kUmsatz], figures.pages);
+  }
+  std::printf("preview command to first page shown: %.1f ms\n", figures.firstPageMs);
+  std::printf("resident memory before the preview:  %.1f MB\n", figures.beforeMb);
+  std::printf("  at the first page:                 %.1f MB (%+.1f)\n", figures.firstPageMb,
+              figures.firstPageMb - figures.beforeMb);
+  std::printf("  most while open (last page, two pages, largest zoom): %.1f MB (%+.1f)\n",
+              figures.duringMaxMb, figures.duringMaxMb - figures.beforeMb);
+  std::printf("  after it closed:                   %.1f MB (%+.1f)\n", figures.afterMb,
+              figures.afterMb - figures.beforeMb);
+  std::printf("pages drawn while open: %d\n", figures.drawn);
+  if (!data) std::filesystem::remove_all(root);
+  return figures.firstPageMs < 0 ? 1 : 0;
+}

@@ -19,7 +19,7 @@
 #endif
 #include <array>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "ui/CPainterSurface.h"
 #include "ui/CPreviewPageView.h"
 #include "ui/CPrintProtocol.h"

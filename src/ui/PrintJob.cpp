@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QPrinter>
 
-#include "platform/qt/QtText.h"
+#include "desktop/QtText.h"
 #include "ui/CPainterSurface.h"
 #include "ui/CPrintProtocol.h"
 #include "ui/CPrintStatusDialog.h"

@@ -256,9 +256,9 @@ void CExtraktDialog::OnOK() {
 
 bool CExtraktDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CExtraktDialog dialog(doc.ExtraktParams[kind], kind, parent);
+  CExtraktDialog dialog(doc.Lists[kind].ExtraktParam, kind, parent);
   if (dialog.DoModal() != kIdOk) return false;
-  doc.ExtraktParams[kind] = dialog.GetExtraktParam();
+  doc.Lists[kind].ExtraktParam = dialog.GetExtraktParam();
   doc.ShowList(kind, CPelkDoc::kModeExtract, false);
   return true;
 }

@@ -464,7 +464,7 @@ void CPelkFrame::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (document_ == nullptr) return;
   const int kind = document_->ListKind;
-  if (kind >= 0 && kind < kRecordTypeCount && document_->CurRow[kind] >= 0) {
+  if (kind >= 0 && kind < kRecordTypeCount && document_->Lists[kind].CurRow >= 0) {
     document_->UpdateViews(true, false);
   }
 }

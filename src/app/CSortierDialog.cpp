@@ -110,9 +110,9 @@ void CSortierDialog::OnOK() {
 
 bool CSortierDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CSortierDialog dialog(doc.SortKeys[kind], kind, parent);
+  CSortierDialog dialog(doc.Lists[kind].SortKeys, kind, parent);
   if (dialog.DoModal() != kIdOk) return false;
-  doc.SortKeys[kind] = dialog.GetSortKeys();
+  doc.Lists[kind].SortKeys = dialog.GetSortKeys();
   doc.ShowList(kind, doc.ListMode, true);
   return true;
 }

@@ -365,9 +365,9 @@ void CSpaltenLayoutDialog::OnOK() {
 
 bool CSpaltenLayoutDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CSpaltenLayoutDialog dialog(kind, doc.Layouts[kind], parent);
+  CSpaltenLayoutDialog dialog(kind, doc.Lists[kind].Layout, parent);
   if (dialog.DoModal() != kIdOk) return false;
-  doc.Layouts[kind] = dialog.GetLayout();
+  doc.Lists[kind].Layout = dialog.GetLayout();
   doc.UpdateViews(false, true);
   return true;
 }

@@ -106,9 +106,9 @@ void CSuchDialog::OnOK() {
 
 bool CSuchDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CSuchDialog dialog(doc.SuchParams[kind], kind, parent);
+  CSuchDialog dialog(doc.Lists[kind].SuchParam, kind, parent);
   if (dialog.DoModal() != kIdOk) return false;
-  doc.SuchParams[kind] = dialog.GetSuchParam();
+  doc.Lists[kind].SuchParam = dialog.GetSuchParam();
   doc.ShowList(kind, CPelkDoc::kModeSearch, false);
   return true;
 }

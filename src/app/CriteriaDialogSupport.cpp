@@ -25,11 +25,6 @@ int FieldCount(int kind) {
   return GlobalConstants::Get().ListFieldCounts[static_cast<std::size_t>(kind)];
 }
 
-std::string_view ListPrefix(int kind) {
-  if (!IsKind(kind)) return {};
-  return GlobalConstants::Get().RecordTypeAbbrevs[static_cast<std::size_t>(kind)].Bytes();
-}
-
 const CStr& ListName(int kind) {
   static const CStr kNone;
   if (!IsKind(kind)) return kNone;

@@ -172,7 +172,7 @@ void RegisterSubsystemCommands(CPelkFrame& frame, CPelkDoc& doc) {
   frame.SetCommandHandler(32830, [d] { d->OpenUmsatzKarte(true, nullptr); });
   // The new sale starts from a copy of the current sales row.
   frame.SetCommandHandler(32831, [d] {
-    const CUmsatz vorlage = d->CopyRow<CUmsatz>(d->CurRow[kUmsatz]);
+    const CUmsatz vorlage = d->CopyRow<CUmsatz>(d->Lists[kUmsatz].CurRow);
     d->OpenUmsatzKarte(true, &vorlage);
   });
   frame.SetCommandHandler(32832, [d] { d->OpenUmsatzKarte(false, nullptr); });

@@ -36,17 +36,17 @@ TEST_F(CSortierDialogTest, ShowsTheListsKeysAndOkSortsTheListAgain) {
     Button(d, 1)->click();
   });
   ASSERT_TRUE(CSortierDialog::Run(doc, nullptr));
-  EXPECT_EQ(doc.SortKeys[kKunde], CSortKeys(12, 4, 0, -1, 1, 1));
+  EXPECT_EQ(doc.Lists[kKunde].SortKeys, CSortKeys(12, 4, 0, -1, 1, 1));
   EXPECT_EQ(doc.ListMode, CPelkDoc::kModeSearch);
   EXPECT_TRUE(Writes().empty());  // only "Neuer Standard" stores the keys
 
-  const CSortKeys before = doc.SortKeys[kKunde];
+  const CSortKeys before = doc.Lists[kKunde].SortKeys;
   WhenOpen<CSortierDialog>([](CSortierDialog* d) {
     Key(d, 0)->setCurrentIndex(3);
     Button(d, 2)->click();
   });
   EXPECT_FALSE(CSortierDialog::Run(doc, nullptr));
-  EXPECT_EQ(doc.SortKeys[kKunde], before);
+  EXPECT_EQ(doc.Lists[kKunde].SortKeys, before);
 }
 
 TEST_F(CSortierDialogTest, DirectionsAndButtonsFollowTheKeys) {

@@ -28,7 +28,7 @@
 #include "ListSampleData.h"
 #include "app/CPelkDoc.h"
 #include "app/CPelkFrame.h"
-#include "app/CommandState.h"
+#include "lists/CommandState.h"
 #include "lists/CommandTable.h"
 #include "database/DatabaseExport.h"
 #include "database/DatabaseFlags.h"
@@ -102,7 +102,7 @@ class DocumentCommandsTest : public AppTestBase {
 
   void ShowWithCurrentRow(int kind, int row) {
     doc->ShowList(kind, CPelkDoc::kModeAll, false);
-    doc->SetListState(kind, {doc->RowCount[kind], row, row});
+    doc->SetListState(kind, {doc->Lists[kind].RowCount, row, row});
   }
 
   std::unique_ptr<CPelkDoc> doc;
@@ -132,16 +132,16 @@ TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
       {"customer list without a current row", [](CPelkDoc&) {}, kNoCurrentRow},
       {"one-row search result with a current row",
        [](CPelkDoc& d) {
-         d.SuchParams[kKunde].SetText(CStr("Huber"));
-         d.SuchParams[kKunde].SetFieldMask(std::uint64_t{1} << 5);
+         d.Lists[kKunde].SuchParam.SetText(CStr("Huber"));
+         d.Lists[kKunde].SuchParam.SetFieldMask(std::uint64_t{1} << 5);
          d.ShowList(kKunde, CPelkDoc::kModeSearch, false);
          d.SetListState(kKunde, {1, 0, 0});
        },
        {32791, 32827, 32831, 32853, 32840, 32841, 32842, 32843, 32844, 32845, 32846, 32847}},
       {"empty search result while the filtered list has rows",
        [](CPelkDoc& d) {
-         d.SuchParams[kKunde].SetText(CStr("Niemand"));
-         d.SuchParams[kKunde].SetFieldMask(std::uint64_t{1} << 5);
+         d.Lists[kKunde].SuchParam.SetText(CStr("Niemand"));
+         d.Lists[kKunde].SuchParam.SetFieldMask(std::uint64_t{1} << 5);
          d.ShowList(kKunde, CPelkDoc::kModeSearch, false);
        },
        kNoRows},
@@ -297,7 +297,7 @@ TEST_F(DocumentCommandsTest, CommandsNeedAHandlerTheirSubsystemAndTheirRule) {
   EXPECT_FALSE(Action(32791)->isEnabled());
   for (int id : kRegisteredElsewhere) frame->SetCommandHandler(id, [] {});
   for (int id : kRegisteredElsewhere) EXPECT_TRUE(Action(id)->isEnabled()) << id;
-  doc->SetListState(kUmsatz, {doc->RowCount[kUmsatz], -1, -1});
+  doc->SetListState(kUmsatz, {doc->Lists[kUmsatz].RowCount, -1, -1});
   frame->UpdateFrameState();
   EXPECT_FALSE(Action(32790)->isEnabled());
   EXPECT_TRUE(Action(57607)->isEnabled());
@@ -339,16 +339,16 @@ TEST_F(DocumentCommandsTest, ListCommandsShowTheirListWithAllRows) {
                {32826, kGruppe},  {32833, kUmsatz},   {32850, kZielPlan}};
   for (const auto& list : lists) {
     SCOPED_TRACE(list.id);
-    doc->SuchParams[list.kind].SetText(CStr("kein Treffer"));
-    doc->SuchParams[list.kind].SetFieldMask(~std::uint64_t{0});
+    doc->Lists[list.kind].SuchParam.SetText(CStr("kein Treffer"));
+    doc->Lists[list.kind].SuchParam.SetFieldMask(~std::uint64_t{0});
     doc->ShowList(list.kind, CPelkDoc::kModeSearch, false);
-    ASSERT_EQ(doc->RowCount[list.kind], 0);
+    ASSERT_EQ(doc->Lists[list.kind].RowCount, 0);
     doc->ShowList(list.kind == kKunde ? kProdukt : kKunde, CPelkDoc::kModeAll, false);
     Trigger(list.id);
     EXPECT_EQ(doc->ListKind, list.kind);
     EXPECT_EQ(doc->ListMode, CPelkDoc::kModeAll);
-    EXPECT_EQ(doc->RowCount[list.kind], doc->Databases.GetListCount(list.kind));
-    EXPECT_GT(doc->RowCount[list.kind], 0);
+    EXPECT_EQ(doc->Lists[list.kind].RowCount, doc->Databases.GetListCount(list.kind));
+    EXPECT_GT(doc->Lists[list.kind].RowCount, 0);
   }
   EXPECT_TRUE(profile.writes.empty());
 }
@@ -375,7 +375,7 @@ TEST_F(DocumentCommandsTest, ChildrenCommandsSetTheModeInMemoryAndShowTheChildre
     Trigger(v.id);
     EXPECT_EQ(doc->Databases.DatFilter.GetKinderModus(), v.mode);
     EXPECT_EQ(doc->ListKind, kKinder);
-    EXPECT_EQ(doc->RowCount[kKinder], v.rows);
+    EXPECT_EQ(doc->Lists[kKinder].RowCount, v.rows);
     for (int id : {32805, 32806, 32807}) EXPECT_EQ(Action(id)->isChecked(), id == v.id) << id;
   }
   Trigger(32806);

@@ -250,13 +250,13 @@ class ListEngineDocTest : public AppTestBase {
   std::vector<int> KundenNummern() const {
     std::vector<int> numbers;
     const auto& rows = doc->Rows.Get<kKunde>();
-    for (int i = 0; i < doc->RowCount[kKunde]; ++i) numbers.push_back(rows[i].GetKundenNr());
+    for (int i = 0; i < doc->Lists[kKunde].RowCount; ++i) numbers.push_back(rows[i].GetKundenNr());
     return numbers;
   }
   std::vector<std::string> Bestellnummern() const {
     std::vector<std::string> numbers;
     const auto& rows = doc->Rows.Get<kProdukt>();
-    for (int i = 0; i < doc->RowCount[kProdukt]; ++i)
+    for (int i = 0; i < doc->Lists[kProdukt].RowCount; ++i)
       numbers.push_back(rows[i].GetBestellNr().ToUtf8());
     return numbers;
   }
@@ -283,8 +283,8 @@ TEST_F(ListEngineDocTest, ShowListFetchesSortsAndTellsTheViews) {
 }
 
 TEST_F(ListEngineDocTest, SearchAndExtractionRunAgainAfterTheDataChanged) {
-  doc->SuchParams[kKunde].SetText(CStr("MÜLLER"));
-  doc->SuchParams[kKunde].SetFieldMask(std::uint64_t{1} << 5);
+  doc->Lists[kKunde].SuchParam.SetText(CStr("MÜLLER"));
+  doc->Lists[kKunde].SuchParam.SetFieldMask(std::uint64_t{1} << 5);
   doc->ShowList(kKunde, CPelkDoc::kModeSearch, false);
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10001, 10003}));
   doc->SetListState(kKunde, {2, 1, 1});
@@ -297,7 +297,7 @@ TEST_F(ListEngineDocTest, SearchAndExtractionRunAgainAfterTheDataChanged) {
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10001, 10003, 10004}));
   EXPECT_EQ(State(kKunde), (ListState{3, 1, 1}));
 
-  doc->ExtraktParams[kProdukt].SetCondition(0, 0, 1, kOpGreaterEqual, CStr("B"));
+  doc->Lists[kProdukt].ExtraktParam.SetCondition(0, 0, 1, kOpGreaterEqual, CStr("B"));
   doc->ShowList(kProdukt, CPelkDoc::kModeExtract, false);
   EXPECT_EQ(Bestellnummern(), (std::vector<std::string>{"B-2", "C-3"}));
   CProdukt neu;
@@ -333,7 +333,7 @@ TEST_F(ListEngineDocTest, RemovedRowsStayOutOfAResortAndComeBackWithTheTab) {
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10003, 10000}));
   EXPECT_EQ(State(kKunde), (ListState{2, 0, 0}));
 
-  doc->SortKeys[kKunde] = CSortKeys(1, 0, 0, -1, 1, 1);
+  doc->Lists[kKunde].SortKeys = CSortKeys(1, 0, 0, -1, 1, 1);
   doc->ShowList(kKunde, CPelkDoc::kModeAll, true);
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10003, 10000}));
   EXPECT_EQ(State(kKunde), (ListState{2, 0, 0}));
@@ -351,8 +351,8 @@ TEST_F(ListEngineDocTest, MovingAndTextsWorkOnTheShownList) {
   EXPECT_EQ(State(kKunde), (ListState{4, 2, 3}));
   EXPECT_EQ(doc->CopyMarkedRows<CKunde>().size(), 2u);
 
-  doc->Layouts[kKunde].SetShown(1);
-  doc->Layouts[kKunde].SetColumn(0, 35, 100, CColumnLayout::kAlignLeft);
+  doc->Lists[kKunde].Layout.SetShown(1);
+  doc->Lists[kKunde].Layout.SetColumn(0, 35, 100, CColumnLayout::kAlignLeft);
   EXPECT_EQ(doc->GetRowText(-1), CStr("Zeile\tBemerkungen/Anknüpfungspunkte\n"));
   EXPECT_EQ(doc->GetRowText(1), CStr("2\terste Zeile| zweite Zeile\n"));
   EXPECT_EQ(doc->GetCellText(1, 1), CStr("10000"));

@@ -15,7 +15,6 @@
 
 class CDatabaseSet;
 class CListRows;
-class CPelkDoc;
 
 // The model of the totals bar: how many rows of the current list are marked,
 // and for the lists with figures worth adding up, the sums over the marked
@@ -45,20 +44,15 @@ class CListTotals {
   // Default sum records, empty texts, every page 0.
   CListTotals() = default;
 
-  void SetDocument(CPelkDoc* document) { document_ = document; }
-  CPelkDoc* GetDocument() const { return document_; }
-
   // Reads the page of each list kind ("Param[0]" .. "Param[9]"); a missing
   // or out-of-range value keeps the current page.
   void LoadSettings(std::string_view section = kSection);
   // Writes the page of each list kind.
   void SaveSettings(std::string_view section = kSection) const;
 
-  // Recomputes the count text and the sums of the document's current list,
-  // then the texts of its page. Nothing without a document.
-  void Update();
-  // The same for a list given by its state, its rows and the database set
-  // (whose sales and observation periods the sums of some kinds read).
+  // Recomputes the count text and the sums of a list given by its state, its
+  // rows and the database set (whose sales and observation periods the sums
+  // of some kinds read), then the texts of its page.
   void Update(const ListState& list, const CListRows& rows, const CDatabaseSet& databases);
   // Moves the page of the list kind of the last update by step (-1, 0, +1),
   // wrapping at both ends, and fills parameter name, labels and values.
@@ -104,7 +98,6 @@ class CListTotals {
   // kinds without sums.
   CStr SumText(int kind, int field) const;
 
-  CPelkDoc* document_ = nullptr;
   int kind_ = kKunde;
   std::array<int, kRecordTypeCount> page_{};
   CKunde kundeSums_;

@@ -11,8 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "lists/CListRows.h"
-#include "CPelkDoc.h"
+#include "CListRows.h"
 #include "database/CDatabaseSet.h"
 #include "database/DerivedValues.h"
 #include "platform/Platform.h"
@@ -340,14 +339,6 @@ const CStr& CListTotals::GetValue(int slot) const {
 }
 
 // ---- update
-
-void CListTotals::Update() {
-  if (!document_) return;
-  const CPelkDoc& doc = *document_;
-  const int kind = doc.ListKind;
-  if (!IsKind(kind)) return;
-  Update({kind, doc.RowCount[kind], doc.CurRow[kind], doc.RangeEnd[kind]}, doc.Rows, doc.Databases);
-}
 
 void CListTotals::Update(const ListState& list, const CListRows& rows,
                          const CDatabaseSet& databases) {

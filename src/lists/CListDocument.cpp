@@ -8,7 +8,10 @@
 #include "records/RecordTemplates.h"
 
 CListDocument::CListDocument() {
-  for (int kind = 0; kind < kRecordTypeCount; ++kind) Lists[kind].Layout.SetDefault(kind);
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    Lists[kind].Layout.SetDefault(kind);
+    Lists[kind].SortKeys = DefaultSortKeys(kind);
+  }
   ResetListState();
 }
 

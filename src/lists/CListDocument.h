@@ -32,7 +32,8 @@ class CListDocument {
   static constexpr const char* kExtractSection = CListState::kExtractSection;
   static constexpr const char* kOptionSection = "Setting";
 
-  // Every list with its default layout, the customer list shown in mode 0.
+  // Every list with its default layout and sort keys, the customer list in
+  // mode 0, nothing fetched yet.
   CListDocument();
   virtual ~CListDocument() = default;
   CListDocument(const CListDocument&) = delete;

@@ -251,14 +251,15 @@ void CExtraktDialog::OnReset() {
 void CExtraktDialog::OnOK() {
   if (!UpdateData(true) || !CanExtract()) return;
   done(QDialog::Accepted);
-  params_.Save(CPelkDoc::kExtractSection, ListPrefix(kind_));
 }
 
 bool CExtraktDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CExtraktDialog dialog(doc.Lists[kind].ExtraktParam, kind, parent);
+  CListState& list = doc.Lists[kind];
+  CExtraktDialog dialog(list.ExtraktParam, kind, parent);
   if (dialog.DoModal() != kIdOk) return false;
-  doc.Lists[kind].ExtraktParam = dialog.GetExtraktParam();
+  list.ExtraktParam = dialog.GetExtraktParam();
+  CListState::SaveSetting(kind, list.ExtraktParam);
   doc.ShowList(kind, CPelkDoc::kModeExtract, false);
   return true;
 }

@@ -99,7 +99,7 @@ void CSortierDialog::OnNewDefault() {
     return;
   }
   UpdateData(true);
-  keys_.Save(CPelkDoc::kSortSection, ListPrefix(kind_));
+  newDefault_ = keys_;
 }
 
 // Enter reaches this also while "Ok" is disabled.
@@ -110,9 +110,12 @@ void CSortierDialog::OnOK() {
 
 bool CSortierDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CSortierDialog dialog(doc.Lists[kind].SortKeys, kind, parent);
-  if (dialog.DoModal() != kIdOk) return false;
-  doc.Lists[kind].SortKeys = dialog.GetSortKeys();
+  CListState& list = doc.Lists[kind];
+  CSortierDialog dialog(list.SortKeys, kind, parent);
+  const bool ok = dialog.DoModal() == kIdOk;
+  if (dialog.GetNewDefault()) CListState::SaveSetting(kind, *dialog.GetNewDefault());
+  if (!ok) return false;
+  list.SortKeys = dialog.GetSortKeys();
   doc.ShowList(kind, doc.ListMode, true);
   return true;
 }

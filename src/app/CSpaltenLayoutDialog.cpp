@@ -348,7 +348,7 @@ void CSpaltenLayoutDialog::OnNewDefault() {
     return;
   }
   layout_ = BuildLayout();
-  layout_.SaveToProfile(CPelkDoc::kLayoutSection, kind_);
+  newDefault_ = layout_;
 }
 
 void CSpaltenLayoutDialog::OnReset() {
@@ -365,9 +365,12 @@ void CSpaltenLayoutDialog::OnOK() {
 
 bool CSpaltenLayoutDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CSpaltenLayoutDialog dialog(kind, doc.Lists[kind].Layout, parent);
-  if (dialog.DoModal() != kIdOk) return false;
-  doc.Lists[kind].Layout = dialog.GetLayout();
+  CListState& list = doc.Lists[kind];
+  CSpaltenLayoutDialog dialog(kind, list.Layout, parent);
+  const bool ok = dialog.DoModal() == kIdOk;
+  if (dialog.GetNewDefault()) CListState::SaveSetting(kind, *dialog.GetNewDefault());
+  if (!ok) return false;
+  list.Layout = dialog.GetLayout();
   doc.UpdateViews(false, true);
   return true;
 }

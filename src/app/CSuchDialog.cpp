@@ -101,14 +101,15 @@ void CSuchDialog::OnReset() {
 void CSuchDialog::OnOK() {
   if (!UpdateData(true) || !CanSearch()) return;
   done(QDialog::Accepted);
-  params_.Save(CPelkDoc::kSearchSection, ListPrefix(kind_));
 }
 
 bool CSuchDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  CSuchDialog dialog(doc.Lists[kind].SuchParam, kind, parent);
+  CListState& list = doc.Lists[kind];
+  CSuchDialog dialog(list.SuchParam, kind, parent);
   if (dialog.DoModal() != kIdOk) return false;
-  doc.Lists[kind].SuchParam = dialog.GetSuchParam();
+  list.SuchParam = dialog.GetSuchParam();
+  CListState::SaveSetting(kind, list.SuchParam);
   doc.ShowList(kind, CPelkDoc::kModeSearch, false);
   return true;
 }

@@ -26,12 +26,18 @@ void CListState::LoadSettings(int kind) {
   ExtraktParam.Load(kExtractSection, prefix);
 }
 
-void CListState::SaveSetting(int kind, ListSetting setting) const {
-  const std::string_view prefix = ListPrefix(kind);
-  switch (setting) {
-    case ListSetting::kLayout: Layout.SaveToProfile(kLayoutSection, kind); break;
-    case ListSetting::kSortKeys: SortKeys.Save(kSortSection, prefix); break;
-    case ListSetting::kSearch: SuchParam.Save(kSearchSection, prefix); break;
-    case ListSetting::kExtract: ExtraktParam.Save(kExtractSection, prefix); break;
-  }
+void CListState::SaveSetting(int kind, const CColumnLayout& layout) {
+  layout.SaveToProfile(kLayoutSection, kind);
+}
+
+void CListState::SaveSetting(int kind, const CSortKeys& keys) {
+  keys.Save(kSortSection, ListPrefix(kind));
+}
+
+void CListState::SaveSetting(int kind, const CSuchParam& search) {
+  search.Save(kSearchSection, ListPrefix(kind));
+}
+
+void CListState::SaveSetting(int kind, const CExtraktParam& extract) {
+  extract.Save(kExtractSection, ListPrefix(kind));
 }

@@ -8,9 +8,6 @@
 #include "records/CSortKeys.h"
 #include "records/CSuchParam.h"
 
-// The parts of a list's state that the profile keeps, each in its own section.
-enum class ListSetting { kLayout, kSortKeys, kSearch, kExtract };
-
 // Everything the document holds of one list: the rows counted in its buffer,
 // the current row and the other end of the marked range, its column layout,
 // its sort keys and its search and extraction parameters.
@@ -37,8 +34,12 @@ struct CListState {
   // The list kind's defaults (layout, sort keys), then what the profile holds
   // of the list's layout, sort keys, search and extraction.
   void LoadSettings(int kind);
-  // Writes one part of the list's settings to the profile.
-  void SaveSetting(int kind, ListSetting setting) const;
+  // Writes one of the four settings of the list of the kind to the profile,
+  // where LoadSettings reads it.
+  static void SaveSetting(int kind, const CColumnLayout& layout);
+  static void SaveSetting(int kind, const CSortKeys& keys);
+  static void SaveSetting(int kind, const CSuchParam& search);
+  static void SaveSetting(int kind, const CExtraktParam& extract);
 };
 
 // The list's three-letter code, the prefix of its profile values ("Kun");

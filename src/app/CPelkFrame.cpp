@@ -27,6 +27,7 @@
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
 #include "ui/CTipCtrl.h"
+#include "database/RecordKinds.h"
 
 namespace {
 
@@ -464,7 +465,7 @@ void CPelkFrame::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (document_ == nullptr) return;
   const int kind = document_->ListKind;
-  if (kind >= 0 && kind < kRecordTypeCount && document_->Lists[kind].CurRow >= 0) {
+  if (record_kinds::IsKind(kind) && document_->Lists[kind].CurRow >= 0) {
     document_->UpdateViews(true, false);
   }
 }

@@ -8,6 +8,7 @@
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
 #include "ui/DdxHelpers.h"
+#include "database/RecordKinds.h"
 
 namespace criteria_dialogs {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kHeadingIcon = 1364;
 constexpr int kHeadingIconSize = 32;
 
-bool IsKind(int kind) { return kind >= 0 && kind < kRecordTypeCount; }
+using record_kinds::IsKind;
 
 }  // namespace
 

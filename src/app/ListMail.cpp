@@ -4,11 +4,12 @@
 #include <type_traits>
 
 #include "CPelkDoc.h"
+#include "database/RecordKinds.h"
 
 std::vector<int> MailCustomerNumbers(const CPelkDoc& doc) {
   const int kind = doc.ListKind;
   std::vector<int> numbers;
-  if (kind < 0 || kind >= kRecordTypeCount) return numbers;
+  if (!record_kinds::IsKind(kind)) return numbers;
   doc.Rows.Visit(kind, [&](const auto& rows) {
     using Row = typename std::decay_t<decltype(rows)>::value_type;
     if constexpr (requires(const Row& row) { row.GetKundenNr(); }) {

@@ -8,6 +8,7 @@
 #include "CommandTable.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
+#include "database/RecordKinds.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ bool BarShown(const BarVisibility& bars, int id) {
 
 int K(const CListDocument& doc) { return doc.ListKind; }
 
-bool IsKind(int kind) { return kind >= 0 && kind < kRecordTypeCount; }
+using record_kinds::IsKind;
 
 int N(const CListDocument& doc, int kind) { return IsKind(kind) ? doc.Lists[kind].RowCount : 0; }
 
@@ -207,7 +208,7 @@ const CommandRule* FindRule(int id) {
 
 void ComputePanes(const CListDocument& document, FrameState& state) {
   const int kind = document.ListKind;
-  const bool knownKind = kind >= 0 && kind < kRecordTypeCount;
+  const bool knownKind = IsKind(kind);
   state.panes[StatusPane::kListName].text =
       knownKind ? GlobalConstants::Get().ListNames[static_cast<std::size_t>(kind)] : CStr();
   for (const FilterIndicator& indicator : kFilterIndicators) {
@@ -283,6 +284,6 @@ CStr FilterIndicatorText(int paneId) {
 
 bool FilterAppliesToList(int paneId, int kind) {
   const FilterIndicator* indicator = FindIndicator(paneId);
-  if (indicator == nullptr || kind < 0 || kind >= kRecordTypeCount) return false;
+  if (indicator == nullptr || !record_kinds::IsKind(kind)) return false;
   return (indicator->kinds & (1u << kind)) != 0;
 }

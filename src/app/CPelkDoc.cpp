@@ -15,6 +15,14 @@ void ShowStep(const char* text) {
 }  // namespace
 
 CPelkDoc::CPelkDoc() {
+  StartUp();
+  // The start-up shows the customer list once, at its end.
+  if (loadOutcome_ != CDatabaseSet::LoadOutcome::kEndProgram) ShowList(ListKind, ListMode, false);
+}
+
+void CPelkDoc::StartUp() {
+  // What loads and checks the databases raises no rebuild of its own.
+  const CListRebuildBatch startUp(*this, CListRebuildBatch::AtEnd::kKeep);
   Databases.SetProgramDir(Platform::GetProgramDir());
   loadOutcome_ = Databases.LoadDatabases();
   if (loadOutcome_ == CDatabaseSet::LoadOutcome::kEndProgram) {
@@ -31,7 +39,6 @@ CPelkDoc::CPelkDoc() {
   ShowStep("Automatisches Datenbackup durchführen ...");
   if (AutoBkup) AutoBackup();
   ShowStep("Anwendung starten ...");
-  ShowList(ListKind, ListMode, false);
 }
 
 CPelkDoc::~CPelkDoc() {

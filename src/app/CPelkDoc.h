@@ -88,6 +88,8 @@ class CPelkDoc : public CListDocument {
   void WhileBusy(const std::function<void()>& work) override;
 
  private:
+  void StartUp();
+
   CDatabaseSet::LoadOutcome loadOutcome_ = CDatabaseSet::LoadOutcome::kLoaded;
   bool writeAtExit_ = true;
 };

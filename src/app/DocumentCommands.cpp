@@ -48,6 +48,8 @@ std::span<const ListCommand> ListCommands() { return kListCommands; }
 
 void OnSaveAll(CPelkDoc& doc) {
   const CWaitCursor wait;
+  // Saving changes nothing the lists show; they keep their rows and marks.
+  const CListRebuildBatch keep(doc, CListRebuildBatch::AtEnd::kKeep);
   doc.Databases.SaveDatabases(kDbAll);
 }
 

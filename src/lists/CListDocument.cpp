@@ -13,7 +13,18 @@ CListDocument::CListDocument() {
     Lists[kind].SortKeys = DefaultSortKeys(kind);
   }
   ResetListState();
+  Databases.AddChangeListener([this](int) { OnDatabasesChanged(); });
 }
+
+void CListDocument::OnDatabasesChanged() {
+  if (openBatches_ > 0) {
+    changedInBatch_ = true;
+  } else {
+    RebuildLists();
+  }
+}
+
+void CListDocument::RebuildLists() { ShowList(ListKind, ListMode, false); }
 
 void CListDocument::ResetListState() {
   ListKind = kKunde;

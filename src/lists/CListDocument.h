@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "CListRebuildBatch.h"
 #include "CListRows.h"
 #include "CListState.h"
 #include "CListTotals.h"
@@ -33,7 +34,9 @@ class CListDocument {
   static constexpr const char* kOptionSection = "Setting";
 
   // Every list with its default layout and sort keys, the customer list in
-  // mode 0, nothing fetched yet.
+  // mode 0, nothing fetched yet. The document follows the change notices of
+  // its databases: each one rebuilds the shown list and the counts (see
+  // CListRebuildBatch for work that raises several).
   CListDocument();
   virtual ~CListDocument() = default;
   CListDocument(const CListDocument&) = delete;
@@ -51,6 +54,9 @@ class CListDocument {
   // with keep) and the views are updated; a change of kind scrolls the view
   // back to its first column. A kind outside 0..9 changes nothing.
   void ShowList(int kind, int mode, bool keep);
+  // The shown list fetched again in its mode and the counts taken again, as
+  // after every change of the data.
+  void RebuildLists();
   // A click on tab `tab` of the list register: its list in mode 0.
   void OnTabClick(int tab);
 
@@ -133,7 +139,12 @@ class CListDocument {
   virtual void WhileBusy(const std::function<void()>& work) { work(); }
 
  private:
+  friend class CListRebuildBatch;
+
+  void OnDatabasesChanged();
   void BuildList(int kind, int mode, bool keep);
 
   std::vector<ViewListener> viewListeners_;
+  int openBatches_ = 0;
+  bool changedInBatch_ = false;
 };

@@ -238,7 +238,10 @@ TEST_F(DocumentCommandsTest, SaveAllWritesEveryDatabaseAndLeavesTheList) {
   MakeSaveable();
   MakeFrame();
   const ListState before = doc->GetListState(kKunde);
+  int rebuilds = 0;
+  doc->AddViewListener([&rebuilds](bool, bool) { ++rebuilds; });
   Trigger(32781);
+  EXPECT_EQ(rebuilds, 0);
   EXPECT_TRUE(platform.prompts.Boxes().empty());
   EXPECT_EQ(doc->GetListState(kKunde), before);
   CDatabaseSet disk;
@@ -467,9 +470,12 @@ TEST_F(TransferCommandsTest, ImportReplacesTheDatabasesAndShowsTheCustomerListAf
   ASSERT_TRUE(database_backup::ExportDatabases(doc->Databases, container));
   EmptyTheDatabases();
   MakeFrame();
+  int rebuilds = 0;
+  doc->AddViewListener([&rebuilds](bool, bool) { ++rebuilds; });
   std::vector<FileDialogAnswer> answers{Choosing(container)};
   AnswerFileDialogs(answers);
   Trigger(32783);
+  EXPECT_EQ(rebuilds, 1);  // once, however many notices the import raised
   EXPECT_EQ(answers[0].title, QStringLiteral("Datenbanken importieren ..."));
   EXPECT_EQ(answers[0].folder, backupFolder);
   EXPECT_FALSE(answers[0].save);

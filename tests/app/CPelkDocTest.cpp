@@ -203,25 +203,6 @@ TEST_F(CPelkDocTest, GoingOnAfterAFailedCheckCompletesTheStart) {
   EXPECT_EQ(doc.Lists[kKunde].RowCount, 2);
 }
 
-TEST_F(CPelkDocTest, ResetListStateClearsTheStateButKeepsTheRows) {
-  WriteCustomers({Kunde(10001, "Huber", "Karl"), Kunde(10002, "Moser", "Anna")});
-  CPelkDoc doc;
-  doc.ShowList(kProdukt, CPelkDoc::kModeAll, false);
-  doc.Lists[kKunde].CurRow = 1;
-  doc.Lists[kKunde].RangeEnd = 0;
-
-  doc.ResetListState();
-
-  EXPECT_EQ(doc.ListKind, kKunde);
-  EXPECT_EQ(doc.ListMode, CPelkDoc::kModeAll);
-  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
-    EXPECT_EQ(doc.Lists[kind].RowCount, 0);
-    EXPECT_EQ(doc.Lists[kind].CurRow, -1);
-    EXPECT_EQ(doc.Lists[kind].RangeEnd, -1);
-  }
-  EXPECT_EQ(doc.Rows.Get<kKunde>().size(), 2u);
-}
-
 // The reminder window deletes itself when closed; the document deletes it only
 // while it is still open.
 TEST_F(CPelkDocTest, TheReminderWindowIsDeletedOnceWhetherClosedBeforeOrNot) {

@@ -62,7 +62,9 @@ TEST_F(CListRebuildBatchTest, ABatchRebuildsAtMostOnceAtItsEnd) {
       std::optional<CListRebuildBatch> batch;
       if (c.atEnd) batch.emplace(*doc, *c.atEnd);
       for (int i = 0; i < c.notices; ++i) Notify();
-      if (c.atEnd) EXPECT_EQ(rebuilds, 0);
+      if (c.atEnd) {
+        EXPECT_EQ(rebuilds, 0);
+      }
     }
     EXPECT_EQ(rebuilds, c.rebuilds);
   }

@@ -1,6 +1,7 @@
 #include "CPelkDoc.h"
 
 #include "database/BackupRing.h"
+#include "lists/CListRebuildBatch.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/Progress.h"

@@ -5,6 +5,7 @@
 
 #include "CPelkDoc.h"
 #include "database/BackupRing.h"
+#include "lists/CListRebuildBatch.h"
 #include "database/DatabaseExport.h"
 #include "database/DatabaseImport.h"
 #include "desktop/QtText.h"

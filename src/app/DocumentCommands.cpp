@@ -14,6 +14,7 @@
 #include "CSortierDialog.h"
 #include "CSpaltenLayoutDialog.h"
 #include "CSuchDialog.h"
+#include "lists/CListRebuildBatch.h"
 #include "lists/CommandTable.h"
 #include "DatabaseTransferCommands.h"
 #include "ListMail.h"

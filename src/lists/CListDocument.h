@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "CListRebuildBatch.h"
 #include "CListRows.h"
 #include "CListState.h"
 #include "CListTotals.h"
@@ -118,7 +117,7 @@ class CListDocument {
   CListRows Rows;
   int ListKind = kKunde;
   int ListMode = kModeAll;
-  PerList<CListState> Lists;
+  PerList<CListState> Lists;  // the state of each list, by kind
   bool AutoBkup = true;
   bool AutoMeld = false;
   bool AutoZiel = false;

@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
       ShootPrintStatus(doc);
       ShootPrinterSetup();
     }
-    std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.RowCount[kUmsatz], figures.pages);
+    std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.Lists[kUmsatz].RowCount, figures.pages);
   }
   std::printf("preview command to first page shown: %.1f ms\n", figures.firstPageMs);
   std::printf("resident memory before the preview:  %.1f MB\n", figures.beforeMb);

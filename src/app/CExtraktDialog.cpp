@@ -263,15 +263,16 @@ bool CExtraktDialog::AcceptDateConditions() {
 void CExtraktDialog::OnOK() {
   if (!UpdateData(true) || !CanExtract() || !AcceptDateConditions()) return;
   done(QDialog::Accepted);
-  params_.Save(CPelkDoc::kExtractSection, ListPrefix(kind_));
 }
 
 bool CExtraktDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
+  CListState& list = doc.Lists[kind];
   return RunDialogCommand<CExtraktDialog>(
-      [&doc, kind](const CExtraktDialog& dialog) {
-        doc.ExtraktParams[kind] = dialog.GetExtraktParam();
+      [&doc, &list, kind](const CExtraktDialog& dialog) {
+        list.ExtraktParam = dialog.GetExtraktParam();
+        CListState::SaveSetting(kind, list.ExtraktParam);
         doc.ShowList(kind, CPelkDoc::kModeExtract, false);
       },
-      doc.ExtraktParams[kind], kind, parent);
+      list.ExtraktParam, kind, parent);
 }

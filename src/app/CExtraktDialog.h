@@ -14,7 +14,8 @@ class CExtraktDialog;
 // "Daten extrahieren ...": up to eight conditions (field, operator, reference
 // text) on the records of a list. Rows with the same priority number standing
 // next to each other form a group; the rows are linked by "UND" or "ODER".
-// Every OK keeps the conditions of the list in the profile for the next start.
+// The extract command keeps the conditions of every OK in the profile for the
+// next start.
 class CExtraktDialog : public CBasisDialog {
   Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
+#include "database/RecordKinds.h"
 
 namespace {
 
@@ -56,6 +57,6 @@ int CListRegister::KindOfTab(int tab) {
 }
 
 int CListRegister::TabOfKind(int kind) {
-  if (kind < 0 || kind >= kRecordTypeCount) return -1;
+  if (!record_kinds::IsKind(kind)) return -1;
   return GlobalConstants::Get().TabOfRecordType(kind);
 }

@@ -27,6 +27,7 @@
 #include "platform/Prompts.h"
 #include "ui/AppTitle.h"
 #include "ui/CTipCtrl.h"
+#include "database/RecordKinds.h"
 
 namespace {
 
@@ -471,7 +472,7 @@ void CPelkFrame::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (document_ == nullptr) return;
   const int kind = document_->ListKind;
-  if (kind >= 0 && kind < kRecordTypeCount && document_->CurRow[kind] >= 0) {
+  if (record_kinds::IsKind(kind) && document_->Lists[kind].CurRow >= 0) {
     document_->UpdateViews(true, false);
   }
 }

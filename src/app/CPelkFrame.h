@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "CommandState.h"
+#include "lists/CommandState.h"
 #include "lists/CommandTable.h"
 #include "platform/Clock.h"
 #include "records/CStr.h"

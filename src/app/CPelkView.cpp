@@ -76,10 +76,10 @@ CPelkView::~CPelkView() = default;
 // --- the document's list -------------------------------------------------
 
 int CPelkView::Kind() const { return std::clamp(document_.ListKind, 0, kRecordTypeCount - 1); }
-int CPelkView::Count() const { return std::max(document_.RowCount[Kind()], 0); }
-int& CPelkView::Current() { return document_.CurRow[Kind()]; }
-int& CPelkView::RangeEnd() { return document_.RangeEnd[Kind()]; }
-CColumnLayout& CPelkView::Layout() { return document_.Layouts[Kind()]; }
+int CPelkView::Count() const { return std::max(document_.Lists[Kind()].RowCount, 0); }
+int& CPelkView::Current() { return document_.Lists[Kind()].CurRow; }
+int& CPelkView::RangeEnd() { return document_.Lists[Kind()].RangeEnd; }
+CColumnLayout& CPelkView::Layout() { return document_.Lists[Kind()].Layout; }
 
 CStr CPelkView::CellText(int row, int field) const { return document_.GetCellText(row, field); }
 
@@ -108,7 +108,7 @@ int CPelkView::GetRowNumberWidth() const {
 
 void CPelkView::ClampScroll() {
   const int count = Count();
-  const int shown = std::max(document_.Layouts[Kind()].GetShown(), 0);
+  const int shown = std::max(document_.Lists[Kind()].Layout.GetShown(), 0);
   firstRow_ = std::clamp(firstRow_, 0, std::max(count - 1, 0));
   firstColumn_ = count == 0 ? 0 : std::clamp(firstColumn_, 0, std::max(shown - 1, 0));
 }
@@ -170,13 +170,13 @@ void CPelkView::wheelEvent(QWheelEvent* event) {
 CPelkView::Columns CPelkView::PlaceColumns() const {
   Columns columns;
   columns.rowNumberWidth = GetRowNumberWidth();
-  columns.offset = document_.Layouts[Kind()].GetLeft(firstColumn_) - columns.rowNumberWidth;
+  columns.offset = document_.Lists[Kind()].Layout.GetLeft(firstColumn_) - columns.rowNumberWidth;
   columns.rightLimit = viewport()->width() + columns.offset;
   return columns;
 }
 
 int CPelkView::EndColumn(const Columns& columns) const {
-  const CColumnLayout& layout = document_.Layouts[Kind()];
+  const CColumnLayout& layout = document_.Lists[Kind()].Layout;
   int column = firstColumn_;
   while (column < layout.GetShown() && layout.GetLeft(column) <= columns.rightLimit) ++column;
   return column;
@@ -268,7 +268,7 @@ void CPelkView::SetCursorKind(ViewCursors::Kind kind) {
 
 int CPelkView::BorderAt(QPoint point) const {
   if (Count() == 0 || point.y() >= kHeaderRows * rowHeight_) return -1;
-  const CColumnLayout& layout = document_.Layouts[Kind()];
+  const CColumnLayout& layout = document_.Lists[Kind()].Layout;
   const int offset = PlaceColumns().offset;
   for (int column = firstColumn_; column < layout.GetShown(); ++column) {
     const int border = layout.GetRight(column) - offset;
@@ -394,7 +394,7 @@ void CPelkView::keyReleaseEvent(QKeyEvent* /*event*/) {
 
 // The marked rows may have changed: the totals and the frame follow.
 void CPelkView::MarkingDone() {
-  document_.Totals.Update();
+  document_.UpdateTotals();
   document_.UpdateViews(false, false);
 }
 

@@ -6,7 +6,6 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
-#include "DialogCommand.h"
 #include "ui/ControlHelpers.h"
 #include "ui_CSortierDialog.h"
 
@@ -100,7 +99,7 @@ void CSortierDialog::OnNewDefault() {
     return;
   }
   UpdateData(true);
-  keys_.Save(CPelkDoc::kSortSection, ListPrefix(kind_));
+  newDefault_ = keys_;
 }
 
 // Enter reaches this also while "Ok" is disabled.
@@ -111,10 +110,12 @@ void CSortierDialog::OnOK() {
 
 bool CSortierDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  return RunDialogCommand<CSortierDialog>(
-      [&doc, kind](const CSortierDialog& dialog) {
-        doc.SortKeys[kind] = dialog.GetSortKeys();
-        doc.ShowList(kind, doc.ListMode, true);
-      },
-      doc.SortKeys[kind], kind, parent);
+  CListState& list = doc.Lists[kind];
+  CSortierDialog dialog(list.SortKeys, kind, parent);
+  const bool ok = dialog.DoModal() == kIdOk;
+  if (dialog.GetNewDefault()) CListState::SaveSetting(kind, *dialog.GetNewDefault());
+  if (!ok) return false;
+  list.SortKeys = dialog.GetSortKeys();
+  doc.ShowList(kind, doc.ListMode, true);
+  return true;
 }

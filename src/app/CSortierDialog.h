@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "records/CSortKeys.h"
 #include "ui/CBasisDialog.h"
@@ -12,8 +13,8 @@ class CSortierDialog;
 }
 
 // "Daten sortieren ...": up to three sort keys of a list, each with its
-// direction. The dialog edits its own copy; "Neuer Standard" stores the keys
-// as the list's default sort in the profile.
+// direction. The dialog edits its own copy; "Neuer Standard" makes the keys
+// the list's new default, which the sort command stores in the profile.
 class CSortierDialog : public CBasisDialog {
   Q_OBJECT
 
@@ -25,9 +26,12 @@ class CSortierDialog : public CBasisDialog {
   ~CSortierDialog() override;
 
   const CSortKeys& GetSortKeys() const { return keys_; }
+  // The keys last made the new default, if "Neuer Standard" was confirmed.
+  const std::optional<CSortKeys>& GetNewDefault() const { return newDefault_; }
 
   // The sort command: edits the sort keys of the document's shown list and on
-  // OK re-sorts the rows the list holds. True on OK.
+  // OK re-sorts the rows the list holds; a new default is stored in the
+  // profile whether the dialog ends with OK or not. True on OK.
   static bool Run(CPelkDoc& doc, QWidget* parent);
 
  protected:
@@ -43,6 +47,7 @@ class CSortierDialog : public CBasisDialog {
 
   std::unique_ptr<Ui::CSortierDialog> ui_;
   CSortKeys keys_;
+  std::optional<CSortKeys> newDefault_;
   int kind_;
   bool exchanging_ = false;
 };

@@ -10,7 +10,6 @@
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
-#include "DialogCommand.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
@@ -349,7 +348,7 @@ void CSpaltenLayoutDialog::OnNewDefault() {
     return;
   }
   layout_ = BuildLayout();
-  layout_.SaveToProfile(CPelkDoc::kLayoutSection, kind_);
+  newDefault_ = layout_;
 }
 
 void CSpaltenLayoutDialog::OnReset() {
@@ -366,10 +365,12 @@ void CSpaltenLayoutDialog::OnOK() {
 
 bool CSpaltenLayoutDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
-  return RunDialogCommand<CSpaltenLayoutDialog>(
-      [&doc, kind](const CSpaltenLayoutDialog& dialog) {
-        doc.Layouts[kind] = dialog.GetLayout();
-        doc.UpdateViews(false, true);
-      },
-      kind, doc.Layouts[kind], parent);
+  CListState& list = doc.Lists[kind];
+  CSpaltenLayoutDialog dialog(kind, list.Layout, parent);
+  const bool ok = dialog.DoModal() == kIdOk;
+  if (dialog.GetNewDefault()) CListState::SaveSetting(kind, *dialog.GetNewDefault());
+  if (!ok) return false;
+  list.Layout = dialog.GetLayout();
+  doc.UpdateViews(false, true);
+  return true;
 }

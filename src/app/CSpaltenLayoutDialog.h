@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "lists/CColumnLayout.h"
 #include "ui/CBasisDialog.h"
@@ -16,7 +17,8 @@ class CSpaltenLayoutDialog;
 
 // "Spaltenlayout bearbeiten ...": which fields of a list are columns and in
 // which order. Named layouts of the list are kept as files in the layouts
-// folder; "Neuer Standard" stores the layout as the one the list starts with.
+// folder; "Neuer Standard" makes the layout the one the list starts with,
+// which the column-layout command stores in the profile.
 // Widths and alignments are not edited here: every field keeps those it has
 // in the working layout.
 class CSpaltenLayoutDialog : public CBasisDialog {
@@ -30,6 +32,8 @@ class CSpaltenLayoutDialog : public CBasisDialog {
 
   // The working layout; after OK the one the user chose.
   const CColumnLayout& GetLayout() const { return layout_; }
+  // The layout last made the new default, if "Neuer Standard" was confirmed.
+  const std::optional<CColumnLayout>& GetNewDefault() const { return newDefault_; }
 
   // Refills the saved-layout list with the layout files of this list.
   void FillSavedLayouts();
@@ -42,8 +46,9 @@ class CSpaltenLayoutDialog : public CBasisDialog {
   void UpdateButtons();
 
   // The column-layout command: edits the layout of the document's shown list;
-  // on OK the document takes it and the view repaints from its first column.
-  // True on OK.
+  // on OK the document takes it and the view repaints from its first column;
+  // a new default is stored in the profile whether the dialog ends with OK or
+  // not. True on OK.
   static bool Run(CPelkDoc& doc, QWidget* parent);
 
  protected:
@@ -80,6 +85,7 @@ class CSpaltenLayoutDialog : public CBasisDialog {
 
   std::unique_ptr<Ui::CSpaltenLayoutDialog> ui_;
   CColumnLayout layout_;
+  std::optional<CColumnLayout> newDefault_;
   int kind_;
   CTipCtrl tips_;
 };

@@ -102,15 +102,16 @@ void CSuchDialog::OnReset() {
 void CSuchDialog::OnOK() {
   if (!UpdateData(true) || !CanSearch()) return;
   done(QDialog::Accepted);
-  params_.Save(CPelkDoc::kSearchSection, ListPrefix(kind_));
 }
 
 bool CSuchDialog::Run(CPelkDoc& doc, QWidget* parent) {
   const int kind = doc.ListKind;
+  CListState& list = doc.Lists[kind];
   return RunDialogCommand<CSuchDialog>(
-      [&doc, kind](const CSuchDialog& dialog) {
-        doc.SuchParams[kind] = dialog.GetSuchParam();
+      [&doc, &list, kind](const CSuchDialog& dialog) {
+        list.SuchParam = dialog.GetSuchParam();
+        CListState::SaveSetting(kind, list.SuchParam);
         doc.ShowList(kind, CPelkDoc::kModeSearch, false);
       },
-      doc.SuchParams[kind], kind, parent);
+      list.SuchParam, kind, parent);
 }

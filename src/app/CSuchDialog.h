@@ -12,8 +12,8 @@ class CSuchDialog;
 }
 
 // "Daten suchen ...": the search term of a list and the fields it is looked
-// for in. Every OK keeps the search of the list in the profile for the next
-// start.
+// for in. The search command keeps the search of every OK in the profile for
+// the next start.
 class CSuchDialog : public CBasisDialog {
   Q_OBJECT
 

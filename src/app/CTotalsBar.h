@@ -3,7 +3,7 @@
 #include <QToolBar>
 #include <array>
 
-#include "CListTotals.h"
+#include "lists/CListTotals.h"
 #include "lists/CommandTable.h"
 
 class CPelkDoc;

@@ -8,6 +8,7 @@
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
 #include "ui/DdxHelpers.h"
+#include "database/RecordKinds.h"
 
 namespace criteria_dialogs {
 
@@ -16,18 +17,13 @@ namespace {
 constexpr int kHeadingIcon = 1364;
 constexpr int kHeadingIconSize = 32;
 
-bool IsKind(int kind) { return kind >= 0 && kind < kRecordTypeCount; }
+using record_kinds::IsKind;
 
 }  // namespace
 
 int FieldCount(int kind) {
   if (!IsKind(kind)) return 0;
   return GlobalConstants::Get().ListFieldCounts[static_cast<std::size_t>(kind)];
-}
-
-std::string_view ListPrefix(int kind) {
-  if (!IsKind(kind)) return {};
-  return GlobalConstants::Get().RecordTypeAbbrevs[static_cast<std::size_t>(kind)].Bytes();
 }
 
 const CStr& ListName(int kind) {

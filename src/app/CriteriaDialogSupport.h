@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 #include <vector>
 
 #include "records/CStr.h"
@@ -17,8 +16,6 @@ namespace criteria_dialogs {
 // The number of fields of a list kind (field 0 "(Kein)" included); 0 for an
 // unknown kind.
 int FieldCount(int kind);
-// The list's three-letter code, the prefix of its profile values ("Kun").
-std::string_view ListPrefix(int kind);
 // The list's name ("Kundenliste").
 const CStr& ListName(int kind);
 // The one-line labels of the fields first .. FieldCount(kind) - 1.

@@ -5,6 +5,7 @@
 
 #include "CPelkDoc.h"
 #include "database/BackupRing.h"
+#include "lists/CListRebuildBatch.h"
 #include "database/DatabaseExport.h"
 #include "database/DatabaseImport.h"
 #include "desktop/QtText.h"
@@ -57,12 +58,12 @@ void OnImportDatabases(CPelkDoc& doc, QWidget* owner) {
   if (!import.MakeSafetyCopies()) return;
   const std::string path = AskContainerPath(doc, owner, true, "Datenbanken importieren ...");
   if (path.empty()) return;
-  {
-    const CWaitCursor wait;
-    import.Run(path);
-  }
+  const CWaitCursor wait;
+  // The imported (or restored) databases are shown once, from the customer
+  // list, however many change notices the import raises.
+  const CListRebuildBatch rebuild(doc, CListRebuildBatch::AtEnd::kRebuild);
+  import.Run(path);
   doc.ResetListState();
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
 }
 
 }  // namespace database_transfer

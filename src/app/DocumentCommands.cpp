@@ -12,6 +12,7 @@
 #include "CSortierDialog.h"
 #include "CSpaltenLayoutDialog.h"
 #include "CSuchDialog.h"
+#include "lists/CListRebuildBatch.h"
 #include "lists/CommandTable.h"
 #include "DatabaseTransferCommands.h"
 #include "DesktopLinks.h"
@@ -45,6 +46,8 @@ std::span<const ListCommand> ListCommands() { return kListCommands; }
 
 void OnSaveAll(CPelkDoc& doc) {
   const CWaitCursor wait;
+  // Saving changes nothing the lists show; they keep their rows and marks.
+  const CListRebuildBatch keep(doc, CListRebuildBatch::AtEnd::kKeep);
   doc.Databases.SaveDatabases(kDbAll);
 }
 
@@ -180,7 +183,7 @@ void RegisterSubsystemCommands(CPelkFrame& frame, CPelkDoc& doc) {
   frame.SetCommandHandler(CommandId::kNeuerUmsatz, [d] { d->OpenUmsatzKarte(true, nullptr); });
   // The new sale starts from a copy of the current sales row.
   frame.SetCommandHandler(CommandId::kUmsatzFortsetzen, [d] {
-    const CUmsatz vorlage = d->CopyRow<CUmsatz>(d->CurRow[kUmsatz]);
+    const CUmsatz vorlage = d->CopyRow<CUmsatz>(d->Lists[kUmsatz].CurRow);
     d->OpenUmsatzKarte(true, &vorlage);
   });
   frame.SetCommandHandler(CommandId::kUmsatzkartei, [d] { d->OpenUmsatzKarte(false, nullptr); });

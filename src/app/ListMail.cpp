@@ -4,17 +4,18 @@
 #include <type_traits>
 
 #include "CPelkDoc.h"
+#include "database/RecordKinds.h"
 
 std::vector<int> MailCustomerNumbers(const CPelkDoc& doc) {
   const int kind = doc.ListKind;
   std::vector<int> numbers;
-  if (kind < 0 || kind >= kRecordTypeCount) return numbers;
+  if (!record_kinds::IsKind(kind)) return numbers;
   doc.Rows.Visit(kind, [&](const auto& rows) {
     using Row = typename std::decay_t<decltype(rows)>::value_type;
     if constexpr (requires(const Row& row) { row.GetKundenNr(); }) {
-      const int count = std::min(doc.RowCount[kind], static_cast<int>(rows.size()));
-      const int first = std::max(doc.CurRow[kind], 0);
-      const int last = doc.RangeEnd[kind] >= 0 ? std::min(doc.RangeEnd[kind], count - 1) : count - 1;
+      const int count = std::min(doc.Lists[kind].RowCount, static_cast<int>(rows.size()));
+      const int first = std::max(doc.Lists[kind].CurRow, 0);
+      const int last = doc.Lists[kind].RangeEnd >= 0 ? std::min(doc.Lists[kind].RangeEnd, count - 1) : count - 1;
       for (int row = first; row <= last; ++row) {
         numbers.push_back(static_cast<int>(rows[static_cast<std::size_t>(row)].GetKundenNr()));
       }

@@ -73,9 +73,9 @@ void CListPrintout::ComputeScale(CPrintSurface& surface) {
 }
 
 void CListPrintout::ChooseRows(bool selectionOnly) {
-  const int count = std::max(doc_.RowCount[kind_], 0);
-  const int current = doc_.CurRow[kind_];
-  const int end = doc_.RangeEnd[kind_];
+  const int count = std::max(doc_.Lists[kind_].RowCount, 0);
+  const int current = doc_.Lists[kind_].CurRow;
+  const int end = doc_.Lists[kind_].RangeEnd;
   const bool marked = selectionOnly && current >= 0 && current < count;
   firstRow_ = marked ? current : 0;
   lastRow_ = marked && end >= current ? std::min(end, count - 1) : count - 1;
@@ -85,7 +85,7 @@ bool CListPrintout::Begin(CPrintSurface& surface, bool selectionOnly) {
   columnPages_ = rowPages_ = 0;
   rowHeight_ = std::max(CreatePrintFont(surface, printFont_, 90, "Arial"), 1);
   ComputeScale(surface);
-  layout_ = doc_.Layouts[kind_];
+  layout_ = doc_.Lists[kind_].Layout;
   layout_.Scale(scale_);
   if (!CheckPrintableArea(surface, page_)) return false;
   body_ = GetHeaderBodyRect(surface, page_, HasPeriodLine(kind_));
@@ -222,7 +222,7 @@ CListPrintout::ScreenMetrics ScreenOf(const CPelkDoc& doc, QWidget* parent) {
   if (const auto* view = qobject_cast<const CPelkView*>(parent)) {
     rowNumberWidth = view->GetRowNumberWidth();
   } else {
-    const int count = std::max(doc.RowCount[std::clamp(doc.ListKind, 0, kRecordTypeCount - 1)],
+    const int count = std::max(doc.Lists[std::clamp(doc.ListKind, 0, kRecordTypeCount - 1)].RowCount,
                                kMinRowNumberDigits);
     rowNumberWidth = QFontMetrics(font).horizontalAdvance(QString::number(count)) +
                      kRowNumberPadding;
@@ -248,7 +248,7 @@ bool RunDialogAndPrint(QPrinter& printer, const CPelkDoc& doc,
                        CListPrintout::ScreenMetrics screen, QWidget* parent) {
   const int kind = std::clamp(doc.ListKind, 0, kRecordTypeCount - 1);
   bool selectionChosen = false;
-  if (!RunPrintDialog(printer, doc.CurRow[kind] >= 0, selectionChosen)) return false;
+  if (!RunPrintDialog(printer, doc.Lists[kind].CurRow >= 0, selectionChosen)) return false;
   return PrintOn(printer, doc, screen, selectionChosen, parent);
 }
 
@@ -268,7 +268,7 @@ bool ShowPreview(QPrinter& printer, const CPelkDoc& doc, CListPrintout::ScreenMe
 
 bool PrintList(const CPelkDoc& doc, QWidget* parent, bool preview) {
   const int kind = std::clamp(doc.ListKind, 0, kRecordTypeCount - 1);
-  if (doc.RowCount[kind] <= 0) return false;
+  if (doc.Lists[kind].RowCount <= 0) return false;
   QPrinter& printer = GetAppPrinter();
   const CListPrintout::ScreenMetrics screen = ScreenOf(doc, parent);
   {

@@ -63,7 +63,7 @@ void AppendFileLine(std::string& bytes, const CStr& line) {
 
 std::string ListFileBytes(const CPelkDoc& doc) {
   std::string bytes;
-  const int count = doc.RowCount[doc.ListKind];
+  const int count = doc.Lists[doc.ListKind].RowCount;
   for (int row = -1; row < count; ++row) AppendFileLine(bytes, doc.GetRowText(row));
   return bytes;
 }
@@ -97,10 +97,10 @@ bool SaveListAsText(const CPelkDoc& doc, QWidget* parent) {
 
 CStr ClipboardText(const CPelkDoc& doc) {
   const int kind = doc.ListKind;
-  const int current = doc.CurRow[kind];
+  const int current = doc.Lists[kind].CurRow;
   if (current < 0) return CStr();
   std::string text = doc.GetRowText(-1).Bytes();
-  for (int row = current; row <= doc.RangeEnd[kind]; ++row) text += doc.GetRowText(row).Bytes();
+  for (int row = current; row <= doc.Lists[kind].RangeEnd; ++row) text += doc.GetRowText(row).Bytes();
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return CStr::FromBytes(text);
 }

@@ -15,6 +15,7 @@
 #include "records/CStr.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
+#include "database/RecordKinds.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ CColumnLayout::CColumnLayout() {
 CColumnLayout::CColumnLayout(int kind) { SetDefault(kind); }
 
 int CColumnLayout::FieldCount(int kind) {
-  if (kind < 0 || kind >= kRecordTypeCount) throw std::out_of_range("CColumnLayout: list kind");
+  if (!record_kinds::IsKind(kind)) throw std::out_of_range("CColumnLayout: list kind");
   return GlobalConstants::Get().ListFieldCounts[static_cast<std::size_t>(kind)];
 }
 

@@ -5,16 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/CGebListe.h"
-#include "records/CGruppe.h"
-#include "records/CKaufListe.h"
-#include "records/CKinder.h"
-#include "records/CKunde.h"
-#include "records/CProdukt.h"
-#include "records/CTermin.h"
-#include "records/CUmsatz.h"
-#include "records/CUrlaub.h"
-#include "records/CZielPlan.h"
+#include "database/RecordKinds.h"
 #include "records/RecordType.h"
 
 // The row buffers of the ten lists, one vector of the list's row type per
@@ -22,12 +13,11 @@
 // row count of rows; the document keeps the counts.
 class CListRows {
  public:
-  using Buffers =
-      std::tuple<std::vector<CKunde>, std::vector<CProdukt>, std::vector<CUmsatz>,
-                 std::vector<CGebListe>, std::vector<CGruppe>, std::vector<CKaufListe>,
-                 std::vector<CKinder>, std::vector<CTermin>, std::vector<CUrlaub>,
-                 std::vector<CZielPlan>>;
-  static_assert(std::tuple_size_v<Buffers> == kRecordTypeCount);
+  // One vector of rows for each kind, in kind order.
+  template <std::size_t... Kinds>
+  static auto BuffersOf(std::index_sequence<Kinds...>)
+      -> std::tuple<std::vector<record_kinds::RowOf<static_cast<int>(Kinds)>>...>;
+  using Buffers = decltype(BuffersOf(std::make_index_sequence<kRecordTypeCount>()));
 
   // The buffer of a kind known at compile time.
   template <int Kind>
@@ -42,18 +32,13 @@ class CListRows {
   // Calls f with the buffer of the kind; a kind outside 0..9 calls nothing.
   template <typename F>
   void Visit(int kind, F&& f) {
-    VisitIn(buffers_, kind, f, std::make_index_sequence<kRecordTypeCount>());
+    record_kinds::Visit(kind, [&](auto k) { f(std::get<k.value>(buffers_)); });
   }
   template <typename F>
   void Visit(int kind, F&& f) const {
-    VisitIn(buffers_, kind, f, std::make_index_sequence<kRecordTypeCount>());
+    record_kinds::Visit(kind, [&](auto k) { f(std::get<k.value>(buffers_)); });
   }
 
  private:
-  template <typename Tuple, typename F, std::size_t... Kinds>
-  static void VisitIn(Tuple& buffers, int kind, F& f, std::index_sequence<Kinds...>) {
-    ((kind == static_cast<int>(Kinds) ? (f(std::get<Kinds>(buffers)), true) : false) || ...);
-  }
-
   Buffers buffers_;
 };

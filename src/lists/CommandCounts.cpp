@@ -2,6 +2,7 @@
 
 #include "database/CDatabaseSet.h"
 #include "records/CZielPlan.h"
+#include "database/RecordKinds.h"
 
 void CommandCounts::Invalidate() {
   listCounts_ = Unknown();
@@ -9,7 +10,7 @@ void CommandCounts::Invalidate() {
 }
 
 int CommandCounts::ListCount(const CDatabaseSet& set, int kind) const {
-  if (kind < 0 || kind >= kRecordTypeCount) return 0;
+  if (!record_kinds::IsKind(kind)) return 0;
   int& count = listCounts_[static_cast<std::size_t>(kind)];
   if (count == kUnknown) count = set.GetListCount(kind);
   return count;

@@ -140,7 +140,7 @@ TEST_F(CExtraktDialogTest, EightConditionsWithGroupsAndLinksMakeTheRoundTrip) {
     expected.SetCondition(r, priorities[r], 2 + 3 * r, 1 + r % 7, CStr(stored[r]));
   }
   for (int r = 0; r < 7; ++r) expected.SetLink(r, r == 2 || r == 4 || r == 5 ? 1 : 0);
-  EXPECT_EQ(doc.ExtraktParams[kKunde], expected);
+  EXPECT_EQ(doc.Lists[kKunde].ExtraktParam, expected);
 
   ASSERT_EQ(Writes().size(), 39u);
   EXPECT_EQ(Writes().front(), "ExtractKrit/Kun_ExPrior[0]");
@@ -164,7 +164,7 @@ TEST_F(CExtraktDialogTest, EightConditionsWithGroupsAndLinksMakeTheRoundTrip) {
     Button(d, 1)->click();
   });
   ASSERT_TRUE(CExtraktDialog::Run(doc, nullptr));
-  EXPECT_EQ(doc.ExtraktParams[kKunde], expected);
+  EXPECT_EQ(doc.Lists[kKunde].ExtraktParam, expected);
 }
 
 // A date the program cannot read would count as no date, earlier than every
@@ -225,9 +225,9 @@ TEST_F(CExtraktDialogTest, EachListKeepsItsOwnConditions) {
     });
     ASSERT_TRUE(CExtraktDialog::Run(doc, nullptr));
   }
-  EXPECT_EQ(doc.ExtraktParams[kKunde].GetField(0), 1);
-  EXPECT_EQ(doc.ExtraktParams[kProdukt].GetField(0), 2);
-  EXPECT_EQ(doc.ExtraktParams[kUmsatz].GetField(0), 0);
+  EXPECT_EQ(doc.Lists[kKunde].ExtraktParam.GetField(0), 1);
+  EXPECT_EQ(doc.Lists[kProdukt].ExtraktParam.GetField(0), 2);
+  EXPECT_EQ(doc.Lists[kUmsatz].ExtraktParam.GetField(0), 0);
   EXPECT_EQ(profile.GetString("ExtractKrit", "Kun_ExRefStr[0]", CStr()), CStr("K"));
   EXPECT_EQ(profile.GetString("ExtractKrit", "Pro_ExRefStr[0]", CStr()), CStr("P"));
 }

@@ -88,12 +88,12 @@ TEST_F(CPelkDocTest, FirstStartOnAnEmptyFolderWithAnEmptyProfile) {
   EXPECT_FALSE(doc.AutoZiel);
   EXPECT_EQ(doc.ListKind, kKunde);
   EXPECT_EQ(doc.ListMode, CPelkDoc::kModeAll);
-  EXPECT_EQ(doc.SortKeys[kKunde], CSortKeys(5, 4, 1, 1, 1, 1));
-  EXPECT_EQ(doc.SortKeys[kUrlaub], CSortKeys(6, 7, 0, -1, -1, 1));
+  EXPECT_EQ(doc.Lists[kKunde].SortKeys, CSortKeys(5, 4, 1, 1, 1, 1));
+  EXPECT_EQ(doc.Lists[kUrlaub].SortKeys, CSortKeys(6, 7, 0, -1, -1, 1));
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {
-    EXPECT_EQ(doc.Layouts[kind], CColumnLayout(kind)) << kind;
-    EXPECT_EQ(doc.CurRow[kind], -1);
-    EXPECT_EQ(doc.RangeEnd[kind], -1);
+    EXPECT_EQ(doc.Lists[kind].Layout, CColumnLayout(kind)) << kind;
+    EXPECT_EQ(doc.Lists[kind].CurRow, -1);
+    EXPECT_EQ(doc.Lists[kind].RangeEnd, -1);
   }
   EXPECT_TRUE(platform.prompts.Boxes().empty());
   EXPECT_TRUE(profile.writes.empty());
@@ -104,7 +104,7 @@ TEST_F(CPelkDocTest, TheCustomerListIsSortedByLastNameFirstNameAndNumber) {
                   Kunde(10003, "Huber", "Anna"), Kunde(10002, "Huber", "Anna")});
   CPelkDoc doc;
 
-  EXPECT_EQ(doc.RowCount[kKunde], 4);
+  EXPECT_EQ(doc.Lists[kKunde].RowCount, 4);
   EXPECT_EQ(CustomerNames(doc), (std::vector<std::string>{"Huber Anna 10002", "Huber Anna 10003",
                                                           "Huber Karl 10001", "Moser Anna 10004"}));
 }
@@ -131,14 +131,14 @@ TEST_F(CPelkDocTest, EachListReadsItsLayoutAndCriteriaFromTheProfile) {
 
   CPelkDoc doc;
 
-  EXPECT_EQ(doc.SortKeys[kUmsatz], sort);
-  EXPECT_EQ(doc.SortKeys[kKunde], CSortKeys(5, 4, 1, 1, 1, 1));
-  EXPECT_EQ(doc.SuchParams[kProdukt], search);
-  EXPECT_EQ(doc.SuchParams[kKunde], CSuchParam());
-  EXPECT_EQ(doc.ExtraktParams[kTermin], extract);
-  EXPECT_EQ(doc.ExtraktParams[kUrlaub], CExtraktParam());
-  EXPECT_EQ(doc.Layouts[kGebListe], layout);
-  EXPECT_EQ(doc.Layouts[kKunde], CColumnLayout(kKunde));
+  EXPECT_EQ(doc.Lists[kUmsatz].SortKeys, sort);
+  EXPECT_EQ(doc.Lists[kKunde].SortKeys, CSortKeys(5, 4, 1, 1, 1, 1));
+  EXPECT_EQ(doc.Lists[kProdukt].SuchParam, search);
+  EXPECT_EQ(doc.Lists[kKunde].SuchParam, CSuchParam());
+  EXPECT_EQ(doc.Lists[kTermin].ExtraktParam, extract);
+  EXPECT_EQ(doc.Lists[kUrlaub].ExtraktParam, CExtraktParam());
+  EXPECT_EQ(doc.Lists[kGebListe].Layout, layout);
+  EXPECT_EQ(doc.Lists[kKunde].Layout, CColumnLayout(kKunde));
   EXPECT_FALSE(doc.AutoBkup);
   EXPECT_TRUE(doc.AutoMeld);
   EXPECT_TRUE(doc.AutoZiel);
@@ -150,9 +150,9 @@ TEST_F(CPelkDocTest, EachListReadsItsLayoutAndCriteriaFromTheProfile) {
 TEST_F(CPelkDocTest, ClosingWritesTheThreeOptionsAsZeroOrOneAndNothingElse) {
   profile.WriteInt("Setting", "AutoMeld", 7);
   auto doc = std::make_unique<CPelkDoc>();
-  doc->SortKeys[kKunde].SetPrimary(3, -1);
-  doc->SuchParams[kKunde].SetText(CStr("Huber"));
-  doc->Layouts[kKunde].SetWidth(0, 300);
+  doc->Lists[kKunde].SortKeys.SetPrimary(3, -1);
+  doc->Lists[kKunde].SuchParam.SetText(CStr("Huber"));
+  doc->Lists[kKunde].Layout.SetWidth(0, 300);
   for (const std::string& name : kDatabaseFileNames) fs::remove(ProgramPath(name));
   profile.writes.clear();
 
@@ -200,26 +200,7 @@ TEST_F(CPelkDocTest, GoingOnAfterAFailedCheckCompletesTheStart) {
 
   EXPECT_EQ(doc.GetLoadOutcome(), CDatabaseSet::LoadOutcome::kIncomplete);
   EXPECT_EQ(Texts(progress), kStartUpTexts);
-  EXPECT_EQ(doc.RowCount[kKunde], 2);
-}
-
-TEST_F(CPelkDocTest, ResetListStateClearsTheStateButKeepsTheRows) {
-  WriteCustomers({Kunde(10001, "Huber", "Karl"), Kunde(10002, "Moser", "Anna")});
-  CPelkDoc doc;
-  doc.ShowList(kProdukt, CPelkDoc::kModeAll, false);
-  doc.CurRow[kKunde] = 1;
-  doc.RangeEnd[kKunde] = 0;
-
-  doc.ResetListState();
-
-  EXPECT_EQ(doc.ListKind, kKunde);
-  EXPECT_EQ(doc.ListMode, CPelkDoc::kModeAll);
-  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
-    EXPECT_EQ(doc.RowCount[kind], 0);
-    EXPECT_EQ(doc.CurRow[kind], -1);
-    EXPECT_EQ(doc.RangeEnd[kind], -1);
-  }
-  EXPECT_EQ(doc.Rows.Get<kKunde>().size(), 2u);
+  EXPECT_EQ(doc.Lists[kKunde].RowCount, 2);
 }
 
 // The reminder window deletes itself when closed; the document deletes it only

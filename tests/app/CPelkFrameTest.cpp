@@ -500,7 +500,7 @@ TEST_F(CPelkFrameTest, AResizeKeepsTheCurrentRowInViewOnlyWhenThereIsOne) {
 
   window.resize(900, 650);
   EXPECT_TRUE(updates.empty());
-  document->CurRow[kKunde] = 0;
+  document->Lists[kKunde].CurRow = 0;
   window.resize(850, 640);
   EXPECT_EQ(updates, (std::vector<std::pair<bool, bool>>{{true, false}}));
 }

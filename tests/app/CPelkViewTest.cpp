@@ -59,9 +59,9 @@ class CPelkViewTest : public AppTestBase {
       rows[static_cast<std::size_t>(i)].SetNachname(CStr::Format("Name %d", i));
     }
     doc->ListKind = kKunde;
-    doc->RowCount[kKunde] = count;
-    doc->CurRow[kKunde] = -1;
-    doc->RangeEnd[kKunde] = -1;
+    doc->Lists[kKunde].RowCount = count;
+    doc->Lists[kKunde].CurRow = -1;
+    doc->Lists[kKunde].RangeEnd = -1;
   }
 
   // Shows the view with a client area of the row positions below the header
@@ -80,8 +80,8 @@ class CPelkViewTest : public AppTestBase {
     return *view;
   }
 
-  int Cur() const { return doc->CurRow[doc->ListKind]; }
-  int End() const { return doc->RangeEnd[doc->ListKind]; }
+  int Cur() const { return doc->Lists[doc->ListKind].CurRow; }
+  int End() const { return doc->Lists[doc->ListKind].RangeEnd; }
 
   QPoint RowPoint(int row) const {
     const int rowHeight = view->GetRowHeight();
@@ -189,8 +189,8 @@ TEST_F(CPelkViewTest, MouseAndKeysMarkRows) {
   SetCustomers(50);
   ShowView(20);
   for (const MarkingCase& c : cases) {
-    doc->CurRow[kKunde] = -1;
-    doc->RangeEnd[kKunde] = -1;
+    doc->Lists[kKunde].CurRow = -1;
+    doc->Lists[kKunde].RangeEnd = -1;
     view->EnsureRowVisible(-1);
     for (const Step& step : c.steps) Run(step);
     EXPECT_EQ(Cur(), c.cur) << c.name;
@@ -266,7 +266,7 @@ TEST_F(CPelkViewTest, TheWheelAddsUpSmallSteps) {
 TEST_F(CPelkViewTest, DraggingAHeaderBorderResizesTheColumn) {
   SetCustomers(10);
   ShowView(10);
-  const CColumnLayout& layout = doc->Layouts[kKunde];
+  const CColumnLayout& layout = doc->Lists[kKunde].Layout;
   const CColumnLayout before = layout;
   const int rowHeight = view->GetRowHeight();
   const int border = layout.GetRight(1) + view->GetRowNumberWidth();
@@ -310,7 +310,7 @@ TEST_F(CPelkViewTest, OnlyTheRowsInSightAreFormatted) {
   ASSERT_GT(counts.cells, 0);
   EXPECT_EQ(counts.cells % counts.dataRows, 0);
   const int columns = counts.cells / counts.dataRows;
-  EXPECT_LT(columns, doc->Layouts[kKunde].GetShown());
+  EXPECT_LT(columns, doc->Lists[kKunde].Layout.GetShown());
 
   ShowView(40);
   view->viewport()->repaint();
@@ -327,13 +327,13 @@ TEST_F(CPelkViewTest, OnlyTheRowsInSightAreFormatted) {
 
 TEST_F(CPelkViewTest, RowsArePaintedInTheColoursOfTheirMarking) {
   SetCustomers(10);
-  doc->Layouts[kKunde].SetShown(2);  // room right of the last column
-  doc->CurRow[kKunde] = 2;
-  doc->RangeEnd[kKunde] = 4;
+  doc->Lists[kKunde].Layout.SetShown(2);  // room right of the last column
+  doc->Lists[kKunde].CurRow = 2;
+  doc->Lists[kKunde].RangeEnd = 4;
   ShowView(16);
   const QImage image = Grab();
   const int rowHeight = view->GetRowHeight();
-  const int x = view->GetRowNumberWidth() + doc->Layouts[kKunde].GetTotalWidth() + 20;
+  const int x = view->GetRowNumberWidth() + doc->Lists[kKunde].Layout.GetTotalWidth() + 20;
   const auto at = [&](int row) {
     return image.pixelColor(x, (row + CPelkView::kHeaderRows) * rowHeight + rowHeight / 2);
   };
@@ -376,7 +376,7 @@ TEST_F(CPelkViewTest, AnEmptyListShowsThePictureAndIgnoresInput) {
     EXPECT_EQ(Cur(), -1);
     EXPECT_EQ(End(), -1);
   }
-  const int border = doc->Layouts[kKunde].GetRight(0) + view->GetRowNumberWidth();
+  const int border = doc->Lists[kKunde].Layout.GetRight(0) + view->GetRowNumberWidth();
   EXPECT_EQ(view->UpdateCursor(QPoint(border, view->GetRowHeight())), -1);
 }
 
@@ -385,7 +385,7 @@ TEST_F(CPelkViewTest, TheDocumentsUpdateScrollsToTheCurrentRowAndTheFirstColumn)
   ShowView(20);
   view->horizontalScrollBar()->setValue(3);
   ASSERT_EQ(view->GetFirstColumn(), 3);
-  doc->CurRow[kKunde] = doc->RangeEnd[kKunde] = 60;
+  doc->Lists[kKunde].CurRow = doc->Lists[kKunde].RangeEnd = 60;
 
   doc->UpdateViews(true, false);
   EXPECT_EQ(view->GetFirstRow(), 60 - 20 + 2);

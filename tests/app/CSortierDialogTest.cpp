@@ -36,17 +36,17 @@ TEST_F(CSortierDialogTest, ShowsTheListsKeysAndOkSortsTheListAgain) {
     Button(d, 1)->click();
   });
   ASSERT_TRUE(CSortierDialog::Run(doc, nullptr));
-  EXPECT_EQ(doc.SortKeys[kKunde], CSortKeys(12, 4, 0, -1, 1, 1));
+  EXPECT_EQ(doc.Lists[kKunde].SortKeys, CSortKeys(12, 4, 0, -1, 1, 1));
   EXPECT_EQ(doc.ListMode, CPelkDoc::kModeSearch);
   EXPECT_TRUE(Writes().empty());  // only "Neuer Standard" stores the keys
 
-  const CSortKeys before = doc.SortKeys[kKunde];
+  const CSortKeys before = doc.Lists[kKunde].SortKeys;
   WhenOpen<CSortierDialog>([](CSortierDialog* d) {
     Key(d, 0)->setCurrentIndex(3);
     Button(d, 2)->click();
   });
   EXPECT_FALSE(CSortierDialog::Run(doc, nullptr));
-  EXPECT_EQ(doc.SortKeys[kKunde], before);
+  EXPECT_EQ(doc.Lists[kKunde].SortKeys, before);
 }
 
 TEST_F(CSortierDialogTest, DirectionsAndButtonsFollowTheKeys) {
@@ -92,19 +92,26 @@ TEST_F(CSortierDialogTest, ChoosingAndClearingKeysSwitchesTheButtons) {
   });
 }
 
+// The new default is stored by the sort command, also when the dialog is
+// cancelled afterwards; the list keeps its keys then.
 TEST_F(CSortierDialogTest, NewDefaultStoresTheKeysAfterTheQuestion) {
-  CSortierDialog dialog(CSortKeys(1, 0, 0, 1, 1, 1), kProdukt);
-  RunWith(dialog, [&](CSortierDialog* d) {
+  CPelkDoc& doc = Doc();
+  doc.ShowList(kProdukt, CPelkDoc::kModeAll, false);
+  ASSERT_EQ(doc.Lists[kProdukt].SortKeys, CSortKeys(1, 0, 0, 1, 1, 1));
+  WhenOpen<CSortierDialog>([&](CSortierDialog* d) {
     Key(d, 1)->setCurrentIndex(3);
     Down(d, 1)->setChecked(true);
     platform.prompts.Script(PromptAnswer::No);
     Button(d, 1495)->click();
-    EXPECT_TRUE(Writes().empty());
     EXPECT_TRUE(d->isVisible());
     platform.prompts.Script(PromptAnswer::Yes);
     Button(d, 1495)->click();
     EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(Writes().empty());
+    Button(d, 2)->click();
   });
+  EXPECT_FALSE(CSortierDialog::Run(doc, nullptr));
+  EXPECT_EQ(doc.Lists[kProdukt].SortKeys, CSortKeys(1, 0, 0, 1, 1, 1));
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
   const auto& box = platform.prompts.Boxes()[0];
   EXPECT_EQ(box.text, CStr("Sollen die aktuellen Einstellungen als Standard für die Sortierung\n"

@@ -245,7 +245,7 @@ TEST_F(CSpaltenLayoutDialogTest, NewDefaultStoresTheListsLayoutAfterTheQuestion)
     EXPECT_TRUE(Writes().empty());
     platform.prompts.Script(PromptAnswer::Yes);
     Button(d, 1495)->click();
-    EXPECT_EQ(doc.Layouts[kGebListe], CColumnLayout(kGebListe));  // not before Ok
+    EXPECT_EQ(doc.Lists[kGebListe].Layout, CColumnLayout(kGebListe));  // not before Ok
     Button(d, 1)->click();
   });
   ASSERT_TRUE(Dialog::Run(doc, nullptr));
@@ -258,7 +258,7 @@ TEST_F(CSpaltenLayoutDialogTest, NewDefaultStoresTheListsLayoutAfterTheQuestion)
   CColumnLayout stored;
   stored.LoadFromProfile("SpLay", kGebListe);
   EXPECT_EQ(stored, built);
-  EXPECT_EQ(doc.Layouts[kGebListe], built);
+  EXPECT_EQ(doc.Lists[kGebListe].Layout, built);
   EXPECT_EQ(built.GetFieldId(7), 9);
   EXPECT_EQ(repaints, (std::vector<std::pair<bool, bool>>{{false, true}}));
 }

@@ -39,7 +39,7 @@ TEST_F(CSuchDialogTest, OkHandsBackTheSearchShowsItAndKeepsIt) {
     Button(d, 1)->click();
   });
   ASSERT_TRUE(CSuchDialog::Run(doc, nullptr));
-  const CSuchParam& params = doc.SuchParams[kKunde];
+  const CSuchParam& params = doc.Lists[kKunde].SuchParam;
   EXPECT_EQ(params.GetText(), CStr("Müller"));
   EXPECT_EQ(params.GetFieldMask(), Bit(1) | Bit(4));
   EXPECT_TRUE(params.IsExact());
@@ -61,7 +61,7 @@ TEST_F(CSuchDialogTest, OkHandsBackTheSearchShowsItAndKeepsIt) {
   });
   profile.writes.clear();
   EXPECT_FALSE(CSuchDialog::Run(doc, nullptr));
-  EXPECT_EQ(doc.SuchParams[kKunde].GetText(), CStr("Müller"));
+  EXPECT_EQ(doc.Lists[kKunde].SuchParam.GetText(), CStr("Müller"));
   EXPECT_TRUE(Writes().empty());
 }
 

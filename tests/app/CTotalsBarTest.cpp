@@ -25,7 +25,7 @@ class CTotalsBarTest : public AppTestBase {
       sales[i].SetEinheiten(units[i]);
       sales[i].SetGesamtBetrag(10 * units[i]);
     }
-    doc.RowCount[kUmsatz] = 3;
+    doc.Lists[kUmsatz].RowCount = 3;
     window.addToolBar(Qt::BottomToolBarArea, bar);
     window.show();
   }
@@ -33,9 +33,9 @@ class CTotalsBarTest : public AppTestBase {
   // Shows the kind with the rows cur..end marked, as the list engine does.
   void ShowMarked(int kind, int cur, int end) {
     doc.ListKind = kind;
-    doc.CurRow[kind] = cur;
-    doc.RangeEnd[kind] = end;
-    doc.Totals.Update();
+    doc.Lists[kind].CurRow = cur;
+    doc.Lists[kind].RangeEnd = end;
+    doc.UpdateTotals();
     doc.UpdateViews(false, false);
   }
 

@@ -31,7 +31,7 @@
 #include "app/CPelkDoc.h"
 #include "app/CPelkFrame.h"
 #include "app/CPrinterSetupDialog.h"
-#include "app/CommandState.h"
+#include "lists/CommandState.h"
 #include "lists/CommandTable.h"
 #include "database/DatabaseExport.h"
 #include "database/DatabaseFlags.h"
@@ -56,9 +56,6 @@ const std::set<int> kEntryCommands = {
     kDemowaren, kRechnung1, kRechnung2, kRechnung3, kRechnung4, kRechnung5, kRechnung6, kRechnung7,
     kRechnung8, kZielplanung, kZielverfolgung, kPlanungsgrafik, kRechnungslayout,
     kPerformanceIndikatoren, kProGrpAnalyse, kDatenbankStatistik};
-
-const std::set<int> kInvoices = {kRechnung1, kRechnung2, kRechnung3, kRechnung4,
-                                 kRechnung5, kRechnung6, kRechnung7, kRechnung8};
 
 // Fills every entry of the document with one that notes its call, with the
 // arguments that tell the calls apart.
@@ -107,20 +104,6 @@ void FillEntries(CPelkDoc& doc, std::vector<std::string>& calls) {
   e.OnMeldefunktionen = plain("OnMeldefunktionen");
 }
 
-std::set<int> Union(std::initializer_list<std::set<int>> sets) {
-  std::set<int> all;
-  for (const auto& s : sets) all.insert(s.begin(), s.end());
-  return all;
-}
-
-// What fails on any list with rows but without a current row, other than the
-// sales and target-plan lists.
-const std::set<int> kNoCurrentRow =
-    Union({{kKopieren, kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik}, kInvoices});
-// What fails on a list without rows besides.
-const std::set<int> kNoRows =
-    Union({kNoCurrentRow, {kTextdatei, kDrucken, kSeitenansicht, kSortieren}});
-
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -161,7 +144,7 @@ class DocumentCommandsTest : public AppTestBase {
 
   void ShowWithCurrentRow(int kind, int row) {
     doc->ShowList(kind, CPelkDoc::kModeAll, false);
-    doc->SetListState(kind, {doc->RowCount[kind], row, row});
+    doc->SetListState(kind, {doc->Lists[kind].RowCount, row, row});
   }
 
   std::unique_ptr<CPelkDoc> doc;
@@ -170,140 +153,6 @@ class DocumentCommandsTest : public AppTestBase {
 
 // ---------------------------------------------------------------------------
 // Enable rules
-
-TEST_F(DocumentCommandsTest, EveryCommandFollowsItsRuleForEachDocumentState) {
-  struct Case {
-    const char* state;
-    std::function<void(CPelkDoc&)> setUp;
-    std::set<int> failing;  // the commands whose rule does not hold; every other one holds
-  };
-  const auto emptyAll = [](CPelkDoc& d) {
-    d.Databases.ForEachSlot([](auto& slot) { slot.Clear(); });
-  };
-  const Case cases[] = {
-      {"empty databases",
-       [&](CPelkDoc& d) {
-         emptyAll(d);
-         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
-       },
-       Union({kNoRows,
-              {kSuchen, kExtrahieren, kKundenkartei, kKundenanalyse, kTerminservicekarte,
-               kNeuesProdukt, kProduktkartei, kGruppenkartei, kNeuerUmsatz, kUmsatzkartei,
-               kDemowaren, kZielverfolgung, kProGrpAnalyse}})},
-      {"customer list without a current row", [](CPelkDoc&) {}, kNoCurrentRow},
-      {"one-row search result with a current row",
-       [](CPelkDoc& d) {
-         d.SuchParams[kKunde].SetText(CStr("Huber"));
-         d.SuchParams[kKunde].SetFieldMask(std::uint64_t{1} << 5);
-         d.ShowList(kKunde, CPelkDoc::kModeSearch, false);
-         d.SetListState(kKunde, {1, 0, 0});
-       },
-       {kSortieren, kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik, kRechnung1, kRechnung2,
-        kRechnung3, kRechnung4, kRechnung5, kRechnung6, kRechnung7, kRechnung8}},
-      {"empty search result while the filtered list has rows",
-       [](CPelkDoc& d) {
-         d.SuchParams[kKunde].SetText(CStr("Niemand"));
-         d.SuchParams[kKunde].SetFieldMask(std::uint64_t{1} << 5);
-         d.ShowList(kKunde, CPelkDoc::kModeSearch, false);
-       },
-       kNoRows},
-      {"data filter hiding every customer",
-       [](CPelkDoc& d) {
-         d.Databases.DatFilter.SetKunFilter(16);
-         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
-       },
-       Union({kNoRows,
-              {kSuchen, kExtrahieren, kKundenkartei, kKundenanalyse, kTerminservicekarte,
-               kNeuerUmsatz, kUmsatzkartei}})},
-      {"sales list with a current row",
-       [this](CPelkDoc&) { ShowWithCurrentRow(kUmsatz, 1); },
-       {kTopKundenliste, kPlanungsgrafik}},
-      {"sales list without a current row",
-       [](CPelkDoc& d) { d.ShowList(kUmsatz, CPelkDoc::kModeAll, false); }, kNoCurrentRow},
-      {"product list, current product with customers",
-       [this](CPelkDoc& d) {
-         ShowWithCurrentRow(kProdukt, 2);
-         d.Rows.Get<kProdukt>()[2].SetKundenBzr1(1);
-       },
-       Union({kInvoices, {kUmsatzFortsetzen, kPlanungsgrafik}})},
-      {"product list, current product without customers",
-       [this](CPelkDoc& d) {
-         ShowWithCurrentRow(kProdukt, 2);
-         d.Rows.Get<kProdukt>()[2].SetKundenBzr1(0);
-       },
-       Union({kInvoices, {kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik}})},
-      {"group list, current group with customers",
-       [this](CPelkDoc& d) {
-         ShowWithCurrentRow(kGruppe, 0);
-         d.Rows.Get<kGruppe>()[0].SetKundenBzr1(3);
-       },
-       Union({kInvoices, {kUmsatzFortsetzen, kPlanungsgrafik}})},
-      {"group list, current group without customers",
-       [this](CPelkDoc& d) {
-         ShowWithCurrentRow(kGruppe, 0);
-         d.Rows.Get<kGruppe>()[0].SetKundenBzr1(0);
-       },
-       Union({kInvoices, {kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik}})},
-      {"target-plan list with a current row",
-       [this](CPelkDoc&) { ShowWithCurrentRow(kZielPlan, 0); },
-       Union({kInvoices, {kTopKundenliste, kUmsatzFortsetzen}})},
-      {"no target plan is the current one",
-       [](CPelkDoc& d) {
-         for (int i = 0; i < d.Databases.ZielPlaene.GetCount(); ++i) {
-           d.Databases.ZielPlaene.At(i).SetStatus(CZielPlan::kFuture);
-         }
-         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
-       },
-       Union({kNoCurrentRow, {kZielverfolgung}})},
-      {"no product group",
-       [](CPelkDoc& d) {
-         d.Databases.Gruppen.Clear();
-         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
-       },
-       Union({kNoCurrentRow, {kNeuesProdukt, kGruppenkartei, kProGrpAnalyse}})},
-      {"one product group",
-       [](CPelkDoc& d) {
-         d.Databases.Gruppen.RemoveAt(1, 2);
-         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
-       },
-       Union({kNoCurrentRow, {kProGrpAnalyse}})},
-      {"no product although customers exist",
-       [](CPelkDoc& d) {
-         d.Databases.Produkte.Clear();
-         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
-       },
-       Union({kNoCurrentRow, {kProduktkartei, kNeuerUmsatz, kDemowaren}})},
-      {"89999 customers",
-       [](CPelkDoc& d) {
-         d.Databases.Kunden.Adopt(std::vector<CKunde>(89999, d.Databases.Kunden.At(0)), 89999);
-         d.ShowList(kGruppe, CPelkDoc::kModeAll, false);
-       },
-       kNoCurrentRow},
-      {"90000 customers",
-       [](CPelkDoc& d) {
-         d.Databases.Kunden.Adopt(std::vector<CKunde>(90000, d.Databases.Kunden.At(0)), 90000);
-         d.ShowList(kGruppe, CPelkDoc::kModeAll, false);
-       },
-       Union({kNoCurrentRow, {kNeuerKunde, kKundenImport}})},
-      {"9999 product groups",
-       [](CPelkDoc& d) {
-         d.Databases.Gruppen.Adopt(std::vector<CGruppe>(9999, d.Databases.Gruppen.At(0)), 9999);
-         d.ShowList(kKunde, CPelkDoc::kModeAll, false);
-       },
-       Union({kNoCurrentRow, {kNeueGruppe}})},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.state);
-    doc->DiscardAtExit();
-    doc = std::make_unique<CPelkDoc>();
-    list_sample::Fill(doc->Databases);
-    doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
-    c.setUp(*doc);
-    for (const CommandInfo& command : CommandTable::Commands()) {
-      EXPECT_EQ(CommandRuleHolds(command.id, *doc), c.failing.count(command.id) == 0) << command.id;
-    }
-  }
-}
 
 TEST_F(DocumentCommandsTest, TheReminderCommandWaitsUntilItsWindowIsGone) {
   EXPECT_TRUE(CommandRuleHolds(kMeldefunktionen, *doc));
@@ -314,31 +163,6 @@ TEST_F(DocumentCommandsTest, TheReminderCommandWaitsUntilItsWindowIsGone) {
   EXPECT_FALSE(CommandRuleHolds(kMeldefunktionen, *doc));  // closed but not yet deleted
   window.reset();
   EXPECT_TRUE(CommandRuleHolds(kMeldefunktionen, *doc));
-}
-
-TEST_F(DocumentCommandsTest, MarksFollowTheChildrenModeAndTheStartOptions) {
-  doc->ShowList(kProdukt, CPelkDoc::kModeAll, false);  // another list than the children's
-  for (int mode = 0; mode < 3; ++mode) {
-    SCOPED_TRACE(mode);
-    doc->Databases.DatFilter.SetKinderModus(mode);
-    const FrameState state = ComputeFrameState(doc.get(), {}, [](int) { return true; });
-    for (int id : {kKinderOhneNr, kKinderMitNr, kAlleKinder}) {
-      EXPECT_EQ(state.Command(id).checked, id - kKinderOhneNr == mode) << id;
-      EXPECT_TRUE(state.Command(id).enabled) << id;
-    }
-  }
-  const struct {
-    bool bkup, meld, ziel;
-  } options[] = {{true, false, false}, {false, true, true}, {false, false, false}};
-  for (const auto& o : options) {
-    doc->AutoBkup = o.bkup;
-    doc->AutoMeld = o.meld;
-    doc->AutoZiel = o.ziel;
-    const FrameState state = ComputeFrameState(doc.get(), {}, [](int) { return true; });
-    EXPECT_EQ(state.Command(kAutoBkup).checked, o.bkup);
-    EXPECT_EQ(state.Command(kAutoMeld).checked, o.meld);
-    EXPECT_EQ(state.Command(kAutoZiel).checked, o.ziel);
-  }
 }
 
 // A command is enabled when it has a handler and its rule holds; a feature
@@ -375,7 +199,7 @@ TEST_F(DocumentCommandsTest, CommandsNeedAHandlerTheirEntryAndTheirRule) {
   EXPECT_FALSE(Action(kSortieren)->isEnabled());
   for (int id : kRegisteredElsewhere) frame->SetCommandHandler(id, [] {});
   for (int id : kRegisteredElsewhere) EXPECT_TRUE(Action(id)->isEnabled()) << id;
-  doc->SetListState(kUmsatz, {doc->RowCount[kUmsatz], -1, -1});
+  doc->SetListState(kUmsatz, {doc->Lists[kUmsatz].RowCount, -1, -1});
   frame->UpdateFrameState();
   EXPECT_FALSE(Action(kKopieren)->isEnabled());
   EXPECT_TRUE(Action(kDrucken)->isEnabled());
@@ -482,16 +306,16 @@ TEST_F(DocumentCommandsTest, ListCommandsShowTheirListWithAllRows) {
       {kGruppenliste, kGruppe}, {kUmsatzliste, kUmsatz},        {kZielplanliste, kZielPlan}};
   for (const auto& list : lists) {
     SCOPED_TRACE(list.id);
-    doc->SuchParams[list.kind].SetText(CStr("kein Treffer"));
-    doc->SuchParams[list.kind].SetFieldMask(~std::uint64_t{0});
+    doc->Lists[list.kind].SuchParam.SetText(CStr("kein Treffer"));
+    doc->Lists[list.kind].SuchParam.SetFieldMask(~std::uint64_t{0});
     doc->ShowList(list.kind, CPelkDoc::kModeSearch, false);
-    ASSERT_EQ(doc->RowCount[list.kind], 0);
+    ASSERT_EQ(doc->Lists[list.kind].RowCount, 0);
     doc->ShowList(list.kind == kKunde ? kProdukt : kKunde, CPelkDoc::kModeAll, false);
     Trigger(list.id);
     EXPECT_EQ(doc->ListKind, list.kind);
     EXPECT_EQ(doc->ListMode, CPelkDoc::kModeAll);
-    EXPECT_EQ(doc->RowCount[list.kind], doc->Databases.GetListCount(list.kind));
-    EXPECT_GT(doc->RowCount[list.kind], 0);
+    EXPECT_EQ(doc->Lists[list.kind].RowCount, doc->Databases.GetListCount(list.kind));
+    EXPECT_GT(doc->Lists[list.kind].RowCount, 0);
   }
   EXPECT_TRUE(profile.writes.empty());
 }
@@ -518,7 +342,7 @@ TEST_F(DocumentCommandsTest, ChildrenCommandsSetTheModeInMemoryAndShowTheChildre
     Trigger(v.id);
     EXPECT_EQ(doc->Databases.DatFilter.GetKinderModus(), v.mode);
     EXPECT_EQ(doc->ListKind, kKinder);
-    EXPECT_EQ(doc->RowCount[kKinder], v.rows);
+    EXPECT_EQ(doc->Lists[kKinder].RowCount, v.rows);
     for (int id : {kKinderOhneNr, kKinderMitNr, kAlleKinder})
       EXPECT_EQ(Action(id)->isChecked(), id == v.id) << id;
   }
@@ -548,7 +372,10 @@ TEST_F(DocumentCommandsTest, SaveAllWritesEveryDatabaseAndLeavesTheList) {
   MakeSaveable();
   MakeFrame();
   const ListState before = doc->GetListState(kKunde);
+  int rebuilds = 0;
+  doc->AddViewListener([&rebuilds](bool, bool) { ++rebuilds; });
   Trigger(kSaveAll);
+  EXPECT_EQ(rebuilds, 0);
   EXPECT_TRUE(platform.prompts.Boxes().empty());
   EXPECT_EQ(doc->GetListState(kKunde), before);
   CDatabaseSet disk;
@@ -791,9 +618,12 @@ TEST_F(TransferCommandsTest, ImportReplacesTheDatabasesAndShowsTheCustomerListAf
   ASSERT_TRUE(database_backup::ExportDatabases(doc->Databases, container));
   EmptyTheDatabases();
   MakeFrame();
+  int rebuilds = 0;
+  doc->AddViewListener([&rebuilds](bool, bool) { ++rebuilds; });
   std::vector<FileDialogAnswer> answers{Choosing(container)};
   AnswerFileDialogs(answers);
   Trigger(kImport);
+  EXPECT_EQ(rebuilds, 1);  // once, however many notices the import raised
   EXPECT_EQ(answers[0].title, QStringLiteral("Datenbanken importieren ..."));
   EXPECT_EQ(answers[0].folder, backupFolder);
   EXPECT_FALSE(answers[0].save);

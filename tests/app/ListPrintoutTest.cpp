@@ -180,8 +180,8 @@ TEST_F(ListPrintoutTest, PagesRunThroughTheRowsOfEachColumnPage) {
     EXPECT_TRUE(counted);
   }
   // The document's own layout is never scaled.
-  EXPECT_EQ(doc->Layouts[kKunde].GetWidth(0), 400);
-  EXPECT_EQ(doc->Layouts[kKunde].GetPrintPage(0), 0);
+  EXPECT_EQ(doc->Lists[kKunde].Layout.GetWidth(0), 400);
+  EXPECT_EQ(doc->Lists[kKunde].Layout.GetPrintPage(0), 0);
 }
 
 // With the selection option only the marked rows print, under their own
@@ -256,7 +256,7 @@ TEST_F(ListPrintoutTest, ThePeriodLineComesWithCustomersProductsAndGroups) {
                         {kTermin, "Terminliste", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc->Layouts[c.kind].SetDefault(c.kind);
+    doc->Lists[c.kind].Layout.SetDefault(c.kind);
     doc->ShowList(c.kind, CPelkDoc::kModeAll, false);
     CRecordingSurface surface;
     const CListPrintout printout = Printed(surface);
@@ -373,7 +373,7 @@ TEST_F(ListPdfTest, PrintsTheListOnA4WithHeadersAndTexts) {
   const int rows = 2 * RowsPerPage() + 1;
   AddCustomers(rows - 4);
   doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
-  ASSERT_EQ(doc->RowCount[kKunde], rows);
+  ASSERT_EQ(doc->Lists[kKunde].RowCount, rows);
 
   ASSERT_TRUE(PrintList(*doc, nullptr, false));
   EXPECT_EQ(dialogs_, 1);

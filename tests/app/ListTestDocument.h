@@ -41,7 +41,7 @@ class ListTestDocument : public AppTestBase {
 
   // Shows the list with exactly these columns.
   void Show(int kind, std::initializer_list<ShownColumn> columns) {
-    CColumnLayout& layout = doc->Layouts[kind];
+    CColumnLayout& layout = doc->Lists[kind].Layout;
     layout.SetDefault(kind);
     int slot = 0;
     for (const ShownColumn& column : columns) {
@@ -52,8 +52,8 @@ class ListTestDocument : public AppTestBase {
   }
 
   void Mark(int first, int last) {
-    doc->CurRow[doc->ListKind] = first;
-    doc->RangeEnd[doc->ListKind] = last;
+    doc->Lists[doc->ListKind].CurRow = first;
+    doc->Lists[doc->ListKind].RangeEnd = last;
   }
 
   std::unique_ptr<CPelkDoc> doc;

@@ -11,8 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "lists/CListRows.h"
-#include "CPelkDoc.h"
+#include "CListRows.h"
 #include "database/CDatabaseSet.h"
 #include "database/DerivedValues.h"
 #include "platform/Platform.h"
@@ -114,7 +113,7 @@ const PageTables& Tables() {
   return tables;
 }
 
-bool IsKind(int kind) { return kind >= 0 && kind < kRecordTypeCount; }
+using record_kinds::IsKind;
 bool IsSlot(int slot) { return slot >= 0 && slot < CListTotals::kValueCount; }
 
 // ---- the marked rows
@@ -277,6 +276,13 @@ void Sum(CZielPlan& s, std::span<const CZielPlan> rows, const CDatabaseSet&) {
   s.UpdateDifferences();
 }
 
+// Whether the rows of a kind are added up; birthdays, children and vacations
+// have no sums.
+template <int Kind>
+constexpr bool HasSums = requires(record_kinds::RowOf<Kind>& sums,
+                                  std::span<const record_kinds::RowOf<Kind>> rows,
+                                  const CDatabaseSet& db) { Sum(sums, rows, db); };
+
 // Resets the sum record to a default record and adds up the marked rows.
 template <int Kind, typename R>
 void SumMarked(R& sums, const CListRows& rows, MarkedRows marked, const CDatabaseSet& db) {
@@ -341,14 +347,6 @@ const CStr& CListTotals::GetValue(int slot) const {
 
 // ---- update
 
-void CListTotals::Update() {
-  if (!document_) return;
-  const CPelkDoc& doc = *document_;
-  const int kind = doc.ListKind;
-  if (!IsKind(kind)) return;
-  Update({kind, doc.RowCount[kind], doc.CurRow[kind], doc.RangeEnd[kind]}, doc.Rows, doc.Databases);
-}
-
 void CListTotals::Update(const ListState& list, const CListRows& rows,
                          const CDatabaseSet& databases) {
   if (!IsKind(list.kind)) return;
@@ -368,53 +366,20 @@ void CListTotals::Update(const ListState& list, const CListRows& rows,
 void CListTotals::ComputeSums(int kind, int first, int count, const CListRows& rows,
                               const CDatabaseSet& databases) {
   const MarkedRows marked{first, count};
-  switch (kind) {
-    case kKunde:
-      SumMarked<kKunde>(kundeSums_, rows, marked, databases);
-      break;
-    case kProdukt:
-      SumMarked<kProdukt>(produktSums_, rows, marked, databases);
-      break;
-    case kUmsatz:
-      SumMarked<kUmsatz>(umsatzSums_, rows, marked, databases);
-      break;
-    case kGruppe:
-      SumMarked<kGruppe>(gruppeSums_, rows, marked, databases);
-      break;
-    case kKaufListe:
-      SumMarked<kKaufListe>(kaufListeSums_, rows, marked, databases);
-      break;
-    case kTermin:
-      SumMarked<kTermin>(terminSums_, rows, marked, databases);
-      break;
-    case kZielPlan:
-      SumMarked<kZielPlan>(zielPlanSums_, rows, marked, databases);
-      break;
-    default:
-      break;  // birthdays, children and vacations have no sums
-  }
+  record_kinds::Visit(kind, [&](auto k) {
+    if constexpr (HasSums<k.value>) {
+      SumMarked<k.value>(std::get<k.value>(sums_), rows, marked, databases);
+    }
+  });
 }
 
 CStr CListTotals::SumText(int kind, int field) const {
-  if (field == 0) return CStr();
-  switch (kind) {
-    case kKunde:
-      return kundeSums_.GetFieldText(field);
-    case kProdukt:
-      return produktSums_.GetFieldText(field);
-    case kUmsatz:
-      return umsatzSums_.GetFieldText(field);
-    case kGruppe:
-      return gruppeSums_.GetFieldText(field);
-    case kKaufListe:
-      return kaufListeSums_.GetFieldText(field);
-    case kTermin:
-      return terminSums_.GetFieldText(field);
-    case kZielPlan:
-      return zielPlanSums_.GetFieldText(field);
-    default:
-      return CStr();
-  }
+  CStr text;
+  if (field == 0) return text;
+  record_kinds::Visit(kind, [&](auto k) {
+    if constexpr (HasSums<k.value>) text = std::get<k.value>(sums_).GetFieldText(field);
+  });
+  return text;
 }
 
 void CListTotals::ChangePage(int step) {

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "AppTestFolder.h"
 #include "ListSampleData.h"
 #include "lists/CColumnLayout.h"
-#include "app/CPelkDoc.h"
+#include "lists/CListDocument.h"
 #include "lists/ListEngine.h"
+#include "platform/TestPlatform.h"
 
 namespace {
 
@@ -233,14 +233,14 @@ TEST(ListEngineTest, RegisterTabsShowTheKindsInTheirOwnOrder) {
 
 // ---- the document's lists
 
-// Today is 10 March 2009; the document starts on an empty program folder and
-// then gets the sample data in memory.
-class ListEngineDocTest : public AppTestBase {
+// Today is 10 March 2009; the document starts without data and then gets the
+// sample data in memory.
+class ListEngineDocTest : public ::testing::Test {
  protected:
   ListEngineDocTest() {
     platform.clock.Set({2009, 3, 10, 12, 0, 0});
-    profile.WriteInt("Setting", "AutoBkup", 0);
-    doc = std::make_unique<CPelkDoc>();
+    doc = std::make_unique<CListDocument>();
+    doc->ShowList(kKunde, CListDocument::kModeAll, false);
     list_sample::Fill(doc->Databases);
     doc->AddViewListener([this](bool selectRow, bool resetHorizontal) {
       updates.emplace_back(selectRow, resetHorizontal);
@@ -250,42 +250,43 @@ class ListEngineDocTest : public AppTestBase {
   std::vector<int> KundenNummern() const {
     std::vector<int> numbers;
     const auto& rows = doc->Rows.Get<kKunde>();
-    for (int i = 0; i < doc->RowCount[kKunde]; ++i) numbers.push_back(rows[i].GetKundenNr());
+    for (int i = 0; i < doc->Lists[kKunde].RowCount; ++i) numbers.push_back(rows[i].GetKundenNr());
     return numbers;
   }
   std::vector<std::string> Bestellnummern() const {
     std::vector<std::string> numbers;
     const auto& rows = doc->Rows.Get<kProdukt>();
-    for (int i = 0; i < doc->RowCount[kProdukt]; ++i)
+    for (int i = 0; i < doc->Lists[kProdukt].RowCount; ++i)
       numbers.push_back(rows[i].GetBestellNr().ToUtf8());
     return numbers;
   }
   ListState State(int kind) const { return doc->GetListState(kind); }
 
-  std::unique_ptr<CPelkDoc> doc;
+  TestPlatform platform;
+  std::unique_ptr<CListDocument> doc;
   std::vector<std::pair<bool, bool>> updates;
 };
 
 // The customer list by last name, first name and number: Huber 10002,
 // Müller 10001, müller 10003, Radove 10000.
 TEST_F(ListEngineDocTest, ShowListFetchesSortsAndTellsTheViews) {
-  doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  doc->ShowList(kKunde, CListDocument::kModeAll, false);
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10002, 10001, 10003, 10000}));
-  doc->ShowList(kProdukt, CPelkDoc::kModeAll, false);
-  doc->ShowList(kProdukt, CPelkDoc::kModeAll, true);
+  doc->ShowList(kProdukt, CListDocument::kModeAll, false);
+  doc->ShowList(kProdukt, CListDocument::kModeAll, true);
   doc->ShowList(kProdukt, 7, false);                // an unknown mode shows all rows
-  doc->ShowList(12, CPelkDoc::kModeSearch, false);  // an unknown kind changes nothing
+  doc->ShowList(12, CListDocument::kModeSearch, false);  // an unknown kind changes nothing
   EXPECT_EQ(doc->ListKind, kProdukt);
-  EXPECT_EQ(doc->ListMode, CPelkDoc::kModeAll);
+  EXPECT_EQ(doc->ListMode, CListDocument::kModeAll);
   EXPECT_EQ(Bestellnummern(), (std::vector<std::string>{"A-1", "B-2", "C-3"}));
   EXPECT_EQ(updates, (std::vector<std::pair<bool, bool>>{
                          {true, false}, {true, true}, {true, false}, {true, false}}));
 }
 
 TEST_F(ListEngineDocTest, SearchAndExtractionRunAgainAfterTheDataChanged) {
-  doc->SuchParams[kKunde].SetText(CStr("MÜLLER"));
-  doc->SuchParams[kKunde].SetFieldMask(std::uint64_t{1} << 5);
-  doc->ShowList(kKunde, CPelkDoc::kModeSearch, false);
+  doc->Lists[kKunde].SuchParam.SetText(CStr("MÜLLER"));
+  doc->Lists[kKunde].SuchParam.SetFieldMask(std::uint64_t{1} << 5);
+  doc->ShowList(kKunde, CListDocument::kModeSearch, false);
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10001, 10003}));
   doc->SetListState(kKunde, {2, 1, 1});
   doc->Databases.Kunden.Insert(
@@ -293,12 +294,12 @@ TEST_F(ListEngineDocTest, SearchAndExtractionRunAgainAfterTheDataChanged) {
 
   doc->ShowList(doc->ListKind, doc->ListMode, false);
 
-  EXPECT_EQ(doc->ListMode, CPelkDoc::kModeSearch);
+  EXPECT_EQ(doc->ListMode, CListDocument::kModeSearch);
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10001, 10003, 10004}));
   EXPECT_EQ(State(kKunde), (ListState{3, 1, 1}));
 
-  doc->ExtraktParams[kProdukt].SetCondition(0, 0, 1, kOpGreaterEqual, CStr("B"));
-  doc->ShowList(kProdukt, CPelkDoc::kModeExtract, false);
+  doc->Lists[kProdukt].ExtraktParam.SetCondition(0, 0, 1, kOpGreaterEqual, CStr("B"));
+  doc->ShowList(kProdukt, CListDocument::kModeExtract, false);
   EXPECT_EQ(Bestellnummern(), (std::vector<std::string>{"B-2", "C-3"}));
   CProdukt neu;
   neu.SetBestellNr(CStr("D-4"));
@@ -306,35 +307,35 @@ TEST_F(ListEngineDocTest, SearchAndExtractionRunAgainAfterTheDataChanged) {
   doc->Databases.Produkte.Insert(neu);
   doc->ShowList(doc->ListKind, doc->ListMode, false);
   EXPECT_EQ(Bestellnummern(), (std::vector<std::string>{"B-2", "C-3", "D-4"}));
-  EXPECT_EQ(doc->ListMode, CPelkDoc::kModeExtract);
+  EXPECT_EQ(doc->ListMode, CListDocument::kModeExtract);
 }
 
 TEST_F(ListEngineDocTest, AnEditedCurrentRecordIsNotFoundByItsOldCopy) {
-  doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  doc->ShowList(kKunde, CListDocument::kModeAll, false);
   doc->SetListState(kKunde, {4, 1, 2});  // Müller 10001 .. müller 10003
   const CKunde old = doc->CopyRow<CKunde>(1);
   CKunde changed = old;
   changed.SetOrt(CStr("Salzburg"));
   doc->Databases.ReplaceKunde(old, changed, false);
 
-  doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  doc->ShowList(kKunde, CListDocument::kModeAll, false);
 
   EXPECT_EQ(State(kKunde), (ListState{4, 2, 2}));
   doc->SetListState(kKunde, {4, 1, 1});
   doc->Databases.ReplaceKunde(changed, old, false);
-  doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  doc->ShowList(kKunde, CListDocument::kModeAll, false);
   EXPECT_EQ(State(kKunde), (ListState{4, -1, -1}));
 }
 
 TEST_F(ListEngineDocTest, RemovedRowsStayOutOfAResortAndComeBackWithTheTab) {
-  doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  doc->ShowList(kKunde, CListDocument::kModeAll, false);
   doc->SetListState(kKunde, {4, 0, 1});
   doc->RemoveMarkedRows();
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10003, 10000}));
   EXPECT_EQ(State(kKunde), (ListState{2, 0, 0}));
 
-  doc->SortKeys[kKunde] = CSortKeys(1, 0, 0, -1, 1, 1);
-  doc->ShowList(kKunde, CPelkDoc::kModeAll, true);
+  doc->Lists[kKunde].SortKeys = CSortKeys(1, 0, 0, -1, 1, 1);
+  doc->ShowList(kKunde, CListDocument::kModeAll, true);
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10003, 10000}));
   EXPECT_EQ(State(kKunde), (ListState{2, 0, 0}));
 
@@ -344,15 +345,15 @@ TEST_F(ListEngineDocTest, RemovedRowsStayOutOfAResortAndComeBackWithTheTab) {
 }
 
 TEST_F(ListEngineDocTest, MovingAndTextsWorkOnTheShownList) {
-  doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
+  doc->ShowList(kKunde, CListDocument::kModeAll, false);
   doc->SetListState(kKunde, {4, 0, 1});
   doc->MoveMarkedRows(5);
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10003, 10000, 10002, 10001}));
   EXPECT_EQ(State(kKunde), (ListState{4, 2, 3}));
   EXPECT_EQ(doc->CopyMarkedRows<CKunde>().size(), 2u);
 
-  doc->Layouts[kKunde].SetShown(1);
-  doc->Layouts[kKunde].SetColumn(0, 35, 100, CColumnLayout::kAlignLeft);
+  doc->Lists[kKunde].Layout.SetShown(1);
+  doc->Lists[kKunde].Layout.SetColumn(0, 35, 100, CColumnLayout::kAlignLeft);
   EXPECT_EQ(doc->GetRowText(-1), CStr("Zeile\tBemerkungen/Anknüpfungspunkte\n"));
   EXPECT_EQ(doc->GetRowText(1), CStr("2\terste Zeile| zweite Zeile\n"));
   EXPECT_EQ(doc->GetCellText(1, 1), CStr("10000"));
@@ -360,8 +361,8 @@ TEST_F(ListEngineDocTest, MovingAndTextsWorkOnTheShownList) {
 }
 
 TEST_F(ListEngineDocTest, AnEmptyListHasOnlyItsHeaderAndNothingToMoveOrRemove) {
-  CPelkDoc empty;
-  empty.ShowList(kUrlaub, CPelkDoc::kModeAll, false);
+  CListDocument empty;
+  empty.ShowList(kUrlaub, CListDocument::kModeAll, false);
   EXPECT_EQ(empty.GetListState(kUrlaub), (ListState{0, -1, -1}));
   empty.MoveMarkedRows(0);
   empty.RemoveMarkedRows();

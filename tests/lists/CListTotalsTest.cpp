@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lists/CListRows.h"
-#include "app/CListTotals.h"
+#include "lists/CListTotals.h"
 #include "database/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"

@@ -5,7 +5,7 @@
 
 #include "records/CStr.h"
 
-class CPelkDoc;
+class CListDocument;
 
 // The ids of the status-bar panes, in order after the message pane.
 namespace StatusPane {
@@ -61,16 +61,16 @@ using HandlerCheck = std::function<bool(int commandId)>;
 // before it exists), the bars shown and the handlers there are. It only reads;
 // the frame runs it after every change of the document, when a menu opens
 // and after each command.
-FrameState ComputeFrameState(const CPelkDoc* document, const BarVisibility& bars,
+FrameState ComputeFrameState(const CListDocument* document, const BarVisibility& bars,
                              const HandlerCheck& hasHandler);
 // The state of one command: a command is enabled when it can run and its
 // enable rule holds for the document; the rule also gives its check or radio mark. The counts over
 // whole databases that rules need are taken from the document's cache.
-CommandState ComputeCommand(int id, const CPelkDoc* document, const BarVisibility& bars,
+CommandState ComputeCommand(int id, const CListDocument* document, const BarVisibility& bars,
                             const HandlerCheck& hasHandler);
 // Whether the command's enable rule holds for the document, whether or not
 // the command can run.
-bool CommandRuleHolds(int id, const CPelkDoc& document);
+bool CommandRuleHolds(int id, const CListDocument& document);
 
 // The text of a filter indicator pane (62385 to 62390), and whether that part
 // of the data filter applies to the list kind.

@@ -4,10 +4,11 @@
 #include <array>
 #include <initializer_list>
 
-#include "CPelkDoc.h"
-#include "lists/CommandTable.h"
+#include "CListDocument.h"
+#include "CommandTable.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
+#include "database/RecordKinds.h"
 
 namespace {
 
@@ -61,52 +62,52 @@ bool BarShown(const BarVisibility& bars, int id) {
 // R(k) its current row (-1: none); F(k) the rows list k would have under the
 // data filter (counted once per change of data or filter).
 
-int K(const CPelkDoc& doc) { return doc.ListKind; }
+int K(const CListDocument& doc) { return doc.ListKind; }
 
-bool IsKind(int kind) { return kind >= 0 && kind < kRecordTypeCount; }
+using record_kinds::IsKind;
 
-int N(const CPelkDoc& doc, int kind) { return IsKind(kind) ? doc.RowCount[kind] : 0; }
+int N(const CListDocument& doc, int kind) { return IsKind(kind) ? doc.Lists[kind].RowCount : 0; }
 
-int R(const CPelkDoc& doc, int kind) {
+int R(const CListDocument& doc, int kind) {
   if (!IsKind(kind)) return -1;
-  const int row = doc.CurRow[kind];
-  return row >= 0 && row < doc.RowCount[kind] ? row : -1;
+  const CListState& list = doc.Lists[kind];
+  return list.CurRow >= 0 && list.CurRow < list.RowCount ? list.CurRow : -1;
 }
 
-int F(const CPelkDoc& doc, int kind) { return doc.Counts.ListCount(doc.Databases, kind); }
+int F(const CListDocument& doc, int kind) { return doc.Counts.ListCount(doc.Databases, kind); }
 
 // Capacity rules: whether the database may take one more record.
-bool KundenRoom(const CPelkDoc& d) { return !d.Databases.Kunden.IsFull(); }
-bool ProdukteRoom(const CPelkDoc& d) { return !d.Databases.Produkte.IsFull(); }
-bool UmsaetzeRoom(const CPelkDoc& d) { return !d.Databases.Umsaetze.IsFull(); }
-bool GruppenRoom(const CPelkDoc& d) { return !d.Databases.Gruppen.IsFull(); }
+bool KundenRoom(const CListDocument& d) { return !d.Databases.Kunden.IsFull(); }
+bool ProdukteRoom(const CListDocument& d) { return !d.Databases.Produkte.IsFull(); }
+bool UmsaetzeRoom(const CListDocument& d) { return !d.Databases.Umsaetze.IsFull(); }
+bool GruppenRoom(const CListDocument& d) { return !d.Databases.Gruppen.IsFull(); }
 
-bool HasRows(const CPelkDoc& d) { return N(d, K(d)) > 0; }
-bool HasSeveralRows(const CPelkDoc& d) { return N(d, K(d)) > 1; }
-bool HasCurrentRow(const CPelkDoc& d) { return R(d, K(d)) >= 0; }
-bool HasFilteredRows(const CPelkDoc& d) { return F(d, K(d)) > 0; }
-bool HasCustomers(const CPelkDoc& d) { return F(d, kKunde) > 0; }
-bool HasProducts(const CPelkDoc& d) { return F(d, kProdukt) > 0; }
-bool HasGroups(const CPelkDoc& d) { return F(d, kGruppe) > 0; }
-bool HasSales(const CPelkDoc& d) { return F(d, kUmsatz) > 0; }
-bool OnSalesRow(const CPelkDoc& d) { return K(d) == kUmsatz && R(d, kUmsatz) >= 0; }
-bool OnPlanRow(const CPelkDoc& d) { return K(d) == kZielPlan && R(d, kZielPlan) >= 0; }
-bool NoReminderWindow(const CPelkDoc& d) { return d.MeldDialog.isNull(); }
-bool HasCurrentPlan(const CPelkDoc& d) { return d.Counts.CurrentPlanCount(d.Databases) > 0; }
-bool SeveralGroupsStored(const CPelkDoc& d) { return d.Databases.Gruppen.GetCount() > 1; }
+bool HasRows(const CListDocument& d) { return N(d, K(d)) > 0; }
+bool HasSeveralRows(const CListDocument& d) { return N(d, K(d)) > 1; }
+bool HasCurrentRow(const CListDocument& d) { return R(d, K(d)) >= 0; }
+bool HasFilteredRows(const CListDocument& d) { return F(d, K(d)) > 0; }
+bool HasCustomers(const CListDocument& d) { return F(d, kKunde) > 0; }
+bool HasProducts(const CListDocument& d) { return F(d, kProdukt) > 0; }
+bool HasGroups(const CListDocument& d) { return F(d, kGruppe) > 0; }
+bool HasSales(const CListDocument& d) { return F(d, kUmsatz) > 0; }
+bool OnSalesRow(const CListDocument& d) { return K(d) == kUmsatz && R(d, kUmsatz) >= 0; }
+bool OnPlanRow(const CListDocument& d) { return K(d) == kZielPlan && R(d, kZielPlan) >= 0; }
+bool NoReminderWindow(const CListDocument& d) { return !d.IsReminderWindowOpen(); }
+bool HasCurrentPlan(const CListDocument& d) { return d.Counts.CurrentPlanCount(d.Databases) > 0; }
+bool SeveralGroupsStored(const CListDocument& d) { return d.Databases.Gruppen.GetCount() > 1; }
 
-bool CanAddProduct(const CPelkDoc& d) {
+bool CanAddProduct(const CListDocument& d) {
   return ProdukteRoom(d) && d.Databases.Gruppen.GetCount() >= 1;
 }
-bool CanAddSale(const CPelkDoc& d) {
+bool CanAddSale(const CListDocument& d) {
   return UmsaetzeRoom(d) && HasCustomers(d) && d.Databases.Produkte.GetCount() >= 1;
 }
-bool CanContinueSales(const CPelkDoc& d) { return OnSalesRow(d) && UmsaetzeRoom(d); }
+bool CanContinueSales(const CListDocument& d) { return OnSalesRow(d) && UmsaetzeRoom(d); }
 
 // The current product or product group had customers in the first
 // observation period ("Kundenanzahl BZR1"), when that list is shown with a
 // current row.
-bool CurrentRowHasCustomers(const CPelkDoc& d) {
+bool CurrentRowHasCustomers(const CListDocument& d) {
   const int kind = K(d);
   const int row = R(d, kind);
   const auto customersIn = [row](const auto& rows) {
@@ -118,17 +119,17 @@ bool CurrentRowHasCustomers(const CPelkDoc& d) {
   return false;
 }
 
-bool KinderModus(const CPelkDoc& d, int mode) {
+bool KinderModus(const CListDocument& d, int mode) {
   return d.Databases.DatFilter.GetKinderModus() == mode;
 }
-bool KinderOhneNr(const CPelkDoc& d) { return KinderModus(d, 0); }
-bool KinderMitNr(const CPelkDoc& d) { return KinderModus(d, 1); }
-bool AlleKinder(const CPelkDoc& d) { return KinderModus(d, 2); }
-bool AutoBkupSet(const CPelkDoc& d) { return d.AutoBkup; }
-bool AutoMeldSet(const CPelkDoc& d) { return d.AutoMeld; }
-bool AutoZielSet(const CPelkDoc& d) { return d.AutoZiel; }
+bool KinderOhneNr(const CListDocument& d) { return KinderModus(d, 0); }
+bool KinderMitNr(const CListDocument& d) { return KinderModus(d, 1); }
+bool AlleKinder(const CListDocument& d) { return KinderModus(d, 2); }
+bool AutoBkupSet(const CListDocument& d) { return d.AutoBkup; }
+bool AutoMeldSet(const CListDocument& d) { return d.AutoMeld; }
+bool AutoZielSet(const CListDocument& d) { return d.AutoZiel; }
 
-using Rule = bool (*)(const CPelkDoc&);
+using Rule = bool (*)(const CListDocument&);
 
 struct CommandRule {
   int id;
@@ -199,9 +200,9 @@ const CommandRule* FindRule(int id) {
   return found == kRules.end() ? nullptr : &*found;
 }
 
-void ComputePanes(const CPelkDoc& document, FrameState& state) {
+void ComputePanes(const CListDocument& document, FrameState& state) {
   const int kind = document.ListKind;
-  const bool knownKind = kind >= 0 && kind < kRecordTypeCount;
+  const bool knownKind = IsKind(kind);
   state.panes[StatusPane::kListName].text =
       knownKind ? GlobalConstants::Get().ListNames[static_cast<std::size_t>(kind)] : CStr();
   for (const FilterIndicator& indicator : kFilterIndicators) {
@@ -216,7 +217,7 @@ void ComputePanes(const CPelkDoc& document, FrameState& state) {
 
 }  // namespace
 
-CommandState ComputeCommand(int id, const CPelkDoc* document, const BarVisibility& bars,
+CommandState ComputeCommand(int id, const CListDocument* document, const BarVisibility& bars,
                             const HandlerCheck& hasHandler) {
   CommandState state;
   if (IsBarToggle(id)) {
@@ -237,7 +238,7 @@ CommandState ComputeCommand(int id, const CPelkDoc* document, const BarVisibilit
   return state;
 }
 
-bool CommandRuleHolds(int id, const CPelkDoc& document) {
+bool CommandRuleHolds(int id, const CListDocument& document) {
   const CommandRule* rule = FindRule(id);
   return rule == nullptr || rule->enabled == nullptr || rule->enabled(document);
 }
@@ -254,7 +255,7 @@ const PaneState& FrameState::Pane(int id) const {
   return found == panes.end() ? kNone : found->second;
 }
 
-FrameState ComputeFrameState(const CPelkDoc* document, const BarVisibility& bars,
+FrameState ComputeFrameState(const CListDocument* document, const BarVisibility& bars,
                              const HandlerCheck& hasHandler) {
   FrameState state;
   for (const CommandInfo& command : CommandTable::Commands()) {
@@ -271,6 +272,6 @@ CStr FilterIndicatorText(int paneId) {
 
 bool FilterAppliesToList(int paneId, int kind) {
   const FilterIndicator* indicator = FindIndicator(paneId);
-  if (indicator == nullptr || kind < 0 || kind >= kRecordTypeCount) return false;
+  if (indicator == nullptr || !record_kinds::IsKind(kind)) return false;
   return (indicator->kinds & (1u << kind)) != 0;
 }

@@ -1,21 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
-#include "records/CGruppe.h"
-#include "records/CKaufListe.h"
-#include "records/CKunde.h"
-#include "records/CProdukt.h"
+#include "database/RecordKinds.h"
 #include "records/CStr.h"
-#include "records/CTermin.h"
-#include "records/CUmsatz.h"
-#include "records/CZielPlan.h"
 #include "records/RecordType.h"
 
 class CDatabaseSet;
 class CListRows;
-class CPelkDoc;
 
 // The model of the totals bar: how many rows of the current list are marked,
 // and for the lists with figures worth adding up, the sums over the marked
@@ -45,20 +41,15 @@ class CListTotals {
   // Default sum records, empty texts, every page 0.
   CListTotals() = default;
 
-  void SetDocument(CPelkDoc* document) { document_ = document; }
-  CPelkDoc* GetDocument() const { return document_; }
-
   // Reads the page of each list kind ("Param[0]" .. "Param[9]"); a missing
   // or out-of-range value keeps the current page.
   void LoadSettings(std::string_view section = kSection);
   // Writes the page of each list kind.
   void SaveSettings(std::string_view section = kSection) const;
 
-  // Recomputes the count text and the sums of the document's current list,
-  // then the texts of its page. Nothing without a document.
-  void Update();
-  // The same for a list given by its state, its rows and the database set
-  // (whose sales and observation periods the sums of some kinds read).
+  // Recomputes the count text and the sums of a list given by its state, its
+  // rows and the database set (whose sales and observation periods the sums
+  // of some kinds read), then the texts of its page.
   void Update(const ListState& list, const CListRows& rows, const CDatabaseSet& databases);
   // Moves the page of the list kind of the last update by step (-1, 0, +1),
   // wrapping at both ends, and fills parameter name, labels and values.
@@ -89,31 +80,31 @@ class CListTotals {
   bool IsValueShown(int slot) const { return !GetValue(slot).IsEmpty(); }
 
   // ---- the sum records of the last update of each row type
-  const CKunde& GetKundeSums() const { return kundeSums_; }
-  const CProdukt& GetProduktSums() const { return produktSums_; }
-  const CUmsatz& GetUmsatzSums() const { return umsatzSums_; }
-  const CGruppe& GetGruppeSums() const { return gruppeSums_; }
-  const CKaufListe& GetKaufListeSums() const { return kaufListeSums_; }
-  const CTermin& GetTerminSums() const { return terminSums_; }
-  const CZielPlan& GetZielPlanSums() const { return zielPlanSums_; }
+  const CKunde& GetKundeSums() const { return std::get<kKunde>(sums_); }
+  const CProdukt& GetProduktSums() const { return std::get<kProdukt>(sums_); }
+  const CUmsatz& GetUmsatzSums() const { return std::get<kUmsatz>(sums_); }
+  const CGruppe& GetGruppeSums() const { return std::get<kGruppe>(sums_); }
+  const CKaufListe& GetKaufListeSums() const { return std::get<kKaufListe>(sums_); }
+  const CTermin& GetTerminSums() const { return std::get<kTermin>(sums_); }
+  const CZielPlan& GetZielPlanSums() const { return std::get<kZielPlan>(sums_); }
 
  private:
+  // One sum record of each kind's row type, in kind order; the kinds without
+  // sums keep a default record.
+  template <std::size_t... Kinds>
+  static auto SumRecordsOf(std::index_sequence<Kinds...>)
+      -> std::tuple<record_kinds::RowOf<static_cast<int>(Kinds)>...>;
+  using SumRecords = decltype(SumRecordsOf(std::make_index_sequence<kRecordTypeCount>()));
+
   void ComputeSums(int kind, int first, int count, const CListRows& rows,
                    const CDatabaseSet& databases);
   // The text of a field of the kind's sum record; empty for field 0 and the
   // kinds without sums.
   CStr SumText(int kind, int field) const;
 
-  CPelkDoc* document_ = nullptr;
   int kind_ = kKunde;
   std::array<int, kRecordTypeCount> page_{};
-  CKunde kundeSums_;
-  CProdukt produktSums_;
-  CUmsatz umsatzSums_;
-  CGruppe gruppeSums_;
-  CKaufListe kaufListeSums_;
-  CTermin terminSums_;
-  CZielPlan zielPlanSums_;
+  SumRecords sums_;
   CStr countText_;
   CStr paramName_;
   std::array<CStr, kValueCount> labels_;

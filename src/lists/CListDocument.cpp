@@ -1,0 +1,138 @@
+#include "CListDocument.h"
+
+#include <type_traits>
+
+#include "database/RecordKinds.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "records/RecordTemplates.h"
+
+CListDocument::CListDocument() {
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    Lists[kind].Layout.SetDefault(kind);
+    Lists[kind].SortKeys = DefaultSortKeys(kind);
+  }
+  ResetListState();
+  Databases.AddChangeListener([this](int) { OnDatabasesChanged(); });
+}
+
+void CListDocument::OnDatabasesChanged() {
+  if (openBatches_ > 0) {
+    changedInBatch_ = true;
+  } else {
+    RebuildLists();
+  }
+}
+
+void CListDocument::RebuildLists() { ShowList(ListKind, ListMode, false); }
+
+void CListDocument::ResetListState() {
+  ListKind = kKunde;
+  ListMode = kModeAll;
+  for (CListState& list : Lists) list.SetPosition(ListState{});
+}
+
+void CListDocument::LoadListSettings() {
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) Lists[kind].LoadSettings(kind);
+}
+
+// Any non-zero value counts as set, so that the first toggle always changes it.
+void CListDocument::LoadOptions() {
+  const Profile& profile = Platform::GetProfile();
+  AutoBkup = profile.GetInt(kOptionSection, "AutoBkup", 1) != 0;
+  AutoMeld = profile.GetInt(kOptionSection, "AutoMeld", 0) != 0;
+  AutoZiel = profile.GetInt(kOptionSection, "AutoZiel", 0) != 0;
+}
+
+void CListDocument::WriteOptions() const {
+  Profile& profile = Platform::GetProfile();
+  profile.WriteInt(kOptionSection, "AutoBkup", AutoBkup ? 1 : 0);
+  profile.WriteInt(kOptionSection, "AutoMeld", AutoMeld ? 1 : 0);
+  profile.WriteInt(kOptionSection, "AutoZiel", AutoZiel ? 1 : 0);
+}
+
+void CListDocument::UpdateViews(bool selectRow, bool resetHorizontal) {
+  for (const ViewListener& listener : viewListeners_) listener(selectRow, resetHorizontal);
+}
+
+void CListDocument::AddViewListener(ViewListener listener) {
+  viewListeners_.push_back(std::move(listener));
+}
+
+CSortKeys CListDocument::DefaultSortKeys(int kind) { return record_kinds::DefaultSortKeys(kind); }
+
+void CListDocument::ShowList(int kind, int mode, bool keep) {
+  bool kindChanged = false;
+  if (!keep) {
+    if (!record_kinds::IsKind(kind)) return;
+    kindChanged = kind != ListKind;
+    ListKind = kind;
+    ListMode = mode == kModeSearch || mode == kModeExtract ? mode : kModeAll;
+  }
+  if (!keep) Counts.Invalidate();
+  WhileBusy([&] { BuildList(ListKind, ListMode, keep); });
+  // With keep the totals keep their figures until the view's next click or key.
+  if (!keep) UpdateTotals();
+  UpdateViews(true, kindChanged);
+}
+
+void CListDocument::BuildList(int kind, int mode, bool keep) {
+  CListState& list = Lists[kind];
+  Rows.Visit(kind, [&](auto& rows) {
+    using Row = typename std::decay_t<decltype(rows)>::value_type;
+    const auto fetch = [&] {
+      return list_engine::FetchRows<Row>(Databases, mode, list.SuchParam, list.ExtraktParam);
+    };
+    list.SetPosition(
+        list_engine::BuildList(rows, list.GetPosition(), keep, list.SortKeys, fetch));
+  });
+}
+
+void CListDocument::OnTabClick(int tab) {
+  const int kind = list_engine::KindOfTab(tab);
+  if (kind >= 0) ShowList(kind, kModeAll, false);
+}
+
+CStr CListDocument::GetCellText(int row, int field) const {
+  CStr text;
+  Rows.Visit(ListKind, [&](const auto& rows) {
+    text = list_engine::CellText(rows, ShownList().RowCount, row, field);
+  });
+  return text;
+}
+
+CStr CListDocument::GetRowText(int row) const {
+  if (row != -1 && (row < 0 || row >= ShownList().RowCount)) return CStr();
+  return list_engine::RowText(ListKind, ShownList().Layout, row,
+                              [this, row](int field) { return GetCellText(row, field); });
+}
+
+void CListDocument::MoveMarkedRows(int targetRow) {
+  Rows.Visit(ListKind, [&](auto& rows) {
+    SetListState(ListKind, list_engine::MoveMarkedRows(rows, GetListState(ListKind), targetRow));
+  });
+}
+
+void CListDocument::RemoveMarkedRows() {
+  if (ShownList().CurRow == -1) return;
+  Rows.Visit(ListKind, [&](auto& rows) {
+    SetListState(ListKind, list_engine::RemoveMarkedRows(rows, GetListState(ListKind)));
+  });
+  UpdateTotals();
+}
+
+ListState CListDocument::GetListState(int kind) const {
+  if (!record_kinds::IsKind(kind)) return {};
+  return Lists[kind].GetPosition();
+}
+
+void CListDocument::SetListState(int kind, const ListState& state) {
+  if (record_kinds::IsKind(kind)) Lists[kind].SetPosition(state);
+}
+
+// The totals bar's figures follow the shown list and its marked rows.
+void CListDocument::UpdateTotals() {
+  if (!record_kinds::IsKind(ListKind)) return;
+  const CListState& list = ShownList();
+  Totals.Update({ListKind, list.RowCount, list.CurRow, list.RangeEnd}, Rows, Databases);
+}

@@ -212,16 +212,38 @@ void DDX_Double(CDataExchange& dx, CZahlEdit* edit, double& value) {
   edit->Reformat();
 }
 
-void DDX_Int(CDataExchange& dx, CZahlEdit* edit, int& value) {
+namespace {
+
+// The edit's number cut toward zero; beyond the type's range (or no number)
+// it stays within it.
+template <typename T>
+T TruncatedValue(const CZahlEdit& edit) {
+  const double number = std::trunc(edit.GetValue());
+  constexpr double kLow = std::numeric_limits<T>::min();
+  constexpr double kHigh = std::numeric_limits<T>::max();
+  return std::isnan(number) ? T{0} : static_cast<T>(std::clamp(number, kLow, kHigh));
+}
+
+// Shows a whole number in the edit's form.
+void LoadWholeNumber(CZahlEdit& edit, int value) {
+  edit.setText(ToQString(CStr::CStr_FromInt(value, "%d")));
+  edit.Reformat();
+}
+
+template <typename T>
+void ExchangeWholeNumber(CDataExchange& dx, CZahlEdit* edit, T& value) {
   if (edit == nullptr) return;
   if (dx.save) {
-    // Cut toward zero; a number beyond the int range (or none) stays within it.
-    const double number = std::trunc(edit->GetValue());
-    constexpr double kLow = std::numeric_limits<int>::min();
-    constexpr double kHigh = std::numeric_limits<int>::max();
-    value = std::isnan(number) ? 0 : static_cast<int>(std::clamp(number, kLow, kHigh));
-    return;
+    value = TruncatedValue<T>(*edit);
+  } else {
+    LoadWholeNumber(*edit, value);
   }
-  edit->setText(ToQString(CStr::CStr_FromInt(value, "%d")));
-  edit->Reformat();
+}
+
+}  // namespace
+
+void DDX_Int(CDataExchange& dx, CZahlEdit* edit, int& value) { ExchangeWholeNumber(dx, edit, value); }
+
+void DDX_Short(CDataExchange& dx, CZahlEdit* edit, std::int16_t& value) {
+  ExchangeWholeNumber(dx, edit, value);
 }

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -189,4 +191,30 @@ TEST(CZahlEdit, DataExchangeOfDoublesAndInts) {
     DDX_Int(save, &count, number);
     EXPECT_EQ(number, expected) << text;
   }
+}
+
+TEST(CZahlEdit, DataExchangeOfShorts) {
+  CZahlEdit height(5, 0, true);
+  std::int16_t value = -182;
+  CDataExchange load;
+  DDX_Short(load, &height, value);
+  EXPECT_EQ(Text(height), QStringLiteral("-182"));
+  CZahlEdit tenths(3, 1, false);
+  value = 75;
+  DDX_Short(load, &tenths, value);
+  EXPECT_EQ(Text(tenths), QStringLiteral("75,0"));  // the edit's fixed decimals
+
+  CDataExchange save;
+  save.save = true;
+  const std::pair<const char*, std::int16_t> saved[] = {
+      {"-7,9", -7}, {"7,9", 7}, {"", 0}, {"32767", 32767}, {"99999", 32767}, {"-99999", -32768}};
+  for (const auto& [text, expected] : saved) {
+    height.setText(QString::fromUtf8(text));
+    DDX_Short(save, &height, value);
+    EXPECT_EQ(value, expected) << text;
+  }
+  value = 12;
+  DDX_Short(save, nullptr, value);  // no edit: nothing happens
+  DDX_Short(load, nullptr, value);
+  EXPECT_EQ(value, 12);
 }

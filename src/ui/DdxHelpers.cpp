@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Cp1252Validator.h"
+#include "LoadedValue.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
@@ -23,26 +24,6 @@ Q_DECLARE_METATYPE(CDatum)
 namespace {
 
 const CStr kCheckCaption("Eingabe prüfen ...");
-
-const char* const kLoadedProperty = "pelkLoaded";
-const char* const kShownProperty = "pelkShown";
-
-// Keeps the loaded value and what the control shows now, after loading. A
-// property is removed first: Qt keeps the old value when the new one compares
-// equal, and two null dates compare equal whatever their stored bytes.
-void RememberLoad(QWidget* control, const QVariant& loaded, const QVariant& shown) {
-  control->setProperty(kLoadedProperty, QVariant());
-  control->setProperty(kLoadedProperty, loaded);
-  control->setProperty(kShownProperty, shown);
-}
-
-// Whether the control still shows what it showed after its last load.
-bool IsUnchanged(const QWidget* control, const QVariant& shown) {
-  const QVariant atLoad = control->property(kShownProperty);
-  return atLoad.isValid() && atLoad == shown;
-}
-
-QVariant Loaded(const QWidget* control) { return control->property(kLoadedProperty); }
 
 // The multi-line edit's text with every line break as "\r\n". The raw text
 // keeps non-breaking blanks, which the plain text would turn into blanks.
@@ -150,7 +131,7 @@ void DDX_TextTrim(CDataExchange& dx, QWidget* dialog, int id, CStr& text, int ma
   }
   if (!ReadEditText(control, shown)) return;
   if (IsUnchanged(control, shown)) {
-    text = FromBytes(Loaded(control).toByteArray());
+    text = FromBytes(LoadedValue(control).toByteArray());
     return;
   }
   if (!IsRepresentable(shown)) {
@@ -178,7 +159,7 @@ void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
     LoadDate(edit, check, value, format);
     return;
   }
-  value = IsUnchanged(edit, ShownDate(edit, check)) ? Loaded(edit).value<CDatum>()
+  value = IsUnchanged(edit, ShownDate(edit, check)) ? LoadedValue(edit).value<CDatum>()
                                                     : ReadDate(edit, check, dateOnly);
 }
 
@@ -192,7 +173,7 @@ void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag) {
   }
   const int index = combo->currentIndex();
   if (IsUnchanged(combo, index)) {
-    flag = Loaded(combo).toInt();
+    flag = LoadedValue(combo).toInt();
   } else {
     flag = index < 0 ? -1 : 1 << index;
   }

@@ -20,19 +20,14 @@ W* FindControl(const QWidget* dialog, int id) {
 
 // Showing never modifies: each control below (except the check box of
 // DDX_CheckByte) gives back exactly the value it was loaded with until the
-// user changes it, also a value it cannot show (a null, invalid or
-// out-of-range date, a time on a date-only picker, text with CR LF or with
-// blanks at its ends, text longer than the limit, a status that is no entry
-// of the list). Loading keeps two dynamic properties on the control:
-//   "pelkLoaded"  the loaded value (the text's Windows-1252 bytes as a
-//                 QByteArray, the date as CDatum, the status as int);
-//   "pelkShown"   what the control showed right after loading (its text, the
-//                 date-time with the check box's state, the selected index).
-// Saving counts the control as changed by the user while what it shows
-// differs from "pelkShown"; an unchanged control gives back "pelkLoaded"
-// without checks, so a user who changes a control and changes it back gets
-// the loaded value. Each load replaces both properties. A changed control is
-// read as described for each helper.
+// user changes it (LoadedValue.h), also a value it cannot show: a null,
+// invalid or out-of-range date, a time on a date-only picker, text with CR LF
+// or with blanks at its ends or beyond the limit, a status that is no entry
+// of the list. The text's Windows-1252 bytes, the CDatum and the status flag
+// are kept as loaded; what the control showed is its text, the date-time with
+// the check box's state, the selected index. An unchanged control gives back
+// the loaded value without checks. A changed control is read as described
+// for each helper.
 
 // A text edit (QLineEdit, or QPlainTextEdit showing the stored "\r\n" as
 // line breaks). Loading sets the text and limits the edit to maxChars

@@ -187,6 +187,11 @@ void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& fl
     box->setCheckState(state == 0                          ? Qt::Unchecked
                        : state == 2 && box->isTristate() ? Qt::PartiallyChecked
                                                          : Qt::Checked);
+    RememberLoad(box, state, static_cast<int>(box->checkState()));
+    return;
+  }
+  if (IsUnchanged(box, static_cast<int>(box->checkState()))) {
+    flag = static_cast<unsigned char>(LoadedValue(box).toInt());
     return;
   }
   switch (box->checkState()) {

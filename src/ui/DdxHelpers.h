@@ -18,16 +18,16 @@ W* FindControl(const QWidget* dialog, int id) {
   return dialog == nullptr ? nullptr : dialog->findChild<W*>(QStringLiteral("c%1").arg(id));
 }
 
-// Showing never modifies: each control below (except the check box of
-// DDX_CheckByte) gives back exactly the value it was loaded with until the
-// user changes it (LoadedValue.h), also a value it cannot show: a null,
-// invalid or out-of-range date, a time on a date-only picker, text with CR LF
-// or with blanks at its ends or beyond the limit, a status that is no entry
-// of the list. The text's Windows-1252 bytes, the CDatum and the status flag
-// are kept as loaded; what the control showed is its text, the date-time with
-// the check box's state, the selected index. An unchanged control gives back
-// the loaded value without checks. A changed control is read as described
-// for each helper.
+// Showing never modifies: each control below gives back exactly the value
+// it was loaded with until the user changes it (LoadedValue.h), also a value
+// it cannot show: a null, invalid or out-of-range date, a time on a date-only
+// picker, text with CR LF, with blanks at its ends or beyond the limit, a
+// status that is no entry of the list, a flag other than 0 and 1 on a check
+// box. The text's Windows-1252 bytes, the CDatum and the flags are kept as
+// loaded; what the control showed is its text, the date-time with the check
+// box's state, the selected index, the check state. An unchanged control
+// gives back the loaded value without checks; a changed control is read as
+// described for each helper.
 
 // A text edit (QLineEdit, or QPlainTextEdit showing the stored "\r\n" as
 // line breaks). Loading sets the text and limits the edit to maxChars
@@ -62,4 +62,5 @@ void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag);
 
 // A check box bound to a one-byte flag: 0 unchecked, 1 checked, 2 partly
 // checked (tri-state boxes only; elsewhere every non-zero flag shows checked).
+// A changed box saves 0, 1 or 2.
 void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& flag);

@@ -453,7 +453,7 @@ TEST_F(RecordExchangeTest, ANullOptionalDateStaysNullThroughAnEditAndASecondSave
   EXPECT_EQ(again.status, 2);
 }
 
-TEST(DDX_CheckByte, FlagsWidenToTheBoxAndNarrowBack) {
+TEST(DDX_CheckByte, FlagsWidenToTheBoxAndAChangedBoxNarrowsBack) {
   TestPlatform platform;
   Host host;
   auto* plain = host.Add<QCheckBox>(1200);
@@ -464,18 +464,28 @@ TEST(DDX_CheckByte, FlagsWidenToTheBoxAndNarrowBack) {
     int id;
     unsigned char flag;
     Qt::CheckState shown;
-    unsigned char saved;
   };
-  const Case cases[] = {{plain, 1200, 0, Qt::Unchecked, 0},   {plain, 1200, 1, Qt::Checked, 1},
-                        {plain, 1200, 2, Qt::Checked, 1},     {plain, 1200, 255, Qt::Checked, 1},
-                        {tri, 1201, 2, Qt::PartiallyChecked, 2}, {tri, 1201, 0, Qt::Unchecked, 0}};
+  const Case cases[] = {{plain, 1200, 0, Qt::Unchecked},   {plain, 1200, 1, Qt::Checked},
+                        {plain, 1200, 2, Qt::Checked},     {plain, 1200, 255, Qt::Checked},
+                        {tri, 1201, 2, Qt::PartiallyChecked}, {tri, 1201, 0, Qt::Unchecked},
+                        {tri, 1201, 7, Qt::Checked}};
   for (const Case& c : cases) {
     unsigned char flag = c.flag;
     CDataExchange load = Load();
     DDX_CheckByte(load, &host, c.id, flag);
     EXPECT_EQ(c.box->checkState(), c.shown) << int(c.flag);
+    flag = 99;
     CDataExchange save = Save();
     DDX_CheckByte(save, &host, c.id, flag);
-    EXPECT_EQ(flag, c.saved) << int(c.flag);
+    EXPECT_EQ(flag, c.flag) << "unchanged " << int(c.flag);
+
+    const std::pair<Qt::CheckState, unsigned char> states[] = {
+        {Qt::Unchecked, 0}, {Qt::Checked, 1}, {Qt::PartiallyChecked, 2}};
+    for (const auto& [state, narrowed] : states) {
+      if (state == Qt::PartiallyChecked && !c.box->isTristate()) continue;
+      c.box->setCheckState(state);
+      DDX_CheckByte(save, &host, c.id, flag);
+      EXPECT_EQ(flag, state == c.shown ? c.flag : narrowed) << int(c.flag) << " " << state;
+    }
   }
 }

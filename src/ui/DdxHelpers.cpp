@@ -94,6 +94,7 @@ void LoadDate(QDateTimeEdit* edit, QCheckBox* check, const CDatum& value, const 
   const GlobalConstants& constants = GlobalConstants::Get();
   edit->setTimeSpec(Qt::UTC);
   edit->setDisplayFormat(format);
+  edit->setCalendarPopup(true);
   edit->setDateTimeRange(ToQDateTime(constants.MinDate), ToQDateTime(constants.MaxDate));
   edit->setDateTime(ToQDateTime(CDatum::GetToday(true)));
   const bool present = value.IsValid();

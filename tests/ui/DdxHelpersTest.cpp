@@ -156,6 +156,7 @@ TEST_F(DDX_DatePickerTest, ANullDateShowsTodayAndStaysNullWhileUnchecked) {
   EXPECT_EQ(edit->date(), QDate(2026, 1, 15));
   EXPECT_EQ(edit->time(), QTime(0, 0));
   EXPECT_EQ(edit->displayFormat(), QStringLiteral("dd.MM.yyyy HH:mm"));
+  EXPECT_TRUE(edit->calendarPopup());
   EXPECT_EQ(edit->minimumDate(), QDate(1796, 1, 1));
   EXPECT_EQ(edit->maximumDateTime(), QDateTime(QDate(2704, 12, 31), QTime(23, 59, 59), Qt::UTC));
   EXPECT_FALSE(check->isChecked());

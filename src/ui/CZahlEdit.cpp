@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "LoadedValue.h"
 #include "desktop/QtText.h"
 #include "records/CStr.h"
 #include "records/NumberText.h"
@@ -202,26 +203,57 @@ void CZahlEdit::mouseMoveEvent(QMouseEvent* event) {
 // No word selection: a double click does nothing.
 void CZahlEdit::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
-void DDX_Double(CDataExchange& dx, CZahlEdit* edit, double& value) {
-  if (edit == nullptr) return;
-  if (dx.save) {
-    value = edit->GetValue();
-    return;
-  }
-  edit->setText(ToQString(FormatNumber(value, "%f")));
-  edit->Reformat();
+namespace {
+
+// The edit's number cut toward zero; beyond the type's range (or no number)
+// it stays within it.
+template <typename T>
+T TruncatedValue(const CZahlEdit& edit) {
+  const double number = std::trunc(edit.GetValue());
+  constexpr double kLow = std::numeric_limits<T>::min();
+  constexpr double kHigh = std::numeric_limits<T>::max();
+  return std::isnan(number) ? T{0} : static_cast<T>(std::clamp(number, kLow, kHigh));
 }
 
-void DDX_Int(CDataExchange& dx, CZahlEdit* edit, int& value) {
+// Shows the value's text in the edit's form and remembers the value.
+template <typename T>
+void LoadNumber(CZahlEdit& edit, T value, const CStr& text) {
+  edit.setText(ToQString(text));
+  edit.Reformat();
+  RememberLoad(&edit, QVariant::fromValue(value), edit.text());
+}
+
+// The loaded value while the edit shows what it showed after loading.
+template <typename T>
+bool GetUnchanged(const CZahlEdit& edit, T& value) {
+  if (!IsUnchanged(&edit, edit.text())) return false;
+  value = LoadedValue(&edit).value<T>();
+  return true;
+}
+
+template <typename T>
+void ExchangeWholeNumber(CDataExchange& dx, CZahlEdit* edit, T& value) {
   if (edit == nullptr) return;
-  if (dx.save) {
-    // Cut toward zero; a number beyond the int range (or none) stays within it.
-    const double number = std::trunc(edit->GetValue());
-    constexpr double kLow = std::numeric_limits<int>::min();
-    constexpr double kHigh = std::numeric_limits<int>::max();
-    value = std::isnan(number) ? 0 : static_cast<int>(std::clamp(number, kLow, kHigh));
-    return;
+  if (!dx.save) {
+    LoadNumber(*edit, value, CStr::CStr_FromInt(value, "%d"));
+  } else if (!GetUnchanged(*edit, value)) {
+    value = TruncatedValue<T>(*edit);
   }
-  edit->setText(ToQString(CStr::CStr_FromInt(value, "%d")));
-  edit->Reformat();
+}
+
+}  // namespace
+
+void DDX_Double(CDataExchange& dx, CZahlEdit* edit, double& value) {
+  if (edit == nullptr) return;
+  if (!dx.save) {
+    LoadNumber(*edit, value, FormatNumber(value, "%f"));
+  } else if (!GetUnchanged(*edit, value)) {
+    value = edit->GetValue();
+  }
+}
+
+void DDX_Int(CDataExchange& dx, CZahlEdit* edit, int& value) { ExchangeWholeNumber(dx, edit, value); }
+
+void DDX_Short(CDataExchange& dx, CZahlEdit* edit, std::int16_t& value) {
+  ExchangeWholeNumber(dx, edit, value);
 }

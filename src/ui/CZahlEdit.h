@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <cstdint>
 #include <string>
 
 #include "CDataExchange.h"
@@ -64,8 +65,13 @@ class CZahlEdit : public QLineEdit {
 };
 
 // A double bound to a numeric edit: loading writes the value and brings it
-// into the edit's form, saving reads the text (0 when empty). Nothing happens
-// without an edit; no range is checked.
+// into the edit's form, saving reads the text (0 when empty). Until the user
+// changes the text, saving gives back the loaded value, also one the edit
+// cannot show (more decimals, a sign or more digits than it takes;
+// LoadedValue.h). Nothing happens without an edit; no range is checked.
 void DDX_Double(CDataExchange& dx, CZahlEdit* edit, double& value);
-// The same for an int; saving cuts the decimals off toward zero.
+// The same for an int; saving a changed text cuts the decimals off toward
+// zero (a number beyond the type's range becomes its nearest end).
 void DDX_Int(CDataExchange& dx, CZahlEdit* edit, int& value);
+// The same for a 16-bit number.
+void DDX_Short(CDataExchange& dx, CZahlEdit* edit, std::int16_t& value);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QIcon>
+#include <QLabel>
 #include <QListWidget>
 #include <array>
 #include <utility>
@@ -12,21 +13,39 @@
 
 namespace {
 
-// The program's button icons by id, as freedesktop theme names. The same
-// icon stands for the same action everywhere.
-constexpr std::array<std::pair<int, const char*>, 11> kButtonIcons{{
-    {233, "window-close"},      // close the dialog
-    {234, "go-next"},           // column backwards
-    {235, "view-hidden"},       // hide columns
-    {236, "view-visible"},      // show columns
-    {237, "go-previous"},       // column forwards
-    {240, "document-print"},    // print
-    {251, "help-contents"},     // help
-    {272, "document-save-as"},  // save as text file
-    {278, "edit-reset"},        // reset (hidden)
-    {279, "view-refresh"},      // reset (shown)
-    {287, "internet-services"}, // the program's web page
+// The program's icons by id, as freedesktop theme names; the same icon
+// stands for the same action everywhere, also in the menus and toolbars.
+// The new-card icons 260 to 263 also picture a new card.
+constexpr std::array<std::pair<int, const char*>, 25> kButtonIcons{{
+    {233, "window-close"},         // close the dialog
+    {234, "go-next"},              // column backwards
+    {235, "view-hidden"},          // hide columns
+    {236, "view-visible"},         // show columns
+    {237, "go-previous"},          // column forwards
+    {238, "edit-delete"},          // delete the card
+    {240, "document-print"},       // print
+    {241, "system-search"},        // extract records
+    {242, "view-filter"},          // change the data filter
+    {251, "help-contents"},        // help
+    {256, "edit-copy"},            // copy the card
+    {260, "folder-new"},           // new product group
+    {261, "contact-new"},          // new customer
+    {262, "document-new"},         // new product
+    {263, "list-add"},             // new sale
+    {264, "go-next"},              // next card
+    {268, "go-previous"},          // previous card
+    {271, "document-save"},        // save the card
+    {272, "document-save-as"},     // save as text file
+    {274, "view-sort-ascending"},  // sort the cards
+    {278, "edit-reset"},           // reset (hidden)
+    {279, "view-refresh"},         // reset (shown)
+    {280, "edit-find"},            // search records
+    {286, "edit-undo"},            // restore the stored record
+    {287, "internet-services"},    // the program's web page
 }};
+
+
+constexpr int kStaticIconSize = 32;
 
 }  // namespace
 
@@ -60,4 +79,12 @@ void SetButtonIcon(QWidget* dialog, int id, int iconId) {
   auto* button = FindControl<QAbstractButton>(dialog, id);
   const QString name = ButtonIconName(iconId);
   if (button != nullptr && !name.isEmpty()) button->setIcon(QIcon::fromTheme(name));
+}
+
+void SetStaticIcon(QWidget* dialog, int id, int iconId) {
+  auto* label = FindControl<QLabel>(dialog, id);
+  const QString name = ButtonIconName(iconId);
+  if (label != nullptr && !name.isEmpty()) {
+    label->setPixmap(QIcon::fromTheme(name).pixmap(kStaticIconSize));
+  }
 }

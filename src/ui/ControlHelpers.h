@@ -18,8 +18,11 @@ void FillListBox(QWidget* dialog, int id, std::span<const CStr> texts);
 // selection. Empty when there is no such item or nothing is selected.
 CStr GetComboText(const QComboBox* combo, int index);
 
-// The theme icon standing for the program's icon id on buttons; empty for an
-// id without one.
+// The theme icon standing for the program's icon id on buttons and
+// pictures; empty for an id without one.
 QString ButtonIconName(int iconId);
 // Puts the icon with that id on the dialog's button with the control id.
 void SetButtonIcon(QWidget* dialog, int id, int iconId);
+// Shows the icon with that id (32 pixels) on the dialog's static (QLabel)
+// with the control id, as the card's picture; an unknown id leaves it.
+void SetStaticIcon(QWidget* dialog, int id, int iconId);

@@ -1,28 +1,47 @@
 #include "DdxHelpers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QVariant>
+#include <QVariantList>
+#include <algorithm>
+#include <string_view>
 
 #include "Cp1252Validator.h"
+#include "LoadedValue.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
+#include "records/FieldValues.h"
 #include "records/GlobalConstants.h"
+
+Q_DECLARE_METATYPE(CDatum)
 
 namespace {
 
 const CStr kCheckCaption("Eingabe prüfen ...");
 
-// The text of a line edit or a multi-line edit, line ends as the files keep them.
+// The multi-line edit's text with every line break as "\r\n". The raw text
+// keeps non-breaking blanks, which the plain text would turn into blanks.
+QString MultiLineText(const QPlainTextEdit* plain) {
+  QString text = plain->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+// The text a text edit shows, line ends as the files keep them.
 bool ReadEditText(QWidget* control, QString& text) {
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
     text = line->text();
     return true;
   }
   if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-    text = plain->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    text = MultiLineText(plain);
     return true;
   }
   return false;
@@ -38,6 +57,15 @@ void LoadEditText(QWidget* control, const CStr& value, int maxChars) {
     QString shown = text;
     plain->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   }
+}
+
+QByteArray ToBytes(const CStr& text) {
+  const std::string& bytes = text.Bytes();
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+CStr FromBytes(const QByteArray& bytes) {
+  return CStr::FromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void Refuse(CDataExchange& dx, QWidget* control, const CStr& text) {
@@ -56,39 +84,62 @@ CDatum FromQDateTime(const QDateTime& value) {
   return CDatum(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
+// What a date picker shows: the date-time and whether its check box (if any)
+// is ticked.
+QVariant ShownDate(const QDateTimeEdit* edit, const QCheckBox* check) {
+  return QVariantList{edit->dateTime(), check == nullptr || check->isChecked()};
+}
+
 void LoadDate(QDateTimeEdit* edit, QCheckBox* check, const CDatum& value, const QString& format) {
   const GlobalConstants& constants = GlobalConstants::Get();
   edit->setTimeSpec(Qt::UTC);
   edit->setDisplayFormat(format);
+  edit->setCalendarPopup(true);
   edit->setDateTimeRange(ToQDateTime(constants.MinDate), ToQDateTime(constants.MaxDate));
   edit->setDateTime(ToQDateTime(CDatum::GetToday(true)));
   const bool present = value.IsValid();
   if (present) edit->setDateTime(ToQDateTime(value));
-  if (check == nullptr) return;
-  check->setChecked(present);
-  edit->setEnabled(present);
-  if (!check->property("pelkDatePicker").toBool()) {
-    check->setProperty("pelkDatePicker", true);
-    QObject::connect(check, &QCheckBox::toggled, edit, &QWidget::setEnabled);
+  if (check != nullptr) {
+    check->setChecked(present);
+    edit->setEnabled(present);
+    if (!check->property("pelkDatePicker").toBool()) {
+      check->setProperty("pelkDatePicker", true);
+      QObject::connect(check, &QCheckBox::toggled, edit, &QWidget::setEnabled);
+    }
   }
+  RememberLoad(edit, QVariant::fromValue(value), ShownDate(edit, check));
 }
+
+CDatum ReadDate(const QDateTimeEdit* edit, const QCheckBox* check, bool dateOnly) {
+  if (check != nullptr && !check->isChecked()) return CDatum();
+  const CDatum value = FromQDateTime(edit->dateTime());
+  return dateOnly ? value.GetDatePart() : value;
+}
+
+// The entry of the flag's bit among the list's entries, -1 for none.
+int StatusIndex(int flag, int entries) { return FlagToIndex(flag, std::min(entries, 31)); }
 
 }  // namespace
 
 void DDX_TextTrim(CDataExchange& dx, QWidget* dialog, int id, CStr& text, int maxChars) {
   auto* control = FindControl<QWidget>(dialog, id);
   if (control == nullptr) return;
+  QString shown;
   if (!dx.save) {
     LoadEditText(control, text, maxChars);
+    if (ReadEditText(control, shown)) RememberLoad(control, ToBytes(text), shown);
     return;
   }
-  QString typed;
-  if (!ReadEditText(control, typed)) return;
-  if (!IsRepresentable(typed)) {
+  if (!ReadEditText(control, shown)) return;
+  if (IsUnchanged(control, shown)) {
+    text = FromBytes(LoadedValue(control).toByteArray());
+    return;
+  }
+  if (!IsRepresentable(shown)) {
     Refuse(dx, control, CStr("Der Text enthält Zeichen, die nicht gespeichert werden können."));
     return;
   }
-  CStr stored = FromQString(typed);
+  CStr stored = FromQString(shown);
   if (maxChars > 0 && stored.GetLength() > maxChars) {
     Refuse(dx, control,
            CStr("Bitte geben Sie höchstens ") + CStr::CStr_FromInt(maxChars, "%d") +
@@ -109,12 +160,24 @@ void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
     LoadDate(edit, check, value, format);
     return;
   }
-  if (check != nullptr && !check->isChecked()) {
-    value = CDatum();
+  value = IsUnchanged(edit, ShownDate(edit, check)) ? LoadedValue(edit).value<CDatum>()
+                                                    : ReadDate(edit, check, dateOnly);
+}
+
+void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag) {
+  auto* combo = FindControl<QComboBox>(dialog, id);
+  if (combo == nullptr) return;
+  if (!dx.save) {
+    combo->setCurrentIndex(StatusIndex(flag, combo->count()));
+    RememberLoad(combo, flag, combo->currentIndex());
     return;
   }
-  value = FromQDateTime(edit->dateTime());
-  if (dateOnly) value = value.GetDatePart();
+  const int index = combo->currentIndex();
+  if (IsUnchanged(combo, index)) {
+    flag = LoadedValue(combo).toInt();
+  } else {
+    flag = index < 0 ? -1 : 1 << index;
+  }
 }
 
 void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& flag) {
@@ -125,6 +188,11 @@ void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& fl
     box->setCheckState(state == 0                          ? Qt::Unchecked
                        : state == 2 && box->isTristate() ? Qt::PartiallyChecked
                                                          : Qt::Checked);
+    RememberLoad(box, state, static_cast<int>(box->checkState()));
+    return;
+  }
+  if (IsUnchanged(box, static_cast<int>(box->checkState()))) {
+    flag = static_cast<unsigned char>(LoadedValue(box).toInt());
     return;
   }
   switch (box->checkState()) {

@@ -18,28 +18,49 @@ W* FindControl(const QWidget* dialog, int id) {
   return dialog == nullptr ? nullptr : dialog->findChild<W*>(QStringLiteral("c%1").arg(id));
 }
 
-// A text edit (QLineEdit, or QPlainTextEdit whose line ends are stored as
-// "\r\n"). Loading sets the text and limits the edit to maxChars characters
-// (0: no limit) and to Windows-1252 characters. Saving refuses a text longer
-// than maxChars or holding a character Windows-1252 cannot store (with a
-// message, the edit gets the focus), else stores it without the blanks at both
-// ends; tabs and inner blanks stay.
+// Showing never modifies: each control below gives back exactly the value
+// it was loaded with until the user changes it (LoadedValue.h), also a value
+// it cannot show: a null, invalid or out-of-range date, a time on a date-only
+// picker, text with CR LF, with blanks at its ends or beyond the limit, a
+// status that is no entry of the list, a flag other than 0 and 1 on a check
+// box. The text's Windows-1252 bytes, the CDatum and the flags are kept as
+// loaded; what the control showed is its text, the date-time with the check
+// box's state, the selected index, the check state. An unchanged control
+// gives back the loaded value without checks; a changed control is read as
+// described for each helper.
+
+// A text edit (QLineEdit, or QPlainTextEdit showing the stored "\r\n" as
+// line breaks). Loading sets the text and limits the edit to maxChars
+// characters (0: no limit) and to Windows-1252 characters. Saving a changed
+// text refuses a text longer than maxChars or holding a character
+// Windows-1252 cannot store (with a message, the edit gets the focus), else
+// stores it without the blanks at both ends, the line breaks of a multi-line
+// edit as "\r\n"; tabs and inner blanks stay.
 void DDX_TextTrim(CDataExchange& dx, QWidget* dialog, int id, CStr& text, int maxChars);
 
 // The object name of the check box that stands beside a date picker whose
 // date may be missing: "c<id>check". Unchecked, the picker is disabled and
-// its value is the null date.
+// its value is the null date; checking it starts on the date the picker
+// shows (today after loading a missing date).
 QString DatePickerCheckName(int id);
 
-// A QDateTimeEdit showing the date in `format` ("dd.MM.yyyy") within the
-// program's date range. Loading shows today (the clock's date) and then the
-// value; a date that is null or not valid leaves today and unchecks the
-// check box beside the picker, if there is one. Saving reads the date back;
-// with dateOnly the time of day becomes 00:00:00; with the check box unchecked
-// the value becomes the null date.
+// A QDateTimeEdit with a calendar pop-up showing the date in `format`
+// ("dd.MM.yyyy") within the program's date range. Loading shows today (the clock's date) and then the
+// value (a date outside the range shows the nearest end); a date that is null
+// or not valid leaves today and unchecks the check box beside the picker, if
+// there is one. Saving a changed picker reads the date back; with dateOnly
+// the time of day becomes 00:00:00; with the check box unchecked the value
+// becomes the null date.
 void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
                     const QString& format, bool dateOnly);
 
+// A drop-down list (QComboBox) of status names in bit order bound to a
+// one-bit status flag. Loading selects the entry of the flag's bit, nothing
+// when the value is not a single bit of the list; saving a changed selection
+// stores 1 shifted left by the selected index, -1 when nothing is selected.
+void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag);
+
 // A check box bound to a one-byte flag: 0 unchecked, 1 checked, 2 partly
 // checked (tri-state boxes only; elsewhere every non-zero flag shows checked).
+// A changed box saves 0, 1 or 2.
 void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& flag);

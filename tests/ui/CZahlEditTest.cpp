@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <bit>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -189,4 +192,74 @@ TEST(CZahlEdit, DataExchangeOfDoublesAndInts) {
     DDX_Int(save, &count, number);
     EXPECT_EQ(number, expected) << text;
   }
+}
+
+TEST(CZahlEdit, DataExchangeOfShorts) {
+  CZahlEdit height(5, 0, true);
+  std::int16_t value = -182;
+  CDataExchange load;
+  DDX_Short(load, &height, value);
+  EXPECT_EQ(Text(height), QStringLiteral("-182"));
+  CZahlEdit tenths(3, 1, false);
+  value = 75;
+  DDX_Short(load, &tenths, value);
+  EXPECT_EQ(Text(tenths), QStringLiteral("75,0"));  // the edit's fixed decimals
+
+  CDataExchange save;
+  save.save = true;
+  const std::pair<const char*, std::int16_t> saved[] = {
+      {"-7,9", -7}, {"7,9", 7}, {"", 0}, {"32767", 32767}, {"99999", 32767}, {"-99999", -32768}};
+  for (const auto& [text, expected] : saved) {
+    height.setText(QString::fromUtf8(text));
+    DDX_Short(save, &height, value);
+    EXPECT_EQ(value, expected) << text;
+  }
+  value = 12;
+  DDX_Short(save, nullptr, value);  // no edit: nothing happens
+  DDX_Short(load, nullptr, value);
+  EXPECT_EQ(value, 12);
+}
+
+// Showing never modifies: a value the edit cannot show as it is reads back
+// unchanged until the text is changed.
+TEST(CZahlEdit, DataExchangeGivesBackWhatTheEditCannotShow) {
+  CDataExchange load;
+  CDataExchange save;
+  save.save = true;
+
+  CZahlEdit price(9, 2, false);
+  for (double loaded : {12.3456, -4.5, -0.0, 1e12}) {
+    double value = loaded;
+    DDX_Double(load, &price, value);
+    value = 99;
+    DDX_Double(save, &price, value);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(loaded)) << loaded;
+  }
+  double value = 12.3456;
+  DDX_Double(load, &price, value);
+  EXPECT_EQ(Text(price), QStringLiteral("12,35"));
+  price.setText(QStringLiteral("12,36"));
+  DDX_Double(save, &price, value);
+  EXPECT_DOUBLE_EQ(value, 12.36);
+
+  CZahlEdit number(4, 0, false);
+  for (int loaded : {-5, 123456}) {
+    int count = loaded;
+    DDX_Int(load, &number, count);
+    count = 0;
+    DDX_Int(save, &number, count);
+    EXPECT_EQ(count, loaded);
+  }
+  std::int16_t shortValue = -3;
+  DDX_Short(load, &number, shortValue);
+  EXPECT_EQ(Text(number), QStringLiteral("3"));
+  shortValue = 0;
+  DDX_Short(save, &number, shortValue);
+  EXPECT_EQ(shortValue, -3);
+  number.setText(QStringLiteral("4"));
+  DDX_Short(save, &number, shortValue);
+  EXPECT_EQ(shortValue, 4);
+  number.setText(QStringLiteral("3"));  // changed back
+  DDX_Short(save, &number, shortValue);
+  EXPECT_EQ(shortValue, -3);
 }

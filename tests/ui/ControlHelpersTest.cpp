@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QIcon>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <vector>
@@ -60,7 +61,8 @@ static bool ThemeHasIcon(const QString& theme, const QString& name) {
 }
 
 TEST(ControlHelpers, ButtonIconsComeFromTheIconTheme) {
-  for (int id : {233, 234, 235, 236, 237, 240, 251, 272, 278, 279, 287}) {
+  for (int id : {233, 234, 235, 236, 237, 238, 240, 241, 242, 251, 256, 260, 261, 262, 263, 264,
+                 268, 271, 272, 274, 278, 279, 280, 286, 287}) {
     const QString name = ButtonIconName(id);
     ASSERT_FALSE(name.isEmpty()) << id;
     EXPECT_TRUE(ThemeHasIcon(QStringLiteral("breeze"), name)) << name.toStdString();
@@ -76,6 +78,22 @@ TEST(ControlHelpers, ButtonIconsComeFromTheIconTheme) {
   EXPECT_EQ(button->icon().isNull(), !drawable);
   SetButtonIcon(&host, 2, 9999);  // an unknown id leaves the icon
   EXPECT_EQ(button->icon().isNull(), !drawable);
+}
+
+TEST(ControlHelpers, SetStaticIconPutsTheCardPictureOnAStatic) {
+  QIcon::setThemeName(QStringLiteral("breeze"));
+  const bool drawable = QIcon::hasThemeIcon(QStringLiteral("contact-new"));
+  QWidget host;
+  auto* picture = AddControl<QLabel>(host, 1364);
+  SetStaticIcon(&host, 1364, 261);
+  EXPECT_EQ(picture->pixmap().isNull(), !drawable);
+  if (drawable) {
+    EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+  }
+  picture->setPixmap(QPixmap());
+  SetStaticIcon(&host, 1364, 9999);  // an unknown id shows nothing
+  EXPECT_TRUE(picture->pixmap().isNull());
+  SetStaticIcon(&host, 4711, 261);   // no such control: nothing happens
 }
 
 TEST(CTipCtrl, TipsOnControlsAndRectangles) {

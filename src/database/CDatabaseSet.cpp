@@ -74,6 +74,7 @@ CDatabaseSet::LoadOutcome CDatabaseSet::LoadDatabases() { return database_storag
 
 bool CDatabaseSet::SaveDatabases(int flags) {
   const bool saved = database_storage::Save(*this, flags);
+  lastWrittenFlags_ = saved ? flags : 0;  // placeholder until the save reports each file
   NotifyChanged(flags);
   return saved;
 }

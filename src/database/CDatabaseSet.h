@@ -57,6 +57,8 @@ class CDatabaseSet {
   // ones together (none is replaced unless all could be written); then
   // derives the computed data again. False when anything was not written.
   bool SaveDatabases(int flags);
+  // The flags of the files the last save wrote; 0 after a refused check.
+  int GetLastWrittenFlags() const { return lastWrittenFlags_; }
   // Writes a file without records for a database kind; false for the two
   // row kinds and unknown kinds.
   bool WriteEmptyDatabase(int recordType) const;
@@ -188,5 +190,6 @@ class CDatabaseSet {
 
  private:
   std::string programDir_;
+  int lastWrittenFlags_ = 0;
   std::vector<ChangeListener> changeListeners_;
 };

@@ -59,7 +59,7 @@ void OnImportDatabases(CPelkDoc& doc, QWidget* owner) {
   if (path.empty()) return;
   {
     const CWaitCursor wait;
-    import.Run(path);
+    doc.Databases.ImportDatabases(import, path);
   }
   doc.ResetListState();
   doc.ShowList(doc.ListKind, doc.ListMode, false);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BackupContainer.h"
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DatabaseMessages.h"
 #include "SafetyCopies.h"
 #include "platform/Platform.h"
@@ -46,7 +46,7 @@ void ReportFailure(const char* description) {
   prompts.ShowError(CStr("Die Datenbanken konnten nicht ordnungsgemäß exportiert werden!"), kCaption);
 }
 
-std::vector<std::string> DatabasePaths(const CDatabaseSet& set) {
+std::vector<std::string> DatabasePaths(const CDatabaseData& set) {
   std::vector<std::string> paths;
   for (int type : backup_container::kSlotTypes) paths.push_back(set.PathOf(type));
   return paths;
@@ -54,7 +54,7 @@ std::vector<std::string> DatabasePaths(const CDatabaseSet& set) {
 
 }  // namespace
 
-RefusedTarget CheckExportTarget(const CDatabaseSet& set, const std::string& path) {
+RefusedTarget CheckExportTarget(const CDatabaseData& set, const std::string& path) {
   for (int type : backup_container::kSlotTypes) {
     if (IsSameFile(path, set.PathOf(type))) return RefusedTarget::kDatabaseFile;
   }
@@ -62,7 +62,7 @@ RefusedTarget CheckExportTarget(const CDatabaseSet& set, const std::string& path
   return RefusedTarget::kNone;
 }
 
-bool ExportDatabases(const CDatabaseSet& set, const std::string& path) {
+bool ExportDatabases(const CDatabaseData& set, const std::string& path) {
   const RefusedTarget refused = CheckExportTarget(set, path);
   if (refused != RefusedTarget::kNone) {
     ReportRefused(refused, path);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BackupContainer.h"
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DatabaseFile.h"
 #include "DatabaseMessages.h"
 #include "DatabaseTables.h"
@@ -55,7 +55,7 @@ void ReportFailure(const char* description) {
 
 // Writes every database of the checked container to a temporary file beside
 // its database file, then replaces the eight files.
-void WriteDatabases(const CDatabaseSet& set, const backup_container::ContainerReader& container) {
+void WriteDatabases(const CDatabaseData& set, const backup_container::ContainerReader& container) {
   std::vector<std::unique_ptr<SafeFileWriter>> writers;
   for (int slot = 0; slot < static_cast<int>(backup_container::kSlotTypes.size()); ++slot) {
     const int type = backup_container::kSlotTypes[static_cast<std::size_t>(slot)];
@@ -74,7 +74,7 @@ void WriteDatabases(const CDatabaseSet& set, const backup_container::ContainerRe
 
 }  // namespace
 
-bool ImportDatabases(const CDatabaseSet& set, const std::string& path) {
+bool ImportDatabases(const CDatabaseData& set, const std::string& path) {
   try {
     const backup_container::ContainerReader container(path);
     WriteDatabases(set, container);
@@ -106,23 +106,22 @@ bool DatabaseImport::MakeSafetyCopies() {
                                     PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
-bool DatabaseImport::Run(const std::string& containerPath) {
-  if (database_backup::ImportDatabases(set_, containerPath) &&
-      set_.LoadDatabases() == CDatabaseSet::LoadOutcome::kLoaded) {
+bool DatabaseImport::Run(const std::string& containerPath, const Reload& reload) {
+  if (database_backup::ImportDatabases(set_, containerPath) && reload()) {
     copies_.Remove();
     return true;
   }
   const CStr question(
       "Beim Importieren oder Laden der Datenbanken ist mindestens ein Fehler aufgetreten!\n"
       "Sollen die ursprünglichen Datenbanken wieder hergestellt werden?");
-  if (Platform::GetPrompts().AskYesNo(question, database_backup::kCaption)) RestoreAndReload();
+  if (Platform::GetPrompts().AskYesNo(question, database_backup::kCaption)) RestoreAndReload(reload);
   return false;
 }
 
-void DatabaseImport::RestoreAndReload() {
+void DatabaseImport::RestoreAndReload(const Reload& reload) {
   if (!copies_.Restore(set_)) {
     Platform::GetPrompts().ShowError(CStr("Das Wiederherstellen der Datenbanken ist fehlgeschlagen!"),
                                      database_backup::kCaption);
   }
-  set_.LoadDatabases();  // whatever it finds; an answer to end the program does not end it here
+  reload();  // whatever it finds; an answer to end the program does not end it here
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DatabaseTables.h"
 #include "ParallelTasks.h"
 #include "platform/Platform.h"
@@ -105,10 +105,10 @@ struct FaultProbe {
 
 }  // namespace
 
-IntegrityCheck::IntegrityCheck(const CDatabaseSet& set)
+IntegrityCheck::IntegrityCheck(const CDatabaseData& set)
     : IntegrityCheck(set, kChunkRecords, kThreadedFrom) {}
 
-IntegrityCheck::IntegrityCheck(const CDatabaseSet& set, int chunkRecords, int threadedFrom)
+IntegrityCheck::IntegrityCheck(const CDatabaseData& set, int chunkRecords, int threadedFrom)
     : set_(set), chunkRecords_(std::max(chunkRecords, 1)), threadedFrom_(threadedFrom) {}
 
 bool IntegrityCheck::Run() {

@@ -9,6 +9,7 @@
 #include "DatabaseFile.h"
 #include "DatabaseMessages.h"
 #include "DatabaseTables.h"
+#include "RecordKinds.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/CArchive.h"
@@ -20,26 +21,16 @@ namespace {
 
 const CStr kCaption("Datenbanken importieren ...");
 
-template <typename T>
-std::string EmptyDatabaseOf() {
-  CArchive ar = CArchive::StoreToMemory();
-  std::vector<T> none;
-  StoreDatabase(ar, none, 0, CurrencyLabelOf(T::kRecordType));
-  return ar.GetBytes();
-}
-
 // The file of a database without records, as the writer stores it.
 std::string EmptyDatabaseBytes(int type) {
-  switch (type) {
-    case kKunde: return EmptyDatabaseOf<CKunde>();
-    case kProdukt: return EmptyDatabaseOf<CProdukt>();
-    case kUmsatz: return EmptyDatabaseOf<CUmsatz>();
-    case kGruppe: return EmptyDatabaseOf<CGruppe>();
-    case kKinder: return EmptyDatabaseOf<CKinder>();
-    case kTermin: return EmptyDatabaseOf<CTermin>();
-    case kUrlaub: return EmptyDatabaseOf<CUrlaub>();
-    default: return EmptyDatabaseOf<CZielPlan>();
-  }
+  CArchive ar = CArchive::StoreToMemory();
+  record_kinds::Visit(type, [&](auto kind) {
+    if constexpr (record_kinds::kStored<kind.value>) {
+      std::vector<record_kinds::RowOf<kind.value>> none;
+      StoreDatabase(ar, none, 0, CurrencyLabelOf(type));
+    }
+  });
+  return ar.GetBytes();
 }
 
 void ReportNotAContainer(const std::string& path) {

@@ -11,6 +11,7 @@
 
 #include "DatabaseFile.h"
 #include "DatabaseFlags.h"
+#include "RecordKinds.h"
 #include "platform/Progress.h"
 #include "platform/Prompts.h"
 
@@ -157,20 +158,6 @@ bool ReportWrites(const CDatabaseData& set, const std::vector<PendingWrite>& pen
 
 }  // namespace
 
-int FlagOf(int recordType) {
-  switch (recordType) {
-    case kKunde: return kDbKunden;
-    case kProdukt: return kDbProdukte;
-    case kUmsatz: return kDbUmsaetze;
-    case kGruppe: return kDbGruppen;
-    case kKinder: return kDbKinder;
-    case kTermin: return kDbTermine;
-    case kUrlaub: return kDbUrlaube;
-    case kZielPlan: return kDbZielPlaene;
-    default: return kDbNone;
-  }
-}
-
 LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
                  const std::function<void()>& derive) {
   if (!AnyDatabaseFileExists(set)) {
@@ -195,7 +182,7 @@ bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
   if (checked) {
     set.ForEachSlot([&](auto& slot) {
       using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
-      if ((flags & FlagOf(Record::kRecordType)) != 0) pending.push_back(Write(set, slot));
+      if ((flags & RecordKind<Record::kRecordType>::kFlag) != 0) pending.push_back(Write(set, slot));
     });
   } else {
     ReportRefusedSave();
@@ -217,23 +204,14 @@ bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
 }
 
 bool WriteEmpty(const CDatabaseData& set, int recordType) {
-  const std::string path = set.PathOf(recordType);
-  const auto write = [&](auto record) {
-    using Record = decltype(record);
-    std::vector<Record> none;
-    return WriteDatabase(none, 0, path, CurrencyLabelOf(recordType));
-  };
-  switch (recordType) {
-    case kKunde: return write(CKunde());
-    case kProdukt: return write(CProdukt());
-    case kUmsatz: return write(CUmsatz());
-    case kGruppe: return write(CGruppe());
-    case kKinder: return write(CKinder());
-    case kTermin: return write(CTermin());
-    case kUrlaub: return write(CUrlaub());
-    case kZielPlan: return write(CZielPlan());
-    default: return false;
-  }
+  bool written = false;
+  record_kinds::Visit(recordType, [&](auto kind) {
+    if constexpr (record_kinds::kStored<kind.value>) {
+      std::vector<record_kinds::RowOf<kind.value>> none;
+      written = WriteDatabase(none, 0, set.PathOf(recordType), CurrencyLabelOf(recordType));
+    }
+  });
+  return written;
 }
 
 }  // namespace database_storage

@@ -15,9 +15,6 @@ enum class LoadOutcome {
   kEndProgram,  // the check failed and the user chose to end the program
 };
 
-// The flag bit of a database.
-int FlagOf(int recordType);
-
 // Reads all eight files (a folder without any database file is a new
 // installation: the eight empty files are written first), then runs check
 // and, unless the user then chooses to end the program, derive.
@@ -28,6 +25,8 @@ LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
 // False when anything was not written.
 bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
           const std::function<void()>& derive);
+// Writes a file without records for a database kind; false for the two row
+// kinds and unknown kinds.
 bool WriteEmpty(const CDatabaseData& set, int recordType);
 
 }  // namespace database_storage

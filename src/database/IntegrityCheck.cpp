@@ -7,6 +7,7 @@
 #include "CDatabaseData.h"
 #include "DatabaseTables.h"
 #include "ParallelTasks.h"
+#include "RecordKinds.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/GlobalConstants.h"
@@ -190,17 +191,11 @@ bool IntegrityCheck::ShowFindings() const {
 
 template <typename F>
 bool IntegrityCheck::WithSlot(int type, F f) const {
-  switch (type) {
-    case kKunde: return f(set_.Kunden);
-    case kProdukt: return f(set_.Produkte);
-    case kUmsatz: return f(set_.Umsaetze);
-    case kGruppe: return f(set_.Gruppen);
-    case kKinder: return f(set_.Kinder);
-    case kTermin: return f(set_.Termine);
-    case kUrlaub: return f(set_.Urlaube);
-    case kZielPlan: return f(set_.ZielPlaene);
-    default: return true;
-  }
+  bool result = true;
+  record_kinds::Visit(type, [&](auto kind) {
+    if constexpr (record_kinds::kStored<kind.value>) result = f(RecordKind<kind.value>::Slot(set_));
+  });
+  return result;
 }
 
 template <typename Sink, typename T>

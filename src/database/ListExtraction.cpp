@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 
 #include "CDatabaseData.h"
 #include "DatabaseFile.h"
 #include "ListRows.h"
+#include "RecordKinds.h"
 #include "SlotQueries.h"
 
 namespace list_extraction {
@@ -233,34 +235,49 @@ bool ReadFileSortedLike(const CRecordSlot<T>& model, const std::string& path,
   return true;
 }
 
+// Each stored kind's list filter with every mask and selector the data filter's.
+constexpr int kFilter = -1;
+template <typename T>
+using RowTag = std::type_identity<T>;
+StatusFilter ListFilter(const CDatabaseData& set, RowTag<CKunde>) { return KundenFilter(set, kFilter); }
+StatusFilter ListFilter(const CDatabaseData& set, RowTag<CProdukt>) { return ProduktFilter(set, kFilter); }
+KundeYearsFilter ListFilter(const CDatabaseData& set, RowTag<CUmsatz>) {
+  return DatedFilter(set, kFilter, kFilter);
+}
+StatusFilter ListFilter(const CDatabaseData& set, RowTag<CGruppe>) { return GruppenFilter(set, kFilter); }
+KinderFilter ListFilter(const CDatabaseData& set, RowTag<CKinder>) {
+  return ChildrenFilter(set, kFilter, kFilter);
+}
+TerminFilter ListFilter(const CDatabaseData& set, RowTag<CTermin>) {
+  return TermineFilter(set, kFilter, kFilter, kFilter);
+}
+KundeYearsFilter ListFilter(const CDatabaseData& set, RowTag<CUrlaub>) {
+  return DatedFilter(set, kFilter, kFilter);
+}
+StatusFilter ListFilter(const CDatabaseData& set, RowTag<CZielPlan>) {
+  return ZielPlanFilter(set, kFilter);
+}
+
+// The rows of a kind's list under the data filter, counted without copying
+// them: the stored kinds through their slot, the two derived lists their own way.
+template <int Kind>
+int CountList(const CDatabaseData& set) {
+  if constexpr (Kind == kGebListe) {
+    return CountBirthdays(set, kFilter);
+  } else if constexpr (Kind == kKaufListe) {
+    return CountPurchases(set.Umsaetze, WholeSlot(set.Umsaetze), ListRule(set, kFilter, kFilter));
+  } else {
+    return CountRecordsIf(RecordKind<Kind>::Slot(set),
+                          ListFilter(set, RowTag<record_kinds::RowOf<Kind>>()));
+  }
+}
+
 }  // namespace
 
 int GetListCount(const CDatabaseData& set, int kind) {
-  constexpr int kFilter = -1;
-  switch (kind) {
-    case kKunde:
-      return CountRecordsIf(set.Kunden, KundenFilter(set, kFilter));
-    case kProdukt:
-      return CountRecordsIf(set.Produkte, ProduktFilter(set, kFilter));
-    case kUmsatz:
-      return CountRecordsIf(set.Umsaetze, DatedFilter(set, kFilter, kFilter));
-    case kGebListe:
-      return CountBirthdays(set, kFilter);
-    case kGruppe:
-      return CountRecordsIf(set.Gruppen, GruppenFilter(set, kFilter));
-    case kKaufListe:
-      return CountPurchases(set.Umsaetze, WholeSlot(set.Umsaetze), ListRule(set, kFilter, kFilter));
-    case kKinder:
-      return CountRecordsIf(set.Kinder, ChildrenFilter(set, kFilter, kFilter));
-    case kTermin:
-      return CountRecordsIf(set.Termine, TermineFilter(set, kFilter, kFilter, kFilter));
-    case kUrlaub:
-      return CountRecordsIf(set.Urlaube, DatedFilter(set, kFilter, kFilter));
-    case kZielPlan:
-      return CountRecordsIf(set.ZielPlaene, ZielPlanFilter(set, kFilter));
-    default:
-      return -1;
-  }
+  int count = -1;
+  record_kinds::Visit(kind, [&](auto k) { count = CountList<k.value>(set); });
+  return count;
 }
 
 int CountBirthdays(const CDatabaseData& set, int kundenMask) {

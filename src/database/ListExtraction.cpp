@@ -201,11 +201,12 @@ int CountPurchases(const CUmsatzArray& sales, KeyRun range, const PurchaseRule& 
 
 std::vector<CKaufListe> BuildPurchases(const CUmsatzArray& sales, KeyRun range,
                                        const PurchaseRule& rule) {
+  const CDatum today = CDatum::GetToday(true);
   std::vector<CKaufListe> rows;
   rows.reserve(static_cast<std::size_t>(CountPurchases(sales, range, rule)));
   WalkPurchases(
       sales, range, rule,
-      [&rows](const CUmsatz& sale) { rows.push_back(list_rows::KaufListeRow(sale)); },
+      [&rows, &today](const CUmsatz& sale) { rows.push_back(list_rows::KaufListeRow(sale, today)); },
       [&rows](const CUmsatz& sale) { list_rows::JoinKaufListeRow(rows.back(), sale); });
   return rows;
 }

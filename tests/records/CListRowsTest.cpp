@@ -21,8 +21,10 @@ CGebListe Birthday(int year, int month, int day) {
   return row;
 }
 
+// A row built on 10 March 2009.
 CKaufListe Purchase(const CDatum& useUp) {
   CKaufListe row;
+  row.SetToday(CDatum(2009, 3, 10, 15, 45, 0));
   row.SetKundenNr(10517);
   row.SetStatus(8);
   row.SetAnrede(1);
@@ -40,7 +42,7 @@ CKaufListe Purchase(const CDatum& useUp) {
   return row;
 }
 
-// Today is 10 March 2009, in the afternoon.
+// The clock says 10 March 2009, in the afternoon; the rows do not read it.
 class CKaufListeTest : public ::testing::Test {
  protected:
   CKaufListeTest() { platform_.clock.Set(LocalTime{2009, 3, 10, 15, 45, 0}); }
@@ -165,6 +167,12 @@ TEST_F(CKaufListeTest, ReachedUseUpDatesAreMarked) {
     EXPECT_EQ(Purchase(c.useUp).GetFieldText(CKaufListe::kFieldAufbrauchDatum).ToUtf8(),
               c.expected);
   }
+  // The day the row was built decides, not the clock; a row without it marks nothing.
+  CKaufListe row = Purchase(CDatum(2009, 3, 1));
+  row.SetToday(CDatum(2009, 2, 28));
+  EXPECT_EQ(row.GetFieldText(CKaufListe::kFieldAufbrauchDatum).ToUtf8(), "01.03.2009");
+  row.SetToday(CDatum());
+  EXPECT_EQ(row.GetFieldText(CKaufListe::kFieldAufbrauchDatum).ToUtf8(), "01.03.2009");
 }
 
 TEST_F(CKaufListeTest, UseUpDateOrdersAndMatchesByTheDate) {

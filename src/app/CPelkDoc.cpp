@@ -14,7 +14,7 @@
 namespace {
 
 void ShowStep(const char* text) {
-  if (Progress* progress = Platform::GetProgress()) progress->Step(CStr(text));
+  ShowProgressStep(CStr(text));
 }
 
 std::string_view ListPrefix(int kind) {

@@ -1,7 +1,6 @@
 #include "DatabaseExport.h"
 
 #include <filesystem>
-#include <new>
 #include <system_error>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "SafetyCopies.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
-#include "records/CArchiveException.h"
 
 namespace fs = std::filesystem;
 
@@ -40,12 +38,6 @@ void ReportRefused(RefusedTarget why, const std::string& path) {
       kCaption);
 }
 
-void ReportFailure(const char* description) {
-  Prompts& prompts = Platform::GetPrompts();
-  prompts.ShowError(CStr(description), kCaption);
-  prompts.ShowError(CStr("Die Datenbanken konnten nicht ordnungsgemäß exportiert werden!"), kCaption);
-}
-
 std::vector<std::string> DatabasePaths(const CDatabaseData& set) {
   std::vector<std::string> paths;
   for (int type : backup_container::kSlotTypes) paths.push_back(set.PathOf(type));
@@ -68,15 +60,10 @@ bool ExportDatabases(const CDatabaseData& set, const std::string& path) {
     ReportRefused(refused, path);
     return false;
   }
-  try {
+  return RunTransfer(kCaption, "Die Datenbanken konnten nicht ordnungsgemäß exportiert werden!", [&] {
     backup_container::WriteContainer(DatabasePaths(set), path);
     return true;
-  } catch (const CArchiveException& e) {
-    ReportFailure(e.what());
-  } catch (const std::bad_alloc&) {
-    ReportFailure(kOutOfMemoryText);
-  }
-  return false;
+  });
 }
 
 }  // namespace database_backup

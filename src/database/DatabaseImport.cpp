@@ -1,7 +1,6 @@
 #include "DatabaseImport.h"
 
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "BackupContainer.h"
@@ -13,7 +12,6 @@
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/CArchive.h"
-#include "records/CArchiveException.h"
 #include "records/SafeFileWriter.h"
 
 namespace database_backup {
@@ -38,12 +36,6 @@ void ReportNotAContainer(const std::string& path) {
       CStr("Die Datei \"") + CStr(path.c_str()) + CStr("\" ist keine externe PELK-Datenbank!"), kCaption);
 }
 
-void ReportFailure(const char* description) {
-  Prompts& prompts = Platform::GetPrompts();
-  prompts.ShowError(CStr(description), kCaption);
-  prompts.ShowError(CStr("Die Datenbanken konnten nicht ordnungsgemäß importiert werden!"), kCaption);
-}
-
 // Writes every database of the checked container to a temporary file beside
 // its database file, then replaces the eight files.
 void WriteDatabases(const CDatabaseData& set, const backup_container::ContainerReader& container) {
@@ -66,18 +58,16 @@ void WriteDatabases(const CDatabaseData& set, const backup_container::ContainerR
 }  // namespace
 
 bool ImportDatabases(const CDatabaseData& set, const std::string& path) {
-  try {
-    const backup_container::ContainerReader container(path);
-    WriteDatabases(set, container);
-    return true;
-  } catch (const backup_container::NotAContainer&) {
-    ReportNotAContainer(path);
-  } catch (const CArchiveException& e) {
-    ReportFailure(e.what());
-  } catch (const std::bad_alloc&) {
-    ReportFailure(kOutOfMemoryText);
-  }
-  return false;
+  return RunTransfer(kCaption, "Die Datenbanken konnten nicht ordnungsgemäß importiert werden!", [&] {
+    try {
+      const backup_container::ContainerReader container(path);
+      WriteDatabases(set, container);
+      return true;
+    } catch (const backup_container::NotAContainer&) {
+      ReportNotAContainer(path);
+      return false;
+    }
+  });
 }
 
 }  // namespace database_backup

@@ -20,10 +20,6 @@ namespace {
 
 const CStr kCheckCaption("Überprüfung der Datenbanken ...");
 
-void ShowStep(const CStr& text) {
-  if (Progress* progress = Platform::GetProgress()) progress->Step(text);
-}
-
 bool AnyDatabaseFileExists(CDatabaseData& set) {
   bool any = false;
   set.ForEachSlot([&](auto& slot) {
@@ -68,7 +64,7 @@ void ReportUnreadableNotSaved(int type, const std::string& path) {
 template <typename T>
 bool LoadSlot(CDatabaseData& set, CRecordSlot<T>& slot) {
   const std::string path = set.PathOf(T::kRecordType);
-  ShowStep(DatabaseName(T::kRecordType) + CStr(" laden ..."));
+  ShowProgressStep(DatabaseName(T::kRecordType) + CStr(" laden ..."));
   const bool read = ReadDatabase(slot, path);
   std::error_code error;
   slot.SetUnreadable(!read && std::filesystem::exists(path, error));
@@ -165,12 +161,12 @@ LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
   }
   bool complete = true;
   set.ForEachSlot([&](auto& slot) { complete = LoadSlot(set, slot) && complete; });
-  ShowStep(CStr("Datenbanken überprüfen ..."));
+  ShowProgressStep(CStr("Datenbanken überprüfen ..."));
   if (!check()) {
     if (AskEndAfterFailedCheck()) return LoadOutcome::kEndProgram;
     complete = false;
   }
-  ShowStep(CStr("Datenbanken ergänzen ..."));
+  ShowProgressStep(CStr("Datenbanken ergänzen ..."));
   derive();
   return complete ? LoadOutcome::kLoaded : LoadOutcome::kIncomplete;
 }

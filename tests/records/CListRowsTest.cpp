@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RecordBuilders.h"
 #include "platform/TestPlatform.h"
 #include "records/CGebListe.h"
 #include "records/CKaufListe.h"
@@ -9,11 +10,7 @@ namespace {
 
 CGebListe Birthday(int year, int month, int day) {
   CGebListe row;
-  row.SetKundenNr(10517);
-  row.SetStatus(2);
-  row.SetAnrede(0);
-  row.SetVorname(CStr("Jörg"));
-  row.SetNachname(CStr("Weiß"));
+  test_records::SetKundeHead(row, 2, 0);
   row.SetGeburtsDatum(CDatum(year, month, day));
   row.SetAlter(47);
   row.SetSternzeichen(CStr("Stier"));
@@ -25,11 +22,7 @@ CGebListe Birthday(int year, int month, int day) {
 CKaufListe Purchase(const CDatum& useUp) {
   CKaufListe row;
   row.SetToday(CDatum(2009, 3, 10, 15, 45, 0));
-  row.SetKundenNr(10517);
-  row.SetStatus(8);
-  row.SetAnrede(1);
-  row.SetVorname(CStr("Jörg"));
-  row.SetNachname(CStr("Weiß"));
+  test_records::SetKundeHead(row, 8, 1);
   row.SetBestellNr(CStr("A-1234"));
   row.SetArtikelBezeichnung(CStr("Tagescreme"));
   row.SetGruppenNr(4);

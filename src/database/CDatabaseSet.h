@@ -95,7 +95,9 @@ class CDatabaseSet : public CDatabaseData {
   template <typename T>
   int InsertRecord(CRecordSlot<T>& slot, const T& record, bool save, int flags) {
     slot.Insert(record);
-    return FinishEdit(flags, save);
+    if (save) Store(flags);
+    NotifyChanged(flags);
+    return flags;
   }
 
   // ---- lists under the data filter (a negative mask, selector or mode: the filter's)

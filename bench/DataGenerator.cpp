@@ -620,7 +620,7 @@ class Run {
   }
 
   void MakePlan(SplitMix64& rng, const CStr& name, const CDatum& start, bool alle) {
-    CZielPlan head;
+    CZielPlan head(Day(kToday));
     head.SetName(name);
     head.SetZeitraum(CDateWindow(start, start.AddMonths(scale_.planMonate - 1).LastOfMonth()));
     head.SetAlleGruppen(alle ? 1 : 0);

@@ -82,6 +82,16 @@ T SampleRecord(int seed) {
   return record;
 }
 
+// The record a new one starts as; a new plan starts in the month of today.
+template <typename T>
+T NewRecord() {
+  if constexpr (std::is_same_v<T, CZielPlan>) {
+    return CZielPlan(CDatum::GetToday(true));
+  } else {
+    return T();
+  }
+}
+
 // ---- files
 
 void WriteSeed(const fs::path& folder, const char* name, const std::string& bytes) {
@@ -141,7 +151,7 @@ void WriteDatabaseSeeds(const fs::path& corpus) {
   const fs::path folder = corpus / kDatabaseTargets[type];
   const CStr label = CurrencyLabelOf(type);
   WriteByWriter<T>(folder, "empty.dat", {}, label);
-  WriteByWriter<T>(folder, "default-record.dat", {T()}, label);
+  WriteByWriter<T>(folder, "default-record.dat", {NewRecord<T>()}, label);
   WriteByWriter<T>(folder, "three-records.dat", {SampleRecord<T>(3), SampleRecord<T>(1), SampleRecord<T>(2)}, label);
   if (HasCurrencyLabel(type)) {
     WriteByWriter<T>(folder, "other-currency.dat", {SampleRecord<T>(1)}, CStr("DM"));

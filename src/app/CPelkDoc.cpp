@@ -10,7 +10,7 @@
 namespace {
 
 void ShowStep(const char* text) {
-  if (Progress* progress = Platform::GetProgress()) progress->Step(CStr(text));
+  ShowProgressStep(CStr(text));
 }
 
 }  // namespace

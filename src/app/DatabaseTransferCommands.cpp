@@ -62,7 +62,7 @@ void OnImportDatabases(CPelkDoc& doc, QWidget* owner) {
   // The imported (or restored) databases are shown once, from the customer
   // list, however many change notices the import raises.
   const CListRebuildBatch rebuild(doc, CListRebuildBatch::AtEnd::kRebuild);
-  import.Run(path);
+  doc.Databases.ImportDatabases(import, path);
   doc.ResetListState();
 }
 

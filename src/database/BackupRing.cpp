@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DatabaseExport.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace database_backup {
 
-std::string BackupFolderOf(const CDatabaseSet& set) {
+std::string BackupFolderOf(const CDatabaseData& set) {
   return set.GetProgramDir() + GlobalConstants::Get().DataFolderNames[0].Bytes();
 }
 
@@ -54,7 +54,7 @@ int ChooseRingSlot(const std::string& folder, const CDatum& today) {
   return candidate;
 }
 
-BackupOutcome AutoBackup(const CDatabaseSet& set) {
+BackupOutcome AutoBackup(const CDatabaseData& set) {
   const std::string folder = BackupFolderOf(set);
   std::error_code error;
   fs::create_directories(folder, error);  // a failure shows in the export

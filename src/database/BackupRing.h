@@ -4,7 +4,7 @@
 
 #include "records/CDatum.h"
 
-class CDatabaseSet;
+class CDatabaseData;
 
 // The daily backup: a ring of ten containers "backup0.bkm" .. "backup9.bkm"
 // in the backup folder of the program directory. Once a day the oldest of
@@ -20,7 +20,7 @@ enum class BackupOutcome {
 };
 
 // The backup folder of the program directory, ending in "/".
-std::string BackupFolderOf(const CDatabaseSet& set);
+std::string BackupFolderOf(const CDatabaseData& set);
 // The file of a ring slot 0..9 in the folder.
 std::string RingSlotPath(const std::string& folder, int slot);
 // The last-write time of a file in local time, to the second; MinDate when
@@ -34,6 +34,6 @@ int ChooseRingSlot(const std::string& folder, const CDatum& today);
 // Writes today's container into the chosen ring slot unless one is already
 // dated today (today from the clock). A failed export is reported after the
 // export's own messages.
-BackupOutcome AutoBackup(const CDatabaseSet& set);
+BackupOutcome AutoBackup(const CDatabaseData& set);
 
 }  // namespace database_backup

@@ -1,5 +1,6 @@
 #include "CDatabaseSet.h"
 
+#include "DatabaseImport.h"
 #include "DatabaseStorage.h"
 #include "DerivedLinks.h"
 #include "IntegrityCheck.h"
@@ -21,6 +22,13 @@ CDatabaseSet::CDatabaseSet() {
   BzrMode = profile.GetIntInRange("Setting", "BzrMode", kDefaultBzrMode, 0, 6);
   GJMonat = profile.GetIntInRange("Setting", "GJMonat", 1, 1, 12);
   ComputeObservationPeriods(BzrMode, BZR1, BZR2);
+}
+
+CDatabaseSet::CDatabaseSet(const CDatabaseSet& other) : CDatabaseData(other) {}
+
+CDatabaseSet& CDatabaseSet::operator=(const CDatabaseSet& other) {
+  CDatabaseData::operator=(other);  // this set's listeners stay its own
+  return *this;
 }
 
 void CDatabaseSet::ComputeObservationPeriods(int mode, CDateWindow& bzr1, CDateWindow& bzr2) const {
@@ -60,23 +68,42 @@ CStr CDatabaseSet::GetPeriodText() const {
          CStr("  /  Vergleichszeitraum BZR2:  ") + BZR2.GetText("%d.%m.%Y");
 }
 
-void CDatabaseSet::SetProgramDir(const std::string& dir) {
-  programDir_ = dir;
-  if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
+CDatabaseSet::LoadOutcome CDatabaseSet::LoadDatabases() {
+  return database_storage::Load(
+      *this, [this] { return CheckDatabases(); }, [this] { Derive(); });
 }
-
-std::string CDatabaseSet::PathOf(int recordType) const {
-  if (recordType < 0 || recordType >= kRecordTypeCount) return {};
-  return programDir_ + GlobalConstants::Get().DatabaseFileNames[static_cast<std::size_t>(recordType)].Bytes();
-}
-
-CDatabaseSet::LoadOutcome CDatabaseSet::LoadDatabases() { return database_storage::Load(*this); }
 
 bool CDatabaseSet::SaveDatabases(int flags) {
-  const bool saved = database_storage::Save(*this, flags);
-  lastWrittenFlags_ = saved ? flags : 0;  // placeholder until the save reports each file
+  const bool saved = Store(flags);
   NotifyChanged(flags);
   return saved;
+}
+
+bool CDatabaseSet::ImportDatabases(DatabaseImport& import, const std::string& containerPath) {
+  const bool imported =
+      import.Run(containerPath, [this] { return LoadDatabases() == LoadOutcome::kLoaded; });
+  NotifyChanged(kDbAll);
+  return imported;
+}
+
+bool CDatabaseSet::Store(int flags) {
+  const bool saved = database_storage::Save(
+      *this, flags, [this] { return CheckDatabases(); }, [this] { Derive(); });
+  lastWrittenFlags_ = saved ? flags : 0;  // placeholder until the save reports each file
+  return saved;
+}
+
+void CDatabaseSet::Derive() {
+  ComputeObservationPeriods(BzrMode, BZR1, BZR2);
+  RelinkRecords();
+  ComputeStatistics();
+  ComputeObservationPeriods(BzrMode, BZR1, BZR2);
+}
+
+int CDatabaseSet::FinishEdit(int flags, bool save) {
+  if (save && flags != kDbNone) Store(flags);
+  NotifyChanged(flags);
+  return flags;
 }
 
 void CDatabaseSet::AddChangeListener(ChangeListener listener) {
@@ -194,56 +221,56 @@ bool CDatabaseSet::ReadProdukteFile(const std::string& path, std::vector<CProduk
 }
 
 int CDatabaseSet::ReplaceKunde(const CKunde& o, const CKunde& n, bool save) {
-  return record_edits::ReplaceKunde(*this, o, n, save);
+  return FinishEdit(record_edits::ReplaceKunde(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceProdukt(const CProdukt& o, const CProdukt& n, bool save) {
-  return record_edits::ReplaceProdukt(*this, o, n, save);
+  return FinishEdit(record_edits::ReplaceProdukt(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceUmsatz(const CUmsatz& o, const CUmsatz& n, bool save) {
-  return record_edits::ReplaceUmsatz(*this, o, n, save);
+  return FinishEdit(record_edits::ReplaceUmsatz(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceGruppe(const CGruppe& o, const CGruppe& n, bool save) {
-  return record_edits::ReplaceGruppe(*this, o, n, save);
+  return FinishEdit(record_edits::ReplaceGruppe(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceKind(const CKinder& o, const CKinder& n, bool save) {
-  return record_edits::ReplaceKind(*this, o, n, save);
+  return FinishEdit(record_edits::ReplaceKind(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceTermin(const CTermin& o, const CTermin& n, bool save) {
-  return record_edits::ReplaceTermin(*this, o, n, save);
+  return FinishEdit(record_edits::ReplaceTermin(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceUrlaub(const CUrlaub& o, const CUrlaub& n, bool save) {
-  return record_edits::ReplaceUrlaub(*this, o, n, save);
+  return FinishEdit(record_edits::ReplaceUrlaub(*this, o, n), save);
 }
 int CDatabaseSet::DeleteKunde(const CKunde& r, bool save) {
-  return record_edits::DeleteKunde(*this, r, save);
+  return FinishEdit(record_edits::DeleteKunde(*this, r), save);
 }
 int CDatabaseSet::DeleteProdukt(const CProdukt& r, bool save) {
-  return record_edits::DeleteProdukt(*this, r, save);
+  return FinishEdit(record_edits::DeleteProdukt(*this, r), save);
 }
 int CDatabaseSet::DeleteUmsatz(const CUmsatz& r, bool save) {
-  return record_edits::DeleteUmsatz(*this, r, save);
+  return FinishEdit(record_edits::DeleteUmsatz(*this, r), save);
 }
 int CDatabaseSet::DeleteGruppe(const CGruppe& r, bool save) {
-  return record_edits::DeleteGruppe(*this, r, save);
+  return FinishEdit(record_edits::DeleteGruppe(*this, r), save);
 }
 int CDatabaseSet::DeleteKind(const CKinder& r, bool save) {
-  return record_edits::DeleteKind(*this, r, save);
+  return FinishEdit(record_edits::DeleteKind(*this, r), save);
 }
 int CDatabaseSet::DeleteTermin(const CTermin& r, bool save) {
-  return record_edits::DeleteTermin(*this, r, save);
+  return FinishEdit(record_edits::DeleteTermin(*this, r), save);
 }
 int CDatabaseSet::DeleteUrlaub(const CUrlaub& r, bool save) {
-  return record_edits::DeleteUrlaub(*this, r, save);
+  return FinishEdit(record_edits::DeleteUrlaub(*this, r), save);
 }
 int CDatabaseSet::DeleteZielPlan(const CZielPlan& r, bool save) {
-  return record_edits::DeleteZielPlan(*this, r, save);
+  return FinishEdit(record_edits::DeleteZielPlan(*this, r), save);
 }
 int CDatabaseSet::SetDemoStock(std::span<const CProdukt> products, bool save) {
-  return record_edits::SetDemoStock(*this, products, save);
+  return FinishEdit(record_edits::SetDemoStock(*this, products), save);
 }
 int CDatabaseSet::AddOrderToDemoStock(std::span<const CBestellPosition> positions, bool save) {
-  return record_edits::AddOrderToDemoStock(*this, positions, save);
+  return FinishEdit(record_edits::AddOrderToDemoStock(*this, positions), save);
 }
 int CDatabaseSet::AdjustDemoStock(const CStr& bestellNr, double quantity, bool save) {
-  return record_edits::AdjustDemoStock(*this, bestellNr, quantity, save);
+  return FinishEdit(record_edits::AdjustDemoStock(*this, bestellNr, quantity), save);
 }

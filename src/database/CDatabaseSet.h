@@ -1,18 +1,11 @@
 #pragma once
 
-#include "CGruppeArray.h"
-#include "CKinderArray.h"
-#include "CKundeArray.h"
-#include "CProduktArray.h"
-#include "CTerminArray.h"
-#include "CUmsatzArray.h"
-#include "CUrlaubArray.h"
-#include "CZielPlanArray.h"
+#include "CDatabaseData.h"
+#include "DatabaseFlags.h"
+#include "DatabaseStorage.h"
 #include "RecordKinds.h"
 #include "RecordSearch.h"
 #include "records/CBestellPosition.h"
-#include "records/CDatFilter.h"
-#include "records/CDateWindow.h"
 #include "records/CExtraktParam.h"
 #include "records/CGebListe.h"
 #include "records/CKaufListe.h"
@@ -24,30 +17,35 @@
 #include <string>
 #include <vector>
 
+class DatabaseImport;
+
 // All the consultant's data while the program runs: the eight databases as
 // sorted slots, the data filter the lists apply, and the two observation
-// periods with the settings that define them.
-class CDatabaseSet {
+// periods with the settings that define them (the plain part, CDatabaseData),
+// and the steps over them: loading, checking, deriving, saving, the lists
+// under the data filter, the record edits, and the change notice.
+//
+// The change notice: each insert, replace, delete, import and save of the
+// set calls every listener exactly once, at the end of the operation, after
+// the data changed (and after the save, when the operation saves), with the
+// flags the operation returns: an edit's DatabaseFlags (kDbNone when it found
+// nothing to change), the flags given to SaveDatabases, kDbAll for an import.
+// An edit with save set does not raise a second notice for its save. Loading
+// raises none: whoever loads shows the data afterwards anyway.
+//
+// A copy of the set (and the target of an assignment) takes the data, never
+// the listeners: a listener belongs to the owner that added it to this very
+// set, and a copy must not call into an owner that may be gone.
+class CDatabaseSet : public CDatabaseData {
  public:
-  // Observation-period modes run from 0 to 6; 5 is the default.
-  static constexpr int kDefaultBzrMode = 5;
+  using LoadOutcome = database_storage::LoadOutcome;
 
   // Empty slots; the data filter, the period mode and the business-year
   // month from the profile.
   CDatabaseSet();
-
-  // What loading the databases ends in.
-  enum class LoadOutcome {
-    kLoaded,      // every file read and the check passed
-    kIncomplete,  // a file failed or the check failed, and the user goes on
-    kEndProgram,  // the check failed and the user chose to end the program
-  };
-
-  // The folder of the database files, ending in "/".
-  const std::string& GetProgramDir() const { return programDir_; }
-  void SetProgramDir(const std::string& dir);
-  // The path of a database's file in the program directory.
-  std::string PathOf(int recordType) const;
+  CDatabaseSet(const CDatabaseSet& other);
+  CDatabaseSet& operator=(const CDatabaseSet& other);
+  ~CDatabaseSet() = default;
 
   // Reads all eight files, checks them and derives the computed data. A
   // folder without any database file is a new installation: the eight
@@ -56,9 +54,15 @@ class CDatabaseSet {
   // Checks all databases and, when the check passes, writes the flagged
   // ones together (none is replaced unless all could be written); then
   // derives the computed data again. False when anything was not written.
+  // Raises the change notice with the flags.
   bool SaveDatabases(int flags);
   // The flags of the files the last save wrote; 0 after a refused check.
   int GetLastWrittenFlags() const { return lastWrittenFlags_; }
+  // Imports a container through the command that made the safety copies
+  // (DatabaseImport::Run, reloading with LoadDatabases) and raises the change
+  // notice with kDbAll, whatever the import ended in. True when the import
+  // and the reload succeeded.
+  bool ImportDatabases(DatabaseImport& import, const std::string& containerPath);
   // Writes a file without records for a database kind; false for the two
   // row kinds and unknown kinds.
   bool WriteEmptyDatabase(int recordType) const;
@@ -75,19 +79,6 @@ class CDatabaseSet {
   // are computed as far as the span holds them, nothing past it is touched.
   // The months need not belong to this set (a dialog's working copy).
   void ComputeZielPlanActuals(std::span<CZielPlan> months);
-
-  // Calls f with each of the eight slots in slot order.
-  template <typename F>
-  void ForEachSlot(F&& f) {
-    f(Kunden);
-    f(Produkte);
-    f(Umsaetze);
-    f(Gruppen);
-    f(Kinder);
-    f(Termine);
-    f(Urlaube);
-    f(ZielPlaene);
-  }
 
   // Fills both periods for the mode from today's date, the business-year
   // month and (mode 0) the data range; a mode outside 0..6 changes nothing.
@@ -106,7 +97,8 @@ class CDatabaseSet {
   template <typename T>
   int InsertRecord(CRecordSlot<T>& slot, const T& record, bool save, int flags) {
     slot.Insert(record);
-    if (save) SaveDatabases(flags);
+    if (save) Store(flags);
+    NotifyChanged(flags);
     return flags;
   }
 
@@ -146,7 +138,8 @@ class CDatabaseSet {
   bool ReadKundenFile(const std::string& path, std::vector<CKunde>& records) const;
   bool ReadProdukteFile(const std::string& path, std::vector<CProdukt>& records) const;
 
-  // ---- record edits with cascades and demo stock (RecordEdits.h); each returns DatabaseFlags
+  // ---- record edits with cascades and demo stock (RecordEdits.h); each returns
+  // DatabaseFlags and, when save is set and it changed anything, saves those
   int ReplaceKunde(const CKunde& oldRecord, const CKunde& newRecord, bool save);
   int ReplaceProdukt(const CProdukt& oldRecord, const CProdukt& newRecord, bool save);
   int ReplaceUmsatz(const CUmsatz& oldRecord, const CUmsatz& newRecord, bool save);
@@ -166,30 +159,21 @@ class CDatabaseSet {
   int AddOrderToDemoStock(std::span<const CBestellPosition> positions, bool save);
   int AdjustDemoStock(const CStr& bestellNr, double quantity, bool save);
 
-  CKundeArray Kunden;
-  CProduktArray Produkte;
-  CUmsatzArray Umsaetze;
-  CGruppeArray Gruppen;
-  CKinderArray Kinder;
-  CTerminArray Termine;
-  CUrlaubArray Urlaube;
-  CZielPlanArray ZielPlaene;
-
-  // The change notice: every insert, replace, delete, import and save of the
-  // set calls each listener with the flags of the databases it touched
-  // (kDbAll when it cannot tell), after the data changed.
+  // The change notice (see above).
   using ChangeListener = std::function<void(int flags)>;
   void AddChangeListener(ChangeListener listener);
   void NotifyChanged(int flags) const;
 
-  CDatFilter DatFilter;
-  int BzrMode = kDefaultBzrMode;
-  CDateWindow BZR1;  // observation period
-  CDateWindow BZR2;  // comparison period
-  int GJMonat = 1;   // first month of the business year
-
  private:
-  std::string programDir_;
   int lastWrittenFlags_ = 0;
+  // The end of an edit that changed the databases of flags: saves them when
+  // asked (not when nothing changed), then raises the notice once.
+  int FinishEdit(int flags, bool save);
+  // Checks and writes without the notice; the public operations raise it.
+  bool Store(int flags);
+  // The derived data after loading and saving: the periods (the statistics
+  // count over today's periods), the links, the statistics, the periods once more.
+  void Derive();
+
   std::vector<ChangeListener> changeListeners_;
 };

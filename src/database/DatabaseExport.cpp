@@ -1,17 +1,15 @@
 #include "DatabaseExport.h"
 
 #include <filesystem>
-#include <new>
 #include <system_error>
 #include <vector>
 
 #include "BackupContainer.h"
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DatabaseMessages.h"
 #include "SafetyCopies.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
-#include "records/CArchiveException.h"
 
 namespace fs = std::filesystem;
 
@@ -40,13 +38,7 @@ void ReportRefused(RefusedTarget why, const std::string& path) {
       kCaption);
 }
 
-void ReportFailure(const char* description) {
-  Prompts& prompts = Platform::GetPrompts();
-  prompts.ShowError(CStr(description), kCaption);
-  prompts.ShowError(CStr("Die Datenbanken konnten nicht ordnungsgemäß exportiert werden!"), kCaption);
-}
-
-std::vector<std::string> DatabasePaths(const CDatabaseSet& set) {
+std::vector<std::string> DatabasePaths(const CDatabaseData& set) {
   std::vector<std::string> paths;
   for (int type : backup_container::kSlotTypes) paths.push_back(set.PathOf(type));
   return paths;
@@ -54,7 +46,7 @@ std::vector<std::string> DatabasePaths(const CDatabaseSet& set) {
 
 }  // namespace
 
-RefusedTarget CheckExportTarget(const CDatabaseSet& set, const std::string& path) {
+RefusedTarget CheckExportTarget(const CDatabaseData& set, const std::string& path) {
   for (int type : backup_container::kSlotTypes) {
     if (IsSameFile(path, set.PathOf(type))) return RefusedTarget::kDatabaseFile;
   }
@@ -62,21 +54,16 @@ RefusedTarget CheckExportTarget(const CDatabaseSet& set, const std::string& path
   return RefusedTarget::kNone;
 }
 
-bool ExportDatabases(const CDatabaseSet& set, const std::string& path) {
+bool ExportDatabases(const CDatabaseData& set, const std::string& path) {
   const RefusedTarget refused = CheckExportTarget(set, path);
   if (refused != RefusedTarget::kNone) {
     ReportRefused(refused, path);
     return false;
   }
-  try {
+  return RunTransfer(kCaption, "Die Datenbanken konnten nicht ordnungsgemäß exportiert werden!", [&] {
     backup_container::WriteContainer(DatabasePaths(set), path);
     return true;
-  } catch (const CArchiveException& e) {
-    ReportFailure(e.what());
-  } catch (const std::bad_alloc&) {
-    ReportFailure(kOutOfMemoryText);
-  }
-  return false;
+  });
 }
 
 }  // namespace database_backup

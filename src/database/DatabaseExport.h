@@ -2,7 +2,7 @@
 
 #include <string>
 
-class CDatabaseSet;
+class CDatabaseData;
 
 namespace database_backup {
 
@@ -13,12 +13,12 @@ enum class RefusedTarget {
   kSafetyFolder,  // a file in a safety-copy folder of an import
 };
 
-RefusedTarget CheckExportTarget(const CDatabaseSet& set, const std::string& path);
+RefusedTarget CheckExportTarget(const CDatabaseData& set, const std::string& path);
 
 // Writes the container of the set's eight database files (as they lie on
 // disk) to the path by safe replace. False after the user was told why: a
 // refused target, or a file failure followed by the export's message; the
 // file at the path then keeps its old content.
-bool ExportDatabases(const CDatabaseSet& set, const std::string& path);
+bool ExportDatabases(const CDatabaseData& set, const std::string& path);
 
 }  // namespace database_backup

@@ -1,18 +1,17 @@
 #include "DatabaseImport.h"
 
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "BackupContainer.h"
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DatabaseFile.h"
 #include "DatabaseMessages.h"
 #include "DatabaseTables.h"
+#include "RecordKinds.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/CArchive.h"
-#include "records/CArchiveException.h"
 #include "records/SafeFileWriter.h"
 
 namespace database_backup {
@@ -20,26 +19,16 @@ namespace {
 
 const CStr kCaption("Datenbanken importieren ...");
 
-template <typename T>
-std::string EmptyDatabaseOf() {
-  CArchive ar = CArchive::StoreToMemory();
-  std::vector<T> none;
-  StoreDatabase(ar, none, 0, CurrencyLabelOf(T::kRecordType));
-  return ar.GetBytes();
-}
-
 // The file of a database without records, as the writer stores it.
 std::string EmptyDatabaseBytes(int type) {
-  switch (type) {
-    case kKunde: return EmptyDatabaseOf<CKunde>();
-    case kProdukt: return EmptyDatabaseOf<CProdukt>();
-    case kUmsatz: return EmptyDatabaseOf<CUmsatz>();
-    case kGruppe: return EmptyDatabaseOf<CGruppe>();
-    case kKinder: return EmptyDatabaseOf<CKinder>();
-    case kTermin: return EmptyDatabaseOf<CTermin>();
-    case kUrlaub: return EmptyDatabaseOf<CUrlaub>();
-    default: return EmptyDatabaseOf<CZielPlan>();
-  }
+  CArchive ar = CArchive::StoreToMemory();
+  record_kinds::Visit(type, [&](auto kind) {
+    if constexpr (record_kinds::kStored<kind.value>) {
+      std::vector<record_kinds::RowOf<kind.value>> none;
+      StoreDatabase(ar, none, 0, CurrencyLabelOf(type));
+    }
+  });
+  return ar.GetBytes();
 }
 
 void ReportNotAContainer(const std::string& path) {
@@ -47,15 +36,9 @@ void ReportNotAContainer(const std::string& path) {
       CStr("Die Datei \"") + CStr(path.c_str()) + CStr("\" ist keine externe PELK-Datenbank!"), kCaption);
 }
 
-void ReportFailure(const char* description) {
-  Prompts& prompts = Platform::GetPrompts();
-  prompts.ShowError(CStr(description), kCaption);
-  prompts.ShowError(CStr("Die Datenbanken konnten nicht ordnungsgemäß importiert werden!"), kCaption);
-}
-
 // Writes every database of the checked container to a temporary file beside
 // its database file, then replaces the eight files.
-void WriteDatabases(const CDatabaseSet& set, const backup_container::ContainerReader& container) {
+void WriteDatabases(const CDatabaseData& set, const backup_container::ContainerReader& container) {
   std::vector<std::unique_ptr<SafeFileWriter>> writers;
   for (int slot = 0; slot < static_cast<int>(backup_container::kSlotTypes.size()); ++slot) {
     const int type = backup_container::kSlotTypes[static_cast<std::size_t>(slot)];
@@ -74,19 +57,17 @@ void WriteDatabases(const CDatabaseSet& set, const backup_container::ContainerRe
 
 }  // namespace
 
-bool ImportDatabases(const CDatabaseSet& set, const std::string& path) {
-  try {
-    const backup_container::ContainerReader container(path);
-    WriteDatabases(set, container);
-    return true;
-  } catch (const backup_container::NotAContainer&) {
-    ReportNotAContainer(path);
-  } catch (const CArchiveException& e) {
-    ReportFailure(e.what());
-  } catch (const std::bad_alloc&) {
-    ReportFailure(kOutOfMemoryText);
-  }
-  return false;
+bool ImportDatabases(const CDatabaseData& set, const std::string& path) {
+  return RunTransfer(kCaption, "Die Datenbanken konnten nicht ordnungsgemäß importiert werden!", [&] {
+    try {
+      const backup_container::ContainerReader container(path);
+      WriteDatabases(set, container);
+      return true;
+    } catch (const backup_container::NotAContainer&) {
+      ReportNotAContainer(path);
+      return false;
+    }
+  });
 }
 
 }  // namespace database_backup
@@ -106,23 +87,22 @@ bool DatabaseImport::MakeSafetyCopies() {
                                     PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
-bool DatabaseImport::Run(const std::string& containerPath) {
-  if (database_backup::ImportDatabases(set_, containerPath) &&
-      set_.LoadDatabases() == CDatabaseSet::LoadOutcome::kLoaded) {
+bool DatabaseImport::Run(const std::string& containerPath, const Reload& reload) {
+  if (database_backup::ImportDatabases(set_, containerPath) && reload()) {
     copies_.Remove();
     return true;
   }
   const CStr question(
       "Beim Importieren oder Laden der Datenbanken ist mindestens ein Fehler aufgetreten!\n"
       "Sollen die ursprünglichen Datenbanken wieder hergestellt werden?");
-  if (Platform::GetPrompts().AskYesNo(question, database_backup::kCaption)) RestoreAndReload();
+  if (Platform::GetPrompts().AskYesNo(question, database_backup::kCaption)) RestoreAndReload(reload);
   return false;
 }
 
-void DatabaseImport::RestoreAndReload() {
+void DatabaseImport::RestoreAndReload(const Reload& reload) {
   if (!copies_.Restore(set_)) {
     Platform::GetPrompts().ShowError(CStr("Das Wiederherstellen der Datenbanken ist fehlgeschlagen!"),
                                      database_backup::kCaption);
   }
-  set_.LoadDatabases();  // whatever it finds; an answer to end the program does not end it here
+  reload();  // whatever it finds; an answer to end the program does not end it here
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "SafetyCopies.h"
 
-class CDatabaseSet;
+class CDatabaseData;
 
 namespace database_backup {
 
@@ -13,7 +14,7 @@ namespace database_backup {
 // database). The whole container is read and checked first; then all files
 // are written together, none replaced unless all could be written. Does not
 // reload them. False after the user was told why.
-bool ImportDatabases(const CDatabaseSet& set, const std::string& path);
+bool ImportDatabases(const CDatabaseData& set, const std::string& path);
 
 }  // namespace database_backup
 
@@ -22,22 +23,24 @@ bool ImportDatabases(const CDatabaseSet& set, const std::string& path);
 // original databases back.
 class DatabaseImport {
  public:
-  explicit DatabaseImport(CDatabaseSet& set) : set_(set) {}
+  explicit DatabaseImport(const CDatabaseData& set) : set_(set) {}
 
   // Copies the database files aside. When a copy fails the user is warned
   // and may go on; false when the command ends here.
   bool MakeSafetyCopies();
-  // Imports the container and reloads the databases. True when both
-  // succeeded (the copies are then deleted); otherwise asks whether to
-  // restore and, with yes, restores and reloads. A load that asks to end
-  // the program does not end it here.
-  bool Run(const std::string& containerPath);
+  // Imports the container and reloads the databases with reload (true when
+  // every file was read and the check passed). True when both succeeded (the
+  // copies are then deleted); otherwise asks whether to restore and, with
+  // yes, restores and reloads. A load that asks to end the program does not
+  // end it here. CDatabaseSet::ImportDatabases runs it with the set's load.
+  using Reload = std::function<bool()>;
+  bool Run(const std::string& containerPath, const Reload& reload);
 
   const SafetyCopies& GetSafetyCopies() const { return copies_; }
 
  private:
-  void RestoreAndReload();
+  void RestoreAndReload(const Reload& reload);
 
-  CDatabaseSet& set_;
+  const CDatabaseData& set_;
   SafetyCopies copies_;
 };

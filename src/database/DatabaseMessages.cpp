@@ -63,3 +63,8 @@ bool AskSaveUpgraded(int recordType) {
   return Ask().Ask(text, SaveCaption(recordType), PromptIcon::Information,
                    PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
+
+void ReportTransferFailure(const CStr& caption, const char* description, const char* failedText) {
+  Ask().ShowError(CStr(description), caption);
+  Ask().ShowError(CStr(failedText), caption);
+}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <new>
 #include <string>
 
+#include "records/CArchiveException.h"
 #include "records/CStr.h"
 
 // The boxes the database files show. Captions name the database: its name
@@ -22,3 +24,21 @@ bool AskShortenDatabase(int recordType, int count, int capacity);
 bool AskSaveConverted(int recordType);
 // True when the user agrees to save the upgraded database now.
 bool AskSaveUpgraded(int recordType);
+
+// A failure of a whole transfer (export, import): its own description
+// (UTF-8), then the transfer's failed text, both under its caption.
+void ReportTransferFailure(const CStr& caption, const char* description, const char* failedText);
+
+// Runs a transfer and returns what it returns; when it fails reading or
+// writing an archive, or runs out of memory, reports that and returns false.
+template <typename Work>
+bool RunTransfer(const CStr& caption, const char* failedText, Work&& work) {
+  try {
+    return work();
+  } catch (const CArchiveException& e) {
+    ReportTransferFailure(caption, e.what(), failedText);
+  } catch (const std::bad_alloc&) {
+    ReportTransferFailure(caption, kOutOfMemoryText, failedText);
+  }
+  return false;
+}

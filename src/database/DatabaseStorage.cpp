@@ -11,6 +11,7 @@
 
 #include "DatabaseFile.h"
 #include "DatabaseFlags.h"
+#include "RecordKinds.h"
 #include "platform/Progress.h"
 #include "platform/Prompts.h"
 
@@ -19,11 +20,7 @@ namespace {
 
 const CStr kCheckCaption("Überprüfung der Datenbanken ...");
 
-void ShowStep(const CStr& text) {
-  if (Progress* progress = Platform::GetProgress()) progress->Step(text);
-}
-
-bool AnyDatabaseFileExists(CDatabaseSet& set) {
+bool AnyDatabaseFileExists(CDatabaseData& set) {
   bool any = false;
   set.ForEachSlot([&](auto& slot) {
     using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
@@ -65,9 +62,9 @@ void ReportUnreadableNotSaved(int type, const std::string& path) {
 }
 
 template <typename T>
-bool LoadSlot(CDatabaseSet& set, CRecordSlot<T>& slot) {
+bool LoadSlot(CDatabaseData& set, CRecordSlot<T>& slot) {
   const std::string path = set.PathOf(T::kRecordType);
-  ShowStep(DatabaseName(T::kRecordType) + CStr(" laden ..."));
+  ShowProgressStep(DatabaseName(T::kRecordType) + CStr(" laden ..."));
   const bool read = ReadDatabase(slot, path);
   std::error_code error;
   slot.SetUnreadable(!read && std::filesystem::exists(path, error));
@@ -86,7 +83,7 @@ struct PendingWrite {
 
 // Writes a flagged slot to its temporary file, without waiting for the disk.
 template <typename T>
-PendingWrite Write(CDatabaseSet& set, CRecordSlot<T>& slot) {
+PendingWrite Write(CDatabaseData& set, CRecordSlot<T>& slot) {
   PendingWrite write;
   write.type = T::kRecordType;
   if (slot.IsUnreadable()) {
@@ -135,7 +132,7 @@ void SyncAndCommit(std::vector<PendingWrite>& pending) {
 
 // Tells what went wrong, in the order a save of one file after the other
 // meets it; true when every flagged database was saved.
-bool ReportWrites(const CDatabaseSet& set, const std::vector<PendingWrite>& pending) {
+bool ReportWrites(const CDatabaseData& set, const std::vector<PendingWrite>& pending) {
   bool all = true;
   for (const PendingWrite& write : pending) {
     if (write.unreadable) {
@@ -155,60 +152,39 @@ bool ReportWrites(const CDatabaseSet& set, const std::vector<PendingWrite>& pend
   return all;
 }
 
-void Derive(CDatabaseSet& set) {
-  set.RelinkRecords();
-  set.ComputeStatistics();
-  set.ComputeObservationPeriods(set.BzrMode, set.BZR1, set.BZR2);
-}
-
 }  // namespace
 
-int FlagOf(int recordType) {
-  switch (recordType) {
-    case kKunde: return kDbKunden;
-    case kProdukt: return kDbProdukte;
-    case kUmsatz: return kDbUmsaetze;
-    case kGruppe: return kDbGruppen;
-    case kKinder: return kDbKinder;
-    case kTermin: return kDbTermine;
-    case kUrlaub: return kDbUrlaube;
-    case kZielPlan: return kDbZielPlaene;
-    default: return kDbNone;
-  }
-}
-
-CDatabaseSet::LoadOutcome Load(CDatabaseSet& set) {
+LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
+                 const std::function<void()>& derive) {
   if (!AnyDatabaseFileExists(set)) {
     for (int type = 0; type < kRecordTypeCount; ++type) WriteEmpty(set, type);
   }
   bool complete = true;
   set.ForEachSlot([&](auto& slot) { complete = LoadSlot(set, slot) && complete; });
-  ShowStep(CStr("Datenbanken überprüfen ..."));
-  if (!set.CheckDatabases()) {
-    if (AskEndAfterFailedCheck()) return CDatabaseSet::LoadOutcome::kEndProgram;
+  ShowProgressStep(CStr("Datenbanken überprüfen ..."));
+  if (!check()) {
+    if (AskEndAfterFailedCheck()) return LoadOutcome::kEndProgram;
     complete = false;
   }
-  ShowStep(CStr("Datenbanken ergänzen ..."));
-  // The periods first, so that the statistics count over today's periods.
-  set.ComputeObservationPeriods(set.BzrMode, set.BZR1, set.BZR2);
-  Derive(set);
-  return complete ? CDatabaseSet::LoadOutcome::kLoaded : CDatabaseSet::LoadOutcome::kIncomplete;
+  ShowProgressStep(CStr("Datenbanken ergänzen ..."));
+  derive();
+  return complete ? LoadOutcome::kLoaded : LoadOutcome::kIncomplete;
 }
 
-bool Save(CDatabaseSet& set, int flags) {
+bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
+          const std::function<void()>& derive) {
   std::vector<PendingWrite> pending;
-  const bool checked = set.CheckDatabases();
+  const bool checked = check();
   if (checked) {
     set.ForEachSlot([&](auto& slot) {
       using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
-      if ((flags & FlagOf(Record::kRecordType)) != 0) pending.push_back(Write(set, slot));
+      if ((flags & RecordKind<Record::kRecordType>::kFlag) != 0) pending.push_back(Write(set, slot));
     });
   } else {
     ReportRefusedSave();
   }
-  set.ComputeObservationPeriods(set.BzrMode, set.BZR1, set.BZR2);
   if (pending.empty()) {
-    Derive(set);
+    derive();
   } else {
     // The disk syncs while the derived data are computed: the archives hold
     // their own copy of the written bytes.
@@ -218,29 +194,20 @@ bool Save(CDatabaseSet& set, int flags) {
     } catch (const std::system_error&) {
       SyncAndCommit(pending);  // no thread to be had
     }
-    Derive(set);
+    derive();
   }
   return ReportWrites(set, pending) && checked;
 }
 
-bool WriteEmpty(const CDatabaseSet& set, int recordType) {
-  const std::string path = set.PathOf(recordType);
-  const auto write = [&](auto record) {
-    using Record = decltype(record);
-    std::vector<Record> none;
-    return WriteDatabase(none, 0, path, CurrencyLabelOf(recordType));
-  };
-  switch (recordType) {
-    case kKunde: return write(CKunde());
-    case kProdukt: return write(CProdukt());
-    case kUmsatz: return write(CUmsatz());
-    case kGruppe: return write(CGruppe());
-    case kKinder: return write(CKinder());
-    case kTermin: return write(CTermin());
-    case kUrlaub: return write(CUrlaub());
-    case kZielPlan: return write(CZielPlan());
-    default: return false;
-  }
+bool WriteEmpty(const CDatabaseData& set, int recordType) {
+  bool written = false;
+  record_kinds::Visit(recordType, [&](auto kind) {
+    if constexpr (record_kinds::kStored<kind.value>) {
+      std::vector<record_kinds::RowOf<kind.value>> none;
+      written = WriteDatabase(none, 0, set.PathOf(recordType), CurrencyLabelOf(recordType));
+    }
+  });
+  return written;
 }
 
 }  // namespace database_storage

@@ -1,15 +1,32 @@
 #pragma once
 
-#include "CDatabaseSet.h"
+#include <functional>
 
-// Loading and saving the database set as a whole.
+#include "CDatabaseData.h"
+
+// Loading and saving the databases as a whole. The integrity check and the
+// derivation of the computed data belong to the set; the set hands them in.
 namespace database_storage {
 
-// The flag bit of a database.
-int FlagOf(int recordType);
+// What loading the databases ends in.
+enum class LoadOutcome {
+  kLoaded,      // every file read and the check passed
+  kIncomplete,  // a file failed or the check failed, and the user goes on
+  kEndProgram,  // the check failed and the user chose to end the program
+};
 
-CDatabaseSet::LoadOutcome Load(CDatabaseSet& set);
-bool Save(CDatabaseSet& set, int flags);
-bool WriteEmpty(const CDatabaseSet& set, int recordType);
+// Reads all eight files (a folder without any database file is a new
+// installation: the eight empty files are written first), then runs check
+// and, unless the user then chooses to end the program, derive.
+LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
+                 const std::function<void()>& derive);
+// Runs check and, when it passes, writes the flagged databases together (none
+// is replaced unless all could be written); derive runs while the disk syncs.
+// False when anything was not written.
+bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
+          const std::function<void()>& derive);
+// Writes a file without records for a database kind; false for the two row
+// kinds and unknown kinds.
+bool WriteEmpty(const CDatabaseData& set, int recordType);
 
 }  // namespace database_storage

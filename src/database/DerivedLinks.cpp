@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DerivedValues.h"
 #include "KundeCursor.h"
 #include "ParallelChunks.h"
@@ -72,7 +72,7 @@ void LinkPartner(CKunde& kunde, const CKundeArray& kunden, const KundeIndex& kun
   kunde.CopyPartnerData(missing);
 }
 
-void LinkTermineUndUrlaube(CKunde& kunde, const CDatabaseSet& set, const CDatum& today) {
+void LinkTermineUndUrlaube(CKunde& kunde, const CDatabaseData& set, const CDatum& today) {
   const int nr = kunde.GetKundenNr();
   kunde.SetLetzterTermin(set.Termine.GetLatestDate(nr, CTermin::kDone));
   kunde.SetFixierterTermin(set.Termine.GetEarliestDate(nr, CTermin::kFixed));
@@ -99,14 +99,14 @@ void LinkEach(Slot& slot, Link link) {
 
 // A customer's partner copy reads only the partner's own fields, which no
 // customer's link changes.
-void LinkKunden(CDatabaseSet& set, const KundeIndex& kunden, const CDatum& today) {
+void LinkKunden(CDatabaseData& set, const KundeIndex& kunden, const CDatum& today) {
   LinkEach(set.Kunden, [&](CKunde& kunde) {
     LinkPartner(kunde, set.Kunden, kunden);
     LinkTermineUndUrlaube(kunde, set, today);
   });
 }
 
-void LinkProdukte(CDatabaseSet& set) {
+void LinkProdukte(CDatabaseData& set) {
   for (int i = 0; i < set.Produkte.GetCount(); ++i) {
     CProdukt& produkt = set.Produkte.At(i);
     produkt.SetGruppenName(GruppenName(set.Gruppen, produkt.GetGruppenNr()));
@@ -114,7 +114,7 @@ void LinkProdukte(CDatabaseSet& set) {
   }
 }
 
-void LinkUmsatz(CUmsatz& sale, const CDatabaseSet& set, const ProduktIndex& produkte,
+void LinkUmsatz(CUmsatz& sale, const CDatabaseData& set, const ProduktIndex& produkte,
                 KundeCursor& kunden) {
   CopyHead(sale, RecordOrEmpty(set.Kunden, kunden.Find(sale.GetKundenNr())));
   const CProdukt& produkt = RecordOrEmpty(set.Produkte, produkte.Find(sale.GetBestellNr()));
@@ -124,7 +124,7 @@ void LinkUmsatz(CUmsatz& sale, const CDatabaseSet& set, const ProduktIndex& prod
   sale.SetGesamtBetrag(sale.CalcGesamtBetrag());
 }
 
-void LinkUmsaetze(CDatabaseSet& set, const KundeIndex& kundeIndex) {
+void LinkUmsaetze(CDatabaseData& set, const KundeIndex& kundeIndex) {
   const ProduktIndex produkte(set.Produkte);
   parallel_chunks::ForEachChunk(static_cast<std::size_t>(set.Umsaetze.GetCount()),
                                 [&](std::size_t begin, std::size_t end) {
@@ -151,24 +151,24 @@ void LinkKind(CKinder& kind, const CKundeArray& kunden, const KundeIndex& index,
   kind.SetSternzeichen(kind.GetGeburtsdatum().GetZodiacSign());
 }
 
-void LinkKinder(CDatabaseSet& set, const KundeIndex& kunden, const CDatum& today) {
+void LinkKinder(CDatabaseData& set, const KundeIndex& kunden, const CDatum& today) {
   LinkEach(set.Kinder, [&](CKinder& kind) { LinkKind(kind, set.Kunden, kunden, today); });
 }
 
-void LinkTermine(CDatabaseSet& set, const KundeIndex& kunden) {
+void LinkTermine(CDatabaseData& set, const KundeIndex& kunden) {
   LinkEach(set.Termine, [&](CTermin& termin) {
     CopyHead(termin, KundeOrEmpty(set.Kunden, kunden, termin.GetKundenNr()));
     termin.SetGruppenNamen(GruppenNamen(set.Gruppen, termin.GetGruppenNummern()));
   });
 }
 
-void LinkUrlaube(CDatabaseSet& set, const KundeIndex& kunden) {
+void LinkUrlaube(CDatabaseData& set, const KundeIndex& kunden) {
   LinkEach(set.Urlaube, [&](CUrlaub& urlaub) {
     CopyHead(urlaub, KundeOrEmpty(set.Kunden, kunden, urlaub.GetKundenNr()));
   });
 }
 
-void LinkZielPlaene(CDatabaseSet& set, const CDatum& today) {
+void LinkZielPlaene(CDatabaseData& set, const CDatum& today) {
   for (int i = 0; i < set.ZielPlaene.GetCount(); ++i) {
     CZielPlan& plan = set.ZielPlaene.At(i);
     UpdatePlanStatus(plan, today);
@@ -184,7 +184,7 @@ void LinkZielPlaene(CDatabaseSet& set, const CDatum& today) {
 // linked beside the rest: they read of the customers only the number, status
 // and names, which no link changes, and of the groups only the names; the
 // rest writes neither products nor sales.
-void Relink(CDatabaseSet& set) {
+void Relink(CDatabaseData& set) {
   const CDatum today = CDatum::GetToday(true);
   const KundeIndex kunden(set.Kunden);  // the numbers stay; the links change other fields
   const bool large = parallel_chunks::ThreadsFor(static_cast<std::size_t>(set.Umsaetze.GetCount())) > 1;

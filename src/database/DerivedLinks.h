@@ -1,6 +1,6 @@
 #pragma once
 
-class CDatabaseSet;
+class CDatabaseData;
 
 // The copies of linked records' data and the customers' last and next
 // appointments and vacations. A link to a record that does not exist leaves
@@ -8,6 +8,6 @@ class CDatabaseSet;
 namespace derived_links {
 
 // Fills every derived link and date field of the eight databases.
-void Relink(CDatabaseSet& set);
+void Relink(CDatabaseData& set);
 
 }  // namespace derived_links

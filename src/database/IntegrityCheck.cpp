@@ -4,9 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DatabaseTables.h"
 #include "ParallelTasks.h"
+#include "RecordKinds.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/GlobalConstants.h"
@@ -105,10 +106,10 @@ struct FaultProbe {
 
 }  // namespace
 
-IntegrityCheck::IntegrityCheck(const CDatabaseSet& set)
+IntegrityCheck::IntegrityCheck(const CDatabaseData& set)
     : IntegrityCheck(set, kChunkRecords, kThreadedFrom) {}
 
-IntegrityCheck::IntegrityCheck(const CDatabaseSet& set, int chunkRecords, int threadedFrom)
+IntegrityCheck::IntegrityCheck(const CDatabaseData& set, int chunkRecords, int threadedFrom)
     : set_(set), chunkRecords_(std::max(chunkRecords, 1)), threadedFrom_(threadedFrom) {}
 
 bool IntegrityCheck::Run() {
@@ -190,17 +191,11 @@ bool IntegrityCheck::ShowFindings() const {
 
 template <typename F>
 bool IntegrityCheck::WithSlot(int type, F f) const {
-  switch (type) {
-    case kKunde: return f(set_.Kunden);
-    case kProdukt: return f(set_.Produkte);
-    case kUmsatz: return f(set_.Umsaetze);
-    case kGruppe: return f(set_.Gruppen);
-    case kKinder: return f(set_.Kinder);
-    case kTermin: return f(set_.Termine);
-    case kUrlaub: return f(set_.Urlaube);
-    case kZielPlan: return f(set_.ZielPlaene);
-    default: return true;
-  }
+  bool result = true;
+  record_kinds::Visit(type, [&](auto kind) {
+    if constexpr (record_kinds::kStored<kind.value>) result = f(RecordKind<kind.value>::Slot(set_));
+  });
+  return result;
 }
 
 template <typename Sink, typename T>

@@ -8,7 +8,7 @@
 #include "records/CDatum.h"
 #include "records/CStr.h"
 
-class CDatabaseSet;
+class CDatabaseData;
 class CGruppe;
 class CKinder;
 class CKunde;
@@ -42,9 +42,9 @@ class IntegrityCheck {
   // thread alone.
   static constexpr int kThreadedFrom = 20000;
 
-  explicit IntegrityCheck(const CDatabaseSet& set);
+  explicit IntegrityCheck(const CDatabaseData& set);
   // With another chunk size and threading limit (for tests).
-  IntegrityCheck(const CDatabaseSet& set, int chunkRecords, int threadedFrom);
+  IntegrityCheck(const CDatabaseData& set, int chunkRecords, int threadedFrom);
 
   // Examines the databases in slot order; true when nothing was found.
   bool Run();
@@ -107,7 +107,7 @@ class IntegrityCheck {
   template <typename Sink, typename List>
   bool GroupLinks(Sink& sink, int type, int i, const List& numbers, int labelField) const;
 
-  const CDatabaseSet& set_;
+  const CDatabaseData& set_;
   int chunkRecords_;
   int threadedFrom_;
   std::optional<IntegrityLookups> lookups_;

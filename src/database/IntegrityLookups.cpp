@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ std::vector<int> SlotKeys(const CRecordSlot<T>& slot, GetKey getKey) {
 
 }  // namespace
 
-IntegrityLookups::IntegrityLookups(const CDatabaseSet& set) : IntegrityLookups(set, Deferred{}) {
+IntegrityLookups::IntegrityLookups(const CDatabaseData& set) : IntegrityLookups(set, Deferred{}) {
   for (int part = 0; part < kPartCount; ++part) BuildPart(part);
 }
 
-IntegrityLookups::IntegrityLookups(const CDatabaseSet& set, Deferred) : set_(set) {}
+IntegrityLookups::IntegrityLookups(const CDatabaseData& set, Deferred) : set_(set) {}
 
 void IntegrityLookups::BuildPart(int part) {
   switch (part) {

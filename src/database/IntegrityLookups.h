@@ -11,7 +11,7 @@
 #include "records/CDatum.h"
 #include "records/CStr.h"
 
-class CDatabaseSet;
+class CDatabaseData;
 
 // The look-ups the integrity check needs beyond the records themselves:
 // customers and groups by number, products by order number, children by
@@ -27,11 +27,11 @@ class IntegrityLookups {
   struct Deferred {};
 
   // Builds every part.
-  explicit IntegrityLookups(const CDatabaseSet& set);
+  explicit IntegrityLookups(const CDatabaseData& set);
   // Builds nothing yet: BuildPart(0) .. BuildPart(kPartCount - 1) must each
   // run once before the first question, in any order, also at the same time
   // on different threads.
-  IntegrityLookups(const CDatabaseSet& set, Deferred);
+  IntegrityLookups(const CDatabaseData& set, Deferred);
 
   void BuildPart(int part);
 
@@ -55,7 +55,7 @@ class IntegrityLookups {
   const std::vector<std::pair<int, int>>& TerminDays() const;
   void CollectPlanNames();
 
-  const CDatabaseSet& set_;
+  const CDatabaseData& set_;
   std::optional<KeyPresence> kunden_;            // none: ask the customers' search
   std::optional<KeyPresence> gruppen_;           // none: ask the groups' search
   std::optional<ProduktIndex> produkte_;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DatabaseFile.h"
 #include "ListRows.h"
+#include "RecordKinds.h"
 #include "SlotQueries.h"
 
 namespace list_extraction {
@@ -81,30 +83,30 @@ struct AnyRecord {
   }
 };
 
-StatusFilter KundenFilter(const CDatabaseSet& set, int mask) {
+StatusFilter KundenFilter(const CDatabaseData& set, int mask) {
   return {OrFilter(mask, set.DatFilter.GetKunFilter())};
 }
-StatusFilter ProduktFilter(const CDatabaseSet& set, int mask) {
+StatusFilter ProduktFilter(const CDatabaseData& set, int mask) {
   return {OrFilter(mask, set.DatFilter.GetProFilter())};
 }
-StatusFilter GruppenFilter(const CDatabaseSet& set, int mask) {
+StatusFilter GruppenFilter(const CDatabaseData& set, int mask) {
   return {OrFilter(mask, set.DatFilter.GetGrpFilter())};
 }
-StatusFilter ZielPlanFilter(const CDatabaseSet& set, int mask) {
+StatusFilter ZielPlanFilter(const CDatabaseData& set, int mask) {
   return {OrFilter(mask, set.DatFilter.GetZplFilter())};
 }
-StatusFilter TerminStatusFilter(const CDatabaseSet& set, int mask) {
+StatusFilter TerminStatusFilter(const CDatabaseData& set, int mask) {
   return {OrFilter(mask, set.DatFilter.GetTerFilter())};
 }
-KundeYearsFilter DatedFilter(const CDatabaseSet& set, int kundenMask, int selector) {
+KundeYearsFilter DatedFilter(const CDatabaseData& set, int kundenMask, int selector) {
   return {&set.DatFilter, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
           OrFilter(selector, set.DatFilter.GetDaltModus())};
 }
-TerminFilter TermineFilter(const CDatabaseSet& set, int terminMask, int kundenMask, int selector) {
+TerminFilter TermineFilter(const CDatabaseData& set, int terminMask, int kundenMask, int selector) {
   return {OrFilter(terminMask, set.DatFilter.GetTerFilter()),
           DatedFilter(set, kundenMask, selector)};
 }
-KinderFilter ChildrenFilter(const CDatabaseSet& set, int mode, int kundenMask) {
+KinderFilter ChildrenFilter(const CDatabaseData& set, int mode, int kundenMask) {
   return {OrFilter(mode, set.DatFilter.GetKinderModus()),
           OrFilter(kundenMask, set.DatFilter.GetKunFilter())};
 }
@@ -167,12 +169,12 @@ struct PurchaseRule {
   }
 };
 
-PurchaseRule ListRule(const CDatabaseSet& set, int kundenMask, int selector) {
+PurchaseRule ListRule(const CDatabaseData& set, int kundenMask, int selector) {
   return {&set.DatFilter, OrFilter(selector, set.DatFilter.GetDaltModus()),
           OrFilter(kundenMask, set.DatFilter.GetKunFilter())};
 }
 
-PurchaseRule KundeRule(const CDatabaseSet& set, int selector) {
+PurchaseRule KundeRule(const CDatabaseData& set, int selector) {
   return {&set.DatFilter, OrFilter(selector, set.DatFilter.GetDaltModus()), std::nullopt};
 }
 
@@ -199,11 +201,12 @@ int CountPurchases(const CUmsatzArray& sales, KeyRun range, const PurchaseRule& 
 
 std::vector<CKaufListe> BuildPurchases(const CUmsatzArray& sales, KeyRun range,
                                        const PurchaseRule& rule) {
+  const CDatum today = CDatum::GetToday(true);
   std::vector<CKaufListe> rows;
   rows.reserve(static_cast<std::size_t>(CountPurchases(sales, range, rule)));
   WalkPurchases(
       sales, range, rule,
-      [&rows](const CUmsatz& sale) { rows.push_back(list_rows::KaufListeRow(sale)); },
+      [&rows, &today](const CUmsatz& sale) { rows.push_back(list_rows::KaufListeRow(sale, today)); },
       [&rows](const CUmsatz& sale) { list_rows::JoinKaufListeRow(rows.back(), sale); });
   return rows;
 }
@@ -233,56 +236,71 @@ bool ReadFileSortedLike(const CRecordSlot<T>& model, const std::string& path,
   return true;
 }
 
-}  // namespace
+// Each stored kind's list filter with every mask and selector the data filter's.
+constexpr int kFilter = -1;
+template <typename T>
+using RowTag = std::type_identity<T>;
+StatusFilter ListFilter(const CDatabaseData& set, RowTag<CKunde>) { return KundenFilter(set, kFilter); }
+StatusFilter ListFilter(const CDatabaseData& set, RowTag<CProdukt>) { return ProduktFilter(set, kFilter); }
+KundeYearsFilter ListFilter(const CDatabaseData& set, RowTag<CUmsatz>) {
+  return DatedFilter(set, kFilter, kFilter);
+}
+StatusFilter ListFilter(const CDatabaseData& set, RowTag<CGruppe>) { return GruppenFilter(set, kFilter); }
+KinderFilter ListFilter(const CDatabaseData& set, RowTag<CKinder>) {
+  return ChildrenFilter(set, kFilter, kFilter);
+}
+TerminFilter ListFilter(const CDatabaseData& set, RowTag<CTermin>) {
+  return TermineFilter(set, kFilter, kFilter, kFilter);
+}
+KundeYearsFilter ListFilter(const CDatabaseData& set, RowTag<CUrlaub>) {
+  return DatedFilter(set, kFilter, kFilter);
+}
+StatusFilter ListFilter(const CDatabaseData& set, RowTag<CZielPlan>) {
+  return ZielPlanFilter(set, kFilter);
+}
 
-int GetListCount(const CDatabaseSet& set, int kind) {
-  constexpr int kFilter = -1;
-  switch (kind) {
-    case kKunde:
-      return CountRecordsIf(set.Kunden, KundenFilter(set, kFilter));
-    case kProdukt:
-      return CountRecordsIf(set.Produkte, ProduktFilter(set, kFilter));
-    case kUmsatz:
-      return CountRecordsIf(set.Umsaetze, DatedFilter(set, kFilter, kFilter));
-    case kGebListe:
-      return CountBirthdays(set, kFilter);
-    case kGruppe:
-      return CountRecordsIf(set.Gruppen, GruppenFilter(set, kFilter));
-    case kKaufListe:
-      return CountPurchases(set.Umsaetze, WholeSlot(set.Umsaetze), ListRule(set, kFilter, kFilter));
-    case kKinder:
-      return CountRecordsIf(set.Kinder, ChildrenFilter(set, kFilter, kFilter));
-    case kTermin:
-      return CountRecordsIf(set.Termine, TermineFilter(set, kFilter, kFilter, kFilter));
-    case kUrlaub:
-      return CountRecordsIf(set.Urlaube, DatedFilter(set, kFilter, kFilter));
-    case kZielPlan:
-      return CountRecordsIf(set.ZielPlaene, ZielPlanFilter(set, kFilter));
-    default:
-      return -1;
+// The rows of a kind's list under the data filter, counted without copying
+// them: the stored kinds through their slot, the two derived lists their own way.
+template <int Kind>
+int CountList(const CDatabaseData& set) {
+  if constexpr (Kind == kGebListe) {
+    return CountBirthdays(set, kFilter);
+  } else if constexpr (Kind == kKaufListe) {
+    return CountPurchases(set.Umsaetze, WholeSlot(set.Umsaetze), ListRule(set, kFilter, kFilter));
+  } else {
+    return CountRecordsIf(RecordKind<Kind>::Slot(set),
+                          ListFilter(set, RowTag<record_kinds::RowOf<Kind>>()));
   }
 }
 
-int CountBirthdays(const CDatabaseSet& set, int kundenMask) {
+}  // namespace
+
+int GetListCount(const CDatabaseData& set, int kind) {
+  int count = -1;
+  record_kinds::Visit(kind, [&](auto k) { count = CountList<k.value>(set); });
+  return count;
+}
+
+int CountBirthdays(const CDatabaseData& set, int kundenMask) {
   int count = 0;
   ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
                   [&count](const CKunde&, bool) { ++count; });
   return count;
 }
 
-std::vector<CKunde> GetKundenListe(const CDatabaseSet& set, int kundenMask) {
+std::vector<CKunde> GetKundenListe(const CDatabaseData& set, int kundenMask) {
   return CopyIf(set.Kunden, KundenFilter(set, kundenMask));
 }
 
-std::vector<CProdukt> GetProduktListe(const CDatabaseSet& set, int produktMask) {
+std::vector<CProdukt> GetProduktListe(const CDatabaseData& set, int produktMask) {
   return CopyIf(set.Produkte, ProduktFilter(set, produktMask));
 }
 
-std::vector<CUmsatz> GetUmsatzListe(const CDatabaseSet& set, int kundenMask, int ageSelector) {
+std::vector<CUmsatz> GetUmsatzListe(const CDatabaseData& set, int kundenMask, int ageSelector) {
   return CopyIf(set.Umsaetze, DatedFilter(set, kundenMask, ageSelector));
 }
 
-std::vector<CGebListe> GetGebListe(const CDatabaseSet& set, int kundenMask) {
+std::vector<CGebListe> GetGebListe(const CDatabaseData& set, int kundenMask) {
   const int mask = OrFilter(kundenMask, set.DatFilter.GetKunFilter());
   const CDatum today = CDatum::GetToday(true);
   std::vector<CGebListe> rows;
@@ -293,52 +311,52 @@ std::vector<CGebListe> GetGebListe(const CDatabaseSet& set, int kundenMask) {
   return rows;
 }
 
-std::vector<CGruppe> GetGruppenListe(const CDatabaseSet& set, int gruppenMask) {
+std::vector<CGruppe> GetGruppenListe(const CDatabaseData& set, int gruppenMask) {
   return CopyIf(set.Gruppen, GruppenFilter(set, gruppenMask));
 }
 
-std::vector<CKaufListe> GetKaufListe(const CDatabaseSet& set, int kundenMask, int ageSelector) {
+std::vector<CKaufListe> GetKaufListe(const CDatabaseData& set, int kundenMask, int ageSelector) {
   return BuildPurchases(set.Umsaetze, WholeSlot(set.Umsaetze),
                         ListRule(set, kundenMask, ageSelector));
 }
 
-std::vector<CKinder> GetKinderListe(const CDatabaseSet& set, int kinderMode, int kundenMask) {
+std::vector<CKinder> GetKinderListe(const CDatabaseData& set, int kinderMode, int kundenMask) {
   return CopyIf(set.Kinder, ChildrenFilter(set, kinderMode, kundenMask));
 }
 
-std::vector<CTermin> GetTerminListe(const CDatabaseSet& set, int terminMask, int kundenMask,
+std::vector<CTermin> GetTerminListe(const CDatabaseData& set, int terminMask, int kundenMask,
                                     int ageSelector) {
   return CopyIf(set.Termine, TermineFilter(set, terminMask, kundenMask, ageSelector));
 }
 
-std::vector<CUrlaub> GetUrlaubListe(const CDatabaseSet& set, int kundenMask, int ageSelector) {
+std::vector<CUrlaub> GetUrlaubListe(const CDatabaseData& set, int kundenMask, int ageSelector) {
   return CopyIf(set.Urlaube, DatedFilter(set, kundenMask, ageSelector));
 }
 
-std::vector<CZielPlan> GetZielPlanListe(const CDatabaseSet& set, int planMask) {
+std::vector<CZielPlan> GetZielPlanListe(const CDatabaseData& set, int planMask) {
   return CopyIf(set.ZielPlaene, ZielPlanFilter(set, planMask));
 }
 
-std::vector<CKaufListe> GetKaufListeOfKunde(const CDatabaseSet& set, int kundenNr,
+std::vector<CKaufListe> GetKaufListeOfKunde(const CDatabaseData& set, int kundenNr,
                                             int ageSelector) {
   return BuildPurchases(set.Umsaetze, RunOfKey(set.Umsaetze, kundenNr),
                         KundeRule(set, ageSelector));
 }
 
-std::vector<CKinder> GetKinderOfKunde(const CDatabaseSet& set, int kundenNr) {
+std::vector<CKinder> GetKinderOfKunde(const CDatabaseData& set, int kundenNr) {
   return CopyIf(set.Kinder, RunOfKey(set.Kinder, kundenNr), AnyRecord{});
 }
 
-std::vector<CTermin> GetTermineOfKunde(const CDatabaseSet& set, int kundenNr, int terminMask) {
+std::vector<CTermin> GetTermineOfKunde(const CDatabaseData& set, int kundenNr, int terminMask) {
   return CopyIf(set.Termine, RunOfKey(set.Termine, kundenNr),
                 TerminStatusFilter(set, terminMask));
 }
 
-std::vector<CUrlaub> GetUrlaubeOfKunde(const CDatabaseSet& set, int kundenNr) {
+std::vector<CUrlaub> GetUrlaubeOfKunde(const CDatabaseData& set, int kundenNr) {
   return CopyIf(set.Urlaube, RunOfKey(set.Urlaube, kundenNr), AnyRecord{});
 }
 
-std::vector<CTerminCardRow> GetPresentedGruppen(const CDatabaseSet& set, int kundenNr,
+std::vector<CTerminCardRow> GetPresentedGruppen(const CDatabaseData& set, int kundenNr,
                                                 int gruppenMask) {
   const StatusFilter passes = GruppenFilter(set, gruppenMask);
   std::vector<CTerminCardRow> rows;
@@ -357,18 +375,18 @@ std::vector<CTerminCardRow> GetPresentedGruppen(const CDatabaseSet& set, int kun
   return rows;
 }
 
-CStr GetGruppenSummaryCaption(const CDatabaseSet& set, int gruppenSelector) {
+CStr GetGruppenSummaryCaption(const CDatabaseData& set, int gruppenSelector) {
   const int selector = gruppenSelector <= 0 ? set.DatFilter.GetGrpFilter() : gruppenSelector;
   const char* which = selector == 1 ? "aktive" : (selector == 2 ? "inaktive" : "alle");
   return CStr("Insgesamt vorgestellte (") + CStr(which) + CStr(") Produktgruppen:");
 }
 
-bool ReadKundenFile(const CDatabaseSet& set, const std::string& path,
+bool ReadKundenFile(const CDatabaseData& set, const std::string& path,
                     std::vector<CKunde>& records) {
   return ReadFileSortedLike(set.Kunden, path, records);
 }
 
-bool ReadProdukteFile(const CDatabaseSet& set, const std::string& path,
+bool ReadProdukteFile(const CDatabaseData& set, const std::string& path,
                       std::vector<CProdukt>& records) {
   return ReadFileSortedLike(set.Produkte, path, records);
 }

@@ -16,7 +16,7 @@
 #include "records/CUrlaub.h"
 #include "records/CZielPlan.h"
 
-class CDatabaseSet;
+class CDatabaseData;
 
 // The rows of every list, taken out of the database set under its data
 // filter, in the order of their source slot. A negative mask, age selector or
@@ -26,52 +26,52 @@ namespace list_extraction {
 
 // The number of rows the list of a kind (0..9) has under the data filter,
 // counted without building it; -1 for any other kind.
-int GetListCount(const CDatabaseSet& set, int kind);
+int GetListCount(const CDatabaseData& set, int kind);
 // The number of birthday rows of the customers with a status in the mask.
-int CountBirthdays(const CDatabaseSet& set, int kundenMask);
+int CountBirthdays(const CDatabaseData& set, int kundenMask);
 
-std::vector<CKunde> GetKundenListe(const CDatabaseSet& set, int kundenMask);
-std::vector<CProdukt> GetProduktListe(const CDatabaseSet& set, int produktMask);
-std::vector<CUmsatz> GetUmsatzListe(const CDatabaseSet& set, int kundenMask, int ageSelector);
+std::vector<CKunde> GetKundenListe(const CDatabaseData& set, int kundenMask);
+std::vector<CProdukt> GetProduktListe(const CDatabaseData& set, int produktMask);
+std::vector<CUmsatz> GetUmsatzListe(const CDatabaseData& set, int kundenMask, int ageSelector);
 // A row for each customer in the mask with a valid birthday, then one for a
 // partner held in its record with a valid birthday.
-std::vector<CGebListe> GetGebListe(const CDatabaseSet& set, int kundenMask);
-std::vector<CGruppe> GetGruppenListe(const CDatabaseSet& set, int gruppenMask);
+std::vector<CGebListe> GetGebListe(const CDatabaseData& set, int kundenMask);
+std::vector<CGruppe> GetGruppenListe(const CDatabaseData& set, int gruppenMask);
 // A row per run of sales of one customer and order number in the years of the
 // selector, from customers in the mask.
-std::vector<CKaufListe> GetKaufListe(const CDatabaseSet& set, int kundenMask, int ageSelector);
+std::vector<CKaufListe> GetKaufListe(const CDatabaseData& set, int kundenMask, int ageSelector);
 // Mode 0: children that are no customers; 1: children that are customers; any
 // other: all.
-std::vector<CKinder> GetKinderListe(const CDatabaseSet& set, int kinderMode, int kundenMask);
-std::vector<CTermin> GetTerminListe(const CDatabaseSet& set, int terminMask, int kundenMask,
+std::vector<CKinder> GetKinderListe(const CDatabaseData& set, int kinderMode, int kundenMask);
+std::vector<CTermin> GetTerminListe(const CDatabaseData& set, int terminMask, int kundenMask,
                                     int ageSelector);
-std::vector<CUrlaub> GetUrlaubListe(const CDatabaseSet& set, int kundenMask, int ageSelector);
-std::vector<CZielPlan> GetZielPlanListe(const CDatabaseSet& set, int planMask);
+std::vector<CUrlaub> GetUrlaubListe(const CDatabaseData& set, int kundenMask, int ageSelector);
+std::vector<CZielPlan> GetZielPlanListe(const CDatabaseData& set, int planMask);
 
 // ---- one customer's records (whatever the customer's status)
 
-std::vector<CKaufListe> GetKaufListeOfKunde(const CDatabaseSet& set, int kundenNr,
+std::vector<CKaufListe> GetKaufListeOfKunde(const CDatabaseData& set, int kundenNr,
                                             int ageSelector);
-std::vector<CKinder> GetKinderOfKunde(const CDatabaseSet& set, int kundenNr);
-std::vector<CTermin> GetTermineOfKunde(const CDatabaseSet& set, int kundenNr, int terminMask);
+std::vector<CKinder> GetKinderOfKunde(const CDatabaseData& set, int kundenNr);
+std::vector<CTermin> GetTermineOfKunde(const CDatabaseData& set, int kundenNr, int terminMask);
 // All the customer's vacations, whatever their dates.
-std::vector<CUrlaub> GetUrlaubeOfKunde(const CDatabaseSet& set, int kundenNr);
+std::vector<CUrlaub> GetUrlaubeOfKunde(const CDatabaseData& set, int kundenNr);
 // A row per group in the mask, in group-number order, with the customer's
 // presentations of it at appointments that have not expired.
-std::vector<CTerminCardRow> GetPresentedGruppen(const CDatabaseSet& set, int kundenNr,
+std::vector<CTerminCardRow> GetPresentedGruppen(const CDatabaseData& set, int kundenNr,
                                                 int gruppenMask);
 // "Insgesamt vorgestellte (aktive) Produktgruppen:" for selector 1, "inaktive"
 // for 2, "alle" for any other; 0 or below stands for the data filter's mask.
-CStr GetGruppenSummaryCaption(const CDatabaseSet& set, int gruppenSelector);
+CStr GetGruppenSummaryCaption(const CDatabaseData& set, int gruppenSelector);
 
 // ---- database files to import
 
 // Reads a customer (product) database file into records sorted like the
 // set's own slot, which stays untouched. False, with the records empty,
 // when the file could not be read; the user has been told why.
-bool ReadKundenFile(const CDatabaseSet& set, const std::string& path,
+bool ReadKundenFile(const CDatabaseData& set, const std::string& path,
                     std::vector<CKunde>& records);
-bool ReadProdukteFile(const CDatabaseSet& set, const std::string& path,
+bool ReadProdukteFile(const CDatabaseData& set, const std::string& path,
                       std::vector<CProdukt>& records);
 
 }  // namespace list_extraction

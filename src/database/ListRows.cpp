@@ -36,8 +36,9 @@ CGebListe GebListeRow(const CKunde& kunde, bool partner, const CDatum& today) {
   return row;
 }
 
-CKaufListe KaufListeRow(const CUmsatz& sale) {
+CKaufListe KaufListeRow(const CUmsatz& sale, const CDatum& today) {
   CKaufListe row;
+  row.SetToday(today);
   row.SetKundenNr(sale.GetKundenNr());
   row.SetStatus(sale.GetStatus());
   row.SetAnrede(sale.GetAnrede());

@@ -24,8 +24,8 @@ CGebListe GebListeRow(const CKunde& kunde, bool partner, const CDatum& today);
 
 // A purchase row opened by a sale: its customer and product, units and
 // amount, the purchase date, the day its units are used up, and its remarks
-// followed by the units.
-CKaufListe KaufListeRow(const CUmsatz& sale);
+// followed by the units; today marks a use-up day that has come.
+CKaufListe KaufListeRow(const CUmsatz& sale, const CDatum& today);
 // Adds an older sale of the same customer and product to the row: its units
 // and amount, and its use-up day when that is later. Its remarks stay out.
 void JoinKaufListeRow(CKaufListe& row, const CUmsatz& sale);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DerivedValues.h"
 #include "GruppeIndex.h"
 #include "KundeCursor.h"
@@ -113,7 +113,7 @@ void AddSale(ArtikelTotals& t, int p, const SaleFacts& sale) {
 // single pass.
 class Pass {
  public:
-  explicit Pass(CDatabaseSet& set)
+  explicit Pass(CDatabaseData& set)
       : set_(set),
         periods_{set.BZR1, set.BZR2},
         kunden_(static_cast<std::size_t>(set.Kunden.GetCount())),
@@ -326,7 +326,7 @@ class Pass {
     }
   }
 
-  CDatabaseSet& set_;
+  CDatabaseData& set_;
   PerPeriod<CDateWindow> periods_;
   std::vector<KundeTotals> kunden_;
   std::vector<ArtikelTotals> produkte_;
@@ -341,6 +341,6 @@ class Pass {
 
 }  // namespace
 
-void Compute(CDatabaseSet& set) { Pass(set).Run(); }
+void Compute(CDatabaseData& set) { Pass(set).Run(); }
 
 }  // namespace period_statistics

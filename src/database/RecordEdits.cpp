@@ -1,6 +1,6 @@
 #include "RecordEdits.h"
 
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DatabaseFlags.h"
 #include "StoredRecordMatch.h"
 #include "records/CBestellPosition.h"
@@ -8,13 +8,6 @@
 namespace record_edits {
 
 namespace {
-
-// Saves the changed databases when asked; an edit that changed nothing saves
-// nothing.
-int Finish(CDatabaseSet& set, int flags, bool save) {
-  if (save && flags != kDbNone) set.SaveDatabases(flags);
-  return flags;
-}
 
 template <typename Slot, typename T>
 int ReplaceFound(Slot& slot, int index, const T& newRecord, int flag) {
@@ -27,7 +20,7 @@ int RemoveFound(Slot& slot, int index, int flag) {
 }
 
 // The customer number o becomes n in every record that refers to it.
-int RenumberKunde(CDatabaseSet& set, int o, int n) {
+int RenumberKunde(CDatabaseData& set, int o, int n) {
   int flags = kDbNone;
   set.Kunden.RenumberPartner(o, n);
   if (set.Kinder.RenumberOwnNumber(o, n)) flags |= kDbKinder;
@@ -39,7 +32,7 @@ int RenumberKunde(CDatabaseSet& set, int o, int n) {
 }
 
 // The group number o becomes n (named name) in every record that refers to it.
-int RenumberGruppe(CDatabaseSet& set, short o, short n, const CStr& name) {
+int RenumberGruppe(CDatabaseData& set, short o, short n, const CStr& name) {
   int flags = kDbNone;
   if (set.Produkte.RenumberGruppe(o, n)) flags |= kDbProdukte;
   if (set.Termine.RenumberGruppe(o, n, name)) flags |= kDbTermine;
@@ -66,18 +59,17 @@ bool ChangeDemoStock(CProduktArray& produkte, const CStr& bestellNr, double valu
 
 }  // namespace
 
-int ReplaceKunde(CDatabaseSet& set, const CKunde& oldRecord, const CKunde& newRecord, bool save) {
+int ReplaceKunde(CDatabaseData& set, const CKunde& oldRecord, const CKunde& newRecord) {
   const int index = set.Kunden.FindByNumber(oldRecord.GetKundenNr());
   const int o = oldRecord.GetKundenNr();
   const int n = newRecord.GetKundenNr();
   if (index < 0 || (o != n && set.Kunden.FindByNumber(n) >= 0)) return kDbNone;
   int flags = ReplaceFound(set.Kunden, index, newRecord, kDbKunden);
   if (o != n) flags |= RenumberKunde(set, o, n);
-  return Finish(set, flags, save);
+  return flags;
 }
 
-int ReplaceProdukt(CDatabaseSet& set, const CProdukt& oldRecord, const CProdukt& newRecord,
-                   bool save) {
+int ReplaceProdukt(CDatabaseData& set, const CProdukt& oldRecord, const CProdukt& newRecord) {
   const int index = FindStoredProdukt(set.Produkte, oldRecord.GetBestellNr());
   if (index < 0 || IsBestellNrTaken(set.Produkte, newRecord.GetBestellNr(), index)) return kDbNone;
   int flags = ReplaceFound(set.Produkte, index, newRecord, kDbProdukte);
@@ -85,34 +77,31 @@ int ReplaceProdukt(CDatabaseSet& set, const CProdukt& oldRecord, const CProdukt&
       set.Umsaetze.RenameProdukt(oldRecord.GetBestellNr(), newRecord.GetBestellNr())) {
     flags |= kDbUmsaetze;
   }
-  return Finish(set, flags, save);
+  return flags;
 }
 
-int ReplaceUmsatz(CDatabaseSet& set, const CUmsatz& oldRecord, const CUmsatz& newRecord,
-                  bool save) {
+int ReplaceUmsatz(CDatabaseData& set, const CUmsatz& oldRecord, const CUmsatz& newRecord) {
   const int index = FindStoredRecord(set.Umsaetze, oldRecord);
-  return Finish(set, ReplaceFound(set.Umsaetze, index, newRecord, kDbUmsaetze), save);
+  return ReplaceFound(set.Umsaetze, index, newRecord, kDbUmsaetze);
 }
 
-int ReplaceGruppe(CDatabaseSet& set, const CGruppe& oldRecord, const CGruppe& newRecord,
-                  bool save) {
+int ReplaceGruppe(CDatabaseData& set, const CGruppe& oldRecord, const CGruppe& newRecord) {
   const int index = set.Gruppen.FindByNumber(oldRecord.GetGruppenNr());
   const short o = oldRecord.GetGruppenNr();
   const short n = newRecord.GetGruppenNr();
   if (index < 0 || (o != n && set.Gruppen.FindByNumber(n) >= 0)) return kDbNone;
   int flags = ReplaceFound(set.Gruppen, index, newRecord, kDbGruppen);
   if (o != n) flags |= RenumberGruppe(set, o, n, newRecord.GetName());
-  return Finish(set, flags, save);
+  return flags;
 }
 
-int ReplaceKind(CDatabaseSet& set, const CKinder& oldRecord, const CKinder& newRecord, bool save) {
+int ReplaceKind(CDatabaseData& set, const CKinder& oldRecord, const CKinder& newRecord) {
   const int index = FindStoredRecord(set.Kinder, oldRecord);
   if (index < 0 || IsOwnNumberTaken(set.Kinder, index, newRecord)) return kDbNone;
-  return Finish(set, ReplaceFound(set.Kinder, index, newRecord, kDbKinder), save);
+  return ReplaceFound(set.Kinder, index, newRecord, kDbKinder);
 }
 
-int ReplaceTermin(CDatabaseSet& set, const CTermin& oldRecord, const CTermin& newRecord,
-                  bool save) {
+int ReplaceTermin(CDatabaseData& set, const CTermin& oldRecord, const CTermin& newRecord) {
   const int index = FindStoredRecord(set.Termine, oldRecord);
   int flags = ReplaceFound(set.Termine, index, newRecord, kDbTermine);
   if (flags != kDbNone && oldRecord.GetDatum() != newRecord.GetDatum() &&
@@ -120,16 +109,15 @@ int ReplaceTermin(CDatabaseSet& set, const CTermin& oldRecord, const CTermin& ne
                                   newRecord.GetDatum())) {
     flags |= kDbUmsaetze;
   }
-  return Finish(set, flags, save);
+  return flags;
 }
 
-int ReplaceUrlaub(CDatabaseSet& set, const CUrlaub& oldRecord, const CUrlaub& newRecord,
-                  bool save) {
+int ReplaceUrlaub(CDatabaseData& set, const CUrlaub& oldRecord, const CUrlaub& newRecord) {
   const int index = FindStoredRecord(set.Urlaube, oldRecord);
-  return Finish(set, ReplaceFound(set.Urlaube, index, newRecord, kDbUrlaube), save);
+  return ReplaceFound(set.Urlaube, index, newRecord, kDbUrlaube);
 }
 
-int DeleteKunde(CDatabaseSet& set, const CKunde& record, bool save) {
+int DeleteKunde(CDatabaseData& set, const CKunde& record) {
   const int k = record.GetKundenNr();
   int flags = RemoveFound(set.Kunden, set.Kunden.FindByNumber(k), kDbKunden);
   if (flags == kDbNone) return kDbNone;
@@ -137,40 +125,36 @@ int DeleteKunde(CDatabaseSet& set, const CKunde& record, bool save) {
   if (set.Kinder.RenumberOwnNumber(k, 0)) flags |= kDbKinder;
   if (set.Kinder.DeleteAllWithKey(k)) flags |= kDbKinder;
   if (set.Urlaube.DeleteAllWithKey(k)) flags |= kDbUrlaube;
-  return Finish(set, flags, save);
+  return flags;
 }
 
-int DeleteProdukt(CDatabaseSet& set, const CProdukt& record, bool save) {
+int DeleteProdukt(CDatabaseData& set, const CProdukt& record) {
   const int index = FindStoredProdukt(set.Produkte, record.GetBestellNr());
-  return Finish(set, RemoveFound(set.Produkte, index, kDbProdukte), save);
+  return RemoveFound(set.Produkte, index, kDbProdukte);
 }
 
-int DeleteUmsatz(CDatabaseSet& set, const CUmsatz& record, bool save) {
-  return Finish(set, RemoveFound(set.Umsaetze, FindStoredRecord(set.Umsaetze, record), kDbUmsaetze),
-                save);
+int DeleteUmsatz(CDatabaseData& set, const CUmsatz& record) {
+  return RemoveFound(set.Umsaetze, FindStoredRecord(set.Umsaetze, record), kDbUmsaetze);
 }
 
-int DeleteGruppe(CDatabaseSet& set, const CGruppe& record, bool save) {
+int DeleteGruppe(CDatabaseData& set, const CGruppe& record) {
   const int index = set.Gruppen.FindByNumber(record.GetGruppenNr());
-  return Finish(set, RemoveFound(set.Gruppen, index, kDbGruppen), save);
+  return RemoveFound(set.Gruppen, index, kDbGruppen);
 }
 
-int DeleteKind(CDatabaseSet& set, const CKinder& record, bool save) {
-  return Finish(set, RemoveFound(set.Kinder, FindStoredRecord(set.Kinder, record), kDbKinder),
-                save);
+int DeleteKind(CDatabaseData& set, const CKinder& record) {
+  return RemoveFound(set.Kinder, FindStoredRecord(set.Kinder, record), kDbKinder);
 }
 
-int DeleteTermin(CDatabaseSet& set, const CTermin& record, bool save) {
-  return Finish(set, RemoveFound(set.Termine, FindStoredRecord(set.Termine, record), kDbTermine),
-                save);
+int DeleteTermin(CDatabaseData& set, const CTermin& record) {
+  return RemoveFound(set.Termine, FindStoredRecord(set.Termine, record), kDbTermine);
 }
 
-int DeleteUrlaub(CDatabaseSet& set, const CUrlaub& record, bool save) {
-  return Finish(set, RemoveFound(set.Urlaube, FindStoredRecord(set.Urlaube, record), kDbUrlaube),
-                save);
+int DeleteUrlaub(CDatabaseData& set, const CUrlaub& record) {
+  return RemoveFound(set.Urlaube, FindStoredRecord(set.Urlaube, record), kDbUrlaube);
 }
 
-int DeleteZielPlan(CDatabaseSet& set, const CZielPlan& record, bool save) {
+int DeleteZielPlan(CDatabaseData& set, const CZielPlan& record) {
   CZielPlanArray& plans = set.ZielPlaene;
   const CStr& name = record.GetName();
   const int first = plans.FindFirstByName(name);
@@ -178,28 +162,28 @@ int DeleteZielPlan(CDatabaseSet& set, const CZielPlan& record, bool save) {
   int end = first + 1;
   while (end < plans.GetCount() && plans.At(end).GetName().CompareEmptyLast(name) == 0) ++end;
   plans.RemoveAt(first, end - first);
-  return Finish(set, kDbZielPlaene, save);
+  return kDbZielPlaene;
 }
 
-int SetDemoStock(CDatabaseSet& set, std::span<const CProdukt> products, bool save) {
+int SetDemoStock(CDatabaseData& set, std::span<const CProdukt> products) {
   bool any = false;
   for (const CProdukt& product : products) {
     any |= ChangeDemoStock(set.Produkte, product.GetBestellNr(), product.GetDemoEinheiten(), true);
   }
-  return Finish(set, any ? kDbProdukte : kDbNone, save);
+  return any ? kDbProdukte : kDbNone;
 }
 
-int AddOrderToDemoStock(CDatabaseSet& set, std::span<const CBestellPosition> positions, bool save) {
+int AddOrderToDemoStock(CDatabaseData& set, std::span<const CBestellPosition> positions) {
   bool any = false;
   for (const CBestellPosition& position : positions) {
     any |= ChangeDemoStock(set.Produkte, position.GetBestellNr(), position.GetEinheiten(), false);
   }
-  return Finish(set, any ? kDbProdukte : kDbNone, save);
+  return any ? kDbProdukte : kDbNone;
 }
 
-int AdjustDemoStock(CDatabaseSet& set, const CStr& bestellNr, double quantity, bool save) {
+int AdjustDemoStock(CDatabaseData& set, const CStr& bestellNr, double quantity) {
   const bool found = ChangeDemoStock(set.Produkte, bestellNr, quantity, false);
-  return Finish(set, found ? kDbProdukte : kDbNone, save);
+  return found ? kDbProdukte : kDbNone;
 }
 
 }  // namespace record_edits

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BackupContainer.h"
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "records/CArchive.h"
 #include "records/CArchiveException.h"
 #include "records/GlobalConstants.h"
@@ -61,7 +61,7 @@ std::string SafetyCopies::CopyPathOf(int slot) const {
          constants.FileExtensions[5].Bytes();
 }
 
-bool SafetyCopies::Make(const CDatabaseSet& set) {
+bool SafetyCopies::Make(const CDatabaseData& set) {
   made_.fill(false);
   if (folder_.empty()) folder_ = MakePrivateFolder();
   if (folder_.empty()) return false;
@@ -76,7 +76,7 @@ bool SafetyCopies::Make(const CDatabaseSet& set) {
   return all;
 }
 
-bool SafetyCopies::Restore(const CDatabaseSet& set) const {
+bool SafetyCopies::Restore(const CDatabaseData& set) const {
   bool complete = true;
   std::vector<std::unique_ptr<SafeFileWriter>> writers;
   try {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-class CDatabaseSet;
+class CDatabaseData;
 
 // The copies of the eight database files that an import makes before it
 // replaces them, so that they can be put back when the import fails. Each
@@ -22,10 +22,10 @@ class SafetyCopies {
 
   // Creates the folder and copies each database file of the set into it;
   // true when all eight were copied. A missing database file has no copy.
-  bool Make(const CDatabaseSet& set);
+  bool Make(const CDatabaseData& set);
   // Puts the copies back over the database files, all replaced together;
   // true when every database had a copy and all were put back.
-  bool Restore(const CDatabaseSet& set) const;
+  bool Restore(const CDatabaseData& set) const;
   // Deletes the copies and their folder.
   void Remove();
 

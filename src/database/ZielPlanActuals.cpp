@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "CDatabaseSet.h"
+#include "CDatabaseData.h"
 #include "DerivedValues.h"
 #include "ParallelChunks.h"
 #include "ParallelTasks.h"
@@ -319,7 +319,7 @@ void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
 
 // The four gatherings are independent of each other: with many records they
 // run side by side (the sales' in parallel chunks of their own).
-Sources::Sources(const CDatabaseSet& set) {
+Sources::Sources(const CDatabaseData& set) {
   const std::array<std::function<void()>, 4> gatherings = {
       [&] { GatherSales(set.Umsaetze); },
       [&] { GatherTermine(set.Termine); },
@@ -467,7 +467,7 @@ constexpr std::size_t kSalesReadPerThread = std::size_t{1} << 18;
 // computed side by side, each plan by the next thread free. Plans differ much
 // in their work (a plan for all groups takes the months' sums), so fixed
 // shares of plans per thread left threads waiting.
-void ComputeEveryPlan(CDatabaseSet& set, const CDatum& today) {
+void ComputeEveryPlan(CDatabaseData& set, const CDatum& today) {
   const Sources sources(set);
   std::vector<CZielPlan>& block = set.ZielPlaene.Block();
   const auto count = static_cast<std::size_t>(set.ZielPlaene.GetCount());

@@ -9,7 +9,7 @@
 #include "records/CDatum.h"
 #include "records/CZielPlan.h"
 
-class CDatabaseSet;
+class CDatabaseData;
 class CKunde;
 class CKundeArray;
 class CTerminArray;
@@ -26,7 +26,7 @@ using GruppenMask = std::bitset<65536>;
 // month, so that each plan reads only what lies in its months.
 class Sources {
  public:
-  explicit Sources(const CDatabaseSet& set);
+  explicit Sources(const CDatabaseData& set);
 
   // Recomputes the plan whose first month is months[0]: its
   // CZielPlan::GetMonthCount months, as far as the span holds them. The
@@ -91,6 +91,6 @@ class Sources {
 // plans, and reads of the other databases only the sales, the appointments'
 // states, dates and groups, and the customers' dates of their first purchase
 // and partnership.
-void ComputeEveryPlan(CDatabaseSet& set, const CDatum& today);
+void ComputeEveryPlan(CDatabaseData& set, const CDatum& today);
 
 }  // namespace zielplan_actuals

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform.h"
 #include "records/CStr.h"
 
 // The start-up dialog's status line and progress bar: each step shows its
@@ -9,3 +10,8 @@ class Progress {
   virtual ~Progress() = default;
   virtual void Step(const CStr& text) = 0;
 };
+
+// Shows a step on the installed progress; without one, nowhere.
+inline void ShowProgressStep(const CStr& text) {
+  if (Progress* progress = Platform::GetProgress()) progress->Step(text);
+}

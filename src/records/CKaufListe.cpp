@@ -30,7 +30,7 @@ std::span<const FieldDef<CKaufListe>> CKaufListe::FieldDefs() {
 CStr CKaufListe::CustomFieldText(int) const {
   const CStr text = KindText(FieldKind::Date, FieldNames{}, m_aufbrauchDatum);
   if (!m_aufbrauchDatum.IsValid()) return text;  // empty
-  const bool reached = m_aufbrauchDatum.GetDatePart() <= CDatum::GetToday(true);
+  const bool reached = m_today.IsValid() && m_aufbrauchDatum.GetDatePart() <= m_today;
   return reached ? CStr("»") + text + CStr("«") : text;
 }
 

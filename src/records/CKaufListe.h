@@ -48,8 +48,8 @@ class CKaufListe {
   }
 
   // The use-up date: "%d.%m.%Y", between "»" and "«" once its day has come
-  // (today or earlier); empty when the date is not valid. Order and
-  // conditions take the date itself.
+  // (the day the row was built or earlier, see SetToday); empty when the date
+  // is not valid. Order and conditions take the date itself.
   CStr CustomFieldText(int field) const;
   int CustomCompare(const CKaufListe& other, int field) const;
   SortCode CustomSortCode(int field) const;
@@ -83,6 +83,11 @@ class CKaufListe {
   void SetAufbrauchDatum(const CDatum& value) { m_aufbrauchDatum = value; }
   const CStr& GetBemerkungen() const { return m_bemerkungen; }
   void SetBemerkungen(const CStr& value) { m_bemerkungen = value; }
+  // The day the row was built, which marks a use-up date that has come;
+  // whoever builds the rows reads today once and gives it to each. A row
+  // without it marks nothing.
+  const CDatum& GetToday() const { return m_today; }
+  void SetToday(const CDatum& today) { m_today = today.GetDatePart(); }
 
  private:
   std::int32_t m_kundenNr = 0;
@@ -99,4 +104,5 @@ class CKaufListe {
   CDatum m_letzterKauf;
   CDatum m_aufbrauchDatum;  // last purchase plus its use-up days
   CStr m_bemerkungen;
+  CDatum m_today;  // not a field of the list
 };

@@ -43,8 +43,7 @@ double PercentOf(double a, double b) {
   return b != 0.0 ? Round(a / b * 100.0, 2) : kIncreaseMarker;
 }
 
-CZielPlan::CZielPlan() {
-  const CDatum today = CDatum::GetToday(true);
+CZielPlan::CZielPlan(const CDatum& today) {
   m_monat = today.FirstOfMonth();
   m_zeitraum = CDateWindow(m_monat, today.LastOfMonth());
   UpdateElapsed(today);

@@ -42,8 +42,12 @@ class CZielPlan {
   enum Wert : int { kPlan, kIst, kDiff, kPlanSumme, kIstSumme, kDiffSumme };
   static constexpr int kWertCount = 6;
 
-  // A one-month plan for the current month, for all groups, every value 0.
-  CZielPlan();
+  // A plan for all groups without a period or month, every value 0. Reads
+  // no clock: a slot that grows makes fifty of these at once.
+  CZielPlan() = default;
+  // A one-month plan for the month of today, for all groups, every value 0,
+  // with the share of the month passed at today: a new plan.
+  explicit CZielPlan(const CDatum& today);
 
   // ---- record interface
   bool IsEqual(const CZielPlan& other) const { return FieldTextsEqual(*this, other); }

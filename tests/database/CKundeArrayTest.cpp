@@ -6,19 +6,14 @@
 #include <map>
 #include <vector>
 
+#include "RecordBuilders.h"
 #include "database/CDatabaseSet.h"
 #include "database/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 
 namespace {
 
-CKunde Kunde(int number) {
-  CKunde k;
-  k.SetKundenNr(number);
-  k.SetStatus(1);
-  k.SetNachname(CStr::Format("Kunde %d", number));
-  return k;
-}
+using test_records::Kunde;
 
 // The numbers are inserted in the order given; the slot sorts them.
 CKundeArray Kunden(std::initializer_list<int> numbers) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordBuilders.h"
 #include "database/CUmsatzArray.h"
 #include "platform/TestPlatform.h"
 #include "records/CKunde.h"
@@ -11,17 +12,7 @@ namespace {
 
 const CDatum kAppointment(2024, 3, 1, 10, 0);
 
-CUmsatz Sale(int customer, int status, const char* bestellNr, const CDatum& bought, double units,
-             const CDatum& termin = CDatum()) {
-  CUmsatz sale;
-  sale.SetKundenNr(customer);
-  sale.SetStatus(status);
-  sale.SetBestellNr(CStr(bestellNr));
-  sale.SetKaufDatum(bought);
-  sale.SetEinheiten(units);
-  sale.SetTerminDatum(termin);
-  return sale;
-}
+using test_records::Sale;
 
 // Inserted out of order; the slot sorts by customer, order number and
 // purchase date, newest first.

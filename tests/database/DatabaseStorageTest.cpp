@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "FileSizeLimit.h"
+#include "database/CDatabaseSet.h"
 #include "database/DatabaseFlags.h"
 #include "database/DatabaseTables.h"
 #include "platform/Platform.h"

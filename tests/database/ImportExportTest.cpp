@@ -244,7 +244,7 @@ TEST_F(ImportExportTest, ASuccessfulImportReloadsAndDeletesItsCopies) {
   EXPECT_EQ(Listing(folder).size(), 8u);
   EXPECT_EQ(ReadFile(folder + "/pelkkun.dat.tmp"), kEmptyFiles[0]);
 
-  EXPECT_TRUE(import.Run(Path("export.bkm")));
+  EXPECT_TRUE(set->ImportDatabases(import, Path("export.bkm")));
   EXPECT_EQ(set->Kunden.GetCount(), 2);
   EXPECT_FALSE(fs::exists(folder));
   EXPECT_TRUE(platform.prompts.Boxes().empty());
@@ -269,7 +269,7 @@ TEST_F(ImportExportTest, AFailedReloadIsRestoredByteForByteOnYes) {
     platform.prompts.Script(PromptAnswer::Ok);
     platform.prompts.Script(restore ? PromptAnswer::Yes : PromptAnswer::No);
 
-    EXPECT_FALSE(import.Run(Path("broken.bkm")));
+    EXPECT_FALSE(set->ImportDatabases(import, Path("broken.bkm")));
     const auto& boxes = platform.prompts.Boxes();
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[2].text.ToUtf8(),
@@ -321,7 +321,7 @@ TEST_F(ImportExportTest, WithoutACompleteSetOfCopiesTheUserDecides) {
   EXPECT_TRUE(import.MakeSafetyCopies());
   platform.prompts.Script(PromptAnswer::Ok);   // not a container
   platform.prompts.Script(PromptAnswer::Yes);  // restore
-  EXPECT_FALSE(import.Run(Path("foreign.bkm")));
+  EXPECT_FALSE(set->ImportDatabases(import, Path("foreign.bkm")));
   const auto texts = BoxTexts();
   ASSERT_GE(texts.size(), 4u);
   EXPECT_EQ(texts[1], "Die Datei \"" + Path("foreign.bkm") + "\" ist keine externe PELK-Datenbank!");
@@ -356,7 +356,7 @@ TEST_F(ImportExportTest, EndingAfterAFailedCheckInsideTheImportGoesToTheRestoreQ
   platform.prompts.Script(PromptAnswer::Ok);   // the check's finding: go on
   platform.prompts.Script(PromptAnswer::Ok);   // "close the application": not inside the import
   platform.prompts.Script(PromptAnswer::Yes);  // restore
-  EXPECT_FALSE(import.Run(Path("linked.bkm")));
+  EXPECT_FALSE(set->ImportDatabases(import, Path("linked.bkm")));
   const auto& boxes = platform.prompts.Boxes();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[1].caption.ToUtf8(), "Überprüfung der Datenbanken ...");

@@ -546,7 +546,7 @@ TEST(IntegrityCheckSave, AFailedCheckRefusesTheSaveAndLeavesTheFiles) {
   CDatabaseSet set;
   set.SetProgramDir(dir.string());
   set.Kunden.Insert(Kunde(10000));
-  ASSERT_TRUE(set.SaveDatabases(-1));
+  ASSERT_TRUE(set.SaveDatabases(kDbAll));
   ASSERT_TRUE(platform.prompts.Boxes().empty());
   std::vector<std::string> before;
   for (const char* f : files) before.push_back(read(f));
@@ -557,7 +557,7 @@ TEST(IntegrityCheckSave, AFailedCheckRefusesTheSaveAndLeavesTheFiles) {
   for (PromptAnswer answer : {PromptAnswer::Ok, PromptAnswer::Cancel}) {
     platform.prompts.Reset();
     platform.prompts.Script(answer);
-    EXPECT_FALSE(set.SaveDatabases(-1));
+    EXPECT_FALSE(set.SaveDatabases(kDbAll));
     const auto& boxes = platform.prompts.Boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].caption.ToUtf8(), "Überprüfung der Kinderdatenbank ...");

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "database/CDatabaseSet.h"
+#include "database/DatabaseExport.h"
 #include "database/DatabaseFlags.h"
+#include "database/DatabaseImport.h"
 #include "platform/TestPlatform.h"
 #include "records/CBestellPosition.h"
 
@@ -612,4 +614,85 @@ TEST_F(RecordEditsTest, AnEditWithSaveWritesExactlyItsFlaggedFiles) {
   EXPECT_EQ(set->ReplaceKunde(old, edited, true), kDbNone);
   EXPECT_EQ(set->AdjustDemoStock(CStr("X-1"), 2, true), kDbNone);
   EXPECT_TRUE(TakeFiles().empty());
+}
+
+TEST_F(RecordEditsTest, EveryOperationRaisesTheChangeNoticeOnceWithItsFlagsAfterTheChange) {
+  // A consistent set, so that every save and the reload of an import pass the check.
+  for (int i = 0; i < set->Umsaetze.GetCount(); ++i) {
+    if (set->Umsaetze.At(i).GetKundenNr() == 10007) set->Umsaetze.At(i).SetTerminDatum(CDatum());
+  }
+  ASSERT_TRUE(set->SaveDatabases(kDbAll));
+  const std::string container = (dir_ / "export.bkm").string();
+  ASSERT_TRUE(database_backup::ExportDatabases(*set, container));
+
+  struct Notice {
+    int flags;
+    bool changedBefore;  // the set differed from before the operation when the listener ran
+  };
+  std::vector<Notice> notices;
+  std::vector<std::string> before;
+  set->AddChangeListener([&](int flags) { notices.push_back({flags, Snapshot(*set) != before}); });
+
+  CKunde renamed = Kunde(10009, "Weiss");
+  CKunde renumbered = Kunde(10010, "Weiss");
+  struct Case {
+    const char* what;
+    std::function<void(CDatabaseSet&)> operation;
+    int flags;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"insert", [](CDatabaseSet& s) { s.InsertRecord(s.Gruppen, Gruppe(7, "Neu"), false, kDbGruppen); },
+       kDbGruppen, true},
+      {"insert and save",
+       [](CDatabaseSet& s) { s.InsertRecord(s.Gruppen, Gruppe(8, "Neu"), true, kDbGruppen); },
+       kDbGruppen, true},
+      {"replace", [&](CDatabaseSet& s) { s.ReplaceKunde(s.Kunden.At(2), renamed, false); },
+       kDbKunden, true},
+      {"replace with a cascade and save",
+       [&](CDatabaseSet& s) { s.ReplaceKunde(renamed, renumbered, true); },
+       kDbKunden | kDbKinder | kDbUmsaetze | kDbTermine, true},
+      {"replace of a missing record",
+       [&](CDatabaseSet& s) { s.ReplaceKunde(Kunde(10999, "Niemand"), renamed, true); }, kDbNone,
+       false},
+      {"delete", [](CDatabaseSet& s) { s.DeleteUrlaub(s.Urlaube.At(0), false); }, kDbUrlaube, true},
+      {"delete with save", [](CDatabaseSet& s) { s.DeleteKind(s.Kinder.At(0), true); }, kDbKinder,
+       true},
+      {"demo stock", [](CDatabaseSet& s) { s.AdjustDemoStock(CStr("C-1"), 2, false); },
+       kDbProdukte, true},
+      {"save", [](CDatabaseSet& s) { s.SaveDatabases(kDbTermine); }, kDbTermine, false},
+      {"import",
+       [&](CDatabaseSet& s) {
+         DatabaseImport import(s);
+         EXPECT_TRUE(s.ImportDatabases(import, container));
+       },
+       kDbAll, true},
+  };
+  for (const Case& c : cases) {
+    notices.clear();
+    before = Snapshot(*set);
+    c.operation(*set);
+    ASSERT_EQ(notices.size(), 1u) << c.what;
+    EXPECT_EQ(notices[0].flags, c.flags) << c.what;
+    EXPECT_EQ(notices[0].changedBefore, c.changes) << c.what;
+  }
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+TEST_F(RecordEditsTest, ACopyOfTheSetTakesTheDataButNotTheListeners) {
+  int heard = 0;
+  set->AddChangeListener([&heard](int) { ++heard; });
+  CDatabaseSet copy(*set);
+  CDatabaseSet assigned;
+  assigned = *set;
+  EXPECT_EQ(Snapshot(copy), Snapshot(*set));
+  EXPECT_EQ(Snapshot(assigned), Snapshot(*set));
+
+  copy.NotifyChanged(kDbKunden);
+  assigned.NotifyChanged(kDbKunden);
+  EXPECT_EQ(heard, 0);
+  // Assigning keeps the target's own listeners.
+  *set = copy;
+  set->NotifyChanged(kDbKunden);
+  EXPECT_EQ(heard, 1);
 }

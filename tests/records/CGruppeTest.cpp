@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ByteWriter.h"
+#include "FieldCases.h"
 #include "records/CArchive.h"
 #include "records/Comparison.h"
 #include "records/Rounding.h"
@@ -158,12 +159,7 @@ TEST(CGruppe, FieldTexts) {
 }
 
 TEST(CGruppe, CompareField) {
-  struct Case {
-    int field;
-    std::function<void(CGruppe&)> a;
-    std::function<void(CGruppe&)> b;
-    int expected;
-  };
+  using Case = CompareCase<CGruppe>;
   const Case cases[] = {
       {1, [](CGruppe& g) { g.SetGruppenNr(-1); }, [](CGruppe& g) { g.SetGruppenNr(2); }, -1},
       {1, [](CGruppe& g) { g.SetGruppenNr(300); }, [](CGruppe& g) { g.SetGruppenNr(44); }, 1},
@@ -176,23 +172,11 @@ TEST(CGruppe, CompareField) {
       {26, [](CGruppe& g) { g.SetKundenDiff(-1); }, [](CGruppe& g) { g.SetKundenDiff(-1); }, 0},
       {28, [](CGruppe& g) { g.SetGruppenNr(1); }, [](CGruppe& g) { g.SetGruppenNr(2); }, 0},
   };
-  for (const Case& c : cases) {
-    CGruppe a = Filled();
-    CGruppe b = Filled();
-    c.a(a);
-    c.b(b);
-    EXPECT_EQ(a.CompareField(b, c.field), c.expected) << "field " << c.field;
-    EXPECT_EQ(b.CompareField(a, c.field), -c.expected) << "field " << c.field;
-  }
+  ExpectComparisons<CGruppe>(Filled(), cases);
 }
 
 TEST(CGruppe, MatchesCondition) {
-  struct Case {
-    int field;
-    int op;
-    const char* text;
-    bool expected;
-  };
+  using Case = ConditionCase<1>;
   const Case cases[] = {
       {0, kOpEqual, "x", true},
       {28, kOpEqual, "", false},
@@ -212,10 +196,7 @@ TEST(CGruppe, MatchesCondition) {
       {26, kOpNone, "-1", false},
   };
   const CGruppe g = Filled();
-  for (const Case& c : cases) {
-    EXPECT_EQ(g.MatchesCondition(c.field, c.op, CStr(c.text)), c.expected)
-        << "field " << c.field << " op " << c.op << " " << c.text;
-  }
+  ExpectConditions(g, cases);
 }
 
 TEST(CGruppe, EqualityClearStatisticsAndCurrency) {

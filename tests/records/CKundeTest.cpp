@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ByteWriter.h"
+#include "FieldCases.h"
 #include "records/CArchive.h"
 #include "records/CArchiveException.h"
 #include "records/Rounding.h"
@@ -486,20 +487,13 @@ TEST(CKundeFields, ConditionsByKind) {
   CKunde yes = Filled();
   CKunde no = Filled();
   no.SetGeheimnummern(0);
-  struct Case {
-    int field, op;
-    const char* text;
-    bool forYes, forNo;
-  };
+  using Case = ConditionCase<2>;  // yes, no
   const Case cases[] = {
       {10, 1, "ja", true, false},  {10, 1, "x-beliebig", false, true},
       {10, 2, "1", false, true},   {10, 7, "ja", false, false},
       {0, 9, "", true, true},      {60, 1, "", false, false},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(yes.MatchesCondition(c.field, c.op, c.text), c.forYes) << c.field << " " << c.text;
-    EXPECT_EQ(no.MatchesCondition(c.field, c.op, c.text), c.forNo) << c.field << " " << c.text;
-  }
+  ExpectConditions(yes, no, cases);
 
   // The status is matched by its name.
   for (int status : {1, 2, 4, 3, 0}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RecordBuilders.h"
 #include "platform/TestPlatform.h"
 #include "records/CGebListe.h"
 #include "records/CKaufListe.h"
@@ -9,11 +10,7 @@ namespace {
 
 CGebListe Birthday(int year, int month, int day) {
   CGebListe row;
-  row.SetKundenNr(10517);
-  row.SetStatus(2);
-  row.SetAnrede(0);
-  row.SetVorname(CStr("Jörg"));
-  row.SetNachname(CStr("Weiß"));
+  test_records::SetKundeHead(row, 2, 0);
   row.SetGeburtsDatum(CDatum(year, month, day));
   row.SetAlter(47);
   row.SetSternzeichen(CStr("Stier"));
@@ -21,13 +18,11 @@ CGebListe Birthday(int year, int month, int day) {
   return row;
 }
 
+// A row built on 10 March 2009.
 CKaufListe Purchase(const CDatum& useUp) {
   CKaufListe row;
-  row.SetKundenNr(10517);
-  row.SetStatus(8);
-  row.SetAnrede(1);
-  row.SetVorname(CStr("Jörg"));
-  row.SetNachname(CStr("Weiß"));
+  row.SetToday(CDatum(2009, 3, 10, 15, 45, 0));
+  test_records::SetKundeHead(row, 8, 1);
   row.SetBestellNr(CStr("A-1234"));
   row.SetArtikelBezeichnung(CStr("Tagescreme"));
   row.SetGruppenNr(4);
@@ -40,7 +35,7 @@ CKaufListe Purchase(const CDatum& useUp) {
   return row;
 }
 
-// Today is 10 March 2009, in the afternoon.
+// The clock says 10 March 2009, in the afternoon; the rows do not read it.
 class CKaufListeTest : public ::testing::Test {
  protected:
   CKaufListeTest() { platform_.clock.Set(LocalTime{2009, 3, 10, 15, 45, 0}); }
@@ -165,6 +160,12 @@ TEST_F(CKaufListeTest, ReachedUseUpDatesAreMarked) {
     EXPECT_EQ(Purchase(c.useUp).GetFieldText(CKaufListe::kFieldAufbrauchDatum).ToUtf8(),
               c.expected);
   }
+  // The day the row was built decides, not the clock; a row without it marks nothing.
+  CKaufListe row = Purchase(CDatum(2009, 3, 1));
+  row.SetToday(CDatum(2009, 2, 28));
+  EXPECT_EQ(row.GetFieldText(CKaufListe::kFieldAufbrauchDatum).ToUtf8(), "01.03.2009");
+  row.SetToday(CDatum());
+  EXPECT_EQ(row.GetFieldText(CKaufListe::kFieldAufbrauchDatum).ToUtf8(), "01.03.2009");
 }
 
 TEST_F(CKaufListeTest, UseUpDateOrdersAndMatchesByTheDate) {

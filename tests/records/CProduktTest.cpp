@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ByteWriter.h"
+#include "FieldCases.h"
 #include "records/CArchive.h"
 #include "records/Comparison.h"
 #include "records/Rounding.h"
@@ -326,12 +327,7 @@ TEST(CProdukt, FieldTexts) {
 }
 
 TEST(CProdukt, CompareField) {
-  struct Case {
-    int field;
-    std::function<void(CProdukt&)> a;
-    std::function<void(CProdukt&)> b;
-    int expected;
-  };
+  using Case = CompareCase<CProdukt>;
   const Case cases[] = {
       {1, [](CProdukt& p) { p.SetBestellNr("a-1"); }, [](CProdukt& p) { p.SetBestellNr("B-1"); }, -1},
       {1, [](CProdukt& p) { p.SetBestellNr(""); }, [](CProdukt& p) { p.SetBestellNr("A"); }, 1},
@@ -348,23 +344,11 @@ TEST(CProdukt, CompareField) {
       {0, [](CProdukt& p) { p.SetBestellNr("A"); }, [](CProdukt& p) { p.SetBestellNr("B"); }, 0},
       {34, [](CProdukt&) {}, [](CProdukt&) {}, 0},
   };
-  for (const Case& c : cases) {
-    CProdukt a = Filled();
-    CProdukt b = Filled();
-    c.a(a);
-    c.b(b);
-    EXPECT_EQ(a.CompareField(b, c.field), c.expected) << "field " << c.field;
-    EXPECT_EQ(b.CompareField(a, c.field), -c.expected) << "field " << c.field;
-  }
+  ExpectComparisons<CProdukt>(Filled(), cases);
 }
 
 TEST(CProdukt, MatchesCondition) {
-  struct Case {
-    int field;
-    int op;
-    const char* text;
-    bool expected;
-  };
+  using Case = ConditionCase<1>;
   const Case cases[] = {
       {0, kOpEqual, "anything", true},
       {34, kOpEqual, "", false},
@@ -399,10 +383,7 @@ TEST(CProdukt, MatchesCondition) {
       {11, 8, "60", false},
   };
   const CProdukt p = Filled();
-  for (const Case& c : cases) {
-    EXPECT_EQ(p.MatchesCondition(c.field, c.op, CStr(c.text)), c.expected)
-        << "field " << c.field << " op " << c.op << " " << c.text;
-  }
+  ExpectConditions(p, cases);
   CProdukt inactive = p;
   inactive.SetStatus(2);
   EXPECT_FALSE(inactive.MatchesCondition(4, kOpEqual, "Aktives Produkt"));

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "ByteWriter.h"
+#include "FieldCases.h"
+#include "RecordBuilders.h"
 #include "records/CArchive.h"
 #include "records/Comparison.h"
 
@@ -46,28 +48,7 @@ std::string Store(CUmsatz sale) {
   return ar.GetBytes();
 }
 
-// A sale that may be stored, with every derived field filled too.
-CUmsatz Filled() {
-  CUmsatz s;
-  s.SetKundenNr(10517);
-  s.SetStatus(2);
-  s.SetAnrede(1);
-  s.SetVorname(CStr("Jörg"));
-  s.SetNachname(CStr("Weiß"));
-  s.SetBestellNr(CStr("A-1234"));
-  s.SetArtikelBezeichnung(CStr("Tagescreme"));
-  s.SetGruppenNr(4);
-  s.SetGruppenBezeichnung(CStr("Pflege"));
-  s.SetTerminDatum(CDatum(2009, 3, 5, 18, 30));
-  s.SetKaufDatum(CDatum(2009, 3, 6));
-  s.SetEinheiten(3);
-  s.SetVerkaufsPreis(12.5);
-  s.SetGesamtBetrag(37.5);
-  s.SetVerbrauchsDauer(30);
-  s.SetBetragErhalten(true);
-  s.SetBemerkungen(CStr("bar bezahlt"));
-  return s;
-}
+using test_records::FilledSale;
 
 }  // namespace
 
@@ -195,14 +176,14 @@ TEST(CUmsatz, Validity) {
       {"derived fields are not tested", [](CUmsatz& s) { s.SetStatus(3); s.SetAnrede(9); }, true},
   };
   for (const Case& c : cases) {
-    CUmsatz sale = Filled();
+    CUmsatz sale = FilledSale();
     c.change(sale);
     EXPECT_EQ(sale.IsValid(), c.valid) << c.what;
   }
 }
 
 TEST(CUmsatz, FieldTexts) {
-  const CUmsatz s = Filled();
+  const CUmsatz s = FilledSale();
   const char* expected[] = {"",           "10517",      "Stammkunde", "Herr",
                             "Jörg",       "Weiß",       "A-1234",     "Tagescreme",
                             "4",          "Pflege",     "05.03.2009 18:30", "06.03.2009",
@@ -228,13 +209,13 @@ TEST(CUmsatz, FieldTexts) {
 }
 
 TEST(CUmsatz, ComparisonPutsEmptyValuesLast) {
-  const CUmsatz filled = Filled();
-  CUmsatz later = Filled();
+  const CUmsatz filled = FilledSale();
+  CUmsatz later = FilledSale();
   later.SetTerminDatum(CDatum(2009, 3, 5, 18, 31));
   later.SetEinheiten(10);
   later.SetBemerkungen(CStr("z"));
   later.SetGruppenNr(-1);
-  CUmsatz empty = Filled();
+  CUmsatz empty = FilledSale();
   empty.SetTerminDatum(CDatum());
   empty.SetBemerkungen(CStr());
   empty.SetBetragErhalten(false);
@@ -263,18 +244,12 @@ TEST(CUmsatz, ComparisonPutsEmptyValuesLast) {
 }
 
 TEST(CUmsatz, Conditions) {
-  const CUmsatz received = Filled();
-  CUmsatz open = Filled();
+  const CUmsatz received = FilledSale();
+  CUmsatz open = FilledSale();
   open.SetBetragErhalten(false);
   open.SetTerminDatum(CDatum());
 
-  struct Case {
-    int field;
-    int op;
-    const char* text;
-    bool forReceived;
-    bool forOpen;
-  };
+  using Case = ConditionCase<2>;  // received, open
   const Case cases[] = {
       {CUmsatz::kFieldBetragErhalten, kOpEqual, "Ja", true, false},
       {CUmsatz::kFieldBetragErhalten, kOpEqual, "j", true, false},
@@ -294,16 +269,11 @@ TEST(CUmsatz, Conditions) {
       {0, kOpNone, "", true, true},
       {CUmsatz::kFieldCount, kOpEqual, "", false, false},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(received.MatchesCondition(c.field, c.op, CStr(c.text)), c.forReceived)
-        << "field " << c.field << " " << c.text;
-    EXPECT_EQ(open.MatchesCondition(c.field, c.op, CStr(c.text)), c.forOpen)
-        << "field " << c.field << " " << c.text;
-  }
+  ExpectConditions(received, open, cases);
 }
 
 TEST(CUmsatz, EqualityByTheShownTexts) {
-  const CUmsatz a = Filled();
+  const CUmsatz a = FilledSale();
   CUmsatz b = a;
   EXPECT_TRUE(a.IsEqual(b));
   b.SetKaufDatum(CDatum(2009, 3, 6, 10, 0));  // the purchase date shows no time
@@ -313,7 +283,7 @@ TEST(CUmsatz, EqualityByTheShownTexts) {
 }
 
 TEST(CUmsatz, CurrencyConversionTouchesTheUnitPriceOnly) {
-  CUmsatz s = Filled();
+  CUmsatz s = FilledSale();
   s.ConvertCurrency(1.0, 1.95583);
   EXPECT_DOUBLE_EQ(s.GetVerkaufsPreis(), 6.39);
   EXPECT_DOUBLE_EQ(s.GetGesamtBetrag(), 37.5);

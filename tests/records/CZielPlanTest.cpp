@@ -62,9 +62,10 @@ class CZielPlanTest : public ::testing::Test {
  protected:
   CZielPlanTest() { platform.clock.Set(LocalTime{2009, 4, 16, 10, 30, 0}); }
 
-  // A valid plan for 2009 covering groups 3 and 12, month April.
+  // A valid plan for 2009 covering groups 3 and 12, month April, made on the
+  // clock's day.
   CZielPlan ValidPlan() const {
-    CZielPlan plan;
+    CZielPlan plan(CDatum(2009, 4, 16));
     plan.SetName("Ziel 2009");
     plan.SetZeitraum(Months(2009, 1, 2009, 12));
     plan.SetAlleGruppen(0);
@@ -126,8 +127,8 @@ TEST_F(CZielPlanTest, APlanForAllGroupsStoresNoGroupList) {
   EXPECT_TRUE(reloaded.GetGruppenNummern().empty());
 }
 
-TEST_F(CZielPlanTest, DefaultIsTheCurrentMonthForAllGroups) {
-  const CZielPlan plan;
+TEST_F(CZielPlanTest, ANewPlanIsTheMonthOfTodayForAllGroups) {
+  const CZielPlan plan(CDatum(2009, 4, 16));
   EXPECT_TRUE(plan.GetName().IsEmpty());
   EXPECT_EQ(plan.GetZeitraum().From, CDatum(2009, 4, 1));
   EXPECT_EQ(plan.GetZeitraum().To, CDatum(2009, 4, 30, 23, 59, 59));
@@ -138,6 +139,17 @@ TEST_F(CZielPlanTest, DefaultIsTheCurrentMonthForAllGroups) {
   EXPECT_EQ(plan.GetMonthCount(), 1);
   // The smallest plan record: empty texts, no group list.
   EXPECT_EQ(StoreRecord(plan).size(), 1u + 24 + 1 + 8 + 12 + 12 + 8 + 12 + 3);
+}
+
+TEST_F(CZielPlanTest, TheDefaultPlanHasNoMonthWhateverTheClockSays) {
+  const CZielPlan plan;
+  EXPECT_TRUE(plan.GetName().IsEmpty());
+  EXPECT_FALSE(plan.GetMonat().IsValid());
+  EXPECT_FALSE(plan.GetZeitraum().IsValid());
+  EXPECT_EQ(plan.GetAbgelaufen(), 0.0);
+  EXPECT_EQ(plan.GetStatus(), CZielPlan::kCurrent);
+  EXPECT_TRUE(plan.HasAlleGruppen());
+  EXPECT_EQ(plan.GetMonthCount(), 0);
 }
 
 TEST_F(CZielPlanTest, OnlyVersion257IsRead) {

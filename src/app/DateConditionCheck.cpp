@@ -6,7 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
-#include "records/DateConditions.h"
+#include "database/DateConditions.h"
 #include "records/GlobalConstants.h"
 
 namespace criteria_dialogs {

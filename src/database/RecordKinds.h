@@ -28,16 +28,17 @@
 template <int Kind>
 struct RecordKind;
 
-namespace record_kinds {
-inline constexpr int kUp = 1;
-inline constexpr int kDown = -1;
-}  // namespace record_kinds
+// What every kind shares: the two sort directions.
+struct RecordKindBase {
+  static constexpr int kUp = 1;
+  static constexpr int kDown = -1;
+};
 
 template <>
-struct RecordKind<kKunde> {
+struct RecordKind<kKunde> : RecordKindBase {
   using Row = CKunde;
   static constexpr int kFlag = kDbKunden;
-  static CSortKeys DefaultSortKeys() { return {5, 4, 1, record_kinds::kUp, record_kinds::kUp, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {5, 4, 1, kUp, kUp, kUp}; }
   template <typename Set>
   static auto& Slot(Set& set) { return set.Kunden; }
   template <typename Set>
@@ -47,10 +48,10 @@ struct RecordKind<kKunde> {
 };
 
 template <>
-struct RecordKind<kProdukt> {
+struct RecordKind<kProdukt> : RecordKindBase {
   using Row = CProdukt;
   static constexpr int kFlag = kDbProdukte;
-  static CSortKeys DefaultSortKeys() { return {1, 0, 0, record_kinds::kUp, record_kinds::kUp, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {1, 0, 0, kUp, kUp, kUp}; }
   template <typename Set>
   static auto& Slot(Set& set) { return set.Produkte; }
   template <typename Set>
@@ -60,10 +61,10 @@ struct RecordKind<kProdukt> {
 };
 
 template <>
-struct RecordKind<kUmsatz> {
+struct RecordKind<kUmsatz> : RecordKindBase {
   using Row = CUmsatz;
   static constexpr int kFlag = kDbUmsaetze;
-  static CSortKeys DefaultSortKeys() { return {11, 1, 6, record_kinds::kDown, record_kinds::kUp, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {11, 1, 6, kDown, kUp, kUp}; }
   template <typename Set>
   static auto& Slot(Set& set) { return set.Umsaetze; }
   template <typename Set>
@@ -73,19 +74,19 @@ struct RecordKind<kUmsatz> {
 };
 
 template <>
-struct RecordKind<kGebListe> {
+struct RecordKind<kGebListe> : RecordKindBase {
   using Row = CGebListe;
   static constexpr int kFlag = kDbNone;  // derived from the customers, no file
-  static CSortKeys DefaultSortKeys() { return {6, 4, 5, record_kinds::kUp, record_kinds::kUp, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {6, 4, 5, kUp, kUp, kUp}; }
   template <typename Set>
   static std::vector<Row> Fetch(const Set& set) { return set.GetGebListe(-1); }
 };
 
 template <>
-struct RecordKind<kGruppe> {
+struct RecordKind<kGruppe> : RecordKindBase {
   using Row = CGruppe;
   static constexpr int kFlag = kDbGruppen;
-  static CSortKeys DefaultSortKeys() { return {1, 0, 0, record_kinds::kUp, record_kinds::kUp, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {1, 0, 0, kUp, kUp, kUp}; }
   template <typename Set>
   static auto& Slot(Set& set) { return set.Gruppen; }
   template <typename Set>
@@ -95,19 +96,19 @@ struct RecordKind<kGruppe> {
 };
 
 template <>
-struct RecordKind<kKaufListe> {
+struct RecordKind<kKaufListe> : RecordKindBase {
   using Row = CKaufListe;
   static constexpr int kFlag = kDbNone;  // derived from the sales, no file
-  static CSortKeys DefaultSortKeys() { return {13, 1, 6, record_kinds::kDown, record_kinds::kUp, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {13, 1, 6, kDown, kUp, kUp}; }
   template <typename Set>
   static std::vector<Row> Fetch(const Set& set) { return set.GetKaufListe(-1, -1); }
 };
 
 template <>
-struct RecordKind<kKinder> {
+struct RecordKind<kKinder> : RecordKindBase {
   using Row = CKinder;
   static constexpr int kFlag = kDbKinder;
-  static CSortKeys DefaultSortKeys() { return {5, 4, 1, record_kinds::kUp, record_kinds::kUp, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {5, 4, 1, kUp, kUp, kUp}; }
   template <typename Set>
   static auto& Slot(Set& set) { return set.Kinder; }
   template <typename Set>
@@ -117,10 +118,10 @@ struct RecordKind<kKinder> {
 };
 
 template <>
-struct RecordKind<kTermin> {
+struct RecordKind<kTermin> : RecordKindBase {
   using Row = CTermin;
   static constexpr int kFlag = kDbTermine;
-  static CSortKeys DefaultSortKeys() { return {7, 1, 0, record_kinds::kDown, record_kinds::kUp, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {7, 1, 0, kDown, kUp, kUp}; }
   template <typename Set>
   static auto& Slot(Set& set) { return set.Termine; }
   template <typename Set>
@@ -130,10 +131,10 @@ struct RecordKind<kTermin> {
 };
 
 template <>
-struct RecordKind<kUrlaub> {
+struct RecordKind<kUrlaub> : RecordKindBase {
   using Row = CUrlaub;
   static constexpr int kFlag = kDbUrlaube;
-  static CSortKeys DefaultSortKeys() { return {6, 7, 0, record_kinds::kDown, record_kinds::kDown, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {6, 7, 0, kDown, kDown, kUp}; }
   template <typename Set>
   static auto& Slot(Set& set) { return set.Urlaube; }
   template <typename Set>
@@ -143,10 +144,10 @@ struct RecordKind<kUrlaub> {
 };
 
 template <>
-struct RecordKind<kZielPlan> {
+struct RecordKind<kZielPlan> : RecordKindBase {
   using Row = CZielPlan;
   static constexpr int kFlag = kDbZielPlaene;
-  static CSortKeys DefaultSortKeys() { return {10, 1, 0, record_kinds::kDown, record_kinds::kUp, record_kinds::kUp}; }
+  static CSortKeys DefaultSortKeys() { return {10, 1, 0, kDown, kUp, kUp}; }
   template <typename Set>
   static auto& Slot(Set& set) { return set.ZielPlaene; }
   template <typename Set>

@@ -1,4 +1,4 @@
-#include "records/DateConditions.h"
+#include "database/DateConditions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,37 @@
+#include "DateConditions.h"
+
+#include <variant>
+
+#include "RecordKinds.h"
+#include "records/CDateWindow.h"
+#include "records/CDatum.h"
+#include "records/RecordFields.h"
+
+namespace date_conditions {
+
+namespace {
+
+// Every field held in a date or a date window is matched as a date, the
+// fields the records match themselves included.
+template <typename T>
+bool IsDateFieldOf(int field) {
+  const FieldDef<T>* def = record_fields::Find<T>(field);
+  if (def == nullptr) return false;
+  return std::holds_alternative<CDatum T::*>(def->member) ||
+         std::holds_alternative<CDateWindow T::*>(def->member);
+}
+
+}  // namespace
+
+bool IsDateField(int kind, int field) {
+  bool date = false;
+  record_kinds::Visit(kind,
+                      [&](auto k) { date = IsDateFieldOf<record_kinds::RowOf<k.value>>(field); });
+  return date;
+}
+
+bool IsReadable(const CStr& text) {
+  return text.IsEmpty() || CDatum::FromCondition(text).IsValid();
+}
+
+}  // namespace date_conditions

@@ -83,8 +83,10 @@ const CStr& PrefixOf(int kind) {
   return GlobalConstants::Get().RecordTypeAbbrevs[static_cast<std::size_t>(kind)];
 }
 
-// 0 asks for the data filter's mask, which the database set applies for a negative one.
-int FilterMask(int mask) { return mask == 0 ? -1 : mask; }
+// The dialog's sign for the data filter's mask is not the list queries' one.
+int FilterMask(int mask) {
+  return mask == CAuswahlDialog::kDataFilterMask ? kUseDataFilter : mask;
+}
 
 }  // namespace
 
@@ -144,7 +146,7 @@ CAuswahlDialog::CAuswahlDialog(const CStr& caption, const CDatabaseSet& set,
                                const CUmsatz& preselect, QWidget* parent)
     : CAuswahlDialog(kUmsatz, false, caption, parent) {
   CWaitCursor wait;
-  std::vector<CUmsatz> records = set.GetUmsatzListe(-1, -1);
+  std::vector<CUmsatz> records = set.GetUmsatzListe(kUseDataFilter, kUseDataFilter);
   const int count = static_cast<int>(records.size());
   TakeRecords(umsaetze_, std::move(records), count, preselect);
 }

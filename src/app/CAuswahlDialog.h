@@ -39,8 +39,11 @@ class CAuswahlDialog : public CBasisDialog {
   // Over a caller's groups (several may be chosen).
   CAuswahlDialog(const CStr& caption, const std::vector<CGruppe>& gruppen, int count,
                  const CGruppe& preselect, QWidget* parent = nullptr);
+  // The mask that stands for the data filter's in the constructors below.
+  static constexpr int kDataFilterMask = 0;
+
   // Over the database set's records whose status shares a bit with the mask
-  // (0: the data filter's mask).
+  // (kDataFilterMask: the data filter's mask).
   CAuswahlDialog(const CStr& caption, const CDatabaseSet& set, const CKunde& preselect,
                  int kundenMask, QWidget* parent = nullptr);
   CAuswahlDialog(const CStr& caption, const CDatabaseSet& set, const CProdukt& preselect,

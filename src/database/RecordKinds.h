@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "DataFilterMask.h"
 #include "DatabaseFlags.h"
 #include "records/CGebListe.h"
 #include "records/CGruppe.h"
@@ -42,7 +43,7 @@ struct RecordKind<kKunde> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Kunden; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetKundenListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetKundenListe(kUseDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteKunde(row, save); }
 };
@@ -55,7 +56,7 @@ struct RecordKind<kProdukt> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Produkte; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetProduktListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetProduktListe(kUseDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteProdukt(row, save); }
 };
@@ -68,7 +69,9 @@ struct RecordKind<kUmsatz> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Umsaetze; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetUmsatzListe(-1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetUmsatzListe(kUseDataFilter, kUseDataFilter);
+  }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteUmsatz(row, save); }
 };
@@ -79,7 +82,7 @@ struct RecordKind<kGebListe> : RecordKindBase {
   static constexpr int kFlag = kDbNone;  // derived from the customers, no file
   static CSortKeys DefaultSortKeys() { return {6, 4, 5, kUp, kUp, kUp}; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetGebListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetGebListe(kUseDataFilter); }
 };
 
 template <>
@@ -90,7 +93,7 @@ struct RecordKind<kGruppe> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Gruppen; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetGruppenListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetGruppenListe(kUseDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteGruppe(row, save); }
 };
@@ -101,7 +104,9 @@ struct RecordKind<kKaufListe> : RecordKindBase {
   static constexpr int kFlag = kDbNone;  // derived from the sales, no file
   static CSortKeys DefaultSortKeys() { return {13, 1, 6, kDown, kUp, kUp}; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetKaufListe(-1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetKaufListe(kUseDataFilter, kUseDataFilter);
+  }
 };
 
 template <>
@@ -112,7 +117,9 @@ struct RecordKind<kKinder> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Kinder; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetKinderListe(-1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetKinderListe(kUseDataFilter, kUseDataFilter);
+  }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteKind(row, save); }
 };
@@ -125,7 +132,9 @@ struct RecordKind<kTermin> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Termine; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetTerminListe(-1, -1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetTerminListe(kUseDataFilter, kUseDataFilter, kUseDataFilter);
+  }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteTermin(row, save); }
 };
@@ -138,7 +147,9 @@ struct RecordKind<kUrlaub> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Urlaube; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetUrlaubListe(-1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetUrlaubListe(kUseDataFilter, kUseDataFilter);
+  }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteUrlaub(row, save); }
 };
@@ -151,7 +162,7 @@ struct RecordKind<kZielPlan> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.ZielPlaene; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetZielPlanListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetZielPlanListe(kUseDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteZielPlan(row, save); }
 };

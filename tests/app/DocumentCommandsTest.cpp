@@ -328,8 +328,8 @@ TEST_F(DocumentCommandsTest, ChildrenCommandsSetTheModeInMemoryAndShowTheChildre
   doc->Databases.Kinder.Insert(own);
   doc->Databases.RelinkRecords();
   MakeFrame();
-  const int all = static_cast<int>(doc->Databases.GetKinderListe(2, -1).size());
-  const int with = static_cast<int>(doc->Databases.GetKinderListe(1, -1).size());
+  const int all = static_cast<int>(doc->Databases.GetKinderListe(2, kUseDataFilter).size());
+  const int with = static_cast<int>(doc->Databases.GetKinderListe(1, kUseDataFilter).size());
   ASSERT_GT(with, 0);
   ASSERT_LT(with, all);
   const struct {

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "app/CDatenFilterDialog.h"
+#include "app/CSortierDialog.h"
+#include "app/CSuchDialog.h"
 
 #include "CardTestFixture.h"
 
@@ -318,6 +325,95 @@ TEST_F(CardTest, ARefusedSaveKeepsTheEdits) {
     EXPECT_TRUE(IsEnabled(k, K::kSave));
   });
   EXPECT_FALSE(card.WasSaved());
+}
+
+// The card set follows the search; the search typed on the card is kept for
+// the list even when it found nothing.
+TEST_F(CardTest, SearchingReplacesTheCardsOrKeepsThemWithAMessage) {
+  const auto search = [](const char* term) {
+    return [term](CSuchDialog* d) {
+      d->Control<QLineEdit>(1490)->setText(QString::fromUtf8(term));
+      d->Control<QListWidget>(1491)->item(1)->setSelected(true);
+      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    };
+  };
+  GruppenTestKarte card(&Doc(), Stored(2), false);
+  RunWith(card, [&](GruppenTestKarte* k) {
+    WhenOpen<CSuchDialog>(search("nichts da"));
+    Click(k, K::kSearch);
+    EXPECT_EQ(Caption(k), "Karteikarte 2 von 5");
+    EXPECT_EQ(Doc().Lists[kGruppe].SuchParam.GetText(), CStr("nichts da"));
+
+    WhenOpen<CSuchDialog>(search("Gruppe 4"));
+    Click(k, K::kSearch);
+    EXPECT_EQ(Caption(k), "Karteikarte 1 von 1");
+    EXPECT_EQ(k->NameEdit()->text(), "Gruppe 4");
+  });
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "Daten suchen ... | Unter den angegebenen Kriterien wurden keine Daten "
+                            "gefunden!"});
+  EXPECT_EQ(Doc().Lists[kGruppe].SuchParam.GetText(), CStr("Gruppe 4"));
+  // The list itself was not searched while the card was open.
+  EXPECT_EQ(Doc().ListMode, CPelkDoc::kModeAll);
+}
+
+// A filter that leaves no card is refused and the old filter put back; one
+// that leaves cards applies to the whole program.
+TEST_F(CardTest, AFilterWithoutCardsIsTakenBack) {
+  CGruppe inactive = Group(6);
+  inactive.SetStatus(2);
+  Doc().Databases.Gruppen.Insert(inactive);
+  Doc().Databases.DatFilter.SetGrpFilter(1);
+  GruppenTestKarte card(&Doc(), Stored(3), false);
+  RunWith(card, [&](GruppenTestKarte* k) {
+    WhenOpen<CDatenFilterDialog>([](CDatenFilterDialog* d) {
+      d->Control<QCheckBox>(2200)->click();  // no active groups
+      d->Control<QCheckBox>(2201)->click();  // but the inactive
+      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    });
+    Click(k, K::kFilter);
+    EXPECT_EQ(Caption(k), "Karteikarte 1 von 1");
+    EXPECT_EQ(Doc().Databases.DatFilter.GetGrpFilter(), 2);
+
+    WhenOpen<CDatenFilterDialog>([](CDatenFilterDialog* d) {
+      d->Control<QCheckBox>(2201)->click();  // none at all: the dialog refuses OK
+      d->Control<QCheckBox>(2200)->click();
+      d->Control<QCheckBox>(2201)->click();
+      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    });
+    Click(k, K::kFilter);
+    EXPECT_EQ(Caption(k), "Karteikarte 6 von 6");
+    EXPECT_EQ(Doc().Databases.DatFilter.GetGrpFilter(), 3);
+
+    Doc().Databases.Gruppen.RemoveAt(Doc().Databases.Gruppen.FindByNumber(6), 1);
+    WhenOpen<CDatenFilterDialog>([](CDatenFilterDialog* d) {
+      d->Control<QCheckBox>(2200)->click();
+      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    });
+    Click(k, K::kFilter);
+    EXPECT_EQ(Caption(k), "Karteikarte 6 von 6");
+  });
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "Datenfilter ändern ... | Unter der neuen Filterauswahl wurden keine "
+                            "Daten gefunden!\nDie Filter werden wieder auf die ursprünglichen "
+                            "Einstellungen\nzurückgesetzt!"});
+  EXPECT_EQ(Doc().Databases.DatFilter.GetGrpFilter(), 3);
+}
+
+// Sorting the cards keeps the shown record and sorts the list the same way.
+TEST_F(CardTest, SortingKeepsTheShownCard) {
+  GruppenTestKarte card(&Doc(), Stored(2), false);
+  RunWith(card, [&](GruppenTestKarte* k) {
+    WhenOpen<CSortierDialog>([](CSortierDialog* d) {
+      d->Control<QRadioButton>(3001)->click();  // the first key descending
+      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    });
+    Click(k, K::kSort);
+    EXPECT_EQ(Caption(k), "Karteikarte 4 von 5");
+    EXPECT_EQ(k->NameEdit()->text(), "Gruppe 2");
+    EXPECT_EQ(k->Cards().front().GetGruppenNr(), 5);
+  });
+  EXPECT_EQ(Doc().Lists[kGruppe].SortKeys.dir[0], -1);
 }
 
 }  // namespace

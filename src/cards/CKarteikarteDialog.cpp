@@ -51,6 +51,8 @@ constexpr std::array<std::pair<int, int>, 3> kCommandTips{{
     {card_buttons::kFilter, CommandId::kDatenfilter},
 }};
 
+constexpr int kButtonIconSize = 24;
+
 QWidget* MainWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (qobject_cast<QMainWindow*>(widget) != nullptr && widget->isVisible()) return widget;
@@ -81,10 +83,10 @@ QSlider* CKarteikarteDialog::Slider() const { return Control<QSlider>(kSlider); 
 
 bool CKarteikarteDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
-  PlaceOverMainWindow();
   SetCommonIcons();
   AddCommonTips();
   UpdateSlider();
+  PlaceOverMainWindow();
   return true;
 }
 
@@ -103,17 +105,25 @@ void CKarteikarteDialog::PlaceOverMainWindow() {
   move(frame.topLeft() + QPoint(kStackOffset * (openCards_ - 1), 0));
 }
 
+// A button with its picture shows no text; its tip tells what it does.
+void CKarteikarteDialog::SetPictureOnButton(int id, int icon) {
+  SetButtonIcon(this, id, icon);
+  auto* button = Control<QPushButton>(id);
+  if (button != nullptr && !button->icon().isNull()) {
+    button->setAccessibleName(button->text());
+    button->setText(QString());
+    button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
+  }
+}
+
+void CKarteikarteDialog::SetNewCardButton(int icon, const QString& tip) {
+  SetPictureOnButton(kNew, icon);
+  tips_.AddControlTool(kNew, tip);
+}
+
 void CKarteikarteDialog::SetCommonIcons() {
   for (const CommonControl& control : kCommonControls) {
-    if (control.icon == 0) continue;
-    SetButtonIcon(this, control.id, control.icon);
-    // A button with its picture shows no text; its tip tells what it does.
-    auto* button = Control<QPushButton>(control.id);
-    if (button != nullptr && !button->icon().isNull()) {
-      button->setAccessibleName(button->text());
-      button->setText(QString());
-      button->setIconSize(QSize(24, 24));
-    }
+    if (control.icon != 0) SetPictureOnButton(control.id, control.icon);
   }
   // Enter reaches the card, which does nothing with it.
   for (auto* button : findChildren<QPushButton*>()) {

@@ -152,6 +152,9 @@ class CKarteikarteDialog : public CBasisDialog {
 
   // Where the derived card puts its own controls.
   QWidget* CardArea() const;
+  // The picture and tip of the new-card button, which are the card's own
+  // (called after the base's OnInitDialog).
+  void SetNewCardButton(int icon, const QString& tip);
   void SetLinkCount(int count) { linkCount_ = count; }
   // Closes the card without a question.
   void CloseCard() { done(QDialog::Rejected); }
@@ -179,6 +182,7 @@ class CKarteikarteDialog : public CBasisDialog {
 
  private:
   void SetCommonIcons();
+  void SetPictureOnButton(int id, int icon);
   void AddCommonTips();
   void ConnectCommonControls();
   void PlaceOverMainWindow();

@@ -219,7 +219,12 @@ TEST_F(CardTest, ASavedNewCardAloneStaysOpen) {
   RunWith(card, [&](GruppenTestKarte* k) {
     EXPECT_EQ(Caption(k), "Neue Karteikarte");
     EXPECT_FALSE(IsEnabled(k, K::kSave));  // no name yet
+    for (int id : {K::kSort, K::kSearch, K::kExtract, K::kFilter, K::kPrint, K::kNew, K::kCopy,
+                   K::kDelete, K::kPrevious, K::kNext, K::kSlider}) {
+      EXPECT_FALSE(IsEnabled(k, id)) << id;
+    }
     Type(k, "Zusatz");
+    EXPECT_TRUE(IsEnabled(k, K::kSave));
     Click(k, K::kSave);
     EXPECT_TRUE(k->isVisible());
     EXPECT_FALSE(k->IsNewCard());

@@ -63,6 +63,37 @@ TEST_F(CardTest, ARecordOutsideTheFilterIsAloneInTheSet) {
   });
 }
 
+// The common buttons' tips; search, extract and filter take those of the
+// list commands of the same names.
+TEST_F(CardTest, TheCommonControlsHaveTheirTips) {
+  const std::pair<int, const char*> tips[] = {
+      {K::kPrevious, "Vorherige Karteikarte"},
+      {K::kSlider, "Karteikarte auswählen"},
+      {K::kNext, "Nächste Karteikarte"},
+      {K::kSort, "Karteikarten sortieren"},
+      {K::kSearch, "Daten suchen"},
+      {K::kExtract, "Daten extrahieren"},
+      {K::kFilter, "Datenfilter ändern"},
+      {K::kPrint, "Karteikarte drucken"},
+      {K::kCopy, "Karteikarte kopieren"},
+      {K::kRestore, "Daten wiederherstellen"},
+      {K::kDelete, "Karteikarte löschen"},
+      {CBasisDialog::kHelpButton, "Hilfe zu dieser Karteikarte"},
+      {K::kSave, "Daten speichern"},
+      {CBasisDialog::kIdCancel, "Karteikarten schließen"},
+      {K::kNew, "Neue Produktgruppe anlegen"},
+  };
+  GruppenTestKarte card(&Doc(), Stored(1), false);
+  RunWith(card, [&](GruppenTestKarte* k) {
+    for (const auto& [id, tip] : tips) {
+      EXPECT_EQ(k->Control<QWidget>(id)->toolTip(), QString::fromUtf8(tip)) << id;
+    }
+    EXPECT_EQ(k->Control<QSlider>(K::kSlider)->pageStep(), 1);
+    EXPECT_EQ(k->Control<QSlider>(K::kSlider)->singleStep(), 1);
+    EXPECT_EQ(k->windowModality(), Qt::ApplicationModal);
+  });
+}
+
 // Leaving a card settles its changes: unchanged it moves on, changed it asks.
 TEST_F(CardTest, LeavingAChangedCardAsks) {
   const struct {
@@ -315,6 +346,21 @@ TEST_F(CardTest, AVanishedRecordIsReportedAndTheCardsReloaded) {
                             kSaveQuestion,
                             "Produktgruppendaten speichern ... | Der Datensatz wurde in der "
                             "Datenbank nicht mehr gefunden!\nDie Karteikarten werden neu geladen."}));
+}
+
+TEST_F(CardTest, ARefusedSaveOfANewCardKeepsItNew) {
+  Doc().Databases.SetProgramDir((programDir_.Path() / "fehlt").string());
+  GruppenTestKarte card(&Doc(), Doc().Databases.Gruppen.NewGruppe(nullptr), true);
+  RunWith(card, [&](GruppenTestKarte* k) {
+    Type(k, "Zusatz");
+    EXPECT_FALSE(k->QuerySave());
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_TRUE(k->IsNewCard());
+    EXPECT_EQ(Caption(k), "Neue Karteikarte");
+    EXPECT_EQ(k->NameEdit()->text(), "Zusatz");
+    EXPECT_TRUE(IsEnabled(k, K::kSave));
+  });
+  EXPECT_FALSE(card.WasSaved());
 }
 
 TEST_F(CardTest, ARefusedSaveKeepsTheEdits) {

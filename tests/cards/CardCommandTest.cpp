@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
+#include "ui/CSortListCtrl.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +106,29 @@ TEST_F(CardCommandTest, WithoutARowTheSelectionAsks) {
     EXPECT_EQ(calls, std::vector<std::string>{"row"});
     EXPECT_EQ(viewUpdates, 0);
   }
+}
+
+// The record picked in the selection dialog opens; the shown list of another
+// kind is rebuilt without a row chosen again.
+TEST_F(CardCommandTest, APickedRecordOpens) {
+  ShowWithCurrentRow(kKunde, -1);
+  WhenOpen<CAuswahlDialog>([](CAuswahlDialog* dialog) {
+    auto* list = dialog->Control<CSortListCtrl>(CAuswahlDialog::kListId);
+    const QPoint at(5, list->rowViewportPosition(1) + 2);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(list->viewport(), &event);
+    }
+    dialog->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+  });
+  RunCardCommand(Doc(), false, command);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].rfind("card Gruppe ", 0), 0u) << calls[1];
+  EXPECT_GT(viewUpdates, 0);
+  EXPECT_EQ(Doc().ListKind, kKunde);
+  EXPECT_EQ(Doc().Lists[kGruppe].CurRow, -1);
 }
 
 TEST_F(CardCommandTest, AVanishedRecordLeavesNoCurrentRow) {

@@ -83,8 +83,10 @@ const CStr& PrefixOf(int kind) {
   return GlobalConstants::Get().RecordTypeAbbrevs[static_cast<std::size_t>(kind)];
 }
 
-// 0 asks for the data filter's mask, which the database set applies for a negative one.
-int FilterMask(int mask) { return mask == 0 ? -1 : mask; }
+// The dialog's and the database set's ways of asking for the data filter's mask.
+int FilterMask(int mask) {
+  return mask == CAuswahlDialog::kDataFilterMask ? CDatabaseSet::kDataFilter : mask;
+}
 
 }  // namespace
 

@@ -32,6 +32,8 @@ class CAuswahlDialog : public CBasisDialog {
  public:
   static constexpr int kTemplateId = 181;
   static constexpr int kListId = 1308;
+  // The status mask that stands for the data filter's mask.
+  static constexpr int kDataFilterMask = 0;
 
   // Over a caller's customers (one may be chosen).
   CAuswahlDialog(const CStr& caption, const std::vector<CKunde>& kunden, int count,
@@ -40,7 +42,7 @@ class CAuswahlDialog : public CBasisDialog {
   CAuswahlDialog(const CStr& caption, const std::vector<CGruppe>& gruppen, int count,
                  const CGruppe& preselect, QWidget* parent = nullptr);
   // Over the database set's records whose status shares a bit with the mask
-  // (0: the data filter's mask).
+  // (kDataFilterMask: the data filter's).
   CAuswahlDialog(const CStr& caption, const CDatabaseSet& set, const CKunde& preselect,
                  int kundenMask, QWidget* parent = nullptr);
   CAuswahlDialog(const CStr& caption, const CDatabaseSet& set, const CProdukt& preselect,

@@ -103,6 +103,8 @@ class CDatabaseSet : public CDatabaseData {
   }
 
   // ---- lists under the data filter (a negative mask, selector or mode: the filter's)
+  // The mask, selector or mode that stands for the data filter's.
+  static constexpr int kDataFilter = -1;
   int GetListCount(int kind) const;
   int CountBirthdays(int kundenMask) const;
   std::vector<CKunde> GetKundenListe(int kundenMask) const;

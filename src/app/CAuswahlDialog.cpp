@@ -83,9 +83,9 @@ const CStr& PrefixOf(int kind) {
   return GlobalConstants::Get().RecordTypeAbbrevs[static_cast<std::size_t>(kind)];
 }
 
-// The dialog's sign for the data filter's mask is not the list queries' one.
+// The dialog's and the database set's ways of asking for the data filter's mask.
 int FilterMask(int mask) {
-  return mask == CAuswahlDialog::kDataFilterMask ? kUseDataFilter : mask;
+  return mask == CAuswahlDialog::kDataFilterMask ? CDatabaseSet::kDataFilter : mask;
 }
 
 }  // namespace
@@ -146,7 +146,8 @@ CAuswahlDialog::CAuswahlDialog(const CStr& caption, const CDatabaseSet& set,
                                const CUmsatz& preselect, QWidget* parent)
     : CAuswahlDialog(kUmsatz, false, caption, parent) {
   CWaitCursor wait;
-  std::vector<CUmsatz> records = set.GetUmsatzListe(kUseDataFilter, kUseDataFilter);
+  constexpr int kFilter = CDatabaseSet::kDataFilter;
+  std::vector<CUmsatz> records = set.GetUmsatzListe(kFilter, kFilter);
   const int count = static_cast<int>(records.size());
   TakeRecords(umsaetze_, std::move(records), count, preselect);
 }

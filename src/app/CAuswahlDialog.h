@@ -32,6 +32,8 @@ class CAuswahlDialog : public CBasisDialog {
  public:
   static constexpr int kTemplateId = 181;
   static constexpr int kListId = 1308;
+  // The status mask that stands for the data filter's mask.
+  static constexpr int kDataFilterMask = 0;
 
   // Over a caller's customers (one may be chosen).
   CAuswahlDialog(const CStr& caption, const std::vector<CKunde>& kunden, int count,
@@ -39,11 +41,8 @@ class CAuswahlDialog : public CBasisDialog {
   // Over a caller's groups (several may be chosen).
   CAuswahlDialog(const CStr& caption, const std::vector<CGruppe>& gruppen, int count,
                  const CGruppe& preselect, QWidget* parent = nullptr);
-  // The mask that stands for the data filter's in the constructors below.
-  static constexpr int kDataFilterMask = 0;
-
   // Over the database set's records whose status shares a bit with the mask
-  // (kDataFilterMask: the data filter's mask).
+  // (kDataFilterMask: the data filter's).
   CAuswahlDialog(const CStr& caption, const CDatabaseSet& set, const CKunde& preselect,
                  int kundenMask, QWidget* parent = nullptr);
   CAuswahlDialog(const CStr& caption, const CDatabaseSet& set, const CProdukt& preselect,

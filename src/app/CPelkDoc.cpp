@@ -50,7 +50,21 @@ CPelkDoc::~CPelkDoc() {
   if (MeldDialog) delete MeldDialog.data();
 }
 
-void CPelkDoc::OpenCurrentRecord() { CommandEntries::Run(Entries.OpenCurrentRecord, *this); }
+void CPelkDoc::OpenCurrentRecord() {
+  switch (ListKind) {
+    case kKunde:
+    case kGebListe:
+    case kKaufListe:
+    case kKinder: OpenKundenKarte(false, CKunde()); break;
+    case kProdukt: OpenProduktKarte(false); break;
+    case kUmsatz: OpenUmsatzKarte(false, nullptr); break;
+    case kGruppe: OpenGruppenKarte(false); break;
+    case kTermin:
+    case kUrlaub: OnTerminservicekarte(); break;
+    case kZielPlan: OnZielplanung(); break;
+    default: break;
+  }
+}
 
 void CPelkDoc::AutoBackup() { database_backup::AutoBackup(Databases); }
 

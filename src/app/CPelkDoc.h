@@ -35,7 +35,10 @@ class CPelkDoc : public CListDocument {
   void DiscardAtExit() { writeAtExit_ = false; }
 
   // Opens the record card of the current row of the shown list (double click
-  // or Enter in the list view), through its entry.
+  // or Enter in the list view): the customer card on the customer, birthday,
+  // purchased-products and children lists, the appointment service card on
+  // the appointment and vacation lists, the target planning on the target
+  // plans, else the card of the list's own records.
   void OpenCurrentRecord();
 
   // The daily backup ring of the database files.

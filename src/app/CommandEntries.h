@@ -31,8 +31,6 @@ struct CommandEntries {
   Entry<> OnProduktImport;
   Entry<bool /*isNew*/> OpenGruppenKarte;
   Entry<bool /*isNew*/, const CUmsatz* /*vorlage*/> OpenUmsatzKarte;
-  // The card of the shown list's current row (double click or Enter).
-  Entry<> OpenCurrentRecord;
   // Orders and invoices.
   Entry<> OnBestellungen;
   Entry<> OnDemowaren;

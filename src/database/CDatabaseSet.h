@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CDatabaseData.h"
-#include "DataFilterMask.h"
 #include "DatabaseFlags.h"
 #include "DatabaseStorage.h"
 #include "RecordKinds.h"
@@ -116,7 +115,7 @@ class CDatabaseSet : public CDatabaseData {
   int InsertUrlaub(const CUrlaub& record, bool save);
 
   // ---- lists under the data filter (a negative mask, selector or mode: the
-  // filter's; kUseDataFilter)
+  // filter's; kDataFilter)
   int GetListCount(int kind) const;
   int CountBirthdays(int kundenMask) const;
   std::vector<CKunde> GetKundenListe(int kundenMask) const;
@@ -130,7 +129,7 @@ class CDatabaseSet : public CDatabaseData {
   std::vector<CUrlaub> GetUrlaubListe(int kundenMask, int ageSelector) const;
   std::vector<CZielPlan> GetZielPlanListe(int planMask) const;
   // The rows of the list of type T under the data filter (its fetch with every
-  // selector kUseDataFilter), and the search and the extraction over them.
+  // selector kDataFilter), and the search and the extraction over them.
   template <typename T>
   std::vector<T> GetFilteredList() const {
     return RecordKind<T::kRecordType>::Fetch(*this);

@@ -7,7 +7,6 @@
 
 #include "CDatabaseData.h"
 #include "DatabaseFile.h"
-#include "DataFilterMask.h"
 #include "ListRows.h"
 #include "RecordKinds.h"
 #include "SlotQueries.h"
@@ -238,7 +237,7 @@ bool ReadFileSortedLike(const CRecordSlot<T>& model, const std::string& path,
 }
 
 // Each stored kind's list filter with every mask and selector the data filter's.
-constexpr int kFilter = kUseDataFilter;
+constexpr int kFilter = CDatabaseData::kDataFilter;
 template <typename T>
 using RowTag = std::type_identity<T>;
 StatusFilter ListFilter(const CDatabaseData& set, RowTag<CKunde>) { return KundenFilter(set, kFilter); }

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "DataFilterMask.h"
 #include "DatabaseFlags.h"
 #include "records/CGebListe.h"
 #include "records/CGruppe.h"
@@ -43,7 +42,7 @@ struct RecordKind<kKunde> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Kunden; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetKundenListe(kUseDataFilter); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetKundenListe(Set::kDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteKunde(row, save); }
 };
@@ -56,7 +55,7 @@ struct RecordKind<kProdukt> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Produkte; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetProduktListe(kUseDataFilter); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetProduktListe(Set::kDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteProdukt(row, save); }
 };
@@ -70,7 +69,7 @@ struct RecordKind<kUmsatz> : RecordKindBase {
   static auto& Slot(Set& set) { return set.Umsaetze; }
   template <typename Set>
   static std::vector<Row> Fetch(const Set& set) {
-    return set.GetUmsatzListe(kUseDataFilter, kUseDataFilter);
+    return set.GetUmsatzListe(Set::kDataFilter, Set::kDataFilter);
   }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteUmsatz(row, save); }
@@ -82,7 +81,7 @@ struct RecordKind<kGebListe> : RecordKindBase {
   static constexpr int kFlag = kDbNone;  // derived from the customers, no file
   static CSortKeys DefaultSortKeys() { return {6, 4, 5, kUp, kUp, kUp}; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetGebListe(kUseDataFilter); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetGebListe(Set::kDataFilter); }
 };
 
 template <>
@@ -93,7 +92,7 @@ struct RecordKind<kGruppe> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Gruppen; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetGruppenListe(kUseDataFilter); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetGruppenListe(Set::kDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteGruppe(row, save); }
 };
@@ -105,7 +104,7 @@ struct RecordKind<kKaufListe> : RecordKindBase {
   static CSortKeys DefaultSortKeys() { return {13, 1, 6, kDown, kUp, kUp}; }
   template <typename Set>
   static std::vector<Row> Fetch(const Set& set) {
-    return set.GetKaufListe(kUseDataFilter, kUseDataFilter);
+    return set.GetKaufListe(Set::kDataFilter, Set::kDataFilter);
   }
 };
 
@@ -118,7 +117,7 @@ struct RecordKind<kKinder> : RecordKindBase {
   static auto& Slot(Set& set) { return set.Kinder; }
   template <typename Set>
   static std::vector<Row> Fetch(const Set& set) {
-    return set.GetKinderListe(kUseDataFilter, kUseDataFilter);
+    return set.GetKinderListe(Set::kDataFilter, Set::kDataFilter);
   }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteKind(row, save); }
@@ -133,7 +132,7 @@ struct RecordKind<kTermin> : RecordKindBase {
   static auto& Slot(Set& set) { return set.Termine; }
   template <typename Set>
   static std::vector<Row> Fetch(const Set& set) {
-    return set.GetTerminListe(kUseDataFilter, kUseDataFilter, kUseDataFilter);
+    return set.GetTerminListe(Set::kDataFilter, Set::kDataFilter, Set::kDataFilter);
   }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteTermin(row, save); }
@@ -148,7 +147,7 @@ struct RecordKind<kUrlaub> : RecordKindBase {
   static auto& Slot(Set& set) { return set.Urlaube; }
   template <typename Set>
   static std::vector<Row> Fetch(const Set& set) {
-    return set.GetUrlaubListe(kUseDataFilter, kUseDataFilter);
+    return set.GetUrlaubListe(Set::kDataFilter, Set::kDataFilter);
   }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteUrlaub(row, save); }
@@ -162,7 +161,7 @@ struct RecordKind<kZielPlan> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.ZielPlaene; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetZielPlanListe(kUseDataFilter); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetZielPlanListe(Set::kDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteZielPlan(row, save); }
 };

@@ -1,10 +1,9 @@
 #include "FeatureRegistration.h"
 
 #include "app/CommandEntries.h"
+#include "cards/RegisterCards.h"
 
-// No feature library is part of the program yet. Each one adds the call of
-// its registration function here, for example
-//   RegisterCards(entries);
-// and the README's list of the commands that are not there yet loses the
-// commands whose entries it fills.
-void RegisterFeatures(CommandEntries& /*entries*/) {}
+// Each feature library's registration function fills its entries; the
+// README's list of the commands that are not there yet loses the commands
+// whose entries one fills.
+void RegisterFeatures(CommandEntries& entries) { RegisterCards(entries); }

@@ -70,7 +70,7 @@ void CBasisDialog::ApplyTint() {
   setAutoFillBackground(true);
 
   std::vector<int> keep = untintedIds_;
-  keep.push_back(kHeadingIcon);
+  if (!tintHeadingIcon_) keep.push_back(kHeadingIcon);
   for (int id : keep) {
     if (auto* widget = Control<QWidget>(id)) {
       QPalette own = widget->palette();

@@ -57,6 +57,9 @@ class CBasisDialog : public QDialog {
 
   // The statics (and read-only edits) that keep the system background.
   void SetUntintedIds(std::initializer_list<int> ids);
+  // The heading icon 1364 takes the tint like any other static (the record
+  // cards' picture).
+  void SetHeadingIconTinted() { tintHeadingIcon_ = true; }
   // The page of the help that the help button opens ("/kundenkarteikarte.htm").
   void SetHelpTopic(const QString& topic) { helpTopic_ = topic; }
   // Connects a button control to a member slot.
@@ -76,6 +79,7 @@ class CBasisDialog : public QDialog {
   std::vector<int> untintedIds_;
   QString helpTopic_;
   bool initialised_ = false;
+  bool tintHeadingIcon_ = false;
 };
 
 #include <QAbstractButton>

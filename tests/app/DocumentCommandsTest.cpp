@@ -86,7 +86,6 @@ void FillEntries(CPelkDoc& doc, std::vector<std::string>& calls) {
   e.PrintInvoice = [note](CPelkDoc& on, int layout) {
     note(on, "PrintInvoice " + std::to_string(layout));
   };
-  e.OpenCurrentRecord = plain("OpenCurrentRecord");
   e.OnKundenImport = plain("OnKundenImport");
   e.OnTerminservicekarte = plain("OnTerminservicekarte");
   e.OnProduktImport = plain("OnProduktImport");
@@ -271,10 +270,24 @@ TEST_F(DocumentCommandsTest, FeatureCommandsRunTheirEntries) {
   calls.clear();
   Trigger(kTopKundenliste);
   EXPECT_EQ(calls, std::vector<std::string>{"OnTopKundenliste"});
-  // A double click or Enter in the list opens the current row's card.
-  calls.clear();
-  doc->OpenCurrentRecord();
-  EXPECT_EQ(calls, std::vector<std::string>{"OpenCurrentRecord"});
+}
+
+// A double click or Enter in the list opens the card of the current row's
+// list kind, through the handler of the card's command.
+TEST_F(DocumentCommandsTest, CurrentRecordOpensTheCardOfItsListKind) {
+  std::vector<std::string> calls;
+  FillEntries(*doc, calls);
+  const char* const handlers[kRecordTypeCount] = {
+      "OpenKundenKarte",      "OpenProduktKarte",     "OpenUmsatzKarte", "OpenKundenKarte",
+      "OpenGruppenKarte",     "OpenKundenKarte",      "OpenKundenKarte", "OnTerminservicekarte",
+      "OnTerminservicekarte", "OnZielplanung"};
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    SCOPED_TRACE(kind);
+    doc->ShowList(kind, CPelkDoc::kModeAll, false);
+    calls.clear();
+    doc->OpenCurrentRecord();
+    EXPECT_EQ(calls, std::vector<std::string>{handlers[kind]});
+  }
 }
 
 // The counts over whole databases are taken once per rebuild of a list (which
@@ -328,8 +341,9 @@ TEST_F(DocumentCommandsTest, ChildrenCommandsSetTheModeInMemoryAndShowTheChildre
   doc->Databases.Kinder.Insert(own);
   doc->Databases.RelinkRecords();
   MakeFrame();
-  const int all = static_cast<int>(doc->Databases.GetKinderListe(2, kUseDataFilter).size());
-  const int with = static_cast<int>(doc->Databases.GetKinderListe(1, kUseDataFilter).size());
+  const int filter = CDatabaseSet::kDataFilter;
+  const int all = static_cast<int>(doc->Databases.GetKinderListe(2, filter).size());
+  const int with = static_cast<int>(doc->Databases.GetKinderListe(1, filter).size());
   ASSERT_GT(with, 0);
   ASSERT_LT(with, all);
   const struct {

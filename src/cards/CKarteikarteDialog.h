@@ -1,0 +1,510 @@
+#pragma once
+
+#include <QApplication>
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "CardButtonRules.h"
+#include "CardRecords.h"
+#include "app/CDatenFilterDialog.h"
+#include "app/CExtraktDialog.h"
+#include "app/CPelkDoc.h"
+#include "app/CSortierDialog.h"
+#include "app/CSuchDialog.h"
+#include "database/RecordKinds.h"
+#include "lists/ListEngine.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
+#include "records/GlobalConstants.h"
+#include "records/RecordTemplates.h"
+#include "ui/CBasisDialog.h"
+#include "ui/CTipCtrl.h"
+#include "ui/CWaitCursor.h"
+
+class QSlider;
+
+namespace Ui {
+class CKarteikarteDialog;
+}
+
+// The base of the record cards: a modal dialog that shows one record at a
+// time out of a card set (copies of the records of one type), browses the set
+// with the slider and the previous and next buttons, and edits a working copy
+// of the shown record. The base owns the common controls with their icons,
+// tips and enabling, the close question, the stacking of cards open at the
+// same time and the card-set operations; the derived card adds its fields to
+// CardArea() and implements the ten operations that depend on its type.
+//
+// The derived card keeps its card set (a vector of copies) and its working
+// copy; the card count always equals the size of the card set.
+class CKarteikarteDialog : public CBasisDialog {
+  Q_OBJECT
+
+ public:
+  // The common controls.
+  static constexpr int kSort = card_buttons::kSort;
+  static constexpr int kSearch = card_buttons::kSearch;
+  static constexpr int kExtract = card_buttons::kExtract;
+  static constexpr int kFilter = card_buttons::kFilter;
+  static constexpr int kPrint = card_buttons::kPrint;
+  static constexpr int kNew = card_buttons::kNew;
+  static constexpr int kCopy = card_buttons::kCopy;
+  static constexpr int kRestore = card_buttons::kRestore;
+  static constexpr int kDelete = card_buttons::kDelete;
+  static constexpr int kSave = card_buttons::kSave;
+  static constexpr int kPrevious = card_buttons::kPrevious;
+  static constexpr int kNext = card_buttons::kNext;
+  static constexpr int kSlider = card_buttons::kSlider;
+  static constexpr int kPosition = 1363;
+  static constexpr int kPicture = 1364;
+  static constexpr int kWarning = 1365;
+  // Modes of NewCard: an empty new record, a copy of the shown one.
+  static constexpr int kNewEmpty = 0;
+  static constexpr int kNewCopy = 1;
+  // Each card opened over another one stands this many pixels further right.
+  static constexpr int kStackOffset = 4;
+
+  // A card over the document; a new card shows a record not yet stored.
+  CKarteikarteDialog(int templateId, CPelkDoc* doc, bool isNew);
+  ~CKarteikarteDialog() override;
+
+  // The number of card dialogs that exist at the moment.
+  static int GetOpenCardCount() { return openCards_; }
+
+  bool IsNewCard() const { return newCard_; }
+  int GetCardCount() const { return cardCount_; }
+  int GetCurrentCard() const { return currentCard_; }
+  int GetLinkCount() const { return linkCount_; }
+  // Whether the card wrote to the databases (a save, a deletion, a record
+  // saved on a card opened from this one).
+  bool WasSaved() const { return saved_; }
+
+  // Enables the common controls for the working copy's state: valid (it may
+  // be saved), modified (it differs from its card-set record), full (the
+  // card's database takes no further record).
+  void UpdateButtons(bool valid, bool modified, bool full);
+  // The slider over the card set at the current card, then the caption.
+  void UpdateSlider();
+  // "Neue Karteikarte" or "Karteikarte <n> von <count>".
+  void UpdateCaption();
+  // Previous (-1) or next (+1) card, after the shown one was settled.
+  void Step(int delta);
+
+  // ---- The operations of the derived card, in this order.
+  // Copies the card-set record at the current card into the working copy and
+  // shows it; sets the link count and the enabling.
+  virtual void ShowCard() = 0;
+  // Takes the controls into the working copy and settles unsaved changes;
+  // false when the operation that asked must stop.
+  virtual bool QuerySave() = 0;
+  virtual void NewCard(int mode) = 0;
+  virtual void SortCards() = 0;
+  virtual void SearchCards() = 0;
+  virtual void ExtractCards() = 0;
+  virtual void FilterCards() = 0;
+  virtual void PrintCard() = 0;
+  virtual bool DeleteCard() = 0;
+  virtual void ShowHelp() = 0;
+
+  // ---- The card-set operations, for the card types CKunde, CProdukt,
+  // CUmsatz and CGruppe.
+  // The first card set: the new record alone on a new card, else the records
+  // that pass the data filter in the document's order with the record as
+  // current card (the record alone when it does not pass).
+  template <typename T>
+  void LoadCards(std::vector<T>& cards, const T& record);
+  template <typename T>
+  void SortCards(std::vector<T>& cards, const T& working);
+  template <typename T>
+  void SearchCards(std::vector<T>& cards, const T& working);
+  template <typename T>
+  void ExtractCards(std::vector<T>& cards, const T& working);
+  template <typename T>
+  void FilterCards(std::vector<T>& cards, const T& working);
+  // Deletes the shown record; true when it was deleted and cards remain.
+  template <typename T>
+  bool DeleteCard(std::vector<T>& cards);
+  // Adopts a new card set in the document's order with the record to keep
+  // as current card (the first when it is not there); an empty set closes
+  // the card instead and leaves the card set as it was.
+  template <typename T>
+  void SetRecords(std::vector<T>& cards, std::vector<T> records, const T& keep);
+  // The card set read again from the databases, on the preferred record,
+  // else on the fallback, else on the first card.
+  template <typename T>
+  void ReloadCards(std::vector<T>& cards, const T& preferred, const T& fallback);
+
+ protected:
+  // The texts of a card's save question.
+  struct SaveQuestion {
+    CStr text;
+    CStr caption;
+  };
+
+  bool OnInitDialog() override;
+  // Enter does nothing on a card.
+  void OnOK() override {}
+  // Closes the card, asking first while there are changes to restore.
+  void OnCancel() override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+  // Where the derived card puts its own controls.
+  QWidget* CardArea() const;
+  // The picture and tip of the new-card button, which are the card's own
+  // (called after the base's OnInitDialog).
+  void SetNewCardButton(int icon, const QString& tip);
+  void SetLinkCount(int count) { linkCount_ = count; }
+  // Closes the card without a question.
+  void CloseCard() { done(QDialog::Rejected); }
+
+  // The save protocol of the cards, on the working copy already taken from
+  // the controls: an unchanged card passes; an invalid one is refused with a
+  // beep; a changed stored card asks first; a new card saves without asking.
+  template <typename T>
+  bool SaveWorkingCopy(std::vector<T>& cards, T& working, bool valid, const SaveQuestion& question);
+  // The protocol of NewCard: settles the shown card, makes the new card (a
+  // card of the derived class on a new record, run over this one) and, when
+  // it saved, rebuilds this card set on the saved record. makeCard returns
+  // a std::unique_ptr to the card; the card tells its record by
+  // GetCurrentRecord().
+  template <typename T, typename MakeCard>
+  void RunNewCard(std::vector<T>& cards, const T& working, MakeCard&& makeCard);
+
+  CPelkDoc* doc_;
+  bool newCard_;
+  int cardCount_ = 0;
+  int currentCard_ = 0;
+  int linkCount_ = 0;
+  CTipCtrl tips_;
+  bool saved_ = false;
+
+ private:
+  void SetCommonIcons();
+  void SetPictureOnButton(int id, int icon);
+  void AddCommonTips();
+  void ConnectCommonControls();
+  void PlaceOverMainWindow();
+  void OnSliderMoved(int position);
+  void OnRestore();
+  void SetSliderQuietly(int position);
+  QSlider* Slider() const;
+
+  template <typename T>
+  static int FindCard(const std::vector<T>& cards, const T& record) {
+    return list_engine::RecordFinder<T>(record).FindIn(cards, static_cast<int>(cards.size()));
+  }
+  template <typename T>
+  CListState& ListOf() {
+    return doc_->Lists[T::kRecordType];
+  }
+  template <typename T>
+  void SortByDocument(std::vector<T>& cards);
+  template <typename T>
+  void Adopt(std::vector<T>& cards, std::vector<T> records);
+  template <typename T>
+  void MakeCurrent(const std::vector<T>& cards, const T& preferred, const T& fallback);
+  template <typename T>
+  void TakeQueryResult(std::vector<T>& cards, std::vector<T> hits, const T& working,
+                       const CStr& caption);
+  template <typename T>
+  bool SaveChangedCard(std::vector<T>& cards, T& working, const CStr& caption);
+  template <typename T>
+  bool SaveNewCard(std::vector<T>& cards, T& working);
+  template <typename T>
+  void ReportVanished(std::vector<T>& cards, const T& cardRecord, const CStr& caption);
+  template <typename T>
+  bool WroteOwnDatabase() const {
+    return (doc_->Databases.GetLastWrittenFlags() & RecordKind<T::kRecordType>::kFlag) != 0;
+  }
+
+  static inline int openCards_ = 0;
+  std::unique_ptr<Ui::CKarteikarteDialog> ui_;
+  bool movingSlider_ = false;
+};
+
+// The texts the card-set operations show.
+namespace card_texts {
+inline constexpr const char* kNothingFound =
+    "Unter den angegebenen Kriterien wurden keine Daten gefunden!";
+inline constexpr const char* kFilterEmpty =
+    "Unter der neuen Filterauswahl wurden keine Daten gefunden!\nDie Filter werden wieder auf "
+    "die ursprünglichen Einstellungen\nzurückgesetzt!";
+inline constexpr const char* kVanished =
+    "Der Datensatz wurde in der Datenbank nicht mehr gefunden!\nDie Karteikarten werden neu "
+    "geladen.";
+inline constexpr const char* kSearchCaption = "Daten suchen ...";
+inline constexpr const char* kExtractCaption = "Daten extrahieren ...";
+inline constexpr const char* kFilterCaption = "Datenfilter ändern ...";
+}  // namespace card_texts
+
+// ---------------------------------------------------------------------------
+// Card sets
+
+template <typename T>
+void CKarteikarteDialog::SortByDocument(std::vector<T>& cards) {
+  if (cards.size() > 1) {
+    QuickSortRecords(cards, 0, static_cast<int>(cards.size()) - 1, ListOf<T>().SortKeys);
+  }
+}
+
+template <typename T>
+void CKarteikarteDialog::LoadCards(std::vector<T>& cards, const T& record) {
+  CWaitCursor wait;
+  if (!newCard_) {
+    cards = doc_->Databases.GetFilteredList<T>();
+    SortByDocument(cards);
+    currentCard_ = FindCard(cards, record);
+  }
+  if (newCard_ || currentCard_ < 0) {
+    cards.assign(1, record);
+    currentCard_ = 0;
+  }
+  cardCount_ = static_cast<int>(cards.size());
+}
+
+template <typename T>
+void CKarteikarteDialog::Adopt(std::vector<T>& cards, std::vector<T> records) {
+  cards = std::move(records);
+  cardCount_ = static_cast<int>(cards.size());
+  SortByDocument(cards);
+}
+
+template <typename T>
+void CKarteikarteDialog::MakeCurrent(const std::vector<T>& cards, const T& preferred,
+                                     const T& fallback) {
+  currentCard_ = FindCard(cards, preferred);
+  if (currentCard_ < 0) currentCard_ = FindCard(cards, fallback);
+  currentCard_ = std::max(currentCard_, 0);
+  UpdateSlider();
+  ShowCard();
+}
+
+template <typename T>
+void CKarteikarteDialog::SetRecords(std::vector<T>& cards, std::vector<T> records, const T& keep) {
+  if (records.empty()) {
+    OnCancel();
+    return;
+  }
+  {
+    CWaitCursor wait;
+    Adopt(cards, std::move(records));
+  }
+  MakeCurrent(cards, keep, keep);
+}
+
+template <typename T>
+void CKarteikarteDialog::ReloadCards(std::vector<T>& cards, const T& preferred, const T& fallback) {
+  std::vector<T> records;
+  {
+    CWaitCursor wait;
+    records = doc_->Databases.GetFilteredList<T>();
+  }
+  if (records.empty()) {
+    OnCancel();
+    return;
+  }
+  {
+    CWaitCursor wait;
+    Adopt(cards, std::move(records));
+  }
+  MakeCurrent(cards, preferred, fallback);
+}
+
+template <typename T>
+void CKarteikarteDialog::SortCards(std::vector<T>& cards, const T& working) {
+  if (!QuerySave()) return;
+  constexpr int kind = T::kRecordType;
+  CSortierDialog dialog(ListOf<T>().SortKeys, kind, this);
+  const bool ok = dialog.DoModal() == kIdOk;
+  if (dialog.GetNewDefault()) CListState::SaveSetting(kind, *dialog.GetNewDefault());
+  if (!ok) return;
+  {
+    CWaitCursor wait;
+    ListOf<T>().SortKeys = dialog.GetSortKeys();
+    SortByDocument(cards);
+  }
+  MakeCurrent(cards, working, working);
+}
+
+template <typename T>
+void CKarteikarteDialog::TakeQueryResult(std::vector<T>& cards, std::vector<T> hits,
+                                         const T& working, const CStr& caption) {
+  if (hits.empty()) {
+    Platform::GetPrompts().ShowError(card_texts::kNothingFound, caption);
+    return;
+  }
+  SetRecords(cards, std::move(hits), working);
+}
+
+template <typename T>
+void CKarteikarteDialog::SearchCards(std::vector<T>& cards, const T& working) {
+  if (!QuerySave()) return;
+  constexpr int kind = T::kRecordType;
+  CSuchDialog dialog(ListOf<T>().SuchParam, kind, this);
+  if (dialog.DoModal() != kIdOk) return;
+  ListOf<T>().SuchParam = dialog.GetSuchParam();
+  CListState::SaveSetting(kind, dialog.GetSuchParam());
+  std::vector<T> hits;
+  {
+    CWaitCursor wait;
+    hits = doc_->Databases.SearchRecords<T>(dialog.GetSuchParam());
+  }
+  TakeQueryResult(cards, std::move(hits), working, card_texts::kSearchCaption);
+}
+
+template <typename T>
+void CKarteikarteDialog::ExtractCards(std::vector<T>& cards, const T& working) {
+  if (!QuerySave()) return;
+  constexpr int kind = T::kRecordType;
+  CExtraktDialog dialog(ListOf<T>().ExtraktParam, kind, this);
+  if (dialog.DoModal() != kIdOk) return;
+  ListOf<T>().ExtraktParam = dialog.GetExtraktParam();
+  CListState::SaveSetting(kind, dialog.GetExtraktParam());
+  std::vector<T> hits;
+  {
+    CWaitCursor wait;
+    hits = doc_->Databases.ExtractRecords<T>(dialog.GetExtraktParam());
+  }
+  TakeQueryResult(cards, std::move(hits), working, card_texts::kExtractCaption);
+}
+
+template <typename T>
+void CKarteikarteDialog::FilterCards(std::vector<T>& cards, const T& working) {
+  if (!QuerySave()) return;
+  CDatabaseSet& db = doc_->Databases;
+  const CDatFilter old = db.DatFilter;
+  CDatenFilterDialog dialog(old, this);
+  if (dialog.DoModal() != kIdOk) return;
+  std::vector<T> records;
+  {
+    CWaitCursor wait;
+    db.DatFilter = dialog.GetFilter();
+    records = db.GetFilteredList<T>();
+  }
+  if (records.empty()) {
+    Platform::GetPrompts().ShowError(card_texts::kFilterEmpty, card_texts::kFilterCaption);
+    db.DatFilter = old;
+    return;
+  }
+  SetRecords(cards, std::move(records), working);
+}
+
+template <typename T>
+bool CKarteikarteDialog::DeleteCard(std::vector<T>& cards) {
+  constexpr int kind = T::kRecordType;
+  const CStr& name = GlobalConstants::Get().RecordDataNames[kind];
+  const CStr caption = name + " löschen ...";
+  if (!Platform::GetPrompts().AskYesNo("Möchten Sie diese " + name + " jetzt löschen?", caption)) {
+    return false;
+  }
+  const T record = cards[static_cast<std::size_t>(currentCard_)];
+  int flags = 0;
+  {
+    CWaitCursor wait;
+    flags = RecordKind<kind>::Delete(doc_->Databases, record, true);
+  }
+  if (flags == 0) {
+    ReportVanished(cards, record, caption);
+    return false;
+  }
+  if (!WroteOwnDatabase<T>()) return false;
+  saved_ = true;
+  cards.erase(cards.begin() + currentCard_);
+  cardCount_ = static_cast<int>(cards.size());
+  if (cardCount_ == 0) {
+    // The last card went with its record: the card never stays open on an
+    // empty set, and nothing is left to ask about.
+    CloseCard();
+    return false;
+  }
+  currentCard_ = std::min(currentCard_, cardCount_ - 1);
+  UpdateSlider();
+  ShowCard();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+template <typename T>
+void CKarteikarteDialog::ReportVanished(std::vector<T>& cards, const T& cardRecord,
+                                        const CStr& caption) {
+  Platform::GetPrompts().ShowError(card_texts::kVanished, caption);
+  ReloadCards(cards, card_records::StoredByKey(doc_->Databases, cardRecord), T());
+}
+
+template <typename T>
+bool CKarteikarteDialog::SaveWorkingCopy(std::vector<T>& cards, T& working, bool valid,
+                                         const SaveQuestion& question) {
+  const bool changed = newCard_ || !working.IsEqual(cards[static_cast<std::size_t>(currentCard_)]);
+  if (!changed) return true;
+  if (!valid) {
+    QApplication::beep();
+    return false;
+  }
+  if (newCard_) return SaveNewCard(cards, working);
+  switch (Platform::GetPrompts().Ask(question.text, question.caption, PromptIcon::Question,
+                                     PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Cancel: return false;
+    case PromptAnswer::No: ShowCard(); return true;
+    default: return SaveChangedCard(cards, working, question.caption);
+  }
+}
+
+template <typename T>
+bool CKarteikarteDialog::SaveChangedCard(std::vector<T>& cards, T& working, const CStr& caption) {
+  const T stored = cards[static_cast<std::size_t>(currentCard_)];
+  int flags = 0;
+  {
+    CWaitCursor wait;
+    flags = card_records::Replace(doc_->Databases, stored, working);
+  }
+  if (flags == 0) {
+    ReportVanished(cards, stored, caption);
+    return false;
+  }
+  // A refused save keeps the edits on the card, still to be saved.
+  if (!WroteOwnDatabase<T>()) return false;
+  saved_ = true;
+  cards[static_cast<std::size_t>(currentCard_)] = working;
+  ShowCard();
+  return true;
+}
+
+template <typename T>
+bool CKarteikarteDialog::SaveNewCard(std::vector<T>& cards, T& working) {
+  constexpr int kind = T::kRecordType;
+  CDatabaseSet& db = doc_->Databases;
+  {
+    CWaitCursor wait;
+    db.InsertRecord(RecordKind<kind>::Slot(db), working, true, RecordKind<kind>::kFlag);
+  }
+  if (!WroteOwnDatabase<T>()) return false;
+  saved_ = true;
+  cards[static_cast<std::size_t>(currentCard_)] = working;
+  ShowCard();
+  if (openCards_ < 2) {
+    newCard_ = false;
+    ReloadCards(cards, working, T());
+  } else {
+    OnCancel();
+  }
+  return true;
+}
+
+template <typename T, typename MakeCard>
+void CKarteikarteDialog::RunNewCard(std::vector<T>& cards, const T& working, MakeCard&& makeCard) {
+  if (!QuerySave()) return;
+  auto card = [&] {
+    CWaitCursor wait;
+    return makeCard();
+  }();
+  card->DoModal();
+  if (!card->WasSaved()) return;
+  saved_ = true;
+  const T saved = card->GetCurrentRecord();
+  card.reset();
+  ReloadCards(cards, saved, working);
+}

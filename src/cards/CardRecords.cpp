@@ -1,0 +1,41 @@
+#include "CardRecords.h"
+
+namespace card_records {
+
+namespace {
+
+constexpr bool kSaveAtOnce = true;
+
+template <typename T, typename Slot, typename Key>
+T CopyFound(const Slot& slot, const Key& key) {
+  const int index = slot.FindByNumber(key);
+  return slot.IsIndex(index) ? slot.At(index) : T();
+}
+
+}  // namespace
+
+int Replace(CDatabaseSet& db, const CKunde& stored, const CKunde& edited) {
+  return db.ReplaceKunde(stored, edited, kSaveAtOnce);
+}
+int Replace(CDatabaseSet& db, const CProdukt& stored, const CProdukt& edited) {
+  return db.ReplaceProdukt(stored, edited, kSaveAtOnce);
+}
+int Replace(CDatabaseSet& db, const CUmsatz& stored, const CUmsatz& edited) {
+  return db.ReplaceUmsatz(stored, edited, kSaveAtOnce);
+}
+int Replace(CDatabaseSet& db, const CGruppe& stored, const CGruppe& edited) {
+  return db.ReplaceGruppe(stored, edited, kSaveAtOnce);
+}
+
+CKunde StoredByKey(const CDatabaseSet& db, const CKunde& record) {
+  return CopyFound<CKunde>(db.Kunden, record.GetKundenNr());
+}
+CProdukt StoredByKey(const CDatabaseSet& db, const CProdukt& record) {
+  return CopyFound<CProdukt>(db.Produkte, record.GetBestellNr());
+}
+CUmsatz StoredByKey(const CDatabaseSet&, const CUmsatz&) { return CUmsatz(); }
+CGruppe StoredByKey(const CDatabaseSet& db, const CGruppe& record) {
+  return CopyFound<CGruppe>(db.Gruppen, record.GetGruppenNr());
+}
+
+}  // namespace card_records

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "database/CDatabaseSet.h"
+#include "records/CGruppe.h"
+#include "records/CKunde.h"
+#include "records/CProdukt.h"
+#include "records/CUmsatz.h"
+
+// What the card-set operations need of each of the four card types that the
+// database set names by type: the edit that replaces a stored record, and the
+// stored record with the key of a card-set record.
+namespace card_records {
+
+// Replaces the stored record with its edited copy and saves at once; the
+// flags of the databases touched, 0 when the stored record was not found.
+int Replace(CDatabaseSet& db, const CKunde& stored, const CKunde& edited);
+int Replace(CDatabaseSet& db, const CProdukt& stored, const CProdukt& edited);
+int Replace(CDatabaseSet& db, const CUmsatz& stored, const CUmsatz& edited);
+int Replace(CDatabaseSet& db, const CGruppe& stored, const CGruppe& edited);
+
+// The record the database set holds under the key of a card-set record (the
+// customer, order or group number); an empty record when there is none. A
+// sale has no key of its own: always an empty sale.
+CKunde StoredByKey(const CDatabaseSet& db, const CKunde& record);
+CProdukt StoredByKey(const CDatabaseSet& db, const CProdukt& record);
+CUmsatz StoredByKey(const CDatabaseSet& db, const CUmsatz& record);
+CGruppe StoredByKey(const CDatabaseSet& db, const CGruppe& record);
+
+// Whether the record equals a default-constructed record of its type.
+template <typename T>
+bool IsEmptyRecord(const T& record) {
+  return record.IsEqual(T());
+}
+
+}  // namespace card_records

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "GruppenTestKarte.h"
+#include "ModalDriver.h"
+#include "database/RecordKinds.h"
+#include "desktop/QtText.h"
+
+// A document over five product groups (numbers 1 to 5, named "Gruppe 1" to
+// "Gruppe 5", all active) in a writable program folder.
+class CardTestFixture : public DocumentFixture {
+ protected:
+  void SetUp() override {
+    CDatabaseSet& db = Doc().Databases;
+    for (short nr = 1; nr <= 5; ++nr) db.InsertRecord(db.Gruppen, Group(nr), false, kDbGruppen);
+    Prompts().Reset();
+  }
+
+  static CGruppe Group(short nr, const char* name = nullptr) {
+    CGruppe gruppe;
+    gruppe.SetGruppenNr(nr);
+    gruppe.SetName(name != nullptr ? CStr(name) : CStr::Format("Gruppe %d", nr));
+    gruppe.SetStatus(1);
+    return gruppe;
+  }
+  CGruppe Stored(short nr) {
+    const CGruppeArray& groups = Doc().Databases.Gruppen;
+    return groups.At(groups.FindByNumber(nr));
+  }
+
+  ScriptedPrompts& Prompts() { return platform.prompts; }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : platform.prompts.Boxes()) {
+      texts.push_back(box.caption.ToUtf8() + " | " + box.text.ToUtf8());
+    }
+    return texts;
+  }
+
+  static QString Caption(const CKarteikarteDialog* card) {
+    return card->Control<QLabel>(CKarteikarteDialog::kPosition)->text();
+  }
+  static void Click(const CKarteikarteDialog* card, int id) {
+    card->Control<QPushButton>(id)->click();
+  }
+  static bool IsEnabled(const CKarteikarteDialog* card, int id) {
+    return card->Control<QWidget>(id)->isEnabled();
+  }
+  // Types a name as the user would.
+  static void Type(GruppenTestKarte* card, const QString& text) {
+    card->NameEdit()->setText(text);
+    emit card->NameEdit()->textEdited(text);
+  }
+  // Where a card of its width stands, centred over the screen, before the
+  // stack offset.
+  static int CentredX(const QWidget* card) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame(QPoint(0, 0), card->size());
+    frame.moveCenter(area.center());
+    return frame.left();
+  }
+};

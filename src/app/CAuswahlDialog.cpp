@@ -146,7 +146,8 @@ CAuswahlDialog::CAuswahlDialog(const CStr& caption, const CDatabaseSet& set,
                                const CUmsatz& preselect, QWidget* parent)
     : CAuswahlDialog(kUmsatz, false, caption, parent) {
   CWaitCursor wait;
-  std::vector<CUmsatz> records = set.GetUmsatzListe(-1, -1);
+  constexpr int kFilter = CDatabaseSet::kDataFilter;
+  std::vector<CUmsatz> records = set.GetUmsatzListe(kFilter, kFilter);
   const int count = static_cast<int>(records.size());
   TakeRecords(umsaetze_, std::move(records), count, preselect);
 }

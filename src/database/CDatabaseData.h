@@ -23,6 +23,10 @@ class CDatabaseData {
  public:
   // Observation-period modes run from 0 to 6; 5 is the default.
   static constexpr int kDefaultBzrMode = 5;
+  // The lists under the data filter take a status mask, age selector or mode;
+  // a negative one stands for the data filter's, and this is the one given
+  // for it.
+  static constexpr int kDataFilter = -1;
 
   // The folder of the database files, ending in "/".
   const std::string& GetProgramDir() const { return programDir_; }

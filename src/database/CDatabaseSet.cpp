@@ -87,10 +87,8 @@ bool CDatabaseSet::ImportDatabases(DatabaseImport& import, const std::string& co
 }
 
 bool CDatabaseSet::Store(int flags) {
-  const bool saved = database_storage::Save(
-      *this, flags, [this] { return CheckDatabases(); }, [this] { Derive(); });
-  lastWrittenFlags_ = saved ? flags : 0;  // placeholder until the save reports each file
-  return saved;
+  return database_storage::Save(
+      *this, flags, [this] { return CheckDatabases(); }, [this] { Derive(); }, lastWrittenFlags_);
 }
 
 void CDatabaseSet::Derive() {
@@ -218,6 +216,25 @@ bool CDatabaseSet::ReadKundenFile(const std::string& path, std::vector<CKunde>& 
 
 bool CDatabaseSet::ReadProdukteFile(const std::string& path, std::vector<CProdukt>& records) const {
   return list_extraction::ReadProdukteFile(*this, path, records);
+}
+
+int CDatabaseSet::InsertKunde(const CKunde& r, bool save) {
+  return InsertRecord(Kunden, r, save, kDbKunden);
+}
+int CDatabaseSet::InsertProdukt(const CProdukt& r, bool save) {
+  return InsertRecord(Produkte, r, save, kDbProdukte);
+}
+int CDatabaseSet::InsertUmsatz(const CUmsatz& r, bool save) {
+  return InsertRecord(Umsaetze, r, save, kDbUmsaetze);
+}
+int CDatabaseSet::InsertGruppe(const CGruppe& r, bool save) {
+  return InsertRecord(Gruppen, r, save, kDbGruppen);
+}
+int CDatabaseSet::InsertTermin(const CTermin& r, bool save) {
+  return InsertRecord(Termine, r, save, kDbTermine);
+}
+int CDatabaseSet::InsertUrlaub(const CUrlaub& r, bool save) {
+  return InsertRecord(Urlaube, r, save, kDbUrlaube);
 }
 
 int CDatabaseSet::ReplaceKunde(const CKunde& o, const CKunde& n, bool save) {

@@ -56,7 +56,10 @@ class CDatabaseSet : public CDatabaseData {
   // derives the computed data again. False when anything was not written.
   // Raises the change notice with the flags.
   bool SaveDatabases(int flags);
-  // The flags of the files the last save wrote; 0 after a refused check.
+  // The flags of the files the last save wrote (each database's own flag,
+  // also after a save of kDbAll); 0 after a refused check. After a false
+  // SaveDatabases the databases whose files were not written hold again what
+  // their files hold.
   int GetLastWrittenFlags() const { return lastWrittenFlags_; }
   // Imports a container through the command that made the safety copies
   // (DatabaseImport::Run, reloading with LoadDatabases) and raises the change
@@ -102,9 +105,17 @@ class CDatabaseSet : public CDatabaseData {
     return flags;
   }
 
-  // ---- lists under the data filter (a negative mask, selector or mode: the filter's)
-  // The mask, selector or mode that stands for the data filter's.
-  static constexpr int kDataFilter = -1;
+  // The named inserts: InsertRecord on the record's slot with its flag, which
+  // they return. Whether the save wrote the file: GetLastWrittenFlags.
+  int InsertKunde(const CKunde& record, bool save);
+  int InsertProdukt(const CProdukt& record, bool save);
+  int InsertUmsatz(const CUmsatz& record, bool save);
+  int InsertGruppe(const CGruppe& record, bool save);
+  int InsertTermin(const CTermin& record, bool save);
+  int InsertUrlaub(const CUrlaub& record, bool save);
+
+  // ---- lists under the data filter (a negative mask, selector or mode: the
+  // filter's; kDataFilter)
   int GetListCount(int kind) const;
   int CountBirthdays(int kundenMask) const;
   std::vector<CKunde> GetKundenListe(int kundenMask) const;
@@ -118,7 +129,7 @@ class CDatabaseSet : public CDatabaseData {
   std::vector<CUrlaub> GetUrlaubListe(int kundenMask, int ageSelector) const;
   std::vector<CZielPlan> GetZielPlanListe(int planMask) const;
   // The rows of the list of type T under the data filter (its fetch with every
-  // selector -1), and the search and the extraction over them.
+  // selector kDataFilter), and the search and the extraction over them.
   template <typename T>
   std::vector<T> GetFilteredList() const {
     return RecordKind<T::kRecordType>::Fetch(*this);

@@ -6,6 +6,10 @@ int CGruppeArray::FindByNumber(short gruppenNr) const {
   return FindByShortKey(Block(), GetCount(), gruppenNr, 0, GetCount() - 1);
 }
 
+CGruppe CGruppeArray::GetByNumber(short gruppenNr) const { return GetAt(FindByNumber(gruppenNr)); }
+
+CGruppe CGruppeArray::GetAt(int index) const { return CopyRecordAt(Block(), GetCount(), index); }
+
 CGruppe CGruppeArray::NewGruppe(const CGruppe* source) const {
   CGruppe gruppe;
   if (source == nullptr) {

@@ -15,6 +15,10 @@ class CGruppeArray : public CRecordSlot<CGruppe> {
 
   // The index of the group with that number; -1 when none has it.
   int FindByNumber(short gruppenNr) const;
+  // A copy of the group with that number; an empty group when none has it.
+  CGruppe GetByNumber(short gruppenNr) const;
+  // A copy of the group at index; an empty group outside the records in use.
+  CGruppe GetAt(int index) const;
 
   // A new group with the first free number. Without a source it is an empty
   // active group; with a source a copy without statistics. The database is

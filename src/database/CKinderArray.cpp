@@ -2,6 +2,8 @@
 
 #include "SlotQueries.h"
 
+#include <algorithm>
+
 namespace {
 
 bool PassesMode(const CKinder& child, int mode) {
@@ -26,6 +28,18 @@ CKinder CKinderArray::CopyRecordAt(int index) const {
 int CKinderArray::CountByOwnKundenNr(int kundenNr) const {
   return CountRecordsIf(
       *this, [kundenNr](const CKinder& child) { return child.GetKindKundenNr() == kundenNr; });
+}
+
+std::vector<int> CKinderArray::GetOwnNumbers() const {
+  std::vector<int> numbers;
+  numbers.reserve(static_cast<std::size_t>(GetCount()));
+  for (int i = 0; i < GetCount(); ++i) numbers.push_back(At(i).GetKindKundenNr());
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+bool CKinderArray::IsFreeOwnNumber(int kundenNr, const std::vector<int>& ownNumbers) {
+  return !std::binary_search(ownNumbers.begin(), ownNumbers.end(), kundenNr);
 }
 
 int CKinderArray::CountFiltered(int mode, int kundenMask) const {

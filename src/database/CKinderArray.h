@@ -3,6 +3,8 @@
 #include "CRecordSlot.h"
 #include "records/CKinder.h"
 
+#include <vector>
+
 // The database of children, by parent customer number, first and last name.
 class CKinderArray : public CRecordSlot<CKinder> {
  public:
@@ -20,6 +22,12 @@ class CKinderArray : public CRecordSlot<CKinder> {
 
   // The number of children whose own customer number is the number.
   int CountByOwnKundenNr(int kundenNr) const;
+  // The own customer numbers of the children, in ascending order: taken once
+  // for any number of IsFreeOwnNumber questions.
+  std::vector<int> GetOwnNumbers() const;
+  // Whether no child has the number as its own customer number (the number's
+  // CountByOwnKundenNr is 0), looked up in the numbers of GetOwnNumbers.
+  static bool IsFreeOwnNumber(int kundenNr, const std::vector<int>& ownNumbers);
   // Children whose parent's status shares a bit with the mask and that pass
   // the mode.
   int CountFiltered(int mode, int kundenMask) const;

@@ -1,5 +1,7 @@
 #include "CProduktArray.h"
 
+#include "SlotQueries.h"
+
 CProduktArray::CProduktArray() : CRecordSlot<CProdukt>(CSortKeys(1, 0, 0, 1, 1, 1)) {}
 
 int CProduktArray::FindByNumber(const CStr& bestellNr) const {
@@ -16,6 +18,17 @@ int CProduktArray::FindByNumber(const CStr& bestellNr) const {
     }
   }
   return -1;
+}
+
+CProdukt CProduktArray::GetByNumber(const CStr& bestellNr) const {
+  return GetAt(FindByNumber(bestellNr));
+}
+
+CProdukt CProduktArray::GetAt(int index) const { return CopyRecordAt(Block(), GetCount(), index); }
+
+int CProduktArray::CountOfGruppe(short gruppenNr) const {
+  return CountRecordsIf(
+      *this, [gruppenNr](const CProdukt& produkt) { return produkt.GetGruppenNr() == gruppenNr; });
 }
 
 bool CProduktArray::RenumberGruppe(short oldNr, short newNr) {

@@ -14,6 +14,13 @@ class CProduktArray : public CRecordSlot<CProdukt> {
   // The index of the product with that order number, compared without
   // regard to case; -1 when none has it.
   int FindByNumber(const CStr& bestellNr) const;
+  // A copy of the product with that order number (case ignored); an empty
+  // product when none has it.
+  CProdukt GetByNumber(const CStr& bestellNr) const;
+  // A copy of the product at index; an empty product outside the records in use.
+  CProdukt GetAt(int index) const;
+  // The number of products of the group.
+  int CountOfGruppe(short gruppenNr) const;
 
   // Moves every product of the old group to the new one; true when any was.
   bool RenumberGruppe(short oldNr, short newNr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,21 @@ class CRecordSlot {
   const CStr& GetCurrencyLabel() const { return currencyLabel_; }
   void SetCurrencyLabel(const CStr& label) { currencyLabel_ = label; }
 
+  // The factors the amounts of a file in another currency were converted
+  // with when it was read; none when the file needed no conversion or the
+  // user declined it.
+  struct CurrencyFactors {
+    double multiplier = 1.0;
+    double divisor = 1.0;
+  };
+  const std::optional<CurrencyFactors>& GetLoadFactors() const { return loadFactors_; }
+  void SetLoadFactors(const CurrencyFactors& factors) { loadFactors_ = factors; }
+
+  // A slot whose last load failed (its file missing included) and that no
+  // save has written since: its file does not hold what it holds.
+  bool IsLoadFailed() const { return loadFailed_; }
+  void SetLoadFailed(bool failed) { loadFailed_ = failed; }
+
   const T& At(int index) const { return block_[static_cast<std::size_t>(index)]; }
   T& At(int index) { return block_[static_cast<std::size_t>(index)]; }
   bool IsIndex(int index) const { return index >= 0 && index < count_; }
@@ -49,11 +65,12 @@ class CRecordSlot {
   const std::vector<T>& Block() const { return block_; }
   int& Count() { return count_; }
 
-  // Empties the slot and frees its block.
+  // Empties the slot and frees its block; the label becomes the program's.
   void Clear() {
     std::vector<T>().swap(block_);
     count_ = 0;
     currencyLabel_ = CurrencyLabelOf(T::kRecordType);
+    loadFactors_.reset();
   }
 
   // Takes over a block whose first `count` records are in use.
@@ -214,5 +231,7 @@ class CRecordSlot {
   int count_ = 0;
   CSortKeys keys_;
   CStr currencyLabel_;
+  std::optional<CurrencyFactors> loadFactors_;
   bool unreadable_ = false;
+  bool loadFailed_ = false;
 };

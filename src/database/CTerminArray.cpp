@@ -64,6 +64,8 @@ bool CTerminArray::HasTerminInRange(int kundenNr, int terminMask, const CDateWin
   return false;
 }
 
+CTermin CTerminArray::GetAt(int index) const { return CopyRecordAt(Block(), GetCount(), index); }
+
 bool CTerminArray::RenumberGruppe(short oldNr, short newNr, const CStr& newName) {
   return RenumberGruppeInRecords(Block(), GetCount(), oldNr, newNr, newName);
 }

@@ -11,6 +11,9 @@ class CTerminArray : public CRecordSlot<CTermin> {
  public:
   CTerminArray();
 
+  // A copy of the appointment at index; an empty one outside the records in use.
+  CTermin GetAt(int index) const;
+
   // The customer's appointments whose status shares a bit with the mask.
   int CountByKundeStatus(int kundenNr, int terminMask) const;
   // Appointments whose status is in the appointment mask, whose customer

@@ -40,6 +40,17 @@ int CUmsatzArray::FindByKundeProdukt(int kundenNr, const CStr& bestellNr) const 
   return -1;
 }
 
+CUmsatz CUmsatzArray::GetByKundeProdukt(int kundenNr, const CStr& bestellNr) const {
+  return GetAt(FindByKundeProdukt(kundenNr, bestellNr));
+}
+
+CUmsatz CUmsatzArray::GetAt(int index) const { return CopyRecordAt(Block(), GetCount(), index); }
+
+int CUmsatzArray::CountByOrderNumber(const CStr& bestellNr) const {
+  return CountRecordsIf(
+      *this, [&bestellNr](const CUmsatz& sale) { return sale.GetBestellNr() == bestellNr; });
+}
+
 int CUmsatzArray::FindByKundeProduktDate(int kundenNr, const CStr& bestellNr,
                                          const CDatum& termin) const {
   const KeyRun run = RunOfKey(*this, kundenNr);

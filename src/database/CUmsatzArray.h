@@ -21,6 +21,12 @@ class CUmsatzArray : public CRecordSlot<CUmsatz> {
   int Find(const CUmsatz& sale) const;
   // The customer's first sale with the order number (case-sensitive); -1 when none.
   int FindByKundeProdukt(int kundenNr, const CStr& bestellNr) const;
+  // A copy of that sale; an empty sale when there is none.
+  CUmsatz GetByKundeProdukt(int kundenNr, const CStr& bestellNr) const;
+  // A copy of the sale at index; an empty sale outside the records in use.
+  CUmsatz GetAt(int index) const;
+  // The number of sales with the order number (case-sensitive).
+  int CountByOrderNumber(const CStr& bestellNr) const;
   // The customer's first sale with the order number booked at the appointment
   // date-time (a valid date equal to it); -1 when none.
   int FindByKundeProduktDate(int kundenNr, const CStr& bestellNr, const CDatum& termin) const;

@@ -12,6 +12,8 @@ CDateWindow WindowOf(const CUrlaub& urlaub) {
 
 CUrlaubArray::CUrlaubArray() : CRecordSlot<CUrlaub>(CSortKeys(1, 6, 0, 1, -1, 1)) {}
 
+CUrlaub CUrlaubArray::GetAt(int index) const { return CopyRecordAt(Block(), GetCount(), index); }
+
 int CUrlaubArray::CountFiltered(int kundenMask, int fromYear, int toYear) const {
   return CountRecordsIf(*this, [&](const CUrlaub& urlaub) {
     return (urlaub.GetKundenStatus() & kundenMask) != 0 &&

@@ -10,6 +10,9 @@ class CUrlaubArray : public CRecordSlot<CUrlaub> {
  public:
   CUrlaubArray();
 
+  // A copy of the vacation at index; an empty one outside the records in use.
+  CUrlaub GetAt(int index) const;
+
   // Vacations whose customer status shares a bit with the mask and whose
   // departure lies in the years fromYear..toYear.
   int CountFiltered(int kundenMask, int fromYear, int toYear) const;

@@ -81,6 +81,11 @@ bool WriteDatabase(CRecordSlot<T>& slot, const std::string& path) {
 
 namespace database_file {
 
+// How a file is read: at loading the user decides what is to be done with
+// an overlong or converted file; reading it again repeats those decisions
+// without asking and writes nothing.
+enum class ReadMode { kLoad, kReread };
+
 // What the header and records of a file gave.
 template <typename T>
 struct Contents {
@@ -89,14 +94,17 @@ struct Contents {
   std::vector<T> records;
 };
 
-// Reads the count and checks it against the capacity (asking the user) and
-// against the bytes left. False when the user declines to shorten.
+// Reads the count and checks it against the capacity (asking the user when
+// loading, shortening without a question when reading again) and against the
+// bytes left. False when the user declines to shorten.
 template <typename T>
-bool ReadCount(CArchive& ar, int& count) {
+bool ReadCount(CArchive& ar, int& count, ReadMode mode) {
   constexpr int type = T::kRecordType;
   count = ar.Read<std::int32_t>();
   if (count > DatabaseCapacities[type]) {
-    if (!AskShortenDatabase(type, count, DatabaseCapacities[type])) return false;
+    if (mode == ReadMode::kLoad && !AskShortenDatabase(type, count, DatabaseCapacities[type])) {
+      return false;
+    }
     count = DatabaseCapacities[type];
   }
   // Every record takes at least one byte: a count the file cannot hold is damage.
@@ -106,7 +114,7 @@ bool ReadCount(CArchive& ar, int& count) {
 
 // Parses a database file; false after the user was told why it was refused.
 template <typename T>
-bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents) {
+bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents, ReadMode mode) {
   constexpr int type = T::kRecordType;
   contents.version = ar.Read<std::uint32_t>();
   const CStr magic = ar.ReadString();
@@ -116,7 +124,7 @@ bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents) {
     return false;
   }
   int count = 0;
-  if (!ReadCount<T>(ar, count)) return false;
+  if (!ReadCount<T>(ar, count, mode)) return false;
   const int version = static_cast<int>(std::min<std::uint32_t>(contents.version, 0x7FFFFFFF));
   // The block grows with the records actually read, so a damaged count
   // never allocates more than the file holds.
@@ -132,19 +140,58 @@ bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents) {
   return true;
 }
 
+// Reads and parses a whole file; false after the user was told why it was refused.
+template <typename T>
+bool ReadContents(const std::string& path, Contents<T>& contents, ReadMode mode) {
+  constexpr int type = T::kRecordType;
+  try {
+    CArchive ar = CArchive::LoadFromFile(path);
+    return Parse(ar, path, contents, mode);
+  } catch (const CArchiveException& e) {
+    ReportLoadFailure(type, e.what());
+  } catch (const std::bad_alloc&) {
+    ReportLoadFailure(type, kOutOfMemoryText);
+  }
+  return false;
+}
+
+// Gives the slot the records read, sorted by its keys, with room for more.
+template <typename T>
+void AdoptContents(CRecordSlot<T>& slot, Contents<T>& contents) {
+  const int count = static_cast<int>(contents.records.size());
+  contents.records.resize(contents.records.size() + CRecordSlot<T>::kGrowBy);
+  slot.Adopt(std::move(contents.records), count);
+  slot.Sort();
+}
+
+// Whether the amounts of the file are in another currency than the program's.
+template <typename T>
+bool IsForeignCurrency(const Contents<T>& contents) {
+  constexpr int type = T::kRecordType;
+  return HasCurrencyLabel(type) && contents.currencyLabel != CurrencyLabelOf(type);
+}
+
+template <typename T>
+void ApplyFactors(CRecordSlot<T>& slot, const typename CRecordSlot<T>::CurrencyFactors& factors) {
+  for (int i = 0; i < slot.GetCount(); ++i) {
+    slot.At(i).ConvertCurrency(factors.multiplier, factors.divisor);
+  }
+}
+
 // Converts the amounts of a file stored in another currency when the user
-// gives the factors; the slot keeps the stored label otherwise.
+// gives the factors, which the slot keeps; the slot keeps the stored label
+// otherwise.
 template <typename T>
 void ConvertCurrency(CRecordSlot<T>& slot, const std::string& path, const Contents<T>& contents) {
   constexpr int type = T::kRecordType;
-  double multiplier = 1.0;
-  double divisor = 1.0;
-  if (!Platform::GetCurrencyQuestion().Ask(contents.currencyLabel, DatabaseName(type), multiplier,
-                                           divisor)) {
+  typename CRecordSlot<T>::CurrencyFactors factors;
+  if (!Platform::GetCurrencyQuestion().Ask(contents.currencyLabel, DatabaseName(type),
+                                           factors.multiplier, factors.divisor)) {
     slot.SetCurrencyLabel(contents.currencyLabel);
     return;
   }
-  for (int i = 0; i < slot.GetCount(); ++i) slot.At(i).ConvertCurrency(multiplier, divisor);
+  ApplyFactors(slot, factors);
+  slot.SetLoadFactors(factors);
   if (contents.version == static_cast<std::uint32_t>(DatabaseVersions[type]) &&
       AskSaveConverted(type)) {
     WriteDatabase(slot, path);
@@ -162,26 +209,34 @@ bool ReadDatabase(CRecordSlot<T>& slot, const std::string& path) {
   constexpr int type = T::kRecordType;
   slot.Clear();
   database_file::Contents<T> contents;
-  try {
-    CArchive ar = CArchive::LoadFromFile(path);
-    if (!database_file::Parse(ar, path, contents)) return false;
-  } catch (const CArchiveException& e) {
-    ReportLoadFailure(type, e.what());
-    return false;
-  } catch (const std::bad_alloc&) {
-    ReportLoadFailure(type, kOutOfMemoryText);
-    return false;
-  }
-  const int count = static_cast<int>(contents.records.size());
-  contents.records.resize(contents.records.size() + CRecordSlot<T>::kGrowBy);
-  slot.Adopt(std::move(contents.records), count);
-  slot.Sort();
-  if (HasCurrencyLabel(type) && contents.currencyLabel != CurrencyLabelOf(type)) {
+  if (!database_file::ReadContents(path, contents, database_file::ReadMode::kLoad)) return false;
+  database_file::AdoptContents(slot, contents);
+  if (database_file::IsForeignCurrency(contents)) {
     database_file::ConvertCurrency(slot, path, contents);
   }
   if (contents.version != static_cast<std::uint32_t>(DatabaseVersions[type]) &&
       AskSaveUpgraded(type)) {
     WriteDatabase(slot, path);
+  }
+  return true;
+}
+
+// Reads the slot's file again, as its last load left the slot, without asking
+// and without writing: a count over the capacity is shortened, and a file
+// still in another currency is converted with the factors of that load (none
+// when the user declined). The slot changes only when the read succeeds;
+// false after the user was told why it failed.
+template <typename T>
+bool RereadDatabase(CRecordSlot<T>& slot, const std::string& path) {
+  database_file::Contents<T> contents;
+  if (!database_file::ReadContents(path, contents, database_file::ReadMode::kReread)) return false;
+  database_file::AdoptContents(slot, contents);
+  slot.SetCurrencyLabel(CurrencyLabelOf(T::kRecordType));
+  if (!database_file::IsForeignCurrency(contents)) return true;
+  if (slot.GetLoadFactors()) {
+    database_file::ApplyFactors(slot, *slot.GetLoadFactors());
+  } else {
+    slot.SetCurrencyLabel(contents.currencyLabel);
   }
   return true;
 }

@@ -68,13 +68,36 @@ bool LoadSlot(CDatabaseData& set, CRecordSlot<T>& slot) {
   const bool read = ReadDatabase(slot, path);
   std::error_code error;
   slot.SetUnreadable(!read && std::filesystem::exists(path, error));
+  slot.SetLoadFailed(!read);
   return read;
+}
+
+// Gives a slot whose file a save did not write what that file holds: read
+// again, or empty as its failed load left it.
+template <typename T>
+void PutBack(CDatabaseData& set, CRecordSlot<T>& slot) {
+  if (slot.IsLoadFailed()) {
+    slot.Clear();
+    return;
+  }
+  RereadDatabase(slot, set.PathOf(T::kRecordType));
+}
+
+// Calls f with each slot whose flag is among the flags.
+template <typename F>
+void ForEachFlaggedSlot(CDatabaseData& set, int flags, F&& f) {
+  set.ForEachSlot([&](auto& slot) {
+    using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
+    if ((flags & RecordKind<Record::kRecordType>::kFlag) != 0) f(slot);
+  });
 }
 
 // One flagged database on its way to disk: written to its temporary file,
 // then synced and put in place. What went wrong is kept to be told in order.
 struct PendingWrite {
   int type = 0;
+  int flag = 0;
+  bool committed = false;           // its file is in place
   bool unreadable = false;          // not saved, its file is kept
   std::optional<CArchive> archive;  // none when writing failed
   std::string failure;              // writing or syncing
@@ -86,6 +109,7 @@ template <typename T>
 PendingWrite Write(CDatabaseData& set, CRecordSlot<T>& slot) {
   PendingWrite write;
   write.type = T::kRecordType;
+  write.flag = RecordKind<T::kRecordType>::kFlag;
   if (slot.IsUnreadable()) {
     write.unreadable = true;
     return write;
@@ -124,6 +148,7 @@ void SyncAndCommit(std::vector<PendingWrite>& pending) {
     if (!write.archive) continue;
     try {
       write.archive->Commit();
+      write.committed = true;
     } catch (const CArchiveException& e) {
       write.commitFailure = e.what();
     }
@@ -171,23 +196,29 @@ LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
   return complete ? LoadOutcome::kLoaded : LoadOutcome::kIncomplete;
 }
 
-bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
-          const std::function<void()>& derive) {
-  std::vector<PendingWrite> pending;
-  const bool checked = check();
-  if (checked) {
-    set.ForEachSlot([&](auto& slot) {
-      using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
-      if ((flags & RecordKind<Record::kRecordType>::kFlag) != 0) pending.push_back(Write(set, slot));
-    });
-  } else {
-    ReportRefusedSave();
+namespace {
+
+// The flags of the files now in place; their slots are no longer those of a failed load.
+int TakeWritten(CDatabaseData& set, const std::vector<PendingWrite>& pending) {
+  int written = 0;
+  for (const PendingWrite& write : pending) {
+    if (write.committed) written |= write.flag;
   }
+  ForEachFlaggedSlot(set, written, [](auto& slot) { slot.SetLoadFailed(false); });
+  return written;
+}
+
+// Writes the flagged slots and puts their files in place; derive runs while
+// the disk syncs (the archives hold their own copy of the written bytes).
+// True when every one was written; written gets the flags of those that were.
+bool WriteAll(CDatabaseData& set, int flags, const std::function<void()>& derive, int& written) {
+  std::vector<PendingWrite> pending;
+  ForEachFlaggedSlot(set, flags, [&](auto& slot) { pending.push_back(Write(set, slot)); });
   if (pending.empty()) {
     derive();
-  } else {
-    // The disk syncs while the derived data are computed: the archives hold
-    // their own copy of the written bytes.
+    return true;
+  }
+  {
     std::jthread syncing;
     try {
       syncing = std::jthread([&pending] { SyncAndCommit(pending); });
@@ -196,7 +227,25 @@ bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
     }
     derive();
   }
-  return ReportWrites(set, pending) && checked;
+  written = TakeWritten(set, pending);
+  return ReportWrites(set, pending);
+}
+
+}  // namespace
+
+bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
+          const std::function<void()>& derive, int& written) {
+  written = 0;
+  if (!check()) {
+    ReportRefusedSave();
+  } else if (WriteAll(set, flags, derive, written)) {
+    return true;
+  }
+  // Memory equals the files again: what was not written is read back. Only
+  // this path copies anything; the derived data follow the records read.
+  ForEachFlaggedSlot(set, flags & ~written, [&set](auto& slot) { PutBack(set, slot); });
+  derive();
+  return false;
 }
 
 bool WriteEmpty(const CDatabaseData& set, int recordType) {

@@ -22,9 +22,13 @@ LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
                  const std::function<void()>& derive);
 // Runs check and, when it passes, writes the flagged databases together (none
 // is replaced unless all could be written); derive runs while the disk syncs.
-// False when anything was not written.
+// written gets the flags of the files written (0 after a refused check).
+// False when anything was not written: then each flagged slot whose file was
+// not written is put back to what that file holds (read again without
+// questions, or empty when its last load failed and no save wrote it since)
+// and derive runs again.
 bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
-          const std::function<void()>& derive);
+          const std::function<void()>& derive, int& written);
 // Writes a file without records for a database kind; false for the two row
 // kinds and unknown kinds.
 bool WriteEmpty(const CDatabaseData& set, int recordType);

@@ -237,7 +237,7 @@ bool ReadFileSortedLike(const CRecordSlot<T>& model, const std::string& path,
 }
 
 // Each stored kind's list filter with every mask and selector the data filter's.
-constexpr int kFilter = -1;
+constexpr int kFilter = CDatabaseData::kDataFilter;
 template <typename T>
 using RowTag = std::type_identity<T>;
 StatusFilter ListFilter(const CDatabaseData& set, RowTag<CKunde>) { return KundenFilter(set, kFilter); }

@@ -42,7 +42,7 @@ struct RecordKind<kKunde> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Kunden; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetKundenListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetKundenListe(Set::kDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteKunde(row, save); }
 };
@@ -55,7 +55,7 @@ struct RecordKind<kProdukt> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Produkte; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetProduktListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetProduktListe(Set::kDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteProdukt(row, save); }
 };
@@ -68,7 +68,9 @@ struct RecordKind<kUmsatz> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Umsaetze; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetUmsatzListe(-1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetUmsatzListe(Set::kDataFilter, Set::kDataFilter);
+  }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteUmsatz(row, save); }
 };
@@ -79,7 +81,7 @@ struct RecordKind<kGebListe> : RecordKindBase {
   static constexpr int kFlag = kDbNone;  // derived from the customers, no file
   static CSortKeys DefaultSortKeys() { return {6, 4, 5, kUp, kUp, kUp}; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetGebListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetGebListe(Set::kDataFilter); }
 };
 
 template <>
@@ -90,7 +92,7 @@ struct RecordKind<kGruppe> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Gruppen; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetGruppenListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetGruppenListe(Set::kDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteGruppe(row, save); }
 };
@@ -101,7 +103,9 @@ struct RecordKind<kKaufListe> : RecordKindBase {
   static constexpr int kFlag = kDbNone;  // derived from the sales, no file
   static CSortKeys DefaultSortKeys() { return {13, 1, 6, kDown, kUp, kUp}; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetKaufListe(-1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetKaufListe(Set::kDataFilter, Set::kDataFilter);
+  }
 };
 
 template <>
@@ -112,7 +116,9 @@ struct RecordKind<kKinder> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Kinder; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetKinderListe(-1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetKinderListe(Set::kDataFilter, Set::kDataFilter);
+  }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteKind(row, save); }
 };
@@ -125,7 +131,9 @@ struct RecordKind<kTermin> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Termine; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetTerminListe(-1, -1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetTerminListe(Set::kDataFilter, Set::kDataFilter, Set::kDataFilter);
+  }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteTermin(row, save); }
 };
@@ -138,7 +146,9 @@ struct RecordKind<kUrlaub> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.Urlaube; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetUrlaubListe(-1, -1); }
+  static std::vector<Row> Fetch(const Set& set) {
+    return set.GetUrlaubListe(Set::kDataFilter, Set::kDataFilter);
+  }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteUrlaub(row, save); }
 };
@@ -151,7 +161,7 @@ struct RecordKind<kZielPlan> : RecordKindBase {
   template <typename Set>
   static auto& Slot(Set& set) { return set.ZielPlaene; }
   template <typename Set>
-  static std::vector<Row> Fetch(const Set& set) { return set.GetZielPlanListe(-1); }
+  static std::vector<Row> Fetch(const Set& set) { return set.GetZielPlanListe(Set::kDataFilter); }
   template <typename Set>
   static int Delete(Set& set, const Row& row, bool save) { return set.DeleteZielPlan(row, save); }
 };

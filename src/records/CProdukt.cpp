@@ -115,6 +115,12 @@ bool CProdukt::IsValid() const {
          m_demoEinheiten >= -kStockLimit && m_demoEinheiten <= kStockLimit;
 }
 
+CStr CProdukt::GetDisplayName(bool withContent) const {
+  CStr text = m_bestellNr + " / " + m_bezeichnung;
+  if (withContent && !m_inhalt.IsEmpty()) text += " (" + m_inhalt + ")";
+  return text;
+}
+
 void CProdukt::ConvertCurrency(double mul, double div) {
   ConvertAmount(&m_verkaufspreis, mul, div);
   ConvertAmount(&m_basisvolumen, mul, div);

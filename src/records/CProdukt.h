@@ -41,6 +41,10 @@ class CProdukt {
     return MatchesConditionOf(*this, field, op, text);
   }
 
+  // One line: the order number, " / " and the article name; with the content
+  // (when the product has one) " (" content ")" after it.
+  CStr GetDisplayName(bool withContent) const;
+
   // Converts the sales price, then the base volume, to another currency.
   void ConvertCurrency(double mul, double div);
   // Sets (set) or adds to (not set) the demonstration stock units, keeps them

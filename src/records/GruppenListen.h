@@ -37,3 +37,15 @@ bool RenumberGruppeInRecords(std::vector<T>& rows, int count, short oldNumber, s
   }
   return changed;
 }
+
+// The number of records of rows 0..count-1 whose group list holds the number;
+// each record counts once however often the number occurs in it.
+template <typename T>
+int CountGroupLinks(const std::vector<T>& rows, int count, short gruppenNr) {
+  const int used = std::clamp(count, 0, static_cast<int>(rows.size()));
+  const auto linked = [gruppenNr](const T& row) {
+    const CShortArray& numbers = row.GetGruppenNummern();
+    return std::find(numbers.begin(), numbers.end(), gruppenNr) != numbers.end();
+  };
+  return static_cast<int>(std::count_if(rows.begin(), rows.begin() + used, linked));
+}

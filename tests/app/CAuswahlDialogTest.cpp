@@ -170,7 +170,10 @@ TEST_F(AuswahlDialogTest, EachKindShowsItsColumnsAndTemplateTexts) {
     int sortKeyValue;
   };
   const Case cases[] = {
-      {[&] { return std::make_unique<CAuswahlDialog>(CStr(), *set, CProdukt(), 0); },
+      {[&] {
+         return std::make_unique<CAuswahlDialog>(CStr(), *set, CProdukt(),
+                                                 CAuswahlDialog::kDataFilterMask);
+       },
        QStringLiteral("Gefundene Produktdaten: 1"), 1, QStringLiteral("Artikelbezeichnung *"),
        "Pro_SortKey[0]", 2},
       {[&] { return std::make_unique<CAuswahlDialog>(CStr(), *set, CGruppe(), 3); },

@@ -341,8 +341,9 @@ TEST_F(DocumentCommandsTest, ChildrenCommandsSetTheModeInMemoryAndShowTheChildre
   doc->Databases.Kinder.Insert(own);
   doc->Databases.RelinkRecords();
   MakeFrame();
-  const int all = static_cast<int>(doc->Databases.GetKinderListe(2, -1).size());
-  const int with = static_cast<int>(doc->Databases.GetKinderListe(1, -1).size());
+  const int filter = CDatabaseSet::kDataFilter;
+  const int all = static_cast<int>(doc->Databases.GetKinderListe(2, filter).size());
+  const int with = static_cast<int>(doc->Databases.GetKinderListe(1, filter).size());
   ASSERT_GT(with, 0);
   ASSERT_LT(with, all);
   const struct {

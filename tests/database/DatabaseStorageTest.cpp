@@ -181,7 +181,12 @@ TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll
   EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),
             "Die Kundendatenbank konnte nicht ordnungsgemäß gespeichert werden!");
   EXPECT_EQ(platform.prompts.Boxes()[1].caption.ToUtf8(), "Kundendatenbank speichern ...");
-  EXPECT_EQ(set->Umsaetze.At(0).GetArtikelBezeichnung().ToUtf8(), "Creme");
+  // Neither file was written: both databases hold again what their files
+  // hold; the products and groups, not to be saved, keep their records.
+  EXPECT_EQ(set->GetLastWrittenFlags(), kDbNone);
+  EXPECT_EQ(set->Kunden.GetCount(), 0);
+  EXPECT_EQ(set->Umsaetze.GetCount(), 0);
+  EXPECT_EQ(set->Produkte.GetCount(), 1);
 }
 
 // The sales file alone, as an edit of a sale saves it: it is saved, or on a
@@ -210,8 +215,15 @@ TEST_F(DatabaseStorageTest, TheSalesAloneAreSavedOrKeptAndTheDataDerived) {
     EXPECT_EQ(Read("pelkkun.dat"), customers);
     EXPECT_EQ(Read("pelkums.dat") == sales, diskFull);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 8);
-    EXPECT_EQ(set->Umsaetze.At(0).GetArtikelBezeichnung().ToUtf8(), "Creme");
-    EXPECT_EQ(set->Umsaetze.At(0).GetNachname().ToUtf8(), "Huber");
+    EXPECT_EQ(set->GetLastWrittenFlags(), diskFull ? kDbNone : kDbUmsaetze);
+    // The customer, not to be saved, stays in memory either way.
+    EXPECT_EQ(set->Kunden.GetCount(), 1);
+    if (diskFull) {
+      EXPECT_EQ(set->Umsaetze.GetCount(), 0);  // as its file holds it
+    } else {
+      EXPECT_EQ(set->Umsaetze.At(0).GetArtikelBezeichnung().ToUtf8(), "Creme");
+      EXPECT_EQ(set->Umsaetze.At(0).GetNachname().ToUtf8(), "Huber");
+    }
     if (diskFull) {
       ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
       EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),

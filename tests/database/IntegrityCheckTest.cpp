@@ -551,10 +551,11 @@ TEST(IntegrityCheckSave, AFailedCheckRefusesTheSaveAndLeavesTheFiles) {
   std::vector<std::string> before;
   for (const char* f : files) before.push_back(read(f));
 
-  // The customer added in memory is not written either.
-  set.Kunden.Insert(Kunde(10001));
-  set.Kinder.Insert(Kind(10005, 0));
+  // The customer added in memory is not written either; after the refusal
+  // memory holds what the files hold.
   for (PromptAnswer answer : {PromptAnswer::Ok, PromptAnswer::Cancel}) {
+    set.Kunden.Insert(Kunde(10001));
+    set.Kinder.Insert(Kind(10005, 0));
     platform.prompts.Reset();
     platform.prompts.Script(answer);
     EXPECT_FALSE(set.SaveDatabases(kDbAll));
@@ -574,6 +575,9 @@ TEST(IntegrityCheckSave, AFailedCheckRefusesTheSaveAndLeavesTheFiles) {
     EXPECT_EQ(boxes[1].buttons, PromptButtons::Ok);
     for (std::size_t i = 0; i < std::size(files); ++i)
       EXPECT_EQ(read(files[i]), before[i]) << files[i];
+    EXPECT_EQ(set.GetLastWrittenFlags(), kDbNone);
+    EXPECT_EQ(set.Kunden.GetCount(), 1);
+    EXPECT_EQ(set.Kinder.GetCount(), 0);
   }
   fs::remove_all(dir);
 }

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Every mask and selector the data filter's.
+constexpr int kFilter = CDatabaseSet::kDataFilter;
+
 namespace fs = std::filesystem;
 
 using Rows = std::vector<std::string>;
@@ -201,45 +204,55 @@ class ListExtractionTest : public ::testing::Test {
     const CDatabaseSet& s = *set;
     switch (kind) {
       case kKunde:
-        for (const CKunde& r : s.GetKundenListe(-1)) rows.push_back(Nr(r.GetKundenNr()));
+        for (const CKunde& r : s.GetKundenListe(kFilter)) {
+          rows.push_back(Nr(r.GetKundenNr()));
+        }
         break;
       case kProdukt:
-        for (const CProdukt& r : s.GetProduktListe(-1)) rows.push_back(r.GetBestellNr().ToUtf8());
+        for (const CProdukt& r : s.GetProduktListe(kFilter)) {
+          rows.push_back(r.GetBestellNr().ToUtf8());
+        }
         break;
       case kUmsatz:
-        for (const CUmsatz& r : s.GetUmsatzListe(-1, -1)) {
+        for (const CUmsatz& r : s.GetUmsatzListe(kFilter, kFilter)) {
           rows.push_back(Nr(r.GetKundenNr()) + " " + r.GetBestellNr().ToUtf8() + " " +
                          Day(r.GetKaufDatum()));
         }
         break;
       case kGebListe:
-        for (const CGebListe& r : s.GetGebListe(-1)) {
+        for (const CGebListe& r : s.GetGebListe(kFilter)) {
           rows.push_back(Nr(r.GetKundenNr()) + " " + r.GetVorname().ToUtf8());
         }
         break;
       case kGruppe:
-        for (const CGruppe& r : s.GetGruppenListe(-1)) rows.push_back(Nr(r.GetGruppenNr()));
+        for (const CGruppe& r : s.GetGruppenListe(kFilter)) {
+          rows.push_back(Nr(r.GetGruppenNr()));
+        }
         break;
       case kKaufListe:
-        for (const CKaufListe& r : s.GetKaufListe(-1, -1)) rows.push_back(Purchase(r));
+        for (const CKaufListe& r : s.GetKaufListe(kFilter, kFilter)) {
+          rows.push_back(Purchase(r));
+        }
         break;
       case kKinder:
-        for (const CKinder& r : s.GetKinderListe(-1, -1)) {
+        for (const CKinder& r : s.GetKinderListe(kFilter, kFilter)) {
           rows.push_back(r.GetKindVorname().ToUtf8());
         }
         break;
       case kTermin:
-        for (const CTermin& r : s.GetTerminListe(-1, -1, -1)) {
+        for (const CTermin& r : s.GetTerminListe(kFilter, kFilter, kFilter)) {
           rows.push_back(Nr(r.GetKundenNr()) + " " + Day(r.GetDatum()));
         }
         break;
       case kUrlaub:
-        for (const CUrlaub& r : s.GetUrlaubListe(-1, -1)) {
+        for (const CUrlaub& r : s.GetUrlaubListe(kFilter, kFilter)) {
           rows.push_back(Nr(r.GetKundenNr()) + " " + Day(r.GetAbreise()));
         }
         break;
       case kZielPlan:
-        for (const CZielPlan& r : s.GetZielPlanListe(-1)) rows.push_back(r.GetName().ToUtf8());
+        for (const CZielPlan& r : s.GetZielPlanListe(kFilter)) {
+          rows.push_back(r.GetName().ToUtf8());
+        }
         break;
     }
     return rows;
@@ -384,11 +397,11 @@ TEST_F(ListExtractionTest, ExplicitArgumentsOverrideTheDataFilter) {
   EXPECT_EQ(set->GetGruppenListe(3).size(), 3u);
   EXPECT_EQ(set->GetZielPlanListe(7).size(), 3u);
   EXPECT_EQ(set->GetUmsatzListe(31, 5).size(), 5u);
-  EXPECT_EQ(set->GetUmsatzListe(-1, 4).size(), 1u);  // the filter's mask, selector 4
+  EXPECT_EQ(set->GetUmsatzListe(kFilter, 4).size(), 1u);  // the filter's mask, selector 4
   EXPECT_EQ(set->GetKaufListe(127, 5).size(), 4u);
   EXPECT_EQ(set->GetKinderListe(2, 127).size(), 4u);
   EXPECT_EQ(set->GetTerminListe(15, 127, 5).size(), 6u);
-  EXPECT_EQ(set->GetTerminListe(CTermin::kPlanned, -1, 0).size(), 1u);
+  EXPECT_EQ(set->GetTerminListe(CTermin::kPlanned, kFilter, 0).size(), 1u);
   EXPECT_EQ(set->GetUrlaubListe(127, 5).size(), 4u);
   EXPECT_EQ(set->CountBirthdays(127), 4);
 }
@@ -399,7 +412,7 @@ TEST_F(ListExtractionTest, AListKindOutsideTheTenHasNoCount) {
 }
 
 TEST_F(ListExtractionTest, BirthdayRowsOfACustomerAndItsPartner) {
-  const std::vector<CGebListe> rows = set->GetGebListe(-1);
+  const std::vector<CGebListe> rows = set->GetGebListe(kFilter);
   ASSERT_EQ(rows.size(), 3u);
 
   const CGebListe& own = rows[0];
@@ -430,7 +443,7 @@ TEST_F(ListExtractionTest, BirthdayRowsOfACustomerAndItsPartner) {
 
 TEST_F(ListExtractionTest, APurchaseRowSumsARunOfSalesOfOneProduct) {
   set->DatFilter.SetDaltModus(5);
-  const std::vector<CKaufListe> rows = set->GetKaufListe(-1, -1);
+  const std::vector<CKaufListe> rows = set->GetKaufListe(kFilter, kFilter);
   ASSERT_EQ(rows.size(), 3u);
 
   const CKaufListe& a1 = rows[0];
@@ -463,7 +476,9 @@ TEST_F(ListExtractionTest, OnlySalesWithTheSameOrderNumberInTheSameCaseJoinARow)
   set->Umsaetze.Insert(Umsatz(10000, 2, "A-1", CDatum(2008, 2, 1), 4, 0, ""));
   set->Umsaetze.Insert(Umsatz(10000, 2, "A-1x", CDatum(2008, 3, 1), 8, 0, ""));
   Rows rows;
-  for (const CKaufListe& r : set->GetKaufListe(-1, -1)) rows.push_back(Purchase(r));
+  for (const CKaufListe& r : set->GetKaufListe(kFilter, kFilter)) {
+    rows.push_back(Purchase(r));
+  }
   EXPECT_EQ(rows, (Rows{"10000 A-1 1", "10000 a-1 2", "10000 A-1 4", "10000 A-1x 8"}));
   EXPECT_EQ(set->GetListCount(kKaufListe), 4);
 }
@@ -540,10 +555,10 @@ TEST_F(ListExtractionTest, PresentedGroupsCountTheAppointmentsThatHaveNotExpired
     }
     EXPECT_EQ(rows, c.expected) << c.name;
   }
-  const std::vector<CTerminCardRow> rows = set->GetPresentedGruppen(10000, -1);
+  const std::vector<CTerminCardRow> rows = set->GetPresentedGruppen(10000, kFilter);
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows[0].GetGruppenName().ToUtf8(), "Pflege");
-  EXPECT_TRUE(set->GetPresentedGruppen(10002, -1)[0].GetDatum().IsNull());
+  EXPECT_TRUE(set->GetPresentedGruppen(10002, kFilter)[0].GetDatum().IsNull());
 }
 
 TEST_F(ListExtractionTest, TheCaptionOfThePresentedGroupsNamesTheirStatus) {

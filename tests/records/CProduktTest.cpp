@@ -415,3 +415,15 @@ TEST(CProdukt, ClearStatisticsResetsFields14To33Only) {
     EXPECT_EQ(p.GetFieldText(field), want) << "field " << field;
   }
 }
+
+TEST(CProdukt, DisplayNameShowsTheContentOnlyWhenAskedAndPresent) {
+  CProdukt p;
+  p.SetBestellNr("4711");
+  p.SetBezeichnung("Creme");
+  EXPECT_EQ(p.GetDisplayName(false).ToUtf8(), "4711 / Creme");
+  EXPECT_EQ(p.GetDisplayName(true).ToUtf8(), "4711 / Creme");
+  p.SetInhalt("50 ml");
+  EXPECT_EQ(p.GetDisplayName(false).ToUtf8(), "4711 / Creme");
+  EXPECT_EQ(p.GetDisplayName(true).ToUtf8(), "4711 / Creme (50 ml)");
+  EXPECT_EQ(CProdukt().GetDisplayName(true).ToUtf8(), " / ");
+}

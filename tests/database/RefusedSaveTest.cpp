@@ -1,0 +1,370 @@
+// A save that did not write a database's file puts that database back to
+// what the file holds, so memory and files agree again.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "FileSizeLimit.h"
+#include "database/CDatabaseSet.h"
+#include "database/DatabaseFlags.h"
+#include "platform/TestPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+CKunde Kunde(int nr) {
+  CKunde k;
+  k.SetKundenNr(nr);
+  k.SetStatus(2);
+  k.SetNachname(CStr("Huber"));
+  return k;
+}
+
+CGruppe Gruppe(short nr) {
+  CGruppe g;
+  g.SetGruppenNr(nr);
+  g.SetName(CStr("Pflege"));
+  g.SetStatus(1);
+  return g;
+}
+
+CProdukt Produkt(const char* bestellNr, double price) {
+  CProdukt p;
+  p.SetBestellNr(CStr(bestellNr));
+  p.SetBezeichnung(CStr("Creme"));
+  p.SetStatus(1);
+  p.SetGruppenNr(1);
+  p.SetVerkaufspreis(price);
+  return p;
+}
+
+// Sales of one customer, product and day have equal keys; the units tell them apart.
+CUmsatz Umsatz(int kunde, double units) {
+  CUmsatz u;
+  u.SetKundenNr(kunde);
+  u.SetBestellNr(CStr("A-1"));
+  u.SetKaufDatum(CDatum(2024, 6, 30));
+  u.SetEinheiten(units);
+  return u;
+}
+
+CUrlaub Urlaub(int kunde, int day) {
+  CUrlaub u;
+  u.SetKundenNr(kunde);
+  u.SetAbreise(CDatum(2024, 7, day));
+  u.SetRueckkunft(CDatum(2024, 7, day + 7));
+  return u;
+}
+
+// A child whose parent is no customer: the integrity check refuses the save.
+CKinder Orphan() {
+  CKinder c;
+  c.SetKundenNr(10099);
+  c.SetKindVorname(CStr("Lena"));
+  return c;
+}
+
+// Equal records in any order (records with equal keys may come back
+// differently ordered, as after a start), under the same currency label.
+template <typename Slot>
+::testing::AssertionResult SameRecords(const char* what, const Slot& expected, const Slot& actual) {
+  if (expected.GetCount() != actual.GetCount()) {
+    return ::testing::AssertionFailure() << what << ": " << actual.GetCount() << " records, "
+                                         << expected.GetCount() << " expected";
+  }
+  if (expected.GetCurrencyLabel() != actual.GetCurrencyLabel()) {
+    return ::testing::AssertionFailure() << what << ": another currency label";
+  }
+  std::vector<bool> taken(static_cast<std::size_t>(actual.GetCount()));
+  for (int i = 0; i < expected.GetCount(); ++i) {
+    bool found = false;
+    for (int j = 0; j < actual.GetCount() && !found; ++j) {
+      found = !taken[j] && actual.At(j).IsEqual(expected.At(i));
+      if (found) taken[j] = true;
+    }
+    if (!found) return ::testing::AssertionFailure() << what << ": record " << i << " missing";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void ExpectSameData(const CDatabaseData& expected, const CDatabaseData& actual) {
+  EXPECT_TRUE(SameRecords("Kunden", expected.Kunden, actual.Kunden));
+  EXPECT_TRUE(SameRecords("Produkte", expected.Produkte, actual.Produkte));
+  EXPECT_TRUE(SameRecords("Umsaetze", expected.Umsaetze, actual.Umsaetze));
+  EXPECT_TRUE(SameRecords("Gruppen", expected.Gruppen, actual.Gruppen));
+  EXPECT_TRUE(SameRecords("Kinder", expected.Kinder, actual.Kinder));
+  EXPECT_TRUE(SameRecords("Termine", expected.Termine, actual.Termine));
+  EXPECT_TRUE(SameRecords("Urlaube", expected.Urlaube, actual.Urlaube));
+  EXPECT_TRUE(SameRecords("ZielPlaene", expected.ZielPlaene, actual.ZielPlaene));
+}
+
+// The folder takes no new file: its permissions stop an ordinary user; for
+// root, whom they do not stop, no file may grow beyond 0 bytes either.
+class UnwritableFolder {
+ public:
+  explicit UnwritableFolder(const fs::path& dir) : dir_(dir) {
+    ::chmod(dir_.c_str(), 0555);
+    if (::geteuid() == 0) limit_.emplace(0);
+  }
+  ~UnwritableFolder() { ::chmod(dir_.c_str(), 0755); }
+  UnwritableFolder(const UnwritableFolder&) = delete;
+  UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+ private:
+  fs::path dir_;
+  std::optional<FileSizeLimit> limit_;
+};
+
+enum class Refusal { kCheck, kUnwritableFolder };
+
+class RefusedSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("pelk-refused-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    platform.clock.Set({2024, 8, 1, 9, 0, 0});
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::unique_ptr<CDatabaseSet> NewSet() const {
+    auto set = std::make_unique<CDatabaseSet>();
+    set->SetProgramDir(dir_.string());
+    return set;
+  }
+  // Every file of the folder with its bytes.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in),
+                                                 std::istreambuf_iterator<char>()};
+    }
+    return files;
+  }
+  // Two customers, a group, a product, three sales (two with equal keys) and
+  // a vacation, written to the folder.
+  void WriteSampleFiles(const CStr& productsCurrency) const {
+    auto set = NewSet();
+    set->Kunden.Insert(Kunde(10000));
+    set->Kunden.Insert(Kunde(10001));
+    set->Gruppen.Insert(Gruppe(1));
+    set->Produkte.Insert(Produkt("A-1", 100.0));
+    set->Produkte.SetCurrencyLabel(productsCurrency);
+    for (const double units : {1.0, 2.0}) set->Umsaetze.Insert(Umsatz(10000, units));
+    set->Umsaetze.Insert(Umsatz(10001, 3.0));
+    set->Urlaube.Insert(Urlaub(10000, 1));
+    ASSERT_TRUE(set->SaveDatabases(kDbAll));
+  }
+  // Changes every kind of edit makes, none of them saved.
+  static void ChangeInMemory(CDatabaseSet& set) {
+    set.InsertKunde(Kunde(10002), false);
+    CProdukt dearer = set.Produkte.At(0);
+    dearer.SetVerkaufspreis(250.0);
+    set.ReplaceProdukt(set.Produkte.At(0), dearer, false);
+    set.DeleteUmsatz(set.Umsaetze.At(0), false);
+    set.InsertUrlaub(Urlaub(10001, 10), false);
+  }
+  // Makes the save of the flags fail; false when the save succeeded.
+  bool RefusedSave(CDatabaseSet& set, Refusal refusal, int flags) {
+    if (refusal == Refusal::kCheck) {
+      set.Kinder.Insert(Orphan());
+      platform.prompts.Script(PromptAnswer::Ok);  // the finding, then the refusal
+      return !set.SaveDatabases(flags);
+    }
+    const UnwritableFolder unwritable(dir_);
+    return !set.SaveDatabases(flags);
+  }
+  // The boxes of the refusal itself; the put-back adds none and asks nothing.
+  void ExpectOnlyTheRefusalWasShown(Refusal refusal) const {
+    const auto& boxes = platform.prompts.Boxes();
+    ASSERT_FALSE(boxes.empty());
+    const std::size_t questions = refusal == Refusal::kCheck ? 1 : 0;  // the finding
+    for (std::size_t i = questions; i < boxes.size(); ++i) {
+      EXPECT_EQ(boxes[i].buttons, PromptButtons::Ok) << boxes[i].text.ToUtf8();
+      EXPECT_EQ(boxes[i].icon, PromptIcon::Error) << boxes[i].text.ToUtf8();
+    }
+    const std::string last = boxes.back().text.ToUtf8();
+    EXPECT_TRUE(last.find("nicht gespeichert") != std::string::npos ||
+                last.find("nicht ordnungsgemäß gespeichert") != std::string::npos)
+        << last;
+  }
+
+  TestPlatform platform;
+  fs::path dir_;
+};
+
+const Refusal kRefusals[] = {Refusal::kCheck, Refusal::kUnwritableFolder};
+
+const char* NameOf(Refusal refusal) {
+  return refusal == Refusal::kCheck ? "failing check" : "unwritable folder";
+}
+
+}  // namespace
+
+TEST_F(RefusedSaveTest, EveryDatabaseHoldsWhatItsFileHoldsAndTheFilesStayAsTheyWere) {
+  for (const Refusal refusal : kRefusals) {
+    SCOPED_TRACE(NameOf(refusal));
+    WriteSampleFiles(CurrencyLabelOf(kProdukt));
+    auto set = NewSet();
+    ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
+    const CDatabaseSet before(*set);
+    const auto files = Files();
+    platform.prompts.Reset();
+
+    ChangeInMemory(*set);
+    EXPECT_TRUE(RefusedSave(*set, refusal, kDbAll));
+
+    ExpectSameData(before, *set);
+    EXPECT_EQ(Files(), files);
+    EXPECT_EQ(set->GetLastWrittenFlags(), kDbNone);
+    ExpectOnlyTheRefusalWasShown(refusal);
+    EXPECT_EQ(platform.prompts.Pending(), 0);
+    EXPECT_TRUE(platform.currency.AskedFor().empty());
+  }
+}
+
+// The products file is still in another currency: read again, it gets the
+// factors its load applied, or none when the conversion was declined; nobody
+// is asked and the file stays as it is.
+TEST_F(RefusedSaveTest, AProductsFileInAnotherCurrencyComesBackAsItsLoadConvertedIt) {
+  const CStr schilling("\xF6S");
+  for (const Refusal refusal : kRefusals) {
+    for (const bool convert : {true, false}) {
+      SCOPED_TRACE(std::string(NameOf(refusal)) + (convert ? ", converted" : ", declined"));
+      WriteSampleFiles(schilling);
+      auto set = NewSet();
+      platform.currency.Accept(1.0, 13.7603);
+      if (!convert) platform.currency.Decline();
+      platform.prompts.Script(PromptAnswer::No);  // not saved converted now
+      ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
+      EXPECT_DOUBLE_EQ(set->Produkte.At(0).GetVerkaufspreis(), convert ? 7.27 : 100.0);
+      const std::size_t asked = platform.currency.AskedFor().size();
+      const CDatabaseSet before(*set);
+      const auto files = Files();
+      platform.prompts.Reset();
+
+      ChangeInMemory(*set);
+      EXPECT_TRUE(RefusedSave(*set, refusal, kDbAll));
+
+      ExpectSameData(before, *set);
+      EXPECT_EQ(set->Produkte.GetCurrencyLabel(), convert ? CurrencyLabelOf(kProdukt) : schilling);
+      EXPECT_EQ(Files(), files);
+      EXPECT_EQ(platform.currency.AskedFor().size(), asked);
+      ExpectOnlyTheRefusalWasShown(refusal);
+    }
+  }
+}
+
+// A database whose load failed goes back to empty, as that load left it,
+// while no save has written its file; once one has, it is read again.
+TEST_F(RefusedSaveTest, ADatabaseWhoseLoadFailedGoesBackToEmptyUntilASaveWroteIt) {
+  const std::string damaged("\x05\x01\x00\x00\x0Dpelk-urlbase", 18);
+  struct Case {
+    const char* name;
+    bool damagedFile;  // else missing
+    bool savedSince;
+  };
+  for (const Case& c : {Case{"missing", false, false}, Case{"damaged", true, false},
+                        Case{"missing, saved since", false, true}}) {
+    SCOPED_TRACE(c.name);
+    WriteSampleFiles(CurrencyLabelOf(kProdukt));
+    fs::remove(dir_ / "pelkurl.dat");
+    if (c.damagedFile) std::ofstream(dir_ / "pelkurl.dat", std::ios::binary) << damaged;
+    auto set = NewSet();
+    ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kIncomplete);
+    ASSERT_EQ(set->Urlaube.GetCount(), 0);
+    if (c.savedSince) {
+      set->InsertUrlaub(Urlaub(10000, 1), true);
+      ASSERT_EQ(set->GetLastWrittenFlags(), kDbUrlaube);
+    }
+    const auto files = Files();
+    platform.prompts.Reset();
+
+    set->InsertUrlaub(Urlaub(10001, 10), false);
+    EXPECT_TRUE(RefusedSave(*set, Refusal::kCheck, kDbAll));
+
+    EXPECT_EQ(set->Urlaube.GetCount(), c.savedSince ? 1 : 0);
+    EXPECT_EQ(set->Kunden.GetCount(), 2);  // read again
+    EXPECT_EQ(Files(), files);
+    ExpectOnlyTheRefusalWasShown(Refusal::kCheck);
+  }
+}
+
+TEST_F(RefusedSaveTest, TheLastWrittenFlagsNameEachFileWritten) {
+  WriteSampleFiles(CurrencyLabelOf(kProdukt));
+  auto set = NewSet();
+  ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
+
+  EXPECT_TRUE(set->SaveDatabases(kDbKunden | kDbUmsaetze));
+  EXPECT_EQ(set->GetLastWrittenFlags(), kDbKunden | kDbUmsaetze);
+  EXPECT_TRUE(set->SaveDatabases(kDbAll));
+  EXPECT_EQ(set->GetLastWrittenFlags(), 0xFF);
+  EXPECT_EQ(set->InsertKunde(Kunde(10002), true), kDbKunden);
+  EXPECT_EQ(set->GetLastWrittenFlags(), kDbKunden);
+
+  EXPECT_TRUE(RefusedSave(*set, Refusal::kCheck, kDbKunden));
+  EXPECT_EQ(set->GetLastWrittenFlags(), kDbNone);
+  set->Kinder.RemoveAt(0, 1);
+
+  // A damaged vacations file is kept, the sales are written beside it.
+  std::ofstream(dir_ / "pelkurl.dat", std::ios::binary)
+      << std::string("\x05\x01\x00\x00\x0Dpelk-urlbase", 18);
+  set = NewSet();
+  platform.prompts.Reset();
+  ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kIncomplete);
+  set->InsertUrlaub(Urlaub(10000, 1), false);
+  set->InsertUmsatz(Umsatz(10001, 4.0), false);
+  EXPECT_FALSE(set->SaveDatabases(kDbUrlaube | kDbUmsaetze));
+  EXPECT_EQ(set->GetLastWrittenFlags(), kDbUmsaetze);
+  EXPECT_EQ(set->Urlaube.GetCount(), 0);   // as its failed load left it
+  EXPECT_EQ(set->Umsaetze.GetCount(), 4);  // written, kept
+}
+
+TEST_F(RefusedSaveTest, TheNamedInsertsAddToTheirDatabaseAndReturnItsFlag) {
+  auto set = NewSet();
+  set->LoadDatabases();
+  CTermin termin;
+  termin.SetKundenNr(10000);
+  termin.SetDatum(CDatum(2024, 7, 1, 10, 0, 0));
+  const struct {
+    const char* name;
+    std::function<int()> insert;
+    std::function<int()> count;
+    int flag;
+  } cases[] = {
+      {"Kunde", [&] { return set->InsertKunde(Kunde(10000), false); },
+       [&] { return set->Kunden.GetCount(); }, kDbKunden},
+      {"Produkt", [&] { return set->InsertProdukt(Produkt("A-1", 1.0), false); },
+       [&] { return set->Produkte.GetCount(); }, kDbProdukte},
+      {"Umsatz", [&] { return set->InsertUmsatz(Umsatz(10000, 1.0), false); },
+       [&] { return set->Umsaetze.GetCount(); }, kDbUmsaetze},
+      {"Gruppe", [&] { return set->InsertGruppe(Gruppe(1), false); },
+       [&] { return set->Gruppen.GetCount(); }, kDbGruppen},
+      {"Termin", [&] { return set->InsertTermin(termin, false); },
+       [&] { return set->Termine.GetCount(); }, kDbTermine},
+      {"Urlaub", [&] { return set->InsertUrlaub(Urlaub(10000, 1), false); },
+       [&] { return set->Urlaube.GetCount(); }, kDbUrlaube},
+  };
+  std::vector<int> notices;
+  set->AddChangeListener([&notices](int flags) { notices.push_back(flags); });
+  const auto files = Files();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.insert(), c.flag);
+    EXPECT_EQ(c.count(), 1);
+    EXPECT_EQ(notices.back(), c.flag);
+  }
+  EXPECT_EQ(Files(), files);  // nothing saved
+}

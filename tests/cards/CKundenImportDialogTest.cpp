@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +16,7 @@
 #include "ByteWriter.h"
 #include "CardTestFixture.h"
 #include "cards/CKundenImportDialog.h"
+#include "cards/RegisterCards.h"
 #include "database/DatabaseTables.h"
 #include "records/CArchive.h"
 #include "records/CKinder.h"
@@ -290,6 +295,67 @@ TEST_F(KundenImportTest, AnUnreadableOrEmptyFileClosesTheDialog) {
                             std::string(kCaption) +
                             " | Die angegebene Kundendatenbank enthält keine importierbaren "
                             "Datensätze!"});
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the action on the modal widget of type D as soon as it is open,
+// polling for up to three seconds; one that never opens fails the test.
+template <typename D, typename F>
+void WhenModal(F action, int tries = 0) {
+  QTimer::singleShot(10, qApp, [action = std::move(action), tries]() mutable {
+    auto* modal = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (modal == nullptr) {
+      if (tries < 300) {
+        WhenModal<D>(std::move(action), tries + 1);
+      } else {
+        ADD_FAILURE() << "the expected dialog did not open";
+      }
+      return;
+    }
+    action(modal);
+    if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
+  });
+}
+
+// Takes the file as a user would: typed into the name field, then accepted.
+void ChooseFile(QFileDialog* dialog, const std::string& path) {
+  const QFileInfo file(QString::fromStdString(path));
+  dialog->setDirectory(file.absolutePath());
+  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name, nullptr);
+  name->setText(file.fileName());
+  static_cast<QDialog*>(dialog)->accept();
+}
+
+TEST_F(KundenImportTest, TheCommandImportsTheChosenFileAndRebuildsTheList) {
+  const std::string path = WriteFile({Kunde(10001, "Ida", "Igel"), Kunde(10002, "Udo", "Uhl")});
+  RegisterCards(Doc().Entries);
+  ASSERT_TRUE(Doc().Databases.DatFilter.SetKunFilter(0xFF));  // imported customers shown
+  Doc().ShowList(kKunde, 0, false);
+  ASSERT_EQ(Doc().Lists[kKunde].RowCount, 0);
+
+  // Cancelling the file dialog opens nothing.
+  QString title;
+  QString folder;
+  WhenModal<QFileDialog>([&](QFileDialog* files) {
+    title = files->windowTitle();
+    folder = files->directory().absolutePath();
+  });
+  Doc().OnImportKunden();
+  EXPECT_EQ(title, QStringLiteral("Kundendaten importieren ..."));
+  EXPECT_EQ(QDir(folder), QDir(QString::fromStdString(Doc().Databases.GetProgramDir() + "backup/")));
+  EXPECT_TRUE(BoxTexts().empty());
+
+  WhenModal<QFileDialog>([&](QFileDialog* files) { ChooseFile(files, path); });
+  WhenModal<CKundenImportDialog>([](CKundenImportDialog* d) {
+    d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+  });
+  Doc().OnImportKunden();
+  EXPECT_EQ(Doc().Databases.Kunden.GetCount(), 2);
+  EXPECT_EQ(Doc().Lists[kKunde].RowCount, 2);
 }
 
 }  // namespace

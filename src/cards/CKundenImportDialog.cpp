@@ -77,7 +77,6 @@ CKundenImportDialog::~CKundenImportDialog() = default;
 CSortListCtrl* CKundenImportDialog::List() const { return ui_->c1500; }
 
 bool CKundenImportDialog::OnInitDialog() {
-  CWaitCursor wait;
   CBasisDialog::OnInitDialog();
   SetUntintedIds({kMarkedCount, kTotalCount});
   if (!LoadFile()) {
@@ -106,10 +105,17 @@ void CKundenImportDialog::InsertColumns() {
   list->SetTypeAheadColumn(kTypeAheadColumn);
 }
 
+// Reads the file with the busy cursor (the windows drawn first); false when
+// the file gives nothing to import or the user stops.
 bool CKundenImportDialog::LoadFile() {
-  repaint();
-  if (QWidget* main = parentWidget()) main->window()->repaint();
-  if (!set_.ReadKundenFile(path_, loaded_)) {
+  bool read = false;
+  {
+    const CWaitCursor wait;
+    repaint();
+    if (QWidget* main = parentWidget()) main->window()->repaint();
+    read = set_.ReadKundenFile(path_, loaded_);
+  }
+  if (!read) {
     Ask().ShowError(
         "Der Importiervorgang wird abgebrochen, weil die angegebene\nKundendatenbank nicht "
         "ordnungsgemäß geladen werden konnte!",

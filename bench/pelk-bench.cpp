@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -258,6 +259,28 @@ void SalesExtraction(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The customer import's insertion of up to 10,000 customers (as many as the
+// database still takes): their new numbers from one walk over the numbers of
+// the database, one append and one sort. The save is WriteSales' kind of work.
+void ImportKunden(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  const int room = DatabaseCapacities[kKunde] - set->Kunden.GetCount();
+  const int count = std::min({10000, set->Kunden.GetCount(), room});
+  std::vector<CKunde> imported(set->Kunden.Block().begin(),
+                               set->Kunden.Block().begin() + count);
+  for (auto _ : state) {
+    state.PauseTiming();
+    CKundeArray kunden = set->Kunden;
+    state.ResumeTiming();
+    const std::vector<int> numbers = kunden.NextFreeNumbers(count);
+    for (std::size_t i = 0; i < imported.size(); ++i) imported[i].SetKundenNr(numbers[i]);
+    kunden.InsertAll(imported);
+    benchmark::DoNotOptimize(kunden.GetCount());
+  }
+  state.counters["rows"] = count;
+}
+
 // ---- the floors
 
 // The eight files' bytes read into memory.
@@ -336,6 +359,7 @@ void Register() {
   add("DerivedPass/PlanActuals", [](benchmark::State& state) { DerivedPart(state, PlanActuals); });
   add("EditCycle", EditCycle);
   add("WriteSales", WriteSales);
+  add("ImportKunden", ImportKunden);
   add("WriteFloor", WriteFloor);
   add("CopyFloor", CopyFloor);
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {

@@ -83,13 +83,13 @@ void CPelkDoc::WhileBusy(const std::function<void()>& work) {
 void CPelkDoc::OpenKundenKarte(bool isNew, CKunde kunde) {
   CommandEntries::Run(Entries.OpenKundenKarte, *this, isNew, kunde);
 }
-void CPelkDoc::OnKundenImport() { CommandEntries::Run(Entries.OnKundenImport, *this); }
+void CPelkDoc::OnImportKunden() { CommandEntries::Run(Entries.OnImportKunden, *this); }
 void CPelkDoc::OnKundenanalyse() { CommandEntries::Run(Entries.OnKundenanalyse, *this); }
 void CPelkDoc::OnTerminservicekarte() { CommandEntries::Run(Entries.OnTerminservicekarte, *this); }
 void CPelkDoc::OpenProduktKarte(bool isNew) {
   CommandEntries::Run(Entries.OpenProduktKarte, *this, isNew);
 }
-void CPelkDoc::OnProduktImport() { CommandEntries::Run(Entries.OnProduktImport, *this); }
+void CPelkDoc::OnImportProdukte() { CommandEntries::Run(Entries.OnImportProdukte, *this); }
 void CPelkDoc::OpenGruppenKarte(bool isNew) {
   CommandEntries::Run(Entries.OpenGruppenKarte, *this, isNew);
 }

@@ -58,11 +58,11 @@ class CPelkDoc : public CListDocument {
   // The customer card: a new customer (from the record given) or the one of
   // the current row or one picked.
   void OpenKundenKarte(bool isNew, CKunde kunde);
-  void OnKundenImport();
+  void OnImportKunden();
   void OnKundenanalyse();
   void OnTerminservicekarte();
   void OpenProduktKarte(bool isNew);
-  void OnProduktImport();
+  void OnImportProdukte();
   void OpenGruppenKarte(bool isNew);
   void OnTopKundenliste();
   // The sales card: a new sale, pre-filled from the template when there is

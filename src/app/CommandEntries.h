@@ -25,10 +25,10 @@ struct CommandEntries {
   // Record cards and data import. A card opens on a new record (the customer
   // and the sale from the record given) or on the current row or one picked.
   Entry<bool /*isNew*/, const CKunde& /*kunde*/> OpenKundenKarte;
-  Entry<> OnKundenImport;
+  Entry<> OnImportKunden;
   Entry<> OnTerminservicekarte;
   Entry<bool /*isNew*/> OpenProduktKarte;
-  Entry<> OnProduktImport;
+  Entry<> OnImportProdukte;
   Entry<bool /*isNew*/> OpenGruppenKarte;
   Entry<bool /*isNew*/, const CUmsatz* /*vorlage*/> OpenUmsatzKarte;
   // Orders and invoices.

@@ -155,10 +155,10 @@ void RegisterSubsystemCommands(CPelkFrame& frame, CPelkDoc& doc) {
     void (CPelkDoc::*handler)();
   } plain[] = {
       {CommandId::kMeldefunktionen, &CPelkDoc::OnMeldefunktionen},
-      {CommandId::kKundenImport, &CPelkDoc::OnKundenImport},
+      {CommandId::kKundenImport, &CPelkDoc::OnImportKunden},
       {CommandId::kKundenanalyse, &CPelkDoc::OnKundenanalyse},
       {CommandId::kTerminservicekarte, &CPelkDoc::OnTerminservicekarte},
-      {CommandId::kProduktImport, &CPelkDoc::OnProduktImport},
+      {CommandId::kProduktImport, &CPelkDoc::OnImportProdukte},
       {CommandId::kTopKundenliste, &CPelkDoc::OnTopKundenliste},
       {CommandId::kBestellungen, &CPelkDoc::OnBestellungen},
       {CommandId::kDemowaren, &CPelkDoc::OnDemowaren},

@@ -1,6 +1,10 @@
 #include "RegisterCards.h"
 
+#include "KundenImportCommand.h"
 #include "app/CommandEntries.h"
 
-// No card is part of the program yet: every card command stays disabled.
-void RegisterCards(CommandEntries& /*entries*/) {}
+// The cards whose commands are part of the program fill their entries; the
+// other card commands stay disabled.
+void RegisterCards(CommandEntries& entries) {
+  entries.OnImportKunden = &kunden_import::OnImportKunden;
+}

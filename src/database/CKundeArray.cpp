@@ -1,5 +1,7 @@
 #include "CKundeArray.h"
 
+#include <algorithm>
+
 namespace {
 
 // The source's partner as a customer: the partner's own data, the source's
@@ -88,4 +90,20 @@ int CKundeArray::NextFreeNumber() const {
     if (At(i).GetKundenNr() > kFirstKundenNr + i) return kFirstKundenNr + i;
   }
   return kFirstKundenNr + GetCount();
+}
+
+std::vector<int> CKundeArray::NextFreeNumbers(int count) const {
+  std::vector<int> numbers;
+  numbers.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  int candidate = kFirstKundenNr;
+  int i = 0;
+  while (static_cast<int>(numbers.size()) < count) {
+    while (i < GetCount() && At(i).GetKundenNr() < candidate) ++i;
+    if (i < GetCount() && At(i).GetKundenNr() == candidate) {
+      ++candidate;
+      continue;
+    }
+    numbers.push_back(candidate++);
+  }
+  return numbers;
 }

@@ -4,6 +4,8 @@
 #include "records/CKinder.h"
 #include "records/CKunde.h"
 
+#include <vector>
+
 // The database of customers, by customer number.
 class CKundeArray : public CRecordSlot<CKunde> {
  public:
@@ -36,4 +38,8 @@ class CKundeArray : public CRecordSlot<CKunde> {
   // The first number from 10000 on that no customer has: the first gap in
   // the sorted numbers, else the one after the last.
   int NextFreeNumber() const;
+  // The count first numbers from 10000 on that no customer has, ascending,
+  // from one walk over the sorted numbers: the numbers that count customers
+  // inserted one after another with NextFreeNumber would get.
+  std::vector<int> NextFreeNumbers(int count) const;
 };

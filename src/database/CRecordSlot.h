@@ -98,6 +98,17 @@ class CRecordSlot {
     SortAfterChangeAt(count_ - 1);
   }
 
+  // Appends the records and sorts once: the cost of a whole batch is one
+  // sort, not one pass over the slot per record.
+  void InsertAll(const std::vector<T>& records) {
+    if (records.empty()) return;
+    const std::size_t needed = static_cast<std::size_t>(count_) + records.size();
+    if (needed > block_.size()) block_.resize(needed + kGrowBy);
+    std::copy(records.begin(), records.end(), block_.begin() + count_);
+    count_ = static_cast<int>(needed);
+    Sort();
+  }
+
   // Assigns the record over the one at index and sorts; false for an index
   // outside the records in use.
   bool ReplaceAt(int index, const T& record) {

@@ -27,7 +27,8 @@ CBasisDialog::CBasisDialog(int templateId, QWidget* parent)
 int CBasisDialog::DoModal() {
   if (!initialised_) {
     initialised_ = true;
-    OnInitDialog();
+    // A dialog that could not initialise has closed itself already.
+    if (!OnInitDialog()) return kIdCancel;
     ApplyTint();
     ConnectHelpButton();
   }

@@ -47,7 +47,9 @@ class CBasisDialog : public QDialog {
   bool UpdateData(bool save);
 
  protected:
-  // Fills the controls; derived dialogs call the base first. Returns true.
+  // Fills the controls; derived dialogs call the base first. Returns true;
+  // a dialog that returns false has closed itself and DoModal gives kIdCancel
+  // without showing it.
   virtual bool OnInitDialog();
   // Moves data between members and controls in the direction of dx.
   virtual void DoDataExchange(CDataExchange& dx);

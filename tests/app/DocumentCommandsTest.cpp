@@ -86,9 +86,9 @@ void FillEntries(CPelkDoc& doc, std::vector<std::string>& calls) {
   e.PrintInvoice = [note](CPelkDoc& on, int layout) {
     note(on, "PrintInvoice " + std::to_string(layout));
   };
-  e.OnKundenImport = plain("OnKundenImport");
+  e.OnImportKunden = plain("OnImportKunden");
   e.OnTerminservicekarte = plain("OnTerminservicekarte");
-  e.OnProduktImport = plain("OnProduktImport");
+  e.OnImportProdukte = plain("OnImportProdukte");
   e.OnBestellungen = plain("OnBestellungen");
   e.OnDemowaren = plain("OnDemowaren");
   e.OnRechnungslayout = plain("OnRechnungslayout");
@@ -229,12 +229,12 @@ TEST_F(DocumentCommandsTest, FeatureCommandsRunTheirEntries) {
       {kUmsatz, kMeldefunktionen, "OnMeldefunktionen"},
       {kUmsatz, kNeuerKunde, "OpenKundenKarte new"},
       {kUmsatz, kKundenkartei, "OpenKundenKarte"},
-      {kUmsatz, kKundenImport, "OnKundenImport"},
+      {kUmsatz, kKundenImport, "OnImportKunden"},
       {kUmsatz, kKundenanalyse, "OnKundenanalyse"},
       {kUmsatz, kTerminservicekarte, "OnTerminservicekarte"},
       {kUmsatz, kNeuesProdukt, "OpenProduktKarte new"},
       {kUmsatz, kProduktkartei, "OpenProduktKarte"},
-      {kUmsatz, kProduktImport, "OnProduktImport"},
+      {kUmsatz, kProduktImport, "OnImportProdukte"},
       {kUmsatz, kNeueGruppe, "OpenGruppenKarte new"},
       {kUmsatz, kGruppenkartei, "OpenGruppenKarte"},
       {kUmsatz, kNeuerUmsatz, "OpenUmsatzKarte new"},

@@ -232,3 +232,24 @@ TEST(CKundeArray, InsertingThe51stCustomerGrowsTheSlotAndKeepsEveryone) {
   for (int i = 0; i < 50; ++i) EXPECT_EQ(set.Kunden.At(i).GetKundenNr(), 10000 + i) << i;
   EXPECT_EQ(set.Kunden.At(50).GetKundenNr(), 10070);
 }
+
+// A batch of new numbers is what inserting new customers one after another
+// would have numbered them.
+TEST(CKundeArray, ABatchOfNewNumbersMatchesNewCustomersInsertedOneByOne) {
+  TestPlatform platform;
+  const std::vector<std::vector<int>> databases = {
+      {}, {10000, 10001, 10003}, {10001, 10002, 10005, 10006, 10009}, {10000, 20000}};
+  for (const std::vector<int>& numbers : databases) {
+    CKundeArray kunden;
+    for (int n : numbers) kunden.Insert(Kunde(n));
+    const std::vector<int> batch = kunden.NextFreeNumbers(6);
+    EXPECT_EQ(kunden.GetCount(), static_cast<int>(numbers.size()));  // left unchanged
+    std::vector<int> oneByOne;
+    for (int i = 0; i < 6; ++i) {
+      const CKunde added = kunden.NewKunde(nullptr, false);
+      oneByOne.push_back(added.GetKundenNr());
+      kunden.Insert(added);
+    }
+    EXPECT_EQ(batch, oneByOne) << numbers.size();
+  }
+}

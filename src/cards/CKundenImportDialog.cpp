@@ -1,0 +1,262 @@
+#include "CKundenImportDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <span>
+
+#include "database/CDatabaseSet.h"
+#include "desktop/QtText.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
+#include "ui/CSortListCtrl.h"
+#include "ui/CWaitCursor.h"
+#include "ui_CKundenImportDialog.h"
+
+namespace {
+
+constexpr const char* kCaption = "Kundendaten importieren ...";
+constexpr const char* kSection = "ImportDlg";
+constexpr const char* kPrefix = "Kun";
+
+struct ColumnDef {
+  const char* title;  // UTF-8
+  int width;
+  int field;
+};
+
+constexpr ColumnDef kColumns[] = {{"Vorname", 88, 4},    {"Nachname *", 113, 5},
+                                  {"Adresse", 183, 7},   {"Postleitz.", 56, 8},
+                                  {"Wohnort", 117, 9},   {"Kundenstatus", 108, 2}};
+constexpr int kTypeAheadColumn = 1;
+
+Prompts& Ask() { return Platform::GetPrompts(); }
+
+// "einen Datensatz" or "<count> Datensätze".
+CStr RecordCount(int count) {
+  if (count == 1) return CStr("einen Datensatz");
+  return CStr::CStr_FromInt(count, "%d") + CStr(" Datensätze");
+}
+
+// The index of the customer with the number in customers sorted by number;
+// -1 when none has it.
+int FindKunde(const std::vector<CKunde>& kunden, int kundenNr) {
+  const auto found = std::lower_bound(
+      kunden.begin(), kunden.end(), kundenNr,
+      [](const CKunde& k, int nr) { return k.GetKundenNr() < nr; });
+  if (found == kunden.end() || found->GetKundenNr() != kundenNr) return -1;
+  return static_cast<int>(found - kunden.begin());
+}
+
+// The line an imported customer's remarks end with.
+CStr ImportRemark(const CKunde& kunde) {
+  return CStr("\r\n\r\n### Übernommener Kunde hatte die Kundennummer ") + kunde.GetFieldText(1) +
+         CStr(" und den Status \"") + kunde.GetFieldText(2) + CStr("\"\r\n");
+}
+
+}  // namespace
+
+CKundenImportDialog::CKundenImportDialog(CDatabaseSet& set, const std::string& path,
+                                         QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CKundenImportDialog>()),
+      set_(set),
+      path_(path) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  SetHelpTopic(QStringLiteral("/kundenimportdialog.htm"));
+  OnClicked(kIdOk, [this] { OnOK(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(kRemove, [this] { OnRemove(); });
+  OnClicked(kReset, [this] { OnReset(); });
+}
+
+CKundenImportDialog::~CKundenImportDialog() = default;
+
+CSortListCtrl* CKundenImportDialog::List() const { return ui_->c1500; }
+
+bool CKundenImportDialog::OnInitDialog() {
+  CBasisDialog::OnInitDialog();
+  SetUntintedIds({kMarkedCount, kTotalCount});
+  if (!LoadFile()) {
+    loaded_.clear();
+    done(QDialog::Rejected);
+    return false;
+  }
+  InsertColumns();
+  List()->LoadLayout(kSection, kPrefix);
+  connect(List(), &CSortListCtrl::ItemChanged, this, [this] { UpdateCounters(); });
+  connect(List(), &CSortListCtrl::ListClicked, this, [this] { UpdateCounters(); });
+  connect(List(), &CSortListCtrl::ColumnClicked, this, &CKundenImportDialog::OnColumnClicked);
+  OnReset();
+  return true;
+}
+
+void CKundenImportDialog::InsertColumns() {
+  CSortListCtrl* list = List();
+  std::vector<int> fields;
+  for (const ColumnDef& column : kColumns) {
+    list->InsertColumn(list->GetColumnCount(), CStr(column.title), Qt::AlignLeft, column.width);
+    fields.push_back(column.field);
+  }
+  list->SetColumnFields(fields);
+  list->GetSortKeys() = CSortKeys(5, 4, 0, 1, 1, 1);
+  list->SetTypeAheadColumn(kTypeAheadColumn);
+}
+
+// Reads the file with the busy cursor (the windows drawn first); false when
+// the file gives nothing to import or the user stops.
+bool CKundenImportDialog::LoadFile() {
+  bool read = false;
+  {
+    const CWaitCursor wait;
+    repaint();
+    if (QWidget* main = parentWidget()) main->window()->repaint();
+    read = set_.ReadKundenFile(path_, loaded_);
+  }
+  if (!read) {
+    Ask().ShowError(
+        "Der Importiervorgang wird abgebrochen, weil die angegebene\nKundendatenbank nicht "
+        "ordnungsgemäß geladen werden konnte!",
+        kCaption);
+    return false;
+  }
+  if (!DropInvalid()) return false;
+  if (loaded_.empty()) {
+    Ask().ShowError("Die angegebene Kundendatenbank enthält keine importierbaren Datensätze!",
+                    kCaption);
+    return false;
+  }
+  if (set_.Kunden.GetCount() + static_cast<int>(loaded_.size()) > kMaxKunden) {
+    Ask().ShowInfo(
+        "Die Kundendatenbank ist zu voll und kann nicht mehr alle Datensätze importieren!",
+        kCaption);
+  }
+  const int deadLinks = ResolvePartners();
+  if (deadLinks > 0 && !AskToContinue(deadLinks, "toten Links zu Partnerdaten")) return false;
+  // The numbers of partners outside the file would name other customers
+  // after the renumbering.
+  for (CKunde& kunde : loaded_) kunde.SetPartnerNr(0);
+  return true;
+}
+
+bool CKundenImportDialog::DropInvalid() {
+  const auto invalid = std::remove_if(loaded_.begin(), loaded_.end(),
+                                      [](const CKunde& k) { return !k.IsValid(); });
+  const int dropped = static_cast<int>(loaded_.end() - invalid);
+  loaded_.erase(invalid, loaded_.end());
+  return dropped == 0 || AskToContinue(dropped, "unzulässigen Daten");
+}
+
+int CKundenImportDialog::ResolvePartners() {
+  int deadLinks = 0;
+  for (CKunde& kunde : loaded_) {
+    if (kunde.GetPartnerNr() == 0) continue;
+    const int partner = FindKunde(loaded_, kunde.GetPartnerNr());
+    if (partner < 0) {
+      ++deadLinks;
+      continue;
+    }
+    kunde.CopyPartnerData(loaded_[static_cast<std::size_t>(partner)]);
+    kunde.SetPartnerNr(0);
+  }
+  return deadLinks;
+}
+
+bool CKundenImportDialog::AskToContinue(int count, const char* what) {
+  const CStr text = CStr("Die angegebene Kundendatenbank enthält ") + RecordCount(count) +
+                    CStr(" mit ") + CStr(what) +
+                    CStr(". \n\nWählen Sie \"Ok\" um den Importiervorgang fortzusetzen.\n"
+                         "Wählen Sie \"Abbrechen\" um den Importiervorgang abzubrechen.");
+  return Ask().Ask(text, kCaption, PromptIcon::Warning, PromptButtons::OkCancel) ==
+         PromptAnswer::Ok;
+}
+
+void CKundenImportDialog::OnReset() {
+  shown_ = loaded_;
+  List()->FillList(shown_, static_cast<int>(shown_.size()), -1);
+  UpdateCounters();
+}
+
+void CKundenImportDialog::OnRemove() {
+  const std::vector<int> selected = List()->GetSelectedRows();
+  if (selected.empty()) return;
+  std::vector<CKunde> kept;
+  kept.reserve(shown_.size() - selected.size());
+  std::size_t next = 0;
+  for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
+    if (next < selected.size() && selected[next] == row) {
+      ++next;
+    } else {
+      kept.push_back(shown_[static_cast<std::size_t>(row)]);
+    }
+  }
+  shown_ = std::move(kept);
+  const int count = static_cast<int>(shown_.size());
+  const int mark = std::min(List()->GetSelectionMark(), count - 1);
+  List()->FillList(shown_, count, mark);
+  UpdateCounters();
+}
+
+void CKundenImportDialog::OnColumnClicked(int column) {
+  List()->SortByColumn(column, shown_, static_cast<int>(shown_.size()));
+  UpdateCounters();
+}
+
+void CKundenImportDialog::UpdateCounters() {
+  const int shown = static_cast<int>(shown_.size());
+  const int selected = static_cast<int>(List()->GetSelectedRows().size());
+  ui_->c1509->setText(QString::number(shown));
+  ui_->c1508->setText(QString::number(selected));
+  ui_->c1510->setEnabled(selected > 0 && selected < shown);
+  ui_->c1496->setEnabled(shown != static_cast<int>(loaded_.size()));
+  ui_->c1->setEnabled(set_.Kunden.GetCount() + shown <= kMaxKunden);
+}
+
+void CKundenImportDialog::OnOK() {
+  if (!ui_->c1->isEnabled()) return;
+  if (!Ask().AskYesNo("Sollen die aufgelisteten Kunden jetzt angelegt werden?", kCaption)) return;
+  bool saved = false;
+  int count = 0;
+  {
+    CWaitCursor wait;
+    count = InsertShownKunden();
+    saved = set_.SaveDatabases(kDbKunden);
+  }
+  ReportSave(saved, count);
+  SaveLayout();
+  done(QDialog::Accepted);
+}
+
+int CKundenImportDialog::InsertShownKunden() {
+  const int count = static_cast<int>(shown_.size());
+  const std::vector<int> numbers = set_.Kunden.NextFreeNumbers(count);
+  std::vector<CKunde> imported = shown_;
+  for (std::size_t i = 0; i < imported.size(); ++i) {
+    CKunde& kunde = imported[i];
+    kunde.SetBemerkungen(kunde.GetBemerkungen() + ImportRemark(kunde));
+    kunde.SetKundenNr(numbers[i]);
+    kunde.SetStatus(kImportedStatus);
+  }
+  set_.Kunden.InsertAll(imported);
+  return count;
+}
+
+void CKundenImportDialog::ReportSave(bool saved, int count) const {
+  if (!saved) {
+    Ask().ShowError("Das Anlegen der Kunden ist fehlgeschlagen!", kCaption);
+    return;
+  }
+  const CStr which = count == 1 ? CStr("wurde ein Kunde")
+                                : CStr("wurden ") + CStr::CStr_FromInt(count, "%d") +
+                                      CStr(" Kunden");
+  Ask().ShowInfo(CStr("Es ") + which + CStr(" angelegt."), kCaption);
+}
+
+void CKundenImportDialog::SaveLayout() const { List()->SaveLayout(kSection, kPrefix); }
+
+void CKundenImportDialog::OnCancel() {
+  if (!loaded_.empty()) SaveLayout();
+  done(QDialog::Rejected);
+}

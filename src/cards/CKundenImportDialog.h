@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records/CKunde.h"
+#include "ui/CBasisDialog.h"
+
+class CDatabaseSet;
+class CSortListCtrl;
+
+namespace Ui {
+class CKundenImportDialog;
+}
+
+// Takes the customers of another customer database file into the database
+// set as new customers. The file is read once when the dialog opens; the
+// user may remove customers from the list and bring them back, and OK
+// inserts every listed customer under a new number and saves once.
+// Partner links inside the file become inline partner data.
+class CKundenImportDialog : public CBasisDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 200;
+  static constexpr int kList = 1500;
+  static constexpr int kMarkedCount = 1508;
+  static constexpr int kTotalCount = 1509;
+  static constexpr int kRemove = 1510;
+  static constexpr int kReset = 1496;
+  // The status of an imported customer ("Übernommener Kunde").
+  static constexpr int kImportedStatus = 64;
+  // The most customers the database holds.
+  static constexpr int kMaxKunden = 90000;
+
+  CKundenImportDialog(CDatabaseSet& set, const std::string& path, QWidget* parent = nullptr);
+  ~CKundenImportDialog() override;
+
+  // The customers read from the file (after the partner links were
+  // resolved) and those the list shows.
+  const std::vector<CKunde>& GetLoadedKunden() const { return loaded_; }
+  const std::vector<CKunde>& GetShownKunden() const { return shown_; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  bool LoadFile();
+  // Drops the customers that are not valid; false when the user stops.
+  bool DropInvalid();
+  // Turns links to partners of the file into inline partner data; the
+  // number of customers whose partner is not in the file (their partner
+  // number becomes 0).
+  int ResolvePartners();
+  // Asks whether to go on with count records of the kind ("unzulässigen
+  // Daten", "toten Links zu Partnerdaten"); true to go on.
+  static bool AskToContinue(int count, const char* what);
+  void InsertColumns();
+  void OnReset();
+  void OnRemove();
+  void UpdateCounters();
+  void OnColumnClicked(int column);
+  // Gives the shown customers their new numbers, status and remark line and
+  // inserts them, in list order; the number inserted.
+  int InsertShownKunden();
+  void ReportSave(bool saved, int count) const;
+  void SaveLayout() const;
+  CSortListCtrl* List() const;
+
+  std::unique_ptr<Ui::CKundenImportDialog> ui_;
+  CDatabaseSet& set_;
+  std::string path_;
+  std::vector<CKunde> loaded_;
+  std::vector<CKunde> shown_;
+};

@@ -180,7 +180,8 @@ TEST_F(ProduktImportTest, RowsTakeAnotherGroupAndResetBringsBackTheLoadedRows) {
 
     // Removing P3 too leaves group 77 with two rows; it is created once.
     Select(d, {1, 2});
-    Click(d, CProduktImportDialog::kChangeGruppe);  // cancelled: nothing changes
+    WhenModal<CAuswahlDialog>([](CAuswahlDialog*) {});  // cancelled: nothing changes
+    Click(d, CProduktImportDialog::kChangeGruppe);
     Select(d, {1});
     Click(d, CProduktImportDialog::kRemove);
     EXPECT_EQ(Counters(d)[1], "3");

@@ -12,6 +12,7 @@
 #include "platform/Prompts.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/CWaitCursor.h"
+#include "ImportDialogSteps.h"
 #include "ui_CKundenImportDialog.h"
 
 namespace {
@@ -31,13 +32,9 @@ constexpr ColumnDef kColumns[] = {{"Vorname", 88, 4},    {"Nachname *", 113, 5},
                                   {"Wohnort", 117, 9},   {"Kundenstatus", 108, 2}};
 constexpr int kTypeAheadColumn = 1;
 
-Prompts& Ask() { return Platform::GetPrompts(); }
+constexpr import_dialog::ImportTexts kTexts{kCaption, "Kundendatenbank"};
 
-// "einen Datensatz" or "<count> Datensätze".
-CStr RecordCount(int count) {
-  if (count == 1) return CStr("einen Datensatz");
-  return CStr::CStr_FromInt(count, "%d") + CStr(" Datensätze");
-}
+Prompts& Ask() { return Platform::GetPrompts(); }
 
 // The index of the customer with the number in customers sorted by number;
 // -1 when none has it.
@@ -105,48 +102,21 @@ void CKundenImportDialog::InsertColumns() {
   list->SetTypeAheadColumn(kTypeAheadColumn);
 }
 
-// Reads the file with the busy cursor (the windows drawn first); false when
-// the file gives nothing to import or the user stops.
+// Reads the file; false when it gives nothing to import or the user stops.
 bool CKundenImportDialog::LoadFile() {
-  bool read = false;
-  {
-    const CWaitCursor wait;
-    repaint();
-    if (QWidget* main = parentWidget()) main->window()->repaint();
-    read = set_.ReadKundenFile(path_, loaded_);
-  }
-  if (!read) {
-    Ask().ShowError(
-        "Der Importiervorgang wird abgebrochen, weil die angegebene\nKundendatenbank nicht "
-        "ordnungsgemäß geladen werden konnte!",
-        kCaption);
+  if (!import_dialog::ReadFile(kTexts, this, [this] { return set_.ReadKundenFile(path_, loaded_); }))
     return false;
-  }
-  if (!DropInvalid()) return false;
-  if (loaded_.empty()) {
-    Ask().ShowError("Die angegebene Kundendatenbank enthält keine importierbaren Datensätze!",
-                    kCaption);
+  if (!import_dialog::KeepImportable(kTexts, loaded_, set_.Kunden.GetCount(), kMaxKunden))
     return false;
-  }
-  if (set_.Kunden.GetCount() + static_cast<int>(loaded_.size()) > kMaxKunden) {
-    Ask().ShowInfo(
-        "Die Kundendatenbank ist zu voll und kann nicht mehr alle Datensätze importieren!",
-        kCaption);
-  }
   const int deadLinks = ResolvePartners();
-  if (deadLinks > 0 && !AskToContinue(deadLinks, "toten Links zu Partnerdaten")) return false;
+  if (deadLinks > 0 &&
+      !import_dialog::AskToContinue(kTexts, deadLinks, "toten Links zu Partnerdaten")) {
+    return false;
+  }
   // The numbers of partners outside the file would name other customers
   // after the renumbering.
   for (CKunde& kunde : loaded_) kunde.SetPartnerNr(0);
   return true;
-}
-
-bool CKundenImportDialog::DropInvalid() {
-  const auto invalid = std::remove_if(loaded_.begin(), loaded_.end(),
-                                      [](const CKunde& k) { return !k.IsValid(); });
-  const int dropped = static_cast<int>(loaded_.end() - invalid);
-  loaded_.erase(invalid, loaded_.end());
-  return dropped == 0 || AskToContinue(dropped, "unzulässigen Daten");
 }
 
 int CKundenImportDialog::ResolvePartners() {
@@ -164,15 +134,6 @@ int CKundenImportDialog::ResolvePartners() {
   return deadLinks;
 }
 
-bool CKundenImportDialog::AskToContinue(int count, const char* what) {
-  const CStr text = CStr("Die angegebene Kundendatenbank enthält ") + RecordCount(count) +
-                    CStr(" mit ") + CStr(what) +
-                    CStr(". \n\nWählen Sie \"Ok\" um den Importiervorgang fortzusetzen.\n"
-                         "Wählen Sie \"Abbrechen\" um den Importiervorgang abzubrechen.");
-  return Ask().Ask(text, kCaption, PromptIcon::Warning, PromptButtons::OkCancel) ==
-         PromptAnswer::Ok;
-}
-
 void CKundenImportDialog::OnReset() {
   shown_ = loaded_;
   List()->FillList(shown_, static_cast<int>(shown_.size()), -1);
@@ -182,17 +143,7 @@ void CKundenImportDialog::OnReset() {
 void CKundenImportDialog::OnRemove() {
   const std::vector<int> selected = List()->GetSelectedRows();
   if (selected.empty()) return;
-  std::vector<CKunde> kept;
-  kept.reserve(shown_.size() - selected.size());
-  std::size_t next = 0;
-  for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
-    if (next < selected.size() && selected[next] == row) {
-      ++next;
-    } else {
-      kept.push_back(shown_[static_cast<std::size_t>(row)]);
-    }
-  }
-  shown_ = std::move(kept);
+  shown_ = import_dialog::WithoutRows(shown_, selected);
   const int count = static_cast<int>(shown_.size());
   const int mark = std::min(List()->GetSelectionMark(), count - 1);
   List()->FillList(shown_, count, mark);

@@ -49,15 +49,10 @@ class CKundenImportDialog : public CBasisDialog {
 
  private:
   bool LoadFile();
-  // Drops the customers that are not valid; false when the user stops.
-  bool DropInvalid();
   // Turns links to partners of the file into inline partner data; the
   // number of customers whose partner is not in the file (their partner
   // number becomes 0).
   int ResolvePartners();
-  // Asks whether to go on with count records of the kind ("unzulässigen
-  // Daten", "toten Links zu Partnerdaten"); true to go on.
-  static bool AskToContinue(int count, const char* what);
   void InsertColumns();
   void OnReset();
   void OnRemove();

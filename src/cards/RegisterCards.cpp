@@ -1,10 +1,12 @@
 #include "RegisterCards.h"
 
 #include "KundenImportCommand.h"
+#include "ProduktImportCommand.h"
 #include "app/CommandEntries.h"
 
 // The cards whose commands are part of the program fill their entries; the
 // other card commands stay disabled.
 void RegisterCards(CommandEntries& entries) {
   entries.OnImportKunden = &kunden_import::OnImportKunden;
+  entries.OnImportProdukte = &produkt_import::OnImportProdukte;
 }

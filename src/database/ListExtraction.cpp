@@ -230,6 +230,10 @@ bool ReadFileSortedLike(const CRecordSlot<T>& model, const std::string& path,
   records.clear();
   CRecordSlot<T> slot(model.GetSortKeys());
   if (!ReadDatabase(slot, path)) return false;
+  // Amounts the user chose not to convert are not euros: such a file gives
+  // nothing to merge into the program's records.
+  constexpr int type = T::kRecordType;
+  if (HasCurrencyLabel(type) && slot.GetCurrencyLabel() != CurrencyLabelOf(type)) return false;
   const int count = slot.GetCount();
   records = std::move(slot.Block());
   records.erase(records.begin() + count, records.end());

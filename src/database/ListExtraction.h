@@ -68,7 +68,8 @@ CStr GetGruppenSummaryCaption(const CDatabaseData& set, int gruppenSelector);
 
 // Reads a customer (product) database file into records sorted like the
 // set's own slot, which stays untouched. False, with the records empty,
-// when the file could not be read; the user has been told why.
+// when the file could not be read (the user has been told why) or its
+// amounts stay in another currency because the user declined converting them.
 bool ReadKundenFile(const CDatabaseData& set, const std::string& path,
                     std::vector<CKunde>& records);
 bool ReadProdukteFile(const CDatabaseData& set, const std::string& path,

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ByteWriter.h"
 #include "CardTestFixture.h"
+#include "ImportTestSupport.h"
 #include "cards/CKundenImportDialog.h"
 #include "cards/RegisterCards.h"
 #include "database/DatabaseTables.h"
@@ -43,21 +43,8 @@ CKunde Kunde(int nr, const char* vorname, const char* nachname, int partnerNr = 
 // A customer that fails the validity rules: it has no name.
 CKunde Nameless(int nr) { return Kunde(nr, "", ""); }
 
-// A customer database file: the header written byte by byte, then each
-// record in the customer encoding.
-std::string CustomerFile(std::vector<CKunde> records) {
-  ByteWriter header;
-  header.U32(static_cast<std::uint32_t>(DatabaseVersions[kKunde]))
-      .Str(GlobalConstants::Get().DatabaseMagics[kKunde].Bytes())
-      .Str(CurrencyLabelOf(kKunde).Bytes())
-      .I32(static_cast<std::int32_t>(records.size()));
-  std::string bytes = header.Bytes();
-  for (CKunde& k : records) {
-    CArchive ar = CArchive::StoreToMemory();
-    EXPECT_TRUE(k.Serialize(ar, 0));
-    bytes += ar.GetBytes();
-  }
-  return bytes;
+std::string CustomerFile(const std::vector<CKunde>& records) {
+  return DatabaseFileBytes(records, CurrencyLabelOf(kKunde));
 }
 
 class KundenImportTest : public CardTestFixture {
@@ -300,35 +287,6 @@ TEST_F(KundenImportTest, AnUnreadableOrEmptyFileClosesTheDialog) {
 }  // namespace
 
 namespace {
-
-// Runs the action on the modal widget of type D as soon as it is open,
-// polling for up to three seconds; one that never opens fails the test.
-template <typename D, typename F>
-void WhenModal(F action, int tries = 0) {
-  QTimer::singleShot(10, qApp, [action = std::move(action), tries]() mutable {
-    auto* modal = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (modal == nullptr) {
-      if (tries < 300) {
-        WhenModal<D>(std::move(action), tries + 1);
-      } else {
-        ADD_FAILURE() << "the expected dialog did not open";
-      }
-      return;
-    }
-    action(modal);
-    if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
-  });
-}
-
-// Takes the file as a user would: typed into the name field, then accepted.
-void ChooseFile(QFileDialog* dialog, const std::string& path) {
-  const QFileInfo file(QString::fromStdString(path));
-  dialog->setDirectory(file.absolutePath());
-  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  ASSERT_NE(name, nullptr);
-  name->setText(file.fileName());
-  static_cast<QDialog*>(dialog)->accept();
-}
 
 TEST_F(KundenImportTest, TheCommandImportsTheChosenFileAndRebuildsTheList) {
   const std::string path = WriteFile({Kunde(10001, "Ida", "Igel"), Kunde(10002, "Udo", "Uhl")});

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CProduktImportItem.h"
+#include "ui/CBasisDialog.h"
+
+class CDatabaseSet;
+class CSortListCtrl;
+
+namespace Ui {
+class CProduktImportDialog;
+}
+
+// Takes the products of another product database file into the database
+// set, with the product groups they need. The file is read once when the
+// dialog opens into one row per product; order numbers already in use get
+// "#" appended, and group numbers the database lacks become new groups.
+// The user may remove rows, give rows another existing group and reset
+// both; OK inserts the listed products and the groups still missing and
+// saves once.
+class CProduktImportDialog : public CBasisDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 207;
+  static constexpr int kList = 1500;
+  static constexpr int kMarkedCount = 1501;
+  static constexpr int kTotalCount = 1502;
+  static constexpr int kChangedCount = 1503;
+  static constexpr int kGruppenCount = 1504;
+  static constexpr int kNewGruppenCount = 1505;
+  static constexpr int kChangeGruppe = 1506;
+  static constexpr int kRemove = 1507;
+  static constexpr int kReset = 1496;
+  // The most products and product groups the database holds.
+  static constexpr int kMaxProdukte = 10000000;
+  static constexpr int kMaxGruppen = 9999;
+
+  CProduktImportDialog(CDatabaseSet& set, const std::string& path, QWidget* parent = nullptr);
+  ~CProduktImportDialog() override;
+
+  // The rows built from the file and those the list shows.
+  const std::vector<CProduktImportItem>& GetLoadedItems() const { return loaded_; }
+  const std::vector<CProduktImportItem>& GetShownItems() const { return shown_; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  bool LoadFile();
+  // One row per product, in file order, with its existing or new group.
+  void BuildRows(const std::vector<CProdukt>& produkte);
+  // Appends "#" to the changed rows' order numbers until each is used
+  // neither in the database nor by another row.
+  void MakeOrderNumbersUnique();
+  void InsertColumns();
+  void OnReset();
+  void OnRemove();
+  void OnChangeGroup();
+  void UpdateCounters(bool recount);
+  // Counts over the shown rows: changed order numbers, distinct and missing
+  // group numbers, and whether they differ from the loaded rows.
+  void Recount();
+  void OnColumnClicked(int column);
+  // Refills the list keeping the row of the selection mark.
+  void RefillKeepingMark();
+  // Inserts the shown products, in list order, and the groups the database
+  // lacks; the number of groups inserted.
+  int InsertShownItems();
+  void ReportSave(bool saved, int produkte, int gruppen) const;
+  void SaveLayout() const;
+  CSortListCtrl* List() const;
+
+  std::unique_ptr<Ui::CProduktImportDialog> ui_;
+  CDatabaseSet& set_;
+  std::string path_;
+  std::vector<CProduktImportItem> loaded_;
+  std::vector<CProduktImportItem> shown_;
+  // Kept from the last recount.
+  int changed_ = 0;
+  int distinctGruppen_ = 0;
+  int newGruppen_ = 0;
+  bool differs_ = false;
+};

@@ -1,0 +1,5 @@
+#include "RegisterAnalysis.h"
+
+#include "app/CommandEntries.h"
+
+void RegisterAnalysis(CommandEntries& /*entries*/) {}

@@ -1,0 +1,5 @@
+#include "RegisterOrders.h"
+
+#include "app/CommandEntries.h"
+
+void RegisterOrders(CommandEntries& /*entries*/) {}

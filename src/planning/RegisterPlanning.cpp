@@ -1,0 +1,5 @@
+#include "RegisterPlanning.h"
+
+#include "app/CommandEntries.h"
+
+void RegisterPlanning(CommandEntries& /*entries*/) {}

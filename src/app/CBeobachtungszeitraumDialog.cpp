@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
+#include "ui/QtDates.h"
 #include "records/GlobalConstants.h"
 #include "records/NumberText.h"
 #include "records/Rounding.h"
@@ -39,9 +40,6 @@ constexpr std::array<const char*, CBeobachtungszeitraumDialog::kModeCount> kMode
     "Von Heute ein Jahr zurück\nund das Jahr davor",
     "Vom letzten ganzen Monat ein Jahr\nzurück und das Jahr davor",
 };
-
-QDate ToQDate(const CDatum& date) { return QDate(date.GetYear(), date.GetMonth(), date.GetDay()); }
-CDatum FromQDate(const QDate& date) { return CDatum(date.year(), date.month(), date.day()); }
 
 QString Months(double months) { return ToQString(FormatNumber(months, "%.2f")); }
 

@@ -155,6 +155,11 @@ class CDatum {
   int status_ = kNull;
 };
 
+// The later and the earlier of two dates (the second when they compare equal
+// or either is not valid).
+inline const CDatum& LaterOf(const CDatum& a, const CDatum& b) { return a > b ? a : b; }
+inline const CDatum& EarlierOf(const CDatum& a, const CDatum& b) { return a < b ? a : b; }
+
 // The length of a month: 29 or 28 for February by the Gregorian rule, 30 for
 // April, June, September and November, 31 for every other number.
 int DaysInMonth(int year, int month);

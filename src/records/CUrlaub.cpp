@@ -4,6 +4,7 @@
 
 #include "ArchiveFields.h"
 #include "CArchive.h"
+#include "CKunde.h"
 #include "GlobalConstants.h"
 #include "RecordRules.h"
 
@@ -43,4 +44,14 @@ bool CUrlaub::IsValid() const {
   return IsKundenNr(m_kundenNr) && m_abreise.IsValidInRange(false) &&
          m_rueckkunft.IsValidInRange(false) &&
          !(m_rueckkunft.GetDatePart() < m_abreise.GetDatePart());
+}
+
+CUrlaub CUrlaub::CUrlaub_ForKunde(const CKunde& kunde) {
+  CUrlaub urlaub;
+  urlaub.m_kundenNr = kunde.GetKundenNr();
+  urlaub.m_kundenStatus = kunde.GetStatus();
+  urlaub.m_anrede = kunde.GetAnrede();
+  urlaub.m_vorname = kunde.GetVorname();
+  urlaub.m_nachname = kunde.GetNachname();
+  return urlaub;
 }

@@ -9,6 +9,7 @@
 #include "RecordType.h"
 
 class CArchive;
+class CKunde;
 
 // A vacation of a customer: departure and return, destination and remarks.
 // The head (status, salutation and names of the customer) is filled from the
@@ -21,6 +22,9 @@ class CUrlaub {
   static constexpr int kOldestVersion = 256;
 
   CUrlaub() = default;
+  // A new vacation of the customer: its number, status, salutation and names,
+  // no dates, empty texts.
+  static CUrlaub CUrlaub_ForKunde(const CKunde& kunde);
 
   // ---- record interface
   bool IsEqual(const CUrlaub& other) const { return FieldTextsEqual(*this, other); }

@@ -14,6 +14,7 @@
 
 #include "Cp1252Validator.h"
 #include "LoadedValue.h"
+#include "QtDates.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
@@ -72,17 +73,6 @@ CStr FromBytes(const QByteArray& bytes) {
 void Refuse(CDataExchange& dx, QWidget* control, const CStr& text) {
   Platform::GetPrompts().Ask(text, kCheckCaption, PromptIcon::Warning, PromptButtons::Ok);
   dx.Fail(control);
-}
-
-QDateTime ToQDateTime(const CDatum& date) {
-  return QDateTime(QDate(date.GetYear(), date.GetMonth(), date.GetDay()),
-                   QTime(date.GetHour(), date.GetMinute(), date.GetSecond()), Qt::UTC);
-}
-
-CDatum FromQDateTime(const QDateTime& value) {
-  const QDate d = value.date();
-  const QTime t = value.time();
-  return CDatum(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
 // What a date picker shows: the date-time and whether its check box (if any)

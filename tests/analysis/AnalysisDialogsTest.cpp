@@ -25,6 +25,7 @@
 #include "PdfReadBack.h"
 #include "analysis/CDatenbankStatistikDialog.h"
 #include "analysis/CPerformanceDialog.h"
+#include "analysis/CProGrpAnalyseDialog.h"
 #include "analysis/RegisterAnalysis.h"
 #include "app/TextFileSave.h"
 #include "desktop/QtText.h"
@@ -356,7 +357,7 @@ void SaveShot(QWidget* dialog, const QString& folder, const QString& name) {
 
 }  // namespace
 
-// Pictures of both dialogs for looking at, made only when asked for:
+// Pictures of the dialogs for looking at, made only when asked for:
 // PELK_SHOT_DIR names the folder of the pictures, PELK_SHOT_DATA a program
 // folder with database files (pelk-generate writes them).
 TEST_F(AnalysisDialogsTest, ScreenshotsWhenAskedFor) {
@@ -368,8 +369,30 @@ TEST_F(AnalysisDialogsTest, ScreenshotsWhenAskedFor) {
   set.SetProgramDir(std::string(data) + "/");
   ASSERT_EQ(set.LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
   const QString folder = QString::fromLocal8Bit(shots);
+  // The printouts go to PDF files beside the pictures.
+  QPrinter& printer = GetAppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  SetPrintDialogRunner([](QPrinter&, bool, bool& selection) {
+    selection = false;
+    return true;
+  });
+  const auto print = [&](QPushButton* button, const char* name) {
+    printer.setOutputFileName(folder + QStringLiteral("/") + QString::fromUtf8(name));
+    button->click();
+  };
   CPerformanceDialog performance(set);
-  RunWith(performance, [&](CPerformanceDialog* d) { SaveShot(d, folder, "performance.png"); });
+  RunWith(performance, [&](CPerformanceDialog* d) {
+    SaveShot(d, folder, "performance.png");
+    print(d->Control<QPushButton>(CPerformanceDialog::kPrint), "performance.pdf");
+  });
   CDatenbankStatistikDialog statistik(set);
   RunWith(statistik, [&](CDatenbankStatistikDialog* d) { SaveShot(d, folder, "statistik.png"); });
+  CProGrpAnalyseDialog gruppen(set);
+  RunWith(gruppen, [&](CProGrpAnalyseDialog* d) {
+    SaveShot(d, folder, "gruppenanalyse.png");
+    print(d->Control<QPushButton>(CProGrpAnalyseDialog::kPrint), "gruppenanalyse.pdf");
+  });
+  SetPrintDialogRunner({});
+  ReleaseAppPrinter();
 }

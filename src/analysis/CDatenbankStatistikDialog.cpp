@@ -1,6 +1,7 @@
 #include "CDatenbankStatistikDialog.h"
 
 #include <QHeaderView>
+#include <QIcon>
 
 #include "DatenbankStatistikLists.h"
 #include "database/CDatabaseSet.h"
@@ -40,6 +41,7 @@ bool CDatenbankStatistikDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
   SetButtonIcon(this, kIdCancel, 233);
   SetButtonIcon(this, kHelpButton, 251);
+  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("view-statistics")).pixmap(32));
   tips_.Create(this);
   tips_.AddControlTool(kIdCancel, QStringLiteral("Datenbankstatistik schließen"));
   tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Datenbankstatistik"));

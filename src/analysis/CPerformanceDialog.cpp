@@ -1,6 +1,7 @@
 #include "CPerformanceDialog.h"
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QPushButton>
 #include <string>
 
@@ -102,6 +103,7 @@ bool CPerformanceDialog::OnInitDialog() {
   SetButtonIcon(this, kPrint, 240);
   SetButtonIcon(this, kHelpButton, 251);
   SetButtonIcon(this, kIdCancel, 233);
+  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-line")).pixmap(32));
   tips_.Create(this);
   tips_.AddControlTool(kTrend, QStringLiteral("Trendgrafiken anzeigen"));
   tips_.AddControlTool(kSaveText, QStringLiteral("Performance Indikatoren als Textdatei speichern"));

@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <numbers>
 
+#include "AnalysisText.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "app/TextFileSave.h"
 #include "database/CDatabaseSet.h"
@@ -260,18 +261,10 @@ std::string CProGrpAnalyseDialog::TextBytes() const {
   const auto line = [&bytes](const CStr& text) { text_file_save::AppendLine(bytes, text + CStr("\n")); };
   line(Title());
   line(set_.GetPeriodText());
-  CStr header(ProGrpAnalyseColumns[0]);
-  for (int field = 1; field <= CProGrpAnalyseRow::kFieldCount; ++field) {
-    header += CStr("\t") + CStr(ProGrpAnalyseColumns[field]);
-  }
-  line(header);
+  line(analysis_text::HeaderLine(ProGrpAnalyseColumns));
   int number = 0;
   for (const CProGrpAnalyseRow& row : analysis_.rows) {
-    CStr text = CStr::CStr_FromInt(++number, "%d");
-    for (int field = 1; field <= CProGrpAnalyseRow::kFieldCount; ++field) {
-      text += CStr("\t") + row.GetFieldText(field);
-    }
-    line(text);
+    line(analysis_text::RowLine(++number, row, CProGrpAnalyseRow::kFieldCount));
   }
   line(CStr());
   return bytes;

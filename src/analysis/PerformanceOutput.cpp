@@ -1,5 +1,6 @@
 #include "PerformanceOutput.h"
 
+#include "AnalysisText.h"
 #include "app/TextFileSave.h"
 #include "ui/CPrintDC.h"
 #include "ui/CPrintTable.h"
@@ -7,20 +8,6 @@
 namespace {
 
 constexpr int kFields = CPerformanceRow::kFieldCount;
-
-CStr Tab() { return CStr("\t"); }
-
-CStr HeaderLine() {
-  CStr line(PerformanceColumns[0]);
-  for (int field = 1; field <= kFields; ++field) line += Tab() + CStr(PerformanceColumns[field]);
-  return line;
-}
-
-CStr RowLine(int number, const CPerformanceRow& row) {
-  CStr line = CStr::CStr_FromInt(number, "%d");
-  for (int field = 1; field <= kFields; ++field) line += Tab() + row.GetFieldText(field);
-  return line;
-}
 
 // Dates left, the counts and months centred, the amounts right.
 int AlignmentOf(int field) {
@@ -65,10 +52,12 @@ std::string PerformanceTextBytes(const PerformanceView& view) {
   };
   for (std::size_t t = 0; t < view.rows.size(); ++t) {
     line(view.captions[t]);
-    line(HeaderLine());
+    line(analysis_text::HeaderLine(PerformanceColumns));
     int number = 0;
     if (view.rows[t] != nullptr) {
-      for (const CPerformanceRow& row : *view.rows[t]) line(RowLine(++number, row));
+      for (const CPerformanceRow& row : *view.rows[t]) {
+        line(analysis_text::RowLine(++number, row, kFields));
+      }
     }
     line(CStr());
   }

@@ -35,6 +35,10 @@
 #include "database/ZielPlanActuals.h"
 #include "records/Comparison.h"
 #include "records/SafeFileWriter.h"
+#ifdef PELK_BENCH_ANALYSIS
+#include "analysis/CDatenbankStatistik.h"
+#include "analysis/PerformanceTables.h"
+#endif
 
 namespace {
 
@@ -341,6 +345,34 @@ void SqliteUmsatzListe(benchmark::State& state) {
   state.counters["rows"] = result.rows;
 }
 
+#ifdef PELK_BENCH_ANALYSIS
+// ---- the analyses' computations
+
+// Both performance tables: the data range, one pass over the sales and one
+// over the appointments.
+void PerformanceIndicators(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  std::size_t months = 0;
+  for (auto _ : state) {
+    const PerformanceTables tables = BuildPerformanceTables(*set);
+    months = tables.monthly.size();
+    benchmark::DoNotOptimize(tables);
+  }
+  NoBoxShown(state);
+  state.counters["months"] = static_cast<double>(months);
+}
+
+// The database statistics: one pass over each database and the two
+// statistics runs around the count.
+void DatabaseStatistics(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  for (auto _ : state) benchmark::DoNotOptimize(CountDatenbankStatistik(*set));
+  NoBoxShown(state);
+}
+#endif
+
 // ---- the run
 
 void Register() {
@@ -369,6 +401,10 @@ void Register() {
   add("SqliteUmsatzListe", SqliteUmsatzListe);
   add("SalesConditionTest", SalesConditionTest);
   add("SalesExtraction", SalesExtraction);
+#ifdef PELK_BENCH_ANALYSIS
+  add("Analysis/PerformanceIndicators", PerformanceIndicators);
+  add("Analysis/DatabaseStatistics", DatabaseStatistics);
+#endif
 }
 
 // Generates the data of the scale, or takes those of an existing folder.

@@ -1,5 +1,10 @@
 #include "RegisterAnalysis.h"
 
+#include "AnalysisCommands.h"
 #include "app/CommandEntries.h"
 
-void RegisterAnalysis(CommandEntries& /*entries*/) {}
+void RegisterAnalysis(CommandEntries& entries) {
+  entries.OnPerformanceIndikatoren = &analysis_commands::OnPerformanceIndikatoren;
+  entries.OnDatenbankStatistik = &analysis_commands::OnDatenbankStatistik;
+  entries.OnProGrpAnalyse = &analysis_commands::OnProGrpAnalyse;
+}

@@ -1,0 +1,179 @@
+#include "CDatenbankStatistik.h"
+
+#include <utility>
+
+#include "database/CDatabaseSet.h"
+#include "database/PeriodStatistics.h"
+#include "records/FieldValues.h"
+#include "records/GlobalConstants.h"
+
+namespace {
+
+using S = CDatenbankStatistik;
+
+// The first observation period widened to all dates, and the statistics
+// derived over it, for the lifetime of the object.
+class WholeTimeStatistics {
+ public:
+  explicit WholeTimeStatistics(CDatabaseSet& set) : set_(set), saved_(set.BZR1) {
+    const GlobalConstants& constants = GlobalConstants::Get();
+    set_.BZR1 = CDateWindow(constants.MinDate, constants.MaxDate);
+    try {
+      period_statistics::Compute(set_);
+    } catch (...) {
+      Restore();
+      throw;
+    }
+  }
+  ~WholeTimeStatistics() { Restore(); }
+  WholeTimeStatistics(const WholeTimeStatistics&) = delete;
+  WholeTimeStatistics& operator=(const WholeTimeStatistics&) = delete;
+
+ private:
+  void Restore() {
+    set_.BZR1 = saved_;
+    period_statistics::Compute(set_);
+  }
+
+  CDatabaseSet& set_;
+  CDateWindow saved_;
+};
+
+// Adds to the row of the flag (when it is one of n) and to the total row.
+template <typename Row, std::size_t N, typename Add>
+void AddByFlag(std::array<Row, N>& rows, int flag, int n, Add add) {
+  const int index = FlagToIndex(flag, n);
+  if (index >= 0) add(rows[static_cast<std::size_t>(index)]);
+  add(rows.back());
+}
+
+void CountKunden(const CDatabaseSet& set, S& s) {
+  for (int i = 0; i < set.Kunden.GetCount(); ++i) {
+    const CKunde& kunde = set.Kunden.At(i);
+    AddByFlag(s.kunden, kunde.GetStatus(), CKunde::kStatusCount, [&](S::KundenZeile& row) {
+      ++row.kunden;
+      if (kunde.GetAnrede() == 0) {
+        ++row.damen;
+      } else if (kunde.GetAnrede() == 1) {
+        ++row.herren;
+      } else {
+        ++row.unbekannt;
+      }
+      row.umsatz += kunde.GetUmsatzBzr1();
+      row.termine += kunde.GetTerminAnzahlBzr1();
+      row.terminUmsatz += kunde.GetTerminUmsatzBzr1();
+    });
+  }
+}
+
+void AddChild(S::KinderZeile& row, int age) {
+  ++row.kinder;
+  if (age < 0) {
+    ++row.ohneAlter;
+  } else if (age < 10) {
+    ++row.kleinkinder;
+  } else if (age < 18) {
+    ++row.teenager;
+  } else {
+    ++row.erwachsene;
+  }
+}
+
+void CountKinder(const CDatabaseSet& set, S& s) {
+  for (int i = 0; i < set.Kinder.GetCount(); ++i) {
+    const CKinder& kind = set.Kinder.At(i);
+    AddChild(s.kinder[kind.GetKindKundenNr() != 0 ? 1 : 0], kind.GetAlter());
+    AddChild(s.kinder[2], kind.GetAlter());
+  }
+}
+
+void CountTermine(const CDatabaseSet& set, S& s) {
+  for (int i = 0; i < set.Termine.GetCount(); ++i) {
+    const CTermin& termin = set.Termine.At(i);
+    AddByFlag(s.termine, termin.GetStatus(), 4, [&](S::TerminZeile& row) {
+      ++row.termine;
+      row.umsatz += termin.GetUmsatz();
+      row.gruppen += termin.GetGruppenNummern().GetSize();
+      row.produkte += termin.GetBestellNummern().GetSize();
+    });
+  }
+}
+
+// The season of a day: 0 spring from 20 March, 1 summer from 21 June,
+// 2 autumn from 23 September, 3 winter from 21 December to 19 March.
+int SeasonOf(const CDatum& date) {
+  const auto& starts = GlobalConstants::Get().SeasonStarts;
+  const std::pair<int, int> day{date.GetMonth(), date.GetDay()};
+  int season = 3;
+  for (int i = 0; i < 4; ++i) {
+    const CDatum& start = starts[static_cast<std::size_t>(i)];
+    if (day >= std::pair<int, int>{start.GetMonth(), start.GetDay()}) season = i;
+  }
+  return season;
+}
+
+void CountUrlaube(const CDatabaseSet& set, S& s) {
+  for (int i = 0; i < set.Urlaube.GetCount(); ++i) {
+    const CDatum& abreise = set.Urlaube.At(i).GetAbreise();
+    ++s.urlaube.urlaube;
+    if (abreise.IsValid()) ++s.urlaube.jahreszeiten[static_cast<std::size_t>(SeasonOf(abreise))];
+  }
+}
+
+template <typename Slot>
+void CountMengen(const Slot& slot, std::array<S::MengenZeile, 3>& rows) {
+  for (int i = 0; i < slot.GetCount(); ++i) {
+    const auto& record = slot.At(i);
+    AddByFlag(rows, record.GetStatus(), 2, [&](S::MengenZeile& row) {
+      ++row.anzahl;
+      row.einheiten += record.GetEinheitenBzr1();
+      row.umsatz += record.GetUmsatzBzr1();
+    });
+  }
+}
+
+void CountZielPlaene(const CDatabaseSet& set, S& s) {
+  for (int i = 0; i < set.ZielPlaene.GetCount(); ++i) {
+    const CZielPlan& plan = set.ZielPlaene.At(i);
+    const bool first = i == 0 || plan.GetName() != set.ZielPlaene.At(i - 1).GetName();
+    AddByFlag(s.zielPlaene, plan.GetStatus(), 3, [&](S::ZielPlanZeile& row) {
+      ++row.monate;
+      if (first) ++row.planungen;
+    });
+  }
+}
+
+void CountUmsaetze(const CDatabaseSet& set, S& s) {
+  for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
+    const CUmsatz& sale = set.Umsaetze.At(i);
+    for (std::size_t selector = 0; selector < s.umsaetze.size(); ++selector) {
+      const int sel = static_cast<int>(selector);
+      if (!sale.GetKaufDatum().IsYearInRange(set.DatFilter.GetFromYear(sel),
+                                             set.DatFilter.GetToYear(sel))) {
+        continue;
+      }
+      S::MengenZeile& row = s.umsaetze[selector];
+      ++row.anzahl;
+      row.einheiten += sale.GetEinheiten();
+      row.umsatz += sale.GetGesamtBetrag();
+    }
+  }
+}
+
+}  // namespace
+
+CDatenbankStatistik CountDatenbankStatistik(CDatabaseSet& set) {
+  CDatenbankStatistik s;
+  {
+    const WholeTimeStatistics wholeTime(set);
+    CountKunden(set, s);
+    CountKinder(set, s);
+    CountTermine(set, s);
+    CountUrlaube(set, s);
+    CountMengen(set.Produkte, s.produkte);
+    CountMengen(set.Gruppen, s.gruppen);
+  }
+  CountZielPlaene(set, s);
+  CountUmsaetze(set, s);
+  return s;
+}

@@ -1,0 +1,76 @@
+#include "CDatenbankStatistikDialog.h"
+
+#include <QHeaderView>
+#include <QIcon>
+
+#include "DatenbankStatistikLists.h"
+#include "database/CDatabaseSet.h"
+#include "ui/CSortListCtrl.h"
+#include "ui/CWaitCursor.h"
+#include "ui/ControlHelpers.h"
+#include "ui_CDatenbankStatistikDialog.h"
+
+namespace {
+
+constexpr const char* kSection = "StatDlg";
+
+CDatenbankStatistik CountWaiting(CDatabaseSet& set) {
+  const CWaitCursor wait;
+  return CountDatenbankStatistik(set);
+}
+
+}  // namespace
+
+CDatenbankStatistikDialog::CDatenbankStatistikDialog(CDatabaseSet& set, QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CDatenbankStatistikDialog>()),
+      set_(set),
+      statistik_(CountWaiting(set)) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  SetOkHandlerNoOp();
+  SetHelpTopic(QStringLiteral("/datenbankstatistik.htm"));
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+}
+
+CDatenbankStatistikDialog::~CDatenbankStatistikDialog() = default;
+
+CSortListCtrl* CDatenbankStatistikDialog::List(int id) const { return Control<CSortListCtrl>(id); }
+
+bool CDatenbankStatistikDialog::OnInitDialog() {
+  CBasisDialog::OnInitDialog();
+  SetButtonIcon(this, kIdCancel, 233);
+  SetButtonIcon(this, kHelpButton, 251);
+  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("view-statistics")).pixmap(32));
+  tips_.Create(this);
+  tips_.AddControlTool(kIdCancel, QStringLiteral("Datenbankstatistik schließen"));
+  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Datenbankstatistik"));
+  for (std::size_t i = 0; i < datenbank_statistik::Lists().size(); ++i) InitList(i);
+  return true;
+}
+
+void CDatenbankStatistikDialog::InitList(std::size_t index) {
+  const datenbank_statistik::ListDef& def = datenbank_statistik::Lists()[index];
+  CSortListCtrl* list = List(def.id);
+  std::vector<int> fields;
+  for (const datenbank_statistik::Column& column : def.columns) {
+    const int c = list->GetColumnCount();
+    list->InsertColumn(c, column.title, column.alignment, column.width);
+    fields.push_back(c + 1);
+  }
+  list->SetColumnFields(fields);
+  list->SetTintedBkColor();
+  list->LoadLayout(kSection, def.prefix);
+  list->InitListStyle();
+  rows_[index] = datenbank_statistik::Rows(def.id, statistik_, set_.DatFilter);
+  list->FillList(rows_[index], static_cast<int>(rows_[index].size()), -1);
+  // The rows are fixed: the headers are no buttons.
+  list->horizontalHeader()->setSectionsClickable(false);
+}
+
+void CDatenbankStatistikDialog::OnCancel() {
+  for (const datenbank_statistik::ListDef& def : datenbank_statistik::Lists()) {
+    List(def.id)->SaveLayout(kSection, def.prefix);
+  }
+  CBasisDialog::OnCancel();
+}

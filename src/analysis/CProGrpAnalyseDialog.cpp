@@ -1,0 +1,305 @@
+#include "CProGrpAnalyseDialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <numbers>
+
+#include "AnalysisText.h"
+#include "app/CBeobachtungszeitraumDialog.h"
+#include "app/TextFileSave.h"
+#include "database/CDatabaseSet.h"
+#include "desktop/QtText.h"
+#include "platform/Profile.h"
+#include "platform/Platform.h"
+#include "records/GlobalConstants.h"
+#include "records/RecordTemplates.h"
+#include "records/Rounding.h"
+#include "ui/CPrintDC.h"
+#include "ui/CPrintTable.h"
+#include "ui/CReportPrintout.h"
+#include "ui/CSortListCtrl.h"
+#include "ui/CWaitCursor.h"
+#include "ui/ControlHelpers.h"
+#include "ui_CProGrpAnalyseDialog.h"
+
+namespace {
+
+constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kRestBelow = 2.0;  // per cent
+constexpr const char* kSection = "ProGrpPieDlg";
+constexpr const char* kTabValue = "AktProGrpPie";
+constexpr const char* kListPrefix = "AntList[6]";
+constexpr const char* kSaveTitle = "Produktgruppenanalyse als Textdatei speichern ...";
+
+struct ColumnDef {
+  Qt::Alignment alignment;
+  int width;
+};
+
+// Column c shows field c + 1.
+constexpr std::array<ColumnDef, CProGrpAnalyseRow::kFieldCount> kColumns = {{
+    {Qt::AlignLeft, 48},
+    {Qt::AlignLeft, 150},
+    {Qt::AlignRight, 71},
+    {Qt::AlignRight, 71},
+    {Qt::AlignRight, 88},
+    {Qt::AlignRight, 88},
+    {Qt::AlignRight, 73},
+    {Qt::AlignRight, 82},
+}};
+
+// The tab's figure of the group in both periods and its text format.
+void ReadValues(const CGruppe& g, int tab, CProGrpAnalyseRow& row) {
+  switch (tab) {
+    case 0: row.value = {g.GetEinheitenBzr1(), g.GetEinheitenBzr2()}; break;
+    case 1: row.value = {g.GetUmsatzBzr1(), g.GetUmsatzBzr2()}; break;
+    case 2:
+      row.value = {double(g.GetTerminAnzahlBzr1()), double(g.GetTerminAnzahlBzr2())};
+      row.format = "%.0f";
+      break;
+    case 3: row.value = {g.GetTerminUmsatzBzr1(), g.GetTerminUmsatzBzr2()}; break;
+    case 4:
+      row.value = {double(g.GetNachbestellBzr1()), double(g.GetNachbestellBzr2())};
+      row.format = "%.1f";
+      break;
+    case 5:
+      row.value = {double(g.GetKundenBzr1()), double(g.GetKundenBzr2())};
+      row.format = "%.0f";
+      break;
+    default: break;
+  }
+}
+
+// Sorts the rows by the period's value, descending.
+void SortByValue(std::vector<CProGrpAnalyseRow>& rows, int period) {
+  const CSortKeys keys(3 + period, 0, 0, -1, 1, 1);
+  QuickSortRecords(rows, 0, static_cast<int>(rows.size()) - 1, keys);
+}
+
+}  // namespace
+
+std::array<CStr, 6> ProGrpAnalyseValues() {
+  const CStr& currency = GlobalConstants::Get().CurrencySuffix;
+  return {CStr("Vermittelte Einheiten"), CStr("Umsatz ") + currency, CStr("Terminanzahl"),
+          CStr("Terminumsatz ") + currency, CStr("Nachbestellanteil [%]"), CStr("Kundenanzahl")};
+}
+
+// ---- computation
+
+CProGrpAnalyseDialog::Analysis CProGrpAnalyseDialog::Compute(const CDatabaseSet& set, int tab) {
+  Analysis analysis;
+  analysis.rows.resize(static_cast<std::size_t>(set.Gruppen.GetCount()));
+  for (int i = 0; i < set.Gruppen.GetCount(); ++i) {
+    const CGruppe& gruppe = set.Gruppen.At(i);
+    CProGrpAnalyseRow& row = analysis.rows[static_cast<std::size_t>(i)];
+    row.gruppenNr = gruppe.GetGruppenNr();
+    row.name = gruppe.GetName();
+    ReadValues(gruppe, tab, row);
+    analysis.total[0] += row.value[0];
+    analysis.total[1] += row.value[1];
+  }
+  SortByValue(analysis.rows, 0);
+  for (CProGrpAnalyseRow& row : analysis.rows) {
+    for (std::size_t k = 0; k < 2; ++k) row.share[k] = CalcPercent(row.value[k] * 100, analysis.total[k]);
+    row.difference = row.share[0] - row.share[1];
+    row.increase = CalcIncrease(row.share[0], row.share[1]);
+  }
+  ComputePieAngles(analysis.rows, 0, analysis.total[0]);
+  SortByValue(analysis.rows, 1);
+  ComputePieAngles(analysis.rows, 1, analysis.total[1]);
+  return analysis;
+}
+
+void CProGrpAnalyseDialog::ComputePieAngles(std::vector<CProGrpAnalyseRow>& rows, int period,
+                                            double total) {
+  const auto k = static_cast<std::size_t>(period == 0 ? 0 : 1);
+  double sum = 0;
+  double lastOwnEnd = kFullTurn;
+  bool merged = false;
+  for (CProGrpAnalyseRow& row : rows) {
+    const double share = row.share[k];
+    row.startAngle[k] = 0;
+    row.endAngle[k] = 0;
+    if (share == 0 && !merged) {
+      row.marker[k] = CProGrpAnalyseRow::kNoSlice;
+    } else if (share < kRestBelow) {
+      row.marker[k] = merged ? CProGrpAnalyseRow::kRest : CProGrpAnalyseRow::kRestFirst;
+      merged = true;
+      row.startAngle[k] = lastOwnEnd;
+    } else {
+      row.marker[k] = CProGrpAnalyseRow::kOwnSlice;
+      row.startAngle[k] = lastOwnEnd;
+      sum += row.value[k];
+      row.endAngle[k] = kFullTurn - sum * kFullTurn / total;
+      lastOwnEnd = row.endAngle[k];
+    }
+  }
+}
+
+// ---- dialog
+
+CProGrpAnalyseDialog::CProGrpAnalyseDialog(CDatabaseSet& set, QWidget* parent)
+    : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::CProGrpAnalyseDialog>()), set_(set) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  SetOkHandlerNoOp();
+  SetHelpTopic(QStringLiteral("/produktgruppenanalyse.htm"));
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(kPeriods, [this] { OnPeriods(); });
+  OnClicked(kSaveText, [this] { OnSaveText(); });
+  OnClicked(kPrint, [this] { OnPrint(); });
+}
+
+CProGrpAnalyseDialog::~CProGrpAnalyseDialog() = default;
+
+CSortListCtrl* CProGrpAnalyseDialog::List() const { return ui_->c1531; }
+
+bool CProGrpAnalyseDialog::OnInitDialog() {
+  CBasisDialog::OnInitDialog();
+  SetButtonIcon(this, kSaveText, 272);
+  SetButtonIcon(this, kPrint, 240);
+  SetButtonIcon(this, kHelpButton, 251);
+  SetButtonIcon(this, kIdCancel, 233);
+  tips_.Create(this);
+  tips_.AddControlTool(kPeriods, QStringLiteral("Beobachtungszeiträume ändern"));
+  tips_.AddControlTool(kSaveText, QStringLiteral("Produktgruppenanalyse als Textdatei speichern"));
+  tips_.AddControlTool(kPrint, QStringLiteral("Produktgruppenanalyse drucken"));
+  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Produktgruppenanalyse"));
+  tips_.AddControlTool(kIdCancel, QStringLiteral("Produktgruppenanalyse schließen"));
+
+  for (const CStr& caption : ProGrpAnalyseValues()) ui_->c1250->addTab(ToQString(caption));
+  tab_ = Platform::GetProfile().GetIntInRange(kSection, kTabValue, 0, 0, kTabCount - 1);
+  ui_->c1250->setCurrentIndex(tab_);
+  InitList();
+  Recompute();
+  connect(ui_->c1250, &QTabBar::currentChanged, this, &CProGrpAnalyseDialog::OnTabChanged);
+  return true;
+}
+
+void CProGrpAnalyseDialog::InitList() {
+  CSortListCtrl* list = List();
+  std::vector<int> fields;
+  for (std::size_t c = 0; c < kColumns.size(); ++c) {
+    list->InsertColumn(static_cast<int>(c), CStr(ProGrpAnalyseColumns[c + 1]),
+                       kColumns[c].alignment, kColumns[c].width);
+    fields.push_back(static_cast<int>(c) + 1);
+  }
+  list->SetColumnFields(fields);
+  list->GetSortKeys() = CSortKeys(3, 4, 0, -1, -1, 1);
+  list->SetTintedBkColor();
+  list->LoadLayout(kSection, kListPrefix);
+  connect(list, &CSortListCtrl::ColumnClicked, this, &CProGrpAnalyseDialog::OnColumnClicked);
+  connect(list, &CSortListCtrl::ListClicked, this, [this] { OnListClicked(); });
+}
+
+void CProGrpAnalyseDialog::OnTabChanged(int tab) {
+  tab_ = tab;
+  Recompute();
+}
+
+// The figures of the current tab, the list filled, the highlighted group
+// selected again.
+void CProGrpAnalyseDialog::Recompute() {
+  {
+    const CWaitCursor wait;
+    analysis_ = Compute(set_, tab_);
+  }
+  ui_->c1493->setText(ToQString(CStr("Beobachtungszeitraum BZR1: ") + set_.BZR1.GetText("%d.%m.%Y")));
+  ui_->c1494->setText(ToQString(CStr("Beobachtungszeitraum BZR2: ") + set_.BZR2.GetText("%d.%m.%Y")));
+  List()->FillList(analysis_.rows, static_cast<int>(analysis_.rows.size()), -1);
+  SelectHighlight();
+}
+
+void CProGrpAnalyseDialog::SetHighlight(int gruppenNr) {
+  highlight_ = gruppenNr < 0 ? -1 : gruppenNr;
+  SelectHighlight();
+  emit HighlightChanged(highlight_);
+}
+
+void CProGrpAnalyseDialog::SelectHighlight() {
+  if (highlight_ < 0) {
+    List()->SelectRows({}, -1);
+    return;
+  }
+  for (std::size_t row = 0; row < analysis_.rows.size(); ++row) {
+    if (analysis_.rows[row].gruppenNr == highlight_) {
+      const int index = static_cast<int>(row);
+      List()->SelectRows({index}, index);
+      List()->scrollTo(List()->model()->index(index, 0));
+      return;
+    }
+  }
+}
+
+// The group of the marked row becomes the highlight; without one, a beep.
+void CProGrpAnalyseDialog::OnListClicked() {
+  const int mark = List()->GetSelectionMark();
+  if (mark < 0 || static_cast<std::size_t>(mark) >= analysis_.rows.size()) {
+    QApplication::beep();
+    return;
+  }
+  highlight_ = analysis_.rows[static_cast<std::size_t>(mark)].gruppenNr;
+  emit HighlightChanged(highlight_);
+}
+
+void CProGrpAnalyseDialog::OnColumnClicked(int column) {
+  List()->SortByColumn(column, analysis_.rows, static_cast<int>(analysis_.rows.size()));
+}
+
+void CProGrpAnalyseDialog::OnPeriods() {
+  CBeobachtungszeitraumDialog dialog(set_, this);
+  if (dialog.DoModal() == kIdOk) Recompute();
+}
+
+CStr CProGrpAnalyseDialog::Title() const {
+  return CStr("Produktgruppenanalyse für ") + ProGrpAnalyseValues()[static_cast<std::size_t>(tab_)];
+}
+
+std::string CProGrpAnalyseDialog::TextBytes() const {
+  std::string bytes;
+  const auto line = [&bytes](const CStr& text) { text_file_save::AppendLine(bytes, text + CStr("\n")); };
+  line(Title());
+  line(set_.GetPeriodText());
+  line(analysis_text::HeaderLine(ProGrpAnalyseColumns));
+  int number = 0;
+  for (const CProGrpAnalyseRow& row : analysis_.rows) {
+    line(analysis_text::RowLine(++number, row, CProGrpAnalyseRow::kFieldCount));
+  }
+  line(CStr());
+  return bytes;
+}
+
+void CProGrpAnalyseDialog::OnSaveText() {
+  text_file_save::Save(
+      this, CStr(kSaveTitle),
+      CStr("Die Produktgruppenanalyse konnte nicht ordnungsgemäß gespeichert werden!"),
+      [this] { return TextBytes(); });
+}
+
+bool CProGrpAnalyseDialog::PrintTable(CPrintDC& dc) const {
+  CPrintTable table(CProGrpAnalyseRow::kFieldCount, CStr("Produktgruppenanalyse - Datenliste"));
+  for (int field = 1; field <= CProGrpAnalyseRow::kFieldCount; ++field) {
+    table.SetColumn(field - 1, CStr(ProGrpAnalyseColumns[field]),
+                    field <= 2 ? kAlignLeft : kAlignRight);
+  }
+  for (const CProGrpAnalyseRow& row : analysis_.rows) {
+    for (int field = 1; field <= CProGrpAnalyseRow::kFieldCount; ++field) {
+      table.AddCell(field - 1, row.GetFieldText(field));
+    }
+  }
+  return dc.PrintTable(table);
+}
+
+void CProGrpAnalyseDialog::OnPrint() {
+  const CStr title = Title();
+  CReportPrintout report{title, title + CStr(" im ") + set_.GetPeriodText(),
+                         [this](CPrintDC& dc) { return PrintTable(dc); }};
+  PrintReport(report, PaperNeed::Portrait, false, false, this);
+}
+
+void CProGrpAnalyseDialog::OnCancel() {
+  Platform::GetProfile().WriteInt(kSection, kTabValue, tab_);
+  List()->SaveLayout(kSection, kListPrefix);
+  CBasisDialog::OnCancel();
+}

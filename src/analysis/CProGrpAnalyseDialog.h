@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CProGrpAnalyseRow.h"
+#include "records/CStr.h"
+#include "ui/CBasisDialog.h"
+#include "ui/CTipCtrl.h"
+
+class CDatabaseSet;
+class CPrintDC;
+class CSortListCtrl;
+
+namespace Ui {
+class CProGrpAnalyseDialog;
+}
+
+// The captions of the analysis' six figures, in tab order: units, turnover,
+// appointments, appointment turnover, reorder share, customers.
+std::array<CStr, 6> ProGrpAnalyseValues();
+
+// How the product groups share one figure in the two observation periods:
+// a list of every group's values, shares, share difference and increase on
+// six tabs, one per figure. A list click highlights its group; the
+// highlight stays over tab and period changes. The list can be saved as a
+// text file and printed.
+class CProGrpAnalyseDialog : public CBasisDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 206;
+  static constexpr int kTabs = 1250;
+  static constexpr int kChartBzr1 = 1529;
+  static constexpr int kChartBzr2 = 1530;
+  static constexpr int kList = 1531;
+  static constexpr int kPeriod1 = 1493;
+  static constexpr int kPeriod2 = 1494;
+  static constexpr int kPeriods = 1338;
+  static constexpr int kSaveText = 1475;
+  static constexpr int kPrint = 1476;
+  static constexpr int kTabCount = 6;
+
+  // The rows of one computation with the totals of both periods.
+  struct Analysis {
+    std::vector<CProGrpAnalyseRow> rows;
+    std::array<double, 2> total{};
+  };
+
+  // The analysis of the figure of the tab over every group of the set: the
+  // values and totals, the shares, differences and increases, the slices of
+  // both periods; the rows end sorted by the BZR2 value, descending. A tab
+  // outside 0..5 leaves every value 0.
+  static Analysis Compute(const CDatabaseSet& set, int tab);
+  // The slices of the period over the rows in their order (descending by
+  // the period's value): own slices clockwise from the top for shares of 2
+  // per cent and more, the smaller groups merged into "Rest" down to the top;
+  // groups with a share of 0 before any merged one get no slice.
+  static void ComputePieAngles(std::vector<CProGrpAnalyseRow>& rows, int period, double total);
+
+  CProGrpAnalyseDialog(CDatabaseSet& set, QWidget* parent = nullptr);
+  ~CProGrpAnalyseDialog() override;
+
+  int GetTab() const { return tab_; }
+  const std::vector<CProGrpAnalyseRow>& GetRows() const { return analysis_.rows; }
+  // The highlighted group; -1 for none.
+  int GetHighlight() const { return highlight_; }
+  // Highlights the group (-1: none) and selects its row.
+  void SetHighlight(int gruppenNr);
+  // The text file of the shown list.
+  std::string TextBytes() const;
+
+ signals:
+  // The highlighted group changed (-1: none).
+  void HighlightChanged(int gruppenNr);
+
+ protected:
+  bool OnInitDialog() override;
+  void OnCancel() override;
+
+ private:
+  void InitList();
+  void OnTabChanged(int tab);
+  void Recompute();
+  void SelectHighlight();
+  void OnListClicked();
+  void OnColumnClicked(int column);
+  void OnPeriods();
+  void OnSaveText();
+  void OnPrint();
+  bool PrintTable(CPrintDC& dc) const;
+  CStr Title() const;
+  CSortListCtrl* List() const;
+
+  std::unique_ptr<Ui::CProGrpAnalyseDialog> ui_;
+  CDatabaseSet& set_;
+  Analysis analysis_;
+  int tab_ = 0;
+  int highlight_ = -1;
+  CTipCtrl tips_;
+};

@@ -1,0 +1,206 @@
+#include "analysis/CDatenbankStatistik.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DerivedTestRecords.h"
+#include "analysis/DatenbankStatistikLists.h"
+#include "database/CDatabaseSet.h"
+#include "platform/TestPlatform.h"
+
+using namespace derived_test;
+
+namespace {
+
+// Today is 15.01.2026 (the test clock); BZR1 is January 2026 alone.
+class DatenbankStatistikTest : public ::testing::Test {
+ protected:
+  DatenbankStatistikTest() {
+    set.BZR1 = CDateWindow(CDatum(2026, 1, 1), CDatum(2026, 1, 31, 23, 59, 59));
+    set.BZR2 = CDateWindow(CDatum(2025, 1, 1), CDatum(2025, 1, 31, 23, 59, 59));
+  }
+
+  void Derive() {
+    set.RelinkRecords();
+    set.ComputeStatistics();
+  }
+
+  static CKunde KundeMit(int nr, int status, int anrede) {
+    CKunde k = Kunde(nr, "Vorname", "Nachname");
+    k.SetStatus(status);
+    k.SetAnrede(static_cast<std::int8_t>(anrede));
+    return k;
+  }
+  static CKinder Kind(int eltern, int eigeneNr, const CDatum& geburt) {
+    CKinder k;
+    k.SetKundenNr(eltern);
+    k.SetKindKundenNr(eigeneNr);
+    k.SetKindVorname(CStr("Kind"));
+    k.SetGeburtsdatum(geburt);
+    return k;
+  }
+  static CProdukt ProduktMit(const char* nr, short gruppe, int status) {
+    CProdukt p = Produkt(nr, "Creme", gruppe, 10);
+    p.SetStatus(status);
+    return p;
+  }
+
+  void Fill() {
+    // Customer 10001 is also a child of 10000: the child takes its birth date.
+    CKunde karl = KundeMit(10001, 2, 1);
+    karl.SetGeburtsdatum(CDatum(2008, 1, 15));
+    for (const CKunde& k : {KundeMit(10000, 2, 0), karl, KundeMit(10002, 128, 2),
+                            KundeMit(10003, 3, 0)}) {
+      set.Kunden.Insert(k);
+    }
+    CGruppe passiv = Gruppe(2, "Passiv");
+    passiv.SetStatus(2);
+    set.Gruppen.Insert(Gruppe(1, "Aktiv"));
+    set.Gruppen.Insert(passiv);
+    set.Produkte.Insert(ProduktMit("K1", 1, 1));
+    set.Produkte.Insert(ProduktMit("K2", 2, 2));
+    const CDatum party(2024, 3, 1, 19, 0, 0);
+    for (const CUmsatz& s : {Umsatz(10000, "K1", CDatum(2020, 6, 1), 2, 10),
+                             Umsatz(10001, "K2", CDatum(2026, 1, 10), 1, 5),
+                             Umsatz(10000, "K1", CDatum(2023, 5, 5), -1, 10),
+                             Umsatz(10002, "K1", CDatum(2024, 3, 1), 3, 10, party)}) {
+      set.Umsaetze.Insert(s);
+    }
+    set.Termine.Insert(Termin(10002, party, CTermin::kDone, {1, 2}));
+    set.Termine.Insert(Termin(10000, CDatum(2026, 2, 1, 10, 0, 0), CTermin::kFixed, {1}));
+    set.Termine.Insert(Termin(10001, CDatum(2025, 7, 1, 10, 0, 0), CTermin::kExpired));
+    for (const CKinder& k : {Kind(10000, 0, CDatum(2016, 1, 15)), Kind(10000, 10001, CDatum()),
+                             Kind(10000, 0, CDatum()), Kind(10000, 0, CDatum(2016, 1, 16))}) {
+      set.Kinder.Insert(k);
+    }
+    for (const CDatum& abreise : {CDatum(2025, 3, 20), CDatum(2025, 3, 19), CDatum(2025, 12, 21),
+                                  CDatum(2025, 9, 23), CDatum(2025, 6, 21), CDatum(2025, 6, 20),
+                                  CDatum()}) {
+      set.Urlaube.Insert(Urlaub(10000, abreise, abreise));
+    }
+    for (int m = 0; m < 12; ++m) set.ZielPlaene.Insert(PlanMonat("Plan A", CDatum(2025, 1, 1), 12, m));
+    for (int m = 0; m < 3; ++m) set.ZielPlaene.Insert(PlanMonat("Plan B", CDatum(2026, 1, 1), 3, m));
+    set.ZielPlaene.Insert(PlanMonat("Plan C", CDatum(2027, 1, 1), 1, 0));
+    Derive();
+  }
+
+  // The texts of every row of a list, cells joined by "|".
+  std::vector<std::string> Rows(int listId, const CDatenbankStatistik& s) const {
+    std::vector<std::string> rows;
+    for (const CStatistikZeile& row : datenbank_statistik::Rows(listId, s, set.DatFilter)) {
+      std::string text;
+      for (const CStr& cell : row.GetTexts()) text += (text.empty() ? "" : "|") + cell.ToUtf8();
+      rows.push_back(text);
+    }
+    return rows;
+  }
+
+  TestPlatform platform;
+  CDatabaseSet set;
+};
+
+// Every record's texts, so that a derived figure changed anywhere shows.
+template <typename Slot>
+std::vector<std::string> Texts(const Slot& slot, int lastField) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < slot.GetCount(); ++i) {
+    for (int field = 1; field <= lastField; ++field) {
+      texts.push_back(slot.At(i).GetFieldText(field).ToUtf8());
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+// The counts of the edge cases: statuses that are no flag in the total
+// only, salutations, ages 9, 10 and 18, season borders, negative units in
+// the sales list only, a sale in the current year in five age rows, plans
+// by name and month.
+TEST_F(DatenbankStatistikTest, CountsEveryDatabaseByStatusAndCategory) {
+  Fill();
+  const CDatenbankStatistik s = CountDatenbankStatistik(set);
+
+  const std::vector<std::string> kunden = Rows(1300, s);
+  ASSERT_EQ(kunden.size(), 15u);
+  EXPECT_EQ(kunden[0], "Geschäftspartner|0|0|0|0|0,00|0|0,00");
+  EXPECT_EQ(kunden[1], "Stammkunde|2|1|1|0|25,00|0|0,00");
+  EXPECT_EQ(kunden[7], "Potential|1|0|0|1|30,00|1|30,00");
+  EXPECT_EQ(kunden[14], "Gesamt|4|2|1|1|55,00|1|30,00");
+
+  EXPECT_EQ(Rows(1301, s), (std::vector<std::string>{"Aktives Produkt|1|5,00|50,00",
+                                                     "Inaktives Produkt|1|1,00|5,00",
+                                                     "Gesamt|2|6,00|55,00"}));
+  const std::vector<std::string> gruppen = Rows(1303, s);
+  ASSERT_EQ(gruppen.size(), 3u);
+  EXPECT_EQ(gruppen[2], "Gesamt|2|6,00|55,00");
+  EXPECT_EQ(s.gruppen[0].umsatz, 50.0);
+  EXPECT_EQ(s.gruppen[1].einheiten, 1.0);
+
+  EXPECT_EQ(Rows(1302, s), (std::vector<std::string>{
+                               "Daten ab dem 01.01.2026|1|1,00|5,00",
+                               "Daten ab dem 01.01.2025|1|1,00|5,00",
+                               "Daten ab dem 01.01.2024|2|4,00|35,00",
+                               "Daten ab dem 01.01.2023|3|3,00|25,00",
+                               "Daten vor dem 01.01.2023|1|2,00|20,00",
+                               "Alle Daten|4|5,00|45,00"}));
+  EXPECT_EQ(Rows(1304, s), (std::vector<std::string>{"Kinder ohne Kundennummer|3|1|1|1|0",
+                                                     "Kinder mit Kundennummer|1|0|0|0|1",
+                                                     "Alle Kinder|4|1|1|1|1"}));
+  const std::vector<std::string> termine = Rows(1305, s);
+  ASSERT_EQ(termine.size(), 5u);
+  EXPECT_EQ(termine[0].substr(termine[0].find('|')), "|1|30,00|2|1");
+  EXPECT_EQ(termine[1].substr(termine[1].find('|')), "|1|0,00|1|0");
+  EXPECT_EQ(termine[2].substr(termine[2].find('|')), "|0|0,00|0|0");
+  EXPECT_EQ(termine[3].substr(termine[3].find('|')), "|1|0,00|0|0");
+  EXPECT_EQ(termine[4], "Gesamt|3|30,00|3|1");
+  EXPECT_EQ(Rows(1307, s), std::vector<std::string>{"Alle Daten|7|2|1|1|2"});
+  const std::vector<std::string> plaene = Rows(1306, s);
+  ASSERT_EQ(plaene.size(), 4u);
+  EXPECT_EQ(plaene[0].substr(plaene[0].find('|')), "|1|1");   // future
+  EXPECT_EQ(plaene[1].substr(plaene[1].find('|')), "|1|3");   // current
+  EXPECT_EQ(plaene[2].substr(plaene[2].find('|')), "|1|12");  // expired
+  EXPECT_EQ(plaene[3], "Gesamt|3|16");
+}
+
+// The count runs over all time, yet afterwards BZR1 and every derived
+// figure are those of the user's single month again.
+TEST_F(DatenbankStatistikTest, LeavesThePeriodAndTheDerivedFiguresAsTheyWere) {
+  Fill();
+  const CDateWindow bzr1 = set.BZR1;
+  const auto kunden = Texts(set.Kunden, 59);
+  const auto produkte = Texts(set.Produkte, 33);
+  const auto gruppen = Texts(set.Gruppen, 27);
+  const auto termine = Texts(set.Termine, 14);
+  ASSERT_EQ(set.Kunden.At(set.Kunden.FindByNumber(10002)).GetUmsatzBzr1(), 0.0);
+
+  const CDatenbankStatistik s = CountDatenbankStatistik(set);
+  EXPECT_EQ(s.kunden[7].umsatz, 30.0);
+
+  EXPECT_EQ(set.BZR1.From, bzr1.From);
+  EXPECT_EQ(set.BZR1.To, bzr1.To);
+  EXPECT_EQ(Texts(set.Kunden, 59), kunden);
+  EXPECT_EQ(Texts(set.Produkte, 33), produkte);
+  EXPECT_EQ(Texts(set.Gruppen, 27), gruppen);
+  EXPECT_EQ(Texts(set.Termine, 14), termine);
+}
+
+// Empty databases: every row there, every counter 0.
+TEST_F(DatenbankStatistikTest, EmptyDatabasesGiveZeroRows) {
+  const CDatenbankStatistik s = CountDatenbankStatistik(set);
+  const struct {
+    int id;
+    std::size_t rows;
+    const char* last;
+  } cases[] = {{1300, 15, "Gesamt|0|0|0|0|0,00|0|0,00"}, {1301, 3, "Gesamt|0|0,00|0,00"},
+               {1302, 6, "Alle Daten|0|0,00|0,00"},    {1303, 3, "Gesamt|0|0,00|0,00"},
+               {1304, 3, "Alle Kinder|0|0|0|0|0"},     {1305, 5, "Gesamt|0|0,00|0|0"},
+               {1306, 4, "Gesamt|0|0"},                {1307, 1, "Alle Daten|0|0|0|0|0"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> rows = Rows(c.id, s);
+    ASSERT_EQ(rows.size(), c.rows) << c.id;
+    EXPECT_EQ(rows.back(), c.last) << c.id;
+  }
+}

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DerivedTestRecords.h"
+#include "DocumentFixture.h"
+#include "ModalDriver.h"
+#include "PdfReadBack.h"
+#include "analysis/CProGrpAnalyseDialog.h"
+#include "analysis/RegisterAnalysis.h"
+#include "app/CBeobachtungszeitraumDialog.h"
+#include "lists/CommandTable.h"
+#include "ui/AppPrinter.h"
+#include "ui/CSortListCtrl.h"
+
+using namespace derived_test;
+
+namespace {
+
+using Dialog = CProGrpAnalyseDialog;
+
+// Three groups with sales in BZR1 (January 2026) and BZR2 (December 2025):
+// "Creme" 60.00 and 10.00, "Seife" 30.00 and 50.00, "Duft" 10.00 and 40.00.
+class ProGrpAnalyseDialogTest : public DocumentFixture {
+ protected:
+  void SetUp() override {
+    CDatabaseSet& db = Doc().Databases;
+    db.BzrMode = 1;
+    db.BZR1 = CDateWindow(CDatum(2026, 1, 1), CDatum(2026, 1, 31, 23, 59, 59));
+    db.BZR2 = CDateWindow(CDatum(2025, 12, 1), CDatum(2025, 12, 31, 23, 59, 59));
+    db.Kunden.Insert(Kunde(10000, "Anna", "Berger"));
+    db.Gruppen.Insert(Gruppe(1, "Creme"));
+    db.Gruppen.Insert(Gruppe(2, "Seife"));
+    db.Gruppen.Insert(Gruppe(3, "Duft"));
+    db.Produkte.Insert(Produkt("C", "Creme", 1, 10));
+    db.Produkte.Insert(Produkt("S", "Seife", 2, 10));
+    db.Produkte.Insert(Produkt("D", "Duft", 3, 10));
+    const CDatum jan(2026, 1, 10);
+    const CDatum dec(2025, 12, 10);
+    for (const CUmsatz& s : {Umsatz(10000, "C", jan, 6, 10), Umsatz(10000, "C", dec, 1, 10),
+                             Umsatz(10000, "S", jan, 3, 10), Umsatz(10000, "S", dec, 5, 10),
+                             Umsatz(10000, "D", jan, 1, 10), Umsatz(10000, "D", dec, 4, 10)}) {
+      db.Umsaetze.Insert(s);
+    }
+    db.RelinkRecords();
+    db.ComputeStatistics();
+    profile.WriteInt("ProGrpPieDlg", "AktProGrpPie", 1);  // turnover
+  }
+
+  static CSortListCtrl* List(Dialog* d) { return d->Control<CSortListCtrl>(Dialog::kList); }
+  static QTabBar* Tabs(Dialog* d) { return d->Control<QTabBar>(Dialog::kTabs); }
+  // The group numbers in list order.
+  static std::vector<std::string> Numbers(Dialog* d) {
+    std::vector<std::string> numbers;
+    for (int row = 0; row < List(d)->GetItemCount(); ++row) {
+      numbers.push_back(List(d)->GetItemText(row, 0).ToUtf8());
+    }
+    return numbers;
+  }
+  // The group of the selected row; "" for none.
+  static std::string Selected(Dialog* d) {
+    const std::vector<int> rows = List(d)->GetSelectedRows();
+    return rows.size() == 1 ? List(d)->GetItemText(rows[0], 0).ToUtf8() : "";
+  }
+  static void ClickRow(Dialog* d, int row) {
+    List(d)->SelectRows({row}, row);
+    emit List(d)->ListClicked(Qt::LeftButton, false);
+  }
+};
+
+}  // namespace
+
+// The stored tab opens; the list in descending order of BZR1; a list click
+// highlights its group, which a tab change keeps selected; a header click
+// re-sorts without losing it.
+TEST_F(ProGrpAnalyseDialogTest, ListClicksHighlightAcrossTabsAndSorting) {
+  Dialog dialog(Doc().Databases);
+  RunWith(dialog, [](Dialog* d) {
+    EXPECT_EQ(Tabs(d)->count(), 6);
+    EXPECT_EQ(Tabs(d)->tabText(1), QStringLiteral("Umsatz [€]"));
+    EXPECT_EQ(d->GetTab(), 1);
+    EXPECT_EQ(Numbers(d), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(List(d)->GetItemText(0, 2).ToUtf8(), "60,00");
+    EXPECT_EQ(d->Control<QLabel>(Dialog::kPeriod1)->text(),
+              QStringLiteral("Beobachtungszeitraum BZR1: 01.01.2026 bis 31.01.2026"));
+    EXPECT_EQ(Selected(d), "");
+
+    ClickRow(d, 1);
+    EXPECT_EQ(d->GetHighlight(), 2);
+    Tabs(d)->setCurrentIndex(0);  // units: 6, 3, 1
+    EXPECT_EQ(d->GetTab(), 0);
+    EXPECT_EQ(List(d)->GetItemText(0, 2).ToUtf8(), "6,00");
+    EXPECT_EQ(Selected(d), "2");
+
+    emit List(d)->horizontalHeader()->sectionClicked(3);  // "Wert BZR2", ascending
+    EXPECT_EQ(Numbers(d), (std::vector<std::string>{"1", "3", "2"}));
+    EXPECT_EQ(Selected(d), "2");
+    EXPECT_EQ(d->GetHighlight(), 2);
+    emit List(d)->horizontalHeader()->sectionClicked(3);  // descending
+    EXPECT_EQ(Numbers(d), (std::vector<std::string>{"2", "3", "1"}));
+
+    d->SetHighlight(-1);
+    EXPECT_EQ(Selected(d), "");
+    d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+  });
+  EXPECT_EQ(profile.GetInt("ProGrpPieDlg", "AktProGrpPie", -1), 0);
+  const std::vector<std::string> writes = Writes();
+  EXPECT_NE(std::find(writes.begin(), writes.end(), "ProGrpPieDlg/AntList[6]_SortKey[0]"),
+            writes.end());
+}
+
+// A tab number out of range in the profile opens the first tab.
+TEST_F(ProGrpAnalyseDialogTest, AStoredTabOutOfRangeOpensTheFirst) {
+  profile.WriteInt("ProGrpPieDlg", "AktProGrpPie", 6);
+  Dialog dialog(Doc().Databases);
+  RunWith(dialog, [](Dialog* d) { EXPECT_EQ(d->GetTab(), 0); });
+}
+
+// New periods from the period button: the figures are computed again and the
+// highlighted group is selected again.
+TEST_F(ProGrpAnalyseDialogTest, ThePeriodButtonRecomputesAndKeepsTheHighlight) {
+  Dialog dialog(Doc().Databases);
+  RunWith(dialog, [](Dialog* d) {
+    ClickRow(d, 2);
+    ASSERT_EQ(d->GetHighlight(), 3);
+    QTimer::singleShot(0, [] {
+      auto* periods = qobject_cast<CBeobachtungszeitraumDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(periods, nullptr);
+      periods->Control<QAbstractButton>(3002)->click();  // the month before as comparison
+      periods->Control<QAbstractButton>(CBasisDialog::kIdOk)->click();
+    });
+    d->Control<QPushButton>(Dialog::kPeriods)->click();
+    EXPECT_TRUE(d->Control<QLabel>(Dialog::kPeriod2)->text().startsWith(
+        QStringLiteral("Beobachtungszeitraum BZR2: ")));
+    EXPECT_EQ(Selected(d), "3");
+  });
+  EXPECT_EQ(Doc().Databases.BzrMode, 2);
+}
+
+// The text file of two groups has six lines: title, periods, column titles,
+// the two rows and an empty line.
+TEST_F(ProGrpAnalyseDialogTest, TheTextFileOfTwoGroupsHasSixLines) {
+  CDatabaseSet& db = Doc().Databases;
+  db.Gruppen.RemoveAt(db.Gruppen.FindByNumber(3), 1);
+  Dialog dialog(db);
+  RunWith(dialog, [](Dialog* d) {
+    const std::string expected =
+        "Produktgruppenanalyse f\xFCr Umsatz [\x80]\r\n"
+        "Beobachtungszeitraum BZR1:  01.01.2026 bis 31.01.2026  /  Vergleichszeitraum BZR2:  "
+        "01.12.2025 bis 31.12.2025\r\n"
+        "Zeile\tGrp.Nr.\tProduktguppenbezeichnung\tWert BZR1\tWert BZR2\tAnteil BZR1 [%]\t"
+        "Anteil BZR2 [%]\tDifferenz [%]\tSteigerung [%]\r\n"
+        "1\t1\tCreme\t60,00\t10,00\t66,67\t16,67\t+50,00\t+299,9\r\n"
+        "2\t2\tSeife\t30,00\t50,00\t33,33\t83,33\t-50,00\t-60,0\r\n"
+        "\r\n";
+    EXPECT_EQ(d->TextBytes(), expected);
+  });
+}
+
+// The command runs the dialog and shows the current list again; registered,
+// it is available.
+TEST_F(ProGrpAnalyseDialogTest, TheCommandOpensTheAnalysis) {
+  RegisterAnalysis(Doc().Entries);
+  EXPECT_TRUE(Doc().Entries.Provides(CommandId::kProGrpAnalyse));
+  Doc().ShowList(kGruppe, 0, false);
+  EXPECT_EQ(Doc().Lists[kGruppe].RowCount, 3);
+  int shown = 0;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    shown = List(d)->GetItemCount();
+    Doc().Databases.Gruppen.Insert(Gruppe(4, "Neu"));
+    d->reject();
+  });
+  Doc().OnProGrpAnalyse();
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(Doc().Lists[kGruppe].RowCount, 4);
+}
+
+// The printout: the data list under the analysis' title and periods.
+TEST_F(ProGrpAnalyseDialogTest, PrintsTheDataList) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("gruppen.pdf"));
+  QPrinter& printer = GetAppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  bool offered = true;
+  SetPrintDialogRunner([&](QPrinter&, bool allowSelection, bool& selection) {
+    offered = allowSelection;
+    selection = false;
+    return true;
+  });
+  Dialog dialog(Doc().Databases);
+  RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
+  SetPrintDialogRunner({});
+  ReleaseAppPrinter();
+  EXPECT_FALSE(offered);
+  const QString text = PdfText(path);
+  for (const char* expected : {"Produktgruppenanalyse für Umsatz [€] im Beobachtungszeitraum BZR1:",
+                               "Produktgruppenanalyse - Datenliste", "Steigerung [%]", "Creme",
+                               "+500,0"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  }
+}

@@ -15,3 +15,11 @@ int PlanRunLength(const CZielPlanArray& plans, int first) {
   }
   return length;
 }
+
+int PlanRunEnd(const CZielPlanArray& plans, int first) {
+  if (!plans.IsIndex(first)) return first;
+  const CStr& name = plans.At(first).GetName();
+  int end = first + 1;
+  while (plans.IsIndex(end) && plans.At(end).GetName().CompareEmptyLast(name) == 0) ++end;
+  return end;
+}

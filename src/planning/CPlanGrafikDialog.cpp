@@ -37,6 +37,7 @@ CPlanGrafikDialog::CPlanGrafikDialog(const CDatabaseSet& set, const CStr& planNa
   ui_->setupUi(this);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/planungsgrafik.htm"));
+  SetOkHandlerNoOp();
   CWaitCursor wait;
   BuildSeries(set);
 }

@@ -72,8 +72,6 @@ class CPlanGrafikDialog : public CBasisDialog {
 
  protected:
   bool OnInitDialog() override;
-  // Enter closes nothing.
-  void OnOK() override {}
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

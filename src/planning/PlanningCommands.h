@@ -9,4 +9,8 @@ namespace planning_commands {
 // list, on the first tab; nothing without such a row.
 void OnPlanungsgrafik(CPelkDoc& doc);
 
+// Target tracking of the current plans; nothing while no plan is current
+// (also at start-up with "AutoZiel" set).
+void OnZielverfolgung(CPelkDoc& doc);
+
 }  // namespace planning_commands

@@ -5,4 +5,5 @@
 
 void RegisterPlanning(CommandEntries& entries) {
   entries.OnPlanungsgrafik = &planning_commands::OnPlanungsgrafik;
+  entries.OnZielverfolgung = &planning_commands::OnZielverfolgung;
 }

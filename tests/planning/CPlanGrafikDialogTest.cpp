@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
@@ -95,6 +96,11 @@ TEST_F(PlanGrafikTest, OpensOnTheTwelveMonthsEndingToday) {
     d->OnMouseWheel(120);
     EXPECT_EQ(d->GetFirstMonth(), 0);
     EXPECT_EQ(d->GetChart()->GetFirstMonth(), 0);
+
+    // Enter closes nothing, whichever button has the focus.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(d->Control<QPushButton>(CPlanGrafikDialog::kIdCancel), &enter);
+    EXPECT_TRUE(d->isVisible());
   });
 }
 

@@ -102,7 +102,9 @@ void CZielVerfolgungDialog::CreateValueGrid() {
   AddHeadings(grid);
   const char* labels[] = {"Umsatz:", "Termine:", "Neu-\nkunden:", "Geschäfts-\npartner:"};
   for (int kind = 0; kind < 4; ++kind) {
-    grid->addWidget(Heading(labels[kind], ui_->valueGrid), 3 + kind, 0);
+    QLabel* label = Heading(labels[kind], ui_->valueGrid);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(label, 3 + kind, 0);
     for (int column = 0; column < kValueColumns; ++column) {
       auto* edit = new QLineEdit(ui_->valueGrid);
       edit->setObjectName(ControlName(kValueIds[kind][static_cast<std::size_t>(column)]));

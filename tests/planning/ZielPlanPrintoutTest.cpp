@@ -15,6 +15,9 @@
 #include "planning/CZielPlanDruckDialog.h"
 #include "platform/TestPlatform.h"
 #include "ui/AppPrinter.h"
+#include "ui/CPrintDC.h"
+#include "ui/CRecordingSurface.h"
+#include "ui/PrintHelpers.h"
 
 using plan_test::PlanMonths;
 
@@ -143,4 +146,38 @@ TEST_F(ZielPlanPrintoutTest, ALongPlanPrintsItsChosenTablesOverSeveralPages) {
         << page.toStdString();
   }
   EXPECT_EQ(platform.profile.GetInt("ZielDlg", "ZplPrtMode", -1), 0x03);
+}
+
+// The month table aligns the month, the events and the remarks left and
+// the nine figures right; the data block lists the ten plan fields.
+TEST(ZielPlanPrintoutBlocks, AlignTheMonthTableAsTheMonthList) {
+  TestPlatform platform;
+  CRecordingSurface surface({29700, 21000}, {400, 400}, {28900, 20200});
+  {
+    CPrintDC dc(GetAppPrinter(), surface);
+    PrintRect page;
+    ASSERT_TRUE(CheckPrintableArea(surface, page));
+    dc.UsePage(page, true);
+    ASSERT_TRUE(dc.BeginReport("Zielplan Fünfjahresplan", "Zielplan Fünfjahresplan"));
+    ASSERT_TRUE(zielplan_printout::WritePlan(dc, FiveYears(), 0x0A));
+  }
+  struct Case {
+    const char* text;
+    int align;
+  };
+  const Case cases[] = {
+      {"Monat", kAlignLeft},       {"Abgel. [%]", kAlignRight},  {"Planwert", kAlignRight},
+      {"Err. Sum. [%]", kAlignRight}, {"Geplante Events", kAlignLeft}, {"Bemerkungen", kAlignLeft},
+      {"01/2025", kAlignLeft},     {"Messe 3", kAlignLeft},      {"Geschäftspartnerziel:", kAlignLeft},
+      {"4", kAlignRight},  // the appointments planned in January 2025
+  };
+  for (const Case& c : cases) {
+    const CRecordingSurface::Step* step = surface.FindText(c.text);
+    ASSERT_NE(step, nullptr) << c.text;
+    EXPECT_EQ(step->state.align, c.align) << c.text;
+  }
+  EXPECT_NE(surface.FindText("Terminplanung"), nullptr);
+  EXPECT_NE(surface.FindText("Geschäftspartnerplanung"), nullptr);
+  EXPECT_EQ(surface.FindText("Umsatzplanung [€]"), nullptr);
+  EXPECT_NE(surface.FindText("Bemerkungen zum Zielplan:"), nullptr);
 }

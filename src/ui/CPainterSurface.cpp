@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/QtText.h"
@@ -198,12 +199,21 @@ QRectF CPainterSurface::OutlineRect(int left, int top, int right, int bottom) co
   return rect;
 }
 
+// Dots as long as the gaps between them: one pixel on screen, half a
+// millimetre on paper, whatever the pen's width.
+QVector<qreal> CPainterSurface::DotPattern(int width) const {
+  const double dot = IsPrinting() ? 50.0 : 1.0;
+  const double step = std::max(dot / std::max(width, 1), 1.0);
+  return {step, step};
+}
+
 void CPainterSurface::UsePenAndBrush() {
   const PrintPen& pen = GetState().pen;
   if (pen.visible) {
     QPen qpen(ToQColor(pen.color), pen.width);
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
+    if (pen.dotted) qpen.setDashPattern(DotPattern(pen.width));
     painter_->setPen(qpen);
   } else {
     painter_->setPen(Qt::NoPen);

@@ -65,6 +65,7 @@ class CPainterSurface : public CPrintSurface {
   QRectF OutlineRect(int left, int top, int right, int bottom) const;
   void UseUnits();
   void UsePenAndBrush();
+  QVector<qreal> DotPattern(int width) const;
   // The printable area in millimetres within the whole sheet.
   QRectF PrintableMillimetres() const;
 

@@ -16,7 +16,7 @@ namespace {
 // The program's icons by id, as freedesktop theme names; the same icon
 // stands for the same action everywhere, also in the menus and toolbars.
 // The new-card icons 260 to 263 also picture a new card.
-constexpr std::array<std::pair<int, const char*>, 25> kButtonIcons{{
+constexpr std::array<std::pair<int, const char*>, 26> kButtonIcons{{
     {233, "window-close"},         // close the dialog
     {234, "go-next"},              // column backwards
     {235, "view-hidden"},          // hide columns
@@ -33,6 +33,7 @@ constexpr std::array<std::pair<int, const char*>, 25> kButtonIcons{{
     {262, "document-new"},         // new product
     {263, "list-add"},             // new sale
     {264, "go-next"},              // next card
+    {267, "office-chart-bar"},     // planning charts
     {268, "go-previous"},          // previous card
     {271, "document-save"},        // save the card
     {272, "document-save-as"},     // save as text file

@@ -53,12 +53,13 @@ struct CPrintFont {
   friend bool operator==(const CPrintFont&, const CPrintFont&) = default;
 };
 
-// A solid pen; width 0 is the thinnest line the device draws. An invisible
-// pen draws nothing.
+// A solid pen, or a dotted one; width 0 is the thinnest line the device
+// draws. An invisible pen draws nothing.
 struct PrintPen {
   int width = 0;
   PrintColor color;
   bool visible = true;
+  bool dotted = false;
   friend bool operator==(const PrintPen&, const PrintPen&) = default;
 };
 

@@ -211,3 +211,26 @@ TEST(CPainterSurface, DrawsACellOnAScreenPainter) {
   EXPECT_EQ(image.pixelColor(110, 30), QColor(Qt::white));    // outside
   EXPECT_EQ(image.pixelColor(30, 50), QColor(Qt::white));
 }
+
+// A dotted pen leaves every other pixel of a screen line blank; a solid pen
+// of the same width none.
+TEST(CPainterSurface, DrawsDottedLinesWithGaps) {
+  for (const bool dotted : {false, true}) {
+    QImage image(40, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      CPainterSurface surface(painter);
+      surface.SelectPen(PrintPen{1, kBlack, true, dotted});
+      surface.Line(0, 5, 40, 5);
+    }
+    int black = 0;
+    for (int x = 0; x < 40; ++x) black += image.pixelColor(x, 5) == QColor(Qt::black) ? 1 : 0;
+    if (dotted) {
+      EXPECT_EQ(black, 20);
+      EXPECT_NE(image.pixelColor(4, 5), image.pixelColor(5, 5));
+    } else {
+      EXPECT_EQ(black, 40);
+    }
+  }
+}

@@ -1,0 +1,101 @@
+#include "CPlanChartLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+CPlanChartLayout CPlanChartLayout::ForScreen(int width, int height, int m, int h) {
+  CPlanChartLayout layout(m, h, -1);
+  const int half = width / 2;
+  layout.col_ = (half - 18 * m) / kColumns;
+  for (int c = 0; c < 2; ++c) {
+    PrintRect& frame = layout.charts_[static_cast<std::size_t>(c)].frame;
+    frame.left = 16 * m + c * half;
+    frame.top = 2 * m;
+    frame.right = frame.left + kColumns * layout.col_;
+    frame.bottom = height - 14 * m;
+  }
+  return layout;
+}
+
+CPlanChartLayout CPlanChartLayout::ForPage(const PrintRect& body, int m, int h) {
+  CPlanChartLayout layout(m, h, +1);
+  const int half = body.Width() / 2;
+  layout.col_ = (half - 26 * m) / kColumns;
+  for (int c = 0; c < 2; ++c) {
+    PrintRect& frame = layout.charts_[static_cast<std::size_t>(c)].frame;
+    frame.left = body.left + c * half + 20 * m;
+    frame.top = body.top - 6 * m;
+    frame.right = frame.left + kColumns * layout.col_;
+    frame.bottom = body.bottom + 18 * m;
+  }
+  return layout;
+}
+
+int CPlanChartLayout::Height(int chart) const {
+  const PrintRect& frame = GetChart(chart).frame;
+  return (frame.top - frame.bottom) * up_;
+}
+
+// How far above the bottom a value lies, within the chart's height.
+std::int64_t CPlanChartLayout::Offset(int chart, double value) const {
+  const double scaled = value * scale_[static_cast<std::size_t>(chart)];
+  if (!(scaled > 0.0)) return 0;
+  const double height = Height(chart);
+  return scaled >= height ? static_cast<std::int64_t>(height)
+                          : static_cast<std::int64_t>(std::trunc(scaled));
+}
+
+int CPlanChartLayout::ValueY(int chart, double value) const {
+  return GetChart(chart).frame.bottom + static_cast<int>(Offset(chart, value)) * up_;
+}
+
+void CPlanChartLayout::Compute(const CPlanSeries& series, int first) {
+  for (int c = 0; c < 2; ++c) {
+    Chart& chart = charts_[static_cast<std::size_t>(c)];
+    const double maximum = series.GetAxisMaximum(c);
+    scale_[static_cast<std::size_t>(c)] =
+        maximum > 0.0 && Height(c) > 0 ? Height(c) / maximum : 0.0;
+    chart.ticks.clear();
+    chart.tools.clear();
+    PlaceColumns(c, series, first);
+    PlaceTicks(c, series);
+  }
+}
+
+void CPlanChartLayout::PlaceColumns(int c, const CPlanSeries& series, int first) {
+  Chart& chart = charts_[static_cast<std::size_t>(c)];
+  for (int i = 0; i < kColumns; ++i) {
+    Column& column = chart.columns[static_cast<std::size_t>(i)];
+    column.x = chart.frame.left + i * col_;
+    column.exists = HasBars() && series.IsIndex(first + i);
+    if (!column.exists) {
+      column.planTop = column.istTop = chart.frame.bottom;
+      continue;
+    }
+    const CPlanPoint& point = series.GetAt(first + i);
+    column.planTop = ValueY(c, point.Plan(c));
+    column.istTop = ValueY(c, point.Ist(c));
+    const int top = ValueY(c, std::max(point.Plan(c), point.Ist(c)));
+    chart.tools.push_back({c * kColumns + i,
+                           {column.x, top, column.x + col_, chart.frame.bottom},
+                           ToolText(point, c)});
+  }
+}
+
+void CPlanChartLayout::PlaceTicks(int c, const CPlanSeries& series) {
+  Chart& chart = charts_[static_cast<std::size_t>(c)];
+  const std::int64_t minor = series.GetMinorStep(c);
+  const std::int64_t major = series.GetMajorStep(c);
+  const double maximum = series.GetAxisMaximum(c);
+  if (minor <= 0 || major <= 0) return;
+  for (std::int64_t v = 0; static_cast<double>(v) <= maximum; v += minor) {
+    chart.ticks.push_back({v, ValueY(c, static_cast<double>(v)), v % major == 0});
+  }
+}
+
+CStr CPlanChartLayout::ToolText(const CPlanPoint& point, int chart) {
+  return CStr("Datenpunkt \"") + point.Label + CStr("\" - Planwert ") +
+         CStr::CStr_FromDouble(point.Plan(chart), "%.2f") + CStr(" - Istwert ") +
+         CStr::CStr_FromDouble(point.Ist(chart), "%.2f");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CPlanChartLayout.h"
+#include "ui/CPrintSurface.h"
+
+// Drawing the two planning charts of one kind from their layout: on the
+// screen with the grey column backgrounds and the window-coloured bands
+// around the plots, on paper with thicker lines and without backgrounds.
+namespace plan_chart {
+
+// The chart fonts: "Arial" 9 pt, and the same turned to run upwards (the
+// labels and titles), with the text height h and the turned font's average
+// character width m, measured on the surface.
+struct ChartFonts {
+  CPrintFont normal;
+  CPrintFont rotated;
+  int h = 0;
+  int m = 0;
+};
+ChartFonts MakeFonts(CPrintSurface& surface);
+
+// The screen: a client area of width × height pixels, the bands in the
+// window colour.
+void PaintScreen(CPrintSurface& surface, const ChartFonts& fonts, const CPlanChartLayout& layout,
+                 const CPlanSeries& series, int first, PrintSize client,
+                 const PrintColor& window);
+
+// The page body below the header.
+void PrintCharts(CPrintSurface& surface, const ChartFonts& fonts, const CPlanChartLayout& layout,
+                 const CPlanSeries& series, int first);
+
+}  // namespace plan_chart

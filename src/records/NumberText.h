@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class CStr;
@@ -18,3 +19,7 @@ bool ParseNumber(std::string_view text, double& value);
 // decimal comma or point: blanks, an optional sign, digits with one decimal
 // separator; anything after it is ignored. 0 when there is no number.
 double TextToDouble(std::string_view text);
+
+// The decimal text of n, prefixed with "0" until it has width characters;
+// longer texts are not cut.
+std::string ZeroPad(int n, int width);

@@ -122,6 +122,6 @@ bool ParseNumber(std::string_view text, double& value) {
 
 std::string ZeroPad(int n, int width) {
   std::string text = std::to_string(n);
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), '0');
   return text;
 }

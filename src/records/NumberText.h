@@ -20,6 +20,6 @@ bool ParseNumber(std::string_view text, double& value);
 // separator; anything after it is ignored. 0 when there is no number.
 double TextToDouble(std::string_view text);
 
-// The decimal text of n, prefixed with "0" until it has width characters;
-// longer texts are not cut.
+// The decimal text of n with "0" put in front until it is width characters
+// long; a longer text is not cut (ZeroPad(7, 2) is "07", ZeroPad(123, 2) "123").
 std::string ZeroPad(int n, int width);

@@ -1,5 +1,6 @@
 #include "SignatureBitmap.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
@@ -24,10 +25,11 @@ bool LoadSignatureBitmap(CBestellung& order, QImage& bitmap) {
   bitmap = QImage();
   const CStr path = order.GetSignaturePath();
   if (path.IsEmpty()) return true;
-  QImageReader reader(ToQString(path), "bmp");
+  const QString file = ToQString(path);
+  QImageReader reader(file, "bmp");
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
-  if (reader.read(&bitmap)) return true;
+  if (QFileInfo(file).isFile() && reader.read(&bitmap)) return true;
   bitmap = QImage();
   ReportUnreadableSignature();
   order.ClearSignaturePath();

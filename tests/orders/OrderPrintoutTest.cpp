@@ -387,7 +387,22 @@ TEST_F(OrderPrintoutTest, NoPictureWithoutASignatureOrWithAnUnreadableOne) {
   QImage picture(10, 10, QImage::Format_RGB32);
   picture.fill(Qt::red);
   ASSERT_TRUE(picture.save(dir_.filePath(QStringLiteral("signature/png.bmp")), "PNG"));
-  for (const char* name : {"png.bmp", "missing.bmp"}) {
+  // A bitmap header announcing 30000 x 30000 pixels (beyond the image
+  // allocation limit) and holding none.
+  {
+    QByteArray header("BM");
+    const auto put = [&header](quint32 value, int bytes) {
+      for (int i = 0; i < bytes; ++i) header.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    put(54, 4), put(0, 4), put(54, 4);           // file size (as stored), reserved, offset
+    put(40, 4), put(30000, 4), put(30000, 4);    // info size, width, height
+    put(1, 2), put(32, 2), put(0, 4), put(0, 4);  // planes, bits, no compression, image size
+    put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+    QFile huge(dir_.filePath(QStringLiteral("signature/huge.bmp")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(header);
+  }
+  for (const char* name : {"png.bmp", "missing.bmp", "huge.bmp"}) {
     surface_ = CRecordingSurface();
     platform_.prompts.Reset();
     CBestellung order = order_samples::ValidOrder();

@@ -13,6 +13,7 @@
 
 #include "ByteWriter.h"
 #include "FuzzTargets.h"
+#include "database/CBestellung.h"
 #include "database/DatabaseFile.h"
 #include "platform/TestPlatform.h"
 #include "records/CGruppe.h"
@@ -182,6 +183,66 @@ void WriteArchiveSeeds(const fs::path& corpus) {
             ByteWriter().U8(0).Str("Text").U8(1).I32(1).I16(7).U8(2).NullDate().U8(3).NullDate().Date(1, 0).Bytes());
 }
 
+// An order with the positions given; every header field set.
+CBestellung SampleOrder(int positions) {
+  CBestellung order;
+  order.SetBestellDatum(CDatum(2009, 3, 14));
+  order.SetAbrechnungsMonat(2);
+  order.SetBestellerName("Müller, Anna");
+  order.SetPartnerNr("P-4711");
+  order.SetBestellerFax("01 234 56");
+  order.SetOrderNr("200903_01");
+  order.SetSignaturePath("%%DEFAULT%%Sig.BMP");
+  order.SetZahlungsart(CBestellung::kAbbuchung);
+  for (int line = 0; line < CBestellung::kSupplierLines; ++line) order.SetLieferant(line, CStr::Format("Lieferant %d", line));
+  order.SetLieferantFax("01 999 88");
+  for (int line = 0; line < CBestellung::kAddressLines; ++line) order.SetLieferAdresse(line, CStr::Format("Adresse %d €", line));
+  for (int i = 0; i < positions; ++i) {
+    CBestellPosition p(CStr::Format("N-%03d", positions - i), 1 + i);
+    p.SetBezeichnung("Creme € Spezial");
+    p.SetInhalt("50 ml");
+    p.SetVK(12.5 * i);
+    p.SetBV(i);
+    p.SetPunkte(i % 2);
+    p.SetBemerkungen(i == 1 ? CStr(std::string(300, 'r').c_str()) : CStr("für Oma"));
+    order.AddPosition(p);
+  }
+  order.ComputeTotals();
+  return order;
+}
+
+void WriteOrder(const fs::path& folder, const char* name, const CBestellung& order) {
+  fs::create_directories(folder);
+  if (!order.Save((folder / name).string(), false)) {
+    std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
+    std::exit(1);
+  }
+}
+
+std::string OrderHeader(std::uint32_t version, std::string_view currency) {
+  return ByteWriter().U32(version).Str("pelk-bestellung").Str(currency).Bytes();
+}
+
+void WriteOrderSeeds(const fs::path& corpus) {
+  const fs::path folder = corpus / kOrderTarget;
+  WriteOrder(folder, "empty.dat", CBestellung());
+  WriteOrder(folder, "two-positions.bst", SampleOrder(2));
+  WriteOrder(folder, "full.bst", SampleOrder(CBestellung::kMaxPositions));
+  std::string body;
+  {
+    CArchive ar = CArchive::StoreToMemory();
+    CBestellung sample = SampleOrder(3);
+    sample.Serialize(ar, CBestellung::kFileVersion);
+    body = ar.GetBytes();
+  }
+  WriteSeed(folder, "other-currency.bst", OrderHeader(257, "[\xF6S]") + body);
+  WriteSeed(folder, "version-258.bst", OrderHeader(258, "[\x80]") + body);
+  const std::string head = OrderHeader(257, "[\x80]") + body.substr(0, body.find("200903_01") + 9) +
+                           ByteWriter().Str("").I32(0).I32(0).Bytes();
+  WriteSeed(folder, "count-106.bst", head + ByteWriter().I32(106).Bytes());
+  WriteSeed(folder, "count-minus-1.bst", head + ByteWriter().I32(-1).Bytes());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,5 +262,6 @@ int main(int argc, char** argv) {
   WriteDatabaseSeeds<CUrlaub>(corpus);
   WriteDatabaseSeeds<CZielPlan>(corpus);
   WriteArchiveSeeds(corpus);
+  WriteOrderSeeds(corpus);
   return 0;
 }

@@ -59,6 +59,15 @@ void CPageSelectSurface::Ellipse(int left, int top, int right, int bottom) {
   if (Drawing()) target_.Ellipse(left, top, right, bottom);
 }
 
+void CPageSelectSurface::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
+                                   int cornerHeight) {
+  if (Drawing()) target_.RoundRect(left, top, right, bottom, cornerWidth, cornerHeight);
+}
+
+void CPageSelectSurface::DrawImage(int left, int top, int right, int bottom, const QImage& image) {
+  if (Drawing()) target_.DrawImage(left, top, right, bottom, image);
+}
+
 void CPageSelectSurface::FillRect(int left, int top, int right, int bottom,
                                   const PrintColor& color) {
   if (Drawing()) target_.FillRect(left, top, right, bottom, color);

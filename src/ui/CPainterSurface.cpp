@@ -1,6 +1,7 @@
 #include "CPainterSurface.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -263,6 +264,25 @@ void CPainterSurface::Ellipse(int left, int top, int right, int bottom) {
   painter_->save();
   UsePenAndBrush();
   painter_->drawEllipse(OutlineRect(left, top, right, bottom));
+  painter_->restore();
+}
+
+// The corner ellipse's width and height are twice the radii Qt takes.
+void CPainterSurface::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
+                                int cornerHeight) {
+  if (!CanDraw()) return;
+  painter_->save();
+  UsePenAndBrush();
+  painter_->drawRoundedRect(OutlineRect(left, top, right, bottom), cornerWidth / 2.0, cornerHeight / 2.0,
+                            Qt::AbsoluteSize);
+  painter_->restore();
+}
+
+void CPainterSurface::DrawImage(int left, int top, int right, int bottom, const QImage& image) {
+  if (!CanDraw() || image.isNull()) return;
+  painter_->save();
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_->drawImage(MapRect(left, top, right, bottom), image);
   painter_->restore();
 }
 

@@ -3,6 +3,8 @@
 #include "records/TextMeasurer.h"
 #include "ui/PrintGeometry.h"
 
+class QImage;
+
 // The surface printouts draw on: a page of a printer or PDF file in
 // hundredths of a millimetre (y up, the origin at the top-left corner of the
 // printable area), or a screen painter in pixels. It measures text with its
@@ -61,6 +63,11 @@ class CPrintSurface : public TextMeasurer {
   // Outlined with the pen, filled with the brush.
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;
   virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+  // Outlined with the pen, filled with the brush, each corner rounded as a
+  // quarter of an ellipse cornerWidth wide and cornerHeight high.
+  virtual void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) = 0;
+  // The whole image stretched into the rectangle, smoothly scaled.
+  virtual void DrawImage(int left, int top, int right, int bottom, const QImage& image) = 0;
   // Filled with the colour, no outline.
   virtual void FillRect(int left, int top, int right, int bottom, const PrintColor& color) = 0;
 

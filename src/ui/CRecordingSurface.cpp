@@ -1,5 +1,7 @@
 #include "CRecordingSurface.h"
 
+#include <QImage>
+
 CRecordingSurface::CRecordingSurface()
     : CRecordingSurface({21000, 29700}, {400, 400}, {20200, 28900}) {}
 
@@ -69,6 +71,17 @@ void CRecordingSurface::Rectangle(int left, int top, int right, int bottom) {
 
 void CRecordingSurface::Ellipse(int left, int top, int right, int bottom) {
   Record(Kind::Ellipse, left, top, right, bottom);
+}
+
+void CRecordingSurface::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
+                                  int cornerHeight) {
+  Record(Kind::RoundRect, left, top, right, bottom);
+  steps_.back().corner = {cornerWidth, cornerHeight};
+}
+
+void CRecordingSurface::DrawImage(int left, int top, int right, int bottom, const QImage& image) {
+  Record(Kind::Image, left, top, right, bottom);
+  steps_.back().image = {image.width(), image.height()};
 }
 
 void CRecordingSurface::FillRect(int left, int top, int right, int bottom,

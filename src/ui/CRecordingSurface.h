@@ -10,7 +10,7 @@
 // s × 3 and no external leading. Steps of the print job can be made to fail.
 class CRecordingSurface : public CPrintSurface {
  public:
-  enum class Kind { Text, Line, Rectangle, Ellipse, Fill, StartDoc, StartPage, EndPage, EndDoc, AbortDoc };
+  enum class Kind { Text, Line, Rectangle, Ellipse, RoundRect, Image, Fill, StartDoc, StartPage, EndPage, EndDoc, AbortDoc };
 
   struct Step {
     Kind kind = Kind::Text;
@@ -22,6 +22,8 @@ class CRecordingSurface : public CPrintSurface {
     CStr text;
     State state;
     PrintColor fill;  // the colour of a Fill
+    PrintSize corner;  // the corner ellipse of a RoundRect
+    PrintSize image;   // the size of an Image in pixels
   };
 
   // A4 portrait with the printable area 4 mm inside every edge, unless given.
@@ -46,6 +48,8 @@ class CRecordingSurface : public CPrintSurface {
   void Line(int x1, int y1, int x2, int y2) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
+  void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
+  void DrawImage(int left, int top, int right, int bottom, const QImage& image) override;
   void FillRect(int left, int top, int right, int bottom, const PrintColor& color) override;
 
   // Failures: the n-th page start (1-based) fails; every page end fails; the

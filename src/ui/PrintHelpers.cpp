@@ -86,10 +86,10 @@ bool CheckPaperA4(QPrinter& printer, PaperNeed need) {
 }
 
 bool SetupPrinterA4(QPrinter& printer, PaperNeed need, bool allowSelection,
-                    bool& selectionChosen) {
+                    bool& selectionChosen, PrintPageRange* pages) {
   selectionChosen = false;
   if (!printer.isValid() || !CheckPaperA4(printer, need)) return false;
-  if (!RunPrintDialog(printer, allowSelection, selectionChosen)) return false;
+  if (!RunPrintDialog(printer, allowSelection, selectionChosen, pages)) return false;
   return printer.isValid() && CheckPaperA4(printer, need);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "records/CStr.h"
+#include "ui/AppPrinter.h"
 #include "ui/PrintGeometry.h"
 
 class CPrintSurface;
@@ -32,9 +33,10 @@ bool CheckPaperA4(QPrinter& printer, PaperNeed need);
 // Corrects the application's paper, shows the print dialog and corrects the
 // paper the user chose once more. False when the printer cannot be used or
 // the user cancelled; selectionChosen tells whether only the selection is
-// to be printed.
+// to be printed. With pages the dialog offers that page range and gives
+// back the range chosen (RunPrintDialog).
 bool SetupPrinterA4(QPrinter& printer, PaperNeed need, bool allowSelection,
-                    bool& selectionChosen);
+                    bool& selectionChosen, PrintPageRange* pages = nullptr);
 
 // Places the body on the paper: 19 mm from the paper's left edge and centred
 // in height on portrait paper, centred in width and 19 mm from the top on

@@ -19,6 +19,11 @@ QString PdfText(const QString& path) {
                                            QStringLiteral("UTF-8"), path, QStringLiteral("-")});
 }
 
+QString PdfRawText(const QString& path) {
+  return Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                           QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+}
+
 PdfFacts PdfInfo(const QString& path) {
   const QString info = Run(QStringLiteral("pdfinfo"), {path});
   PdfFacts facts;

@@ -1,0 +1,120 @@
+#include "CBestellPositionDialog.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include "database/CBestellung.h"
+#include "database/CDatabaseSet.h"
+#include "desktop/QtText.h"
+#include "records/GlobalConstants.h"
+#include "ui/CAutoEdit.h"
+#include "ui/CZahlEdit.h"
+#include "ui/DdxHelpers.h"
+#include "ui_CBestellPositionDialog.h"
+
+namespace {
+
+constexpr int kMaxTextChars = 10000;
+constexpr int kMaxRemarkChars = 10000000;
+constexpr int kWarningSize = 16;
+
+}  // namespace
+
+CBestellPositionDialog::CBestellPositionDialog(const CDatabaseSet& database, const CBestellung& order,
+                                               const CBestellPosition& position, QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CBestellPositionDialog>()),
+      database_(database),
+      order_(order),
+      initialNumber_(position.GetBestellNr()),
+      position_(position) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  ui_->c1150->SetFormat(4, 0, false);
+  for (CZahlEdit* edit : {ui_->c1138, ui_->c1139, ui_->c1140}) edit->SetFormat(9, 2, false);
+  ui_->c1365->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning")).pixmap(kWarningSize));
+  ui_->c1365->hide();
+  SetUntintedIds({1151});
+  SetHelpTopic(QStringLiteral("/bestellposition.htm"));
+  OnClicked(kIdOk, [this] { OnOK(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+}
+
+CBestellPositionDialog::~CBestellPositionDialog() = default;
+
+bool CBestellPositionDialog::OnInitDialog() {
+  CBasisDialog::OnInitDialog();
+  AddContentCandidates();
+  const QString suffix = ToQString(GlobalConstants::Get().CurrencySuffix);
+  for (QLabel* label : {ui_->c1366, ui_->c1367, ui_->c1368}) label->setText(suffix);
+  if (!title_.IsEmpty()) setWindowTitle(ToQString(title_));
+  UpdateOkButton(false);
+  ConnectChanges();
+  return true;
+}
+
+// Every product's content, in one pass; the edit counts repeated ones.
+void CBestellPositionDialog::AddContentCandidates() {
+  const CProduktArray& produkte = database_.Produkte;
+  for (int i = 0; i < produkte.GetCount(); ++i) ui_->c1135->AddCandidate(produkte.At(i).GetInhalt());
+}
+
+void CBestellPositionDialog::ConnectChanges() {
+  for (QLineEdit* edit : {static_cast<QLineEdit*>(ui_->c1133), static_cast<QLineEdit*>(ui_->c1134),
+                          static_cast<QLineEdit*>(ui_->c1150), static_cast<QLineEdit*>(ui_->c1138),
+                          static_cast<QLineEdit*>(ui_->c1139), static_cast<QLineEdit*>(ui_->c1140)}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { UpdateOkButton(true); });
+  }
+  connect(ui_->c1135, &CAutoEdit::Completed, this, [this] { UpdateOkButton(true); });
+}
+
+void CBestellPositionDialog::DoDataExchange(CDataExchange& dx) {
+  CStr number = position_.GetBestellNr();
+  CStr name = position_.GetBezeichnung();
+  CStr content = position_.GetInhalt();
+  int units = position_.GetEinheiten();
+  double vk = position_.GetVK();
+  double bv = position_.GetBV();
+  double points = position_.GetPunkte();
+  CStr remarks = position_.GetBemerkungen();
+  DDX_TextTrim(dx, this, 1133, number, kMaxTextChars);
+  DDX_TextTrim(dx, this, 1134, name, kMaxTextChars);
+  DDX_TextTrim(dx, this, 1135, content, kMaxTextChars);
+  DDX_Int(dx, ui_->c1150, units);
+  DDX_Double(dx, ui_->c1138, vk);
+  DDX_Double(dx, ui_->c1139, bv);
+  DDX_Double(dx, ui_->c1140, points);
+  DDX_TextTrim(dx, this, 1132, remarks, kMaxRemarkChars);
+  if (dx.save) {
+    position_.SetBestellNr(number);
+    position_.SetBezeichnung(name);
+    position_.SetInhalt(content);
+    position_.SetEinheiten(units);
+    position_.SetVK(vk);
+    position_.SetBV(bv);
+    position_.SetPunkte(points);
+    position_.SetBemerkungen(remarks);
+  }
+  position_.ComputeAmount();
+  ui_->c1151->setText(ToQString(position_.GetFieldText(8)));
+}
+
+void CBestellPositionDialog::UpdateOkButton(bool fromControls) {
+  if (fromControls) UpdateData(true);
+  const bool numberFree = IsNumberFree();
+  ui_->c1365->setVisible(!numberFree);
+  ui_->c1->setEnabled(position_.IsValid() && numberFree);
+}
+
+// An unchanged number stays free; a changed one must be no product's and no
+// position's of the order.
+bool CBestellPositionDialog::IsNumberFree() const {
+  const CStr& number = position_.GetBestellNr();
+  if (number == initialNumber_) return true;
+  if (database_.Produkte.FindByNumber(number) >= 0) return false;
+  for (int i = 0; i < order_.GetCount(); ++i) {
+    if (order_.GetPositions()[static_cast<std::size_t>(i)].GetBestellNr() == number) return false;
+  }
+  return true;
+}

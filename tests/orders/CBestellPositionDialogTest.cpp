@@ -1,0 +1,170 @@
+#include "orders/CBestellPositionDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ModalDriver.h"
+#include "OrderSamples.h"
+#include "database/CBestellung.h"
+#include "database/CDatabaseSet.h"
+#include "platform/TestPlatform.h"
+#include "ui/CZahlEdit.h"
+
+namespace {
+
+using order_samples::Position;
+
+CProdukt Produkt(const char* nr, const char* content) {
+  CProdukt p;
+  p.SetBestellNr(nr);
+  p.SetBezeichnung("Pflegecreme");
+  p.SetInhalt(content);
+  p.SetStatus(1);
+  p.SetGruppenNr(1);
+  p.SetVerkaufspreis(10.0);
+  return p;
+}
+
+QLineEdit* Edit(CBestellPositionDialog* dialog, int id) { return dialog->Control<QLineEdit>(id); }
+bool OkEnabled(CBestellPositionDialog* dialog) { return dialog->Control<QPushButton>(1)->isEnabled(); }
+bool Warning(CBestellPositionDialog* dialog) { return dialog->Control<QLabel>(1365)->isVisible(); }
+
+void Key(QWidget* widget, int key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+// Replaces the edit's text by typing, as the user does (the numeric edits
+// take their text whole, as it stands after typing).
+void Type(QLineEdit* edit, const QString& text) {
+  if (qobject_cast<CZahlEdit*>(edit) != nullptr) {
+    edit->setText(text);
+    return;
+  }
+  edit->setFocus();
+  edit->selectAll();
+  Key(edit, Qt::Key_Backspace);
+  for (const QChar c : text) Key(edit, 0, QString(c));
+}
+
+class CBestellPositionDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    database_.InsertProdukt(Produkt("P-1", "50 ml"), false);
+    database_.InsertProdukt(Produkt("P-2", "500 ml"), false);
+    database_.InsertProdukt(Produkt("P-3", "50 ml"), false);
+    database_.InsertProdukt(Produkt("P-4", ""), false);
+    order_ = order_samples::ValidOrder();
+  }
+
+  TestPlatform platform_;
+  CDatabaseSet database_;
+  CBestellung order_;
+};
+
+}  // namespace
+
+TEST_F(CBestellPositionDialogTest, ANumberTakenByAProductOrAnotherPositionIsRefused) {
+  struct Case {
+    const char* initial;
+    const char* typed;
+    bool free;
+  };
+  const Case cases[] = {
+      {"", "NEU-1", true},     {"", "P-1", false},       {"", "p-2", false},  // products in any case
+      {"", "A-100", false},    {"", "a-100", true},      // positions exactly
+      {"A-100", "A-100", true}, {"A-100", "B-200", false}, {"A-100", "A-101", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.initial) + " -> " + c.typed);
+    CBestellPosition start = Position(c.initial, 1, 5.0);
+    if (*c.initial == '\0') start = Position("", 1, 0.0, 0.0, 0.0);
+    CBestellPositionDialog dialog(database_, order_, start);
+    RunWith(dialog, [&](CBestellPositionDialog* d) {
+      Type(Edit(d, 1134), QStringLiteral("Artikel"));
+      Type(Edit(d, 1133), QString::fromUtf8(c.typed));
+      EXPECT_EQ(Warning(d), !c.free);
+      EXPECT_EQ(OkEnabled(d), c.free);
+    });
+  }
+}
+
+TEST_F(CBestellPositionDialogTest, TheAmountFollowsUnitsAndPrice) {
+  CBestellPositionDialog dialog(database_, order_, Position("NEU", 1, 0.0, 0.0, 0.0));
+  RunWith(dialog, [&](CBestellPositionDialog* d) {
+    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("0,00"));
+    Type(Edit(d, 1138), QStringLiteral("19,99"));
+    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("19,99"));
+    Type(Edit(d, 1150), QStringLiteral("3"));
+    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("59,97"));
+    EXPECT_TRUE(OkEnabled(d));
+    // No units: read as 0, not a valid position.
+    Type(Edit(d, 1150), QString());
+    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(OkEnabled(d));
+    // Four digits at most: a fifth one typed is not taken.
+    auto* units = static_cast<CZahlEdit*>(Edit(d, 1150));
+    units->setFocus();
+    for (const char c : std::string("10000")) Key(units, Qt::Key_unknown, QString(QLatin1Char(c)));
+    EXPECT_EQ(units->text(), QStringLiteral("1000"));
+    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("19990,00"));
+  });
+}
+
+TEST_F(CBestellPositionDialogTest, OkGivesTheEditedCopyBack) {
+  CBestellPositionDialog dialog(database_, order_, order_.GetPosition(1));
+  dialog.SetTitle("Manuelle Bestellposition anlegen ...");
+  const int result = RunWith(dialog, [&](CBestellPositionDialog* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Manuelle Bestellposition anlegen ..."));
+    for (int id : {1366, 1367, 1368}) EXPECT_EQ(d->Control<QLabel>(id)->text(), QStringLiteral("[€]"));
+    EXPECT_TRUE(OkEnabled(d));
+    EXPECT_FALSE(Warning(d));
+    Type(Edit(d, 1150), QStringLiteral("5"));
+    Type(Edit(d, 1140), QStringLiteral("1,5"));
+    d->Control<QPlainTextEdit>(1132)->setPlainText(QStringLiteral("  bitte bald  "));
+    if (qEnvironmentVariableIsSet("PELK_SHOTS")) {
+      d->grab().save(qEnvironmentVariable("PELK_SHOTS") + QStringLiteral("/position-dialog.png"));
+    }
+    d->Control<QPushButton>(1)->click();
+  });
+  EXPECT_EQ(result, CBasisDialog::kIdOk);
+  const CBestellPosition& p = dialog.GetPosition();
+  EXPECT_EQ(p.GetBestellNr(), CStr("B-200"));
+  EXPECT_EQ(p.GetEinheiten(), 5);
+  EXPECT_DOUBLE_EQ(p.GetPunkte(), 1.5);
+  EXPECT_DOUBLE_EQ(p.GetBetrag(), 500.0);
+  EXPECT_EQ(p.GetBemerkungen(), CStr("bitte bald"));
+
+  CBestellPositionDialog plain(database_, order_, order_.GetPosition(0));
+  RunWith(plain, [&](CBestellPositionDialog* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Bestellposition bearbeiten ..."));
+  });
+}
+
+TEST_F(CBestellPositionDialogTest, ContentsOfTheProductsAreCompleted) {
+  CBestellPositionDialog dialog(database_, order_, Position("", 1, 0.0, 0.0, 0.0));
+  RunWith(dialog, [&](CBestellPositionDialog* d) {
+    Type(Edit(d, 1133), QStringLiteral("NEU"));
+    Type(Edit(d, 1134), QStringLiteral("Artikel"));
+    Type(Edit(d, 1135), QStringLiteral("5"));
+    EXPECT_EQ(Edit(d, 1135)->text(), QStringLiteral("50 ml"));  // twice among the products
+    EXPECT_TRUE(OkEnabled(d));
+  });
+}
+
+TEST_F(CBestellPositionDialogTest, EnterWithOkDisabledClosesNothing) {
+  CBestellPositionDialog dialog(database_, order_, Position("", 1, 0.0, 0.0, 0.0));
+  RunWith(dialog, [&](CBestellPositionDialog* d) {
+    EXPECT_FALSE(OkEnabled(d));
+    Key(Edit(d, 1133), Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible());
+  });
+}

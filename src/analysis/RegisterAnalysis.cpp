@@ -1,5 +1,6 @@
 #include "RegisterAnalysis.h"
 
+#include "AnalysisDialogs.h"
 #include "app/CommandEntries.h"
 
-void RegisterAnalysis(CommandEntries& /*entries*/) {}
+void RegisterAnalysis(CommandEntries& entries) { entries.OpenSkinAnalysis = RunSkinAnalysis; }

@@ -1,5 +1,6 @@
 #include "AnalysisDialogs.h"
 
+#include "CErnaehrungDialog.h"
 #include "CHautAnalyseSheet.h"
 #include "desktop/QtText.h"
 
@@ -13,7 +14,9 @@ bool RunSkinAnalysis(QWidget* parent, const CKunde& kunde, CKundeSkinData& skinD
   return true;
 }
 
-bool RunNutritionAnalysis(QWidget* /*parent*/, const CKunde& /*kunde*/,
-                          CKundeHealthData& /*healthData*/) {
-  return false;
+bool RunNutritionAnalysis(QWidget* parent, const CKunde& kunde, CKundeHealthData& healthData) {
+  CErnaehrungDialog dialog(kunde, healthData, parent);
+  if (dialog.DoModal() != CBasisDialog::kIdOk) return false;
+  healthData = dialog.GetHealthData();
+  return true;
 }

@@ -3,4 +3,7 @@
 #include "AnalysisDialogs.h"
 #include "app/CommandEntries.h"
 
-void RegisterAnalysis(CommandEntries& entries) { entries.OpenSkinAnalysis = RunSkinAnalysis; }
+void RegisterAnalysis(CommandEntries& entries) {
+  entries.OpenSkinAnalysis = RunSkinAnalysis;
+  entries.OpenNutritionAnalysis = RunNutritionAnalysis;
+}

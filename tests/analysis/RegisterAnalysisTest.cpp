@@ -7,4 +7,5 @@ TEST(RegisterAnalysis, FillsTheCardsAnalysisEntries) {
   CommandEntries entries;
   RegisterAnalysis(entries);
   EXPECT_TRUE(entries.OpenSkinAnalysis);
+  EXPECT_TRUE(entries.OpenNutritionAnalysis);
 }

@@ -235,10 +235,24 @@ TEST_F(ErnaehrungDialogTest, StepButtonsAndResetFollowTheSelectedFood) {
     EXPECT_FALSE(reset->isEnabled());
     Select(d->GetFoodTree(), d->GetFoodItem(3));
     EXPECT_TRUE(reset->isEnabled());
-    emit step->Stepped(10);  // right raises
-    EXPECT_EQ(d->GetHealthData().GetZaehler(3), 14);
-    emit step->Stepped(-1);  // left lowers
-    EXPECT_EQ(d->GetHealthData().GetZaehler(3), 13);
+    // Right raises, left lowers; held, the steps grow to 5 after one second
+    // and to 10 after two.
+    EXPECT_EQ(step->GetOrientation(), Qt::Horizontal);
+    qint64 now = 0;
+    step->SetTimeSource([&now] { return now; });
+    step->Press(+1);
+    EXPECT_EQ(d->GetHealthData().GetZaehler(3), 5);
+    now = 1000;
+    step->Repeat();
+    EXPECT_EQ(d->GetHealthData().GetZaehler(3), 10);
+    now = 2000;
+    step->Repeat();
+    EXPECT_EQ(d->GetHealthData().GetZaehler(3), 20);
+    step->Release();
+    step->Press(-1);
+    EXPECT_EQ(d->GetHealthData().GetZaehler(3), 19);
+    EXPECT_EQ(d->GetFoodItem(3)->text(0).mid(7, 2), QStringLiteral("19"));
+    step->Release();
     emit step->Stepped(100);
     EXPECT_EQ(d->GetHealthData().GetZaehler(3), 99);
     reset->click();

@@ -514,7 +514,7 @@ TEST_F(ErnaehrungDialogTest, QuestionnaireSavedWhereTheUserChose) {
 TEST_F(ErnaehrungDialogTest, QuestionnaireFailures) {
   struct Case {
     const char* what;
-    const char* templateText;  // null: no template file
+    const char* templateText;  // null: no template file; "large": one byte beyond 16 MiB
     bool completeTemplate;
     bool limitWrites;
     bool saveDialog;
@@ -527,6 +527,7 @@ TEST_F(ErnaehrungDialogTest, QuestionnaireFailures) {
       {"a placeholder missing", "", false, false, false,
        "Beim Erstellen des Fragebogens ist ein Fehler aufgetreten!"},
       {"the file cannot be written", "", true, true, true, kFileError},
+      {"a template beyond 16 MiB", "large", true, false, false, kFileError},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -534,6 +535,9 @@ TEST_F(ErnaehrungDialogTest, QuestionnaireFailures) {
     std::filesystem::remove(ProgramPath("pelkqust.dat"));
     if (c.templateText != nullptr) {
       WriteFile(ProgramPath("pelkqust.dat"), SmallTemplate(c.completeTemplate));
+      if (std::string(c.templateText) == "large") {
+        std::filesystem::resize_file(ProgramPath("pelkqust.dat"), (std::uintmax_t{16} << 20) + 1);
+      }
     }
     const std::filesystem::path target = ProgramPath("fragebogen") / "alt.htm";
     WriteFile(target, "alt\r\n");

@@ -1,10 +1,13 @@
 #include "RegisterAnalysis.h"
 
 #include "AnalysisCommands.h"
+#include "AnalysisDialogs.h"
 #include "app/CommandEntries.h"
 
 void RegisterAnalysis(CommandEntries& entries) {
   entries.OnPerformanceIndikatoren = &analysis_commands::OnPerformanceIndikatoren;
   entries.OnDatenbankStatistik = &analysis_commands::OnDatenbankStatistik;
   entries.OnProGrpAnalyse = &analysis_commands::OnProGrpAnalyse;
+  entries.OpenSkinAnalysis = RunSkinAnalysis;
+  entries.OpenNutritionAnalysis = RunNutritionAnalysis;
 }

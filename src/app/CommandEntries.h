@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "records/CKunde.h"
+#include "records/CKundeHealthData.h"
+#include "records/CKundeSkinData.h"
 #include "records/CUmsatz.h"
 
 class CPelkDoc;
+class QWidget;
 
 // The commands and dialogs that the feature libraries (record cards and
 // import, orders and invoices, target planning, analyses and reminders)
@@ -47,6 +50,16 @@ struct CommandEntries {
   Entry<> OnProGrpAnalyse;
   Entry<> OnDatenbankStatistik;
   Entry<> OnMeldefunktionen;
+
+  // Dialogs of the analyses that the customer card opens on its working copy.
+  // Each runs modally over the parent for the customer (its stored record
+  // gives the caption and the questionnaire's personal data). On "Ok" it
+  // writes the result into the data given and returns true; otherwise the
+  // data stay as they were and it returns false.
+  template <typename Data>
+  using AnalysisEntry = std::function<bool(QWidget* parent, const CKunde& kunde, Data& data)>;
+  AnalysisEntry<CKundeSkinData> OpenSkinAnalysis;
+  AnalysisEntry<CKundeHealthData> OpenNutritionAnalysis;
 
   // Whether an entry runs the command: false for a command whose entry is
   // empty, true for a command that has no entry.

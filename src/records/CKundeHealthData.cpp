@@ -14,6 +14,11 @@ void ReadShortFromInt(CArchive& ar, std::int16_t& value) {
 
 }  // namespace
 
+int CKundeHealthData::GetBMI() const {
+  if (m_groesse == 0) return 0;
+  return m_gewicht * 10000 / (m_groesse * m_groesse);
+}
+
 bool CKundeHealthData::Serialize(CArchive& ar, int version) {
   const bool loading = ar.IsLoading();
   if (loading && (version < kOldestVersion || version > kCurrentVersion)) return false;

@@ -34,6 +34,9 @@ class CKundeHealthData {
   void SetGroesse(std::int16_t cm) { m_groesse = cm; }
   std::int16_t GetGewicht() const { return m_gewicht; }
   void SetGewicht(std::int16_t kg) { m_gewicht = kg; }
+  // The body-mass index, weight * 10000 / (height * height) in whole numbers
+  // (truncated); 0 when the height is 0.
+  int GetBMI() const;
 
   // Nutrition statement flags 0..99 in four words.
   bool GetAussageFlag(int i) const;

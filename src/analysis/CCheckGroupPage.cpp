@@ -1,0 +1,63 @@
+#include "CCheckGroupPage.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "desktop/QtText.h"
+
+CCheckGroupPage::CCheckGroupPage(int templateId, const QString& tabCaption,
+                                 const GroupedTextTable& table, int columns, QWidget* parent)
+    : CBasisPropertyPage(templateId, parent),
+      tabCaption_(tabCaption),
+      checks_(static_cast<std::size_t>(table.ItemCount()), 0),
+      grid_(new QGridLayout(this)) {
+  grid_->setSpacing(6);
+  AddGroups(table, columns);
+}
+
+void CCheckGroupPage::AddGroups(const GroupedTextTable& table, int columns) {
+  for (int g = 0; g < table.GroupCount(); ++g) {
+    auto* group = new QGroupBox(ToQString(table.captions[static_cast<std::size_t>(g)]), this);
+    auto* column = new QVBoxLayout(group);
+    column->setSpacing(2);
+    const int first = table.FirstItem(g);
+    for (int i = first; i < first + table.RunLength(g); ++i) {
+      auto* box = new QCheckBox(ToQString(table.items[static_cast<std::size_t>(i)]), group);
+      box->setObjectName(QStringLiteral("c%1").arg(kFirstCheckId + i));
+      column->addWidget(box);
+    }
+    column->addStretch(1);
+    grid_->addWidget(group, g / columns, g % columns);
+  }
+  groupRows_ = (table.GroupCount() + columns - 1) / columns;
+}
+
+void CCheckGroupPage::SetCheck(int i, bool on) {
+  checks_.at(static_cast<std::size_t>(i)) = on ? 1 : 0;
+  if (!shown_) return;
+  if (auto* box = Control<QCheckBox>(kFirstCheckId + i)) box->setChecked(on);
+}
+
+void CCheckGroupPage::Collect() {
+  if (shown_) UpdateData(true);
+}
+
+void CCheckGroupPage::OnInitDialog() {
+  shown_ = true;
+  CBasisPropertyPage::OnInitDialog();
+}
+
+void CCheckGroupPage::DoDataExchange(CDataExchange& dx) {
+  for (int i = 0; i < GetCheckCount(); ++i) {
+    auto* box = Control<QCheckBox>(kFirstCheckId + i);
+    if (box == nullptr) continue;
+    int& state = checks_[static_cast<std::size_t>(i)];
+    if (dx.save) {
+      state = box->isChecked() ? 1 : 0;
+    } else {
+      box->setChecked(state != 0);
+    }
+  }
+}

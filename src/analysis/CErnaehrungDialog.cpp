@@ -1,0 +1,337 @@
+#include "CErnaehrungDialog.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "QuestionnaireCommand.h"
+#include "TreePictures.h"
+#include "desktop/QtText.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "platform/Prompts.h"
+#include "records/AnalysisTables.h"
+#include "ui/CNotifyTreeCtrl.h"
+#include "ui/CSpinButtons.h"
+#include "ui/CZahlEdit.h"
+#include "ui/DdxHelpers.h"
+#include "ui/SpinAccel.h"
+#include "ui_CErnaehrungDialog.h"
+
+namespace {
+
+constexpr const char* kSection = "HlthDlg";
+constexpr const char* kTemplateValue = "Template";
+
+const char* const kCloseQuestion =
+    "Wenn Sie den Ernährungsanalysedialog schließen, gehen alle nicht gespeicherten Daten "
+    "verloren!\n\nWählen Sie \"Ok\" um den Ernährungsanalysedialog jetzt zu schließen ohne die "
+    "Daten zu übernehmen.\nWählen Sie \"Abbrechen\" um zum Ernährungsanalysedialog "
+    "zurückzukehren.";
+const char* const kInsertQuestion =
+    "Möchten Sie die Textvorlage in das Bemerkungsfeld einfügen und den bestehenden\nText "
+    "überschreiben?\n\nWählen Sie \"Ja\" um den bestehenden Text mit der Textvorlage zu "
+    "überschreiben.\nWählen Sie \"Nein\" um die Textvorlage an den bestehenden Text "
+    "anzuhängen.\nWählen Sie \"Abbrechen\" um den Vorgang abzubrechen.";
+
+// A text in the form the files hold: every line break as CR LF.
+CStr WithCrLf(const CStr& text) {
+  std::string out;
+  const std::string& bytes = text.Bytes();
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) out += '\r';
+    out += bytes[i];
+  }
+  return CStr::FromBytes(out);
+}
+
+// The selected text of a multi-line edit with CR LF line breaks.
+CStr SelectedText(const QPlainTextEdit* edit) {
+  QString text = edit->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+  return FromQString(text);
+}
+
+QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const CStr& text, int index) {
+  auto* item = new QTreeWidgetItem(parent, QStringList(ToQString(text)));
+  item->setData(0, CErnaehrungDialog::kIndexRole, index);
+  return item;
+}
+
+}  // namespace
+
+CErnaehrungDialog::CErnaehrungDialog(const CKunde& kunde, const CKundeHealthData& data,
+                                     QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CErnaehrungDialog>()),
+      kunde_(kunde),
+      initial_(data),
+      working_(data),
+      template_(
+          Platform::GetProfile().GetString(kSection, kTemplateValue, NutritionRemarkTemplate())) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  ui_->c1450->SetFormat(3, 0, false);
+  ui_->c1451->SetFormat(3, 0, false);
+  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("user-info")).pixmap(16));
+  CreateStepButtons();
+  SetHelpTopic(QStringLiteral("/ernaehrungsanalyse.htm"));
+  ConnectControls();
+}
+
+CErnaehrungDialog::~CErnaehrungDialog() = default;
+
+CNotifyTreeCtrl* CErnaehrungDialog::GetStatementTree() const { return ui_->c1453; }
+CNotifyTreeCtrl* CErnaehrungDialog::GetFoodTree() const { return ui_->c1457; }
+
+void CErnaehrungDialog::CreateStepButtons() {
+  stepButtons_ = new CSpinButtons(Qt::Horizontal, ui_->spinHost);
+  stepButtons_->setObjectName(ControlName(kStepId));
+  auto* layout = new QHBoxLayout(ui_->spinHost);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(stepButtons_);
+}
+
+void CErnaehrungDialog::ConnectControls() {
+  OnClicked(kIdOk, [this] { OnOK(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(kResetId, [this] { OnResetCounter(); });
+  OnClicked(kInsertTemplateId, [this] { OnInsertTemplate(); });
+  OnClicked(kNewTemplateId, [this] { OnNewTemplate(); });
+  OnClicked(kQuestionnaireId, [this] { OnCreateQuestionnaire(); });
+  connect(ui_->c1450, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
+  connect(ui_->c1451, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
+  connect(ui_->c1453, &CNotifyTreeCtrl::DoubleClicked, this, [this] { OnStatementDoubleClick(); });
+  connect(ui_->c1457, &CNotifyTreeCtrl::DoubleClicked, this,
+          [this](int button) { OnFoodDoubleClick(button); });
+  connect(ui_->c1457, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateEnabling(); });
+  connect(stepButtons_, &CSpinButtons::Stepped, this, [this](int delta) { OnStep(delta); });
+  ui_->c1453->viewport()->installEventFilter(this);
+  ui_->c1457->viewport()->installEventFilter(this);
+}
+
+// The trees select with every button press, whatever keys are held (a
+// Ctrl click would otherwise take the selection away); the keys held at a
+// double click are kept for the food counters.
+bool CErnaehrungDialog::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+      clickModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
+      [[fallthrough]];
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      mouse->setModifiers(mouse->modifiers() & ~(Qt::ControlModifier | Qt::ShiftModifier));
+      break;
+    }
+    default:
+      break;
+  }
+  return CBasisDialog::eventFilter(watched, event);
+}
+
+bool CErnaehrungDialog::OnInitDialog() {
+  SetUntintedIds({kBmiId});
+  setWindowTitle(
+      ToQString(CStr("Ernährungsanalysedialog für Kunde ") + kunde_.GetDisplayName(true, true)));
+  FillStatementTree();
+  FillFoodTree();
+  SetSpinAccel(this, kStepId, {{0, 1}, {1, 5}, {2, 10}});
+  CBasisDialog::OnInitDialog();
+  UpdateEnabling();
+  return true;
+}
+
+void CErnaehrungDialog::SetPicture(QTreeWidgetItem* item, int picture) {
+  item->setData(0, kPictureRole, picture);
+  item->setIcon(0, TreePictureIcon(picture));
+}
+
+int CErnaehrungDialog::PictureOf(const QTreeWidgetItem* item) {
+  return item == nullptr ? -1 : item->data(0, kPictureRole).toInt();
+}
+
+void CErnaehrungDialog::FillStatementTree() {
+  CNotifyTreeCtrl* tree = ui_->c1453;
+  const GroupedTextTable table = NutritionTable();
+  for (int s = 0; s < table.GroupCount(); ++s) {
+    auto* section = new QTreeWidgetItem(tree, QStringList(ToQString(table.captions[s])));
+    section->setData(0, kIndexRole, -1);
+    SetPicture(section, kPictureArrowHead);
+    sectionItems_.at(s) = section;
+    for (int i = table.FirstItem(s); i < table.FirstItem(s) + table.RunLength(s); ++i) {
+      QTreeWidgetItem* item = AddItem(section, table.items[i], i);
+      SetPicture(item, working_.GetAussageFlag(i) ? kPictureCrossedBox : kPictureEmptyBox);
+      statementItems_.at(i) = item;
+    }
+    section->setExpanded(true);
+  }
+  tree->scrollToItem(sectionItems_[0]);
+}
+
+void CErnaehrungDialog::FillFoodTree() {
+  CNotifyTreeCtrl* tree = ui_->c1457;
+  const GroupedTextTable table = FoodTable();
+  for (int g = 0; g < table.GroupCount(); ++g) {
+    auto* group = new QTreeWidgetItem(tree, QStringList(ToQString(table.captions[g])));
+    group->setData(0, kIndexRole, -1);
+    SetPicture(group, kPictureArrowHead);
+    groupItems_.at(g) = group;
+    for (int i = table.FirstItem(g); i < table.FirstItem(g) + table.RunLength(g); ++i) {
+      const int counter = working_.GetZaehler(i);
+      QTreeWidgetItem* item = AddItem(group, FoodItemText(i, counter), i);
+      SetPicture(item, counter != 0 ? kPictureCrossedBox : kPictureEmptyBox);
+      foodItems_.at(i) = item;
+    }
+    group->setExpanded(true);
+  }
+  tree->scrollToItem(groupItems_[0]);
+}
+
+void CErnaehrungDialog::DoDataExchange(CDataExchange& dx) {
+  loading_ = !dx.save;
+  CStr remark = working_.GetNotiz();
+  DDX_TextTrim(dx, this, kRemarkId, remark, kMaxRemarkChars);
+  working_.SetNotiz(remark);
+  std::int16_t height = working_.GetGroesse();
+  std::int16_t weight = working_.GetGewicht();
+  DDX_Short(dx, ui_->c1450, height);
+  DDX_Short(dx, ui_->c1451, weight);
+  working_.SetGroesse(height);
+  working_.SetGewicht(weight);
+  ui_->c1452->setText(QString::number(working_.GetBMI()));
+  if (dx.save) ReadStatementFlags();
+  loading_ = false;
+}
+
+void CErnaehrungDialog::ReadStatementFlags() {
+  for (int i = 0; i < kNutritionStatementCount; ++i) {
+    working_.SetAussageFlag(i, PictureOf(statementItems_[i]) == kPictureCrossedBox);
+  }
+}
+
+int CErnaehrungDialog::SelectedFood() const {
+  const QList<QTreeWidgetItem*> selected = ui_->c1457->selectedItems();
+  if (selected.isEmpty()) return -1;
+  const int food = selected.front()->data(0, kIndexRole).toInt();
+  return food >= 0 && food < kFoodItemCount ? food : -1;
+}
+
+// The new value is clamped to 0..kMaxCounter and kept in the working data at once.
+void CErnaehrungDialog::SetCounter(int food, int value) {
+  const int counter = std::clamp(value, 0, kMaxCounter);
+  working_.SetZaehler(food, static_cast<std::uint8_t>(counter));
+  QTreeWidgetItem* item = foodItems_.at(food);
+  item->setText(0, ToQString(FoodItemText(food, counter)));
+  SetPicture(item, counter != 0 ? kPictureCrossedBox : kPictureEmptyBox);
+}
+
+void CErnaehrungDialog::UpdateEnabling() {
+  const int food = SelectedFood();
+  ui_->c1527->setEnabled(food >= 0 && working_.GetZaehler(food) != 0);
+  stepButtons_->setEnabled(food >= 0);
+  ui_->c1454->setEnabled(!template_.IsEmpty());
+  ui_->c1456->setEnabled(QuestionnaireTemplateExists());
+}
+
+void CErnaehrungDialog::OnBodyChanged() {
+  if (loading_) return;
+  UpdateData(true);
+}
+
+void CErnaehrungDialog::OnStatementDoubleClick() {
+  const QList<QTreeWidgetItem*> selected = ui_->c1453->selectedItems();
+  if (!selected.isEmpty()) {
+    QTreeWidgetItem* item = selected.front();
+    const int picture = PictureOf(item);
+    if (picture == kPictureEmptyBox || picture == kPictureCrossedBox) {
+      SetPicture(item, picture == kPictureEmptyBox ? kPictureCrossedBox : kPictureEmptyBox);
+    }
+  }
+  UpdateEnabling();
+}
+
+void CErnaehrungDialog::OnFoodDoubleClick(int button) {
+  const int food = SelectedFood();
+  if (food >= 0) {
+    const int step = clickModifiers_.testFlag(Qt::ControlModifier) ? 5 : 1;
+    const int counter = working_.GetZaehler(food);
+    SetCounter(food, button == CNotifyTreeCtrl::kLeftButton ? counter + step : counter - step);
+  }
+  UpdateEnabling();
+}
+
+void CErnaehrungDialog::OnStep(int delta) {
+  const int food = SelectedFood();
+  if (food >= 0) SetCounter(food, working_.GetZaehler(food) + delta);
+  UpdateEnabling();
+}
+
+void CErnaehrungDialog::OnResetCounter() {
+  const int food = SelectedFood();
+  if (food >= 0) SetCounter(food, 0);
+  UpdateEnabling();
+}
+
+void CErnaehrungDialog::OnInsertTemplate() {
+  UpdateData(true);
+  PromptAnswer answer = PromptAnswer::Yes;
+  if (!working_.GetNotiz().IsEmpty()) {
+    answer = Platform::GetPrompts().Ask(kInsertQuestion, "Textvorlage einfügen ...",
+                                        PromptIcon::Question, PromptButtons::YesNoCancel);
+  }
+  if (answer == PromptAnswer::Yes) {
+    working_.SetNotiz(WithCrLf(template_));
+  } else if (answer == PromptAnswer::No) {
+    working_.SetNotiz(WithCrLf(working_.GetNotiz() + CStr("\n\n") + template_));
+  } else {
+    return;
+  }
+  UpdateData(false);
+  UpdateEnabling();
+}
+
+void CErnaehrungDialog::OnNewTemplate() {
+  UpdateData(true);
+  QPlainTextEdit* edit = ui_->c1132;
+  const QTextCursor selection = edit->textCursor();
+  const bool nothingSelected = !selection.hasSelection();
+  const CStr text =
+      CStr("Möchten Sie ") +
+      (nothingSelected ? CStr("den derzeitigen Inhalt") : CStr("die derzeitige Markierung")) +
+      CStr(
+          " des Bemerkungsfeldes als Textvorlage definieren?\nDie bisherige Textvorlage geht "
+          "dabei verloren.");
+  if (Platform::GetPrompts().Ask(text, "Neue Textvorlage definieren ...", PromptIcon::Question,
+                                 PromptButtons::YesNo) == PromptAnswer::Yes) {
+    template_ = nothingSelected ? working_.GetNotiz() : SelectedText(edit);
+    Platform::GetProfile().WriteString(kSection, kTemplateValue, template_);
+  }
+  edit->setTextCursor(selection);
+  UpdateEnabling();
+}
+
+void CErnaehrungDialog::OnCancel() {
+  UpdateData(true);
+  if (working_ != initial_ &&
+      Platform::GetPrompts().Ask(kCloseQuestion, "Ernährungsanalysedialog schließen ...",
+                                 PromptIcon::Warning,
+                                 PromptButtons::OkCancel) != PromptAnswer::Ok) {
+    return;
+  }
+  done(QDialog::Rejected);
+}
+
+void CErnaehrungDialog::OnCreateQuestionnaire() {
+  UpdateData(true);
+  CreateQuestionnaire(this, kunde_, working_);
+}

@@ -13,6 +13,7 @@
 
 #include "ByteWriter.h"
 #include "FuzzTargets.h"
+#include "database/CRechnungsLayoutArray.h"
 #include "database/DatabaseFile.h"
 #include "platform/TestPlatform.h"
 #include "records/CGruppe.h"
@@ -182,6 +183,32 @@ void WriteArchiveSeeds(const fs::path& corpus) {
             ByteWriter().U8(0).Str("Text").U8(1).I32(1).I16(7).U8(2).NullDate().U8(3).NullDate().Date(1, 0).Bytes());
 }
 
+// The layout file: eight empty layouts and a filled one by the program's
+// writer, and an older version written by hand.
+void WriteLayoutSeeds(const fs::path& corpus) {
+  const fs::path folder = corpus / kLayoutTarget;
+  CRechnungsLayoutArray layouts;
+  const auto written = [&layouts] {
+    CArchive ar = CArchive::StoreToMemory();
+    layouts.Write(ar);
+    return ar.GetBytes();
+  };
+  WriteSeed(folder, "empty.dat", written());
+  layouts[0].SetName("Rechnung");
+  layouts[0].KundenName = {2000, 3000, 8000};
+  layouts[0].Zeilen = 10;
+  layouts[0].ZeilenAbstand = 500;
+  layouts[0].SetText(0, "Danke");
+  layouts[0].Texte[0].pos = {2000, 25000};
+  WriteSeed(folder, "filled.dat", written());
+  ByteWriter w;
+  w.U32(257).Str("pelk-rely");
+  for (int i = 0; i < CRechnungsLayoutArray::kLayoutCount; ++i) {
+    w.Str(i == 0 ? "Alt" : "").F32(0.0f).Fill(4 * 35, '\0');
+  }
+  WriteSeed(folder, "version-257.dat", w.Bytes());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,5 +228,6 @@ int main(int argc, char** argv) {
   WriteDatabaseSeeds<CUrlaub>(corpus);
   WriteDatabaseSeeds<CZielPlan>(corpus);
   WriteArchiveSeeds(corpus);
+  WriteLayoutSeeds(corpus);
   return 0;
 }

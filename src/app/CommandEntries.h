@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "records/CKunde.h"
+#include "records/CStr.h"
 #include "records/CUmsatz.h"
 
 class CPelkDoc;
@@ -33,8 +34,10 @@ struct CommandEntries {
   Entry<bool /*isNew*/, const CUmsatz* /*vorlage*/> OpenUmsatzKarte;
   // Orders and invoices.
   Entry<> OnBestellungen;
-  Entry<> OnDemowaren;
-  Entry<int /*layout*/> PrintInvoice;
+  // The demo stock dialog over the products of the status mask (negative:
+  // the data filter's) with the order number preselected; true when it saved
+  // the stock. The document's command and the product card open it.
+  std::function<bool(CPelkDoc& doc, int statusMask, const CStr& bestellNr)> DemowarenDialog;
   Entry<> OnRechnungslayout;
   // Target planning.
   Entry<> OnZielplanung;

@@ -3,10 +3,8 @@
 #include "database/DatabaseMessages.h"
 
 #include <QClipboard>
-#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QWidget>
 #include <new>
 
@@ -18,6 +16,7 @@
 #include "records/GlobalConstants.h"
 #include "records/SafeFileWriter.h"
 #include "ui/CPelkFileDialog.h"
+#include "ui/SaveCursor.h"
 
 namespace {
 
@@ -33,23 +32,6 @@ void ReportSaveFailure(const CStr& description) {
   prompts.ShowError(CStr("Die Datenliste konnte nicht ordnungsgemäß gespeichert werden!"),
                     CStr(kSaveCaption));
 }
-
-// The cursor of a file being written: a disk, or the wait cursor when the
-// icon theme has none.
-class SaveCursor {
- public:
-  SaveCursor() {
-    const QPixmap disk = QIcon::fromTheme(QStringLiteral("document-save")).pixmap(32, 32);
-    if (disk.isNull()) {
-      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QGuiApplication::setOverrideCursor(QCursor(disk));
-    }
-  }
-  ~SaveCursor() { QGuiApplication::restoreOverrideCursor(); }
-  SaveCursor(const SaveCursor&) = delete;
-  SaveCursor& operator=(const SaveCursor&) = delete;
-};
 
 // The row's line with every line feed as carriage return and line feed.
 void AppendFileLine(std::string& bytes, const CStr& line) {

@@ -72,6 +72,8 @@ CKarteikarteDialog::CKarteikarteDialog(int templateId, CPelkDoc* doc, bool isNew
   setWindowModality(Qt::ApplicationModal);
   SetUntintedIds({kSlider});
   SetHeadingIconTinted();
+  // Enter does nothing on a card.
+  SetOkHandlerNoOp();
   ConnectCommonControls();
 }
 
@@ -125,7 +127,7 @@ void CKarteikarteDialog::SetCommonIcons() {
   for (const CommonControl& control : kCommonControls) {
     if (control.icon != 0) SetPictureOnButton(control.id, control.icon);
   }
-  // Enter reaches the card, which does nothing with it.
+  // No button is pressed by Enter.
   for (auto* button : findChildren<QPushButton*>()) {
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -144,8 +144,6 @@ class CKarteikarteDialog : public CBasisDialog {
   };
 
   bool OnInitDialog() override;
-  // Enter does nothing on a card.
-  void OnOK() override {}
   // Closes the card, asking first while there are changes to restore.
   void OnCancel() override;
   void keyPressEvent(QKeyEvent* event) override;

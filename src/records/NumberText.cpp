@@ -119,3 +119,9 @@ bool ParseNumber(std::string_view text, double& value) {
   value = parsed;
   return true;
 }
+
+std::string ZeroPad(int n, int width) {
+  std::string text = std::to_string(n);
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), '0');
+  return text;
+}

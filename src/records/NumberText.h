@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class CStr;
@@ -18,3 +19,7 @@ bool ParseNumber(std::string_view text, double& value);
 // decimal comma or point: blanks, an optional sign, digits with one decimal
 // separator; anything after it is ignored. 0 when there is no number.
 double TextToDouble(std::string_view text);
+
+// The decimal text of n with "0" put in front until it is width characters
+// long; a longer text is not cut (ZeroPad(7, 2) is "07", ZeroPad(123, 2) "123").
+std::string ZeroPad(int n, int width);

@@ -105,6 +105,10 @@ void CBasisDialog::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
+      if (okIsNoOp_) {
+        NoOp();
+        return;
+      }
       // Enter presses the default button, else the OK button; a disabled
       // one is not pressed. A dialog without either takes Enter as OK.
       QPushButton* target = nullptr;

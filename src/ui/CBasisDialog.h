@@ -56,6 +56,12 @@ class CBasisDialog : public QDialog {
   // Saves the data and closes with kIdOk when nothing was refused.
   virtual void OnOK();
   virtual void OnCancel();
+  // The shared empty handler: the OK handler of the dialogs that Enter
+  // must not close.
+  void NoOp() {}
+  // Makes NoOp the dialog's OK handler: Enter then presses no button and
+  // closes nothing; the dialog ends through Cancel only.
+  void SetOkHandlerNoOp() { okIsNoOp_ = true; }
 
   // The statics (and read-only edits) that keep the system background.
   void SetUntintedIds(std::initializer_list<int> ids);
@@ -82,6 +88,7 @@ class CBasisDialog : public QDialog {
   QString helpTopic_;
   bool initialised_ = false;
   bool tintHeadingIcon_ = false;
+  bool okIsNoOp_ = false;
 };
 
 #include <QAbstractButton>

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "Cp1252Validator.h"
@@ -200,4 +201,32 @@ void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& fl
     case Qt::PartiallyChecked: flag = 2; break;
     case Qt::Checked: flag = 1; break;
   }
+}
+
+void DDX_IntEdit(CDataExchange& dx, QWidget* dialog, int id, int& value, int maxChars) {
+  auto* edit = FindControl<QLineEdit>(dialog, id);
+  if (edit == nullptr) return;
+  edit->setMaxLength(maxChars);
+  if (edit->text().isEmpty()) {
+    edit->setText(QStringLiteral("0"));
+    edit->selectAll();
+  }
+  if (!dx.save) {
+    edit->setText(QString::number(value));
+    return;
+  }
+  bool ok = false;
+  const int read = edit->text().trimmed().toInt(&ok);
+  value = ok ? read : 0;
+}
+
+void DDX_TextBuffer(CDataExchange& dx, QWidget* dialog, int id, char* buffer, int size) {
+  if (size < 2) return;
+  CStr text = CStr::FromBytes(std::string_view(buffer, ::strnlen(buffer, size)));
+  DDX_TextTrim(dx, dialog, id, text, size - 2);
+  if (!dx.save) return;
+  const std::string_view bytes = text.Bytes();
+  const std::size_t kept = std::min(bytes.size(), static_cast<std::size_t>(size - 1));
+  std::fill(buffer, buffer + size, '\0');
+  std::copy_n(bytes.data(), kept, buffer);
 }

@@ -64,3 +64,16 @@ void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag);
 // checked (tri-state boxes only; elsewhere every non-zero flag shows checked).
 // A changed box saves 0, 1 or 2.
 void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& flag);
+
+// A line edit bound to an int, shown as a signed decimal number. Each
+// exchange limits the edit to maxChars characters and puts "0" into an empty
+// edit, all of it selected; then loading writes the value, saving reads the
+// edit back. Text that is no number (or does not fit an int) reads as 0; the
+// exchange never refuses.
+void DDX_IntEdit(CDataExchange& dx, QWidget* dialog, int id, int& value, int maxChars);
+
+// A zero-terminated text buffer of `size` bytes bound to a text edit through
+// DDX_TextTrim with at most size - 2 characters. Saving copies the text back
+// with the rest of the buffer zero-filled, so two buffers holding the same
+// text hold the same bytes.
+void DDX_TextBuffer(CDataExchange& dx, QWidget* dialog, int id, char* buffer, int size);

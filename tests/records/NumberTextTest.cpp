@@ -50,3 +50,13 @@ TEST(NumberText, ConditionTextsGiveTheirLeadingNumber) {
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.value) << c.text;
 }
+
+TEST(NumberText, ZeroPadFillsToTheWidthButNeverCuts) {
+  struct Case {
+    int n;
+    int width;
+    const char* text;
+  };
+  const Case cases[] = {{1, 2, "01"}, {99, 2, "99"}, {100, 2, "100"}, {0, 2, "00"}, {7, 0, "7"}, {3, 4, "0003"}};
+  for (const Case& c : cases) EXPECT_EQ(ZeroPad(c.n, c.width), c.text) << c.n << "/" << c.width;
+}

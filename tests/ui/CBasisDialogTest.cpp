@@ -31,6 +31,7 @@ class SampleDialog : public CBasisDialog {
   }
   int saves = 0;
   bool refuse = false;
+  void TakeNoOpAsOk() { SetOkHandlerNoOp(); }
 
  protected:
   bool OnInitDialog() override {
@@ -108,6 +109,23 @@ TEST(CBasisDialog, EnterSavesAndClosesUnlessAValueIsRefused) {
   PressLater(&refused, Qt::Key_Escape);
   EXPECT_EQ(refused.DoModal(), CBasisDialog::kIdCancel);
   EXPECT_EQ(refused.saves, 1);
+}
+
+TEST(CBasisDialog, WithNoOpAsOkHandlerEnterNeitherPressesTheDefaultButtonNorCloses) {
+  TestPlatform platform;
+  SampleDialog dialog;
+  dialog.TakeNoOpAsOk();
+  auto* ok = new QPushButton(&dialog);
+  ok->setObjectName(CBasisDialog::ControlName(CBasisDialog::kIdOk));
+  ok->setDefault(true);
+  int pressed = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&pressed] { ++pressed; });
+  PressLater(&dialog, Qt::Key_Return);
+  PressLater(&dialog, Qt::Key_Enter);
+  PressLater(&dialog, Qt::Key_Escape);
+  EXPECT_EQ(dialog.DoModal(), CBasisDialog::kIdCancel);
+  EXPECT_EQ(pressed, 0);
+  EXPECT_EQ(dialog.saves, 0);
 }
 
 TEST(CBasisDialog, TheHelpButtonReportsAPageThatIsNotInstalled) {

@@ -490,3 +490,60 @@ TEST(DDX_CheckByte, FlagsWidenToTheBoxAndAChangedBoxNarrowsBack) {
     }
   }
 }
+
+TEST(DDX_IntEdit, ShowsZeroInAnEmptyEditAndReadsWhatIsNoNumberAsZero) {
+  TestPlatform platform;
+  Host host;
+  auto* edit = host.Add<QLineEdit>(1201);
+  int value = -42;
+  CDataExchange load = Load();
+  DDX_IntEdit(load, &host, 1201, value, 5);
+  EXPECT_EQ(edit->text(), QStringLiteral("-42"));
+  EXPECT_EQ(edit->maxLength(), 5);
+
+  struct Case {
+    QString typed;
+    int read;
+    QString shown;  // the edit's text after the exchange
+  };
+  const Case cases[] = {{QStringLiteral("123"), 123, QStringLiteral("123")},
+                        {QStringLiteral("-7"), -7, QStringLiteral("-7")},
+                        {QStringLiteral(""), 0, QStringLiteral("0")},
+                        {QStringLiteral("12a"), 0, QStringLiteral("12a")},
+                        {QStringLiteral("abc"), 0, QStringLiteral("abc")}};
+  for (const Case& c : cases) {
+    edit->setText(c.typed);
+    CDataExchange save = Save();
+    DDX_IntEdit(save, &host, 1201, value, 5);
+    EXPECT_FALSE(save.failed);
+    EXPECT_EQ(value, c.read) << c.typed.toStdString();
+    EXPECT_EQ(edit->text(), c.shown) << c.typed.toStdString();
+  }
+  edit->clear();
+  CDataExchange save = Save();
+  DDX_IntEdit(save, &host, 1201, value, 5);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("0"));
+}
+
+TEST(DDX_TextBuffer, SavesTheTrimmedTextZeroFilledToTheBufferSize) {
+  TestPlatform platform;
+  Host host;
+  auto* edit = host.Add<QLineEdit>(1200);
+  char buffer[8] = {'A', 'b', 0, 'x', 'y', 'z', 0, 0};  // stale bytes after the text
+  CDataExchange load = Load();
+  DDX_TextBuffer(load, &host, 1200, buffer, sizeof buffer);
+  EXPECT_EQ(edit->text(), QStringLiteral("Ab"));
+  EXPECT_EQ(edit->maxLength(), 6);
+
+  edit->setText(QStringLiteral(" Jän "));
+  CDataExchange save = Save();
+  DDX_TextBuffer(save, &host, 1200, buffer, sizeof buffer);
+  const char expected[8] = {'J', '\xE4', 'n', 0, 0, 0, 0, 0};
+  EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(expected, sizeof expected));
+
+  edit->setText(QStringLiteral("a\u0109"));  // not in Windows-1252: refused, buffer kept
+  CDataExchange refused = Save();
+  DDX_TextBuffer(refused, &host, 1200, buffer, sizeof buffer);
+  EXPECT_TRUE(refused.failed);
+  EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(expected, sizeof expected));
+}

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,7 @@ TEST_F(DemowarenTest, PlusAndMinusKeysBookEverySelectedProduct) {
     // Enter closes nothing.
     SendKey(List(d), Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(d->isVisible());
+    if (const char* keep = std::getenv("PELK_KEEP_DEMO_SHOT")) d->grab().save(QString::fromLocal8Bit(keep));
   });
 }
 

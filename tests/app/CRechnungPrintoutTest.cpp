@@ -245,6 +245,14 @@ TEST_F(RechnungPrintoutTest, TheCommandPrintsTheMarkedRowsToOnePage) {
                                "Vielen Dank für Ihren Einkauf!"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
+  // On the paper, whatever the PDF's printable area: the customer's number
+  // begins 20 mm from the left and (its top) 30 mm from the top edge; the
+  // gross sum ends 170 mm from the left.
+  constexpr double kPointsPerMm = 72.0 / 25.4;
+  const PdfWordBox number = PdfFindWord(path, QStringLiteral("10001"));
+  EXPECT_NEAR(number.left / kPointsPerMm, 20.0, 0.3);
+  EXPECT_NEAR(number.top / kPointsPerMm, 30.0, 0.5);
+  EXPECT_NEAR(PdfFindWord(path, QStringLiteral("230,00")).right / kPointsPerMm, 170.0, 0.3);
 
   // A cancelled print dialog prints nothing.
   SetPrintDialogRunner([](QPrinter&, bool, bool&) { return false; });

@@ -14,6 +14,7 @@
 #include "ByteWriter.h"
 #include "FuzzTargets.h"
 #include "database/CBestellung.h"
+#include "database/CRechnungsLayoutArray.h"
 #include "database/DatabaseFile.h"
 #include "platform/TestPlatform.h"
 #include "records/CGruppe.h"
@@ -241,6 +242,30 @@ void WriteOrderSeeds(const fs::path& corpus) {
                            ByteWriter().Str("").I32(0).I32(0).Bytes();
   WriteSeed(folder, "count-106.bst", head + ByteWriter().I32(106).Bytes());
   WriteSeed(folder, "count-minus-1.bst", head + ByteWriter().I32(-1).Bytes());
+// The layout file: eight empty layouts and a filled one by the program's
+// writer, and an older version written by hand.
+void WriteLayoutSeeds(const fs::path& corpus) {
+  const fs::path folder = corpus / kLayoutTarget;
+  CRechnungsLayoutArray layouts;
+  const auto written = [&layouts] {
+    CArchive ar = CArchive::StoreToMemory();
+    layouts.Write(ar);
+    return ar.GetBytes();
+  };
+  WriteSeed(folder, "empty.dat", written());
+  layouts[0].SetName("Rechnung");
+  layouts[0].KundenName = {2000, 3000, 8000};
+  layouts[0].Zeilen = 10;
+  layouts[0].ZeilenAbstand = 500;
+  layouts[0].SetText(0, "Danke");
+  layouts[0].Texte[0].pos = {2000, 25000};
+  WriteSeed(folder, "filled.dat", written());
+  ByteWriter w;
+  w.U32(257).Str("pelk-rely");
+  for (int i = 0; i < CRechnungsLayoutArray::kLayoutCount; ++i) {
+    w.Str(i == 0 ? "Alt" : "").F32(0.0f).Fill(4 * 35, '\0');
+  }
+  WriteSeed(folder, "version-257.dat", w.Bytes());
 }
 
 }  // namespace
@@ -263,5 +288,6 @@ int main(int argc, char** argv) {
   WriteDatabaseSeeds<CZielPlan>(corpus);
   WriteArchiveSeeds(corpus);
   WriteOrderSeeds(corpus);
+  WriteLayoutSeeds(corpus);
   return 0;
 }

@@ -11,3 +11,4 @@ inline constexpr std::array<const char*, kRecordTypeCount> kDatabaseTargets = {
     nullptr,         "fuzz_db_kinder",  "fuzz_db_termin", "fuzz_db_urlaub", "fuzz_db_zielplan"};
 inline constexpr const char* kArchiveTarget = "fuzz_archive";
 inline constexpr const char* kOrderTarget = "fuzz_order";
+inline constexpr const char* kLayoutTarget = "fuzz_layout";

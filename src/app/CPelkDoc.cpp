@@ -1,11 +1,19 @@
 #include "CPelkDoc.h"
 
+#include <QApplication>
+#include <QPrinter>
+
+#include "CRechnungPrintout.h"
+
 #include "database/BackupRing.h"
 #include "lists/CListRebuildBatch.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/Progress.h"
+#include "ui/AppPrinter.h"
 #include "ui/CWaitCursor.h"
+#include "ui/PrintHelpers.h"
+#include "ui/PrintJob.h"
 
 namespace {
 
@@ -98,9 +106,40 @@ void CPelkDoc::OpenUmsatzKarte(bool isNew, const CUmsatz* vorlage) {
   CommandEntries::Run(Entries.OpenUmsatzKarte, *this, isNew, vorlage);
 }
 void CPelkDoc::OnBestellungen() { CommandEntries::Run(Entries.OnBestellungen, *this); }
-void CPelkDoc::OnDemowaren() { CommandEntries::Run(Entries.OnDemowaren, *this); }
+void CPelkDoc::OnDemowaren() {
+  if (!Entries.DemowarenDialog) return;
+  if (Entries.DemowarenDialog(*this, CDatabaseSet::kDataFilter, CurrentBestellNr())) {
+    ShowList(ListKind, ListMode, false);
+  }
+}
+
+CStr CPelkDoc::CurrentBestellNr() const {
+  const int row = ShownList().CurRow;
+  if (row < 0) return CStr();
+  switch (ListKind) {
+    case kProdukt: return CopyRow<CProdukt>(row).GetBestellNr();
+    case kUmsatz: return CopyRow<CUmsatz>(row).GetBestellNr();
+    case kKaufListe: return CopyRow<CKaufListe>(row).GetBestellNr();
+    default: return CStr();
+  }
+}
 void CPelkDoc::PrintInvoice(int layout) {
-  CommandEntries::Run(Entries.PrintInvoice, *this, layout);
+  const std::vector<CUmsatz> rows = CopyMarkedRows<CUmsatz>();
+  PrintInvoice(layout - 1, Databases, rows, static_cast<int>(rows.size()));
+}
+
+bool CPelkDoc::PrintInvoice(int layout, const CDatabaseSet& set, const std::vector<CUmsatz>& rows,
+                            int count) {
+  if (layout < 0 || layout >= CRechnungsLayoutArray::kLayoutCount || count < 1 ||
+      static_cast<std::size_t>(count) > rows.size()) {
+    return false;
+  }
+  QPrinter& printer = GetAppPrinter();
+  bool selection = false;
+  if (!SetupPrinterA4(printer, PaperNeed::Portrait, false, selection)) return false;
+  CRechnungPrintout printout(RechnungsLayouts[layout], set,
+                             std::vector<CUmsatz>(rows.begin(), rows.begin() + count));
+  return PrintWithStatus(printer, printout, QApplication::activeWindow()) == PrintResult::Printed;
 }
 void CPelkDoc::OnRechnungslayout() { CommandEntries::Run(Entries.OnRechnungslayout, *this); }
 void CPelkDoc::OnZielplanung() { CommandEntries::Run(Entries.OnZielplanung, *this); }

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "CommandEntries.h"
-#include "CRechnungsLayoutArray.h"
 #include "database/CDatabaseSet.h"
 #include "lists/CListDocument.h"
 #include "records/CKunde.h"
@@ -69,9 +68,16 @@ class CPelkDoc : public CListDocument {
   // one, or the sale of the current row or one picked.
   void OpenUmsatzKarte(bool isNew, const CUmsatz* vorlage);
   void OnBestellungen();
+  // The demo stock dialog with the order number of the current product,
+  // sale or purchase row preselected; the list is rebuilt after a save.
   void OnDemowaren();
   // A customer invoice of the marked sales rows with invoice layout 1..8.
   void PrintInvoice(int layout);
+  // Prints the first count rows (sales of one customer, the first row's) as
+  // an invoice with layout 0..7 on the application's printer, after the
+  // print dialog; true when the page was printed.
+  bool PrintInvoice(int layout, const CDatabaseSet& set, const std::vector<CUmsatz>& rows,
+                    int count);
   void OnRechnungslayout();
   void OnZielplanung();
   void OnPlanungsgrafik();
@@ -82,7 +88,6 @@ class CPelkDoc : public CListDocument {
   // The commands and dialogs of the feature libraries, given by the
   // application at start-up.
   CommandEntries Entries;
-  CRechnungsLayoutArray RechnungsLayouts;
   // The modeless reminder window while it is open; it deletes itself when
   // closed, which clears this pointer, so it is never deleted twice.
   QPointer<QWidget> MeldDialog;
@@ -96,6 +101,9 @@ class CPelkDoc : public CListDocument {
 
  private:
   void StartUp();
+  // The order number of the current row of the product, sales or purchase
+  // list; empty for other lists and without a current row.
+  CStr CurrentBestellNr() const;
 
   CDatabaseSet::LoadOutcome loadOutcome_ = CDatabaseSet::LoadOutcome::kLoaded;
   bool writeAtExit_ = true;

@@ -6,6 +6,7 @@
 #include "records/CKunde.h"
 #include "records/CKundeHealthData.h"
 #include "records/CKundeSkinData.h"
+#include "records/CStr.h"
 #include "records/CUmsatz.h"
 
 class CPelkDoc;
@@ -36,8 +37,10 @@ struct CommandEntries {
   Entry<bool /*isNew*/, const CUmsatz* /*vorlage*/> OpenUmsatzKarte;
   // Orders and invoices.
   Entry<> OnBestellungen;
-  Entry<> OnDemowaren;
-  Entry<int /*layout*/> PrintInvoice;
+  // The demo stock dialog over the products of the status mask (negative:
+  // the data filter's) with the order number preselected; true when it saved
+  // the stock. The document's command and the product card open it.
+  std::function<bool(CPelkDoc& doc, int statusMask, const CStr& bestellNr)> DemowarenDialog;
   Entry<> OnRechnungslayout;
   // Target planning.
   Entry<> OnZielplanung;

@@ -10,6 +10,7 @@
 #include "CommandCounts.h"
 #include "ListEngine.h"
 #include "database/CDatabaseSet.h"
+#include "database/CRechnungsLayoutArray.h"
 #include "records/CSortKeys.h"
 #include "records/RecordType.h"
 
@@ -122,6 +123,8 @@ class CListDocument {
   bool AutoMeld = false;
   bool AutoZiel = false;
   CListTotals Totals;
+  // The eight invoice layouts, read from the layout file at start-up.
+  CRechnungsLayoutArray RechnungsLayouts;
   // The counts over whole databases that the commands' enable rules read;
   // counted again after every rebuild of a list, which follows every change
   // of the data or the data filter.

@@ -170,9 +170,8 @@ constexpr std::array kRules = {
     CommandRule{CommandId::kUmsatzkartei, HasSales, nullptr},
     CommandRule{CommandId::kBestellungen, nullptr, nullptr},
     CommandRule{CommandId::kDemowaren, HasProducts, nullptr},
-    // The invoices (kRechnung1 to kRechnung8 share this entry). The invoice
-    // layouts add their own conditions (one customer, no more rows than
-    // positions) and captions when they come.
+    // The invoices (kRechnung1 to kRechnung8 share this entry; InvoiceState
+    // adds the conditions of each one's layout and its caption).
     CommandRule{CommandId::kRechnung1, OnSalesRow, nullptr},
     // Target planning
     CommandRule{CommandId::kZielplanung, nullptr, nullptr},
@@ -191,13 +190,45 @@ constexpr std::array kRules = {
 
 constexpr int kInvoiceCount = 8;
 
+bool IsInvoice(int id) {
+  return id >= CommandId::kRechnung1 && id < CommandId::kRechnung1 + kInvoiceCount;
+}
+
 const CommandRule* FindRule(int id) {
-  if (id >= CommandId::kRechnung1 && id < CommandId::kRechnung1 + kInvoiceCount) {
-    id = CommandId::kRechnung1;
-  }
+  if (IsInvoice(id)) id = CommandId::kRechnung1;
   const auto found = std::find_if(kRules.begin(), kRules.end(),
                                   [id](const CommandRule& rule) { return rule.id == id; });
   return found == kRules.end() ? nullptr : &*found;
+}
+
+// The marked sales rows fit the position list of invoice layout n and all
+// belong to the first row's customer. The rows are counted before they are
+// read, so no more than the layout's lines are ever walked.
+bool InvoicePrintable(const CListDocument& d, int n) {
+  if (!OnSalesRow(d)) return false;
+  const ListState state = d.GetListState(kUmsatz);
+  const auto& rows = d.Rows.Get<kUmsatz>();
+  if (!state.HasMarkedRange(static_cast<int>(rows.size()))) return false;
+  const int count = state.rangeEnd - state.curRow + 1;
+  if (count > d.RechnungsLayouts[n].Zeilen) return false;
+  const int kundenNr = rows[static_cast<std::size_t>(state.curRow)].GetKundenNr();
+  for (int row = state.curRow + 1; row <= state.rangeEnd; ++row) {
+    if (rows[static_cast<std::size_t>(row)].GetKundenNr() != kundenNr) return false;
+  }
+  return true;
+}
+
+// "<layout name> ...\tStrg+<n + 1>", "Rechnungslayout <n + 1>" for an unnamed layout.
+CStr InvoiceCaption(const CListDocument& d, int n) {
+  const CStr name = d.RechnungsLayouts[n].GetName();
+  const CStr number = CStr::CStr_FromInt(n + 1, "%d");
+  return (name.IsEmpty() ? CStr("Rechnungslayout ") + number : name) + CStr(" ...\tStrg+") + number;
+}
+
+void AddInvoiceState(int id, const CListDocument& d, CommandState& state) {
+  const int n = id - CommandId::kRechnung1;
+  state.caption = InvoiceCaption(d, n);
+  state.enabled = state.enabled && InvoicePrintable(d, n);
 }
 
 void ComputePanes(const CListDocument& document, FrameState& state) {
@@ -235,10 +266,12 @@ CommandState ComputeCommand(int id, const CListDocument* document, const BarVisi
   }
   if (state.enabled && rule->enabled != nullptr) state.enabled = rule->enabled(*document);
   if (rule->checked != nullptr) state.checked = rule->checked(*document);
+  if (IsInvoice(id)) AddInvoiceState(id, *document, state);
   return state;
 }
 
 bool CommandRuleHolds(int id, const CListDocument& document) {
+  if (IsInvoice(id)) return InvoicePrintable(document, id - CommandId::kRechnung1);
   const CommandRule* rule = FindRule(id);
   return rule == nullptr || rule->enabled == nullptr || rule->enabled(document);
 }

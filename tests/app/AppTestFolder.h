@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/CDatabaseSet.h"
+#include "database/CRechnungsLayoutArray.h"
 #include "platform/MemoryProfile.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
@@ -73,13 +74,16 @@ class RecordingProfile : public MemoryProfile {
 };
 
 // The platform doubles with a recording profile, the program directory in a
-// folder of its own, and TMPDIR pointing into another one, so that the
-// private temporary folder and the instance lock never meet a running program.
+// folder of its own holding the layout file of eight empty invoice layouts
+// (without it every start reports the missing file), and TMPDIR pointing into
+// another one, so that the private temporary folder and the instance lock
+// never meet a running program.
 class AppTestBase : public ::testing::Test {
  protected:
   AppTestBase() : programDir_("Pelk-Daten"), tempRoot_("tmp") {
     Platform::Install(&profile, &platform.prompts, &platform.clock);
     Platform::SetProgramDir(programDir_.Str());
+    CRechnungsLayoutArray().Save();
     if (const char* old = std::getenv("TMPDIR")) oldTmpDir_ = old;
     ::setenv("TMPDIR", tempRoot_.Str().c_str(), 1);
   }

@@ -76,7 +76,10 @@ class CPelkDocTest : public AppTestBase {
   RecordingProgress progress;
 };
 
+// Without the layout file the start says so once and works with eight
+// empty invoice layouts.
 TEST_F(CPelkDocTest, FirstStartOnAnEmptyFolderWithAnEmptyProfile) {
+  fs::remove(ProgramPath("pelkprgn.dat"));
   CPelkDoc doc;
 
   EXPECT_EQ(Texts(progress), kStartUpTexts);
@@ -95,7 +98,13 @@ TEST_F(CPelkDocTest, FirstStartOnAnEmptyFolderWithAnEmptyProfile) {
     EXPECT_EQ(doc.Lists[kind].CurRow, -1);
     EXPECT_EQ(doc.Lists[kind].RangeEnd, -1);
   }
-  EXPECT_TRUE(platform.prompts.Boxes().empty());
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Rechnungslayout laden ...");
+  EXPECT_EQ(platform.prompts.Boxes()[0].text.ToUtf8(),
+            "Das Rechnungslayout konnte nicht ordnungsgemäß geladen werden!");
+  for (int n = 0; n < CRechnungsLayoutArray::kLayoutCount; ++n) {
+    EXPECT_TRUE(doc.RechnungsLayouts[n].IsEmpty());
+  }
   EXPECT_TRUE(profile.writes.empty());
 }
 

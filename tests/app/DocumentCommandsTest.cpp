@@ -53,8 +53,7 @@ const std::set<int> kEntryCommands = {
     kMeldefunktionen, kNeuerKunde, kKundenkartei, kKundenImport, kKundenanalyse,
     kTerminservicekarte, kNeuesProdukt, kProduktkartei, kProduktImport, kNeueGruppe,
     kGruppenkartei, kTopKundenliste, kNeuerUmsatz, kUmsatzFortsetzen, kUmsatzkartei, kBestellungen,
-    kDemowaren, kRechnung1, kRechnung2, kRechnung3, kRechnung4, kRechnung5, kRechnung6, kRechnung7,
-    kRechnung8, kZielplanung, kZielverfolgung, kPlanungsgrafik, kRechnungslayout,
+    kDemowaren, kZielplanung, kZielverfolgung, kPlanungsgrafik, kRechnungslayout,
     kPerformanceIndikatoren, kProGrpAnalyse, kDatenbankStatistik};
 
 // Fills every entry of the document with one that notes its call, with the
@@ -83,14 +82,14 @@ void FillEntries(CPelkDoc& doc, std::vector<std::string>& calls) {
     if (vorlage != nullptr) call += " from customer " + std::to_string(vorlage->GetKundenNr());
     note(on, call);
   };
-  e.PrintInvoice = [note](CPelkDoc& on, int layout) {
-    note(on, "PrintInvoice " + std::to_string(layout));
-  };
   e.OnImportKunden = plain("OnImportKunden");
   e.OnTerminservicekarte = plain("OnTerminservicekarte");
   e.OnImportProdukte = plain("OnImportProdukte");
   e.OnBestellungen = plain("OnBestellungen");
-  e.OnDemowaren = plain("OnDemowaren");
+  e.DemowarenDialog = [note](CPelkDoc& on, int, const CStr&) {
+    note(on, "DemowarenDialog");
+    return false;
+  };
   e.OnRechnungslayout = plain("OnRechnungslayout");
   e.OnZielplanung = plain("OnZielplanung");
   e.OnZielverfolgung = plain("OnZielverfolgung");
@@ -241,9 +240,7 @@ TEST_F(DocumentCommandsTest, FeatureCommandsRunTheirEntries) {
       {kUmsatz, kUmsatzFortsetzen, "OpenUmsatzKarte new from customer 4711"},
       {kUmsatz, kUmsatzkartei, "OpenUmsatzKarte"},
       {kUmsatz, kBestellungen, "OnBestellungen"},
-      {kUmsatz, kDemowaren, "OnDemowaren"},
-      {kUmsatz, kRechnung1, "PrintInvoice 1"},
-      {kUmsatz, kRechnung8, "PrintInvoice 8"},
+      {kUmsatz, kDemowaren, "DemowarenDialog"},
       {kUmsatz, kZielplanung, "OnZielplanung"},
       {kUmsatz, kZielverfolgung, "OnZielverfolgung"},
       {kUmsatz, kRechnungslayout, "OnRechnungslayout"},

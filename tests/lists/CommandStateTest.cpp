@@ -76,7 +76,11 @@ TEST_F(CommandStateTest, EveryCommandFollowsItsRuleForEachDocumentState) {
          d.ShowList(kKunde, CListDocument::kModeAll, false);
        },
        Union({kNoRows, {kSuchen, kExtrahieren, kKundenkartei, kKundenanalyse, kTerminservicekarte, kNeuerUmsatz, kUmsatzkartei}})},
-      {"sales list with a current row", [this](CListDocument&) { ShowWithCurrentRow(kUmsatz, 1); },
+      {"sales list with a current row and invoice layouts with lines",
+       [this](CListDocument& d) {
+         for (int n = 0; n < CRechnungsLayoutArray::kLayoutCount; ++n) d.RechnungsLayouts[n].Zeilen = 1;
+         ShowWithCurrentRow(kUmsatz, 1);
+       },
        {kTopKundenliste, kPlanungsgrafik}},
       {"sales list without a current row",
        [](CListDocument& d) { d.ShowList(kUmsatz, CListDocument::kModeAll, false); }, kNoCurrentRow},
@@ -184,6 +188,76 @@ TEST_F(CommandStateTest, MarksFollowTheChildrenModeAndTheStartOptions) {
     EXPECT_EQ(state.Command(kAutoMeld).checked, o.meld);
     EXPECT_EQ(state.Command(kAutoZiel).checked, o.ziel);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice commands: each takes its layout's name as its caption and is
+// enabled only for marked sales rows of one customer that fit its layout's
+// position list.
+class InvoiceCommandTest : public ListDocumentFixture {
+ protected:
+  // The sales list with rows first..last marked, all of customer 10001 but
+  // those listed as another customer's.
+  void MarkSales(int first, int last, std::initializer_list<int> otherCustomer = {}) {
+    doc->ShowList(kUmsatz, CListDocument::kModeAll, false);
+    auto& rows = doc->Rows.Get<kUmsatz>();
+    ASSERT_GT(static_cast<int>(rows.size()), last);
+    for (int row = first; row <= last; ++row) rows[static_cast<std::size_t>(row)].SetKundenNr(10001);
+    for (int row : otherCustomer) rows[static_cast<std::size_t>(row)].SetKundenNr(10002);
+    doc->SetListState(kUmsatz, {doc->Lists[kUmsatz].RowCount, first, last});
+  }
+  CommandState Invoice(int layoutNumber) const {
+    return ComputeCommand(kRechnung1 + layoutNumber - 1, doc.get(), BarVisibility{},
+                          [](int) { return true; });
+  }
+};
+
+TEST_F(InvoiceCommandTest, EnabledForMarkedRowsOfOneCustomerThatFitTheLayout) {
+  struct Case {
+    const char* state;
+    std::function<void()> setUp;
+    int lines;  // of layout 3
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"three rows of one customer, three lines", [this] { MarkSales(0, 2); }, 3, true},
+      {"one row, one line", [this] { MarkSales(1, 1); }, 1, true},
+      {"a second customer's row", [this] { MarkSales(0, 2, {2}); }, 3, false},
+      {"more rows than lines", [this] { MarkSales(0, 3); }, 3, false},
+      {"a layout without lines", [this] { MarkSales(0, 0); }, 0, false},
+      {"the most lines a layout holds", [this] { MarkSales(0, 3); }, 99, true},
+      {"sales list without a current row",
+       [this] { doc->ShowList(kUmsatz, CListDocument::kModeAll, false); }, 3, false},
+      {"another list with a current row",
+       [this] {
+         doc->ShowList(kKunde, CListDocument::kModeAll, false);
+         doc->SetListState(kKunde, {doc->Lists[kKunde].RowCount, 0, 0});
+       },
+       3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    doc = MakeDocument();
+    doc->RechnungsLayouts[2].Zeilen = c.lines;
+    c.setUp();
+    EXPECT_EQ(Invoice(3).enabled, c.enabled);
+    EXPECT_EQ(CommandRuleHolds(kRechnung3, *doc), c.enabled);
+    // The other layouts have no lines.
+    EXPECT_FALSE(Invoice(4).enabled);
+  }
+}
+
+TEST_F(InvoiceCommandTest, CaptionsNameTheLayouts) {
+  doc->RechnungsLayouts[2].SetName("Rechnung für Kosmetik");
+  EXPECT_EQ(Invoice(3).caption.ToUtf8(), "Rechnung für Kosmetik ...\tStrg+3");
+  EXPECT_EQ(Invoice(8).caption.ToUtf8(), "Rechnungslayout 8 ...\tStrg+8");
+  doc->RechnungsLayouts[2].SetName("");
+  EXPECT_EQ(Invoice(3).caption.ToUtf8(), "Rechnungslayout 3 ...\tStrg+3");
+  // The caption shows whether or not the command is enabled.
+  EXPECT_FALSE(Invoice(3).enabled);
 }
 
 }  // namespace

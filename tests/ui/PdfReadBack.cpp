@@ -38,3 +38,17 @@ PdfFacts PdfInfo(const QString& path) {
   }
   return facts;
 }
+
+PdfWordBox PdfFindWord(const QString& path, const QString& word) {
+  const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  const QRegularExpression pattern(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  for (auto it = pattern.globalMatch(boxes); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    if (match.captured(5) != word.toHtmlEscaped()) continue;
+    return {match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+            match.captured(4).toDouble()};
+  }
+  return {};
+}

@@ -17,3 +17,15 @@ QString PdfText(const QString& path);
 QString PdfRawText(const QString& path);
 // Page count and size (pdfinfo).
 PdfFacts PdfInfo(const QString& path);
+
+// Where a word stands on its page, in points from the top-left corner of
+// the paper.
+struct PdfWordBox {
+  double left = -1;
+  double top = -1;
+  double right = -1;
+  double bottom = -1;
+};
+// The box of the first word with the text (pdftotext -bbox); all -1 when
+// there is none.
+PdfWordBox PdfFindWord(const QString& path, const QString& word);

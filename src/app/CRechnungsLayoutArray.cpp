@@ -1,3 +1,0 @@
-#include "CRechnungsLayoutArray.h"
-
-bool CRechnungsLayoutArray::Load() { return true; }

@@ -1,0 +1,264 @@
+#include "app/CRechnungPrintout.h"
+
+#include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "PdfReadBack.h"
+#include "desktop/QtText.h"
+#include "ui/AppPrinter.h"
+#include "ui/CRecordingSurface.h"
+
+namespace {
+
+using Kind = CRecordingSurface::Kind;
+using Step = CRecordingSurface::Step;
+
+// The printable area lies 4.23 mm inside the paper's corner.
+constexpr int kMargin = 423;
+
+CKunde Kunde(int nr, const char* vorname, const char* nachname) {
+  CKunde k;
+  k.SetKundenNr(nr);
+  k.SetStatus(1);
+  k.SetAnrede(0);
+  k.SetVorname(vorname);
+  k.SetNachname(nachname);
+  k.SetStrasse("Hauptstraße 12");
+  k.SetPlz("4020");
+  k.SetOrt("Linz");
+  k.SetTelefon1("0732 1234");
+  k.SetTelefon2("0664 5678");
+  return k;
+}
+
+CProdukt Produkt(const char* nr, const char* name, float mwst) {
+  CProdukt p;
+  p.SetBestellNr(nr);
+  p.SetBezeichnung(name);
+  p.SetGruppenNr(1);
+  p.SetStatus(1);
+  p.SetMwstSatz(mwst);
+  return p;
+}
+
+CUmsatz Umsatz(int kundenNr, const char* bestellNr, double units, double total, CDatum kauf,
+               CDatum termin = CDatum()) {
+  CUmsatz u;
+  u.SetKundenNr(kundenNr);
+  u.SetStatus(1);
+  u.SetBestellNr(bestellNr);
+  u.SetEinheiten(units);
+  u.SetGesamtBetrag(total);
+  u.SetKaufDatum(kauf);
+  u.SetTerminDatum(termin);
+  return u;
+}
+
+// A layout whose every field has a place of its own.
+CRechnungsLayout Layout() {
+  CRechnungsLayout l;
+  l.SetName("Rechnung");
+  l.KundenName = {2000, 3000, 8000};
+  l.Strasse = {2000, 3500, 8000};
+  l.Telefon = {2000, 4000, 8000};
+  l.Wohnort = {2000, 4500, 8000};
+  l.TerminDatum = {15000, 3000};
+  l.KaufDatum = {15000, 3500};
+  l.Zeilen = 10;
+  l.ZeilenAbstand = 500;
+  l.Einheiten = {3000, 10000};
+  l.Artikel = {3500, 10000, 7500};
+  l.MwstSatz = {13500, 10000};
+  l.Gesamtbetrag = {17000, 10000};
+  l.MwstBetrag = {17000, 20000};
+  l.Nettosumme = {17000, 20500};
+  l.Bruttosumme = {17000, 21000};
+  l.SetText(0, "Vielen Dank für Ihren Einkauf!");
+  l.Texte[0].pos = {2000, 25000};
+  return l;
+}
+
+class RechnungPrintoutTest : public DocumentFixture {
+ protected:
+  void SetUp() override {
+    platform.clock.Set({2009, 3, 10, 12, 0, 0});
+    CDatabaseSet& db = Doc().Databases;
+    db.Kunden.InsertAll({Kunde(10001, "Anna", "Müller"), Kunde(10002, "Berta", "Huber")});
+    db.Produkte.InsertAll({Produkt("100", "Tagescreme", 20.0f), Produkt("200", "Nachtcreme", 10.0f),
+                           Produkt("300", std::string(80, 'L').c_str(), 20.0f)});
+  }
+
+  // The invoice of the rows on a recording surface over A4 with the margin.
+  const CRecordingSurface& Print(const CRechnungsLayout& layout, std::vector<CUmsatz> rows) {
+    CRechnungPrintout printout(layout, Doc().Databases, std::move(rows));
+    EXPECT_TRUE(printout.Begin(surface_));
+    EXPECT_EQ(printout.GetPageCount(), 1);
+    printout.PrintPage(surface_, 1);
+    return surface_;
+  }
+  // Where a text was drawn, as a layout position from the paper's corner
+  // (x of its left or right edge by its alignment, y of its top).
+  struct Placed {
+    int x = -1;
+    int y = -1;
+    int align = -1;
+    bool operator==(const Placed&) const = default;
+  };
+  Placed Where(const char* text) const {
+    const Step* step = surface_.FindText(CStr(text));
+    if (step == nullptr) {
+      ADD_FAILURE() << "not printed: " << text;
+      return {};
+    }
+    return {step->x1 + kMargin, kMargin - step->y1, step->state.align};
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const Step& step : surface_.StepsOf(Kind::Text)) texts.push_back(step.text.ToUtf8());
+    return texts;
+  }
+
+  CRecordingSurface surface_{{21000, 29700}, {kMargin, kMargin}, {21000 - 2 * kMargin, 29700 - 2 * kMargin}};
+};
+
+// Two sales of one customer at 20 % and 10 %: the address, the dates, the
+// rows a line spacing apart and the sums, each at its layout position
+// measured from the paper's corner, right-aligned boxes ending at their x.
+TEST_F(RechnungPrintoutTest, PrintsEveryFieldAtItsPlaceOnThePaper) {
+  Print(Layout(), {Umsatz(10001, "100", 2, 120.0, CDatum(2009, 3, 2)),
+                   Umsatz(10001, "200", 1, 110.0, CDatum(2009, 3, 5))});
+  EXPECT_EQ(Where("10001 / Frau Anna Müller"), (Placed{2000, 3000, kAlignLeft}));
+  EXPECT_EQ(Where("Hauptstraße 12"), (Placed{2000, 3500, kAlignLeft}));
+  EXPECT_EQ(Where("0732 1234"), (Placed{2000, 4000, kAlignLeft}));
+  EXPECT_EQ(Where("4020 Linz"), (Placed{2000, 4500, kAlignLeft}));
+  EXPECT_EQ(Where("2,00"), (Placed{3000, 10000, kAlignRight}));
+  EXPECT_EQ(Where("100 / Tagescreme"), (Placed{3500, 10000, kAlignLeft}));
+  EXPECT_EQ(Where("(20,0%)"), (Placed{13500, 10000, kAlignRight}));
+  EXPECT_EQ(Where("120,00"), (Placed{17000, 10000, kAlignRight}));
+  EXPECT_EQ(Where("1,00"), (Placed{3000, 10500, kAlignRight}));
+  EXPECT_EQ(Where("200 / Nachtcreme"), (Placed{3500, 10500, kAlignLeft}));
+  EXPECT_EQ(Where("(10,0%)"), (Placed{13500, 10500, kAlignRight}));
+  EXPECT_EQ(Where("110,00"), (Placed{17000, 10500, kAlignRight}));
+  // VAT amount, net sum, gross sum at the first, second and gross pairs.
+  EXPECT_EQ(Where("30,00"), (Placed{17000, 20000, kAlignRight}));
+  EXPECT_EQ(Where("200,00"), (Placed{17000, 20500, kAlignRight}));
+  EXPECT_EQ(Where("230,00"), (Placed{17000, 21000, kAlignRight}));
+  EXPECT_EQ(Where("Vielen Dank für Ihren Einkauf!"), (Placed{2000, 25000, kAlignLeft}));
+  // Without an appointment the purchase date (the latest) stands at both dates.
+  const std::vector<Step> dates = [this] {
+    std::vector<Step> found;
+    for (const Step& step : surface_.StepsOf(Kind::Text)) {
+      if (step.text == CStr("05.03.2009")) found.push_back(step);
+    }
+    return found;
+  }();
+  ASSERT_EQ(dates.size(), 2u);
+  EXPECT_EQ(kMargin - dates[0].y1, 3000);
+  EXPECT_EQ(kMargin - dates[1].y1, 3500);
+  EXPECT_EQ(dates[0].state.font.face, CStr("Arial Narrow"));
+  EXPECT_EQ(dates[0].state.font.size, 100);
+  // Empty texts print nothing.
+  EXPECT_EQ(Texts().size(), 18u);
+}
+
+// The offset moves every field; the printable area's corner does not.
+TEST_F(RechnungPrintoutTest, TheOffsetMovesEveryField) {
+  CRechnungsLayout layout = Layout();
+  layout.Offset = {1000, 500};
+  Print(layout, {Umsatz(10001, "100", 2, 120.0, CDatum(2009, 3, 2))});
+  EXPECT_EQ(Where("10001 / Frau Anna Müller"), (Placed{3000, 3500, kAlignLeft}));
+  EXPECT_EQ(Where("2,00"), (Placed{4000, 10500, kAlignRight}));
+}
+
+TEST_F(RechnungPrintoutTest, AddressAndDateVariants) {
+  CDatabaseSet& db = Doc().Databases;
+  CKunde secret = Kunde(10003, "Clara", "Geheim");
+  secret.SetGeheimnummern(1);
+  CKunde secondPhone = Kunde(10004, "Dora", "Zweit");
+  secondPhone.SetTelefon1("");
+  secondPhone.SetPlz("");
+  db.Kunden.InsertAll({secret, secondPhone});
+
+  Print(Layout(), {Umsatz(10003, "100", 1, 60.0, CDatum(2009, 3, 2))});
+  EXPECT_EQ(Where("Geheimnummer"), (Placed{2000, 4000, kAlignLeft}));
+
+  surface_ = CRecordingSurface({21000, 29700}, {kMargin, kMargin}, {20154, 28854});
+  // The latest appointment's day and the latest purchase date, each at its place.
+  Print(Layout(), {Umsatz(10004, "300", 1, 60.0, CDatum(2009, 3, 9), CDatum(2009, 3, 7, 19, 30)),
+                   Umsatz(10004, "100", 1, 60.0, CDatum(2009, 3, 4), CDatum(2009, 3, 1, 18, 0))});
+  EXPECT_EQ(Where("0664 5678"), (Placed{2000, 4000, kAlignLeft}));
+  EXPECT_EQ(Where("Linz"), (Placed{2000, 4500, kAlignLeft}));
+  EXPECT_EQ(Where("07.03.2009"), (Placed{15000, 3000, kAlignLeft}));
+  EXPECT_EQ(Where("09.03.2009"), (Placed{15000, 3500, kAlignLeft}));
+  // The long article is shortened to its box: 7500 wide, 150 a character
+  // (the recording surface's metrics of 10 pt).
+  const std::string shortened = "300 / " + std::string(41, 'L') + "...";
+  EXPECT_EQ(Where(shortened.c_str()), (Placed{3500, 10000, kAlignLeft}));
+  surface_.SelectFont(CPrintFont{CStr("Arial Narrow"), 100, 0});
+  EXPECT_EQ(surface_.TextExtent(CStr(shortened.c_str())), 7500);
+}
+
+// The document's command prints the marked rows on the application's
+// printer: one A4 page whose texts read back with their umlauts.
+TEST_F(RechnungPrintoutTest, TheCommandPrintsTheMarkedRowsToOnePage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("rechnung.pdf"));
+  QPrinter& printer = GetAppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  int dialogs = 0;
+  SetPrintDialogRunner([&dialogs](QPrinter&, bool allowSelection, bool&) {
+    ++dialogs;
+    EXPECT_FALSE(allowSelection);
+    return true;
+  });
+  CPelkDoc& doc = Doc();
+  doc.RechnungsLayouts[1] = Layout();
+  for (const CUmsatz& u : {Umsatz(10001, "100", 2, 120.0, CDatum(2009, 3, 2)),
+                           Umsatz(10001, "200", 1, 110.0, CDatum(2009, 3, 5))}) {
+    doc.Databases.InsertUmsatz(u, false);
+  }
+  doc.ShowList(kUmsatz, CPelkDoc::kModeAll, false);
+  ASSERT_EQ(doc.Lists[kUmsatz].RowCount, 2);
+  doc.SetListState(kUmsatz, {2, 0, 1});
+
+  doc.PrintInvoice(2);
+  if (const char* keep = std::getenv("PELK_KEEP_INVOICE_PDF")) QFile::copy(path, keep);
+  EXPECT_EQ(dialogs, 1);
+  const PdfFacts facts = PdfInfo(path);
+  EXPECT_EQ(facts.pages, 1);
+  EXPECT_NEAR(facts.widthPt, 595, 1);
+  EXPECT_NEAR(facts.heightPt, 842, 1);
+  const QString text = PdfText(path);
+  for (const char* expected : {"10001 / Frau Anna Müller", "Hauptstraße 12", "4020 Linz",
+                               "100 / Tagescreme", "(20,0%)", "30,00", "200,00", "230,00",
+                               "Vielen Dank für Ihren Einkauf!"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  }
+  // On the paper, whatever the PDF's printable area: the customer's number
+  // begins 20 mm from the left and (its top) 30 mm from the top edge; the
+  // gross sum ends 170 mm from the left.
+  constexpr double kPointsPerMm = 72.0 / 25.4;
+  const PdfWordBox number = PdfFindWord(path, QStringLiteral("10001"));
+  EXPECT_NEAR(number.left / kPointsPerMm, 20.0, 0.3);
+  EXPECT_NEAR(number.top / kPointsPerMm, 30.0, 0.5);
+  EXPECT_NEAR(PdfFindWord(path, QStringLiteral("230,00")).right / kPointsPerMm, 170.0, 0.3);
+
+  // A cancelled print dialog prints nothing.
+  SetPrintDialogRunner([](QPrinter&, bool, bool&) { return false; });
+  EXPECT_FALSE(doc.PrintInvoice(1, doc.Databases, doc.CopyMarkedRows<CUmsatz>(), 2));
+  SetPrintDialogRunner({});
+  ReleaseAppPrinter();
+}
+
+}  // namespace

@@ -88,10 +88,8 @@ void CPlanChartLayout::PlaceTicks(int c, const CPlanSeries& series) {
   const std::int64_t minor = series.GetMinorStep(c);
   const std::int64_t major = series.GetMajorStep(c);
   const double maximum = series.GetAxisMaximum(c);
-  if (minor <= 0 || major <= 0) return;
-  for (std::int64_t v = 0; static_cast<double>(v) <= maximum; v += minor) {
-    chart.ticks.push_back({v, ValueY(c, static_cast<double>(v)), v % major == 0});
-  }
+  chart.ticks = chart_axis::MakeTicks(static_cast<int>(minor), static_cast<int>(major), maximum,
+                                      [this, c](double v) { return ValueY(c, v); });
 }
 
 CStr CPlanChartLayout::ToolText(const CPlanPoint& point, int chart) {

@@ -6,6 +6,7 @@
 
 #include "CPlanSeries.h"
 #include "records/CStr.h"
+#include "ui/ChartAxis.h"
 #include "ui/PrintGeometry.h"
 
 // Where the two charts of one planning kind put everything, on the screen
@@ -28,11 +29,7 @@ class CPlanChartLayout {
     int planTop = 0;
     int istTop = 0;
   };
-  struct Tick {
-    std::int64_t value = 0;
-    int y = 0;
-    bool major = false;
-  };
+  using Tick = chart_axis::Tick;
   // A data point's tooltip: id chart × 12 + column, over the higher bar.
   struct Tool {
     int id = 0;

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kKinds = CZielPlan::kKindCount;
-constexpr int kPageMonths = 3;
 
 const CStr& KindName(int kind) {
   return GlobalConstants::Get().PlanningKinds[static_cast<std::size_t>(kind)];
@@ -87,17 +86,7 @@ int CPlanGrafikDialog::FirstVisibleMonth(int status, int count, int monthsFromSt
 }
 
 int CPlanGrafikDialog::ScrollTarget(int code, int first, int last, int thumb) {
-  switch (code) {
-    case kLineLeft: first -= 1; break;
-    case kLineRight: first += 1; break;
-    case kPageLeft: first -= kPageMonths; break;
-    case kPageRight: first += kPageMonths; break;
-    case kThumbTrack: first = thumb; break;
-    case kLeft: first = 0; break;
-    case kRight: first = last; break;
-    default: break;
-  }
-  return std::clamp(first, 0, std::max(last, 0));
+  return chart_scroll::Target(code, first, last, thumb);
 }
 
 bool CPlanGrafikDialog::OnInitDialog() {
@@ -140,15 +129,11 @@ void CPlanGrafikDialog::OnHScroll(int code, int thumb) {
 }
 
 void CPlanGrafikDialog::OnScrollAction(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: OnHScroll(kLineRight); break;
-    case QAbstractSlider::SliderSingleStepSub: OnHScroll(kLineLeft); break;
-    case QAbstractSlider::SliderPageStepAdd: OnHScroll(kPageRight); break;
-    case QAbstractSlider::SliderPageStepSub: OnHScroll(kPageLeft); break;
-    case QAbstractSlider::SliderToMinimum: OnHScroll(kLeft); break;
-    case QAbstractSlider::SliderToMaximum: OnHScroll(kRight); break;
-    case QAbstractSlider::SliderMove: OnHScroll(kThumbTrack, ScrollBar()->sliderPosition()); break;
-    default: break;
+  const int code = chart_scroll::CodeOfAction(action);
+  if (code == kThumbTrack) {
+    OnHScroll(code, ScrollBar()->sliderPosition());
+  } else if (code >= 0) {
+    OnHScroll(code);
   }
 }
 

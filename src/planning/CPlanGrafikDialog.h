@@ -7,6 +7,7 @@
 #include "records/CStr.h"
 #include "ui/CBasisDialog.h"
 #include "ui/CTipCtrl.h"
+#include "ui/ChartScroll.h"
 
 class CDatabaseSet;
 class CPlanChart;
@@ -34,17 +35,8 @@ class CPlanGrafikDialog : public CBasisDialog {
   static constexpr int kVisibleMonths = 12;
 
   // What the scroll bar asks for.
-  enum ScrollCode {
-    kLineLeft,
-    kLineRight,
-    kPageLeft,
-    kPageRight,
-    kThumbPosition,
-    kThumbTrack,
-    kLeft,
-    kRight,
-    kEndScroll
-  };
+  using ScrollCode = chart_scroll::Code;
+  using enum chart_scroll::Code;
 
   // The charts of the plan with that name (the months of its first run in
   // the database; none when there is no such plan), showing the tab's kind.

@@ -2,22 +2,16 @@
 
 #include "CPlanChartLayout.h"
 #include "ui/CPrintSurface.h"
+#include "ui/ChartAxis.h"
 
 // Drawing the two planning charts of one kind from their layout: on the
 // screen with the grey column backgrounds and the window-coloured bands
 // around the plots, on paper with thicker lines and without backgrounds.
 namespace plan_chart {
 
-// The chart fonts: "Arial" 9 pt, and the same turned to run upwards (the
-// labels and titles), with the text height h and the turned font's average
-// character width m, measured on the surface.
-struct ChartFonts {
-  CPrintFont normal;
-  CPrintFont rotated;
-  int h = 0;
-  int m = 0;
-};
-ChartFonts MakeFonts(CPrintSurface& surface);
+// The chart fonts, the turned one for the labels and titles.
+using chart_axis::ChartFonts;
+using chart_axis::MakeFonts;
 
 // The screen: a client area of width × height pixels, the bands in the
 // window colour.

@@ -59,6 +59,15 @@ void CPageSelectSurface::Ellipse(int left, int top, int right, int bottom) {
   if (Drawing()) target_.Ellipse(left, top, right, bottom);
 }
 
+void CPageSelectSurface::Pie(int left, int top, int right, int bottom, double startDegrees,
+                             double spanDegrees) {
+  if (Drawing()) target_.Pie(left, top, right, bottom, startDegrees, spanDegrees);
+}
+
+void CPageSelectSurface::Polyline(const std::vector<PrintPoint>& points) {
+  if (Drawing()) target_.Polyline(points);
+}
+
 void CPageSelectSurface::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
                                    int cornerHeight) {
   if (Drawing()) target_.RoundRect(left, top, right, bottom, cornerWidth, cornerHeight);

@@ -32,6 +32,9 @@ class CPageSelectSurface : public CPrintSurface {
   void Line(int x1, int y1, int x2, int y2) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
+  void Pie(int left, int top, int right, int bottom, double startDegrees,
+           double spanDegrees) override;
+  void Polyline(const std::vector<PrintPoint>& points) override;
   void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
   void DrawImage(int left, int top, int right, int bottom, const QImage& image) override;
   void FillRect(int left, int top, int right, int bottom, const PrintColor& color) override;

@@ -220,7 +220,30 @@ void CPainterSurface::UsePenAndBrush() {
     painter_->setPen(Qt::NoPen);
   }
   const PrintBrush& brush = GetState().brush;
-  painter_->setBrush(brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
+  if (brush.hollow) {
+    painter_->setBrush(Qt::NoBrush);
+  } else if (brush.patterned) {
+    painter_->setBrush(PatternBrush(brush));
+  } else {
+    painter_->setBrush(ToQColor(brush.color));
+  }
+}
+
+// The pattern's pixels are device pixels on the screen; a paper pattern is
+// scaled from its units to the device's dots as well.
+QBrush CPainterSurface::PatternBrush(const PrintBrush& brush) const {
+  QImage tile(8, 8, QImage::Format_RGB32);
+  const QRgb ink = ToQColor(GetState().textColor).rgb();
+  const QRgb paper = ToQColor(brush.color).rgb();
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool set = (brush.pattern[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
+      tile.setPixel(x, y, set ? paper : ink);
+    }
+  }
+  QBrush result(tile);
+  if (IsPrinting()) result.setTransform(painter_->transform().inverted());
+  return result;
 }
 
 void CPainterSurface::TextOut(int x, int y, const CStr& text) {
@@ -264,6 +287,31 @@ void CPainterSurface::Ellipse(int left, int top, int right, int bottom) {
   painter_->save();
   UsePenAndBrush();
   painter_->drawEllipse(OutlineRect(left, top, right, bottom));
+  painter_->restore();
+}
+
+void CPainterSurface::Pie(int left, int top, int right, int bottom, double startDegrees,
+                          double spanDegrees) {
+  if (std::abs(spanDegrees) >= 360.0) {
+    Ellipse(left, top, right, bottom);
+    return;
+  }
+  if (!CanDraw()) return;
+  painter_->save();
+  UsePenAndBrush();
+  painter_->drawPie(OutlineRect(left, top, right, bottom),
+                    static_cast<int>(std::lround(startDegrees * 16)),
+                    static_cast<int>(std::lround(spanDegrees * 16)));
+  painter_->restore();
+}
+
+void CPainterSurface::Polyline(const std::vector<PrintPoint>& points) {
+  if (!CanDraw() || points.size() < 2) return;
+  QPolygonF polygon;
+  for (const PrintPoint& point : points) polygon << Map(point.x, point.y);
+  painter_->save();
+  UsePenAndBrush();
+  painter_->drawPolyline(polygon);
   painter_->restore();
 }
 

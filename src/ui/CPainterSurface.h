@@ -51,6 +51,9 @@ class CPainterSurface : public CPrintSurface {
   void Line(int x1, int y1, int x2, int y2) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
+  void Pie(int left, int top, int right, int bottom, double startDegrees,
+           double spanDegrees) override;
+  void Polyline(const std::vector<PrintPoint>& points) override;
   void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
   void DrawImage(int left, int top, int right, int bottom, const QImage& image) override;
   void FillRect(int left, int top, int right, int bottom, const PrintColor& color) override;
@@ -67,6 +70,7 @@ class CPainterSurface : public CPrintSurface {
   QRectF OutlineRect(int left, int top, int right, int bottom) const;
   void UseUnits();
   void UsePenAndBrush();
+  QBrush PatternBrush(const PrintBrush& brush) const;
   QVector<qreal> DotPattern(int width) const;
   // The printable area in millimetres within the whole sheet.
   QRectF PrintableMillimetres() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "records/TextMeasurer.h"
 #include "ui/PrintGeometry.h"
 
@@ -63,6 +65,15 @@ class CPrintSurface : public TextMeasurer {
   // Outlined with the pen, filled with the brush.
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;
   virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+  // The slice of the ellipse in the rectangle from the start angle
+  // counter-clockwise over the span (degrees, 0 at the right, as the page or
+  // screen shows it): outlined with the pen including both radii, filled with
+  // the brush. A span of a full turn or more is the whole ellipse, without a
+  // radius.
+  virtual void Pie(int left, int top, int right, int bottom, double startDegrees,
+                   double spanDegrees) = 0;
+  // Connected lines through the points with the pen.
+  virtual void Polyline(const std::vector<PrintPoint>& points) = 0;
   // Outlined with the pen, filled with the brush, each corner rounded as a
   // quarter of an ellipse cornerWidth wide and cornerHeight high.
   virtual void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) = 0;

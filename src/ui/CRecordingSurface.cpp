@@ -73,6 +73,18 @@ void CRecordingSurface::Ellipse(int left, int top, int right, int bottom) {
   Record(Kind::Ellipse, left, top, right, bottom);
 }
 
+void CRecordingSurface::Pie(int left, int top, int right, int bottom, double startDegrees,
+                            double spanDegrees) {
+  Record(Kind::Pie, left, top, right, bottom);
+  steps_.back().startDegrees = startDegrees;
+  steps_.back().spanDegrees = spanDegrees;
+}
+
+void CRecordingSurface::Polyline(const std::vector<PrintPoint>& points) {
+  Record(Kind::Polyline, 0, 0, 0, 0);
+  steps_.back().points = points;
+}
+
 void CRecordingSurface::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
                                   int cornerHeight) {
   Record(Kind::RoundRect, left, top, right, bottom);

@@ -10,7 +10,7 @@
 // s × 3 and no external leading. Steps of the print job can be made to fail.
 class CRecordingSurface : public CPrintSurface {
  public:
-  enum class Kind { Text, Line, Rectangle, Ellipse, RoundRect, Image, Fill, StartDoc, StartPage, EndPage, EndDoc, AbortDoc };
+  enum class Kind { Text, Line, Rectangle, Ellipse, Pie, Polyline, RoundRect, Image, Fill, StartDoc, StartPage, EndPage, EndDoc, AbortDoc };
 
   struct Step {
     Kind kind = Kind::Text;
@@ -24,6 +24,9 @@ class CRecordingSurface : public CPrintSurface {
     PrintColor fill;  // the colour of a Fill
     PrintSize corner;  // the corner ellipse of a RoundRect
     PrintSize image;   // the size of an Image in pixels
+    double startDegrees = 0;  // the angles of a Pie
+    double spanDegrees = 0;
+    std::vector<PrintPoint> points;  // the points of a Polyline
   };
 
   // A4 portrait with the printable area 4 mm inside every edge, unless given.
@@ -48,6 +51,9 @@ class CRecordingSurface : public CPrintSurface {
   void Line(int x1, int y1, int x2, int y2) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
+  void Pie(int left, int top, int right, int bottom, double startDegrees,
+           double spanDegrees) override;
+  void Polyline(const std::vector<PrintPoint>& points) override;
   void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
   void DrawImage(int left, int top, int right, int bottom, const QImage& image) override;
   void FillRect(int left, int top, int right, int bottom, const PrintColor& color) override;

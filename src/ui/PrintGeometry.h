@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "records/CStr.h"
 
 // Values the printing surface works with. Printouts measure in hundredths of
@@ -63,10 +66,14 @@ struct PrintPen {
   friend bool operator==(const PrintPen&, const PrintPen&) = default;
 };
 
-// A solid fill, or none (hollow).
+// A solid fill, none (hollow), or an 8 × 8 pattern repeated over the area:
+// one byte a row from the top, the leftmost pixel the highest bit; a 0 bit
+// takes the text colour, a 1 bit the brush's colour.
 struct PrintBrush {
   PrintColor color{255, 255, 255};
   bool hollow = false;
+  bool patterned = false;
+  std::array<std::uint8_t, 8> pattern{};
   friend bool operator==(const PrintBrush&, const PrintBrush&) = default;
 };
 

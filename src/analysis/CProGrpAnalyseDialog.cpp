@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "AnalysisText.h"
+#include "CProGrpPieCtrl.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "app/TextFileSave.h"
 #include "database/CDatabaseSet.h"
@@ -149,9 +150,27 @@ CProGrpAnalyseDialog::CProGrpAnalyseDialog(CDatabaseSet& set, QWidget* parent)
   OnClicked(kPeriods, [this] { OnPeriods(); });
   OnClicked(kSaveText, [this] { OnSaveText(); });
   OnClicked(kPrint, [this] { OnPrint(); });
+  InitCharts();
 }
 
 CProGrpAnalyseDialog::~CProGrpAnalyseDialog() = default;
+
+CProGrpPieCtrl* CProGrpAnalyseDialog::GetChart(int period) const {
+  return period == 0 ? ui_->c1529 : ui_->c1530;
+}
+
+// Both charts show the rows; a click on either and the list keep one
+// highlight.
+void CProGrpAnalyseDialog::InitCharts() {
+  for (int period = 0; period < 2; ++period) {
+    CProGrpPieCtrl* chart = GetChart(period);
+    chart->SetPeriod(period);
+    chart->SetHoverMemory(&lastHover_);
+    chart->SetRows(&analysis_.rows);
+    connect(chart, &CProGrpPieCtrl::GroupClicked, this, &CProGrpAnalyseDialog::SetHighlight);
+    connect(this, &CProGrpAnalyseDialog::HighlightChanged, chart, &CProGrpPieCtrl::SetHighlight);
+  }
+}
 
 CSortListCtrl* CProGrpAnalyseDialog::List() const { return ui_->c1531; }
 
@@ -209,6 +228,7 @@ void CProGrpAnalyseDialog::Recompute() {
   ui_->c1494->setText(ToQString(CStr("Beobachtungszeitraum BZR2: ") + set_.BZR2.GetText("%d.%m.%Y")));
   List()->FillList(analysis_.rows, static_cast<int>(analysis_.rows.size()), -1);
   SelectHighlight();
+  for (int period = 0; period < 2; ++period) GetChart(period)->SetRows(&analysis_.rows);
 }
 
 void CProGrpAnalyseDialog::SetHighlight(int gruppenNr) {
@@ -291,10 +311,17 @@ bool CProGrpAnalyseDialog::PrintTable(CPrintDC& dc) const {
   return dc.PrintTable(table);
 }
 
+bool CProGrpAnalyseDialog::PrintPages(CPrintDC& dc) const {
+  for (int period = 0; period < 2; ++period) {
+    GetChart(period)->PrintChart(dc.GetSurface(), dc.GetBodyRect());
+  }
+  return dc.NewPage() && PrintTable(dc);
+}
+
 void CProGrpAnalyseDialog::OnPrint() {
   const CStr title = Title();
   CReportPrintout report{title, title + CStr(" im ") + set_.GetPeriodText(),
-                         [this](CPrintDC& dc) { return PrintTable(dc); }};
+                         [this](CPrintDC& dc) { return PrintPages(dc); }};
   PrintReport(report, PaperNeed::Portrait, false, false, this);
 }
 

@@ -12,6 +12,7 @@
 
 class CDatabaseSet;
 class CPrintDC;
+class CProGrpPieCtrl;
 class CSortListCtrl;
 
 namespace Ui {
@@ -71,6 +72,10 @@ class CProGrpAnalyseDialog : public CBasisDialog {
   void SetHighlight(int gruppenNr);
   // The text file of the shown list.
   std::string TextBytes() const;
+  // The ring chart of the period (0 BZR1, 1 BZR2).
+  CProGrpPieCtrl* GetChart(int period) const;
+  // Page 1 of the printout (both charts), then page 2 (the table).
+  bool PrintPages(CPrintDC& dc) const;
 
  signals:
   // The highlighted group changed (-1: none).
@@ -90,6 +95,7 @@ class CProGrpAnalyseDialog : public CBasisDialog {
   void OnPeriods();
   void OnSaveText();
   void OnPrint();
+  void InitCharts();
   bool PrintTable(CPrintDC& dc) const;
   CStr Title() const;
   CSortListCtrl* List() const;
@@ -99,5 +105,6 @@ class CProGrpAnalyseDialog : public CBasisDialog {
   Analysis analysis_;
   int tab_ = 0;
   int highlight_ = -1;
+  CStr lastHover_;
   CTipCtrl tips_;
 };

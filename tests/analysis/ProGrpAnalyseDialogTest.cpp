@@ -11,14 +11,18 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "DerivedTestRecords.h"
 #include "DocumentFixture.h"
+#include "InputEvents.h"
 #include "ModalDriver.h"
 #include "PdfReadBack.h"
 #include "analysis/CProGrpAnalyseDialog.h"
+#include "analysis/CProGrpPieCtrl.h"
+#include "analysis/ProGrpRing.h"
 #include "analysis/RegisterAnalysis.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "lists/CommandTable.h"
@@ -214,4 +218,77 @@ TEST_F(ProGrpAnalyseDialogTest, PrintsTheDataList) {
                                "+500,0"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
+}
+
+// The charts and the list highlight each other: a chart click selects its
+// group in the list and highlights it in both charts, a list click
+// highlights both charts, a click in the hole clears all; a tab change and
+// a header click keep the highlight without touching the charts' slices.
+TEST_F(ProGrpAnalyseDialogTest, ChartsAndListHighlightEachOther) {
+  Dialog dialog(Doc().Databases);
+  RunWith(dialog, [](Dialog* d) {
+    CProGrpPieCtrl* bzr1 = d->GetChart(0);
+    CProGrpPieCtrl* bzr2 = d->GetChart(1);
+    EXPECT_EQ(bzr1->GetPeriod(), 0);
+    EXPECT_EQ(bzr2->GetPeriod(), 1);
+    const PrintPoint c = bzr1->GetCentre();
+    // BZR1 turnover 60, 30, 10: "Seife" from the bottom up to 0.2π turns.
+    const PrintPoint seife = pro_grp_ring::PointAt(c, 90, 0.5 * std::numbers::pi, false);
+    ClickMouse(bzr1, QPoint(seife.x, seife.y), Qt::LeftButton);
+    EXPECT_EQ(d->GetHighlight(), 2);
+    EXPECT_EQ(Selected(d), "2");
+    EXPECT_EQ(bzr1->GetHighlight(), 2);
+    EXPECT_EQ(bzr2->GetHighlight(), 2);
+
+    ClickRow(d, 2);
+    EXPECT_EQ(bzr2->GetHighlight(), 3);
+    const std::vector<CProGrpAnalyseRow> before = d->GetRows();
+    emit List(d)->horizontalHeader()->sectionClicked(1);
+    Tabs(d)->setCurrentIndex(0);  // units 6, 3, 1: the same slices
+    EXPECT_EQ(bzr1->GetHighlight(), 3);
+    EXPECT_EQ(Selected(d), "3");
+    const PrintPoint duft = pro_grp_ring::PointAt(c, 90, 0.1 * std::numbers::pi, false);
+    ClickMouse(bzr1, QPoint(duft.x, duft.y), Qt::LeftButton);
+    EXPECT_EQ(d->GetHighlight(), 3);
+
+    ClickMouse(bzr2, QPoint(c.x, c.y), Qt::LeftButton);
+    EXPECT_EQ(d->GetHighlight(), -1);
+    EXPECT_EQ(bzr1->GetHighlight(), -1);
+    EXPECT_EQ(Selected(d), "");
+    EXPECT_EQ(before.size(), d->GetRows().size());
+  });
+}
+
+// The printout: page 1 both charts under their titles, page 2 the table.
+TEST_F(ProGrpAnalyseDialogTest, PrintsTheChartsThenTheTable) {
+  CDatabaseSet& db = Doc().Databases;
+  db.Gruppen.Insert(Gruppe(4, "Probe"));
+  db.Produkte.Insert(Produkt("P", "Probe", 4, 1));
+  db.Umsaetze.Insert(Umsatz(10000, "P", CDatum(2026, 1, 12), 1, 1));
+  db.RelinkRecords();
+  db.ComputeStatistics();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ringe.pdf"));
+  QPrinter& printer = GetAppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  SetPrintDialogRunner([](QPrinter&, bool, bool& selection) {
+    selection = false;
+    return true;
+  });
+  Dialog dialog(db);
+  RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
+  SetPrintDialogRunner({});
+  ReleaseAppPrinter();
+  EXPECT_EQ(PdfInfo(path).pages, 2);
+  const QStringList pages = PdfText(path).split(QChar('\f'));
+  ASSERT_GE(pages.size(), 2);
+  for (const char* expected : {"Diagramm für Beobachtungszeitraum BZR1",
+                               "Diagramm für Beobachtungszeitraum BZR2", "Rest"}) {
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8(expected))) << expected;
+  }
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("Datenliste")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Produktgruppenanalyse - Datenliste")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Probe")));
 }

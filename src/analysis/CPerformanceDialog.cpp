@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "CTrendGrafikDialog.h"
 #include "PerformanceTables.h"
 #include "app/TextFileSave.h"
 #include "desktop/QtText.h"
@@ -68,6 +69,7 @@ CPerformanceDialog::CPerformanceDialog(const CDatabaseSet& set, QWidget* parent)
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/performanceindikatoren.htm"));
   OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(kTrend, [this] { OnTrend(); });
   OnClicked(kSaveText, [this] { OnSaveText(); });
   OnClicked(kPrint, [this] { OnPrint(); });
 }
@@ -110,8 +112,6 @@ bool CPerformanceDialog::OnInitDialog() {
   tips_.AddControlTool(kPrint, QStringLiteral("Performance Indikatoren drucken"));
   tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zu Performance Indikatoren"));
   tips_.AddControlTool(kIdCancel, QStringLiteral("Performance Indikatoren schließen"));
-  // The trend charts are not part of the program yet.
-  Control<QPushButton>(kTrend)->setEnabled(false);
 
   captions_[0] = CaptionOf("Jahresbasis");
   captions_[1] = CaptionOf("Monatsbasis");
@@ -142,6 +142,12 @@ void CPerformanceDialog::InitList(CSortListCtrl* list, int table) {
 void CPerformanceDialog::OnColumnClicked(int table, int column) {
   std::vector<CPerformanceRow>& rows = rows_[static_cast<std::size_t>(table)];
   List(table)->SortByColumn(column, rows, static_cast<int>(rows.size()));
+}
+
+// The trend charts of the monthly rows.
+void CPerformanceDialog::OnTrend() {
+  CTrendGrafikDialog dialog(rows_[1], this);
+  dialog.DoModal();
 }
 
 void CPerformanceDialog::OnSaveText() {

@@ -50,6 +50,7 @@ class CPerformanceDialog : public CBasisDialog {
  private:
   void InitList(CSortListCtrl* list, int table);
   void OnColumnClicked(int table, int column);
+  void OnTrend();
   void OnSaveText();
   void OnPrint();
   CSortListCtrl* List(int table) const;

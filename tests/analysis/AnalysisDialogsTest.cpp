@@ -26,6 +26,7 @@
 #include "analysis/CDatenbankStatistikDialog.h"
 #include "analysis/CPerformanceDialog.h"
 #include "analysis/CProGrpAnalyseDialog.h"
+#include "analysis/CTrendGrafikDialog.h"
 #include "analysis/RegisterAnalysis.h"
 #include "app/TextFileSave.h"
 #include "desktop/QtText.h"
@@ -134,7 +135,16 @@ TEST_F(AnalysisDialogsTest, PerformanceListsShowNewestFirstAndSortByHeader) {
     ClickHeader(months, 5);  // the same column again: descending
     EXPECT_EQ(Column(months, 0), (std::vector<std::string>{"01.02.07", "10.01.07", "01.03.07"}));
 
-    EXPECT_FALSE(d->Control<QPushButton>(CPerformanceDialog::kTrend)->isEnabled());
+    // The trend charts show the monthly rows, oldest first.
+    int points = 0;
+    CStr firstLabel;
+    WhenOpen<CTrendGrafikDialog>([&](CTrendGrafikDialog* trend) {
+      points = trend->GetSeries(0).GetCount();
+      firstLabel = trend->GetSeries(0).GetAt(0).label;
+    });
+    d->Control<QPushButton>(CPerformanceDialog::kTrend)->click();
+    EXPECT_EQ(points, 3);
+    EXPECT_EQ(firstLabel.ToUtf8(), "Jän. 2007");
     PressEnter(d);
     EXPECT_TRUE(d->isVisible());
   });

@@ -234,3 +234,41 @@ TEST(CPainterSurface, DrawsDottedLinesWithGaps) {
     }
   }
 }
+
+// A pie slice runs counter-clockwise from its start angle with both radii;
+// a full turn is a plain circle without a radius. A pattern fill draws its
+// 0 bits in the text colour and its 1 bits in the brush colour.
+TEST(CPainterSurface, DrawsPiesAndPatternFills) {
+  const auto draw = [](double start, double span, const PrintBrush& brush) {
+    QImage image(101, 101, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CPainterSurface surface(painter);
+    surface.SelectPen(PrintPen{1, kBlack, true, false});
+    surface.SelectBrush(brush);
+    surface.SetTextColor(kBlack);
+    surface.Pie(0, 0, 101, 101, start, span);
+    painter.end();
+    return image;
+  };
+  const QColor red(255, 0, 0);
+  const QImage quarter = draw(0, 90, PrintBrush{{255, 0, 0}, false});
+  EXPECT_EQ(quarter.pixelColor(70, 30), red);            // upper right
+  EXPECT_EQ(quarter.pixelColor(30, 30), QColor(Qt::white));  // upper left
+  EXPECT_EQ(quarter.pixelColor(50, 20), QColor(Qt::black));  // the vertical radius
+  const QImage full = draw(90, 360, PrintBrush{{255, 0, 0}, false});
+  EXPECT_EQ(full.pixelColor(50, 20), red);
+  EXPECT_EQ(full.pixelColor(30, 70), red);
+
+  PrintBrush striped{{255, 0, 0}, false, true, {0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F}};
+  const QImage pattern = draw(90, 360, striped);
+  int ink = 0;
+  int paper = 0;
+  for (int x = 40; x < 60; ++x) {
+    const QColor c = pattern.pixelColor(x, 50);
+    ink += c == QColor(Qt::black) ? 1 : 0;
+    paper += c == red ? 1 : 0;
+  }
+  EXPECT_EQ(ink, 12);  // the left four pixels of every eight: x 40-43, 48-51, 56-59
+  EXPECT_EQ(paper, 8);
+}

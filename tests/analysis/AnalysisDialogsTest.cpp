@@ -396,6 +396,11 @@ TEST_F(AnalysisDialogsTest, ScreenshotsWhenAskedFor) {
     SaveShot(d, folder, "performance.png");
     print(d->Control<QPushButton>(CPerformanceDialog::kPrint), "performance.pdf");
   });
+  CTrendGrafikDialog trend(performance.GetRows(1));
+  RunWith(trend, [&](CTrendGrafikDialog* d) {
+    SaveShot(d, folder, "trend.png");
+    print(d->Control<QPushButton>(CTrendGrafikDialog::kPrint), "trend.pdf");
+  });
   CDatenbankStatistikDialog statistik(set);
   RunWith(statistik, [&](CDatenbankStatistikDialog* d) { SaveShot(d, folder, "statistik.png"); });
   CProGrpAnalyseDialog gruppen(set);

@@ -134,6 +134,18 @@ std::vector<T> CopyIf(const CRecordSlot<T>& slot, Filter pass) {
   return CopyIf(slot, WholeSlot(slot), pass);
 }
 
+// The records of the slot that pass the list's filter and the caller's test,
+// each tested once where it lies.
+template <typename T, typename Filter>
+std::vector<T> CopyIfBoth(const CRecordSlot<T>& slot, Filter pass, const RowTest<T>& test) {
+  std::vector<T> rows;
+  for (int i = 0; i < slot.GetCount(); ++i) {
+    const T& record = slot.At(i);
+    if (pass(record) && test(record)) rows.push_back(record);
+  }
+  return rows;
+}
+
 // ---- birthday rows
 
 // Calls sink(customer, partner) for each birthday row of the customers in the mask.
@@ -208,6 +220,26 @@ std::vector<CKaufListe> BuildPurchases(const CUmsatzArray& sales, KeyRun range,
       sales, range, rule,
       [&rows, &today](const CUmsatz& sale) { rows.push_back(list_rows::KaufListeRow(sale, today)); },
       [&rows](const CUmsatz& sale) { list_rows::JoinKaufListeRow(rows.back(), sale); });
+  return rows;
+}
+
+// The rows that pass the test, each built whole before its test.
+std::vector<CKaufListe> BuildPurchasesIf(const CUmsatzArray& sales, const PurchaseRule& rule,
+                                         const CDatum& today, const RowTest<CKaufListe>& test) {
+  std::vector<CKaufListe> rows;
+  std::optional<CKaufListe> open;
+  const auto finish = [&] {
+    if (open && test(*open)) rows.push_back(std::move(*open));
+    open.reset();
+  };
+  WalkPurchases(
+      sales, WholeSlot(sales), rule,
+      [&](const CUmsatz& sale) {
+        finish();
+        open = list_rows::KaufListeRow(sale, today);
+      },
+      [&open](const CUmsatz& sale) { list_rows::JoinKaufListeRow(*open, sale); });
+  finish();
   return rows;
 }
 
@@ -339,6 +371,41 @@ std::vector<CUrlaub> GetUrlaubListe(const CDatabaseData& set, int kundenMask, in
 
 std::vector<CZielPlan> GetZielPlanListe(const CDatabaseData& set, int planMask) {
   return CopyIf(set.ZielPlaene, ZielPlanFilter(set, planMask));
+}
+
+std::vector<CKunde> GetKundenListeIf(const CDatabaseData& set, int kundenMask,
+                                     const RowTest<CKunde>& test) {
+  return CopyIfBoth(set.Kunden, KundenFilter(set, kundenMask), test);
+}
+
+std::vector<CGebListe> GetGebListeIf(const CDatabaseData& set, int kundenMask, const CDatum& today,
+                                     const BirthdayTest& test) {
+  std::vector<CGebListe> rows;
+  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
+                  [&](const CKunde& kunde, bool partner) {
+                    if (test(kunde, partner)) rows.push_back(list_rows::GebListeRow(kunde, partner, today));
+                  });
+  return rows;
+}
+
+std::vector<CKinder> GetKinderListeIf(const CDatabaseData& set, int kinderMode, int kundenMask,
+                                      const RowTest<CKinder>& test) {
+  return CopyIfBoth(set.Kinder, ChildrenFilter(set, kinderMode, kundenMask), test);
+}
+
+std::vector<CUrlaub> GetUrlaubListeIf(const CDatabaseData& set, int kundenMask, int ageSelector,
+                                      const RowTest<CUrlaub>& test) {
+  return CopyIfBoth(set.Urlaube, DatedFilter(set, kundenMask, ageSelector), test);
+}
+
+std::vector<CTermin> GetTerminListeIf(const CDatabaseData& set, int terminMask, int kundenMask,
+                                      int ageSelector, const RowTest<CTermin>& test) {
+  return CopyIfBoth(set.Termine, TermineFilter(set, terminMask, kundenMask, ageSelector), test);
+}
+
+std::vector<CKaufListe> GetKaufListeIf(const CDatabaseData& set, int kundenMask, int ageSelector,
+                                       const CDatum& today, const RowTest<CKaufListe>& test) {
+  return BuildPurchasesIf(set.Umsaetze, ListRule(set, kundenMask, ageSelector), today, test);
 }
 
 std::vector<CKaufListe> GetKaufListeOfKunde(const CDatabaseData& set, int kundenNr,

@@ -67,7 +67,9 @@ CMeldDialog::CMeldDialog(CPelkDoc& doc, QWidget* parent)
     : CBasisDialog(kTemplateId, parent),
       ui_(std::make_unique<Ui::CMeldDialog>()),
       doc_(doc),
-      tips_(this) {
+      tips_(this),
+      emptyBox_(BoxIcon(false)),
+      crossedBox_(BoxIcon(true)) {
   const CWaitCursor wait;
   ui_->setupUi(this);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
@@ -129,7 +131,7 @@ void CMeldDialog::InitControls() {
 void CMeldDialog::BuildStatusList() {
   QListWidget* list = StatusList();
   for (const CStr& name : GlobalConstants::Get().CustomerStatusNames) {
-    list->addItem(new QListWidgetItem(BoxIcon(false), ToQString(name)));
+    list->addItem(new QListWidgetItem(emptyBox_, ToQString(name)));
   }
   list->setIconSize(QSize(kBoxSize, kBoxSize));
   list->setCurrentRow(-1);
@@ -197,10 +199,8 @@ void CMeldDialog::DoDataExchange(CDataExchange& dx) {
   DDX_IntEdit(dx, this, kDaysAfter, DaysAfter(), kDayChars);
   exchanging_ = false;
   if (dx.save) return;
-  static const QIcon empty = BoxIcon(false);
-  static const QIcon crossed = BoxIcon(true);
   for (int status = 0; status < StatusList()->count(); ++status) {
-    StatusList()->item(status)->setIcon((StatusMask() >> status) & 1 ? crossed : empty);
+    StatusList()->item(status)->setIcon((StatusMask() >> status) & 1 ? crossedBox_ : emptyBox_);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <array>
 #include <memory>
 #include <string>
@@ -104,6 +105,9 @@ class CMeldDialog : public CBasisDialog {
   CDatum today_;
   std::array<ReminderRows, kReminderKindCount> rows_;
   CTipCtrl tips_;
+  // The status list's pictures of a status left out and one listed.
+  QIcon emptyBox_;
+  QIcon crossedBox_;
   // While the edits are exchanged their own changes are not handled.
   bool exchanging_ = false;
   // The program is ending: closing writes nothing.

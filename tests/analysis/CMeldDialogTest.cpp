@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +111,11 @@ TEST_F(CMeldDialogTest, OneWindowAtATimeThatKeepsItsSettingsWhenClosed) {
   EXPECT_EQ(Heading(d),
             QStringLiteral(" Kunden, die zwischen dem 15.01.2026 und dem 22.01.2026 Geburtstag haben:"));
 
+  d->Control<QPushButton>(CBasisDialog::kHelpButton)->click();
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1U);
+  EXPECT_EQ(platform.prompts.Boxes()[0].text,
+            CStr("Die Hilfeseite \"meldefunktionen.htm\" ist nicht installiert."));
+
   d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
   EXPECT_FALSE(d->isVisible());
   DeleteClosed();
@@ -153,6 +159,9 @@ TEST_F(CMeldDialogTest, KindsSwitchWithTheirColumnsAndTheStoredKindAndPositionOp
   EXPECT_EQ(profile.GetInt("MeldDlg", "MeldList[7]_Width[1]", -1), 123);
   EXPECT_EQ(List(d)->GetColumnCount(), 6);
   EXPECT_EQ(Column(d, 0), (std::vector<std::string>{"10000", "10001"}));
+  emit List(d)->horizontalHeader()->sectionClicked(0);  // by number, ascending
+  emit List(d)->horizontalHeader()->sectionClicked(0);  // descending
+  EXPECT_EQ(Column(d, 0), (std::vector<std::string>{"10001", "10000"}));
   Tabs(d)->setCurrentIndex(7);
   EXPECT_EQ(List(d)->columnWidth(1), 123);
   d->close();

@@ -102,9 +102,7 @@ struct KindTests {
   }
   std::vector<CKaufListe> Purchases() const {
     return list_extraction::GetKaufListeIf(set, mask, CDatFilter::kAllData, today,
-                                           [&](const CKaufListe& row) {
-                                             return In(row.GetAufbrauchDatum(), false);
-                                           });
+                                           [&](const CDatum& useUp) { return In(useUp, false); });
   }
   std::vector<CTermin> PlannedAppointments() const {
     return list_extraction::GetTerminListeIf(set, CTermin::kPlanned, mask, CDatFilter::kAllData,

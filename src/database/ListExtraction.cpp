@@ -223,22 +223,31 @@ std::vector<CKaufListe> BuildPurchases(const CUmsatzArray& sales, KeyRun range,
   return rows;
 }
 
-// The rows that pass the test, each built whole before its test.
+// The rows whose use-up day passes the test: a run of sales is walked for
+// its use-up day first and made into a row only when that day passes.
 std::vector<CKaufListe> BuildPurchasesIf(const CUmsatzArray& sales, const PurchaseRule& rule,
-                                         const CDatum& today, const RowTest<CKaufListe>& test) {
+                                         const CDatum& today, const RowTest<CDatum>& useUpTest) {
   std::vector<CKaufListe> rows;
-  std::optional<CKaufListe> open;
+  std::vector<const CUmsatz*> run;
+  CDatum useUp;
   const auto finish = [&] {
-    if (open && test(*open)) rows.push_back(std::move(*open));
-    open.reset();
+    if (!run.empty() && useUpTest(useUp)) {
+      rows.push_back(list_rows::KaufListeRow(*run.front(), today));
+      for (std::size_t i = 1; i < run.size(); ++i) list_rows::JoinKaufListeRow(rows.back(), *run[i]);
+    }
+    run.clear();
   };
   WalkPurchases(
       sales, WholeSlot(sales), rule,
       [&](const CUmsatz& sale) {
         finish();
-        open = list_rows::KaufListeRow(sale, today);
+        run.push_back(&sale);
+        useUp = list_rows::UseUpDate(sale);
       },
-      [&open](const CUmsatz& sale) { list_rows::JoinKaufListeRow(*open, sale); });
+      [&](const CUmsatz& sale) {
+        run.push_back(&sale);
+        useUp = list_rows::LaterUseUpDate(useUp, sale);
+      });
   finish();
   return rows;
 }
@@ -404,8 +413,8 @@ std::vector<CTermin> GetTerminListeIf(const CDatabaseData& set, int terminMask, 
 }
 
 std::vector<CKaufListe> GetKaufListeIf(const CDatabaseData& set, int kundenMask, int ageSelector,
-                                       const CDatum& today, const RowTest<CKaufListe>& test) {
-  return BuildPurchasesIf(set.Umsaetze, ListRule(set, kundenMask, ageSelector), today, test);
+                                       const CDatum& today, const RowTest<CDatum>& useUpTest) {
+  return BuildPurchasesIf(set.Umsaetze, ListRule(set, kundenMask, ageSelector), today, useUpTest);
 }
 
 std::vector<CKaufListe> GetKaufListeOfKunde(const CDatabaseData& set, int kundenNr,

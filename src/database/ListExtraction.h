@@ -69,10 +69,11 @@ std::vector<CUrlaub> GetUrlaubListeIf(const CDatabaseData& set, int kundenMask, 
                                       const RowTest<CUrlaub>& test);
 std::vector<CTermin> GetTerminListeIf(const CDatabaseData& set, int terminMask, int kundenMask,
                                       int ageSelector, const RowTest<CTermin>& test);
-// The purchase rows are built in one pass over the sales; today marks the
-// use-up days that have come, and the test sees each finished row.
+// The purchase rows in one pass over the sales: the test sees each row's
+// use-up day, and only a row whose day passes is built; today marks the
+// use-up days that have come.
 std::vector<CKaufListe> GetKaufListeIf(const CDatabaseData& set, int kundenMask, int ageSelector,
-                                       const CDatum& today, const RowTest<CKaufListe>& test);
+                                       const CDatum& today, const RowTest<CDatum>& useUpTest);
 
 // ---- one customer's records (whatever the customer's status)
 

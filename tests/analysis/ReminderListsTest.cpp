@@ -38,6 +38,8 @@ CKunde WithStatus(CKunde k, int status) {
 // is Anna (whose birthday her record copies), and her only appointment in
 // the window expired. Dora (10003) has a planned appointment at 18:00 on
 // 22 January, a fixed one on 16 January and leaves on vacation on 25 January.
+// Anna's product is used up today; of the products bought twice, Carla's
+// later sale is used up on 10 January, Dora's only in April.
 class ReminderListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -67,6 +69,9 @@ class ReminderListsTest : public ::testing::Test {
     set.Termine.Insert(Termin(10003, CDatum(2026, 1, 16, 10, 0, 0), CTermin::kFixed));
     set.Umsaetze.Insert(Sale(10000, "A", CDatum(2025, 12, 1), 45));
     set.Umsaetze.Insert(Sale(10003, "B", CDatum(2026, 1, 1), 90));
+    set.Umsaetze.Insert(Sale(10003, "B", CDatum(2025, 12, 1), 45));
+    set.Umsaetze.Insert(Sale(10002, "C", CDatum(2025, 10, 1), 30));
+    set.Umsaetze.Insert(Sale(10002, "C", CDatum(2025, 12, 1), 40));
   }
 
   static CKinder Kind(int parent, int status, const CDatum& birth) {
@@ -183,7 +188,7 @@ TEST_F(ReminderListsTest, EachKindListsTheCustomersOfItsEventInTheWindow) {
       {4, 0, 14, 0x1E, {10000}},
       {5, 0, 14, 0x1E, {10000}},
       {5, 0, 6, 0x1E, {}},
-      {6, 7, 7, 0x1E, {10000}},                // used up today; Dora's lasts until April
+      {6, 7, 7, 0x1E, {10000, 10002}},         // by the latest sale: Dora's lasts until April
       {7, 7, 7, 0x3FFF, {10000, 10001}},
       {8, 0, 7, 0x1E, {10003}},                // 18:00 on the window's last day; not the fixed one
       {8, 0, 6, 0x1E, {}},
@@ -206,8 +211,10 @@ TEST_F(ReminderListsTest, RowsCarryTheirKindsDataAndStatusMaskZeroListsNothing) 
 
   const ReminderRows used = SelectReminderRows(set, 6, 7, 7, 0x1E, today);
   const auto& purchases = std::get<std::vector<CKaufListe>>(used);
-  ASSERT_EQ(purchases.size(), 1U);
+  ASSERT_EQ(purchases.size(), 2U);
   EXPECT_EQ(purchases[0].GetFieldText(13).ToUtf8(), "»15.01.2026«");  // due today
+  EXPECT_EQ(purchases[1].GetEinheiten(), 2.0);  // both of Carla's sales
+  EXPECT_EQ(purchases[1].GetFieldText(13).ToUtf8(), "»10.01.2026«");
 
   for (int kind = 0; kind < kReminderKindCount; ++kind) {
     EXPECT_EQ(ReminderRowCount(SelectReminderRows(set, kind, 999, 999, 0, today)), 0) << kind;

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,15 +128,24 @@ TEST_F(CMeldDialogTest, OneWindowAtATimeThatKeepsItsSettingsWhenClosed) {
   }
 }
 
-// The caption's close box closes as "Schließen" does.
-TEST_F(CMeldDialogTest, TheCloseBoxClosesAndDeletesTheWindow) {
-  Dialog* d = Open();
-  ASSERT_NE(d, nullptr);
-  Tabs(d)->setCurrentIndex(4);
-  EXPECT_TRUE(d->close());
-  DeleteClosed();
-  EXPECT_TRUE(Doc().MeldDialog.isNull());
-  EXPECT_EQ(profile.GetInt("MeldDlg", "AktReg", -1), 4);
+// Escape and the caption's close box close as "Schließen" does: the kind is
+// kept and the window goes.
+TEST_F(CMeldDialogTest, EscapeAndTheCloseBoxCloseAndDeleteTheWindow) {
+  const std::function<void(Dialog*)> ways[] = {
+      [](Dialog* d) { PressKey(d, Qt::Key_Escape); },
+      [](Dialog* d) { d->close(); },
+  };
+  int tab = 3;
+  for (const auto& close : ways) {
+    Dialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    Tabs(d)->setCurrentIndex(tab);
+    close(d);
+    DeleteClosed();
+    EXPECT_TRUE(Doc().MeldDialog.isNull()) << tab;
+    EXPECT_EQ(profile.GetInt("MeldDlg", "AktReg", -1), tab);
+    ++tab;
+  }
 }
 
 // A tab shows its kind's columns and rows; the layout of the kind left is

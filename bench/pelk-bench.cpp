@@ -38,6 +38,7 @@
 #ifdef PELK_BENCH_ANALYSIS
 #include "analysis/CDatenbankStatistik.h"
 #include "analysis/PerformanceTables.h"
+#include "analysis/ReminderLists.h"
 #endif
 
 namespace {
@@ -371,6 +372,25 @@ void DatabaseStatistics(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CountDatenbankStatistik(*set));
   NoBoxShown(state);
 }
+
+// One reminder kind's rows with its default day window and statuses, as the
+// reminder window selects them at each activation.
+void ReminderKind(benchmark::State& state, int kind) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  const ReminderSettings defaults;
+  const auto k = static_cast<std::size_t>(kind);
+  const CDatum today(kToday.year, kToday.month, kToday.day);
+  int rows = 0;
+  for (auto _ : state) {
+    const ReminderRows selected = SelectReminderRows(*set, kind, defaults.daysBefore[k],
+                                                     defaults.daysAfter[k], defaults.statusMask[k], today);
+    rows = ReminderRowCount(selected);
+    benchmark::DoNotOptimize(selected);
+  }
+  NoBoxShown(state);
+  state.counters["rows"] = rows;
+}
 #endif
 
 // ---- the run
@@ -404,6 +424,10 @@ void Register() {
 #ifdef PELK_BENCH_ANALYSIS
   add("Analysis/PerformanceIndicators", PerformanceIndicators);
   add("Analysis/DatabaseStatistics", DatabaseStatistics);
+  for (int kind = 0; kind < kReminderKindCount; ++kind) {
+    add("Reminder/" + std::to_string(kind),
+        [kind](benchmark::State& state) { ReminderKind(state, kind); });
+  }
 #endif
 }
 

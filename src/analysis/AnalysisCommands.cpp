@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "CDatenbankStatistikDialog.h"
+#include "CMeldDialog.h"
 #include "CPerformanceDialog.h"
 #include "CProGrpAnalyseDialog.h"
 #include "app/CPelkDoc.h"
@@ -25,6 +26,13 @@ void OnProGrpAnalyse(CPelkDoc& doc) {
     dialog.DoModal();
   }
   doc.ShowList(doc.ListKind, doc.ListMode, false);
+}
+
+void OnMeldefunktionen(CPelkDoc& doc) {
+  if (doc.MeldDialog) return;
+  auto* window = new CMeldDialog(doc);
+  doc.MeldDialog = window;
+  window->ShowModeless();
 }
 
 }  // namespace analysis_commands

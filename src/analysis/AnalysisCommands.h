@@ -11,5 +11,8 @@ void OnPerformanceIndikatoren(CPelkDoc& doc);
 void OnDatenbankStatistik(CPelkDoc& doc);
 // The observation periods may have changed: the current list is shown again.
 void OnProGrpAnalyse(CPelkDoc& doc);
+// The reminder window, without a parent, kept by the document while it is
+// open; nothing when it is open already.
+void OnMeldefunktionen(CPelkDoc& doc);
 
 }  // namespace analysis_commands

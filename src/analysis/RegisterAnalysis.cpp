@@ -8,6 +8,7 @@ void RegisterAnalysis(CommandEntries& entries) {
   entries.OnPerformanceIndikatoren = &analysis_commands::OnPerformanceIndikatoren;
   entries.OnDatenbankStatistik = &analysis_commands::OnDatenbankStatistik;
   entries.OnProGrpAnalyse = &analysis_commands::OnProGrpAnalyse;
+  entries.OnMeldefunktionen = &analysis_commands::OnMeldefunktionen;
   entries.OpenSkinAnalysis = RunSkinAnalysis;
   entries.OpenNutritionAnalysis = RunNutritionAnalysis;
 }

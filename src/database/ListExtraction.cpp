@@ -134,6 +134,18 @@ std::vector<T> CopyIf(const CRecordSlot<T>& slot, Filter pass) {
   return CopyIf(slot, WholeSlot(slot), pass);
 }
 
+// The records of the slot that pass the list's filter and the caller's test,
+// each tested once where it lies.
+template <typename T, typename Filter>
+std::vector<T> CopyIfBoth(const CRecordSlot<T>& slot, Filter pass, const RowTest<T>& test) {
+  std::vector<T> rows;
+  for (int i = 0; i < slot.GetCount(); ++i) {
+    const T& record = slot.At(i);
+    if (pass(record) && test(record)) rows.push_back(record);
+  }
+  return rows;
+}
+
 // ---- birthday rows
 
 // Calls sink(customer, partner) for each birthday row of the customers in the mask.
@@ -208,6 +220,35 @@ std::vector<CKaufListe> BuildPurchases(const CUmsatzArray& sales, KeyRun range,
       sales, range, rule,
       [&rows, &today](const CUmsatz& sale) { rows.push_back(list_rows::KaufListeRow(sale, today)); },
       [&rows](const CUmsatz& sale) { list_rows::JoinKaufListeRow(rows.back(), sale); });
+  return rows;
+}
+
+// The rows whose use-up day passes the test: a run of sales is walked for
+// its use-up day first and made into a row only when that day passes.
+std::vector<CKaufListe> BuildPurchasesIf(const CUmsatzArray& sales, const PurchaseRule& rule,
+                                         const CDatum& today, const RowTest<CDatum>& useUpTest) {
+  std::vector<CKaufListe> rows;
+  std::vector<const CUmsatz*> run;
+  CDatum useUp;
+  const auto finish = [&] {
+    if (!run.empty() && useUpTest(useUp)) {
+      rows.push_back(list_rows::KaufListeRow(*run.front(), today));
+      for (std::size_t i = 1; i < run.size(); ++i) list_rows::JoinKaufListeRow(rows.back(), *run[i]);
+    }
+    run.clear();
+  };
+  WalkPurchases(
+      sales, WholeSlot(sales), rule,
+      [&](const CUmsatz& sale) {
+        finish();
+        run.push_back(&sale);
+        useUp = list_rows::UseUpDate(sale);
+      },
+      [&](const CUmsatz& sale) {
+        run.push_back(&sale);
+        useUp = list_rows::LaterUseUpDate(useUp, sale);
+      });
+  finish();
   return rows;
 }
 
@@ -339,6 +380,41 @@ std::vector<CUrlaub> GetUrlaubListe(const CDatabaseData& set, int kundenMask, in
 
 std::vector<CZielPlan> GetZielPlanListe(const CDatabaseData& set, int planMask) {
   return CopyIf(set.ZielPlaene, ZielPlanFilter(set, planMask));
+}
+
+std::vector<CKunde> GetKundenListeIf(const CDatabaseData& set, int kundenMask,
+                                     const RowTest<CKunde>& test) {
+  return CopyIfBoth(set.Kunden, KundenFilter(set, kundenMask), test);
+}
+
+std::vector<CGebListe> GetGebListeIf(const CDatabaseData& set, int kundenMask, const CDatum& today,
+                                     const BirthdayTest& test) {
+  std::vector<CGebListe> rows;
+  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
+                  [&](const CKunde& kunde, bool partner) {
+                    if (test(kunde, partner)) rows.push_back(list_rows::GebListeRow(kunde, partner, today));
+                  });
+  return rows;
+}
+
+std::vector<CKinder> GetKinderListeIf(const CDatabaseData& set, int kinderMode, int kundenMask,
+                                      const RowTest<CKinder>& test) {
+  return CopyIfBoth(set.Kinder, ChildrenFilter(set, kinderMode, kundenMask), test);
+}
+
+std::vector<CUrlaub> GetUrlaubListeIf(const CDatabaseData& set, int kundenMask, int ageSelector,
+                                      const RowTest<CUrlaub>& test) {
+  return CopyIfBoth(set.Urlaube, DatedFilter(set, kundenMask, ageSelector), test);
+}
+
+std::vector<CTermin> GetTerminListeIf(const CDatabaseData& set, int terminMask, int kundenMask,
+                                      int ageSelector, const RowTest<CTermin>& test) {
+  return CopyIfBoth(set.Termine, TermineFilter(set, terminMask, kundenMask, ageSelector), test);
+}
+
+std::vector<CKaufListe> GetKaufListeIf(const CDatabaseData& set, int kundenMask, int ageSelector,
+                                       const CDatum& today, const RowTest<CDatum>& useUpTest) {
+  return BuildPurchasesIf(set.Umsaetze, ListRule(set, kundenMask, ageSelector), today, useUpTest);
 }
 
 std::vector<CKaufListe> GetKaufListeOfKunde(const CDatabaseData& set, int kundenNr,

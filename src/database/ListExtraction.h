@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,32 @@ std::vector<CTermin> GetTerminListe(const CDatabaseData& set, int terminMask, in
                                     int ageSelector);
 std::vector<CUrlaub> GetUrlaubListe(const CDatabaseData& set, int kundenMask, int ageSelector);
 std::vector<CZielPlan> GetZielPlanListe(const CDatabaseData& set, int planMask);
+
+// ---- the same lists with a further test of each row: a stored record is
+// tested where it lies and copied only when it passes; a row built from
+// several records (birthdays, purchases) is built only for its test or after it
+
+template <typename T>
+using RowTest = std::function<bool(const T&)>;
+// The test gets the customer and whether the row is its partner's.
+using BirthdayTest = std::function<bool(const CKunde& kunde, bool partner)>;
+
+std::vector<CKunde> GetKundenListeIf(const CDatabaseData& set, int kundenMask,
+                                     const RowTest<CKunde>& test);
+// Each row's age is counted at today.
+std::vector<CGebListe> GetGebListeIf(const CDatabaseData& set, int kundenMask, const CDatum& today,
+                                     const BirthdayTest& test);
+std::vector<CKinder> GetKinderListeIf(const CDatabaseData& set, int kinderMode, int kundenMask,
+                                      const RowTest<CKinder>& test);
+std::vector<CUrlaub> GetUrlaubListeIf(const CDatabaseData& set, int kundenMask, int ageSelector,
+                                      const RowTest<CUrlaub>& test);
+std::vector<CTermin> GetTerminListeIf(const CDatabaseData& set, int terminMask, int kundenMask,
+                                      int ageSelector, const RowTest<CTermin>& test);
+// The purchase rows in one pass over the sales: the test sees each row's
+// use-up day, and only a row whose day passes is built; today marks the
+// use-up days that have come.
+std::vector<CKaufListe> GetKaufListeIf(const CDatabaseData& set, int kundenMask, int ageSelector,
+                                       const CDatum& today, const RowTest<CDatum>& useUpTest);
 
 // ---- one customer's records (whatever the customer's status)
 

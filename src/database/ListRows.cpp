@@ -1,13 +1,15 @@
 #include "ListRows.h"
 
 namespace list_rows {
-namespace {
 
 CDatum UseUpDate(const CUmsatz& sale) {
   return sale.GetKaufDatum().AddDays(sale.GetVerbrauchsDauer());
 }
 
-}  // namespace
+CDatum LaterUseUpDate(const CDatum& rowUseUp, const CUmsatz& sale) {
+  const CDatum useUp = UseUpDate(sale);
+  return useUp > rowUseUp ? useUp : rowUseUp;
+}
 
 bool HasOwnBirthdayRow(const CKunde& kunde) { return kunde.GetGeburtsdatum().IsValid(); }
 
@@ -63,8 +65,7 @@ CKaufListe KaufListeRow(const CUmsatz& sale, const CDatum& today) {
 void JoinKaufListeRow(CKaufListe& row, const CUmsatz& sale) {
   row.SetEinheiten(row.GetEinheiten() + sale.GetEinheiten());
   row.SetUmsatz(row.GetUmsatz() + sale.GetGesamtBetrag());
-  const CDatum useUp = UseUpDate(sale);
-  if (useUp > row.GetAufbrauchDatum()) row.SetAufbrauchDatum(useUp);
+  row.SetAufbrauchDatum(LaterUseUpDate(row.GetAufbrauchDatum(), sale));
 }
 
 CTerminCardRow CardRowFromGruppe(const CGruppe& gruppe) {

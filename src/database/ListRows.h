@@ -29,6 +29,10 @@ CKaufListe KaufListeRow(const CUmsatz& sale, const CDatum& today);
 // Adds an older sale of the same customer and product to the row: its units
 // and amount, and its use-up day when that is later. Its remarks stay out.
 void JoinKaufListeRow(CKaufListe& row, const CUmsatz& sale);
+// The day a sale's units are used up.
+CDatum UseUpDate(const CUmsatz& sale);
+// The use-up day of a row after the sale joined it: the later of the two.
+CDatum LaterUseUpDate(const CDatum& rowUseUp, const CUmsatz& sale);
 
 // The presented-group row of a group never presented.
 CTerminCardRow CardRowFromGruppe(const CGruppe& gruppe);

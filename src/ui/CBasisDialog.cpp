@@ -25,14 +25,24 @@ CBasisDialog::CBasisDialog(int templateId, QWidget* parent)
 }
 
 int CBasisDialog::DoModal() {
-  if (!initialised_) {
-    initialised_ = true;
-    // A dialog that could not initialise has closed itself already.
-    if (!OnInitDialog()) return kIdCancel;
-    ApplyTint();
-    ConnectHelpButton();
-  }
+  if (!Initialise()) return kIdCancel;
   return exec() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+bool CBasisDialog::ShowModeless() {
+  if (!Initialise()) return false;
+  show();
+  return true;
+}
+
+bool CBasisDialog::Initialise() {
+  if (initialised_) return true;
+  initialised_ = true;
+  // A dialog that could not initialise has closed itself already.
+  if (!OnInitDialog()) return false;
+  ApplyTint();
+  ConnectHelpButton();
+  return true;
 }
 
 bool CBasisDialog::UpdateData(bool save) {

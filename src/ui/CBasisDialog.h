@@ -32,6 +32,9 @@ class CBasisDialog : public QDialog {
 
   // Initialises the dialog and runs it modally; kIdOk or kIdCancel.
   int DoModal();
+  // Initialises the dialog as DoModal does and shows it without waiting;
+  // false when the dialog closed itself while initialising.
+  bool ShowModeless();
   int GetTemplateId() const { return templateId_; }
   const QColor& GetTint() const { return tint_; }
 
@@ -78,6 +81,8 @@ class CBasisDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The first showing's initialisation; false when OnInitDialog refused.
+  bool Initialise();
   void ApplyTint();
   void ConnectHelpButton();
   void ShowHelp();

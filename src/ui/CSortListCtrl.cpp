@@ -69,6 +69,14 @@ int CSortListCtrl::InsertColumn(int column, const CStr& title, Qt::Alignment ali
 
 int CSortListCtrl::GetColumnCount() const { return model_->columnCount(); }
 
+void CSortListCtrl::DeleteAllColumns() {
+  BeginBatch();
+  mark_ = -1;
+  pendingTopRow_ = -1;
+  model_->RemoveAllColumns();
+  EndBatch();
+}
+
 void CSortListCtrl::SetColumnFields(std::initializer_list<int> fields) {
   SetColumnFields(std::span<const int>(fields.begin(), fields.size()));
 }

@@ -43,6 +43,8 @@ class CSortListCtrl : public QTableView {
   // width in pixels); the index it got.
   int InsertColumn(int column, const CStr& title, Qt::Alignment alignment, int width);
   int GetColumnCount() const;
+  // Removes every column with the rows; the list forgets the owner's array.
+  void DeleteAllColumns();
   // The field of each column in column order; a -1 ends the list.
   void SetColumnFields(std::initializer_list<int> fields);
   void SetColumnFields(std::span<const int> fields);

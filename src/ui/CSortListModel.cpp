@@ -20,6 +20,15 @@ int CSortListModel::InsertColumn(int column, const CStr& title, Qt::Alignment al
   return column;
 }
 
+void CSortListModel::RemoveAllColumns() {
+  beginResetModel();
+  columns_.clear();
+  fields_.clear();
+  rows_ = 0;
+  source_ = nullptr;
+  endResetModel();
+}
+
 int CSortListModel::FieldOf(int column) const {
   if (column < 0 || column >= static_cast<int>(fields_.size())) return -1;
   return fields_[static_cast<std::size_t>(column)];

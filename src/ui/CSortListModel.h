@@ -18,6 +18,8 @@ class CSortListModel : public QAbstractTableModel {
 
   // A column at the index (clamped to the columns there are).
   int InsertColumn(int column, const CStr& title, Qt::Alignment alignment);
+  // No columns, fields or rows.
+  void RemoveAllColumns();
   void SetFields(std::vector<int> fields) { fields_ = std::move(fields); }
   const std::vector<int>& GetFields() const { return fields_; }
   // The field of a column, -1 when the column has none.

@@ -1,6 +1,9 @@
 #pragma once
 
+class CGruppe;
 class CPelkDoc;
+class CProdukt;
+class QWidget;
 
 // The document commands of the analyses: each runs its dialog modally on the
 // document's database set.
@@ -11,5 +14,13 @@ void OnPerformanceIndikatoren(CPelkDoc& doc);
 void OnDatenbankStatistik(CPelkDoc& doc);
 // The observation periods may have changed: the current list is shown again.
 void OnProGrpAnalyse(CPelkDoc& doc);
+// The top customer list of the current row's product or group; the shown
+// list is fetched again afterwards (the customer cards may have changed it).
+void OnTopKundenliste(CPelkDoc& doc);
+
+// The top customer list from a product's or a group's card, over the card;
+// the record as the list left it.
+void TopKundenProdukt(CPelkDoc& doc, QWidget* parent, CProdukt& produkt);
+void TopKundenGruppe(CPelkDoc& doc, QWidget* parent, CGruppe& gruppe);
 
 }  // namespace analysis_commands

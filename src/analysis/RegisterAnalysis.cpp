@@ -8,6 +8,9 @@ void RegisterAnalysis(CommandEntries& entries) {
   entries.OnPerformanceIndikatoren = &analysis_commands::OnPerformanceIndikatoren;
   entries.OnDatenbankStatistik = &analysis_commands::OnDatenbankStatistik;
   entries.OnProGrpAnalyse = &analysis_commands::OnProGrpAnalyse;
+  entries.OnTopKundenliste = &analysis_commands::OnTopKundenliste;
+  entries.TopKundenProdukt = &analysis_commands::TopKundenProdukt;
+  entries.TopKundenGruppe = &analysis_commands::TopKundenGruppe;
   entries.OpenSkinAnalysis = RunSkinAnalysis;
   entries.OpenNutritionAnalysis = RunNutritionAnalysis;
 }

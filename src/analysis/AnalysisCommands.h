@@ -1,6 +1,9 @@
 #pragma once
 
+class CGruppe;
 class CPelkDoc;
+class CProdukt;
+class QWidget;
 
 // The document commands of the analyses: each runs its dialog modally on the
 // document's database set.
@@ -14,5 +17,13 @@ void OnProGrpAnalyse(CPelkDoc& doc);
 // The reminder window, without a parent, kept by the document while it is
 // open; nothing when it is open already.
 void OnMeldefunktionen(CPelkDoc& doc);
+// The top customer list of the current row's product or group; the shown
+// list is fetched again afterwards (the customer cards may have changed it).
+void OnTopKundenliste(CPelkDoc& doc);
+
+// The top customer list from a product's or a group's card, over the card;
+// the record as the list left it.
+void TopKundenProdukt(CPelkDoc& doc, QWidget* parent, CProdukt& produkt);
+void TopKundenGruppe(CPelkDoc& doc, QWidget* parent, CGruppe& gruppe);
 
 }  // namespace analysis_commands

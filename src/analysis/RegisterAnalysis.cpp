@@ -9,6 +9,9 @@ void RegisterAnalysis(CommandEntries& entries) {
   entries.OnDatenbankStatistik = &analysis_commands::OnDatenbankStatistik;
   entries.OnProGrpAnalyse = &analysis_commands::OnProGrpAnalyse;
   entries.OnMeldefunktionen = &analysis_commands::OnMeldefunktionen;
+  entries.OnTopKundenliste = &analysis_commands::OnTopKundenliste;
+  entries.TopKundenProdukt = &analysis_commands::TopKundenProdukt;
+  entries.TopKundenGruppe = &analysis_commands::TopKundenGruppe;
   entries.OpenSkinAnalysis = RunSkinAnalysis;
   entries.OpenNutritionAnalysis = RunNutritionAnalysis;
 }

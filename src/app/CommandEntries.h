@@ -3,9 +3,11 @@
 #include <functional>
 #include <utility>
 
+#include "records/CGruppe.h"
 #include "records/CKunde.h"
 #include "records/CKundeHealthData.h"
 #include "records/CKundeSkinData.h"
+#include "records/CProdukt.h"
 #include "records/CStr.h"
 #include "records/CUmsatz.h"
 
@@ -49,6 +51,11 @@ struct CommandEntries {
   // Analyses and reminders.
   Entry<> OnKundenanalyse;
   Entry<> OnTopKundenliste;
+  // The top customer list of a product or a group, opened from its card over
+  // the parent; the record comes back as the list left it (reloaded after a
+  // customer card opened from the list).
+  std::function<void(CPelkDoc& doc, QWidget* parent, CProdukt& produkt)> TopKundenProdukt;
+  std::function<void(CPelkDoc& doc, QWidget* parent, CGruppe& gruppe)> TopKundenGruppe;
   Entry<> OnPerformanceIndikatoren;
   Entry<> OnProGrpAnalyse;
   Entry<> OnDatenbankStatistik;

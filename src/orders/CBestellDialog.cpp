@@ -193,6 +193,8 @@ CBestellDialog::CBestellDialog(CDatabaseSet& set, QWidget* parent)
   order_ = pending_;
   saved_ = pending_;
   products_ = set_.GetProduktListe(1);
+  FillCombo(this, kMonth, GlobalConstants::Get().MonthNames);
+  SetupCodeGroups();
   SetupButtons();
 }
 
@@ -230,8 +232,6 @@ bool CBestellDialog::OnInitDialog() {
   SetupTips();
   const QString suffix = ToQString(GlobalConstants::Get().CurrencySuffix);
   for (QLabel* label : {ui_->c1366, ui_->c1367, ui_->c1368}) label->setText(suffix);
-  FillCombo(this, kMonth, GlobalConstants::Get().MonthNames);
-  SetupCodeGroups();
   InsertProductColumns();
   InsertPositionColumns();
   ProductList()->FillList(products_, static_cast<int>(products_.size()), -1);
@@ -306,14 +306,13 @@ void CBestellDialog::ConnectHeaderChanges() {
   }
 }
 
-void CBestellDialog::OnHeaderChanged() {
-  if (!exchanging_) UpdateControls(true);
-}
+void CBestellDialog::OnHeaderChanged() { UpdateControls(true); }
 
 void CBestellDialog::ExchangeControls(bool save) {
+  const bool outer = exchanging_;
   exchanging_ = true;
   UpdateData(save);
-  exchanging_ = false;
+  exchanging_ = outer;
 }
 
 void CBestellDialog::DoDataExchange(CDataExchange& dx) {
@@ -352,7 +351,7 @@ void CBestellDialog::DoDataExchange(CDataExchange& dx) {
 // ---- state
 
 void CBestellDialog::UpdateControls(bool fromControls) {
-  if (fromControls) ExchangeControls(true);
+  if (fromControls && !exchanging_) ExchangeControls(true);
   const int count = order_.GetCount();
   const bool valid = order_.IsValid();
   const bool differsFromPending = order_ != pending_;
@@ -408,10 +407,13 @@ void CBestellDialog::ShowTotals() {
 }
 
 void CBestellDialog::RefreshAll() {
+  // The lists' notices must not read the controls before they show the order.
+  exchanging_ = true;
   saved_ = order_;
   ShowPositions(-1);
   ShowSignature();
-  ExchangeControls(false);
+  UpdateData(false);
+  exchanging_ = false;
   UpdateControls(false);
   // Showing the totals computed them; the saved state holds them too.
   saved_ = order_;

@@ -116,8 +116,8 @@ class CBestellDialog : public CBasisDialog {
   void SetupCodeGroups();
   void ConnectLists();
   void ConnectHeaderChanges();
-  // Exchanges the controls without the change notices reading them back
-  // half-loaded.
+  // Exchanges the controls; meanwhile the change notices of the controls and
+  // lists do not read them back half-loaded.
   void ExchangeControls(bool save);
   void OnHeaderChanged();
   void OnProductClicked(Qt::MouseButton button, bool doubleClick);

@@ -71,6 +71,9 @@ class CBestellDialog : public CBasisDialog {
   // The active products in the order the product list shows them.
   const std::vector<CProdukt>& GetProducts() const { return products_; }
   const QImage& GetSignatureImage() const { return signature_; }
+  // The tip of the signature picture: its resolved path, a long one cut to
+  // "..." and its end.
+  QString SignatureTip() const;
 
   // Reads the controls into the edited order when asked, then enables the
   // buttons by the order's state.
@@ -133,7 +136,6 @@ class CBestellDialog : public CBasisDialog {
   // false when the user cancelled the load.
   bool ResolveRefusal(int code, CBestellPosition position, const CBestellung& loaded);
   void RemoveAllPositions();
-  QString SignatureTip() const;
   CSortListCtrl* ProductList() const;
   CSortListCtrl* PositionList() const;
 

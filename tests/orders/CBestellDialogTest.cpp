@@ -25,6 +25,7 @@
 #include "ModalDriver.h"
 #include "OrderSamples.h"
 #include "orders/CBestellPositionDialog.h"
+#include "orders/CDemowarenDialog.h"
 #include "ui/AppPrinter.h"
 #include "ui/CSortListCtrl.h"
 
@@ -582,10 +583,10 @@ TEST_F(CBestellDialogTest, PrintingBooksTheDemoStockOnlyAfterAPrintout) {
 // resolved path, and removing it clears the path.
 TEST_F(CBestellDialogTest, TheSignatureIsShownAndRemoved) {
   std::filesystem::create_directories(ProgramPath("signature"));
-  WriteBitmap(ProgramPath("signature/Sig.BMP"), 400, 60);
+  WriteBitmap(ProgramPath("signature/Unterschrift-Sig.BMP"), 400, 60);
   CBestellung order = OrderOfProducts({"P01", "P02", "P04"});
-  order.SetSignaturePath(CStr(ProgramPath("signature/Sig.BMP").string().c_str()));
-  ASSERT_EQ(order.GetStoredSignaturePath(), CStr("%%DEFAULT%%Sig.BMP"));
+  order.SetSignaturePath(CStr(ProgramPath("signature/Unterschrift-Sig.BMP").string().c_str()));
+  ASSERT_EQ(order.GetStoredSignaturePath(), CStr("%%DEFAULT%%Unterschrift-Sig.BMP"));
   StorePending(order);
   CBestellDialog dialog(Db());
   RunWith(dialog, [&](CBestellDialog* d) {
@@ -600,10 +601,69 @@ TEST_F(CBestellDialogTest, TheSignatureIsShownAndRemoved) {
       Positions(d)->SelectRows({0}, 0);
       d->grab().save(qEnvironmentVariable("PELK_SHOTS") + QStringLiteral("/order-dialog.png"));
     }
+    // The temporary program directory makes the path longer than 78 characters.
+    const QString path = QString::fromStdString(ProgramPath("signature/Unterschrift-Sig.BMP").string());
+    ASSERT_GT(path.size(), 78);
+    EXPECT_EQ(d->SignatureTip(), QStringLiteral("...") + path.right(75));
     Click(d, 1177);
+    EXPECT_TRUE(d->SignatureTip().isEmpty());
     EXPECT_TRUE(d->GetOrder().GetStoredSignaturePath().IsEmpty());
     EXPECT_TRUE(d->GetSignatureImage().isNull());
     EXPECT_FALSE(Enabled(d, 1177));
     EXPECT_TRUE(Enabled(d, 1347));
+  });
+}
+
+// Double clicks with either button add the product or edit the position; a
+// product that does not fit only beeps.
+TEST_F(CBestellDialogTest, DoubleClicksAddProductsAndEditPositions) {
+  StorePending(OrderOfProducts({}));
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    SelectProduct(d, "P03");
+    emit Products(d)->ListClicked(Qt::LeftButton, true);
+    emit Products(d)->ListClicked(Qt::RightButton, true);
+    emit Products(d)->ListClicked(Qt::LeftButton, false);  // a click adds nothing
+    EXPECT_EQ(ShownNumbers(d), std::vector<std::string>{"P03"});
+    EXPECT_EQ(d->GetOrder().GetPosition(0).GetEinheiten(), 2);
+
+    bool opened = false;
+    WhenOpen<CBestellPositionDialog>([&](CBestellPositionDialog* p) {
+      opened = true;
+      p->Control<QLineEdit>(1150)->setText(QStringLiteral("9999"));
+      p->Control<QPushButton>(1)->click();
+    });
+    Positions(d)->SelectRows({0}, 0);
+    emit Positions(d)->ListClicked(Qt::RightButton, true);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(d->GetOrder().GetPosition(0).GetEinheiten(), 9999);
+    // No more units fit: the button is off and a double click changes nothing.
+    EXPECT_FALSE(Enabled(d, 1169));
+    emit Products(d)->ListClicked(Qt::LeftButton, true);
+    EXPECT_EQ(d->GetOrder().GetPosition(0).GetEinheiten(), 9999);
+  });
+}
+
+// The demo stock dialog opens on the selected product; after it saved, the
+// product list shows the database's stock.
+TEST_F(CBestellDialogTest, TheDemoStockDialogRefreshesTheProducts) {
+  StorePending(OrderOfProducts({}));
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    SelectProduct(d, "P02");
+    ASSERT_TRUE(Enabled(d, 1329));
+    WhenOpen<CDemowarenDialog>([&](CDemowarenDialog* demo) {
+      ASSERT_GE(demo->GetPreselected(), 0);
+      EXPECT_EQ(demo->GetRows()[static_cast<std::size_t>(demo->GetPreselected())].Produkt.GetBestellNr(),
+                CStr("P02"));
+      demo->BookStep(CDemowarenDialog::kUnitStep);
+      platform.prompts.Script(PromptAnswer::Yes);
+      demo->OnSave();
+    });
+    Click(d, 1329);
+    EXPECT_EQ(StoredUnits("P02"), 3.0);
+    EXPECT_EQ(d->GetProducts()[1].GetDemoEinheiten(), 3.0);
+    EXPECT_EQ(Products(d)->GetItemText(1, 3).ToUtf8(), "3,00");
+    EXPECT_EQ(Products(d)->GetSelectedRows(), std::vector<int>{1});
   });
 }

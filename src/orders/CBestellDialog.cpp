@@ -43,6 +43,8 @@ constexpr int kSignatureTool = 1175;
 constexpr int kLongestTipPath = 78;
 constexpr int kTipPathTail = 75;
 constexpr int kOrderNumberField = 1;
+// Typing searches the article names (the column marked "*").
+constexpr int kTypeAheadColumn = 1;
 
 constexpr const char* kLoadCaption = "Erledigte Bestellung laden ...";
 constexpr const char* kOrderFiles = "Pelk-Bestellungen";
@@ -112,7 +114,7 @@ void InsertColumns(CSortListCtrl* list, const ColumnDef (&columns)[N]) {
   }
   list->SetColumnFields(fields);
   list->GetSortKeys() = CSortKeys(kOrderNumberField, 0, 0, 1, 1, 1);
-  list->SetTypeAheadColumn(0);
+  list->SetTypeAheadColumn(kTypeAheadColumn);
   list->SetSingleSelection(true);
 }
 

@@ -667,3 +667,32 @@ TEST_F(CBestellDialogTest, TheDemoStockDialogRefreshesTheProducts) {
     EXPECT_EQ(Products(d)->GetSelectedRows(), std::vector<int>{1});
   });
 }
+
+// An unfinished order with a delivery or payment code out of range selects
+// nothing in its group, keeps the code through typing and cannot be printed
+// or saved as completed. (Its billing month is always this month's.)
+TEST_F(CBestellDialogTest, CodesOutOfRangeSelectNothingAndBlockPrinting) {
+  const struct {
+    int delivery;
+    int payment;
+  } cases[] = {{2, 1}, {0, 3}, {-5, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.delivery) + "/" + std::to_string(c.payment));
+    CBestellung order = order_samples::ValidOrder();
+    order.SetLieferart(c.delivery);
+    order.SetZahlungsart(c.payment);
+    StorePending(order);
+    CBestellDialog dialog(Db());
+    RunWith(dialog, [&](CBestellDialog* d) {
+      EXPECT_EQ(d->Control<QRadioButton>(2200)->isChecked(), c.delivery == 0);
+      EXPECT_FALSE(d->Control<QRadioButton>(2201)->isChecked());
+      EXPECT_EQ(d->Control<QRadioButton>(2301)->isChecked(), c.payment == 1);
+      for (int id : {2300, 2302}) EXPECT_FALSE(d->Control<QRadioButton>(id)->isChecked());
+      Edit(d, 1162)->setText(QStringLiteral("Huber, Eva"));
+      EXPECT_EQ(d->GetOrder().GetLieferart(), c.delivery);
+      EXPECT_EQ(d->GetOrder().GetZahlungsart(), c.payment);
+      EXPECT_FALSE(Enabled(d, 1180));
+      EXPECT_FALSE(Enabled(d, 1181));
+    });
+  }
+}

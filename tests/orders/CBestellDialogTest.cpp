@@ -26,6 +26,8 @@
 #include "OrderSamples.h"
 #include "orders/CBestellPositionDialog.h"
 #include "orders/CDemowarenDialog.h"
+#include "orders/RegisterOrders.h"
+#include "lists/CommandTable.h"
 #include "ui/AppPrinter.h"
 #include "ui/CSortListCtrl.h"
 
@@ -695,4 +697,28 @@ TEST_F(CBestellDialogTest, CodesOutOfRangeSelectNothingAndBlockPrinting) {
       EXPECT_FALSE(Enabled(d, 1181));
     });
   }
+}
+
+// Ctrl+B: the document opens the dialog and afterwards shows the demo stock
+// the dialog booked.
+TEST_F(CBestellDialogTest, TheCommandOpensTheDialogAndRebuildsTheList) {
+  StorePending(OrderOfProducts({"P01"}));
+  Db();
+  CPelkDoc& doc = Doc();
+  RegisterOrders(doc.Entries);
+  EXPECT_TRUE(doc.Entries.Provides(CommandId::kBestellungen));
+  doc.ShowList(kProdukt, CPelkDoc::kModeAll, false);
+  bool opened = false;
+  WhenOpen<CBestellDialog>([&](CBestellDialog* d) {
+    opened = true;
+    platform.prompts.Reset();
+    platform.prompts.Script(PromptAnswer::Yes);
+    Click(d, 1178);
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Demowarenbestand aktualisieren ..."});
+    Click(d, 2);
+  });
+  doc.OnBestellungen();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(doc.Rows.Get<kProdukt>()[0].GetBestellNr(), CStr("P01"));
+  EXPECT_EQ(doc.Rows.Get<kProdukt>()[0].GetDemoEinheiten(), 3.0);
 }

@@ -36,6 +36,7 @@ namespace {
 
 constexpr const char* kSection = "BestDlg";
 constexpr const char* kProductPrefix = "ProList";
+constexpr const char* kPositionPrefix = "BestList";
 constexpr int kLongText = 10000;
 constexpr int kPartnerNrChars = 12;
 constexpr int kOrderNrChars = 20;
@@ -269,7 +270,7 @@ void CBestellDialog::InsertProductColumns() {
 
 void CBestellDialog::InsertPositionColumns() {
   InsertColumns(PositionList(), kPositionColumns);
-  PositionList()->LoadLayout(kSection, "BestList");
+  PositionList()->LoadLayout(kSection, kPositionPrefix);
 }
 
 void CBestellDialog::SetupCodeGroups() {
@@ -704,6 +705,6 @@ void CBestellDialog::OnCancel() {
     return;
   }
   ProductList()->SaveLayout(kSection, kProductPrefix);
-  PositionList()->SaveLayout(kSection, "BestList");
+  PositionList()->SaveLayout(kSection, kPositionPrefix);
   done(QDialog::Rejected);
 }

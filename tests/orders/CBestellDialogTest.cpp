@@ -722,3 +722,29 @@ TEST_F(CBestellDialogTest, TheCommandOpensTheDialogAndRebuildsTheList) {
   EXPECT_EQ(doc.Rows.Get<kProdukt>()[0].GetBestellNr(), CStr("P01"));
   EXPECT_EQ(doc.Rows.Get<kProdukt>()[0].GetDemoEinheiten(), 3.0);
 }
+
+// A signature chosen in the program's "signature" folder is stored with the
+// marker and its name's case, and shown at once.
+TEST_F(CBestellDialogTest, ASignatureIsChosenFromTheSignatureFolder) {
+  std::filesystem::create_directories(ProgramPath("signature"));
+  WriteBitmap(ProgramPath("signature/Sig.BMP"), 120, 40);
+  StorePending(OrderOfProducts({"P01"}));
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    QString shownFolder;
+    WhenOpen<QFileDialog>([&](QFileDialog* open) {
+      EXPECT_EQ(open->windowTitle(), QStringLiteral("Unterschrift laden..."));
+      shownFolder = open->directory().absolutePath();
+      auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(QStringLiteral("Sig.BMP"));
+      static_cast<QDialog*>(open)->accept();
+    });
+    Click(d, 1176);
+    EXPECT_EQ(shownFolder, QString::fromStdString(ProgramPath("signature").string()));
+    EXPECT_EQ(d->GetOrder().GetStoredSignaturePath(), CStr("%%DEFAULT%%Sig.BMP"));
+    EXPECT_EQ(d->GetSignatureImage().size(), QSize(120, 40));
+    EXPECT_TRUE(Enabled(d, 1177));
+    EXPECT_TRUE(Enabled(d, 1347));
+  });
+}

@@ -16,13 +16,14 @@ namespace {
 // The program's icons by id, as freedesktop theme names; the same icon
 // stands for the same action everywhere, also in the menus and toolbars.
 // The new-card icons 260 to 263 also picture a new card.
-constexpr std::array<std::pair<int, const char*>, 26> kButtonIcons{{
+constexpr std::array<std::pair<int, const char*>, 27> kButtonIcons{{
     {233, "window-close"},         // close the dialog
     {234, "go-next"},              // column backwards
     {235, "view-hidden"},          // hide columns
     {236, "view-visible"},         // show columns
     {237, "go-previous"},          // column forwards
     {238, "edit-delete"},          // delete the card
+    {239, "package-x-generic"},    // demo stock
     {240, "document-print"},       // print
     {241, "system-search"},        // extract records
     {242, "view-filter"},          // change the data filter

@@ -1,0 +1,710 @@
+#include "CBestellDialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <span>
+
+#include "CBestellPositionDialog.h"
+#include "CDemowarenDialog.h"
+#include "OrderPrintout.h"
+#include "SignatureBitmap.h"
+#include "database/CDatabaseSet.h"
+#include "desktop/QtText.h"
+#include "lists/CommandTable.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
+#include "records/GlobalConstants.h"
+#include "records/NumberText.h"
+#include "ui/CPelkFileDialog.h"
+#include "ui/CSortListCtrl.h"
+#include "ui/CTipCtrl.h"
+#include "ui/CWaitCursor.h"
+#include "ui/ControlHelpers.h"
+#include "ui/DdxHelpers.h"
+#include "ui_CBestellDialog.h"
+
+namespace {
+
+constexpr const char* kSection = "BestDlg";
+constexpr const char* kProductPrefix = "ProList";
+constexpr const char* kPositionPrefix = "BestList";
+constexpr int kLongText = 10000;
+constexpr int kPartnerNrChars = 12;
+constexpr int kOrderNrChars = 20;
+constexpr int kSignatureTool = 1175;
+constexpr int kLongestTipPath = 78;
+constexpr int kTipPathTail = 75;
+constexpr int kOrderNumberField = 1;
+// Typing searches the article names (the column marked "*").
+constexpr int kTypeAheadColumn = 1;
+
+constexpr const char* kLoadCaption = "Erledigte Bestellung laden ...";
+constexpr const char* kOrderFiles = "Pelk-Bestellungen";
+
+struct ColumnDef {
+  const char* title;  // UTF-8
+  Qt::Alignment alignment;
+  int width;
+  int field;
+  bool currency;  // the title ends in the currency suffix
+};
+
+const ColumnDef kProductColumns[] = {
+    {"Best.Nr.", Qt::AlignLeft, 51, 1, false},  {"Artikelbezeichnung *", Qt::AlignLeft, 182, 2, false},
+    {"Inhalt", Qt::AlignRight, 50, 3, false},   {"Demow.", Qt::AlignRight, 52, 12, false},
+    {"VK ", Qt::AlignRight, 59, 7, true},       {"BV ", Qt::AlignRight, 57, 8, true},
+    {"Pkt.", Qt::AlignRight, 46, 9, false}};
+
+const ColumnDef kPositionColumns[] = {
+    {"Best.Nr.", Qt::AlignLeft, 51, 1, false},   {"Artikelbezeichnung *", Qt::AlignLeft, 182, 2, false},
+    {"Inhalt", Qt::AlignRight, 50, 3, false},    {"Einh.", Qt::AlignHCenter, 37, 4, false},
+    {"VK ", Qt::AlignRight, 59, 5, true},        {"BV ", Qt::AlignRight, 57, 6, true},
+    {"Pkt.", Qt::AlignRight, 46, 7, false},      {"Betrag ", Qt::AlignRight, 69, 8, true},
+    {"Bemerkungen", Qt::AlignLeft, 580, 9, false}};
+
+struct ButtonDef {
+  int id;
+  int icon;         // 0: none
+  const char* tip;  // null: none
+};
+
+const ButtonDef kButtons[] = {
+    {CBestellDialog::kAddProduct, 234, "Produkt in die Bestellliste aufnehmen"},
+    {CBestellDialog::kDropPosition, 237, "Position aus der Bestellliste entfernen"},
+    {CBestellDialog::kDemoStock, 239, nullptr},
+    {CBestellDialog::kPrint, 240, "Bestellung drucken oder faxen"},
+    {CBestellDialog::kRestorePending, 286, "Unerledigte Bestellung wiederherstellen"},
+    {CBestellDialog::kSavePending, 271, "Unerledigte Bestellung speichern"},
+    {CBasisDialog::kHelpButton, 251, "Hilfe zum Bestelldialog"},
+    {CBasisDialog::kIdCancel, 233, "Bestelldialog schließen"}};
+
+// The text edits of the header, the supplier and the delivery address with
+// their limits.
+struct TextField {
+  int id;
+  int maxChars;
+};
+const TextField kTextFields[] = {
+    {1162, kLongText}, {1163, kPartnerNrChars}, {1164, kLongText}, {1165, kOrderNrChars},
+    {2000, kLongText}, {2001, kLongText},       {2002, kLongText}, {2003, kLongText},
+    {1166, kLongText}, {2100, kLongText},       {2101, kLongText}, {2102, kLongText}};
+
+Prompts& Ask() { return Platform::GetPrompts(); }
+
+std::string FilePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString InFolder(const std::string& folder) { return QFile::decodeName(folder.c_str()); }
+
+template <std::size_t N>
+void InsertColumns(CSortListCtrl* list, const ColumnDef (&columns)[N]) {
+  std::vector<int> fields;
+  for (const ColumnDef& column : columns) {
+    CStr title(column.title);
+    if (column.currency) title += GlobalConstants::Get().CurrencySuffix;
+    list->InsertColumn(list->GetColumnCount(), title, column.alignment, column.width);
+    fields.push_back(column.field);
+  }
+  list->SetColumnFields(fields);
+  list->GetSortKeys() = CSortKeys(kOrderNumberField, 0, 0, 1, 1, 1);
+  list->SetTypeAheadColumn(kTypeAheadColumn);
+  list->SetSingleSelection(true);
+}
+
+// A code shown by its radio group: no button checked for a code out of the
+// group's range; nothing checked keeps the code.
+void DDX_RadioGroup(CDataExchange& dx, QButtonGroup* group, std::int32_t& code) {
+  if (dx.save) {
+    if (group->checkedId() >= 0) code = group->checkedId();
+    return;
+  }
+  QAbstractButton* button = group->button(code);
+  if (button != nullptr) {
+    button->setChecked(true);
+    return;
+  }
+  group->setExclusive(false);
+  for (QAbstractButton* each : group->buttons()) each->setChecked(false);
+  group->setExclusive(true);
+}
+
+// The billing month as the index of its name; a month out of range selects
+// nothing, and nothing selected keeps the month.
+void DDX_MonthCombo(CDataExchange& dx, QComboBox* combo, std::int32_t& month) {
+  if (dx.save) {
+    if (combo->currentIndex() >= 0) month = combo->currentIndex();
+    return;
+  }
+  combo->setCurrentIndex(month >= 0 && month < combo->count() ? month : -1);
+}
+
+CStr MergeMessage(int code, bool full, const CStr& n, const CStr& o, const CStr& d) {
+  const CStr q("\"");
+  const CStr position = CStr("Bestellposition mit der Bestellnummer \"") + n + q;
+  const CStr order = CStr(" der Bestellung \"") + o + q + CStr(" vom ") + d;
+  const CStr cancel("\nWählen Sie \"Abbrechen\" um den Ladevorgang abzubrechen.");
+  const CStr skip("\n\nWählen Sie \"Ok\" um den Ladvorgang ohne dieser Bestellposition fortzusetzen.");
+  if (code == CBestellung::kListFull) {
+    return CStr("Die ") + position + order +
+           CStr("\nkonnte nicht in die aktuelle Bestellung aufgenommen werden, weil die Bestellliste "
+                "voll ist!") +
+           skip + cancel;
+  }
+  if (code == CBestellung::kTooManyUnits) {
+    return CStr("Durch das Laden der Bestellung \"") + o + q + CStr(" vom ") + d +
+           CStr(" wurde die maximal zulässige Anzahl an\nEinheiten für die ") + position +
+           CStr(" überschritten!\n\nWählen Sie \"Ok\" um die Einheiten auf den Maximalwert zu setzen "
+                "und den Ladevorgang fortzusetzen.") +
+           cancel;
+  }
+  if (!full) {
+    return CStr("Für die ") + position + order +
+           CStr(" ist in der Bestellliste\nbereits eine Position mit gleichlautender Bestellnummer "
+                "aber unterschiedlicher Spezifikation enthalten!\n\nWählen Sie \"Ok\" um die "
+                "Bestellnummer der Bestellposition umzubenennen und den Ladevorgang fortzusetzen.") +
+           cancel;
+  }
+  return CStr("Für die ") + position + order +
+         CStr(" ist in\nder Bestellliste bereits eine Position mit gleichlautender Bestellnummer aber "
+              "unterschiedlicher Spezifikation\nenthalten! Es können auch keine weiteren "
+              "Bestellpositionen mehr in die Bestellliste aufgenommen werden,\nweil die Bestellliste "
+              "voll ist!") +
+         skip + cancel;
+}
+
+}  // namespace
+
+CBestellDialog::CBestellDialog(CDatabaseSet& set, QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CBestellDialog>()),
+      tips_(std::make_unique<CTipCtrl>()),
+      set_(set) {
+  CWaitCursor wait;
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  SetHelpTopic(QStringLiteral("/bestelldialog.htm"));
+  SetOkHandlerNoOp();
+  pending_.StartNew();
+  order_ = pending_;
+  saved_ = pending_;
+  products_ = set_.GetProduktListe(1);
+  FillCombo(this, kMonth, GlobalConstants::Get().MonthNames);
+  SetupCodeGroups();
+  SetupButtons();
+}
+
+CBestellDialog::~CBestellDialog() = default;
+
+CSortListCtrl* CBestellDialog::ProductList() const { return ui_->c1301; }
+CSortListCtrl* CBestellDialog::PositionList() const { return ui_->c1174; }
+
+void CBestellDialog::SetupButtons() {
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(kAddProduct, [this] { OnAddProduct(); });
+  OnClicked(kDropPosition, [this] { OnDropPosition(); });
+  OnClicked(kManualPosition, [this] { OnManualPosition(); });
+  OnClicked(kEditPosition, [this] { OnEditPosition(); });
+  OnClicked(kClearList, [this] { OnClearList(); });
+  OnClicked(kDemoStock, [this] { OnDemoStock(); });
+  OnClicked(kBookDemoStock, [this] { OnBookDemoStock(); });
+  OnClicked(kPrint, [this] { OnPrint(); });
+  OnClicked(kSaveCompleted, [this] { OnSaveCompleted(); });
+  OnClicked(kLoadCompleted, [this] { OnLoadCompleted(); });
+  OnClicked(kRestorePending, [this] { OnRestorePending(); });
+  OnClicked(kSavePending, [this] { OnSavePending(); });
+  OnClicked(kLoadSignature, [this] { OnLoadSignature(); });
+  OnClicked(kRemoveSignature, [this] { OnRemoveSignature(); });
+}
+
+bool CBestellDialog::OnInitDialog() {
+  CBasisDialog::OnInitDialog();
+  SetUntintedIds({kCount, kTotalVK, kTotalBV, kTotalPoints, kTotalAmount});
+  for (const ButtonDef& button : kButtons) SetButtonIcon(this, button.id, button.icon);
+  for (auto* button : findChildren<QPushButton*>()) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
+  SetupTips();
+  const QString suffix = ToQString(GlobalConstants::Get().CurrencySuffix);
+  for (QLabel* label : {ui_->c1366, ui_->c1367, ui_->c1368}) label->setText(suffix);
+  InsertProductColumns();
+  InsertPositionColumns();
+  ProductList()->FillList(products_, static_cast<int>(products_.size()), -1);
+  ConnectLists();
+  ConnectHeaderChanges();
+  RefreshAll();
+  return true;
+}
+
+void CBestellDialog::SetupTips() {
+  tips_->Create(this);
+  for (const ButtonDef& button : kButtons) {
+    if (button.tip != nullptr) tips_->AddControlTool(button.id, QString::fromUtf8(button.tip));
+  }
+  if (const CommandInfo* info = CommandTable::Find(CommandId::kDemowaren)) {
+    tips_->AddControlToolRes(kDemoStock, QString::fromUtf8(info->prompt));
+  }
+  QLabel* picture = ui_->c1175;
+  tips_->AddRectTool(picture, [this](int) { return SignatureTip(); }, picture->rect(), kSignatureTool);
+}
+
+QString CBestellDialog::SignatureTip() const {
+  CStr path = order_.GetSignaturePath();
+  if (path.GetLength() > kLongestTipPath) path = CStr("...") + path.Right(kTipPathTail);
+  return ToQString(path);
+}
+
+void CBestellDialog::InsertProductColumns() {
+  InsertColumns(ProductList(), kProductColumns);
+  ProductList()->SetTintedBkColor();
+  ProductList()->LoadLayout(kSection, kProductPrefix);
+}
+
+void CBestellDialog::InsertPositionColumns() {
+  InsertColumns(PositionList(), kPositionColumns);
+  PositionList()->LoadLayout(kSection, kPositionPrefix);
+}
+
+void CBestellDialog::SetupCodeGroups() {
+  delivery_ = new QButtonGroup(this);
+  delivery_->addButton(ui_->c2200, CBestellung::kVersand);
+  delivery_->addButton(ui_->c2201, CBestellung::kAbholer);
+  payment_ = new QButtonGroup(this);
+  payment_->addButton(ui_->c2300, CBestellung::kUeberweisung);
+  payment_->addButton(ui_->c2301, CBestellung::kAbbuchung);
+  payment_->addButton(ui_->c2302, CBestellung::kNaturalGuthaben);
+}
+
+void CBestellDialog::ConnectLists() {
+  connect(ProductList(), &CSortListCtrl::ItemChanged, this, [this] { UpdateControls(true); });
+  connect(PositionList(), &CSortListCtrl::ItemChanged, this, [this] { UpdateControls(true); });
+  connect(ProductList(), &CSortListCtrl::ListClicked, this, &CBestellDialog::OnProductClicked);
+  connect(PositionList(), &CSortListCtrl::ListClicked, this, &CBestellDialog::OnPositionClicked);
+  connect(ProductList(), &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    ProductList()->SortByColumn(column, products_, static_cast<int>(products_.size()));
+  });
+  connect(PositionList(), &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    PositionList()->SortByColumn(column, shown_, static_cast<int>(shown_.size()));
+  });
+}
+
+// Every change of a header control reruns the enabling, so it follows the
+// typing.
+void CBestellDialog::ConnectHeaderChanges() {
+  for (const TextField& field : kTextFields) {
+    connect(Control<QLineEdit>(field.id), &QLineEdit::textChanged, this, [this] { OnHeaderChanged(); });
+  }
+  connect(ui_->c1160, &QDateTimeEdit::dateTimeChanged, this, [this] { OnHeaderChanged(); });
+  connect(ui_->c1161, &QComboBox::currentIndexChanged, this, [this] { OnHeaderChanged(); });
+  for (QButtonGroup* group : {delivery_, payment_}) {
+    connect(group, &QButtonGroup::idClicked, this, [this] { OnHeaderChanged(); });
+  }
+}
+
+void CBestellDialog::OnHeaderChanged() { UpdateControls(true); }
+
+void CBestellDialog::ExchangeControls(bool save) {
+  const bool outer = exchanging_;
+  exchanging_ = true;
+  UpdateData(save);
+  exchanging_ = outer;
+}
+
+void CBestellDialog::DoDataExchange(CDataExchange& dx) {
+  CDatum date = order_.GetBestellDatum();
+  std::int32_t month = order_.GetAbrechnungsMonat();
+  std::int32_t delivery = order_.GetLieferart();
+  std::int32_t payment = order_.GetZahlungsart();
+  std::array<CStr, std::size(kTextFields)> texts{
+      order_.GetBestellerName(), order_.GetPartnerNr(),  order_.GetBestellerFax(),
+      order_.GetOrderNr(),       order_.GetLieferant(0), order_.GetLieferant(1),
+      order_.GetLieferant(2),    order_.GetLieferant(3), order_.GetLieferantFax(),
+      order_.GetLieferAdresse(0), order_.GetLieferAdresse(1), order_.GetLieferAdresse(2)};
+  DDX_DatePicker(dx, this, kDate, date, QStringLiteral("dd.MM.yyyy"), true);
+  DDX_MonthCombo(dx, ui_->c1161, month);
+  DDX_RadioGroup(dx, delivery_, delivery);
+  DDX_RadioGroup(dx, payment_, payment);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    DDX_TextTrim(dx, this, kTextFields[i].id, texts[i], kTextFields[i].maxChars);
+  }
+  if (!dx.save) return;
+  order_.SetBestellDatum(date);
+  order_.SetAbrechnungsMonat(month);
+  order_.SetLieferart(delivery);
+  order_.SetZahlungsart(payment);
+  order_.SetBestellerName(texts[0]);
+  order_.SetPartnerNr(texts[1]);
+  order_.SetBestellerFax(texts[2]);
+  order_.SetOrderNr(texts[3]);
+  for (int line = 0; line < CBestellung::kSupplierLines; ++line) order_.SetLieferant(line, texts[4 + line]);
+  order_.SetLieferantFax(texts[8]);
+  for (int line = 0; line < CBestellung::kAddressLines; ++line) {
+    order_.SetLieferAdresse(line, texts[9 + line]);
+  }
+}
+
+// ---- state
+
+void CBestellDialog::UpdateControls(bool fromControls) {
+  if (fromControls && !exchanging_) ExchangeControls(true);
+  const int count = order_.GetCount();
+  const bool valid = order_.IsValid();
+  const bool differsFromPending = order_ != pending_;
+  const bool positionSelected = SelectedPosition() >= 0;
+  const std::pair<int, bool> rules[] = {
+      {kAddProduct, CanAddSelectedProduct()},
+      {kDropPosition, positionSelected},
+      {kManualPosition, count < CBestellung::kMaxPositions},
+      {kEditPosition, positionSelected},
+      {kClearList, count > 0},
+      {kRemoveSignature, !order_.GetStoredSignaturePath().IsEmpty()},
+      {kDemoStock, !products_.empty()},
+      {kBookDemoStock, count > 0},
+      {kSaveCompleted, valid},
+      {kPrint, valid},
+      {kRestorePending, differsFromPending},
+      {kSavePending, differsFromPending}};
+  for (const auto& [id, enabled] : rules) Control<QWidget>(id)->setEnabled(enabled);
+}
+
+bool CBestellDialog::CanAddSelectedProduct() const {
+  const int row = SelectedProduct();
+  if (row < 0) return false;
+  return order_.FindSlot(
+             CBestellPosition::CBestellPosition_FromProdukt(products_[static_cast<std::size_t>(row)], 1)) >= 0;
+}
+
+int CBestellDialog::SelectedProduct() const {
+  const std::vector<int> rows = ProductList()->GetSelectedRows();
+  return rows.empty() || rows.front() >= static_cast<int>(products_.size()) ? -1 : rows.front();
+}
+
+int CBestellDialog::SelectedPosition() const {
+  const std::vector<int> rows = PositionList()->GetSelectedRows();
+  return rows.empty() || rows.front() >= static_cast<int>(shown_.size()) ? -1 : rows.front();
+}
+
+void CBestellDialog::ShowPositions(int index) {
+  const auto& positions = order_.GetPositions();
+  shown_.assign(positions.begin(), positions.begin() + order_.GetCount());
+  PositionList()->FillList(shown_, static_cast<int>(shown_.size()), index);
+  order_.ComputeTotals();
+  ShowTotals();
+}
+
+void CBestellDialog::ShowTotals() {
+  ui_->c1167->setText(QString::number(order_.GetCount()));
+  const std::pair<QLineEdit*, double> totals[] = {{ui_->c1138, order_.GetSummeVK()},
+                                                  {ui_->c1139, order_.GetSummeBV()},
+                                                  {ui_->c1140, order_.GetSummePunkte()},
+                                                  {ui_->c1168, order_.GetGesamtBetrag()}};
+  for (const auto& [edit, value] : totals) edit->setText(ToQString(FormatNumber(value, "%.2f")));
+}
+
+void CBestellDialog::RefreshAll() {
+  // The lists' notices must not read the controls before they show the order.
+  exchanging_ = true;
+  saved_ = order_;
+  ShowPositions(-1);
+  ShowSignature();
+  UpdateData(false);
+  exchanging_ = false;
+  UpdateControls(false);
+  // Showing the totals computed them; the saved state holds them too.
+  saved_ = order_;
+}
+
+void CBestellDialog::ShowSignature() {
+  QLabel* picture = ui_->c1175;
+  const QSize designed = picture->size();
+  picture->hide();
+  LoadSignatureBitmap(order_, signature_);
+  picture->setPixmap(QPixmap::fromImage(signature_));
+  picture->setFixedSize(designed);
+  picture->update();
+  picture->show();
+}
+
+// ---- positions
+
+void CBestellDialog::OnProductClicked(Qt::MouseButton button, bool doubleClick) {
+  if (!doubleClick || (button != Qt::LeftButton && button != Qt::RightButton)) {
+    UpdateControls(true);
+    return;
+  }
+  if (!CanAddSelectedProduct()) {
+    QApplication::beep();
+    return;
+  }
+  OnAddProduct();
+}
+
+void CBestellDialog::OnPositionClicked(Qt::MouseButton button, bool doubleClick) {
+  if (doubleClick && (button == Qt::LeftButton || button == Qt::RightButton)) {
+    OnEditPosition();
+  } else {
+    UpdateControls(true);
+  }
+}
+
+void CBestellDialog::OnAddProduct() {
+  const int row = SelectedProduct();
+  if (row < 0) return;
+  const int index = order_.AddPosition(
+      CBestellPosition::CBestellPosition_FromProdukt(products_[static_cast<std::size_t>(row)], 1));
+  if (index < 0) {
+    QApplication::beep();
+    return;
+  }
+  ShowPositions(index);
+  UpdateControls(true);
+  ProductList()->setFocus();
+}
+
+void CBestellDialog::OnDropPosition() {
+  const int row = SelectedPosition();
+  if (row < 0) return;
+  const int index = order_.FindPosition(shown_[static_cast<std::size_t>(row)]);
+  if (index < 0) return;
+  // The row that followed, or the one before it when the last row goes.
+  const int nextRow = row + 1 < static_cast<int>(shown_.size()) ? row + 1 : row - 1;
+  const CBestellPosition next = nextRow >= 0 ? shown_[static_cast<std::size_t>(nextRow)] : CBestellPosition();
+  order_.RemovePosition(index);
+  ShowPositions(nextRow >= 0 ? order_.FindPosition(next) : -1);
+  UpdateControls(true);
+  PositionList()->setFocus();
+}
+
+void CBestellDialog::OnManualPosition() {
+  if (order_.GetCount() >= CBestellung::kMaxPositions) return;
+  CBestellPosition position;
+  position.SetEinheiten(1);
+  CBestellPositionDialog dialog(set_, order_, position, this);
+  dialog.SetTitle("Manuelle Bestellposition anlegen ...");
+  if (dialog.DoModal() != kIdOk) return;
+  ShowPositions(order_.AddPosition(dialog.GetPosition()));
+  UpdateControls(true);
+}
+
+void CBestellDialog::OnEditPosition() {
+  const int row = SelectedPosition();
+  if (row < 0) return;
+  const int index = order_.FindPosition(shown_[static_cast<std::size_t>(row)]);
+  if (index < 0) return;
+  CBestellPositionDialog dialog(set_, order_, order_.GetPosition(index), this);
+  if (dialog.DoModal() != kIdOk) return;
+  order_.SetPosition(index, dialog.GetPosition());
+  ShowPositions(order_.SortPositions(index));
+  UpdateControls(true);
+}
+
+void CBestellDialog::OnClearList() {
+  if (!Ask().AskYesNo("Möchten Sie die Bestellliste jetzt leeren?", "Bestellliste leeren ...")) return;
+  RemoveAllPositions();
+  ShowPositions(-1);
+  UpdateControls(true);
+}
+
+void CBestellDialog::RemoveAllPositions() {
+  while (order_.GetCount() > 0) order_.RemovePosition(order_.GetCount() - 1);
+}
+
+// ---- demo stock and printing
+
+void CBestellDialog::OnDemoStock() {
+  const int row = SelectedProduct();
+  const CStr number = row < 0 ? CStr() : products_[static_cast<std::size_t>(row)].GetBestellNr();
+  CDemowarenDialog dialog(set_, 1, number, this);
+  dialog.DoModal();
+  if (dialog.IsSaved()) RefreshProducts();
+}
+
+void CBestellDialog::OnBookDemoStock() {
+  if (!Ask().AskYesNo("Möchten Sie jetzt den Demowarenbestand um die in der Bestellliste angeführten "
+                      "Produkte vergrößern?",
+                      "Demowarenbestand aktualisieren ...")) {
+    return;
+  }
+  {
+    CWaitCursor wait;
+    const auto& positions = order_.GetPositions();
+    set_.AddOrderToDemoStock(std::span(positions.data(), static_cast<std::size_t>(order_.GetCount())), true);
+  }
+  RefreshProducts();
+}
+
+void CBestellDialog::RefreshProducts() {
+  const CProduktArray& stored = set_.Produkte;
+  for (CProdukt& produkt : products_) {
+    const int index = stored.FindByNumber(produkt.GetBestellNr());
+    if (index >= 0) produkt = stored.At(index);
+  }
+  ProductList()->FillList(products_, static_cast<int>(products_.size()), SelectedProduct());
+  UpdateControls(true);
+}
+
+void CBestellDialog::OnPrint() {
+  ExchangeControls(true);
+  const bool printed = PrintOrder(order_);
+  // A signature file that could not be read was dropped from the order.
+  ShowSignature();
+  UpdateControls(false);
+  if (printed) OnBookDemoStock();
+}
+
+// ---- files
+
+void CBestellDialog::OnSaveCompleted() {
+  ExchangeControls(true);
+  QString name = ToQString(order_.GetOrderNr());
+  name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+  const QString extension = ToQString(GlobalConstants::Get().FileExtensions[2]);
+  CPelkFileDialog dialog(false, this, QStringLiteral("Eledigte Bestellung speichern ..."), extension,
+                         QString::fromUtf8(kOrderFiles), InFolder(CBestellung::CompletedFolder()),
+                         name + QLatin1Char('.') + extension);
+  if (dialog.DoModal() != CPelkFileDialog::kIdOk) return;
+  CWaitCursor wait;
+  // A failed save has told the user; the order then still counts as unsaved.
+  if (!order_.Save(FilePath(dialog.GetPathName()), true)) return;
+  pending_.StartNew();
+  saved_ = order_;
+  UpdateControls(true);
+}
+
+void CBestellDialog::OnLoadCompleted() {
+  const QString extension = ToQString(GlobalConstants::Get().FileExtensions[2]);
+  CPelkFileDialog dialog(true, this, QString::fromUtf8(kLoadCaption), extension, QString::fromUtf8(kOrderFiles),
+                         InFolder(CBestellung::CompletedFolder()), QStringLiteral("*.") + extension,
+                         CPelkFileDialog::kMultiSelect);
+  if (dialog.DoModal() != CPelkFileDialog::kIdOk) return;
+  PromptAnswer answer = PromptAnswer::Yes;
+  if (order_.GetCount() > 0) {
+    answer = Ask().Ask(
+        "Soll die aktuelle Bestellung in der Anzeige vollständig ersetzt werden?\n\nWählen Sie \"Ja\" "
+        "um die Bestellung in der Anzeige vollständig zu ersetzen.\nWählen Sie \"Nein\" um nur die "
+        "Bestellpositionen zur bestehenden Bestellliste hinzuzufügen.\nWählen Sie \"Abbrechen\" um den "
+        "Ladevorgang abzubrechen.",
+        kLoadCaption, PromptIcon::Question, PromptButtons::YesNoCancel);
+  }
+  if (answer == PromptAnswer::Cancel) return;
+  CWaitCursor wait;
+  const QStringList paths = dialog.GetPathNames();
+  for (int i = 0; i < paths.size(); ++i) {
+    const std::string path = FilePath(paths[i]);
+    if (i == 0 && answer == PromptAnswer::Yes) {
+      order_.Load(path, true);
+      continue;
+    }
+    CBestellung loaded;
+    if (loaded.Load(path, true) && !MergeOrder(loaded)) break;
+  }
+  RefreshAll();
+}
+
+bool CBestellDialog::MergeOrder(const CBestellung& loaded) {
+  for (int i = 0; i < loaded.GetCount(); ++i) {
+    const CBestellPosition position = loaded.GetPosition(i);
+    const int code = order_.AddPosition(position);
+    if (code < 0 && !ResolveRefusal(code, position, loaded)) return false;
+  }
+  return true;
+}
+
+bool CBestellDialog::ResolveRefusal(int code, CBestellPosition position, const CBestellung& loaded) {
+  const bool full = order_.GetCount() >= CBestellung::kMaxPositions;
+  const CStr text = MergeMessage(code, full, position.GetBestellNr(), loaded.GetOrderNr(),
+                                 loaded.GetBestellDatum().Format("%d.%m.%Y"));
+  if (Ask().Ask(text, kLoadCaption, PromptIcon::Warning, PromptButtons::OkCancel) != PromptAnswer::Ok) {
+    return false;
+  }
+  if (code == CBestellung::kTooManyUnits) {
+    const auto& positions = order_.GetPositions();
+    for (int i = 0; i < order_.GetCount(); ++i) {
+      CBestellPosition existing = positions[static_cast<std::size_t>(i)];
+      if (existing.GetBestellNr() != position.GetBestellNr()) continue;
+      existing.SetEinheiten(CBestellPosition::kMaxEinheiten);
+      order_.SetPosition(i, existing);
+      break;
+    }
+  } else if (code == CBestellung::kOtherSpecification && !full) {
+    // Renamed until it fits; a final refusal of another kind drops it.
+    int result = CBestellung::kOtherSpecification;
+    while (result == CBestellung::kOtherSpecification) {
+      position.SetBestellNr(position.GetBestellNr() + CStr("!"));
+      result = order_.AddPosition(position);
+    }
+  }
+  return true;
+}
+
+void CBestellDialog::OnRestorePending() {
+  if (!Ask().AskYesNo("Sollen die aktuellen Bestelldaten verworfen und die Daten aus\nder unerledigten "
+                      "Bestellung wieder hergestellt werden?",
+                      "Unerledigte Bestellung wiederherstellen ...")) {
+    return;
+  }
+  order_ = pending_;
+  RefreshAll();
+}
+
+void CBestellDialog::OnSavePending() {
+  if (!Ask().AskYesNo("Möchten Sie diese Daten als unerledigte Bestellung speichern und damit\ndie "
+                      "bisherige unerledigte Bestellung überschreiben?",
+                      "Unerledigte Bestellung speichern ...")) {
+    return;
+  }
+  ExchangeControls(true);
+  // A failed save has told the user; nothing counts as saved then.
+  if (!order_.SavePending()) return;
+  saved_ = order_;
+  pending_ = order_;
+  UpdateControls(true);
+}
+
+// ---- signature
+
+void CBestellDialog::OnLoadSignature() {
+  QString folder = InFolder(Platform::GetProgramDir()) + ToQString(GlobalConstants::Get().DataFolderNames[4]);
+  QString name = QStringLiteral("*.bmp");
+  const QString current = ToQString(order_.GetSignaturePath());
+  if (!current.isEmpty()) {
+    const int slash = static_cast<int>(current.lastIndexOf(QLatin1Char('/')));
+    folder = current.left(slash + 1);
+    name = current.mid(slash + 1);
+  }
+  CPelkFileDialog dialog(true, this, QStringLiteral("Unterschrift laden..."), QStringLiteral("bmp"),
+                         QStringLiteral("Bitmapdateien"), folder, name);
+  if (dialog.DoModal() != CPelkFileDialog::kIdOk) return;
+  order_.SetSignaturePath(FromQString(dialog.GetPathName()));
+  ShowSignature();
+  UpdateControls(true);
+}
+
+void CBestellDialog::OnRemoveSignature() {
+  order_.ClearSignaturePath();
+  ShowSignature();
+  UpdateControls(true);
+}
+
+void CBestellDialog::OnCancel() {
+  ExchangeControls(true);
+  if (order_ != saved_ &&
+      Ask().Ask("Wenn Sie den Bestelldialog schließen, gehen alle nicht gespeicherten Daten verloren!\n\n"
+                "Wählen Sie \"Ok\" um den Bestelldialog jetzt zu schließen ohne die Daten zu speichern.\n"
+                "Wählen Sie \"Abbrechen\" um zum Bestelldialog zurückzukehren.",
+                "Bestelldialog schließen ...", PromptIcon::Warning,
+                PromptButtons::OkCancel) != PromptAnswer::Ok) {
+    return;
+  }
+  ProductList()->SaveLayout(kSection, kProductPrefix);
+  PositionList()->SaveLayout(kSection, kPositionPrefix);
+  done(QDialog::Rejected);
+}

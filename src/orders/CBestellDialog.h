@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <vector>
+
+#include "database/CBestellung.h"
+#include "records/CBestellPosition.h"
+#include "records/CProdukt.h"
+#include "ui/CBasisDialog.h"
+
+class CDatabaseSet;
+class CSortListCtrl;
+class CTipCtrl;
+class QButtonGroup;
+
+namespace Ui {
+class CBestellDialog;
+}
+
+// Composes the order to the supplier: active products are picked into the
+// order list, manual positions added, the header, supplier and delivery
+// address filled in and a signature attached. The dialog prints the fax
+// order, saves and loads completed orders, keeps the order in progress as
+// the unfinished order and books the order into the demo stock.
+//
+// It holds three orders: the edited one bound to the controls, the saved
+// state that the close warning compares it with, and the unfinished-order
+// state that restoring returns to. Files are written only by the explicit
+// buttons; closing never saves. Enter does nothing.
+class CBestellDialog : public CBasisDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 183;
+  static constexpr int kProductList = 1301;
+  static constexpr int kPositionList = 1174;
+  static constexpr int kAddProduct = 1169;
+  static constexpr int kDropPosition = 1170;
+  static constexpr int kManualPosition = 1171;
+  static constexpr int kEditPosition = 1172;
+  static constexpr int kClearList = 1173;
+  static constexpr int kSignature = 1175;
+  static constexpr int kLoadSignature = 1176;
+  static constexpr int kRemoveSignature = 1177;
+  static constexpr int kBookDemoStock = 1178;
+  static constexpr int kLoadCompleted = 1179;
+  static constexpr int kSaveCompleted = 1180;
+  static constexpr int kPrint = 1181;
+  static constexpr int kDemoStock = 1329;
+  static constexpr int kRestorePending = 1344;
+  static constexpr int kSavePending = 1347;
+  static constexpr int kCount = 1167;
+  static constexpr int kTotalVK = 1138;
+  static constexpr int kTotalBV = 1139;
+  static constexpr int kTotalPoints = 1140;
+  static constexpr int kTotalAmount = 1168;
+  static constexpr int kDate = 1160;
+  static constexpr int kMonth = 1161;
+
+  // Starts from the unfinished order (telling the user when it cannot be
+  // read) with today's date and the next free order number.
+  explicit CBestellDialog(CDatabaseSet& set, QWidget* parent = nullptr);
+  ~CBestellDialog() override;
+
+  const CBestellung& GetOrder() const { return order_; }
+  const CBestellung& GetSavedState() const { return saved_; }
+  const CBestellung& GetPendingState() const { return pending_; }
+  // The positions in the order the position list shows them.
+  const std::vector<CBestellPosition>& GetShownPositions() const { return shown_; }
+  // The active products in the order the product list shows them.
+  const std::vector<CProdukt>& GetProducts() const { return products_; }
+  const QImage& GetSignatureImage() const { return signature_; }
+  // The tip of the signature picture: its resolved path, a long one cut to
+  // "..." and its end.
+  QString SignatureTip() const;
+
+  // Reads the controls into the edited order when asked, then enables the
+  // buttons by the order's state.
+  void UpdateControls(bool fromControls);
+  // Shows the edited order's positions with the one at index selected (-1:
+  // none), their count and totals.
+  void ShowPositions(int index);
+  // The edited order becomes the saved state and is shown whole.
+  void RefreshAll();
+  // Shows the signature file of the edited order, unscaled.
+  void ShowSignature();
+
+  // The position operations.
+  void OnAddProduct();
+  void OnDropPosition();
+  void OnManualPosition();
+  void OnEditPosition();
+  void OnClearList();
+
+  void OnDemoStock();
+  void OnBookDemoStock();
+  void OnPrint();
+  void OnSaveCompleted();
+  void OnLoadCompleted();
+  // Adds the positions of a loaded order, asking about each one that does not
+  // fit; false when the user cancelled.
+  bool MergeOrder(const CBestellung& loaded);
+  void OnRestorePending();
+  void OnSavePending();
+  void OnLoadSignature();
+  void OnRemoveSignature();
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnCancel() override;
+
+ private:
+  void SetupButtons();
+  void SetupTips();
+  void InsertProductColumns();
+  void InsertPositionColumns();
+  void SetupCodeGroups();
+  void ConnectLists();
+  void ConnectHeaderChanges();
+  // Exchanges the controls; meanwhile the change notices of the controls and
+  // lists do not read them back half-loaded.
+  void ExchangeControls(bool save);
+  void OnHeaderChanged();
+  void OnProductClicked(Qt::MouseButton button, bool doubleClick);
+  void OnPositionClicked(Qt::MouseButton button, bool doubleClick);
+  // The products again from the database, the selected one kept.
+  void RefreshProducts();
+  void ShowTotals();
+  // The selected row of a list, -1 for none.
+  int SelectedProduct() const;
+  int SelectedPosition() const;
+  bool CanAddSelectedProduct() const;
+  // Asks what a position that AddPosition refused with the code should do;
+  // false when the user cancelled the load.
+  bool ResolveRefusal(int code, CBestellPosition position, const CBestellung& loaded);
+  void RemoveAllPositions();
+  CSortListCtrl* ProductList() const;
+  CSortListCtrl* PositionList() const;
+
+  std::unique_ptr<Ui::CBestellDialog> ui_;
+  std::unique_ptr<CTipCtrl> tips_;
+  CDatabaseSet& set_;
+  CBestellung order_;
+  CBestellung saved_;
+  CBestellung pending_;
+  std::vector<CBestellPosition> shown_;
+  std::vector<CProdukt> products_;
+  QImage signature_;
+  QButtonGroup* delivery_ = nullptr;
+  QButtonGroup* payment_ = nullptr;
+  bool exchanging_ = false;
+};

@@ -1,0 +1,750 @@
+#include "orders/CBestellDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "FileSizeLimit.h"
+#include "ModalDriver.h"
+#include "OrderSamples.h"
+#include "orders/CBestellPositionDialog.h"
+#include "orders/CDemowarenDialog.h"
+#include "orders/RegisterOrders.h"
+#include "lists/CommandTable.h"
+#include "ui/AppPrinter.h"
+#include "ui/CSortListCtrl.h"
+
+namespace {
+
+using order_samples::Position;
+
+constexpr const char* kCloseCaption = "Bestelldialog schließen ...";
+constexpr const char* kLoadCaption = "Erledigte Bestellung laden ...";
+
+CProdukt Produkt(const CStr& nr, int status, double units = 0.0) {
+  CProdukt p;
+  p.SetBestellNr(nr);
+  p.SetBezeichnung(CStr("Creme ") + nr);
+  p.SetInhalt("50 ml");
+  p.SetGruppenNr(1);
+  p.SetStatus(status);
+  p.SetVerkaufspreis(10.0);
+  p.SetDemoStock(units, true);
+  return p;
+}
+
+void Key(QWidget* widget, int key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+// Active products "P01".."P04" with 2 demo units each and an inactive "X99";
+// the orders' positions "A-100" and "B-200" are no product's.
+class CBestellDialogTest : public DocumentFixture {
+ protected:
+  CDatabaseSet& Db() {
+    CDatabaseSet& db = Doc().Databases;
+    if (db.Produkte.GetCount() == 0) {
+      CGruppe gruppe;
+      gruppe.SetGruppenNr(1);
+      gruppe.SetName("Pflege");
+      gruppe.SetStatus(1);
+      db.Gruppen.InsertAll({gruppe});
+      db.Produkte.InsertAll({Produkt("P01", 1, 2.0), Produkt("P02", 1, 2.0), Produkt("P03", 1, 2.0),
+                             Produkt("P04", 1, 2.0), Produkt("X99", 2, 2.0)});
+    }
+    return db;
+  }
+  // The unfinished order the dialog starts from.
+  void StorePending(const CBestellung& order) { ASSERT_TRUE(order.SavePending()); }
+  std::string Completed(const std::string& name) const {
+    return ProgramPath("bestellungen/" + name).string();
+  }
+  void StoreCompleted(const std::string& name, const CBestellung& order) {
+    std::filesystem::create_directories(ProgramPath("bestellungen"));
+    ASSERT_TRUE(order.Save(Completed(name), true));
+  }
+  double StoredUnits(const char* nr) { return Db().Produkte.GetByNumber(CStr(nr)).GetDemoEinheiten(); }
+
+  static CSortListCtrl* Products(CBestellDialog* d) { return d->Control<CSortListCtrl>(1301); }
+  static CSortListCtrl* Positions(CBestellDialog* d) { return d->Control<CSortListCtrl>(1174); }
+  static bool Enabled(CBestellDialog* d, int id) { return d->Control<QWidget>(id)->isEnabled(); }
+  static QLineEdit* Edit(CBestellDialog* d, int id) { return d->Control<QLineEdit>(id); }
+  static void Click(CBestellDialog* d, int id) { d->Control<QPushButton>(id)->click(); }
+  static void SelectProduct(CBestellDialog* d, const char* nr) {
+    for (int row = 0; row < Products(d)->GetItemCount(); ++row) {
+      if (Products(d)->GetItemText(row, 0) == CStr(nr)) Products(d)->SelectRows({row}, row);
+    }
+  }
+  static std::vector<std::string> ShownNumbers(CBestellDialog* d) {
+    std::vector<std::string> numbers;
+    for (int row = 0; row < Positions(d)->GetItemCount(); ++row) {
+      numbers.push_back(Positions(d)->GetItemText(row, 0).ToUtf8());
+    }
+    return numbers;
+  }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (const auto& box : platform.prompts.Boxes()) captions.push_back(box.caption.ToUtf8());
+    return captions;
+  }
+  std::string LastText() const { return platform.prompts.Boxes().back().text.ToUtf8(); }
+
+  // An order of the products with their own specification.
+  CBestellung OrderOfProducts(std::initializer_list<const char*> numbers) {
+    CBestellung order = order_samples::ValidOrder();
+    while (order.GetCount() > 0) order.RemovePosition(0);
+    for (const char* nr : numbers) {
+      order.AddPosition(CBestellPosition::CBestellPosition_FromProdukt(Db().Produkte.GetByNumber(nr), 1));
+    }
+    order.ComputeTotals();
+    return order;
+  }
+};
+
+// A picture of w x h pixels saved as BMP.
+void WriteBitmap(const std::filesystem::path& path, int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int x = 10; x < w - 10; ++x) image.setPixel(x, h / 2 + (x % 17) - 8, qRgb(0, 0, 120));
+  ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "BMP"));
+}
+
+}  // namespace
+
+// Without an unfinished order the dialog says so and starts empty with
+// today's date, this month and the month's first order number; restoring and
+// saving the unfinished order follow the typing, and Enter closes nothing.
+TEST_F(CBestellDialogTest, AFreshStartEnablesRestoringOnlyWhileTheHeaderDiffers) {
+  CBestellDialog dialog(Db());
+  ASSERT_EQ(Captions(), std::vector<std::string>{"Bestellung laden ..."});
+  EXPECT_EQ(platform.prompts.Boxes()[0].icon, PromptIcon::Error);
+  RunWith(dialog, [&](CBestellDialog* d) {
+    EXPECT_EQ(Edit(d, 1165)->text(), QStringLiteral("202601_01"));
+    EXPECT_EQ(d->Control<QDateTimeEdit>(1160)->date(), QDate(2026, 1, 15));
+    EXPECT_EQ(d->Control<QComboBox>(1161)->currentText(), QStringLiteral("Jänner"));
+    EXPECT_EQ(Products(d)->GetItemCount(), 4);  // the active products only
+    for (int id : {1344, 1347, 1170, 1172, 1173, 1178, 1180, 1181, 1177, 1169}) {
+      EXPECT_FALSE(Enabled(d, id)) << id;
+    }
+    for (int id : {1171, 1176, 1179, 1329, 1346, 2}) EXPECT_TRUE(Enabled(d, id)) << id;
+
+    // Each kind of header control: changed, the buttons follow; back, they go off.
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> changes = {
+        {[&] { Edit(d, 1162)->setText(QStringLiteral("Anna")); }, [&] { Edit(d, 1162)->setText(QString()); }},
+        {[&] { Edit(d, 2102)->setText(QStringLiteral("8010 Graz")); }, [&] { Edit(d, 2102)->clear(); }},
+        {[&] { d->Control<QComboBox>(1161)->setCurrentIndex(4); },
+         [&] { d->Control<QComboBox>(1161)->setCurrentIndex(0); }},
+        {[&] { d->Control<QRadioButton>(2302)->click(); }, [&] { d->Control<QRadioButton>(2300)->click(); }},
+        {[&] { d->Control<QDateTimeEdit>(1160)->setDate(QDate(2026, 2, 1)); },
+         [&] { d->Control<QDateTimeEdit>(1160)->setDate(QDate(2026, 1, 15)); }},
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      SCOPED_TRACE(i);
+      changes[i].first();
+      EXPECT_TRUE(Enabled(d, 1344));
+      EXPECT_TRUE(Enabled(d, 1347));
+      changes[i].second();
+      EXPECT_FALSE(Enabled(d, 1344));
+      EXPECT_FALSE(Enabled(d, 1347));
+    }
+    Key(Edit(d, 1162), Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible());
+  });
+}
+
+TEST_F(CBestellDialogTest, ProductsAreAddedMergedAndDropped) {
+  StorePending(OrderOfProducts({}));
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    EXPECT_FALSE(Enabled(d, 1169));
+    SelectProduct(d, "P02");
+    ASSERT_TRUE(Enabled(d, 1169));
+    Click(d, 1169);
+    Click(d, 1169);  // the same product again: 2 units
+    for (const char* nr : {"P04", "P01"}) {
+      SelectProduct(d, nr);
+      Click(d, 1169);
+    }
+    EXPECT_EQ(ShownNumbers(d), (std::vector<std::string>{"P01", "P02", "P04"}));
+    EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{0});  // the one added last
+    EXPECT_EQ(d->GetOrder().GetPosition(1).GetEinheiten(), 2);
+    EXPECT_EQ(Edit(d, 1167)->text(), QStringLiteral("3"));
+    EXPECT_EQ(Edit(d, 1138)->text(), QStringLiteral("0,00"));  // products without points
+    EXPECT_EQ(Edit(d, 1168)->text(), QStringLiteral("40,00"));
+    EXPECT_TRUE(Enabled(d, 1173));
+    EXPECT_TRUE(Enabled(d, 1178));
+
+    // Dropping the middle row selects the one that followed it; dropping the
+    // last row the new last one; dropping the only row nothing.
+    Positions(d)->SelectRows({1}, 1);
+    Click(d, 1170);
+    EXPECT_EQ(ShownNumbers(d), (std::vector<std::string>{"P01", "P04"}));
+    EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{1});
+    Click(d, 1170);
+    EXPECT_EQ(ShownNumbers(d), std::vector<std::string>{"P01"});
+    EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{0});
+    Click(d, 1170);
+    EXPECT_TRUE(ShownNumbers(d).empty());
+    EXPECT_TRUE(Positions(d)->GetSelectedRows().empty());
+    EXPECT_FALSE(Enabled(d, 1170));
+    EXPECT_FALSE(Enabled(d, 1172));
+    EXPECT_TRUE(platform.prompts.Boxes().empty());
+  });
+}
+
+TEST_F(CBestellDialogTest, ManualAndEditedPositionsGoThroughThePositionDialog) {
+  StorePending(order_samples::ValidOrder());
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    QString title;
+    WhenOpen<CBestellPositionDialog>([&](CBestellPositionDialog* p) {
+      title = p->windowTitle();
+      p->Control<QLineEdit>(1133)->setText(QStringLiteral("C-300"));
+      p->Control<QLineEdit>(1134)->setText(QStringLiteral("Maske"));
+      p->Control<QLineEdit>(1138)->setText(QStringLiteral("4,50"));
+      p->Control<QPushButton>(1)->click();
+    });
+    Click(d, 1171);
+    EXPECT_EQ(title, QStringLiteral("Manuelle Bestellposition anlegen ..."));
+    EXPECT_EQ(ShownNumbers(d), (std::vector<std::string>{"A-100", "B-200", "C-300"}));
+    EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{2});
+    EXPECT_EQ(d->GetOrder().GetPosition(2).GetEinheiten(), 1);
+
+    // Renaming "A-100" to "D-400" moves it to the end, still selected.
+    Positions(d)->SelectRows({0}, 0);
+    WhenOpen<CBestellPositionDialog>([&](CBestellPositionDialog* p) {
+      title = p->windowTitle();
+      p->Control<QLineEdit>(1133)->setText(QStringLiteral("D-400"));
+      p->Control<QLineEdit>(1150)->setText(QStringLiteral("7"));
+      p->Control<QPushButton>(1)->click();
+    });
+    Click(d, 1172);
+    EXPECT_EQ(title, QStringLiteral("Bestellposition bearbeiten ..."));
+    EXPECT_EQ(ShownNumbers(d), (std::vector<std::string>{"B-200", "C-300", "D-400"}));
+    EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{2});
+    EXPECT_EQ(d->GetOrder().GetPosition(2).GetEinheiten(), 7);
+    EXPECT_EQ(Edit(d, 1168)->text(), QStringLiteral("392,00"));  // 300 + 4,50 + 7 x 12,50
+
+    // Clearing asks; "Nein" keeps the list.
+    platform.prompts.Script(PromptAnswer::No);
+    platform.prompts.Script(PromptAnswer::Yes);
+    Click(d, 1173);
+    EXPECT_EQ(ShownNumbers(d).size(), 3U);
+    Click(d, 1173);
+    EXPECT_TRUE(ShownNumbers(d).empty());
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Bestellliste leeren ...", "Bestellliste leeren ..."}));
+    EXPECT_EQ(LastText(), "Möchten Sie die Bestellliste jetzt leeren?");
+    EXPECT_FALSE(Enabled(d, 1180));  // an order without positions is not valid
+  });
+}
+
+// With 105 positions no manual position fits, but a product already in the
+// list can still take another unit.
+TEST_F(CBestellDialogTest, AFullListStillTakesMoreUnitsOfAListedProduct) {
+  CBestellung order = OrderOfProducts({"P01"});
+  for (int i = 1; i < CBestellung::kMaxPositions; ++i) {
+    order.AddPosition(Position(CStr::Format("N-%03d", i).c_str(), 1, 1.0));
+  }
+  order.ComputeTotals();
+  StorePending(order);
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    EXPECT_EQ(Edit(d, 1167)->text(), QStringLiteral("105"));
+    EXPECT_FALSE(Enabled(d, 1171));
+    SelectProduct(d, "P02");
+    EXPECT_FALSE(Enabled(d, 1169));
+    SelectProduct(d, "P01");
+    ASSERT_TRUE(Enabled(d, 1169));
+    Click(d, 1169);
+    EXPECT_EQ(d->GetOrder().GetPosition(104).GetBestellNr(), CStr("P01"));
+    EXPECT_EQ(d->GetOrder().GetPosition(104).GetEinheiten(), 2);
+  });
+}
+
+// The four refusals of a merge, their texts, and what OK and Cancel do.
+TEST_F(CBestellDialogTest, MergingAsksAboutEveryPositionThatDoesNotFit) {
+  CBestellung edited = order_samples::ValidOrder();  // A-100 1 unit, B-200 3 units at 100,00
+  CBestellung maxed = edited;
+  maxed.SetPosition(1, Position("B-200", 9999, 100.0, 40.0, 10.0, "Geschenk"));
+  CBestellung full = order_samples::ValidOrder();
+  for (int i = full.GetCount(); i < CBestellung::kMaxPositions; ++i) {
+    full.AddPosition(Position(CStr::Format("N-%03d", i).c_str(), 1, 1.0));
+  }
+  CBestellung loaded = order_samples::ValidOrder();
+  loaded.SetOrderNr("200904_02");
+  loaded.SetBestellDatum(CDatum(2009, 4, 2));
+  const CStr tail = "\nWählen Sie \"Abbrechen\" um den Ladevorgang abzubrechen.";
+  const CStr skip =
+      "\n\nWählen Sie \"Ok\" um den Ladvorgang ohne dieser Bestellposition fortzusetzen." + tail;
+  const CStr fullText = CStr(
+      "Die Bestellposition mit der Bestellnummer \"Z-1\" der Bestellung \"200904_02\" vom 02.04.2009\n"
+      "konnte nicht in die aktuelle Bestellung aufgenommen werden, weil die Bestellliste voll ist!") + skip;
+  const CStr unitsText = CStr(
+      "Durch das Laden der Bestellung \"200904_02\" vom 02.04.2009 wurde die maximal zulässige Anzahl an\n"
+      "Einheiten für die Bestellposition mit der Bestellnummer \"B-200\" überschritten!\n\n"
+      "Wählen Sie \"Ok\" um die Einheiten auf den Maximalwert zu setzen und den Ladevorgang fortzusetzen.") + tail;
+  const CStr renameText = CStr(
+      "Für die Bestellposition mit der Bestellnummer \"A-100\" der Bestellung \"200904_02\" vom 02.04.2009 "
+      "ist in der Bestellliste\nbereits eine Position mit gleichlautender Bestellnummer aber "
+      "unterschiedlicher Spezifikation enthalten!\n\nWählen Sie \"Ok\" um die Bestellnummer der "
+      "Bestellposition umzubenennen und den Ladevorgang fortzusetzen.") + tail;
+  const CStr fullRenameText = CStr(
+      "Für die Bestellposition mit der Bestellnummer \"A-100\" der Bestellung \"200904_02\" vom 02.04.2009 "
+      "ist in\nder Bestellliste bereits eine Position mit gleichlautender Bestellnummer aber unterschiedlicher "
+      "Spezifikation\nenthalten! Es können auch keine weiteren Bestellpositionen mehr in die Bestellliste "
+      "aufgenommen werden,\nweil die Bestellliste voll ist!") + skip;
+
+  struct Case {
+    const char* name;
+    CBestellung start;
+    CBestellPosition incoming;
+    PromptAnswer answer;
+    CStr text;
+    bool result;
+    int count;                 // positions afterwards
+    const char* checkNumber;   // a position to look at afterwards
+    int checkUnits;
+  };
+  const Case cases[] = {
+      {"full, OK skips", full, Position("Z-1", 1, 1.0), PromptAnswer::Ok, fullText, true, 105, "Z-1", -1},
+      {"full, Cancel", full, Position("Z-1", 1, 1.0), PromptAnswer::Cancel, fullText, false, 105, "Z-1", -1},
+      {"units, OK sets 9999", edited, Position("B-200", 9998, 100.0, 40.0, 10.0), PromptAnswer::Ok, unitsText,
+       true, 2, "B-200", 9999},
+      {"units already 9999", maxed, Position("B-200", 5, 100.0, 40.0, 10.0), PromptAnswer::Ok, unitsText, true,
+       2, "B-200", 9999},
+      {"units, Cancel", edited, Position("B-200", 9998, 100.0, 40.0, 10.0), PromptAnswer::Cancel, unitsText,
+       false, 2, "B-200", 3},
+      {"other price, renamed", edited, Position("A-100", 2, 13.0), PromptAnswer::Ok, renameText, true, 3, "A-100!",
+       2},
+      {"other price, Cancel", edited, Position("A-100", 2, 13.0), PromptAnswer::Cancel, renameText, false, 2,
+       "A-100!", -1},
+      {"other price, full", full, Position("A-100", 2, 13.0), PromptAnswer::Ok, fullRenameText, true, 105,
+       "A-100!", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StorePending(c.start);
+    platform.prompts.Reset();
+    CBestellDialog dialog(Db());
+    CBestellung incoming = loaded;
+    while (incoming.GetCount() > 0) incoming.RemovePosition(0);
+    incoming.AddPosition(c.incoming);
+    platform.prompts.Script(c.answer);
+    EXPECT_EQ(dialog.MergeOrder(incoming), c.result);
+    ASSERT_EQ(platform.prompts.Boxes().size(), 1U);
+    const auto& box = platform.prompts.Boxes()[0];
+    EXPECT_EQ(box.text.ToUtf8(), c.text.ToUtf8());
+    EXPECT_EQ(box.caption.ToUtf8(), kLoadCaption);
+    EXPECT_EQ(box.icon, PromptIcon::Warning);
+    EXPECT_EQ(box.buttons, PromptButtons::OkCancel);
+    const CBestellung& after = dialog.GetOrder();
+    EXPECT_EQ(after.GetCount(), c.count);
+    EXPECT_EQ(after.GetOrderNr(), dialog.GetPendingState().GetOrderNr());  // the header stays
+    int units = -1;
+    for (int i = 0; i < after.GetCount(); ++i) {
+      if (after.GetPosition(i).GetBestellNr() == CStr(c.checkNumber)) units = after.GetPosition(i).GetEinheiten();
+    }
+    EXPECT_EQ(units, c.checkUnits);
+  }
+}
+
+// "A-100" at another price is renamed twice when "A-100!" is taken too; a
+// cancel in the middle keeps what was merged before it.
+TEST_F(CBestellDialogTest, RenamingAppendsUntilTheNumberIsFreeAndCancelKeepsTheMergedPart) {
+  CBestellung start = order_samples::ValidOrder();
+  start.AddPosition(Position("A-100!", 1, 20.0));
+  start.ComputeTotals();
+  StorePending(start);
+  CBestellDialog dialog(Db());
+  CBestellung incoming = order_samples::ValidOrder();
+  while (incoming.GetCount() > 0) incoming.RemovePosition(0);
+  incoming.AddPosition(Position("A-100", 1, 13.0));
+  incoming.AddPosition(Position("AB-1", 4, 1.0));
+  incoming.AddPosition(Position("B-200", 9998, 100.0, 40.0, 10.0));
+  incoming.AddPosition(Position("D-400", 1, 1.0));
+  platform.prompts.Reset();
+  platform.prompts.Script(PromptAnswer::Ok);
+  platform.prompts.Script(PromptAnswer::Cancel);
+  EXPECT_FALSE(dialog.MergeOrder(incoming));
+  const CBestellung& after = dialog.GetOrder();
+  std::vector<std::string> numbers;
+  for (int i = 0; i < after.GetCount(); ++i) numbers.push_back(after.GetPosition(i).GetBestellNr().ToUtf8());
+  EXPECT_EQ(numbers, (std::vector<std::string>{"A-100", "A-100!", "A-100!!", "AB-1", "B-200"}));
+  EXPECT_EQ(after.GetPosition(4).GetEinheiten(), 3);  // the cancelled one unchanged
+  EXPECT_EQ(platform.prompts.Boxes().size(), 2U);
+}
+
+// Two completed orders loaded with "Ja" replace the order by the first and
+// merge the second; with "Nein" both are merged into the list. Either way the
+// result counts as saved.
+TEST_F(CBestellDialogTest, LoadingTwoFilesReplacesOrMerges) {
+  CBestellung first = order_samples::ValidOrder();
+  first.SetOrderNr("200903_01");
+  CBestellung second = order_samples::ValidOrder();
+  second.SetOrderNr("200903_02");
+  while (second.GetCount() > 0) second.RemovePosition(0);
+  second.AddPosition(Position("C-300", 2, 5.0));
+  second.AddPosition(Position("A-100", 4, 12.5, 5.0, 0.0));
+  second.ComputeTotals();
+  StoreCompleted("200903_01.bst", first);
+  StoreCompleted("200903_02.bst", second);
+  CBestellung pending = order_samples::ValidOrder();
+  while (pending.GetCount() > 0) pending.RemovePosition(0);
+  pending.AddPosition(Position("E-500", 1, 1.0));
+  pending.ComputeTotals();
+  StorePending(pending);
+
+  const struct {
+    PromptAnswer answer;
+    const char* orderNr;
+    std::vector<std::string> numbers;
+    int unitsOfA;
+  } cases[] = {
+      {PromptAnswer::Yes, "200903_01", {"A-100", "B-200", "C-300"}, 5},
+      {PromptAnswer::No, "202601_01", {"A-100", "B-200", "C-300", "E-500"}, 5},
+      {PromptAnswer::Cancel, "202601_01", {"E-500"}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    platform.prompts.Reset();
+    CBestellDialog dialog(Db());
+    RunWith(dialog, [&](CBestellDialog* d) {
+      WhenOpen<QFileDialog>([](QFileDialog* open) {
+        EXPECT_EQ(open->windowTitle(), QString::fromUtf8(kLoadCaption));
+        // Typed into the name field, which holds the proposed "*.bst".
+        auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("\"200903_01.bst\" \"200903_02.bst\""));
+        static_cast<QDialog*>(open)->accept();
+      });
+      platform.prompts.Script(c.answer);
+      Click(d, 1179);
+      ASSERT_EQ(Captions(), std::vector<std::string>{kLoadCaption});
+      EXPECT_EQ(platform.prompts.Boxes()[0].buttons, PromptButtons::YesNoCancel);
+      EXPECT_EQ(Edit(d, 1165)->text(), QString::fromUtf8(c.orderNr));
+      EXPECT_EQ(ShownNumbers(d), c.numbers);
+      int units = -1;
+      for (int i = 0; i < d->GetOrder().GetCount(); ++i) {
+        if (d->GetOrder().GetPosition(i).GetBestellNr() == CStr("A-100")) {
+          units = d->GetOrder().GetPosition(i).GetEinheiten();
+        }
+      }
+      EXPECT_EQ(units, c.unitsOfA);
+      // Saved: closing asks nothing.
+      Click(d, 2);
+      EXPECT_FALSE(d->isVisible());
+      EXPECT_EQ(platform.prompts.Boxes().size(), 1U);
+    });
+  }
+}
+
+// The unfinished order: saving it makes it the state to restore and the
+// saved state; restoring brings it back after more typing.
+TEST_F(CBestellDialogTest, SavingAndRestoringTheUnfinishedOrder) {
+  StorePending(order_samples::ValidOrder());
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    Edit(d, 1162)->setText(QStringLiteral("Huber, Eva"));
+    ASSERT_TRUE(Enabled(d, 1347));
+    platform.prompts.Script(PromptAnswer::No);
+    Click(d, 1347);  // "Nein": nothing written
+    EXPECT_EQ(CBestellung(d->GetPendingState()).GetBestellerName(), CStr("Müller, Anna"));
+    platform.prompts.Script(PromptAnswer::Yes);
+    Click(d, 1347);
+    EXPECT_EQ(LastText(),
+              "Möchten Sie diese Daten als unerledigte Bestellung speichern und damit\n"
+              "die bisherige unerledigte Bestellung überschreiben?");
+    EXPECT_FALSE(Enabled(d, 1347));
+    EXPECT_FALSE(Enabled(d, 1344));
+    CBestellung reread;
+    ASSERT_TRUE(reread.Load(CBestellung::PendingPath(), false));
+    EXPECT_EQ(reread.GetBestellerName(), CStr("Huber, Eva"));
+
+    Edit(d, 1162)->setText(QStringLiteral("Someone"));
+    platform.prompts.Script(PromptAnswer::Yes);
+    Click(d, 1344);
+    EXPECT_EQ(Captions().back(), "Unerledigte Bestellung wiederherstellen ...");
+    EXPECT_EQ(Edit(d, 1162)->text(), QStringLiteral("Huber, Eva"));
+    EXPECT_FALSE(Enabled(d, 1344));
+    const std::size_t boxes = platform.prompts.Boxes().size();
+    Click(d, 2);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(platform.prompts.Boxes().size(), boxes);
+  });
+}
+
+// A completed order saved: the file holds it, the unfinished order starts
+// anew with the next number, and closing asks nothing. A save that fails
+// changes no state, so closing still warns.
+TEST_F(CBestellDialogTest, ACompletedSaveCountsOnlyWhenTheFileWasWritten) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails);
+    std::filesystem::remove_all(ProgramPath("bestellungen"));
+    StorePending(order_samples::ValidOrder());
+    platform.prompts.Reset();
+    CBestellDialog dialog(Db());
+    RunWith(dialog, [&](CBestellDialog* d) {
+      Edit(d, 1165)->setText(QStringLiteral("202601/01"));
+      ASSERT_TRUE(Enabled(d, 1180));
+      QString proposed;
+      WhenOpen<QFileDialog>([&](QFileDialog* save) {
+        EXPECT_EQ(save->windowTitle(), QStringLiteral("Eledigte Bestellung speichern ..."));
+        proposed = save->selectedFiles().value(0);
+        static_cast<QDialog*>(save)->accept();
+      });
+      {
+        std::optional<FileSizeLimit> limit;
+        if (fails) limit.emplace(64);
+        Click(d, 1180);
+      }
+      EXPECT_TRUE(proposed.endsWith(QStringLiteral("bestellungen/202601_01.bst"))) << proposed.toStdString();
+      const bool written = std::filesystem::exists(Completed("202601_01.bst"));
+      EXPECT_EQ(written, !fails);
+      if (fails) {
+        EXPECT_EQ(Captions().back(), "Bestellung speichern ...");
+        EXPECT_EQ(LastText(), "Die Bestellung konnte nicht ordnungsgemäß gespeichert werden!");
+        EXPECT_EQ(d->GetPendingState().GetOrderNr(), CStr("202601_01"));
+      } else {
+        EXPECT_TRUE(platform.prompts.Boxes().empty());
+        // The next free number of the month, as "202601_01.bst" is taken now.
+        EXPECT_EQ(d->GetPendingState().GetOrderNr(), CStr("202601_02"));
+      }
+      platform.prompts.Script(PromptAnswer::Cancel);
+      Click(d, 2);
+      EXPECT_EQ(d->isVisible(), fails);
+      EXPECT_EQ(!Captions().empty() && Captions().back() == kCloseCaption, fails);
+    });
+  }
+}
+
+// Printing to PDF books the order into the demo stock after the question,
+// only when the printout was made; printing changes nothing saved, so
+// closing after printing an edited order still warns.
+TEST_F(CBestellDialogTest, PrintingBooksTheDemoStockOnlyAfterAPrintout) {
+  const std::string pdf = ProgramPath("order.pdf").string();
+  QPrinter& printer = GetAppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  CBestellung order = OrderOfProducts({"P01", "P03"});
+  order.AddPosition(Position("A-100", 1, 12.5));  // no product's: skipped by the booking
+  order.ComputeTotals();
+  StorePending(order);
+  for (const bool printed : {false, true}) {
+    SCOPED_TRACE(printed);
+    SetPrintDialogRunner([printed](QPrinter&, bool, bool& selection) {
+      selection = false;
+      return printed;
+    });
+    platform.prompts.Reset();
+    CBestellDialog dialog(Db());
+    RunWith(dialog, [&](CBestellDialog* d) {
+      Edit(d, 1164)->setText(QStringLiteral("0316 1234"));
+      ASSERT_TRUE(Enabled(d, 1181));
+      if (printed) platform.prompts.Script(PromptAnswer::Yes);
+      Click(d, 1181);
+      EXPECT_EQ(Captions().size(), printed ? 1U : 0U);
+      if (printed) {
+        EXPECT_EQ(Captions()[0], "Demowarenbestand aktualisieren ...");
+      }
+      EXPECT_EQ(StoredUnits("P01"), printed ? 3.0 : 2.0);
+      EXPECT_EQ(StoredUnits("P02"), 2.0);
+      // The product list shows the new stock.
+      EXPECT_EQ(d->GetProducts()[0].GetDemoEinheiten(), printed ? 3.0 : 2.0);
+      platform.prompts.Script(PromptAnswer::Cancel);
+      Click(d, 2);
+      EXPECT_TRUE(d->isVisible());
+      EXPECT_EQ(Captions().back(), kCloseCaption);
+    });
+  }
+  SetPrintDialogRunner({});
+  ReleaseAppPrinter();
+  EXPECT_GT(std::filesystem::file_size(pdf), 0U);
+}
+
+// The signature is shown unscaled in its designed size, its tip is the
+// resolved path, and removing it clears the path.
+TEST_F(CBestellDialogTest, TheSignatureIsShownAndRemoved) {
+  std::filesystem::create_directories(ProgramPath("signature"));
+  WriteBitmap(ProgramPath("signature/Unterschrift-Sig.BMP"), 400, 60);
+  CBestellung order = OrderOfProducts({"P01", "P02", "P04"});
+  order.SetSignaturePath(CStr(ProgramPath("signature/Unterschrift-Sig.BMP").string().c_str()));
+  ASSERT_EQ(order.GetStoredSignaturePath(), CStr("%%DEFAULT%%Unterschrift-Sig.BMP"));
+  StorePending(order);
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    auto* picture = d->Control<QLabel>(1175);
+    const QSize designed = picture->size();
+    EXPECT_EQ(d->GetSignatureImage().size(), QSize(400, 60));
+    EXPECT_EQ(picture->pixmap().size(), QSize(400, 60));  // not scaled
+    EXPECT_EQ(picture->size(), designed);                 // clipped to its size
+    EXPECT_TRUE(Enabled(d, 1177));
+    if (qEnvironmentVariableIsSet("PELK_SHOTS")) {
+      Products(d)->SelectRows({1}, 1);
+      Positions(d)->SelectRows({0}, 0);
+      d->grab().save(qEnvironmentVariable("PELK_SHOTS") + QStringLiteral("/order-dialog.png"));
+    }
+    // The temporary program directory makes the path longer than 78 characters.
+    const QString path = QString::fromStdString(ProgramPath("signature/Unterschrift-Sig.BMP").string());
+    ASSERT_GT(path.size(), 78);
+    EXPECT_EQ(d->SignatureTip(), QStringLiteral("...") + path.right(75));
+    Click(d, 1177);
+    EXPECT_TRUE(d->SignatureTip().isEmpty());
+    EXPECT_TRUE(d->GetOrder().GetStoredSignaturePath().IsEmpty());
+    EXPECT_TRUE(d->GetSignatureImage().isNull());
+    EXPECT_FALSE(Enabled(d, 1177));
+    EXPECT_TRUE(Enabled(d, 1347));
+  });
+}
+
+// Double clicks with either button add the product or edit the position; a
+// product that does not fit only beeps.
+TEST_F(CBestellDialogTest, DoubleClicksAddProductsAndEditPositions) {
+  StorePending(OrderOfProducts({}));
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    SelectProduct(d, "P03");
+    emit Products(d)->ListClicked(Qt::LeftButton, true);
+    emit Products(d)->ListClicked(Qt::RightButton, true);
+    emit Products(d)->ListClicked(Qt::LeftButton, false);  // a click adds nothing
+    EXPECT_EQ(ShownNumbers(d), std::vector<std::string>{"P03"});
+    EXPECT_EQ(d->GetOrder().GetPosition(0).GetEinheiten(), 2);
+
+    bool opened = false;
+    WhenOpen<CBestellPositionDialog>([&](CBestellPositionDialog* p) {
+      opened = true;
+      p->Control<QLineEdit>(1150)->setText(QStringLiteral("9999"));
+      p->Control<QPushButton>(1)->click();
+    });
+    Positions(d)->SelectRows({0}, 0);
+    emit Positions(d)->ListClicked(Qt::RightButton, true);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(d->GetOrder().GetPosition(0).GetEinheiten(), 9999);
+    // No more units fit: the button is off and a double click changes nothing.
+    EXPECT_FALSE(Enabled(d, 1169));
+    emit Products(d)->ListClicked(Qt::LeftButton, true);
+    EXPECT_EQ(d->GetOrder().GetPosition(0).GetEinheiten(), 9999);
+  });
+}
+
+// The demo stock dialog opens on the selected product; after it saved, the
+// product list shows the database's stock.
+TEST_F(CBestellDialogTest, TheDemoStockDialogRefreshesTheProducts) {
+  StorePending(OrderOfProducts({}));
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    SelectProduct(d, "P02");
+    ASSERT_TRUE(Enabled(d, 1329));
+    WhenOpen<CDemowarenDialog>([&](CDemowarenDialog* demo) {
+      ASSERT_GE(demo->GetPreselected(), 0);
+      EXPECT_EQ(demo->GetRows()[static_cast<std::size_t>(demo->GetPreselected())].Produkt.GetBestellNr(),
+                CStr("P02"));
+      demo->BookStep(CDemowarenDialog::kUnitStep);
+      platform.prompts.Script(PromptAnswer::Yes);
+      demo->OnSave();
+    });
+    Click(d, 1329);
+    EXPECT_EQ(StoredUnits("P02"), 3.0);
+    EXPECT_EQ(d->GetProducts()[1].GetDemoEinheiten(), 3.0);
+    EXPECT_EQ(Products(d)->GetItemText(1, 3).ToUtf8(), "3,00");
+    EXPECT_EQ(Products(d)->GetSelectedRows(), std::vector<int>{1});
+  });
+}
+
+// An unfinished order with a delivery or payment code out of range selects
+// nothing in its group, keeps the code through typing and cannot be printed
+// or saved as completed. (Its billing month is always this month's.)
+TEST_F(CBestellDialogTest, CodesOutOfRangeSelectNothingAndBlockPrinting) {
+  const struct {
+    int delivery;
+    int payment;
+  } cases[] = {{2, 1}, {0, 3}, {-5, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.delivery) + "/" + std::to_string(c.payment));
+    CBestellung order = order_samples::ValidOrder();
+    order.SetLieferart(c.delivery);
+    order.SetZahlungsart(c.payment);
+    StorePending(order);
+    CBestellDialog dialog(Db());
+    RunWith(dialog, [&](CBestellDialog* d) {
+      EXPECT_EQ(d->Control<QRadioButton>(2200)->isChecked(), c.delivery == 0);
+      EXPECT_FALSE(d->Control<QRadioButton>(2201)->isChecked());
+      EXPECT_EQ(d->Control<QRadioButton>(2301)->isChecked(), c.payment == 1);
+      for (int id : {2300, 2302}) EXPECT_FALSE(d->Control<QRadioButton>(id)->isChecked());
+      Edit(d, 1162)->setText(QStringLiteral("Huber, Eva"));
+      EXPECT_EQ(d->GetOrder().GetLieferart(), c.delivery);
+      EXPECT_EQ(d->GetOrder().GetZahlungsart(), c.payment);
+      EXPECT_FALSE(Enabled(d, 1180));
+      EXPECT_FALSE(Enabled(d, 1181));
+    });
+  }
+}
+
+// Ctrl+B: the document opens the dialog and afterwards shows the demo stock
+// the dialog booked.
+TEST_F(CBestellDialogTest, TheCommandOpensTheDialogAndRebuildsTheList) {
+  StorePending(OrderOfProducts({"P01"}));
+  Db();
+  CPelkDoc& doc = Doc();
+  RegisterOrders(doc.Entries);
+  EXPECT_TRUE(doc.Entries.Provides(CommandId::kBestellungen));
+  doc.ShowList(kProdukt, CPelkDoc::kModeAll, false);
+  bool opened = false;
+  WhenOpen<CBestellDialog>([&](CBestellDialog* d) {
+    opened = true;
+    platform.prompts.Reset();
+    platform.prompts.Script(PromptAnswer::Yes);
+    Click(d, 1178);
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Demowarenbestand aktualisieren ..."});
+    Click(d, 2);
+  });
+  doc.OnBestellungen();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(doc.Rows.Get<kProdukt>()[0].GetBestellNr(), CStr("P01"));
+  EXPECT_EQ(doc.Rows.Get<kProdukt>()[0].GetDemoEinheiten(), 3.0);
+}
+
+// A signature chosen in the program's "signature" folder is stored with the
+// marker and its name's case, and shown at once.
+TEST_F(CBestellDialogTest, ASignatureIsChosenFromTheSignatureFolder) {
+  std::filesystem::create_directories(ProgramPath("signature"));
+  WriteBitmap(ProgramPath("signature/Sig.BMP"), 120, 40);
+  StorePending(OrderOfProducts({"P01"}));
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    QString shownFolder;
+    WhenOpen<QFileDialog>([&](QFileDialog* open) {
+      EXPECT_EQ(open->windowTitle(), QStringLiteral("Unterschrift laden..."));
+      shownFolder = open->directory().absolutePath();
+      auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(QStringLiteral("Sig.BMP"));
+      static_cast<QDialog*>(open)->accept();
+    });
+    Click(d, 1176);
+    EXPECT_EQ(shownFolder, QString::fromStdString(ProgramPath("signature").string()));
+    EXPECT_EQ(d->GetOrder().GetStoredSignaturePath(), CStr("%%DEFAULT%%Sig.BMP"));
+    EXPECT_EQ(d->GetSignatureImage().size(), QSize(120, 40));
+    EXPECT_TRUE(Enabled(d, 1177));
+    EXPECT_TRUE(Enabled(d, 1347));
+  });
+}

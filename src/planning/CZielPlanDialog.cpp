@@ -172,9 +172,13 @@ void CZielPlanDialog::InitGroupList() {
 // clicks on its headers.
 void CZielPlanDialog::InitMonthList() {
   CSortListCtrl* list = MonthList();
+  // The month column is at least as wide as its texts in the list's font.
+  const int monthWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("00/0000")) + 10;
   for (const MonthPlanColumn& column : MonthPlanColumns) {
     const Qt::Alignment alignment = column.alignment == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
-    list->InsertColumn(list->GetColumnCount(), CStr(column.title), alignment, column.width);
+    const int index = list->GetColumnCount();
+    const int width = index == 0 ? std::max(column.width, monthWidth) : column.width;
+    list->InsertColumn(index, CStr(column.title), alignment, width);
   }
   list->SetColumnFields(MonthPlanFields(0));
   list->SetSingleSelection(true);

@@ -19,6 +19,8 @@
 #include "lists/CommandTable.h"
 #include "planning/CMonatsPlanDialog.h"
 #include "planning/CMonthPicker.h"
+#include "planning/CPlanGrafikDialog.h"
+#include "planning/CZielPlanDruckDialog.h"
 #include "planning/CSteigerungDialog.h"
 #include "planning/RegisterPlanning.h"
 #include "records/GlobalConstants.h"
@@ -449,6 +451,44 @@ TEST_F(ZielPlanDialogTest, TheFillersPlanTheMonthsOfTheShownKind) {
     EXPECT_EQ(Cell(d, 1, 2), QStringLiteral("4"));
     EXPECT_EQ(Cell(d, 2, 2), QStringLiteral("4"));
     Prompts().Script(PromptAnswer::Ok);
+  });
+}
+
+// Charts and printout show a stored plan: a changed plan is saved first,
+// and Cancel to that question opens neither.
+TEST_F(ZielPlanDialogTest, ChartsAndPrintoutFollowTheSaveQuestion) {
+  StorePlan(Quarter("Frühjahr", 0));
+  D dialog(Set(), CStr("Frühjahr"));
+  RunWith(dialog, [this](D* d) {
+    Type(d, D::kTargets[0], QStringLiteral("0,00"));
+    Prompts().Script(PromptAnswer::Cancel);
+    Click(d, D::kPrint);  // nothing opens: WhenOpen would fail
+    Prompts().Script(PromptAnswer::Cancel);
+    Click(d, D::kCharts);
+    EXPECT_TRUE(d->IsModified());
+    EXPECT_EQ(Prompts().Boxes().size(), 2u);
+
+    d->Control<QTabBar>(D::kTabs)->setCurrentIndex(2);
+    bool opened = false;
+    WhenOpen<CPlanGrafikDialog>([&opened](CPlanGrafikDialog* charts) {
+      opened = true;
+      EXPECT_EQ(charts->GetTab(), 2);
+      EXPECT_EQ(charts->GetSeries(0).GetCount(), 3);
+    });
+    Prompts().Script(PromptAnswer::Yes);
+    Click(d, D::kCharts);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(d->IsModified());
+    EXPECT_EQ(Stored("Frühjahr")[0].GetUmsatzZiel(), 0.0);
+
+    bool chosen = false;
+    WhenOpen<CZielPlanDruckDialog>([&chosen](CZielPlanDruckDialog* choice) {
+      chosen = true;
+      choice->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+    });
+    Click(d, D::kPrint);  // unchanged: no question
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(Prompts().Boxes().size(), 3u);
   });
 }
 

@@ -454,6 +454,26 @@ TEST_F(ZielPlanDialogTest, TheFillersPlanTheMonthsOfTheShownKind) {
   });
 }
 
+// A damaged file whose plan has fewer records than its period covers: only
+// the plan's own records are read, and the plan counts as changed.
+TEST_F(ZielPlanDialogTest, AShortRunIsReadWithinThePlan) {
+  const std::vector<Z> kurz = Quarter("Kurz", 10.00);
+  Set().ZielPlaene.Insert(kurz[0]);
+  Set().ZielPlaene.Insert(kurz[1]);
+  plan_test::AddPlan(Set(), Quarter("Lang", 20.00));
+  D dialog(Set(), CStr("Kurz"));
+  RunWith(dialog, [this](D* d) {
+    EXPECT_EQ(d->GetMonthCount(), 3);
+    EXPECT_EQ(d->GetMonths()[1].GetName(), CStr("Kurz"));
+    EXPECT_TRUE(d->GetMonths()[2].GetName().IsEmpty());
+    EXPECT_EQ(Cell(d, 1, 2), QStringLiteral("10,00"));
+    EXPECT_EQ(Cell(d, 2, 2), QStringLiteral("0,00"));
+    EXPECT_TRUE(d->IsModified());
+    EXPECT_EQ(d->Control<QComboBox>(D::kPlans)->count(), 2);
+    Prompts().Script(PromptAnswer::Ok);  // the close warning
+  });
+}
+
 // Charts and printout show a stored plan: a changed plan is saved first,
 // and Cancel to that question opens neither.
 TEST_F(ZielPlanDialogTest, ChartsAndPrintoutFollowTheSaveQuestion) {

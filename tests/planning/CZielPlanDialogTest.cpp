@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -540,6 +542,50 @@ TEST_F(ZielPlanDialogTest, TheCommandOpensTheRowsPlanAndReselectsIt) {
   EXPECT_EQ(current.GetMonat(), CDatum(2026, 2, 1));
   EXPECT_EQ(state.rangeEnd, state.curRow);
   EXPECT_TRUE(doc.Entries.Provides(CommandId::kZielplanung));
+}
+
+// Pictures of the plan, month and base value dialogs for looking at, made
+// only when asked for: PELK_SHOT_DIR names the folder of the pictures.
+TEST_F(ZielPlanDialogTest, ScreenshotsWhenAskedFor) {
+  const char* shots = std::getenv("PELK_SHOT_DIR");
+  if (shots == nullptr) GTEST_SKIP() << "PELK_SHOT_DIR not set";
+  const QString folder = QString::fromLocal8Bit(shots) + QStringLiteral("/");
+  for (short nr : {3, 5, 8}) {
+    CGruppe g;
+    g.SetGruppenNr(nr);
+    g.SetName(CStr::Format("Pflegeserie %d", nr));
+    g.SetStatus(1);
+    Set().Gruppen.Insert(g);
+  }
+  ASSERT_TRUE(Set().SaveDatabases(kDbGruppen));
+  StorePlan(PlanMonths("Jahresziel 2026", 2026, 1, 12, Z::kCurrent, [](Z& m, int i) {
+    m.SetUmsatzZiel(12000.00);
+    m.SetTerminZiel(48);
+    m.SetAlleGruppen(0);
+    m.AddGruppe(3, CStr("Pflegeserie 3"));
+    m.AddGruppe(8, CStr("Pflegeserie 8"));
+    m.SetUmsatz(Z::kPlan, 1000.00);
+    m.SetAnzahl(Z::kTermine, Z::kPlan, 4);
+    m.SetPlanBemerkungen("Neue Pflegeserie einführen"_c);
+    if (i == 2) m.SetEvents("Frühjahrsparty"_c);
+  }));
+  D dialog(Set(), CStr());
+  RunWith(dialog, [this, &folder](D* d) {
+    Months(d)->SelectRows({2}, 2);
+    d->grab().save(folder + QStringLiteral("zielplandialog.png"));
+    WhenOpen<CMonatsPlanDialog>([&folder](CMonatsPlanDialog* m) {
+      m->grab().save(folder + QStringLiteral("monatsplandialog.png"));
+    });
+    d->OnEditMonth();
+    WhenOpen<CSteigerungDialog>([&folder](CSteigerungDialog* s) {
+      s->grab().save(folder + QStringLiteral("steigerungdialog.png"));
+    });
+    d->OnLinearIncrease();
+    Click(d, D::kNewPlan);
+    Type(d, D::kName, QStringLiteral("jahresziel 2026"));
+    d->grab().save(folder + QStringLiteral("zielplandialog-neu.png"));
+    Prompts().Script(PromptAnswer::Ok);
+  });
 }
 
 }  // namespace

@@ -172,4 +172,18 @@ TEST(MonthPicker, ShowsAndReadsTheProgramsMonthAbbreviations) {
   }
 }
 
+TEST(MonthPicker, StepsWholeMonthsWithinItsRange) {
+  CMonthPicker picker;
+  picker.setDateRange(QDate(2026, 1, 1), QDate(2026, 3, 31));
+  picker.setDate(QDate(2026, 1, 31));
+  EXPECT_EQ(picker.text(), QStringLiteral("Jän. 2026"));
+  picker.stepBy(1);
+  EXPECT_EQ(picker.date(), QDate(2026, 2, 28));
+  EXPECT_EQ(picker.text(), QStringLiteral("Feb. 2026"));
+  picker.stepBy(5);
+  EXPECT_EQ(picker.date(), QDate(2026, 3, 31));
+  picker.stepBy(-7);
+  EXPECT_EQ(picker.date(), QDate(2026, 1, 1));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "CMonthPicker.h"
 
+#include <QKeyEvent>
 #include <QStringList>
 
 #include "desktop/QtText.h"
@@ -40,6 +41,28 @@ QDateTime CMonthPicker::ParseMonth(const QString& text) {
   }
   return {};
 }
+
+void CMonthPicker::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_F4:
+      QDateEdit::keyPressEvent(event);
+      return;
+    default:
+      // Typing into the picker works on the sections of Qt's format, which
+      // the program's month texts do not follow.
+      event->ignore();
+  }
+}
+
+// Tab moves to the next control, not to the next section of the date.
+bool CMonthPicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 QString CMonthPicker::textFromDateTime(const QDateTime& value) const { return MonthText(value); }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -184,6 +187,13 @@ TEST(MonthPicker, StepsWholeMonthsWithinItsRange) {
   EXPECT_EQ(picker.date(), QDate(2026, 3, 31));
   picker.stepBy(-7);
   EXPECT_EQ(picker.date(), QDate(2026, 1, 1));
+  // Typed characters are not taken.
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("M"));
+  QApplication::sendEvent(&picker, &typed);
+  EXPECT_EQ(picker.text(), QStringLiteral("Jän. 2026"));
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(&picker, &up);
+  EXPECT_EQ(picker.date(), QDate(2026, 2, 1));
 }
 
 }  // namespace

@@ -3,11 +3,46 @@
 #include <QApplication>
 
 #include "CPlanGrafikDialog.h"
+#include "CZielPlanDialog.h"
 #include "CZielVerfolgungDialog.h"
 #include "app/CPelkDoc.h"
+#include "lists/ListEngine.h"
 #include "records/RecordType.h"
+#include "ui/CWaitCursor.h"
 
 namespace planning_commands {
+
+namespace {
+
+// The plan name of the current row of the shown target-plan list; empty on
+// another list or without a current row.
+CStr CurrentPlanName(const CPelkDoc& doc) {
+  const ListState state = doc.GetListState(kZielPlan);
+  if (doc.ListKind != kZielPlan || state.curRow < 0 || state.curRow >= state.count) return CStr();
+  return doc.CopyRow<CZielPlan>(state.curRow).GetName();
+}
+
+// The shown list fetched again; on the target-plan list the plan becomes the
+// current row and the marked range (none when it is not in the list).
+void ShowListWithPlan(CPelkDoc& doc, const CZielPlan& plan) {
+  CWaitCursor wait;
+  doc.ShowList(doc.ListKind, doc.ListMode, false);
+  if (doc.ListKind != kZielPlan) return;
+  const CListState& list = doc.Lists[kZielPlan];
+  const int row =
+      list_engine::RecordFinder<CZielPlan>(plan).FindIn(doc.Rows.Get<kZielPlan>(), list.RowCount);
+  doc.SetListState(kZielPlan, {list.RowCount, row, row});
+  doc.UpdateTotals();
+  doc.UpdateViews(true, false);
+}
+
+}  // namespace
+
+void OnZielplanung(CPelkDoc& doc) {
+  CZielPlanDialog dialog(doc.Databases, CurrentPlanName(doc), QApplication::activeWindow());
+  dialog.DoModal();
+  ShowListWithPlan(doc, dialog.GetCurrentPlan());
+}
 
 void OnPlanungsgrafik(CPelkDoc& doc) {
   const ListState state = doc.GetListState(kZielPlan);

@@ -289,6 +289,20 @@ bool CZielPlan::RemoveGruppe(short gruppenNr) {
   return RemoveGruppeFromLists(m_gruppenNummern, m_gruppenNamen, gruppenNr);
 }
 
+void CZielPlan::CopyPlanFields(const CZielPlan& first) {
+  m_name = first.m_name;
+  m_zeitraum = first.m_zeitraum;
+  m_status = first.m_status;
+  m_alleGruppen = first.m_alleGruppen;
+  m_gruppenNummern = first.m_gruppenNummern;
+  m_gruppenNamen = first.m_gruppenNamen;
+  m_umsatzZiel = first.m_umsatzZiel;
+  m_terminZiel = first.m_terminZiel;
+  m_neukundenZiel = first.m_neukundenZiel;
+  m_partnerZiel = first.m_partnerZiel;
+  m_planBemerkungen = first.m_planBemerkungen;
+}
+
 // ---- the values of the four planning kinds
 
 CZielPlan::DoubleMember CZielPlan::UmsatzMember(int wert) {

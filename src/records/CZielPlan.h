@@ -92,6 +92,10 @@ class CZielPlan {
   bool AddGruppe(short gruppenNr, const CStr& name);
   // Removes a group with its name; false when it is not in the list.
   bool RemoveGruppe(short gruppenNr);
+  // Takes the plan-wide values of the plan's first month: name, period,
+  // status, all-groups flag, both group lists, the four targets and the plan
+  // remarks. The month's own values stay.
+  void CopyPlanFields(const CZielPlan& first);
 
   // ---- members
   const CStr& GetName() const { return m_name; }

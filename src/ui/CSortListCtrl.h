@@ -84,6 +84,11 @@ class CSortListCtrl : public QTableView {
   // the top. With -1 no row is selected.
   template <typename T>
   void FillList(std::vector<T>& records, int count, int select);
+  // Shows the first count records in the order of the array, whatever the
+  // sort keys say (a list whose rows have an order of their own); the row
+  // select (-1: none) is selected, marked and scrolled to the top.
+  template <typename T>
+  void FillListInOrder(std::vector<T>& records, int count, int select);
   // A header click on the column: its field becomes sort key 0 (the same
   // field flips its direction), the records are sorted again, and the rows
   // that were selected stay selected with their records.
@@ -170,6 +175,16 @@ void CSortListCtrl::FillList(std::vector<T>& records, int count, int select) {
   if (select < 0 || select >= count) select = -1;
   const std::vector<int> order = SortRecords(records, count);
   if (select >= 0) select = row_order::Inverse(order)[static_cast<std::size_t>(select)];
+  BeginBatch();
+  ShowRows(count, SourceOf(records));
+  SelectAfterFill(select);
+  EndBatch();
+}
+
+template <typename T>
+void CSortListCtrl::FillListInOrder(std::vector<T>& records, int count, int select) {
+  count = row_order::UsedCount(records, count);
+  if (select < 0 || select >= count) select = -1;
   BeginBatch();
   ShowRows(count, SourceOf(records));
   SelectAfterFill(select);

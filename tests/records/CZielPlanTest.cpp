@@ -459,4 +459,35 @@ TEST_F(CZielPlanTest, EqualityCoversDerivedFields) {
   EXPECT_FALSE(a.IsEqual(b));
 }
 
+TEST_F(CZielPlanTest, CopyPlanFieldsTakesThePlanWideValuesOnly) {
+  CZielPlan first = ValidPlan();
+  first.AddGruppe(3, CStr("Pflege"));
+  first.SetStatus(CZielPlan::kFuture);
+  first.SetUmsatzZiel(1200.0);
+  first.SetTerminZiel(24);
+  first.SetNeukundenZiel(6);
+  first.SetPartnerZiel(2);
+  first.SetPlanBemerkungen(CStr("Jahresziel"));
+  first.SetUmsatz(CZielPlan::kPlan, 100.0);
+  first.SetEvents(CStr("Messe"));
+
+  CZielPlan month;
+  month.SetMonat(CDatum(2009, 5, 1));
+  month.SetUmsatz(CZielPlan::kPlan, 80.0);
+  month.SetAnzahl(CZielPlan::kTermine, CZielPlan::kPlan, 3);
+  month.SetEvents(CStr("Party"));
+  month.SetMonatsBemerkungen(CStr("Urlaub"));
+  month.CopyPlanFields(first);
+
+  for (int field = 1; field <= 9; ++field) {
+    EXPECT_EQ(month.GetFieldText(field), first.GetFieldText(field)) << field;
+  }
+  EXPECT_EQ(month.GetFieldText(46), first.GetFieldText(46));
+  EXPECT_EQ(month.GetMonat(), CDatum(2009, 5, 1));
+  EXPECT_EQ(month.GetUmsatz(CZielPlan::kPlan), 80.0);
+  EXPECT_EQ(month.GetAnzahl(CZielPlan::kTermine, CZielPlan::kPlan), 3);
+  EXPECT_EQ(month.GetEvents(), CStr("Party"));
+  EXPECT_EQ(month.GetMonatsBemerkungen(), CStr("Urlaub"));
+}
+
 }  // namespace

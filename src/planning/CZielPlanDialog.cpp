@@ -1,0 +1,678 @@
+#include "CZielPlanDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
+#include <algorithm>
+
+#include "CMonatsPlanDialog.h"
+#include "CMonthPicker.h"
+#include "CPlanGrafikDialog.h"
+#include "CSteigerungDialog.h"
+#include "MonthPlanColumns.h"
+#include "PlanFillers.h"
+#include "PlanPeriod.h"
+#include "PlanRun.h"
+#include "ZielPlanPrintout.h"
+#include "app/CAuswahlDialog.h"
+#include "database/CDatabaseSet.h"
+#include "database/DatabaseFlags.h"
+#include "database/DatabaseTables.h"
+#include "database/DerivedValues.h"
+#include "desktop/QtText.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "platform/Prompts.h"
+#include "records/GlobalConstants.h"
+#include "records/RecordTemplates.h"
+#include "records/Rounding.h"
+#include "ui/CSortListCtrl.h"
+#include "ui/CWaitCursor.h"
+#include "ui/CZahlEdit.h"
+#include "ui/ControlHelpers.h"
+#include "ui/DdxHelpers.h"
+#include "ui/QtDates.h"
+#include "ui_CZielPlanDialog.h"
+
+namespace {
+
+constexpr const char* kSection = "ZielDlg";
+constexpr const char* kTabValue = "AktPlan";
+constexpr const char* kGroupPrefix = "GrpList";
+constexpr const char* kMonthPrefix = "MonPlan";
+// Every status: future, current and expired.
+constexpr int kAllPlans = CZielPlan::kFuture | CZielPlan::kCurrent | CZielPlan::kExpired;
+constexpr int kNameChars = 10000;
+constexpr int kRemarkChars = 10000000;
+const QString kPeriodFormat = QStringLiteral("MMM. yyyy");
+const CStr kSaveCaption = "Zielplandaten speichern ...";
+
+Prompts& Ask() { return Platform::GetPrompts(); }
+
+CDatum Today() { return CDatum::GetToday(true); }
+
+const CStr& KindName(int kind) {
+  return GlobalConstants::Get().PlanningKinds[static_cast<std::size_t>(kind)];
+}
+
+// The stored tab, the first one when the value is none of the four.
+int StoredTab() {
+  const int tab = Platform::GetProfile().GetInt(kSection, kTabValue, 0);
+  return tab >= 0 && tab < CZielPlan::kKindCount ? tab : 0;
+}
+
+// Whether a plan's target of the kind equals what its months plan in all:
+// the turnover exactly (the running sums are rounded to cents), the counts
+// as whole numbers.
+bool TargetMet(const CZielPlan& first, const CZielPlan& last, int kind) {
+  if (kind == CZielPlan::kUmsatz) {
+    return first.GetUmsatzZiel() == last.GetUmsatz(CZielPlan::kPlanSumme);
+  }
+  return static_cast<int>(first.GetTargetValue(kind)) ==
+         last.GetAnzahl(kind, CZielPlan::kPlanSumme);
+}
+
+}  // namespace
+
+CZielPlanDialog::CZielPlanDialog(CDatabaseSet& set, const CStr& planName, QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CZielPlanDialog>()),
+      set_(set),
+      planName_(planName),
+      months_(kWorkingMonths),
+      tips_(this) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  SetHelpTopic(QStringLiteral("/zielplandialog.htm"));
+  SetOkHandlerNoOp();
+  if (planName_.IsEmpty()) {
+    const CZielPlanArray& plans = set_.ZielPlaene;
+    for (int i = plans.GetCount() - 1; i >= 0; --i) {
+      if (plans.At(i).GetStatus() == CZielPlan::kCurrent) {
+        planName_ = plans.At(i).GetName();
+        break;
+      }
+    }
+  }
+}
+
+CZielPlanDialog::~CZielPlanDialog() = default;
+
+CSortListCtrl* CZielPlanDialog::GroupList() const { return ui_->c1303; }
+CSortListCtrl* CZielPlanDialog::MonthList() const { return ui_->c1558; }
+QTabBar* CZielPlanDialog::Tabs() const { return ui_->c1250; }
+QComboBox* CZielPlanDialog::Plans() const { return ui_->c1562; }
+
+int CZielPlanDialog::SelectedKind() const { return std::max(Tabs()->currentIndex(), 0); }
+
+CZielPlan CZielPlanDialog::DefaultMonth() const { return CZielPlan(Today()); }
+
+int CZielPlanDialog::GetMonthCount() const {
+  return std::clamp(months_.front().GetMonthCount(), 1, kWorkingMonths);
+}
+
+CZielPlan CZielPlanDialog::GetCurrentPlan() const {
+  return index_ >= 0 ? copy_[static_cast<std::size_t>(index_)] : DefaultMonth();
+}
+
+// ---- initialisation
+
+bool CZielPlanDialog::OnInitDialog() {
+  CWaitCursor wait;
+  SetUntintedIds({kStatus, kPlans});
+  InitControls();
+  InitGroupList();
+  InitMonthList();
+  ConnectControls();
+  SelectPlan(true, planName_);
+  LoadPlan();
+  return true;
+}
+
+void CZielPlanDialog::InitControls() {
+  ui_->c1554->SetFormat(9, 2, false);
+  for (CZahlEdit* edit : {ui_->c1555, ui_->c1556, ui_->c1557}) edit->SetFormat(4, 0, false);
+  const std::pair<int, int> icons[] = {{kCharts, 267},  {kPrint, 240}, {kRestore, 286},
+                                       {kDelete, 238},  {kHelpButton, 251}, {kSave, 271},
+                                       {kIdCancel, 233}};
+  for (const auto& [id, icon] : icons) SetButtonIcon(this, id, icon);
+  SetupTips();
+  ui_->c1366->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
+  ui_->c1365->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16));
+  for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) Tabs()->addTab(ToQString(KindName(kind)));
+  Tabs()->setCurrentIndex(StoredTab());
+}
+
+void CZielPlanDialog::SetupTips() {
+  tips_.AddControlTool(kCharts, QStringLiteral("Planungsgrafiken anzeigen"));
+  tips_.AddControlTool(kPrint, QStringLiteral("Zielplandaten drucken"));
+  tips_.AddControlTool(kRestore, QStringLiteral("Daten wiederherstellen"));
+  tips_.AddControlTool(kDelete, QStringLiteral("Zielplandaten löschen"));
+  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zum Zielplandialog"));
+  tips_.AddControlTool(kSave, QStringLiteral("Zielplandaten speichern"));
+  tips_.AddControlTool(kIdCancel, QStringLiteral("Zielplandialog schließen"));
+}
+
+void CZielPlanDialog::InitGroupList() {
+  CSortListCtrl* list = GroupList();
+  list->InsertColumn(0, CStr("Grp.Nr."), Qt::AlignLeft, 55);
+  list->InsertColumn(1, CStr("Produktgruppenbezeichnung *"), Qt::AlignLeft, 182);
+  list->SetColumnFields({1, 2});
+  list->GetSortKeys() = CSortKeys(1, 0, 0, 1, 1, 1);
+  list->SetTypeAheadColumn(1);
+  list->SetSingleSelection(false);
+  list->LoadLayout(kSection, kGroupPrefix);
+}
+
+// The months keep their order: the list takes no sort key and ignores
+// clicks on its headers.
+void CZielPlanDialog::InitMonthList() {
+  CSortListCtrl* list = MonthList();
+  // The month column is at least as wide as its texts in the list's font.
+  const int monthWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("00/0000")) + 10;
+  for (const MonthPlanColumn& column : MonthPlanColumns) {
+    const Qt::Alignment alignment = column.alignment == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
+    const int index = list->GetColumnCount();
+    const int width = index == 0 ? std::max(column.width, monthWidth) : column.width;
+    list->InsertColumn(index, CStr(column.title), alignment, width);
+  }
+  list->SetColumnFields(MonthPlanFields(0));
+  list->SetSingleSelection(true);
+  list->LoadLayout(kSection, kMonthPrefix);
+  list->GetSortKeys() = CSortKeys();
+}
+
+void CZielPlanDialog::ConnectControls() {
+  ConnectEdits();
+  ConnectLists();
+  connect(Tabs(), &QTabBar::currentChanged, this, [this] { OnTabChanged(); });
+  connect(Plans(), &QComboBox::currentIndexChanged, this, [this] { OnPlanChosen(); });
+  OnClicked(kAllProducts, [this] { OnAllProductsClicked(); });
+  OnClicked(kNewPlan, [this] { OnNewPlan(); });
+  OnClicked(kAddGroups, [this] { OnAddGroups(); });
+  OnClicked(kRemoveGroups, [this] { OnRemoveGroups(); });
+  OnClicked(kEditMonth, [this] { OnEditMonth(); });
+  OnClicked(kLinearIncrease, [this] { OnLinearIncrease(); });
+  OnClicked(kSplitEvenly, [this] { OnSplitEvenly(); });
+  OnClicked(kCharts, [this] { OnShowCharts(); });
+  OnClicked(kPrint, [this] { OnPrint(); });
+  OnClicked(kRestore, [this] { OnRestore(); });
+  OnClicked(kDelete, [this] { OnDelete(); });
+  OnClicked(kSave, [this] { SavePlan(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+}
+
+void CZielPlanDialog::ConnectEdits() {
+  connect(ui_->c1550, &QLineEdit::textChanged, this, [this] { OnEdited(); });
+  connect(ui_->c1132, &QPlainTextEdit::textChanged, this, [this] { OnEdited(); });
+  for (CZahlEdit* edit : {ui_->c1554, ui_->c1555, ui_->c1556, ui_->c1557}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { OnEdited(); });
+  }
+  for (CMonthPicker* picker : {ui_->c1551, ui_->c1552}) {
+    connect(picker, &QDateTimeEdit::dateChanged, this, [this] { OnPeriodChanged(); });
+  }
+}
+
+void CZielPlanDialog::ConnectLists() {
+  connect(GroupList(), &CSortListCtrl::ItemChanged, this, [this] { OnEdited(); });
+  connect(GroupList(), &CSortListCtrl::ListClicked, this, [this] { OnEdited(); });
+  connect(GroupList(), &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    GroupList()->SortByColumn(column, gruppen_, static_cast<int>(gruppen_.size()));
+  });
+  connect(MonthList(), &CSortListCtrl::ItemChanged, this, [this] { OnEdited(); });
+  connect(MonthList(), &CSortListCtrl::ListClicked, this,
+          &CZielPlanDialog::OnMonthListClicked);
+}
+
+// ---- the plan shown
+
+void CZielPlanDialog::SelectPlan(bool reload, const CStr& name) {
+  if (reload) {
+    copy_ = set_.GetZielPlanListe(kAllPlans);
+    if (copy_.size() > 1) {
+      QuickSortRecords(copy_, 0, static_cast<int>(copy_.size()) - 1, CSortKeys(2, 1, 10, -1, 1, 1));
+    }
+    FillPlanCombo();
+  }
+  index_ = -1;
+  if (!name.IsEmpty()) {
+    const auto found = std::find_if(copy_.begin(), copy_.end(), [&name](const CZielPlan& plan) {
+      return plan.GetName().CompareEmptyLast(name) == 0;
+    });
+    if (found != copy_.end()) index_ = static_cast<int>(found - copy_.begin());
+  }
+  const QSignalBlocker blocker(Plans());
+  Plans()->setCurrentIndex(Plans()->findData(index_));
+}
+
+// One entry per plan, in the copy's order; each entry keeps the index of its
+// plan's first month.
+void CZielPlanDialog::FillPlanCombo() {
+  const QSignalBlocker blocker(Plans());
+  Plans()->clear();
+  for (int i = 0; i < static_cast<int>(copy_.size()); i = PlanRunEnd(copy_, i)) {
+    Plans()->addItem(ToQString(copy_[static_cast<std::size_t>(i)].GetName()), i);
+  }
+}
+
+void CZielPlanDialog::LoadPlan() {
+  CWaitCursor wait;
+  loadedCount_ = index_ < 0 ? 0 : PlanRunLength(copy_, index_);
+  for (int i = 0; i < kWorkingMonths; ++i) {
+    months_[static_cast<std::size_t>(i)] =
+        i < loadedCount_ ? copy_[static_cast<std::size_t>(index_ + i)] : DefaultMonth();
+  }
+  ui_->c1363->setTitle(index_ < 0 ? QStringLiteral("Einen neuen Zielplan anlegen:")
+                                  : QStringLiteral("Informationen über den Zielplan \"") +
+                                        ToQString(months_.front().GetName()) +
+                                        QStringLiteral("\""));
+  UpdateData(false);
+  FillGroupList();
+  FillMonthList(0);
+  UpdateControls(false);
+}
+
+void CZielPlanDialog::FillGroupList() {
+  const CZielPlan& plan = months_.front();
+  gruppen_.clear();
+  const CShortArray& numbers = plan.GetGruppenNummern();
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    CGruppe gruppe = set_.Gruppen.GetByNumber(numbers[i]);
+    if (gruppe.GetGruppenNr() != numbers[i]) {
+      // A group the database no longer holds keeps its number and the name
+      // the plan knows, so that it can still be removed.
+      gruppe.SetGruppenNr(numbers[i]);
+      if (i < plan.GetGruppenNamen().size()) gruppe.SetName(plan.GetGruppenNamen()[i]);
+    }
+    gruppen_.push_back(gruppe);
+  }
+  ++filling_;
+  GroupList()->FillList(gruppen_, static_cast<int>(gruppen_.size()), -1);
+  --filling_;
+}
+
+void CZielPlanDialog::FillMonthList(int flags) {
+  const int count = GetMonthCount();
+  if ((flags & kSetDates) != 0) {
+    const CDatum from = months_.front().GetZeitraum().From;
+    for (int i = 0; i < count; ++i) months_[static_cast<std::size_t>(i)].SetMonat(from.AddMonths(i));
+  }
+  if ((flags & kRecompute) != 0) {
+    CWaitCursor wait;
+    set_.ComputeZielPlanActuals(months_);
+  }
+  const int mark = (flags & kKeepSelection) != 0 ? MonthList()->GetSelectionMark() : -1;
+  ++filling_;
+  MonthList()->SetColumnFields(MonthPlanFields(SelectedKind()));
+  MonthList()->FillListInOrder(months_, count, mark);
+  --filling_;
+}
+
+// ---- data exchange
+
+void CZielPlanDialog::DoDataExchange(CDataExchange& dx) {
+  ++filling_;
+  CZielPlan& plan = months_.front();
+  CStr name = plan.GetName();
+  DDX_TextTrim(dx, this, kName, name, kNameChars);
+  ExchangePeriod(dx);
+  UpdatePlanStatus(plan, Today());
+  ui_->c1101->setText(ToQString(plan.GetFieldText(3)));
+  auto alle = static_cast<unsigned char>(plan.GetAlleGruppen());
+  DDX_CheckByte(dx, this, kAllProducts, alle);
+  ExchangeTargets(dx);
+  CStr remarks = plan.GetPlanBemerkungen();
+  DDX_TextTrim(dx, this, kRemarks, remarks, kRemarkChars);
+  if (dx.save) {
+    plan.SetName(name);
+    plan.SetAlleGruppen(static_cast<std::int8_t>(alle));
+    plan.SetPlanBemerkungen(remarks);
+  }
+  --filling_;
+}
+
+// The pickers are read back, the period is brought into shape and shown
+// again; the "to" picker offers the 60 months from "from" on.
+void CZielPlanDialog::ExchangePeriod(CDataExchange& dx) {
+  const QSignalBlocker fromBlocker(ui_->c1551);
+  const QSignalBlocker toBlocker(ui_->c1552);
+  CZielPlan& plan = months_.front();
+  CDateWindow period = plan.GetZeitraum();
+  if (dx.save) {
+    DDX_DatePicker(dx, this, kFrom, period.From, kPeriodFormat, true);
+    DDX_DatePicker(dx, this, kTo, period.To, kPeriodFormat, true);
+  }
+  period = plan_period::Normalise(period, Today());
+  plan.SetZeitraum(period);
+  CDataExchange show;
+  DDX_DatePicker(show, this, kFrom, period.From, kPeriodFormat, true);
+  DDX_DatePicker(show, this, kTo, period.To, kPeriodFormat, true);
+  ui_->c1552->setDateTimeRange(ToQDateTime(period.From),
+                               ToQDateTime(plan_period::LatestEnd(period.From)));
+}
+
+void CZielPlanDialog::ExchangeTargets(CDataExchange& dx) {
+  CZielPlan& plan = months_.front();
+  double umsatz = plan.GetUmsatzZiel();
+  int termine = plan.GetTerminZiel();
+  int neukunden = plan.GetNeukundenZiel();
+  int partner = plan.GetPartnerZiel();
+  DDX_Double(dx, ui_->c1554, umsatz);
+  DDX_Int(dx, ui_->c1555, termine);
+  DDX_Int(dx, ui_->c1556, neukunden);
+  DDX_Int(dx, ui_->c1557, partner);
+  if (!dx.save) return;
+  plan.SetUmsatzZiel(umsatz);
+  plan.SetTerminZiel(termine);
+  plan.SetNeukundenZiel(neukunden);
+  plan.SetPartnerZiel(partner);
+}
+
+// ---- state
+
+bool CZielPlanDialog::IsModified() const {
+  if (index_ < 0) return !months_.front().IsEqual(DefaultMonth());
+  const int count = GetMonthCount();
+  for (int i = 0; i < count; ++i) {
+    // A stored run shorter than its period is completed by saving.
+    if (i >= loadedCount_) return true;
+    if (!months_[static_cast<std::size_t>(i)].IsEqual(copy_[static_cast<std::size_t>(index_ + i)])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CZielPlanDialog::IsNameUnique() const {
+  const CStr& name = months_.front().GetName();
+  if (index_ >= 0 && name.CompareEmptyLast(copy_[static_cast<std::size_t>(index_)].GetName()) == 0) {
+    return true;
+  }
+  return set_.ZielPlaene.FindFirstByName(name) < 0;
+}
+
+bool CZielPlanDialog::CanSave(bool valid, bool modified) const {
+  const long long after = static_cast<long long>(set_.ZielPlaene.GetCount()) -
+                          (index_ >= 0 ? loadedCount_ : 0) + GetMonthCount();
+  return valid && (modified || index_ < 0) && after <= DatabaseCapacities[kZielPlan];
+}
+
+void CZielPlanDialog::UpdateControls(bool exchange) {
+  if (exchange) UpdateData(true);
+  const CZielPlan& plan = months_.front();
+  const bool loaded = index_ >= 0;
+  const bool unique = IsNameUnique();
+  ui_->c1365->setVisible(!unique);
+  const bool alle = plan.HasAlleGruppen();
+  GroupList()->setEnabled(!alle);
+  ui_->c1394->setEnabled(!alle && set_.Gruppen.GetCount() >
+                                      static_cast<int>(plan.GetGruppenNummern().size()));
+  ui_->c1395->setEnabled(!alle && !GroupList()->GetSelectedRows().empty());
+  ui_->c1559->setEnabled(MonthList()->GetSelectionMark() >= 0);
+  const bool hasTarget = plan.GetTargetValue(SelectedKind()) > 0;
+  ui_->c1560->setEnabled(hasTarget);
+  ui_->c1561->setEnabled(hasTarget);
+  const bool valid = plan.IsValid() && unique;
+  const bool modified = IsModified();
+  Plans()->setEnabled(!modified && !copy_.empty());
+  ui_->c1563->setEnabled(!modified && loaded && !set_.ZielPlaene.IsFull());
+  ui_->c1564->setEnabled(valid && loaded);
+  ui_->c1476->setEnabled(valid && loaded);
+  ui_->c1344->setEnabled(modified);
+  ui_->c1345->setEnabled(loaded);
+  ui_->c1347->setEnabled(CanSave(valid, modified));
+}
+
+// ---- saving
+
+bool CZielPlanDialog::SavePlan() {
+  CWaitCursor wait;
+  if (!UpdateData(true)) return false;
+  if (index_ >= 0 && !IsModified()) return true;
+  if (index_ >= 0) {
+    const PromptAnswer answer = Ask().Ask(CStr("Möchten Sie diese Zielplandaten jetzt speichern?"),
+                                          kSaveCaption, PromptIcon::Question,
+                                          PromptButtons::YesNoCancel);
+    if (answer == PromptAnswer::Cancel) return false;
+    if (answer == PromptAnswer::No) {
+      LoadPlan();
+      return true;
+    }
+  }
+  const CStr lines = MismatchLines();
+  if (!lines.IsEmpty() &&
+      Ask().Ask(CStr("Folgende Monatsplanungen stimmen nicht mit der Zielsetzung überein:\n\n") +
+                    lines +
+                    CStr("\nWählen Sie \"Ok\" um die Zielplandaten trotzdem zu speichern.\n"
+                         "Wählen Sie \"Abbrechen\" um den Speichervorgang abzubrechen."),
+                kSaveCaption, PromptIcon::Warning, PromptButtons::OkCancel) != PromptAnswer::Ok) {
+    return false;
+  }
+  // A refused save has put the stored plans back; what was typed stays.
+  if (!StorePlan()) {
+    UpdateControls(false);
+    return false;
+  }
+  SelectPlan(true, months_.front().GetName());
+  LoadPlan();
+  return true;
+}
+
+CStr CZielPlanDialog::MismatchLines() const {
+  const CZielPlan& first = months_.front();
+  const CZielPlan& last = months_[static_cast<std::size_t>(GetMonthCount() - 1)];
+  CStr lines;
+  for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) {
+    if (!TargetMet(first, last, kind)) lines += CStr("- ") + KindName(kind) + CStr("\n");
+  }
+  return lines;
+}
+
+// Replaces the stored plan (the one loaded, whatever its name is now) by
+// the working months of the period and writes the target-plan file.
+bool CZielPlanDialog::StorePlan() {
+  int flags = 0;
+  if (index_ >= 0) flags |= set_.DeleteZielPlan(copy_[static_cast<std::size_t>(index_)], false);
+  const int count = GetMonthCount();
+  const CZielPlan& first = months_.front();
+  for (int i = 0; i < count; ++i) {
+    CZielPlan& month = months_[static_cast<std::size_t>(i)];
+    if (i > 0) month.CopyPlanFields(first);
+    month.SetMonat(first.GetZeitraum().From.AddMonths(i));
+    flags |= set_.InsertRecord(set_.ZielPlaene, month, false, kDbZielPlaene);
+  }
+  return set_.SaveDatabases(flags);
+}
+
+// ---- the buttons
+
+void CZielPlanDialog::OnEditMonth() {
+  const int mark = MonthList()->GetSelectionMark();
+  if (mark >= 0 && mark < GetMonthCount()) {
+    CMonatsPlanDialog dialog(months_[static_cast<std::size_t>(mark)], this);
+    if (dialog.DoModal() == kIdOk) {
+      months_[static_cast<std::size_t>(mark)] = dialog.GetMonth();
+      FillMonthList(kRecompute | kKeepSelection);
+    }
+  }
+  UpdateControls(true);
+}
+
+void CZielPlanDialog::SetPlanValues(int kind, const std::vector<double>& values) {
+  for (std::size_t i = 0; i < values.size() && i < months_.size(); ++i) {
+    if (kind == CZielPlan::kUmsatz) {
+      months_[i].SetUmsatz(CZielPlan::kPlan, values[i]);
+    } else {
+      months_[i].SetAnzahl(kind, CZielPlan::kPlan, Truncate(values[i]));
+    }
+  }
+  FillMonthList(kRecompute | kKeepSelection);
+}
+
+void CZielPlanDialog::OnSplitEvenly() {
+  UpdateData(true);
+  const int kind = SelectedKind();
+  const double target = months_.front().GetTargetValue(kind);
+  if (target > 0 &&
+      Ask().AskYesNo(CStr("Soll der Zielwert gleichmäßig auf die Monate der ") + KindName(kind) +
+                         CStr(" aufgeteilt werden?\n"),
+                     CStr("Zielwert gleichmäßig aufteilen ..."))) {
+    CWaitCursor wait;
+    SetPlanValues(kind, plan_fillers::SplitEvenly(target, GetMonthCount(),
+                                                  plan_fillers::KindDecimals(kind)));
+  }
+  UpdateControls(true);
+}
+
+void CZielPlanDialog::OnLinearIncrease() {
+  UpdateData(true);
+  const int kind = SelectedKind();
+  const double target = months_.front().GetTargetValue(kind);
+  if (target > 0) {
+    CSteigerungDialog dialog(set_, months_.front(), kind, this);
+    if (dialog.DoModal() == kIdOk) {
+      CWaitCursor wait;
+      SetPlanValues(kind, plan_fillers::LinearIncrease(target, GetMonthCount(),
+                                                       dialog.GetBaseValue(), dialog.GetMaximum(),
+                                                       plan_fillers::KindDecimals(kind)));
+    }
+  }
+  UpdateControls(true);
+}
+
+void CZielPlanDialog::OnAddGroups() {
+  std::vector<CGruppe> offered;
+  {
+    CWaitCursor wait;
+    const CGruppeArray& gruppen = set_.Gruppen;
+    for (int i = 0; i < gruppen.GetCount(); ++i) {
+      if (!months_.front().HasGruppe(gruppen.At(i).GetGruppenNr())) offered.push_back(gruppen.At(i));
+    }
+  }
+  CAuswahlDialog dialog(CStr("Produktgruppen auswählen ..."), offered,
+                        static_cast<int>(offered.size()), CGruppe(), this);
+  dialog.SetPrompt(CStr("Bitte wählen Sie die Produktgruppen aus, die der Zielplanung zugeordnet "
+                        "werden sollen:"));
+  if (dialog.DoModal() == CAuswahlDialog::kIdOk) {
+    CWaitCursor wait;
+    for (int i = 0; i < dialog.GetSelectedCount(); ++i) {
+      const CGruppe gruppe = dialog.GetSelectedGruppeAt(i);
+      months_.front().AddGruppe(gruppe.GetGruppenNr(), gruppe.GetName());
+    }
+    FillGroupList();
+    FillMonthList(kRecompute | kKeepSelection);
+  }
+  UpdateControls(true);
+}
+
+void CZielPlanDialog::OnRemoveGroups() {
+  CWaitCursor wait;
+  for (const int row : GroupList()->GetSelectedRows()) {
+    months_.front().RemoveGruppe(gruppen_[static_cast<std::size_t>(row)].GetGruppenNr());
+  }
+  FillGroupList();
+  FillMonthList(kRecompute | kKeepSelection);
+  UpdateControls(true);
+}
+
+void CZielPlanDialog::OnShowCharts() {
+  if (!SavePlan()) return;
+  CPlanGrafikDialog charts(set_, months_.front().GetName(), SelectedKind(), this);
+  charts.DoModal();
+}
+
+// A changed plan is saved (or its changes dropped) first, so the printout
+// always shows a stored plan.
+void CZielPlanDialog::OnPrint() {
+  if (!SavePlan() || index_ < 0) return;
+  const std::span<const CZielPlan> stored(copy_.data() + index_,
+                                          static_cast<std::size_t>(loadedCount_));
+  zielplan_printout::PrintPlan(stored, this);
+}
+
+void CZielPlanDialog::OnRestore() {
+  if (Ask().AskYesNo(CStr("Sollen die Änderungen verworfen und der ursprüngliche Datensatz wieder "
+                          "hergestellt werden?"),
+                     CStr("Zielplandaten wiederherstellen ..."))) {
+    LoadPlan();
+  }
+}
+
+void CZielPlanDialog::OnDelete() {
+  if (index_ < 0 || !Ask().AskYesNo(CStr("Möchten Sie diese Zielplandaten jetzt löschen?"),
+                                    CStr("Zielplandaten löschen ..."))) {
+    return;
+  }
+  CWaitCursor wait;
+  set_.DeleteZielPlan(copy_[static_cast<std::size_t>(index_)], true);
+  SelectPlan(true, CStr());
+  LoadPlan();
+}
+
+void CZielPlanDialog::OnCancel() {
+  UpdateData(true);
+  if (IsModified() &&
+      Ask().Ask(CStr("Wenn Sie den Zielplandialog schließen, gehen alle nicht gespeicherten Daten "
+                     "verloren!\n\nWählen Sie \"Ok\" um den Zielplandialog jetzt zu schließen ohne "
+                     "die Daten zu speichern.\nWählen Sie \"Abbrechen\" um zum Zielplandialog "
+                     "zurückzukehren."),
+                CStr("Zielplandialog schließen ..."), PromptIcon::Warning,
+                PromptButtons::OkCancel) != PromptAnswer::Ok) {
+    return;
+  }
+  CWaitCursor wait;
+  GroupList()->SaveLayout(kSection, kGroupPrefix);
+  MonthList()->SaveLayout(kSection, kMonthPrefix);
+  Platform::GetProfile().WriteInt(kSection, kTabValue, SelectedKind());
+  done(QDialog::Rejected);
+}
+
+// ---- notifications
+
+void CZielPlanDialog::OnPlanChosen() {
+  SelectPlan(false, FromQString(Plans()->currentText()));
+  LoadPlan();
+}
+
+void CZielPlanDialog::OnNewPlan() {
+  SelectPlan(false, CStr());
+  LoadPlan();
+}
+
+void CZielPlanDialog::OnMonthListClicked(Qt::MouseButton button, bool doubleClick) {
+  if (filling_ > 0) return;
+  const bool edit = doubleClick && (button == Qt::LeftButton || button == Qt::RightButton) &&
+                    MonthList()->GetSelectionMark() >= 0;
+  if (edit) {
+    OnEditMonth();
+  } else {
+    UpdateControls(true);
+  }
+}
+
+void CZielPlanDialog::OnEdited() {
+  if (filling_ == 0) UpdateControls(true);
+}
+
+void CZielPlanDialog::OnPeriodChanged() {
+  if (filling_ > 0) return;
+  UpdateData(true);
+  FillMonthList(kSetDates | kRecompute | kKeepSelection);
+  UpdateControls(false);
+}
+
+void CZielPlanDialog::OnAllProductsClicked() {
+  UpdateData(true);
+  FillMonthList(kRecompute | kKeepSelection);
+  UpdateControls(false);
+}
+
+void CZielPlanDialog::OnTabChanged() {
+  if (filling_ > 0) return;
+  FillMonthList(kKeepSelection);
+  UpdateControls(true);
+}

@@ -1,0 +1,161 @@
+#include "planning/CSteigerungDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ModalDriver.h"
+#include "PlanTestData.h"
+#include "database/CDatabaseSet.h"
+#include "planning/BaseCandidates.h"
+#include "platform/TestPlatform.h"
+
+using plan_test::PlanMonths;
+
+namespace {
+
+using S = CSteigerungDialog;
+using Z = CZielPlan;
+
+CUmsatz Sale(const CDatum& date, double amount, short gruppe, double units = 1) {
+  CUmsatz u;
+  u.SetKundenNr(10001);
+  u.SetBestellNr(CStr("A-1"));
+  u.SetKaufDatum(date);
+  u.SetEinheiten(units);
+  u.SetGesamtBetrag(amount);
+  u.SetGruppenNr(gruppe);
+  return u;
+}
+
+CTermin Appointment(const CDatum& date, int status, std::initializer_list<short> gruppen) {
+  CTermin t;
+  t.SetKundenNr(10001);
+  t.SetDatum(date);
+  t.SetStatus(status);
+  CShortArray nummern;
+  for (short nr : gruppen) nummern.Add(nr);
+  t.SetGruppenNummern(nummern);
+  return t;
+}
+
+CKunde Customer(int nr, const CDatum& seit, const CDatum& gp) {
+  CKunde k;
+  k.SetKundenNr(nr);
+  k.SetKundeSeit(seit);
+  k.SetGpDatum(gp);
+  return k;
+}
+
+// Today is 15 January 2026; the plan runs from March to May 2026, so the
+// windows are December 2025, 2025, October to December 2025, February
+// 2026, March 2025 to February 2026 and December 2025 to February 2026.
+class SteigerungTest : public ::testing::Test {
+ protected:
+  SteigerungTest() {
+    CUmsatzArray& sales = set.Umsaetze;
+    sales.Insert(Sale(CDatum(2025, 12, 10), 120.00, 5));
+    sales.Insert(Sale(CDatum(2026, 2, 3), 60.00, 7));
+    sales.Insert(Sale(CDatum(2025, 6, 30), 240.00, 5));
+    sales.Insert(Sale(CDatum(2025, 11, 2), 999.00, 5, 0));  // no units: nowhere
+    sales.Insert(Sale(CDatum(2026, 3, 1), 500.00, 5));      // in the plan itself
+    CTerminArray& termine = set.Termine;
+    termine.Insert(Appointment(CDatum(2025, 12, 31, 20, 0, 0), CTermin::kDone, {5}));
+    termine.Insert(Appointment(CDatum(2026, 2, 1, 9, 0, 0), CTermin::kDone, {}));
+    termine.Insert(Appointment(CDatum(2026, 2, 2, 9, 0, 0), CTermin::kFixed, {5}));  // not done
+    set.Kunden.Insert(Customer(10001, CDatum(2025, 10, 1), CDatum(2026, 2, 28)));
+    set.Kunden.Insert(Customer(10002, CDatum(2025, 3, 1), CDatum()));
+  }
+
+  Z Plan(int months, double target, std::initializer_list<short> gruppen = {}) const {
+    Z plan = PlanMonths("Frühjahr", 2026, 3, months, Z::kFuture)[0];
+    plan.SetUmsatzZiel(target);
+    plan.SetTerminZiel(static_cast<int>(target));
+    for (short nr : gruppen) plan.AddGruppe(nr, CStr("Gruppe"));
+    plan.SetAlleGruppen(gruppen.size() == 0 ? 1 : 0);
+    return plan;
+  }
+
+  TestPlatform platform;
+  CDatabaseSet set;
+};
+
+TEST_F(SteigerungTest, CandidatesCountAsTheActualValuesInEachWindow) {
+  struct Case {
+    const char* what;
+    int kind;
+    std::initializer_list<short> gruppen;
+    std::array<double, 6> expected;
+  };
+  const Case cases[] = {
+      {"turnover", Z::kUmsatz, {}, {120.00, 30.00, 40.00, 60.00, 35.00, 60.00}},
+      {"turnover of group 7", Z::kUmsatz, {7}, {0, 0, 0, 60.00, 5.00, 20.00}},
+      {"appointments", Z::kTermine, {}, {1, 1.0 / 12, 1.0 / 3, 1, 2.0 / 12, 2.0 / 3}},
+      {"appointments of group 5", Z::kTermine, {5}, {1, 1.0 / 12, 1.0 / 3, 0, 1.0 / 12, 1.0 / 3}},
+      {"new customers", Z::kNeukunden, {7}, {0, 2.0 / 12, 1.0 / 3, 0, 2.0 / 12, 0}},
+      {"partners", Z::kPartner, {}, {0, 0, 0, 1, 1.0 / 12, 1.0 / 3}},
+  };
+  for (const Case& c : cases) {
+    const std::array<double, 6> candidates =
+        base_candidates::Candidates(set, Plan(3, 300, c.gruppen), c.kind, CDatum(2026, 1, 15));
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      EXPECT_DOUBLE_EQ(candidates[i], c.expected[i]) << c.what << ", window " << i;
+    }
+  }
+}
+
+TEST_F(SteigerungTest, ShowsTheCandidatesWithTheirWindowsAndBounds) {
+  S dialog(set, Plan(3, 100.00), Z::kUmsatz);
+  EXPECT_DOUBLE_EQ(dialog.GetHighestBase(), 33.33);
+  EXPECT_DOUBLE_EQ(dialog.GetLowestMaximum(), 33.34);
+  RunWith(dialog, [](S* s) {
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Lineare Steigerung für Umsatzplanung [€] berechnen ..."));
+    EXPECT_EQ(s->Control<QLineEdit>(2100)->text(), QStringLiteral("120,00"));
+    EXPECT_EQ(s->Control<QLineEdit>(2104)->text(), QStringLiteral("35,00"));
+    EXPECT_EQ(s->Control<QLabel>(2200)->text(), QStringLiteral("(Dezember 2025) "));
+    EXPECT_EQ(s->Control<QLabel>(2201)->text(), QStringLiteral("(01.01.2025 bis 31.12.2025) "));
+    EXPECT_EQ(s->Control<QLabel>(2205)->text(), QStringLiteral("(01.12.2025 bis 28.02.2026) "));
+    EXPECT_EQ(s->Control<QRadioButton>(2002)->text(), QStringLiteral("Durchschnitt letzte 3 Monate:"));
+    EXPECT_EQ(s->Control<QLabel>(1601)->text(), QStringLiteral("(max. 33,33)"));
+    EXPECT_EQ(s->Control<QLabel>(1603)->text(), QStringLiteral("(min. 33,34)"));
+    EXPECT_EQ(s->Control<QLineEdit>(1602)->text(), QStringLiteral("66,67"));
+    // 120.00, 40.00, 60.00 and 35.00 lie above 33.33; 30.00 does not.
+    const bool enabled[] = {false, true, false, false, false, false};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(s->Control<QRadioButton>(2000 + i)->isEnabled(), enabled[i]) << i;
+      EXPECT_EQ(s->Control<QLabel>(2200 + i)->isEnabled(), enabled[i]) << i;
+    }
+    EXPECT_TRUE(s->Control<QRadioButton>(2006)->isChecked());
+    auto* ok = s->Control<QPushButton>(CBasisDialog::kIdOk);
+    EXPECT_TRUE(ok->isEnabled());
+    s->Control<QLineEdit>(1600)->setText(QStringLiteral("33,34"));  // above the highest base
+    EXPECT_FALSE(ok->isEnabled());
+    s->Control<QLineEdit>(1600)->setText(QStringLiteral("33,33"));
+    EXPECT_TRUE(ok->isEnabled());
+    s->Control<QLineEdit>(1602)->setText(QStringLiteral("33,33"));  // below the lowest maximum
+    EXPECT_FALSE(ok->isEnabled());
+    s->Control<QLineEdit>(1602)->setText(QStringLiteral("50,00"));
+    s->Control<QRadioButton>(2001)->click();
+    EXPECT_TRUE(ok->isEnabled());
+    ok->click();
+  });
+  EXPECT_DOUBLE_EQ(dialog.GetBaseValue(), 30.00);
+  EXPECT_DOUBLE_EQ(dialog.GetMaximum(), 50.00);
+}
+
+TEST_F(SteigerungTest, AOneMonthPlanNamesItsAveragesAsOneMonth) {
+  S dialog(set, Plan(1, 12.00), Z::kTermine);
+  RunWith(dialog, [](S* s) {
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Lineare Steigerung für Terminplanung berechnen ..."));
+    EXPECT_EQ(s->Control<QRadioButton>(2002)->text(), QStringLiteral("Durchschnitt letzter Monat:"));
+    EXPECT_EQ(s->Control<QRadioButton>(2005)->text(),
+              QStringLiteral("Durchschnitt ein Monat vor Zielplan:"));
+    EXPECT_EQ(s->Control<QLabel>(2202)->text(), QStringLiteral("(01.12.2025 bis 31.12.2025) "));
+    EXPECT_EQ(s->Control<QLabel>(2203)->text(), QStringLiteral("(Februar 2026) "));
+  });
+}
+
+}  // namespace

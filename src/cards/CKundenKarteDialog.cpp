@@ -160,11 +160,21 @@ CKundenKarteDialog::CKundenKarteDialog(CPelkDoc* doc, const CKunde& kunde, bool 
   // The entries are never measured one by one: there may be 90000.
   partner->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   partner->setMinimumContentsLength(6);
+  FitHeights();
   LoadCards(cards_, kunde);
   ConnectControls();
 }
 
 CKundenKarteDialog::~CKundenKarteDialog() = default;
+
+// The card fits a screen of 1024 pixels: the remarks and lists get a
+// height that shows a few lines each, the key figures exactly their rows.
+void CKundenKarteDialog::FitHeights() {
+  ui_->c1132->setMaximumHeight(110);
+  List(kChildren)->setMaximumHeight(130);
+  List(kIndicators)->setFixedHeight(118);
+  List(kPurchases)->setMaximumHeight(180);
+}
 
 CSortListCtrl* CKundenKarteDialog::List(int id) const { return Control<CSortListCtrl>(id); }
 

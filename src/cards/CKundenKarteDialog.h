@@ -108,6 +108,7 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   void OnCancel() override;
 
  private:
+  void FitHeights();
   // Set-up of OnInitDialog.
   void SetIconsAndTips();
   void AddCandidates();

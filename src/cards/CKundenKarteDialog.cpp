@@ -39,7 +39,7 @@ struct TextField {
   int maxChars;
 };
 
-constexpr std::array<TextField, 16> kTextFields{{
+constexpr std::array<TextField, 15> kTextFields{{
     {1102, &CKunde::GetVorname, &CKunde::SetVorname, CKundenKarteDialog::kMaxChars},
     {1103, &CKunde::GetNachname, &CKunde::SetNachname, CKundenKarteDialog::kMaxChars},
     {1104, &CKunde::GetGeburtsname, &CKunde::SetGeburtsname, CKundenKarteDialog::kMaxChars},
@@ -52,12 +52,9 @@ constexpr std::array<TextField, 16> kTextFields{{
     {1112, &CKunde::GetEmail, &CKunde::SetEmail, CKundenKarteDialog::kMaxChars},
     {1114, &CKunde::GetBeruf, &CKunde::SetBeruf, CKundenKarteDialog::kMaxChars},
     {1116, &CKunde::GetPartnerVorname, &CKunde::SetPartnerVorname, CKundenKarteDialog::kMaxChars},
-    {1117, &CKunde::GetPartnerNachname, &CKunde::SetPartnerNachname,
-     CKundenKarteDialog::kMaxChars},
+    {1117, &CKunde::GetPartnerNachname, &CKunde::SetPartnerNachname, CKundenKarteDialog::kMaxChars},
     {1120, &CKunde::GetKontakt, &CKunde::SetKontakt, CKundenKarteDialog::kMaxChars},
     {1132, &CKunde::GetBemerkungen, &CKunde::SetBemerkungen, CKundenKarteDialog::kMaxRemarkChars},
-    // The number edit 1100 is exchanged as a number; this entry is unused.
-    {0, nullptr, nullptr, 0},
 }};
 
 struct DateField {
@@ -207,11 +204,11 @@ void CKundenKarteDialog::SetIconsAndTips() {
   tips_.AddControlTool(kPartnerSearch, QStringLiteral("Kunden suchen"));
   tips_.AddControlTool(kSkin, QStringLiteral("Hautbildanalysedialog anzeigen"));
   tips_.AddControlTool(kNutrition, QStringLiteral("Ernährungsanalysedialog anzeigen"));
-  for (const auto& [id, command] : std::array<std::pair<int, int>, 4>{
-           {{kSendMail, CommandId::kNachricht},
-            {kAppointments, CommandId::kTerminservicekarte},
-            {kAnalysis, CommandId::kKundenanalyse},
-            {kPeriods, CommandId::kBeobachtungszeitraum}}}) {
+  for (const auto& [id, command] :
+       std::array<std::pair<int, int>, 4>{{{kSendMail, CommandId::kNachricht},
+                                           {kAppointments, CommandId::kTerminservicekarte},
+                                           {kAnalysis, CommandId::kKundenanalyse},
+                                           {kPeriods, CommandId::kBeobachtungszeitraum}}}) {
     if (const CommandInfo* info = CommandTable::Find(command)) {
       tips_.AddControlToolRes(id, QString::fromUtf8(info->prompt));
     }
@@ -345,13 +342,13 @@ void CKundenKarteDialog::ShowLinkCounts() {
 
 void CKundenKarteDialog::ShowAnalysisIcons() {
   SetButtonIcon(this, kSkin, working_.GetSkinData().IsEqual(CKundeSkinData()) ? 247 : 248);
-  SetButtonIcon(this, kNutrition,
-                working_.GetHealthData().IsEqual(CKundeHealthData()) ? 249 : 250);
+  SetButtonIcon(this, kNutrition, working_.GetHealthData().IsEqual(CKundeHealthData()) ? 249 : 250);
 }
 
 void CKundenKarteDialog::FillChildrenList() {
   const bool wasShowing = std::exchange(showing_, true);
-  kinder_ = doc_->Databases.GetKinderOfKunde(cards_[static_cast<std::size_t>(currentCard_)].GetKundenNr());
+  kinder_ = doc_->Databases.GetKinderOfKunde(
+      cards_[static_cast<std::size_t>(currentCard_)].GetKundenNr());
   List(kChildren)->FillList(kinder_, static_cast<int>(kinder_.size()), -1);
   const int count = static_cast<int>(kinder_.size());
   const CStr caption = count == 0   ? CStr("Keine Kinder:")
@@ -436,7 +433,6 @@ void CKundenKarteDialog::DoDataExchange(CDataExchange& dx) {
 
 void CKundenKarteDialog::ExchangeTexts(CDataExchange& dx) {
   for (const TextField& field : kTextFields) {
-    if (field.get == nullptr) continue;
     CStr text = (working_.*field.get)();
     DDX_TextTrim(dx, this, field.id, text, field.maxChars);
     if (dx.save) (working_.*field.set)(text);
@@ -495,8 +491,8 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   Control<QWidget>(kNutrition)->setEnabled(static_cast<bool>(entries.OpenNutritionAnalysis));
   Control<QWidget>(kSendMail)->setEnabled(working_.GetEmail().IsValidMailAddress());
   const bool ownPartnerData = working_.GetPartnerNr() == 0;
-  for (int id : {kPartnerMale, kPartnerFemale, kPartnerVorname, kPartnerNachname,
-                 kPartnerGeburtsdatum}) {
+  for (int id :
+       {kPartnerMale, kPartnerFemale, kPartnerVorname, kPartnerNachname, kPartnerGeburtsdatum}) {
     Control<QWidget>(id)->setEnabled(ownPartnerData);
   }
   auto* partnerBirthCheck = findChild<QCheckBox*>(DatePickerCheckName(kPartnerGeburtsdatum));
@@ -529,9 +525,9 @@ bool CKundenKarteDialog::QuerySave() {
   const bool wasNew = IsNewCard();
   const bool savedBefore = saved_;
   saved_ = false;
-  const bool done = SaveWorkingCopy(cards_, working_, IsWorkingValid(),
-                                    {"Möchten Sie diesen Kundendatensatz jetzt speichern?",
-                                     "Kundendaten speichern ..."});
+  const bool done = SaveWorkingCopy(
+      cards_, working_, IsWorkingValid(),
+      {"Möchten Sie diesen Kundendatensatz jetzt speichern?", "Kundendaten speichern ..."});
   const bool wrote = saved_;
   saved_ = saved_ || savedBefore;
   if (wrote) {
@@ -589,8 +585,7 @@ void CKundenKarteDialog::OnPartnerChanged() {
     const CKunde partner = doc_->Databases.Kunden.GetByNumber(number);
     const CStr text =
         CStr("Die Daten des Partners werden ab sofort von der Kundenkarteikarte des Kunden\n") +
-        Quoted(partner.GetDisplayName(true, false)) +
-        " übernommen und automatisch aktualisiert!";
+        Quoted(partner.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
     if (AskToTakeOver(text, "Kundendaten übernehmen ...")) {
       working_.CopyPartnerData(partner);
     } else {
@@ -791,7 +786,8 @@ bool CKundenKarteDialog::IsChildRow(int row) const {
 int CKundenKarteDialog::ChooseNewCard(int markedRow) {
   int mask = 1;
   if (working_.GetPartnerNr() == 0) mask |= 2;
-  if (IsChildRow(markedRow) && kinder_[static_cast<std::size_t>(markedRow)].GetKindKundenNr() == 0) {
+  if (IsChildRow(markedRow) &&
+      kinder_[static_cast<std::size_t>(markedRow)].GetKindKundenNr() == 0) {
     mask |= 4;
   }
   CNeuerKundeDialog chooser(mask, this);

@@ -51,11 +51,11 @@ TEST_F(KinderTest, TakingACustomerOverFillsTheChild) {
     RunWith(dialog, [&](CKinderDialog* d) {
       Prompts().Script(PromptAnswer::Ok);
       Choose(d, CKinderDialog::kCustomer, c.number);
-      EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                                "Kundendaten übernehmen ... | Die Kinderdaten werden ab sofort von "
-                                "der Kundenkarteikarte des Kunden\n" +
-                                std::string(c.question) +
-                                " übernommen und automatisch aktualisiert!"});
+      EXPECT_EQ(BoxTexts(),
+                std::vector<std::string>{
+                    "Kundendaten übernehmen ... | Die Kinderdaten werden ab sofort von "
+                    "der Kundenkarteikarte des Kunden\n" +
+                    std::string(c.question) + " übernommen und automatisch aktualisiert!"});
       EXPECT_EQ(Text(d, CKinderDialog::kVorname).toStdString(), c.vorname);
       EXPECT_EQ(Get<QPlainTextEdit>(d, CKinderDialog::kRemarks)->toPlainText().toStdString(),
                 c.remarks);
@@ -152,8 +152,9 @@ TEST_F(KinderTest, AddingAndDeletingAChild) {
     MarkRow(c, K::kChildren, 0);
     Prompts().Script(PromptAnswer::Yes);
     Click(c, K::kDeleteChild);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                              "Kinderdaten löschen ... | Möchten Sie diese Kinderdaten jetzt löschen?"});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{
+                  "Kinderdaten löschen ... | Möchten Sie diese Kinderdaten jetzt löschen?"});
     EXPECT_TRUE(c->GetChildRows().empty());
   });
   EXPECT_TRUE(Doc().Databases.GetKinderOfKunde(10000).empty());

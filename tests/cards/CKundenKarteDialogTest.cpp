@@ -179,8 +179,7 @@ TEST_F(KundenKarteTest, ThePartnerComboLeavesOutOwnAndChildrensNumbers) {
   Add(Kind(10000, "Clara", 10002));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    EXPECT_EQ(ComboTexts(c, K::kPartner),
-              (std::vector<std::string>{"Keine", "10001", "10003"}));
+    EXPECT_EQ(ComboTexts(c, K::kPartner), (std::vector<std::string>{"Keine", "10001", "10003"}));
     Click(c, K::kNext);
     EXPECT_EQ(ComboTexts(c, K::kPartner),
               (std::vector<std::string>{"Keine", "10000", "10002", "10003"}));

@@ -7,6 +7,7 @@
 
 #include "KundenKarteFixture.h"
 #include "app/CAuswahlDialog.h"
+#include "app/CBeobachtungszeitraumDialog.h"
 #include "cards/KundenKarteCommand.h"
 #include "records/GlobalConstants.h"
 #include "ui/DdxHelpers.h"
@@ -220,6 +221,26 @@ TEST_F(KundenKarteTest, IndicatorCellsCarryTheirUnits) {
       EXPECT_EQ(list->GetItemText(cell.row, cell.column).ToUtf8(), cell.text)
           << cell.row << "/" << cell.column;
     }
+  });
+}
+
+// After new observation periods the key-figure titles name the new periods.
+TEST_F(KundenKarteTest, NewPeriodsRetitleTheKeyFigures) {
+  AddKunden(1);
+  CDatabaseSet& db = Doc().Databases;
+  db.BZR1 = CDateWindow(CDatum(2001, 1, 1), CDatum(2001, 12, 31, 23, 59, 59));
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    auto* list = Get<CSortListCtrl>(c, K::kIndicators);
+    EXPECT_EQ(list->GetItemText(0, 0).ToUtf8(), "BRZ1: 01.01.01 bis 31.12.01");
+    WhenOpen<CBeobachtungszeitraumDialog>([](CBeobachtungszeitraumDialog* d) {
+      Click(d, 3006);
+      Click(d, CBasisDialog::kIdOk);
+    });
+    Click(c, K::kPeriods);
+    EXPECT_EQ(db.BzrMode, 6);
+    EXPECT_EQ(list->GetItemText(0, 0).ToUtf8(), "BRZ1: " + db.BZR1.GetText("%d.%m.%y").ToUtf8());
+    EXPECT_NE(db.BZR1.From, CDatum(2001, 1, 1));
   });
 }
 

@@ -1,12 +1,14 @@
 #include "RegisterCards.h"
 
 #include "KundenImportCommand.h"
+#include "KundenKarteCommand.h"
 #include "ProduktImportCommand.h"
 #include "app/CommandEntries.h"
 
 // The cards whose commands are part of the program fill their entries; the
 // other card commands stay disabled.
 void RegisterCards(CommandEntries& entries) {
+  entries.OpenKundenKarte = &kunden_karte::OpenKundenKarte;
   entries.OnImportKunden = &kunden_import::OnImportKunden;
   entries.OnImportProdukte = &produkt_import::OnImportProdukte;
 }

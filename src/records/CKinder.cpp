@@ -80,6 +80,24 @@ bool CKinder::IsValid() const {
   return IsKundenNr(m_kindKundenNr) && m_kindKundenNr != m_partnerNr;
 }
 
+void CKinder::InitForKunde(const CKunde& kunde) {
+  *this = CKinder();
+  m_kundenNr = kunde.GetKundenNr();
+  m_kundenStatus = kunde.GetStatus();
+  m_anrede = kunde.GetAnrede();
+  m_vorname = kunde.GetVorname();
+  m_nachname = kunde.GetNachname();
+  m_partnerNr = kunde.GetPartnerNr();
+  m_partnerAnrede = kunde.GetPartnerAnrede();
+  m_partnerVorname = kunde.GetPartnerVorname();
+  m_partnerNachname = kunde.GetPartnerNachname();
+}
+
+CStr CKinder::GetFullName() const {
+  CStr name = m_kindVorname + " " + m_kindNachname;
+  return name.Trim(" ");
+}
+
 void CKinder::SetFromKunde(const CKunde& kunde) {
   m_kindVorname = kunde.GetVorname();
   m_kindNachname = kunde.GetNachname();

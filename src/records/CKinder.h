@@ -33,6 +33,11 @@ class CKinder {
   // Fills the child's own-customer fields from its customer record: names,
   // birthday, and the birth name as remarks.
   void SetFromKunde(const CKunde& kunde);
+  // A new child of the customer: the parent's number, status, salutation and
+  // names and its partner data; no own customer number, age 0, nothing else.
+  void InitForKunde(const CKunde& kunde);
+  // First and last name with a blank between, without blanks at both ends.
+  CStr GetFullName() const;
   void ConvertCurrency(double, double) {}
   CStr GetFieldText(int field) const { return FieldTextOf(*this, field); }
   int CompareField(const CKinder& other, int field) const {

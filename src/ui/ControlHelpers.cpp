@@ -16,7 +16,10 @@ namespace {
 // The program's icons by id, as freedesktop theme names; the same icon
 // stands for the same action everywhere, also in the menus and toolbars.
 // The new-card icons 260 to 263 also picture a new card.
-constexpr std::array<std::pair<int, const char*>, 27> kButtonIcons{{
+constexpr std::pair<int, const char*> kButtonIcons[] = {
+    {169, "dialog-warning"},       // duplicate number warning
+    {230, "view-statistics"},      // customer analysis
+    {231, "edit-find-user"},       // search a customer
     {233, "window-close"},         // close the dialog
     {234, "go-next"},              // column backwards
     {235, "view-hidden"},          // hide columns
@@ -27,8 +30,14 @@ constexpr std::array<std::pair<int, const char*>, 27> kButtonIcons{{
     {240, "document-print"},       // print
     {241, "system-search"},        // extract records
     {242, "view-filter"},          // change the data filter
+    {247, "face-smile"},           // skin analysis (empty)
+    {248, "face-smile-big"},       // skin analysis (with data)
+    {249, "x-office-document"},    // nutrition analysis (empty)
+    {250, "document-edit"},        // nutrition analysis (with data)
     {251, "help-contents"},        // help
     {256, "edit-copy"},            // copy the card
+    {257, "x-office-contact"},     // customer card
+    {258, "mail-message-new"},     // new e-mail
     {260, "folder-new"},           // new product group
     {261, "contact-new"},          // new customer
     {262, "document-new"},         // new product
@@ -42,9 +51,12 @@ constexpr std::array<std::pair<int, const char*>, 27> kButtonIcons{{
     {278, "edit-reset"},           // reset (hidden)
     {279, "view-refresh"},         // reset (shown)
     {280, "edit-find"},            // search records
+    {281, "view-calendar"},        // appointment card (none)
+    {282, "appointment-recurring"},// appointment card (with appointments)
     {286, "edit-undo"},            // restore the stored record
     {287, "internet-services"},    // the program's web page
-}};
+    {288, "chronometer"},          // observation periods
+};
 
 
 constexpr int kStaticIconSize = 32;

@@ -1,0 +1,154 @@
+#include "CKinderDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "CKundenNrModel.h"
+#include "KundenExchange.h"
+#include "app/CAuswahlDialog.h"
+#include "database/CDatabaseSet.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
+#include "ui/ControlHelpers.h"
+#include "ui/DdxHelpers.h"
+#include "ui_CKinderDialog.h"
+
+CKinderDialog::CKinderDialog(const CDatabaseSet& set, const CKinder& kind, QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CKinderDialog>()),
+      set_(set),
+      kind_(kind),
+      numbers_(new CKundenNrModel(this)) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  setWindowTitle(QStringLiteral("Kinderdaten bearbeiten ..."));
+  SetHelpTopic(QStringLiteral("/kinderdatendialog.htm"));
+  TakeCandidates();
+  Combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  Combo()->setMinimumContentsLength(6);
+  Combo()->setModel(numbers_);
+  OnClicked(kIdOk, [this] { OnOK(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(kSearch, [this] { OnCustomerSearch(); });
+  for (CAutoEdit* edit : {ui_->c1146, ui_->c1147}) {
+    connect(edit, &QLineEdit::textEdited, this, [this] { OnFieldChanged(); });
+    connect(edit, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
+  }
+  connect(Combo(), &QComboBox::activated, this, [this] { OnCustomerChanged(); });
+}
+
+CKinderDialog::~CKinderDialog() = default;
+
+QComboBox* CKinderDialog::Combo() const { return ui_->c1153; }
+
+// One set of the children's own numbers serves every customer's question.
+void CKinderDialog::TakeCandidates() {
+  const std::vector<int> ownNumbers = set_.Kinder.GetOwnNumbers();
+  for (int i = 0; i < set_.Kunden.GetCount(); ++i) {
+    const int number = set_.Kunden.At(i).GetKundenNr();
+    if (number == kind_.GetKundenNr() || number == kind_.GetPartnerNr()) continue;
+    if (number == kind_.GetKindKundenNr() || CKinderArray::IsFreeOwnNumber(number, ownNumbers)) {
+      candidates_.push_back(number);
+    }
+  }
+  numbers_->SetNumbers(candidates_);
+}
+
+bool CKinderDialog::OnInitDialog() {
+  SetUntintedIds({kVorname, kNachname, kRemarks});
+  CBasisDialog::OnInitDialog();
+  AddNameCandidates();
+  SetButtonIcon(this, kSearch, 231);
+  tips_.Create(this);
+  tips_.AddControlTool(kSearch, QStringLiteral("Kunden suchen"));
+  showing_ = false;
+  UpdateControls(false);
+  return true;
+}
+
+void CKinderDialog::AddNameCandidates() {
+  for (int i = 0; i < set_.Kunden.GetCount(); ++i) {
+    const CKunde& kunde = set_.Kunden.At(i);
+    ui_->c1146->AddCandidate(kunde.GetVorname());
+    ui_->c1146->AddCandidate(kunde.GetPartnerVorname());
+    ui_->c1147->AddCandidate(kunde.GetNachname());
+    ui_->c1147->AddCandidate(kunde.GetGeburtsname());
+    ui_->c1147->AddCandidate(kunde.GetPartnerNachname());
+  }
+  for (int i = 0; i < set_.Kinder.GetCount(); ++i) {
+    ui_->c1146->AddCandidate(set_.Kinder.At(i).GetKindVorname());
+    ui_->c1147->AddCandidate(set_.Kinder.At(i).GetKindNachname());
+  }
+}
+
+void CKinderDialog::DoDataExchange(CDataExchange& dx) {
+  int own = kind_.GetKindKundenNr();
+  DDX_KundenNrCombo(dx, Combo(), *numbers_, own);
+  CStr vorname = kind_.GetKindVorname();
+  DDX_TextTrim(dx, this, kVorname, vorname, kMaxChars);
+  CStr nachname = kind_.GetKindNachname();
+  DDX_TextTrim(dx, this, kNachname, nachname, kMaxChars);
+  CDatum birthday = kind_.GetGeburtsdatum();
+  DDX_DatePicker(dx, this, kBirthday, birthday, QStringLiteral("dd.MM.yyyy"), true);
+  kind_.SetAlter(birthday.GetAge(CDatum::GetToday(true)));
+  kind_.SetSternzeichen(birthday.GetZodiacSign());
+  CStr remarks = kind_.GetBemerkungen();
+  DDX_TextTrim(dx, this, kRemarks, remarks, kMaxRemarkChars);
+  if (!dx.save) return;
+  kind_.SetKindKundenNr(own);
+  kind_.SetKindVorname(vorname);
+  kind_.SetKindNachname(nachname);
+  kind_.SetGeburtsdatum(birthday);
+  kind_.SetBemerkungen(remarks);
+}
+
+void CKinderDialog::UpdateControls(bool read) {
+  if (read) UpdateData(true);
+  const bool ownData = kind_.GetKindKundenNr() == 0;
+  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(ownData);
+  auto* check = findChild<QCheckBox*>(DatePickerCheckName(kBirthday));
+  check->setEnabled(ownData);
+  Control<QWidget>(kBirthday)->setEnabled(ownData && check->isChecked());
+  Control<QPushButton>(kIdOk)->setEnabled(kind_.IsValid());
+}
+
+void CKinderDialog::OnFieldChanged() {
+  if (!showing_) UpdateControls(true);
+}
+
+void CKinderDialog::OnCustomerChanged() {
+  const int previous = kind_.GetKindKundenNr();
+  UpdateData(true);
+  const int number = kind_.GetKindKundenNr();
+  if (number > 0) {
+    const CKunde kunde = set_.Kunden.GetByNumber(number);
+    const CStr text =
+        CStr("Die Kinderdaten werden ab sofort von der Kundenkarteikarte des Kunden\n\"") +
+        kunde.GetDisplayName(true, false) + "\" übernommen und automatisch aktualisiert!";
+    if (Platform::GetPrompts().Ask(text, "Kundendaten übernehmen ...", PromptIcon::Information,
+                                   PromptButtons::OkCancel) == PromptAnswer::Ok) {
+      kind_.SetFromKunde(kunde);
+    } else {
+      kind_.SetKindKundenNr(previous);
+    }
+  }
+  showing_ = true;
+  UpdateData(false);
+  showing_ = false;
+  UpdateControls(false);
+}
+
+void CKinderDialog::OnCustomerSearch() {
+  std::vector<CKunde> offered;
+  offered.reserve(candidates_.size());
+  for (int number : candidates_) offered.push_back(set_.Kunden.GetByNumber(number));
+  const CKunde preselect = set_.Kunden.GetByNumber(ShownKundenNr(Combo(), *numbers_));
+  CAuswahlDialog dialog("Kunden suchen ...", offered, static_cast<int>(offered.size()), preselect,
+                        this);
+  dialog.SetPrompt(
+      "Bitte wählen Sie den Kunden aus, der diesen Kinderdaten zugeordnet werden soll:");
+  if (dialog.DoModal() != kIdOk) return;
+  SelectKundenNr(Combo(), *numbers_, dialog.GetSelectedKunde().GetKundenNr());
+  OnCustomerChanged();
+}

@@ -1,0 +1,835 @@
+#include "CKundenKarteDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <array>
+
+#include "CKennzahlZeile.h"
+#include "CKinderDialog.h"
+#include "CKundenNrModel.h"
+#include "CNeuerKundeDialog.h"
+#include "KundenExchange.h"
+#include "app/CAuswahlDialog.h"
+#include "app/CBeobachtungszeitraumDialog.h"
+#include "app/CMailRecipients.h"
+#include "desktop/QtText.h"
+#include "lists/CommandTable.h"
+#include "ui/CAutoEdit.h"
+#include "ui/CSortListCtrl.h"
+#include "ui/ControlHelpers.h"
+#include "ui/DdxHelpers.h"
+#include "ui/HelpPages.h"
+#include "ui_CKundenKarteDialog.h"
+
+namespace {
+
+constexpr const char* kSection = "KunDlg";
+constexpr const char* kDateFormat = "dd.MM.yyyy";
+
+struct TextField {
+  int id;
+  const CStr& (CKunde::*get)() const;
+  void (CKunde::*set)(const CStr&);
+  int maxChars;
+};
+
+constexpr std::array<TextField, 15> kTextFields{{
+    {1102, &CKunde::GetVorname, &CKunde::SetVorname, CKundenKarteDialog::kMaxChars},
+    {1103, &CKunde::GetNachname, &CKunde::SetNachname, CKundenKarteDialog::kMaxChars},
+    {1104, &CKunde::GetGeburtsname, &CKunde::SetGeburtsname, CKundenKarteDialog::kMaxChars},
+    {1105, &CKunde::GetStrasse, &CKunde::SetStrasse, CKundenKarteDialog::kMaxChars},
+    {1106, &CKunde::GetPlz, &CKunde::SetPlz, CKundenKarteDialog::kMaxChars},
+    {1107, &CKunde::GetOrt, &CKunde::SetOrt, CKundenKarteDialog::kMaxChars},
+    {1109, &CKunde::GetTelefon1, &CKunde::SetTelefon1, CKundenKarteDialog::kMaxChars},
+    {1110, &CKunde::GetTelefon2, &CKunde::SetTelefon2, CKundenKarteDialog::kMaxChars},
+    {1111, &CKunde::GetTelefon3, &CKunde::SetTelefon3, CKundenKarteDialog::kMaxChars},
+    {1112, &CKunde::GetEmail, &CKunde::SetEmail, CKundenKarteDialog::kMaxChars},
+    {1114, &CKunde::GetBeruf, &CKunde::SetBeruf, CKundenKarteDialog::kMaxChars},
+    {1116, &CKunde::GetPartnerVorname, &CKunde::SetPartnerVorname, CKundenKarteDialog::kMaxChars},
+    {1117, &CKunde::GetPartnerNachname, &CKunde::SetPartnerNachname, CKundenKarteDialog::kMaxChars},
+    {1120, &CKunde::GetKontakt, &CKunde::SetKontakt, CKundenKarteDialog::kMaxChars},
+    {1132, &CKunde::GetBemerkungen, &CKunde::SetBemerkungen, CKundenKarteDialog::kMaxRemarkChars},
+}};
+
+struct DateField {
+  int id;
+  const CDatum& (CKunde::*get)() const;
+  void (CKunde::*set)(const CDatum&);
+};
+
+constexpr std::array<DateField, 9> kDateFields{{
+    {1113, &CKunde::GetGeburtsdatum, &CKunde::SetGeburtsdatum},
+    {1118, &CKunde::GetPartnerGeburtsdatum, &CKunde::SetPartnerGeburtsdatum},
+    {1119, &CKunde::GetHochzeitsdatum, &CKunde::SetHochzeitsdatum},
+    {1121, &CKunde::GetLetzterKontakt, &CKunde::SetLetzterKontakt},
+    {1122, &CKunde::GetNaechsterKontakt, &CKunde::SetNaechsterKontakt},
+    {1123, &CKunde::GetKundeSeit, &CKunde::SetKundeSeit},
+    {1129, &CKunde::GetTaDatum, &CKunde::SetTaDatum},
+    {1130, &CKunde::GetGvDatum, &CKunde::SetGvDatum},
+    {1131, &CKunde::GetGpDatum, &CKunde::SetGpDatum},
+}};
+
+// The read-only edits 1124 to 1128 show customer fields 27 to 31.
+constexpr int kFirstDerivedEdit = 1124;
+constexpr int kFirstDerivedField = 27;
+constexpr int kDerivedCount = 5;
+
+struct Column {
+  const char* title;
+  Qt::Alignment alignment;
+  int width;
+  int field;
+};
+
+constexpr std::array<Column, 5> kChildColumns{{
+    {"Vorname *", Qt::AlignLeft, 75, 11},
+    {"Nachname", Qt::AlignLeft, 85, 12},
+    {"Geburtsdatum", Qt::AlignHCenter, 81, 13},
+    {"Knd.Nr.", Qt::AlignHCenter, 49, 10},
+    {"Bemerkungen", Qt::AlignLeft, 132, 16},
+}};
+
+constexpr std::array<Column, 6> kPurchaseColumns{{
+    {"Best.Nr.", Qt::AlignLeft, 51, 6},
+    {"Artikelbezeichnung *", Qt::AlignLeft, 200, 7},
+    {"Einh.", Qt::AlignRight, 45, 10},
+    {"Letzter Kauf", Qt::AlignHCenter, 70, 12},
+    {"Aufbrauchdat.", Qt::AlignHCenter, 80, 13},
+    {"Bemerkungen", Qt::AlignLeft, 275, 14},
+}};
+
+constexpr std::array<Column, 7> kIndicatorColumns{{
+    {"Parameter", Qt::AlignLeft, 145, 1},
+    {"Umsatz", Qt::AlignRight, 80, 2},
+    {"Mittl. Monatsums.", Qt::AlignRight, 96, 3},
+    {"Terminanz.", Qt::AlignRight, 66, 4},
+    {"Terminums.", Qt::AlignRight, 68, 5},
+    {"Mittl. Terminums.", Qt::AlignRight, 93, 6},
+    {"Nachbestellant.", Qt::AlignRight, 88, 7},
+}};
+
+template <std::size_t N>
+void InsertColumnsOf(CSortListCtrl* list, const std::array<Column, N>& columns) {
+  std::vector<int> fields;
+  for (std::size_t i = 0; i < N; ++i) {
+    list->InsertColumn(static_cast<int>(i), columns[i].title, columns[i].alignment,
+                       columns[i].width);
+    fields.push_back(columns[i].field);
+  }
+  fields.push_back(-1);
+  list->SetColumnFields(fields);
+  list->InitListStyle();
+}
+
+CStr Quoted(const CStr& text) { return CStr("\"") + text + "\""; }
+
+// An OK/Cancel question with the information icon; true on OK.
+bool AskToTakeOver(const CStr& text, const CStr& caption) {
+  return Platform::GetPrompts().Ask(text, caption, PromptIcon::Information,
+                                    PromptButtons::OkCancel) == PromptAnswer::Ok;
+}
+
+CStr NumberText(int number) { return CStr::CStr_FromInt(number, "%d"); }
+
+// "1 Umsatzdatenlink", "2 Umsatzdatenlinks".
+CStr LinkText(int count, const char* noun) {
+  return NumberText(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+CKundenKarteDialog::CKundenKarteDialog(CPelkDoc* doc, const CKunde& kunde, bool isNew)
+    : CKarteikarteDialog(kTemplateId, doc, isNew),
+      ui_(std::make_unique<Ui::CKundenKarteDialog>()),
+      working_(kunde) {
+  ui_->setupUi(CardArea());
+  setWindowTitle(QStringLiteral("Kundenkarteikarte"));
+  ui_->c1100->SetFormat(5, 0, false);
+  partnerNumbers_ = new CKundenNrModel(this);
+  QComboBox* partner = PartnerCombo();
+  partner->setModel(partnerNumbers_);
+  // The entries are never measured one by one: there may be 90000.
+  partner->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  partner->setMinimumContentsLength(6);
+  FitHeights();
+  LoadCards(cards_, kunde);
+  ConnectControls();
+}
+
+CKundenKarteDialog::~CKundenKarteDialog() = default;
+
+// The card fits a screen of 1024 pixels: the remarks and lists get a
+// height that shows a few lines each, the key figures exactly their rows.
+void CKundenKarteDialog::FitHeights() {
+  ui_->c1132->setMaximumHeight(110);
+  List(kChildren)->setMaximumHeight(130);
+  List(kIndicators)->setFixedHeight(118);
+  List(kPurchases)->setMaximumHeight(180);
+}
+
+CSortListCtrl* CKundenKarteDialog::List(int id) const { return Control<CSortListCtrl>(id); }
+
+QComboBox* CKundenKarteDialog::PartnerCombo() const { return ui_->c1115; }
+
+// ---------------------------------------------------------------------------
+// Set-up
+
+bool CKundenKarteDialog::OnInitDialog() {
+  showing_ = true;
+  SetUntintedIds({kSlider, kPartnerVorname, kPartnerNachname, 1124, 1125, 1126, 1127, 1128});
+  CKarteikarteDialog::OnInitDialog();
+  SetIconsAndTips();
+  AddCandidates();
+  FillCombo(this, kStatus, GlobalConstants::Get().CustomerStatusNames);
+  InsertColumns();
+  TakeCustomerNumbers();
+  UpdateSlider();
+  ShowCard();
+  return true;
+}
+
+void CKundenKarteDialog::SetIconsAndTips() {
+  for (const auto& [id, icon] : std::array<std::pair<int, int>, 3>{
+           {{kSendMail, 258}, {kPartnerSearch, 231}, {kAnalysis, 230}}}) {
+    SetButtonIcon(this, id, icon);
+  }
+  SetButtonIcon(this, kPeriods, 288);
+  SetNewCardButton(261, QStringLiteral("Neuen Kunden anlegen"));
+  tips_.AddControlTool(kPartnerSearch, QStringLiteral("Kunden suchen"));
+  tips_.AddControlTool(kSkin, QStringLiteral("Hautbildanalysedialog anzeigen"));
+  tips_.AddControlTool(kNutrition, QStringLiteral("Ernährungsanalysedialog anzeigen"));
+  for (const auto& [id, command] :
+       std::array<std::pair<int, int>, 4>{{{kSendMail, CommandId::kNachricht},
+                                           {kAppointments, CommandId::kTerminservicekarte},
+                                           {kAnalysis, CommandId::kKundenanalyse},
+                                           {kPeriods, CommandId::kBeobachtungszeitraum}}}) {
+    if (const CommandInfo* info = CommandTable::Find(command)) {
+      tips_.AddControlToolRes(id, QString::fromUtf8(info->prompt));
+    }
+  }
+  SetStaticIcon(this, kPicture, IsNewCard() ? 261 : 257);
+  SetStaticIcon(this, kWarning, 169);
+  Control<QWidget>(kWarning)->hide();
+}
+
+// The candidates of the ten completing edits, gathered once from all
+// customers and children.
+void CKundenKarteDialog::AddCandidates() {
+  const CDatabaseSet& db = doc_->Databases;
+  CAutoEdit* vorname = ui_->c1102;
+  CAutoEdit* nachname = ui_->c1103;
+  for (int i = 0; i < db.Kunden.GetCount(); ++i) {
+    const CKunde& kunde = db.Kunden.At(i);
+    vorname->AddCandidate(kunde.GetVorname());
+    vorname->AddCandidate(kunde.GetPartnerVorname());
+    nachname->AddCandidate(kunde.GetNachname());
+    nachname->AddCandidate(kunde.GetGeburtsname());
+    nachname->AddCandidate(kunde.GetPartnerNachname());
+    ui_->c1105->AddCandidate(kunde.GetStrasse());
+    ui_->c1106->AddCandidate(kunde.GetPlz());
+    ui_->c1107->AddCandidate(kunde.GetOrt());
+    ui_->c1114->AddCandidate(kunde.GetBeruf());
+    ui_->c1120->AddCandidate(kunde.GetKontakt());
+  }
+  for (int i = 0; i < db.Kinder.GetCount(); ++i) {
+    vorname->AddCandidate(db.Kinder.At(i).GetKindVorname());
+    nachname->AddCandidate(db.Kinder.At(i).GetKindNachname());
+  }
+  ui_->c1104->CopyCandidates(*nachname);
+  ui_->c1117->CopyCandidates(*nachname);
+  ui_->c1116->CopyCandidates(*vorname);
+}
+
+void CKundenKarteDialog::InsertColumns() {
+  CSortListCtrl* children = List(kChildren);
+  InsertColumnsOf(children, kChildColumns);
+  children->GetSortKeys().Set(11, 12, 0, 1, 1, 1);
+  children->SetTypeAheadColumn(0);
+  children->SetSingleSelection(true);
+  children->LoadLayout(kSection, "KinList");
+
+  CSortListCtrl* purchases = List(kPurchases);
+  InsertColumnsOf(purchases, kPurchaseColumns);
+  purchases->GetSortKeys().Set(12, 6, 0, -1, 1, 1);
+  purchases->SetTypeAheadColumn(1);
+  purchases->SetSingleSelection(true);
+  purchases->SetTintedBkColor();
+  purchases->LoadLayout(kSection, "KaufList");
+
+  CSortListCtrl* indicators = List(kIndicators);
+  InsertColumnsOf(indicators, kIndicatorColumns);
+  indicators->GetSortKeys().Set(0, 0, 0, 1, 1, 1);
+  indicators->SetTintedBkColor();
+  indicators->LoadLayout(kSection, "PiList");
+}
+
+void CKundenKarteDialog::ConnectControls() {
+  for (QLineEdit* edit : CardArea()->findChildren<QLineEdit*>()) {
+    if (edit->isReadOnly() || edit->parent() == PartnerCombo()) continue;
+    connect(edit, &QLineEdit::textEdited, this, [this] { OnFieldChanged(); });
+    if (auto* autoEdit = qobject_cast<CAutoEdit*>(edit)) {
+      connect(autoEdit, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
+    }
+  }
+  connect(ui_->c1132, &QPlainTextEdit::textChanged, this, [this] { OnFieldChanged(); });
+  connect(ui_->c1101, &QComboBox::activated, this, [this] { OnFieldChanged(); });
+  OnClicked(kSecret, [this] { OnFieldChanged(); });
+  for (const DateField& field : kDateFields) {
+    auto* picker = Control<QDateTimeEdit>(field.id);
+    connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { OnFieldChanged(); });
+    auto* check = findChild<QCheckBox*>(DatePickerCheckName(field.id));
+    connect(check, &QCheckBox::clicked, this, [this] { OnFieldChanged(); });
+  }
+  OnClicked(kMale, [this] { OnSalutationClicked(kMale, kFemale); });
+  OnClicked(kFemale, [this] { OnSalutationClicked(kFemale, kMale); });
+  OnClicked(kPartnerMale, [this] { OnSalutationClicked(kPartnerMale, kPartnerFemale); });
+  OnClicked(kPartnerFemale, [this] { OnSalutationClicked(kPartnerFemale, kPartnerMale); });
+  connect(PartnerCombo(), &QComboBox::activated, this, [this] { OnPartnerChanged(); });
+  OnClicked(kPartnerSearch, [this] { OnPartnerSearch(); });
+  OnClicked(kSendMail, [this] { OnSendMail(); });
+  OnClicked(kSkin, [this] { OnSkinAnalysis(); });
+  OnClicked(kNutrition, [this] { OnNutritionAnalysis(); });
+  OnClicked(kPeriods, [this] { OnObservationPeriod(); });
+  OnClicked(kAddChild, [this] { OnAddChild(); });
+  OnClicked(kEditChild, [this] { OnEditChild(); });
+  OnClicked(kDeleteChild, [this] { OnDeleteChild(); });
+  CSortListCtrl* children = List(kChildren);
+  connect(children, &CSortListCtrl::ColumnClicked, this,
+          [this](int column) { OnChildColumnClick(column); });
+  connect(children, &CSortListCtrl::ListClicked, this,
+          [this](Qt::MouseButton, bool doubleClick) { OnChildListNotify(doubleClick); });
+  connect(children, &CSortListCtrl::ItemChanged, this, [this] { OnChildListNotify(false); });
+  connect(List(kPurchases), &CSortListCtrl::ColumnClicked, this,
+          [this](int column) { OnPurchaseColumnClick(column); });
+}
+
+// ---------------------------------------------------------------------------
+// Showing a card
+
+void CKundenKarteDialog::ShowCard() {
+  showing_ = true;
+  working_ = cards_[static_cast<std::size_t>(currentCard_)];
+  setWindowTitle(IsNewCard() ? QStringLiteral("Neue Kundenkarteikarte")
+                             : ToQString(CStr("Kundenkarteikarte für Kunde ") +
+                                         working_.GetDisplayName(true, true)));
+  ShowLinkCounts();
+  ShowAnalysisIcons();
+  FillChildrenList();
+  FillPartnerCombo();
+  FillPurchaseList();
+  FillIndicators();
+  UpdateData(false);
+  showing_ = false;
+  UpdateControls(false);
+  ScrollRemarksToEnd();
+}
+
+void CKundenKarteDialog::ShowLinkCounts() {
+  const CDatabaseSet& db = doc_->Databases;
+  const int sales = db.Umsaetze.CountRecordsByKey(working_.GetKundenNr());
+  const int appointments = db.Termine.CountRecordsByKey(working_.GetKundenNr());
+  SetLinkCount(sales + appointments);
+  ui_->c1369->setText(ToQString(LinkText(sales, "Umsatzdatenlink")));
+  ui_->c1370->setText(ToQString(LinkText(appointments, "Termindatenlink")));
+  SetButtonIcon(this, kAppointments, appointments > 0 ? 282 : 281);
+}
+
+void CKundenKarteDialog::ShowAnalysisIcons() {
+  SetButtonIcon(this, kSkin, working_.GetSkinData().IsEqual(CKundeSkinData()) ? 247 : 248);
+  SetButtonIcon(this, kNutrition, working_.GetHealthData().IsEqual(CKundeHealthData()) ? 249 : 250);
+}
+
+void CKundenKarteDialog::FillChildrenList() {
+  const bool wasShowing = std::exchange(showing_, true);
+  kinder_ = doc_->Databases.GetKinderOfKunde(
+      cards_[static_cast<std::size_t>(currentCard_)].GetKundenNr());
+  List(kChildren)->FillList(kinder_, static_cast<int>(kinder_.size()), -1);
+  const int count = static_cast<int>(kinder_.size());
+  const CStr caption = count == 0   ? CStr("Keine Kinder:")
+                       : count == 1 ? CStr("Ein Kind:")
+                                    : NumberText(count) + " Kinder:";
+  ui_->c1372->setTitle(ToQString(caption));
+  showing_ = wasShowing;
+}
+
+void CKundenKarteDialog::TakeCustomerNumbers() {
+  const CKundeArray& kunden = doc_->Databases.Kunden;
+  std::vector<int> numbers;
+  numbers.reserve(static_cast<std::size_t>(kunden.GetCount()));
+  for (int i = 0; i < kunden.GetCount(); ++i) numbers.push_back(kunden.At(i).GetKundenNr());
+  const int shown = ShownKundenNr(PartnerCombo(), *partnerNumbers_);
+  partnerNumbers_->SetNumbers(std::move(numbers));
+  SelectKundenNr(PartnerCombo(), *partnerNumbers_, shown);
+}
+
+// Every customer but the working one and the children's own customers.
+void CKundenKarteDialog::FillPartnerCombo() {
+  QComboBox* combo = PartnerCombo();
+  const bool nothingShown = combo->currentIndex() < 0;
+  const int shown = ShownKundenNr(combo, *partnerNumbers_);
+  std::vector<int> excluded{working_.GetKundenNr()};
+  for (const CKinder& kind : kinder_) excluded.push_back(kind.GetKindKundenNr());
+  partnerNumbers_->SetExcluded(excluded);
+  if (nothingShown) {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(-1);
+  } else {
+    SelectKundenNr(combo, *partnerNumbers_, shown);
+  }
+}
+
+void CKundenKarteDialog::FillPurchaseList() {
+  const CDatabaseSet& db = doc_->Databases;
+  kaeufe_ = db.GetKaufListeOfKunde(working_.GetKundenNr(), CDatabaseData::kDataFilter);
+  List(kPurchases)->FillList(kaeufe_, static_cast<int>(kaeufe_.size()), -1);
+  ui_->c1373->setTitle(ToQString(CStr("Verwendete Produkte: (") +
+                                 db.DatFilter.GetText(CDatabaseData::kDataFilter) + ")"));
+}
+
+// The rows follow the current periods, so after the periods changed the
+// titles name the periods the figures belong to.
+void CKundenKarteDialog::FillIndicators() {
+  const CDatabaseSet& db = doc_->Databases;
+  indicatorRows_ = CKennzahlZeile::RowsOf(working_, db.BZR1, db.BZR2);
+  List(kIndicators)->FillList(indicatorRows_, static_cast<int>(indicatorRows_.size()), -1);
+}
+
+void CKundenKarteDialog::ScrollRemarksToEnd() {
+  QScrollBar* bar = ui_->c1132->verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
+// ---------------------------------------------------------------------------
+// Data exchange
+
+void CKundenKarteDialog::DoDataExchange(CDataExchange& dx) {
+  int number = working_.GetKundenNr();
+  DDX_Int(dx, ui_->c1100, number);
+  int status = working_.GetStatus();
+  DDX_StatusCombo(dx, this, kStatus, status);
+  std::int8_t anrede = working_.GetAnrede();
+  DDX_Salutation(dx, this, kMale, kFemale, anrede);
+  auto secret = static_cast<unsigned char>(working_.GetGeheimnummern());
+  DDX_CheckByte(dx, this, kSecret, secret);
+  std::int8_t partnerAnrede = working_.GetPartnerAnrede();
+  DDX_Salutation(dx, this, kPartnerMale, kPartnerFemale, partnerAnrede);
+  ExchangeTexts(dx);
+  ExchangeDates(dx);
+  ExchangePartner(dx);
+  ShowDerivedTexts();
+  if (!dx.save) return;
+  working_.SetKundenNr(number);
+  working_.SetStatus(status);
+  working_.SetAnrede(anrede);
+  working_.SetGeheimnummern(static_cast<std::int8_t>(secret));
+  working_.SetPartnerAnrede(partnerAnrede);
+}
+
+void CKundenKarteDialog::ExchangeTexts(CDataExchange& dx) {
+  for (const TextField& field : kTextFields) {
+    CStr text = (working_.*field.get)();
+    DDX_TextTrim(dx, this, field.id, text, field.maxChars);
+    if (dx.save) (working_.*field.set)(text);
+  }
+}
+
+void CKundenKarteDialog::ExchangeDates(CDataExchange& dx) {
+  for (const DateField& field : kDateFields) {
+    CDatum date = (working_.*field.get)();
+    DDX_DatePicker(dx, this, field.id, date, QString::fromLatin1(kDateFormat), true);
+    if (dx.save) (working_.*field.set)(date);
+  }
+}
+
+void CKundenKarteDialog::ExchangePartner(CDataExchange& dx) {
+  int partner = working_.GetPartnerNr();
+  DDX_KundenNrCombo(dx, PartnerCombo(), *partnerNumbers_, partner);
+  if (dx.save) working_.SetPartnerNr(partner);
+}
+
+void CKundenKarteDialog::ShowDerivedTexts() {
+  for (int i = 0; i < kDerivedCount; ++i) {
+    if (auto* edit = Control<QLineEdit>(kFirstDerivedEdit + i)) {
+      edit->setText(ToQString(working_.GetFieldText(kFirstDerivedField + i)));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Validation and enabling
+
+bool CKundenKarteDialog::IsDuplicateNumber() const {
+  const int number = working_.GetKundenNr();
+  return number != cards_[static_cast<std::size_t>(currentCard_)].GetKundenNr() &&
+         doc_->Databases.Kunden.FindByNumber(number) >= 0;
+}
+
+void CKundenKarteDialog::UpdateControls(bool read) {
+  if (read) UpdateData(true);
+  const CDatabaseSet& db = doc_->Databases;
+  const bool duplicate = IsDuplicateNumber();
+  const bool valid = working_.IsValid() && !duplicate;
+  const bool modified = !working_.IsEqual(cards_[static_cast<std::size_t>(currentCard_)]);
+  Control<QWidget>(kWarning)->setVisible(duplicate);
+  UpdateButtons(valid, modified, db.Kunden.IsFull());
+  // The card's printout is not part of the program yet.
+  Control<QWidget>(kPrint)->setEnabled(false);
+  const bool stored = valid && !IsNewCard();
+  const CommandEntries& entries = doc_->Entries;
+  // The appointment card and the customer analysis open other features'
+  // dialogs on this customer; those are not part of the program yet.
+  Control<QWidget>(kAppointments)->setEnabled(false);
+  Control<QWidget>(kAnalysis)->setEnabled(false);
+  Control<QWidget>(kPeriods)->setEnabled(stored);
+  Control<QWidget>(kSkin)->setEnabled(static_cast<bool>(entries.OpenSkinAnalysis));
+  Control<QWidget>(kNutrition)->setEnabled(static_cast<bool>(entries.OpenNutritionAnalysis));
+  Control<QWidget>(kSendMail)->setEnabled(working_.GetEmail().IsValidMailAddress());
+  const bool ownPartnerData = working_.GetPartnerNr() == 0;
+  for (int id :
+       {kPartnerMale, kPartnerFemale, kPartnerVorname, kPartnerNachname, kPartnerGeburtsdatum}) {
+    Control<QWidget>(id)->setEnabled(ownPartnerData);
+  }
+  auto* partnerBirthCheck = findChild<QCheckBox*>(DatePickerCheckName(kPartnerGeburtsdatum));
+  partnerBirthCheck->setEnabled(ownPartnerData);
+  if (ownPartnerData) {
+    Control<QWidget>(kPartnerGeburtsdatum)->setEnabled(partnerBirthCheck->isChecked());
+  }
+  const bool marked = List(kChildren)->GetSelectionMark() >= 0;
+  Control<QWidget>(kAddChild)->setEnabled(stored && !db.Kinder.IsFull());
+  Control<QWidget>(kEditChild)->setEnabled(marked && stored);
+  Control<QWidget>(kDeleteChild)->setEnabled(marked && !IsNewCard());
+}
+
+void CKundenKarteDialog::OnFieldChanged() {
+  if (showing_) return;
+  UpdateControls(true);
+}
+
+void CKundenKarteDialog::OnSalutationClicked(int id, int other) {
+  if (Control<QCheckBox>(id)->isChecked()) Control<QCheckBox>(other)->setChecked(false);
+  OnFieldChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+bool CKundenKarteDialog::QuerySave() {
+  UpdateData(true);
+  const int oldNumber = cards_[static_cast<std::size_t>(currentCard_)].GetKundenNr();
+  const bool wasNew = IsNewCard();
+  const bool savedBefore = saved_;
+  saved_ = false;
+  const bool done = SaveWorkingCopy(
+      cards_, working_, IsWorkingValid(),
+      {"Möchten Sie diesen Kundendatensatz jetzt speichern?", "Kundendaten speichern ..."});
+  const bool wrote = saved_;
+  saved_ = saved_ || savedBefore;
+  if (wrote) {
+    if (!wasNew) PassPartnerData(oldNumber);
+    TakeCustomerNumbers();
+    FillPartnerCombo();
+  }
+  return done;
+}
+
+void CKundenKarteDialog::PassPartnerData(int oldNumber) {
+  for (CKunde& card : cards_) {
+    if (card.GetPartnerNr() == oldNumber) card.CopyPartnerData(working_);
+  }
+}
+
+bool CKundenKarteDialog::DeleteCard() {
+  const bool deleted = CKarteikarteDialog::DeleteCard(cards_);
+  if (deleted) {
+    TakeCustomerNumbers();
+    FillPartnerCombo();
+  }
+  return deleted;
+}
+
+void CKundenKarteDialog::ReloadRecords(const CKunde& preferred, const CKunde& alternative) {
+  TakeCustomerNumbers();
+  ReloadCards(cards_, preferred, alternative);
+}
+
+void CKundenKarteDialog::OnCancel() {
+  List(kIndicators)->SaveLayout(kSection, "PiList");
+  List(kChildren)->SaveLayout(kSection, "KinList");
+  List(kPurchases)->SaveLayout(kSection, "KaufList");
+  CKarteikarteDialog::OnCancel();
+}
+
+void CKundenKarteDialog::ShowHelp() {
+  OpenHelpTopic(this, QStringLiteral("/kundenkarteikarte.htm"));
+}
+
+// The printout of the card is not part of the program yet (its button stays
+// disabled).
+void CKundenKarteDialog::PrintCard() {}
+
+// ---------------------------------------------------------------------------
+// Partner
+
+void CKundenKarteDialog::OnPartnerChanged() {
+  if (showing_) return;
+  const int previous = working_.GetPartnerNr();
+  UpdateData(true);
+  const int number = working_.GetPartnerNr();
+  if (number > 0) {
+    const CKunde partner = doc_->Databases.Kunden.GetByNumber(number);
+    const CStr text =
+        CStr("Die Daten des Partners werden ab sofort von der Kundenkarteikarte des Kunden\n") +
+        Quoted(partner.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
+    if (AskToTakeOver(text, "Kundendaten übernehmen ...")) {
+      working_.CopyPartnerData(partner);
+    } else {
+      working_.SetPartnerNr(previous);
+    }
+  }
+  showing_ = true;
+  UpdateData(false);
+  showing_ = false;
+  UpdateControls(false);
+}
+
+void CKundenKarteDialog::OnPartnerSearch() {
+  QComboBox* combo = PartnerCombo();
+  const CKundeArray& kunden = doc_->Databases.Kunden;
+  std::vector<CKunde> offered;
+  {
+    CWaitCursor wait;
+    offered.reserve(static_cast<std::size_t>(combo->count()));
+    for (int row = 1; row < combo->count(); ++row) {
+      offered.push_back(kunden.GetByNumber(partnerNumbers_->NumberAt(row)));
+    }
+  }
+  CAuswahlDialog dialog("Kunden suchen ...", offered, static_cast<int>(offered.size()),
+                        kunden.GetByNumber(ShownKundenNr(combo, *partnerNumbers_)), this);
+  dialog.SetPrompt(
+      "Bitte wählen Sie den Kunden aus, der diesen Partnerdaten zugeordnet werden soll:");
+  if (dialog.DoModal() != kIdOk) return;
+  SelectKundenNr(combo, *partnerNumbers_, dialog.GetSelectedKunde().GetKundenNr());
+  OnPartnerChanged();
+}
+
+void CKundenKarteDialog::OnSendMail() {
+  CMailRecipients recipients;
+  recipients.Add(working_.GetDisplayName(false, false), working_.GetEmail());
+  recipients.SendMail();
+}
+
+// ---------------------------------------------------------------------------
+// Companion dialogs
+
+void CKundenKarteDialog::OnSkinAnalysis() {
+  const auto& open = doc_->Entries.OpenSkinAnalysis;
+  if (!open) return;
+  CKundeSkinData data = working_.GetSkinData();
+  if (!open(this, cards_[static_cast<std::size_t>(currentCard_)], data)) return;
+  working_.SetSkinData(data);
+  ShowAnalysisIcons();
+  UpdateControls(true);
+}
+
+void CKundenKarteDialog::OnNutritionAnalysis() {
+  const auto& open = doc_->Entries.OpenNutritionAnalysis;
+  if (!open) return;
+  CKundeHealthData data = working_.GetHealthData();
+  if (!open(this, cards_[static_cast<std::size_t>(currentCard_)], data)) return;
+  working_.SetHealthData(data);
+  ShowAnalysisIcons();
+  UpdateControls(true);
+}
+
+void CKundenKarteDialog::OnObservationPeriod() {
+  if (!QuerySave()) return;
+  if (!CBeobachtungszeitraumDialog::Run(*doc_, this)) return;
+  ReloadRecords(doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr()), CKunde());
+}
+
+// ---------------------------------------------------------------------------
+// Lists
+
+void CKundenKarteDialog::OnChildColumnClick(int column) {
+  List(kChildren)->SortByColumn(column, kinder_, static_cast<int>(kinder_.size()));
+}
+
+void CKundenKarteDialog::OnPurchaseColumnClick(int column) {
+  List(kPurchases)->SortByColumn(column, kaeufe_, static_cast<int>(kaeufe_.size()));
+}
+
+void CKundenKarteDialog::OnChildListNotify(bool doubleClick) {
+  if (showing_) return;
+  if (!doubleClick) {
+    UpdateControls(true);
+    return;
+  }
+  if (IsNewCard() || List(kChildren)->GetSelectionMark() < 0) {
+    QApplication::beep();
+    return;
+  }
+  OnEditChild();
+}
+
+void CKundenKarteDialog::MarkChildRow(int row) {
+  if (!IsChildRow(row)) return;
+  CSortListCtrl* list = List(kChildren);
+  const bool wasShowing = std::exchange(showing_, true);
+  list->SelectRows({row}, row);
+  list->setCurrentIndex(list->model()->index(row, 0));
+  showing_ = wasShowing;
+}
+
+void CKundenKarteDialog::RefreshAfterChildChange() {
+  FillChildrenList();
+  FillPartnerCombo();
+  UpdateControls(true);
+}
+
+bool CKundenKarteDialog::EditChild(CKinder& child) {
+  CKinderDialog dialog(doc_->Databases, child, this);
+  if (dialog.DoModal() != kIdOk) return false;
+  child = dialog.GetKind();
+  return true;
+}
+
+void CKundenKarteDialog::OnAddChild() {
+  if (!QuerySave()) return;
+  CKinder child;
+  {
+    CWaitCursor wait;
+    child.InitForKunde(working_);
+  }
+  if (!EditChild(child)) return;
+  {
+    CWaitCursor wait;
+    CDatabaseSet& db = doc_->Databases;
+    db.InsertRecord(db.Kinder, child, true, kDbKinder);
+  }
+  RefreshAfterChildChange();
+}
+
+// The row is taken before the save question: a save refills the list, and
+// a renumbering save gives the child its parent's new number, so the row
+// edited is the one at the same place of the refreshed list.
+void CKundenKarteDialog::OnEditChild() {
+  const int row = List(kChildren)->GetSelectionMark();
+  if (!QuerySave()) return;
+  MarkChildRow(row);
+  if (!IsChildRow(row)) return;
+  const CKinder stored = kinder_[static_cast<std::size_t>(row)];
+  CKinder child = stored;
+  if (!EditChild(child)) return;
+  if (!child.IsEqual(stored)) {
+    CWaitCursor wait;
+    doc_->Databases.ReplaceKind(stored, child, true);
+  }
+  RefreshAfterChildChange();
+}
+
+void CKundenKarteDialog::OnDeleteChild() {
+  const int row = List(kChildren)->GetSelectionMark();
+  if (!IsChildRow(row)) return;
+  if (!Platform::GetPrompts().AskYesNo("Möchten Sie diese Kinderdaten jetzt löschen?",
+                                       "Kinderdaten löschen ...")) {
+    return;
+  }
+  {
+    CWaitCursor wait;
+    doc_->Databases.DeleteKind(kinder_[static_cast<std::size_t>(row)], true);
+  }
+  RefreshAfterChildChange();
+}
+
+// ---------------------------------------------------------------------------
+// New cards
+
+void CKundenKarteDialog::NewCard(int mode) {
+  const int marked = List(kChildren)->GetSelectionMark();
+  if (!QuerySave()) return;
+  {
+    CWaitCursor wait;
+    MarkChildRow(marked);
+  }
+  int choice = kChoiceEmpty;
+  if (mode == kNewEmpty) {
+    choice = ChooseNewCard(marked);
+    if (choice < 0) return;
+  }
+  CKunde record;
+  {
+    CWaitCursor wait;
+    record = MakeNewRecord(mode, choice, marked);
+  }
+  CKunde created;
+  {
+    CKundenKarteDialog card(doc_, record, true);
+    card.DoModal();
+    if (!card.WasSaved()) return;
+    created = card.GetCurrentKunde();
+  }
+  saved_ = true;
+  if (mode == kNewEmpty) TakeOverNewCustomer(choice, created, marked);
+  ReloadRecords(created, working_);
+}
+
+bool CKundenKarteDialog::IsChildRow(int row) const {
+  return row >= 0 && row < static_cast<int>(kinder_.size());
+}
+
+int CKundenKarteDialog::ChooseNewCard(int markedRow) {
+  int mask = 1;
+  if (working_.GetPartnerNr() == 0) mask |= 2;
+  if (IsChildRow(markedRow) &&
+      kinder_[static_cast<std::size_t>(markedRow)].GetKindKundenNr() == 0) {
+    mask |= 4;
+  }
+  CNeuerKundeDialog chooser(mask, this);
+  if (chooser.DoModal() != kIdOk) return -1;
+  return chooser.GetChoice();
+}
+
+CKunde CKundenKarteDialog::MakeNewRecord(int mode, int choice, int markedRow) const {
+  const CKundeArray& kunden = doc_->Databases.Kunden;
+  if (mode == kNewCopy) return kunden.NewKunde(&working_, false);
+  switch (choice) {
+    case kChoicePartner: return kunden.NewKunde(&working_, true);
+    case kChoiceChild: return kunden.NewKundeFromKind(kinder_[static_cast<std::size_t>(markedRow)]);
+    default: return kunden.NewKunde(nullptr, false);
+  }
+}
+
+// After the new customer was saved: the shown customer takes it as its
+// partner, or the marked child takes it as its own customer, when the user
+// agrees. A refused save leaves the new customer stored but unlinked.
+void CKundenKarteDialog::TakeOverNewCustomer(int choice, const CKunde& created, int markedRow) {
+  CDatabaseSet& db = doc_->Databases;
+  const CStr number = NumberText(created.GetKundenNr());
+  if (choice == kChoicePartner) {
+    const CStr text = CStr("Die Daten für den Partner ") +
+                      Quoted(created.GetDisplayName(false, true)) +
+                      " werden von der neu angelegten\nKundenkarteikarte " + Quoted(number) +
+                      " übernommen und automatisch aktualisiert!";
+    if (!AskToTakeOver(text, "Partnerdaten übernehmen ...")) return;
+    CKunde linked = working_;
+    linked.CopyPartnerData(created);
+    CWaitCursor wait;
+    db.ReplaceKunde(cards_[static_cast<std::size_t>(currentCard_)], linked, true);
+  } else if (choice == kChoiceChild && IsChildRow(markedRow)) {
+    const CKinder& child = kinder_[static_cast<std::size_t>(markedRow)];
+    const CStr text = CStr("Die Daten für das Kind ") + Quoted(child.GetFullName()) +
+                      " werden von der neu angelegten\nKundenkarteikarte \"" + number +
+                      " \" übernommenen und automatisch aktualisiert!";
+    if (!AskToTakeOver(text, "Kinderdaten übernehmen ...")) return;
+    CKinder linked = child;
+    linked.SetKindKundenNr(created.GetKundenNr());
+    CWaitCursor wait;
+    db.ReplaceKind(child, linked, true);
+  }
+}

@@ -1,0 +1,282 @@
+#include "cards/CKundenKarteDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTimeEdit>
+#include <QPlainTextEdit>
+
+#include "KundenKarteFixture.h"
+#include "app/CAuswahlDialog.h"
+#include "app/CBeobachtungszeitraumDialog.h"
+#include "cards/KundenKarteCommand.h"
+#include "records/GlobalConstants.h"
+#include "ui/DdxHelpers.h"
+
+namespace {
+
+class KundenKarteTest : public KundenKarteFixture {};
+
+const char* const kSaveQuestion =
+    "Kundendaten speichern ... | Möchten Sie diesen Kundendatensatz jetzt speichern?";
+
+// 32800 never looks at the shown list: a new card on the first free number,
+// status "Potential".
+TEST_F(KundenKarteTest, TheNewCustomerCommandOpensAFreshNumber) {
+  Add(Kunde(10000, "Anna", "Alt"));
+  Add(Kunde(10001, "Berta", "Bach"));
+  Add(Kunde(10003, "Dora", "Dorn"));
+  Doc().ShowList(kKunde, CPelkDoc::kModeAll, false);
+  Doc().SetListState(kKunde, {Doc().Lists[kKunde].RowCount, 1, 1});
+  bool opened = false;
+  WhenOpen<CKundenKarteDialog>([&](CKundenKarteDialog* card) {
+    opened = true;
+    EXPECT_TRUE(card->IsNewCard());
+    EXPECT_EQ(Text(card, K::kNumber), "10002");
+    EXPECT_EQ(Get<QComboBox>(card, K::kStatus)->currentText(), "Potential");
+    EXPECT_EQ(card->windowTitle(), "Neue Kundenkarteikarte");
+  });
+  kunden_karte::OpenKundenKarte(Doc(), true, CKunde());
+  EXPECT_TRUE(opened);
+}
+
+// "Mit Kundenkartei arbeiten ..." asks on lists without customers, and on
+// the appointment list opens the appointment's customer.
+TEST_F(KundenKarteTest, TheCardCommandFindsTheCustomerOfTheRow) {
+  AddKunden(3);
+  CTermin termin;
+  termin.SetKundenNr(10002);
+  termin.SetStatus(1);
+  termin.SetKundenStatus(1);
+  termin.SetDatum(CDatum::GetToday(true));
+  Doc().Databases.InsertTermin(termin, false);
+  Doc().Databases.DatFilter.SetTerFilter(15);
+  Doc().Databases.DatFilter.SetDaltModus(CDatFilter::kAllData);
+  for (int kind : {kProdukt, kGruppe, kZielPlan}) {
+    SCOPED_TRACE(kind);
+    Doc().ShowList(kind, CPelkDoc::kModeAll, false);
+    bool asked = false;
+    WhenOpen<CAuswahlDialog>([&](CAuswahlDialog* dialog) {
+      asked = true;
+      EXPECT_EQ(dialog->windowTitle(), "Mit Kundenkartei arbeiten ...");
+      dialog->reject();
+    });
+    kunden_karte::OpenKundenKarte(Doc(), false, CKunde());
+    EXPECT_TRUE(asked);
+  }
+  Doc().ShowList(kTermin, CPelkDoc::kModeAll, false);
+  ASSERT_EQ(Doc().Lists[kTermin].RowCount, 1);
+  Doc().SetListState(kTermin, {1, 0, 0});
+  int shown = 0;
+  WhenOpen<CKundenKarteDialog>(
+      [&](CKundenKarteDialog* card) { shown = card->GetWorkingKunde().GetKundenNr(); });
+  kunden_karte::OpenKundenKarte(Doc(), false, CKunde());
+  EXPECT_EQ(shown, 10002);
+}
+
+TEST_F(KundenKarteTest, LinkCountsGuardTheDelete) {
+  AddKunden(2);
+  CUmsatz sale;
+  sale.SetKundenNr(10000);
+  sale.SetBestellNr("1234");
+  Doc().Databases.InsertUmsatz(sale, false);
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    EXPECT_EQ(Get<QLabel>(c, K::kSalesLinks)->text(), "1 Umsatzdatenlink");
+    EXPECT_EQ(Get<QLabel>(c, K::kAppointmentLinks)->text(), "0 Termindatenlinks");
+    EXPECT_FALSE(IsEnabled(c, K::kDelete));
+    Click(c, K::kNext);
+    EXPECT_EQ(Get<QLabel>(c, K::kSalesLinks)->text(), "0 Umsatzdatenlinks");
+    EXPECT_TRUE(IsEnabled(c, K::kDelete));
+  });
+}
+
+TEST_F(KundenKarteTest, AnotherCustomersNumberIsRefused) {
+  AddKunden(3);
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    Type(c, K::kNumber, "10001");
+    EXPECT_TRUE(Get(c, K::kWarning)->isVisibleTo(c));
+    EXPECT_FALSE(IsEnabled(c, K::kSave));
+    Type(c, K::kNumber, "10000");
+    EXPECT_FALSE(Get(c, K::kWarning)->isVisibleTo(c));
+    Type(c, K::kNumber, "10007");
+    EXPECT_FALSE(Get(c, K::kWarning)->isVisibleTo(c));
+    EXPECT_TRUE(IsEnabled(c, K::kSave));
+  });
+}
+
+// A new number reaches the partner of another customer and the children;
+// only the databases that changed are written.
+TEST_F(KundenKarteTest, ANumberChangeRenumbersItsDependents) {
+  AddKunden(2);
+  CKunde partner = Stored(10001);
+  partner.SetPartnerNr(10000);
+  Doc().Databases.ReplaceKunde(Stored(10001), partner, false);
+  Add(Kind(10000, "Clara"));
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    Type(c, K::kNumber, "10005");
+    Prompts().Script(PromptAnswer::Yes);
+    Click(c, K::kSave);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kSaveQuestion});
+    EXPECT_EQ(Doc().Databases.GetLastWrittenFlags(), kDbKunden | kDbKinder);
+    EXPECT_EQ(Stored(10001).GetPartnerNr(), 10005);
+    EXPECT_EQ(Doc().Databases.GetKinderOfKunde(10005).size(), 1u);
+    // The partner's card in the set shows the new number without a reload.
+    EXPECT_EQ(c->GetCards()[1].GetPartnerNr(), 10005);
+    EXPECT_EQ(c->GetCurrentKunde().GetKundenNr(), 10005);
+  });
+  EXPECT_TRUE(card.WasSaved());
+}
+
+TEST_F(KundenKarteTest, APartnerIsTakenOverOnlyWhenConfirmed) {
+  AddKunden(3);
+  const char* const question =
+      "Kundendaten übernehmen ... | Die Daten des Partners werden ab sofort von der "
+      "Kundenkarteikarte des Kunden\n\"10002 / Frau Vorname2 Nachname2\" übernommen und "
+      "automatisch aktualisiert!";
+  const struct {
+    PromptAnswer answer;
+    const char* shown;
+    const char* vorname;
+  } cases[] = {{PromptAnswer::Ok, "10002", "Vorname2"}, {PromptAnswer::Cancel, "Keine", "Eigene"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.shown);
+    Prompts().Reset();
+    CKundenKarteDialog card(&Doc(), Stored(10000), false);
+    RunWith(card, [&](CKundenKarteDialog* c) {
+      Type(c, K::kPartnerVorname, "Eigene");
+      Prompts().Script(k.answer);
+      Choose(c, K::kPartner, "10002");
+      EXPECT_EQ(BoxTexts(), std::vector<std::string>{question});
+      EXPECT_EQ(Get<QComboBox>(c, K::kPartner)->currentText(), k.shown);
+      EXPECT_EQ(Text(c, K::kPartnerVorname), k.vorname);
+      EXPECT_EQ(IsEnabled(c, K::kPartnerVorname), k.answer != PromptAnswer::Ok);
+    });
+  }
+}
+
+// "Keine" asks nothing; the partner's data stay and become editable.
+TEST_F(KundenKarteTest, NoPartnerKeepsThePartnersData) {
+  AddKunden(2);
+  CKunde kunde = Stored(10000);
+  kunde.CopyPartnerData(Stored(10001));
+  Doc().Databases.ReplaceKunde(Stored(10000), kunde, false);
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    EXPECT_FALSE(IsEnabled(c, K::kPartnerVorname));
+    Choose(c, K::kPartner, "Keine");
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(c->GetWorkingKunde().GetPartnerNr(), 0);
+    EXPECT_EQ(Text(c, K::kPartnerVorname), "Vorname1");
+    EXPECT_TRUE(IsEnabled(c, K::kPartnerVorname));
+  });
+}
+
+// The combo offers neither the customer nor its children's own customers,
+// and follows the shown card.
+TEST_F(KundenKarteTest, ThePartnerComboLeavesOutOwnAndChildrensNumbers) {
+  AddKunden(4);
+  Add(Kind(10000, "Clara", 10002));
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    EXPECT_EQ(ComboTexts(c, K::kPartner), (std::vector<std::string>{"Keine", "10001", "10003"}));
+    Click(c, K::kNext);
+    EXPECT_EQ(ComboTexts(c, K::kPartner),
+              (std::vector<std::string>{"Keine", "10000", "10002", "10003"}));
+  });
+}
+
+TEST_F(KundenKarteTest, IndicatorCellsCarryTheirUnits) {
+  AddKunden(1);
+  CKunde kunde = Stored(10000);
+  kunde.SetUmsatzBzr1(12.5);
+  kunde.SetTerminAnzahlBzr2(3);
+  kunde.SetNachbestellAnteilBzr1(40);
+  kunde.SetUmsatzSteig(10);
+  Doc().Databases.ReplaceKunde(Stored(10000), kunde, false);
+  Doc().Databases.BZR1 = CDateWindow(CDatum(2026, 1, 1), CDatum(2026, 6, 30, 23, 59, 59));
+  Doc().Databases.BZR2 = CDateWindow();
+  const std::string euro = " " + GlobalConstants::Get().CurrencySuffix.ToUtf8();
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    auto* list = Get<CSortListCtrl>(c, K::kIndicators);
+    ASSERT_EQ(list->GetItemCount(), 4);
+    const struct {
+      int row, column;
+      std::string text;
+    } cells[] = {
+        {0, 0, "BRZ1: 01.01.26 bis 30.06.26"},
+        {1, 0, "BZR2: "},
+        {2, 0, "Differenz"},
+        {3, 0, "Steigerung"},
+        {0, 1, kunde.GetFieldText(36).ToUtf8() + euro},
+        {3, 1, kunde.GetFieldText(39).ToUtf8() + " [%]"},
+        {1, 3, kunde.GetFieldText(45).ToUtf8() + " [1]"},
+        {3, 3, kunde.GetFieldText(47).ToUtf8() + " [%]"},
+        {0, 6, kunde.GetFieldText(56).ToUtf8() + " [%]"},
+        {2, 2, kunde.GetFieldText(42).ToUtf8() + euro},
+    };
+    for (const auto& cell : cells) {
+      EXPECT_EQ(list->GetItemText(cell.row, cell.column).ToUtf8(), cell.text)
+          << cell.row << "/" << cell.column;
+    }
+  });
+}
+
+// After new observation periods the key-figure titles name the new periods.
+TEST_F(KundenKarteTest, NewPeriodsRetitleTheKeyFigures) {
+  AddKunden(1);
+  CDatabaseSet& db = Doc().Databases;
+  db.BZR1 = CDateWindow(CDatum(2001, 1, 1), CDatum(2001, 12, 31, 23, 59, 59));
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    auto* list = Get<CSortListCtrl>(c, K::kIndicators);
+    EXPECT_EQ(list->GetItemText(0, 0).ToUtf8(), "BRZ1: 01.01.01 bis 31.12.01");
+    WhenOpen<CBeobachtungszeitraumDialog>([](CBeobachtungszeitraumDialog* d) {
+      Click(d, 3006);
+      Click(d, CBasisDialog::kIdOk);
+    });
+    Click(c, K::kPeriods);
+    EXPECT_EQ(db.BzrMode, 6);
+    EXPECT_EQ(list->GetItemText(0, 0).ToUtf8(), "BRZ1: " + db.BZR1.GetText("%d.%m.%y").ToUtf8());
+    EXPECT_NE(db.BZR1.From, CDatum(2001, 1, 1));
+  });
+}
+
+TEST_F(KundenKarteTest, TheChildrenCaptionCountsThem) {
+  AddKunden(3);
+  Add(Kind(10001, "Clara"));
+  Add(Kind(10002, "Clara"));
+  Add(Kind(10002, "Dora"));
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    for (const char* caption : {"Keine Kinder:", "Ein Kind:", "2 Kinder:"}) {
+      EXPECT_EQ(Get<QGroupBox>(c, K::kChildrenBox)->title().toStdString(), caption);
+      Click(c, K::kNext);
+    }
+  });
+}
+
+// Dates that were never set stay unset when another field is saved.
+TEST_F(KundenKarteTest, NullDatesStayNullThroughASave) {
+  AddKunden(1);
+  const CKunde before = Stored(10000);
+  CKundenKarteDialog card(&Doc(), before, false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    for (int id : {1113, 1118, 1119, 1121, 1122, 1123, 1129, 1130, 1131}) {
+      EXPECT_FALSE(c->findChild<QCheckBox*>(DatePickerCheckName(id))->isChecked()) << id;
+    }
+    Type(c, K::kOrt, "Graz");
+    Prompts().Script(PromptAnswer::Yes);
+    Click(c, K::kSave);
+  });
+  CKunde expected = before;
+  expected.SetOrt("Graz");
+  const CKunde after = Stored(10000);
+  EXPECT_TRUE(after.IsEqual(expected));
+  EXPECT_FALSE(after.GetGeburtsdatum().IsValid());
+  EXPECT_FALSE(after.GetKundeSeit().IsValid());
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "ModalDriver.h"
+#include "cards/CKundenKarteDialog.h"
+#include "desktop/QtText.h"
+#include "platform/ScriptedPrompts.h"
+#include "ui/CSortListCtrl.h"
+
+// A document over customers in a writable program folder, with the helpers
+// that drive the customer card as the user would.
+class KundenKarteFixture : public DocumentFixture {
+ protected:
+  using K = CKundenKarteDialog;
+
+  void SetUp() override {
+    Doc().Databases.DatFilter.SetKunFilter(0x3FFF);
+    Prompts().Reset();
+  }
+
+  static CKunde Kunde(int nr, const char* vorname, const char* nachname) {
+    CKunde kunde;
+    kunde.SetKundenNr(nr);
+    kunde.SetStatus(1);
+    kunde.SetAnrede(0);
+    kunde.SetVorname(vorname);
+    kunde.SetNachname(nachname);
+    return kunde;
+  }
+  static CKinder Kind(int parent, const char* vorname, int own = 0) {
+    CKinder kind;
+    kind.SetKundenNr(parent);
+    kind.SetKindVorname(vorname);
+    kind.SetKindNachname("Kind");
+    kind.SetKindKundenNr(own);
+    // As the database derives it for a child without a birthday.
+    kind.SetAlter(-1);
+    return kind;
+  }
+  void Add(const CKunde& kunde) {
+    CDatabaseSet& db = Doc().Databases;
+    db.InsertRecord(db.Kunden, kunde, false, kDbKunden);
+  }
+  void Add(const CKinder& kind) {
+    CDatabaseSet& db = Doc().Databases;
+    db.InsertRecord(db.Kinder, kind, false, kDbKinder);
+  }
+  // Customers 10000 to 10000 + n - 1, named "Vorname<i>" "Nachname<i>".
+  void AddKunden(int n) {
+    for (int i = 0; i < n; ++i) {
+      const std::string vorname = "Vorname" + std::to_string(i);
+      const std::string nachname = "Nachname" + std::to_string(i);
+      Add(Kunde(10000 + i, vorname.c_str(), nachname.c_str()));
+    }
+  }
+  CKunde Stored(int nr) { return Doc().Databases.Kunden.GetByNumber(nr); }
+
+  ScriptedPrompts& Prompts() { return platform.prompts; }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : platform.prompts.Boxes()) {
+      texts.push_back(box.caption.ToUtf8() + " | " + box.text.ToUtf8());
+    }
+    return texts;
+  }
+
+  template <typename W = QWidget>
+  static W* Get(const QWidget* dialog, int id) {
+    return dialog->findChild<W*>(QStringLiteral("c%1").arg(id));
+  }
+  static void Click(const QWidget* dialog, int id) { Get<QPushButton>(dialog, id)->click(); }
+  static bool IsEnabled(const QWidget* dialog, int id) { return Get(dialog, id)->isEnabled(); }
+  static QString Text(const QWidget* dialog, int id) { return Get<QLineEdit>(dialog, id)->text(); }
+  // Types into an edit as the user would.
+  static void Type(const QWidget* dialog, int id, const QString& text) {
+    auto* edit = Get<QLineEdit>(dialog, id);
+    edit->setText(text);
+    emit edit->textEdited(text);
+  }
+  // Chooses the entry of a drop-down list as the user would.
+  static void Choose(const QWidget* dialog, int id, const QString& text) {
+    auto* combo = Get<QComboBox>(dialog, id);
+    const int row = combo->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    combo->setCurrentIndex(row);
+    emit combo->activated(row);
+  }
+  static std::vector<std::string> ComboTexts(const QWidget* dialog, int id) {
+    auto* combo = Get<QComboBox>(dialog, id);
+    std::vector<std::string> texts;
+    for (int i = 0; i < combo->count(); ++i) texts.push_back(combo->itemText(i).toStdString());
+    return texts;
+  }
+  // Runs the action on the nested new card once it is the modal dialog (the
+  // card that opened it is modal before it), then closes it if still open.
+  template <typename F>
+  static void WhenNewCardOpen(F action) {
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, tries, action]() mutable {
+      auto* card = qobject_cast<CKundenKarteDialog*>(QApplication::activeModalWidget());
+      if (card == nullptr || !card->IsNewCard() || !card->isVisible()) {
+        if (++*tries > 500) {
+          ADD_FAILURE() << "no new card opened";
+          timer->deleteLater();
+          timer->stop();
+        }
+        return;
+      }
+      timer->stop();
+      timer->deleteLater();
+      action(card);
+      if (card->isVisible()) card->reject();
+    });
+    timer->start(10);
+  }
+  static void MarkRow(const QWidget* dialog, int listId, int row) {
+    Get<CSortListCtrl>(dialog, listId)->SelectRows({row}, row);
+  }
+};

@@ -64,6 +64,8 @@ bool CGruppe::IsValid() const {
          FlagToIndex(m_status, kStatusCount) >= 0;
 }
 
+CStr CGruppe::GetDisplayName() const { return GetFieldText(1) + " / " + m_name; }
+
 void CGruppe::ClearStatistics() {
   m_einheitenBzr1 = m_einheitenBzr2 = m_einheitenDiff = m_einheitenSteig = 0;
   m_umsatzBzr1 = m_umsatzBzr2 = m_umsatzDiff = m_umsatzSteig = 0;

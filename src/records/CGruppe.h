@@ -36,6 +36,9 @@ class CGruppe {
     return MatchesConditionOf(*this, field, op, text);
   }
 
+  // One line: the number text, " / " and the name.
+  CStr GetDisplayName() const;
+
   // A group holds no money amounts.
   void ConvertCurrency(double, double) {}
   // Sets the statistics of both observation periods (fields 4 to 27) to 0.

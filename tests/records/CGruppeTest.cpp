@@ -211,3 +211,10 @@ TEST(CGruppe, EqualityClearStatisticsAndCurrency) {
   h.ClearStatistics();
   EXPECT_TRUE(h.IsEqual(Valid()));
 }
+
+TEST(CGruppe, DisplayNameJoinsNumberAndName) {
+  CGruppe g;
+  g.SetGruppenNr(12);
+  g.SetName("Körperpflege");
+  EXPECT_EQ(g.GetDisplayName().ToUtf8(), "12 / Körperpflege");
+}

@@ -16,16 +16,20 @@ namespace {
 // The program's icons by id, as freedesktop theme names; the same icon
 // stands for the same action everywhere, also in the menus and toolbars.
 // The new-card icons 260 to 263 also picture a new card.
-constexpr std::array<std::pair<int, const char*>, 26> kButtonIcons{{
+constexpr std::array<std::pair<int, const char*>, 32> kButtonIcons{{
+    {169, "dialog-warning"},       // a key another record already has
+    {231, "search"},               // search a product group
     {233, "window-close"},         // close the dialog
     {234, "go-next"},              // column backwards
     {235, "view-hidden"},          // hide columns
     {236, "view-visible"},         // show columns
     {237, "go-previous"},          // column forwards
     {238, "edit-delete"},          // delete the card
+    {239, "package-x-generic"},    // demo stock
     {240, "document-print"},       // print
     {241, "system-search"},        // extract records
     {242, "view-filter"},          // change the data filter
+    {246, "folder"},               // the product group card
     {251, "help-contents"},        // help
     {256, "edit-copy"},            // copy the card
     {260, "folder-new"},           // new product group
@@ -41,8 +45,10 @@ constexpr std::array<std::pair<int, const char*>, 26> kButtonIcons{{
     {278, "edit-reset"},           // reset (hidden)
     {279, "view-refresh"},         // reset (shown)
     {280, "edit-find"},            // search records
+    {283, "view-sort-descending"}, // top customer list
     {286, "edit-undo"},            // restore the stored record
     {287, "internet-services"},    // the program's web page
+    {288, "view-calendar"},        // observation periods
 }};
 
 

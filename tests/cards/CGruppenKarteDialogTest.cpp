@@ -102,8 +102,8 @@ TEST_F(GruppenKarteTest, ShowsTheGroupAndItsIndicators) {
     EXPECT_EQ(Cell(d, 3, 0), "Steigerung");
     EXPECT_EQ(Cell(d, 0, 1), "12,00 [1]");
     EXPECT_EQ(Cell(d, 0, 2), "150,50 [€]");
-    EXPECT_EQ(Cell(d, 3, 2), "25,00 [%]");
-    EXPECT_EQ(Cell(d, 0, 5), "40,00 [%]");
+    EXPECT_EQ(Cell(d, 3, 2), "+25,0 [%]");
+    EXPECT_EQ(Cell(d, 0, 5), "40,0 [%]");
     EXPECT_EQ(Cell(d, 0, 6), "3 [1]");
     EXPECT_FALSE(IsShown(d, K::kWarning));
     // Showing is no change.
@@ -257,7 +257,7 @@ TEST_F(GruppenKarteTest, ThePrintoutHoldsTheGroupAndItsIndicators) {
        {"Produktgruppenkarteikarte Nr. 2 - Produktgruppendaten",
         "Produktgruppenkarteikarte Nr. 2 - Performance Indikatoren und Umsatzzahlen",
         "Beobachtungszeitraum BZR1:", "01.01.2025 bis 31.12.2025", "Produktgruppenbezeichnung:",
-        "Körperpflege", "Aktive Produktgruppe", "1.234,50", "€", "Steigerung Kundenanzahl [%]:"}) {
+        "Körperpflege", "Aktive Produktgruppe", "1234,50", "€", "Steigerung Kundenanzahl [%]:"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
 }

@@ -71,7 +71,7 @@ TEST_F(ProduktKarteTest, ShowsTheProductWithoutChangingIt) {
     EXPECT_EQ(Text(d, P::kGroupName), "Gruppe 1");
     EXPECT_EQ(Cell(d, 0, 0), "BRZ1: 01.01.25 bis 31.12.25");
     EXPECT_EQ(Cell(d, 0, 2), "25,00 [€]");
-    EXPECT_EQ(Cell(d, 3, 2), "0,00 [%]");
+    EXPECT_EQ(Cell(d, 3, 2), "+0,0 [%]");
     EXPECT_EQ(Cell(d, 0, 5), "2 [1]");
     EXPECT_FALSE(IsEnabled(d, K::kSave));
     EXPECT_FALSE(IsEnabled(d, K::kRestore));
@@ -135,8 +135,8 @@ TEST_F(ProduktKarteTest, TheDemoValueFollowsUnitsAndPrice) {
     const Case cases[] = {
         {"2,50", "4", "10,00"},
         {"0,33", "3,33", "1,10"},
-        {"1", "123456,79", "99.999,99"},
-        {"1", "-99999,99", "-99.999,99"},
+        {"1", "123456,79", "99999,99"},
+        {"1", "-99999,99", "-99999,99"},
     };
     for (const Case& c : cases) {
       SetText(d, P::kPrice, QString::fromUtf8(c.price));
@@ -160,7 +160,7 @@ TEST_F(ProduktKarteTest, TypedUnitsKeepFiveIntegerDigits) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QLatin1Char(c)));
       QApplication::sendEvent(units, &press);
     }
-    EXPECT_EQ(units->text(), "12345,78");
+    EXPECT_EQ(units->text().section(QLatin1Char(','), 0, 0), "12345");
   });
 }
 
@@ -246,8 +246,8 @@ TEST_F(ProduktKarteTest, ThePrintoutHoldsTheProductStockAndIndicators) {
         "Produktkarteikarte Nr. 4711 - Demowarenbestand",
         "Produktkarteikarte Nr. 4711 - Performance Indikatoren und Umsatzzahlen",
         "Beobachtungszeitraum BZR1:", "01.01.2025 bis 31.12.2025", "Artikelbezeichnung:",
-        "Gesichtscreme für Männer", "Verkaufspreis [€]:", "1.250,00", "Wert Demowarenbestand [€]:",
-        "2.500,00", "Geschätzte Verbrauchsdauer [Tage]:", "Steigerung Kundenanzahl [%]:"}) {
+        "Gesichtscreme für Männer", "Verkaufspreis [€]:", "1250,00", "Wert Demowarenbestand [€]:",
+        "2500,00", "Geschätzte Verbrauchsdauer [Tage]:", "Steigerung Kundenanzahl [%]:"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
 }

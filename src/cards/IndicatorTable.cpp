@@ -1,6 +1,7 @@
 #include "IndicatorTable.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "database/CDatabaseSet.h"
 #include "records/GlobalConstants.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr const char* kPeriodFormat = "%d.%m.%y";
 constexpr int kTitleWidth = 145;
+// Room beside a cell's text.
+constexpr int kCellMargin = 16;
 constexpr int kIncreaseRow = 3;
 
 }  // namespace
@@ -19,7 +22,10 @@ constexpr int kIncreaseRow = 3;
 void Init(CSortListCtrl* list, std::span<const Column> columns, const char* section,
           const char* prefix) {
   if (list == nullptr) return;
-  list->InsertColumn(0, "Parameter", Qt::AlignLeft, kTitleWidth);
+  // The title column is wide enough for a period's title in the list's font.
+  const int titleWidth = list->fontMetrics().horizontalAdvance(
+                             QStringLiteral("BRZ1: 00.00.00 bis 00.00.00")) + kCellMargin;
+  list->InsertColumn(0, "Parameter", Qt::AlignLeft, std::max(kTitleWidth, titleWidth));
   std::vector<int> fields{1};
   for (const Column& column : columns) {
     const int c = list->GetColumnCount();

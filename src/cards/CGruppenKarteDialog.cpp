@@ -23,6 +23,7 @@ using indicator_table::Unit;
 
 constexpr const char* kLayoutSection = "GrpDlg";
 constexpr const char* kLayoutPrefix = "PiList";
+constexpr const char* kHelpTopic = "/produktgruppenkarteikarte.htm";
 constexpr int kMaxText = 10000;
 constexpr int kNumberDigits = 4;
 // The statistics fields of a group start here, four per indicator.
@@ -55,7 +56,6 @@ CGruppenKarteDialog::CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, b
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
   setWindowTitle(QStringLiteral("Produktgruppenkarteikarte"));
-  SetHelpTopic(QStringLiteral("/produktgruppenkarteikarte.htm"));
   ui_->c1136->SetFormat(kNumberDigits, 0, false);
   ConnectFields();
   LoadCards(cards_, gruppe);
@@ -90,7 +90,7 @@ void CGruppenKarteDialog::OnCancel() {
   CKarteikarteDialog::OnCancel();
 }
 
-void CGruppenKarteDialog::ShowHelp() { OpenHelpTopic(this, QStringLiteral("/produktgruppenkarteikarte.htm")); }
+void CGruppenKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(kHelpTopic)); }
 
 void CGruppenKarteDialog::DoDataExchange(CDataExchange& dx) {
   std::int16_t number = working_.GetGruppenNr();

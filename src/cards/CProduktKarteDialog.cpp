@@ -54,7 +54,6 @@ CProduktKarteDialog::CProduktKarteDialog(CPelkDoc* doc, const CProdukt& produkt,
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
   setWindowTitle(QStringLiteral("Produktkarteikarte"));
-  SetHelpTopic(QString::fromLatin1(kHelpTopic));
   SetupControls();
   ConnectFields();
   LoadCards(cards_, produkt);

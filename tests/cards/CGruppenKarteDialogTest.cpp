@@ -262,4 +262,14 @@ TEST_F(GruppenKarteTest, ThePrintoutHoldsTheGroupAndItsIndicators) {
   }
 }
 
+// The help button opens the card's page once (here: says once that it is
+// not installed).
+TEST_F(GruppenKarteTest, HelpOpensTheCardsPageOnce) {
+  G card(&Doc(), Stored(1), false);
+  RunWith(card, [&](G* d) { Click(d, CBasisDialog::kHelpButton); });
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "Onlinehilfe ... | Die Hilfeseite \"produktgruppenkarteikarte.htm\" ist nicht "
+                            "installiert."}));
+}
+
 }  // namespace

@@ -50,6 +50,16 @@ TEST_F(ProduktKarteTest, CountsTheSalesOfTheProduct) {
       EXPECT_EQ(IsEnabled(d, K::kDelete), c.deletable) << c.product;
     });
   }
+  // Browsing shows each card's own count.
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) {
+    Click(d, K::kNext);
+    EXPECT_EQ(Text(d, P::kBestellNr), "A-100");
+    EXPECT_EQ(Text(d, P::kSalesLinks), "1 Umsatzdatenlink");
+    Click(d, K::kNext);
+    EXPECT_EQ(Text(d, P::kSalesLinks), "0 Umsatzdatenlinks");
+    EXPECT_TRUE(IsEnabled(d, K::kDelete));
+  });
 }
 
 TEST_F(ProduktKarteTest, ShowsTheProductWithoutChangingIt) {
@@ -250,6 +260,16 @@ TEST_F(ProduktKarteTest, ThePrintoutHoldsTheProductStockAndIndicators) {
         "2500,00", "Geschätzte Verbrauchsdauer [Tage]:", "Steigerung Kundenanzahl [%]:"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
+}
+
+// The help button opens the card's page once (here: says once that it is
+// not installed).
+TEST_F(ProduktKarteTest, HelpOpensTheCardsPageOnce) {
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) { Click(d, CBasisDialog::kHelpButton); });
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "Onlinehilfe ... | Die Hilfeseite \"produktkarteikarte.htm\" ist nicht "
+                            "installiert."}));
 }
 
 }  // namespace

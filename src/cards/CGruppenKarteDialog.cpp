@@ -41,7 +41,10 @@ constexpr std::array<indicator_table::Column, 6> kColumns{{
 
 // "<n> <one>" for exactly one, else "<n> <many>".
 QString LinkText(int count, const char* one) {
-  return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromUtf8(one)).arg(count == 1 ? "" : "s");
+  return QStringLiteral("%1 %2%3")
+      .arg(count)
+      .arg(QString::fromUtf8(one))
+      .arg(count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -190,7 +193,8 @@ void CGruppenKarteDialog::PrintCard() {
   {
     CWaitCursor wait;
     title = CStr("Produktgruppenkarteikarte Nr. ") + working_.GetFieldText(1);
-    blocks.push_back(card_printout::FieldBlock(working_, kAlignLeft, title + " - Produktgruppendaten", 1, 3));
+    blocks.push_back(
+        card_printout::FieldBlock(working_, kAlignLeft, title + " - Produktgruppendaten", 1, 3));
     blocks.push_back(card_printout::FieldBlock(
         working_, kAlignRight, title + " - Performance Indikatoren und Umsatzzahlen",
         kFirstIndicatorField, kLastField));

@@ -71,11 +71,9 @@ void CProduktKarteDialog::SetupControls() {
 }
 
 void CProduktKarteDialog::ConnectFields() {
-  for (QLineEdit* edit : {static_cast<QLineEdit*>(ui_->c1133), ui_->c1134,
-                          static_cast<QLineEdit*>(ui_->c1135), static_cast<QLineEdit*>(ui_->c1138),
-                          static_cast<QLineEdit*>(ui_->c1139), static_cast<QLineEdit*>(ui_->c1140),
-                          static_cast<QLineEdit*>(ui_->c1141), static_cast<QLineEdit*>(ui_->c1142),
-                          static_cast<QLineEdit*>(ui_->c1143)}) {
+  const std::array<QLineEdit*, 9> edits{ui_->c1133, ui_->c1134, ui_->c1135, ui_->c1138, ui_->c1139,
+                                        ui_->c1140, ui_->c1141, ui_->c1142, ui_->c1143};
+  for (QLineEdit* edit : edits) {
     connect(edit, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
   }
   connect(ui_->c1135, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
@@ -101,7 +99,9 @@ bool CProduktKarteDialog::OnInitDialog() {
   tips_.AddControlTool(kDemoStock, QStringLiteral("Demowarenbestand bearbeiten"));
   tips_.AddControlTool(kPeriods, QStringLiteral("Beobachtungszeiträume ändern"));
   const CProduktArray& produkte = doc_->Databases.Produkte;
-  for (int i = 0; i < produkte.GetCount(); ++i) ui_->c1135->AddCandidate(produkte.At(i).GetInhalt());
+  for (int i = 0; i < produkte.GetCount(); ++i) {
+    ui_->c1135->AddCandidate(produkte.At(i).GetInhalt());
+  }
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
   for (QLabel* label : {ui_->c1366, ui_->c1367, ui_->c1368}) label->setText(currency);
   FillCombo(this, kStatus, GlobalConstants::Get().ProductStatusNames);
@@ -247,9 +247,9 @@ bool CProduktKarteDialog::QuerySave() {
   if (!IsNewCard() && working_.GetBestellNr().Compare(GetCurrentRecord().GetBestellNr()) != 0) {
     salesCountsStale_ = true;
   }
-  return SaveWorkingCopy(cards_, working_, working_.IsValid() && !IsDuplicateNumber(),
-                         {"Möchten Sie diesen Produktdatensatz jetzt speichern?",
-                          "Produktdaten speichern ..."});
+  return SaveWorkingCopy(
+      cards_, working_, working_.IsValid() && !IsDuplicateNumber(),
+      {"Möchten Sie diesen Produktdatensatz jetzt speichern?", "Produktdaten speichern ..."});
 }
 
 void CProduktKarteDialog::NewCard(int mode) {
@@ -271,7 +271,8 @@ CProdukt CProduktKarteDialog::StoredWorking() const {
 
 void CProduktKarteDialog::OnGroupSearch() {
   const CDatabaseSet& db = doc_->Databases;
-  const CGruppe current = db.Gruppen.GetByNumber(static_cast<short>(ui_->c1136->currentText().toInt()));
+  const CGruppe current =
+      db.Gruppen.GetByNumber(static_cast<short>(ui_->c1136->currentText().toInt()));
   CAuswahlDialog dialog("Produktgruppe suchen ...", db, current, kAllGroups, this);
   dialog.SetPrompt(
       "Bitte wählen Sie die Produktgruppe aus, der dieses Produkt zugeordnet werden soll:");
@@ -304,9 +305,10 @@ void CProduktKarteDialog::PrintCard() {
   const CStr title = CStr("Produktkarteikarte Nr. ") + working_.GetBestellNr();
   {
     CWaitCursor wait;
-    blocks.push_back(card_printout::FieldBlock(working_, kAlignLeft, title + " - Produktdaten", 1, 11));
-    blocks.push_back(card_printout::FieldBlock(working_, kAlignRight,
-                                               title + " - Demowarenbestand", 12, kDemoValueField));
+    blocks.push_back(
+        card_printout::FieldBlock(working_, kAlignLeft, title + " - Produktdaten", 1, 11));
+    blocks.push_back(card_printout::FieldBlock(working_, kAlignRight, title + " - Demowarenbestand",
+                                               12, kDemoValueField));
     blocks.push_back(card_printout::FieldBlock(
         working_, kAlignRight, title + " - Performance Indikatoren und Umsatzzahlen",
         kFirstIndicatorField, kLastField));

@@ -15,10 +15,9 @@ bool WriteBlocks(CPrintDC& dc, const std::vector<CPrintSection>& blocks) {
 
 bool Print(const CStr& title, const CDatabaseSet& db, std::vector<CPrintSection> blocks,
            QWidget* parent) {
-  CReportPrintout report(title, db.GetPeriodText(),
-                         [blocks = std::move(blocks)](CPrintDC& dc) {
-                           return WriteBlocks(dc, blocks);
-                         });
+  CReportPrintout report(title, db.GetPeriodText(), [blocks = std::move(blocks)](CPrintDC& dc) {
+    return WriteBlocks(dc, blocks);
+  });
   return PrintReport(report, PaperNeed::Either, false, false, parent);
 }
 

@@ -18,8 +18,7 @@ namespace card_printout {
 // A block headed title + heading with one row per field from first to last:
 // the field's label and ":", and the field's text of the record.
 template <typename T>
-CPrintSection FieldBlock(const T& record, int alignment, const CStr& heading, int first,
-                         int last) {
+CPrintSection FieldBlock(const T& record, int alignment, const CStr& heading, int first, int last) {
   CPrintSection section(alignment, heading);
   for (int field = first; field <= last; ++field) {
     section.AddRow(GlobalConstants::Get().FieldLabel(T::kRecordType, field) + CStr(":"),

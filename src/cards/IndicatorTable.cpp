@@ -23,8 +23,9 @@ void Init(CSortListCtrl* list, std::span<const Column> columns, const char* sect
           const char* prefix) {
   if (list == nullptr) return;
   // The title column is wide enough for a period's title in the list's font.
-  const int titleWidth = list->fontMetrics().horizontalAdvance(
-                             QStringLiteral("BRZ1: 00.00.00 bis 00.00.00")) + kCellMargin;
+  const int titleWidth =
+      list->fontMetrics().horizontalAdvance(QStringLiteral("BRZ1: 00.00.00 bis 00.00.00")) +
+      kCellMargin;
   list->InsertColumn(0, "Parameter", Qt::AlignLeft, std::max(kTitleWidth, titleWidth));
   std::vector<int> fields{1};
   for (const Column& column : columns) {
@@ -42,8 +43,7 @@ void Init(CSortListCtrl* list, std::span<const Column> columns, const char* sect
 
 std::vector<CStr> RowTitles(const CDatabaseSet& db) {
   return {CStr("BRZ1: ") + db.BZR1.GetText(kPeriodFormat),
-          CStr("BZR2: ") + db.BZR2.GetText(kPeriodFormat), CStr("Differenz"),
-          CStr("Steigerung")};
+          CStr("BZR2: ") + db.BZR2.GetText(kPeriodFormat), CStr("Differenz"), CStr("Steigerung")};
 }
 
 CStr UnitText(Unit unit, int row) {

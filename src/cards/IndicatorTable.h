@@ -1,9 +1,8 @@
 #pragma once
 
+#include <Qt>
 #include <span>
 #include <vector>
-
-#include <Qt>
 
 #include "CIndikatorZeile.h"
 #include "records/CStr.h"

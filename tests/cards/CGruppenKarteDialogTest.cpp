@@ -1,5 +1,3 @@
-#include "cards/CGruppenKarteDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,6 +6,7 @@
 #include "ProduktKartenFixture.h"
 #include "RecordBuilders.h"
 #include "app/CBeobachtungszeitraumDialog.h"
+#include "cards/CGruppenKarteDialog.h"
 #include "cards/RegisterCards.h"
 #include "records/CTermin.h"
 #include "records/CZielPlan.h"
@@ -198,9 +197,9 @@ TEST_F(GruppenKarteTest, ANewNumberRenumbersTheRecordsThatUseTheGroup) {
     EXPECT_EQ(Text(d, G::kAppointmentLinks), "1 Termindatenlink");
     EXPECT_EQ(Text(d, G::kPlanLinks), "1 Zielplandatenlink");
   });
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
-                            "Produktgruppendaten speichern ... | Möchten Sie diesen "
-                            "Produktgruppendatensatz jetzt speichern?"}));
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{"Produktgruppendaten speichern ... | Möchten Sie diesen "
+                                      "Produktgruppendatensatz jetzt speichern?"}));
   EXPECT_EQ(db.GetLastWrittenFlags(), kDbGruppen | kDbProdukte | kDbTermine | kDbZielPlaene);
   EXPECT_EQ(db.Gruppen.FindByNumber(1), -1);
   EXPECT_EQ(db.Produkte.GetByNumber(CStr("A-1")).GetGruppenNr(), 7);
@@ -267,9 +266,10 @@ TEST_F(GruppenKarteTest, ThePrintoutHoldsTheGroupAndItsIndicators) {
 TEST_F(GruppenKarteTest, HelpOpensTheCardsPageOnce) {
   G card(&Doc(), Stored(1), false);
   RunWith(card, [&](G* d) { Click(d, CBasisDialog::kHelpButton); });
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
-                            "Onlinehilfe ... | Die Hilfeseite \"produktgruppenkarteikarte.htm\" ist nicht "
-                            "installiert."}));
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{
+                "Onlinehilfe ... | Die Hilfeseite \"produktgruppenkarteikarte.htm\" ist nicht "
+                "installiert."}));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "cards/CProduktKarteDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -7,6 +5,7 @@
 
 #include "ProduktKartenFixture.h"
 #include "RecordBuilders.h"
+#include "cards/CProduktKarteDialog.h"
 #include "cards/RegisterCards.h"
 
 namespace {
@@ -28,9 +27,7 @@ class ProduktKarteTest : public ProduktKartenFixture {
                     false, kDbUmsaetze);
     Prompts().Reset();
   }
-  CProdukt StoredProduct(const char* nr) {
-    return Doc().Databases.Produkte.GetByNumber(CStr(nr));
-  }
+  CProdukt StoredProduct(const char* nr) { return Doc().Databases.Produkte.GetByNumber(CStr(nr)); }
 };
 
 TEST_F(ProduktKarteTest, CountsTheSalesOfTheProduct) {
@@ -114,13 +111,12 @@ TEST_F(ProduktKarteTest, AnotherProductsNumberShowsTheWarning) {
       const char* number;
       bool warning;
     };
-    const Case cases[] = {{"ABC", true}, {"4711", true}, {"a-100", false}, {"A-100", false},
-                          {"B-1", false}};
+    const Case cases[] = {
+        {"ABC", true}, {"4711", true}, {"a-100", false}, {"A-100", false}, {"B-1", false}};
     for (const Case& c : cases) {
       SetText(d, P::kBestellNr, QString::fromUtf8(c.number));
       EXPECT_EQ(IsShown(d, K::kWarning), c.warning) << c.number;
-      EXPECT_EQ(IsEnabled(d, K::kSave), !c.warning && std::string(c.number) != "A-100")
-          << c.number;
+      EXPECT_EQ(IsEnabled(d, K::kSave), !c.warning && std::string(c.number) != "A-100") << c.number;
     }
     SetText(d, P::kBestellNr, "a-100");
     Prompts().Script(PromptAnswer::Yes);
@@ -255,9 +251,10 @@ TEST_F(ProduktKarteTest, ThePrintoutHoldsTheProductStockAndIndicators) {
        {"Produktkarteikarte Nr. 4711 - Produktdaten",
         "Produktkarteikarte Nr. 4711 - Demowarenbestand",
         "Produktkarteikarte Nr. 4711 - Performance Indikatoren und Umsatzzahlen",
-        "Beobachtungszeitraum BZR1:", "01.01.2025 bis 31.12.2025", "Artikelbezeichnung:",
-        "Gesichtscreme für Männer", "Verkaufspreis [€]:", "1250,00", "Wert Demowarenbestand [€]:",
-        "2500,00", "Geschätzte Verbrauchsdauer [Tage]:", "Steigerung Kundenanzahl [%]:"}) {
+        "Beobachtungszeitraum BZR1:", "01.01.2025 bis 31.12.2025",
+        "Artikelbezeichnung:", "Gesichtscreme für Männer", "Verkaufspreis [€]:", "1250,00",
+        "Wert Demowarenbestand [€]:", "2500,00",
+        "Geschätzte Verbrauchsdauer [Tage]:", "Steigerung Kundenanzahl [%]:"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 
@@ -111,7 +113,13 @@ TEST_F(GruppenKarteTest, ShowsTheGroupAndItsIndicators) {
     // The top customer list is not there yet, also for a group with customers.
     EXPECT_FALSE(IsEnabled(d, G::kTopList));
     EXPECT_TRUE(IsEnabled(d, G::kPeriods));
+    Click(d, K::kIdCancel);
   });
+  // Closing keeps the indicator list's layout.
+  const std::vector<std::string> writes = Writes();
+  EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [](const std::string& key) {
+    return key.rfind("GrpDlg/PiList", 0) == 0;
+  }));
 }
 
 // Another group's number is refused; a free one may be taken.

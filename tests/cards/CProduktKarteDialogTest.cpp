@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QKeyEvent>
 
@@ -86,7 +88,13 @@ TEST_F(ProduktKarteTest, ShowsTheProductWithoutChangingIt) {
     EXPECT_TRUE(IsEnabled(d, P::kPeriods));
     // The demo stock dialog is reached through its entry only.
     EXPECT_FALSE(IsEnabled(d, P::kDemoStock));
+    Click(d, K::kIdCancel);
   });
+  // Closing keeps the indicator list's layout.
+  const std::vector<std::string> writes = Writes();
+  EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [](const std::string& key) {
+    return key.rfind("ProDlg/PiList", 0) == 0;
+  }));
 }
 
 // A product whose group is not stored keeps its group while it is shown.

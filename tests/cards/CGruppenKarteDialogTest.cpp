@@ -253,6 +253,32 @@ TEST_F(GruppenKarteTest, TheCommandOnTheSalesListOpensTheSalesGroup) {
   EXPECT_TRUE(opened);
 }
 
+// "Neue Produktgruppe anlegen ..." opens a new card whatever the list shows;
+// saved, it stays open on the stored group and the group list finds it.
+TEST_F(GruppenKarteTest, TheNewGroupCommandSavesInPlace) {
+  RegisterCards(Doc().Entries);
+  Doc().ShowList(kGruppe, CPelkDoc::kModeAll, false);
+  Doc().SetListState(kGruppe, {Doc().Lists[kGruppe].RowCount, 1, 1});
+  bool opened = false;
+  WhenOpen<G>([&](G* d) {
+    opened = true;
+    EXPECT_EQ(Caption(d), "Neue Karteikarte");
+    EXPECT_EQ(Text(d, G::kNumber), "6");
+    SetText(d, G::kName, "Düfte");
+    Click(d, K::kSave);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Caption(d), "Karteikarte 6 von 6");
+    EXPECT_EQ(d->windowTitle(), "Produktgruppenkarteikarte für Produktgruppe 6 / Düfte");
+    EXPECT_TRUE(IsEnabled(d, G::kPeriods));
+    EXPECT_TRUE(IsEnabled(d, K::kNew));
+  });
+  Doc().OpenGruppenKarte(true);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(Stored(6).GetName(), CStr("Düfte"));
+  EXPECT_EQ(Doc().Lists[kGruppe].CurRow, 5);
+}
+
 TEST_F(GruppenKarteTest, ThePrintoutHoldsTheGroupAndItsIndicators) {
   CGruppe& stored = StoredRef(2);
   stored.SetName(CStr("Körperpflege"));

@@ -75,7 +75,6 @@ void CGruppenKarteDialog::ConnectFields() {
 
 bool CGruppenKarteDialog::OnInitDialog() {
   CKarteikarteDialog::OnInitDialog();
-  SetStaticIcon(this, kPicture, IsNewCard() ? 260 : 246);
   SetStaticIcon(this, kWarning, 169);
   SetNewCardButton(260, QStringLiteral("Neue Produktgruppe anlegen"));
   SetButtonIcon(this, kTopList, 283);
@@ -109,6 +108,8 @@ void CGruppenKarteDialog::DoDataExchange(CDataExchange& dx) {
 
 void CGruppenKarteDialog::ShowCard() {
   working_ = GetCurrentRecord();
+  // A new card saved in place shows the stored card's picture from then on.
+  SetStaticIcon(this, kPicture, IsNewCard() ? 260 : 246);
   setWindowTitle(IsNewCard() ? QStringLiteral("Neue Produktgruppenkarteikarte")
                              : QStringLiteral("Produktgruppenkarteikarte für Produktgruppe ") +
                                    ToQString(working_.GetDisplayName()));

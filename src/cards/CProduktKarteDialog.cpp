@@ -87,7 +87,6 @@ void CProduktKarteDialog::ConnectFields() {
 
 bool CProduktKarteDialog::OnInitDialog() {
   CKarteikarteDialog::OnInitDialog();
-  if (IsNewCard()) SetStaticIcon(this, kPicture, 262);
   SetStaticIcon(this, kWarning, 169);
   SetNewCardButton(262, QStringLiteral("Neues Produkt anlegen"));
   SetButtonIcon(this, kGroupSearch, 231);
@@ -184,6 +183,12 @@ void CProduktKarteDialog::ExchangeNumbers(CDataExchange& dx) {
 
 void CProduktKarteDialog::ShowCard() {
   working_ = GetCurrentRecord();
+  // Only a new card shows a picture; one saved in place drops it.
+  if (IsNewCard()) {
+    SetStaticIcon(this, kPicture, 262);
+  } else if (auto* picture = Control<QLabel>(kPicture)) {
+    picture->clear();
+  }
   setWindowTitle(IsNewCard() ? QStringLiteral("Neue Produktkarteikarte")
                              : QStringLiteral("Produktkarteikarte für Produkt ") +
                                    ToQString(working_.GetDisplayName(true)));

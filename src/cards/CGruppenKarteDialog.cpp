@@ -7,9 +7,11 @@
 #include <array>
 
 #include "CardPrintout.h"
+#include "CardTips.h"
 #include "IndicatorTable.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "desktop/QtText.h"
+#include "lists/CommandTable.h"
 #include "records/GruppenListen.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
@@ -76,11 +78,11 @@ void CGruppenKarteDialog::ConnectFields() {
 bool CGruppenKarteDialog::OnInitDialog() {
   CKarteikarteDialog::OnInitDialog();
   SetStaticIcon(this, kWarning, 169);
-  SetNewCardButton(260, QStringLiteral("Neue Produktgruppe anlegen"));
+  SetNewCardButton(260, CommandTip(CommandId::kNeueGruppe));
   SetButtonIcon(this, kTopList, 283);
   SetButtonIcon(this, kPeriods, 288);
-  tips_.AddControlTool(kTopList, QStringLiteral("Topkundenliste anzeigen"));
-  tips_.AddControlTool(kPeriods, QStringLiteral("Beobachtungszeiträume ändern"));
+  tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
+  tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
   FillCombo(this, kStatus, GlobalConstants::Get().GroupStatusNames);
   indicator_table::Init(ui_->c1309, kColumns, kLayoutSection, kLayoutPrefix);
   ShowCard();

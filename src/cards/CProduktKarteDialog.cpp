@@ -7,10 +7,12 @@
 #include <array>
 
 #include "CardPrintout.h"
+#include "CardTips.h"
 #include "IndicatorTable.h"
 #include "app/CAuswahlDialog.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "desktop/QtText.h"
+#include "lists/CommandTable.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui/HelpPages.h"
@@ -88,15 +90,15 @@ void CProduktKarteDialog::ConnectFields() {
 bool CProduktKarteDialog::OnInitDialog() {
   CKarteikarteDialog::OnInitDialog();
   SetStaticIcon(this, kWarning, 169);
-  SetNewCardButton(262, QStringLiteral("Neues Produkt anlegen"));
+  SetNewCardButton(262, CommandTip(CommandId::kNeuesProdukt));
   SetButtonIcon(this, kGroupSearch, 231);
   SetButtonIcon(this, kTopList, 283);
   SetButtonIcon(this, kDemoStock, 239);
   SetButtonIcon(this, kPeriods, 288);
   tips_.AddControlTool(kGroupSearch, QStringLiteral("Produktgruppe suchen"));
-  tips_.AddControlTool(kTopList, QStringLiteral("Topkundenliste anzeigen"));
-  tips_.AddControlTool(kDemoStock, QStringLiteral("Demowarenbestand bearbeiten"));
-  tips_.AddControlTool(kPeriods, QStringLiteral("Beobachtungszeiträume ändern"));
+  tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
+  tips_.AddControlTool(kDemoStock, CommandTip(CommandId::kDemowaren));
+  tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
   const CProduktArray& produkte = doc_->Databases.Produkte;
   for (int i = 0; i < produkte.GetCount(); ++i) {
     ui_->c1135->AddCandidate(produkte.At(i).GetInhalt());

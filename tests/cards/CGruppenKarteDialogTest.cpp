@@ -113,6 +113,12 @@ TEST_F(GruppenKarteTest, ShowsTheGroupAndItsIndicators) {
     // The top customer list is not there yet, also for a group with customers.
     EXPECT_FALSE(IsEnabled(d, G::kTopList));
     EXPECT_TRUE(IsEnabled(d, G::kPeriods));
+    const std::pair<int, const char*> tips[] = {{G::kTopList, "Topkundenliste anzeigen"},
+                                                {G::kPeriods, "Beobachtungszeiträume ändern"},
+                                                {K::kNew, "Neue Produktgruppe anlegen"}};
+    for (const auto& [id, tip] : tips) {
+      EXPECT_EQ(d->Control<QWidget>(id)->toolTip().toStdString(), tip) << id;
+    }
     Click(d, K::kIdCancel);
   });
   // Closing keeps the indicator list's layout.

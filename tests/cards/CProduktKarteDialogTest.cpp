@@ -88,6 +88,14 @@ TEST_F(ProduktKarteTest, ShowsTheProductWithoutChangingIt) {
     EXPECT_TRUE(IsEnabled(d, P::kPeriods));
     // The demo stock dialog is reached through its entry only.
     EXPECT_FALSE(IsEnabled(d, P::kDemoStock));
+    const std::pair<int, const char*> tips[] = {{P::kGroupSearch, "Produktgruppe suchen"},
+                                                {P::kTopList, "Topkundenliste anzeigen"},
+                                                {P::kDemoStock, "Demowarenbestand bearbeiten"},
+                                                {P::kPeriods, "Beobachtungszeiträume ändern"},
+                                                {K::kNew, "Neues Produkt anlegen"}};
+    for (const auto& [id, tip] : tips) {
+      EXPECT_EQ(d->Control<QWidget>(id)->toolTip().toStdString(), tip) << id;
+    }
     Click(d, K::kIdCancel);
   });
   // Closing keeps the indicator list's layout.

@@ -3,6 +3,7 @@
 #include "KundenImportCommand.h"
 #include "KundenKarteCommand.h"
 #include "ProduktImportCommand.h"
+#include "ProduktKartenCommands.h"
 #include "app/CommandEntries.h"
 
 // The cards whose commands are part of the program fill their entries; the
@@ -11,4 +12,6 @@ void RegisterCards(CommandEntries& entries) {
   entries.OpenKundenKarte = &kunden_karte::OpenKundenKarte;
   entries.OnImportKunden = &kunden_import::OnImportKunden;
   entries.OnImportProdukte = &produkt_import::OnImportProdukte;
+  entries.OpenProduktKarte = &produkt_karten::OpenProduktKarte;
+  entries.OpenGruppenKarte = &produkt_karten::OpenGruppenKarte;
 }

@@ -30,6 +30,7 @@ constexpr std::pair<int, const char*> kButtonIcons[] = {
     {240, "document-print"},       // print
     {241, "system-search"},        // extract records
     {242, "view-filter"},          // change the data filter
+    {246, "folder"},               // the product group card
     {247, "face-smile"},           // skin analysis (empty)
     {248, "face-smile-big"},       // skin analysis (with data)
     {249, "x-office-document"},    // nutrition analysis (empty)
@@ -53,6 +54,7 @@ constexpr std::pair<int, const char*> kButtonIcons[] = {
     {280, "edit-find"},            // search records
     {281, "view-calendar"},        // appointment card (none)
     {282, "appointment-recurring"},// appointment card (with appointments)
+    {283, "view-sort-descending"}, // top customer list
     {286, "edit-undo"},            // restore the stored record
     {287, "internet-services"},    // the program's web page
     {288, "chronometer"},          // observation periods

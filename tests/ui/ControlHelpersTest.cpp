@@ -61,8 +61,8 @@ static bool ThemeHasIcon(const QString& theme, const QString& name) {
 }
 
 TEST(ControlHelpers, ButtonIconsComeFromTheIconTheme) {
-  for (int id : {233, 234, 235, 236, 237, 238, 240, 241, 242, 251, 256, 260, 261, 262, 263, 264,
-                 268, 271, 272, 274, 278, 279, 280, 286, 287}) {
+  for (int id : {169, 231, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 246, 251, 256, 260,
+                 261, 262, 263, 264, 268, 271, 272, 274, 278, 279, 280, 283, 286, 287, 288}) {
     const QString name = ButtonIconName(id);
     ASSERT_FALSE(name.isEmpty()) << id;
     EXPECT_TRUE(ThemeHasIcon(QStringLiteral("breeze"), name)) << name.toStdString();

@@ -1,0 +1,206 @@
+#include "CGruppenKarteDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <array>
+
+#include "CardPrintout.h"
+#include "CardTips.h"
+#include "IndicatorTable.h"
+#include "app/CBeobachtungszeitraumDialog.h"
+#include "desktop/QtText.h"
+#include "lists/CommandTable.h"
+#include "records/GruppenListen.h"
+#include "ui/ControlHelpers.h"
+#include "ui/DdxHelpers.h"
+#include "ui/HelpPages.h"
+#include "ui/PrintGeometry.h"
+#include "ui_CGruppenKarteDialog.h"
+
+namespace {
+
+using indicator_table::Unit;
+
+constexpr const char* kLayoutSection = "GrpDlg";
+constexpr const char* kLayoutPrefix = "PiList";
+constexpr const char* kHelpTopic = "/produktgruppenkarteikarte.htm";
+constexpr int kMaxText = 10000;
+constexpr int kNumberDigits = 4;
+// The statistics fields of a group start here, four per indicator.
+constexpr int kFirstIndicatorField = 4;
+constexpr int kLastField = 27;
+
+constexpr std::array<indicator_table::Column, 6> kColumns{{
+    {"Verm. Einh.", 70, Unit::kCount},
+    {"Umsatz", 80, Unit::kMoney},
+    {"Terminanz.", 66, Unit::kCount},
+    {"Terminums.", 68, Unit::kMoney},
+    {"Nachbestellant.", 88, Unit::kPercent},
+    {"Kundenanz.", 71, Unit::kCount},
+}};
+
+// "<n> <one>" for exactly one, else "<n> <many>".
+QString LinkText(int count, const char* one) {
+  return QStringLiteral("%1 %2%3")
+      .arg(count)
+      .arg(QString::fromUtf8(one))
+      .arg(count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+CGruppenKarteDialog::CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, bool isNew)
+    : CKarteikarteDialog(kTemplateId, doc, isNew),
+      ui_(std::make_unique<Ui::CGruppenKarteDialog>()),
+      working_(gruppe) {
+  auto* area = new QWidget(CardArea());
+  ui_->setupUi(area);
+  auto* layout = new QVBoxLayout(CardArea());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area);
+  setWindowTitle(QStringLiteral("Produktgruppenkarteikarte"));
+  ui_->c1136->SetFormat(kNumberDigits, 0, false);
+  ConnectFields();
+  LoadCards(cards_, gruppe);
+}
+
+CGruppenKarteDialog::~CGruppenKarteDialog() = default;
+
+void CGruppenKarteDialog::ConnectFields() {
+  connect(ui_->c1136, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
+  connect(ui_->c1137, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
+  connect(ui_->c1101, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
+  OnClicked(kPeriods, [this] { OnObservationPeriod(); });
+}
+
+bool CGruppenKarteDialog::OnInitDialog() {
+  CKarteikarteDialog::OnInitDialog();
+  SetStaticIcon(this, kWarning, 169);
+  SetNewCardButton(260, CommandTip(CommandId::kNeueGruppe));
+  SetButtonIcon(this, kTopList, 283);
+  SetButtonIcon(this, kPeriods, 288);
+  tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
+  tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
+  FillCombo(this, kStatus, GlobalConstants::Get().GroupStatusNames);
+  indicator_table::Init(ui_->c1309, kColumns, kLayoutSection, kLayoutPrefix);
+  ShowCard();
+  return true;
+}
+
+void CGruppenKarteDialog::OnCancel() {
+  ui_->c1309->SaveLayout(kLayoutSection, kLayoutPrefix);
+  CKarteikarteDialog::OnCancel();
+}
+
+void CGruppenKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(kHelpTopic)); }
+
+void CGruppenKarteDialog::DoDataExchange(CDataExchange& dx) {
+  std::int16_t number = working_.GetGruppenNr();
+  DDX_Short(dx, ui_->c1136, number);
+  working_.SetGruppenNr(number);
+  CStr name = working_.GetName();
+  DDX_TextTrim(dx, this, kName, name, kMaxText);
+  working_.SetName(name);
+  int status = working_.GetStatus();
+  DDX_StatusCombo(dx, this, kStatus, status);
+  working_.SetStatus(status);
+}
+
+void CGruppenKarteDialog::ShowCard() {
+  working_ = GetCurrentRecord();
+  // A new card saved in place shows the stored card's picture from then on.
+  SetStaticIcon(this, kPicture, IsNewCard() ? 260 : 246);
+  setWindowTitle(IsNewCard() ? QStringLiteral("Neue Produktgruppenkarteikarte")
+                             : QStringLiteral("Produktgruppenkarteikarte für Produktgruppe ") +
+                                   ToQString(working_.GetDisplayName()));
+  ShowLinkCounts();
+  ShowIndicators();
+  showing_ = true;
+  UpdateData(false);
+  showing_ = false;
+  UpdateControls(false);
+}
+
+// Each count takes one pass over its database.
+void CGruppenKarteDialog::ShowLinkCounts() {
+  const CDatabaseSet& db = doc_->Databases;
+  const short number = GetCurrentRecord().GetGruppenNr();
+  const int products = db.Produkte.CountOfGruppe(number);
+  const int appointments = CountGroupLinks(db.Termine.Block(), db.Termine.GetCount(), number);
+  const int plans = CountGroupLinks(db.ZielPlaene.Block(), db.ZielPlaene.GetCount(), number);
+  SetLinkCount(products + appointments + plans);
+  ui_->c1369->setText(LinkText(products, "Produktdatenlink"));
+  ui_->c1370->setText(LinkText(appointments, "Termindatenlink"));
+  ui_->c1371->setText(LinkText(plans, "Zielplandatenlink"));
+}
+
+void CGruppenKarteDialog::ShowIndicators() {
+  indicatorRows_ = indicator_table::Rows(GetCurrentRecord(), kFirstIndicatorField, kColumns,
+                                         indicator_table::RowTitles(doc_->Databases));
+  indicator_table::Show(ui_->c1309, indicatorRows_);
+}
+
+bool CGruppenKarteDialog::IsDuplicateNumber() const {
+  return working_.GetGruppenNr() != GetCurrentRecord().GetGruppenNr() &&
+         doc_->Databases.Gruppen.FindByNumber(working_.GetGruppenNr()) >= 0;
+}
+
+void CGruppenKarteDialog::UpdateControls(bool read) {
+  if (read) UpdateData(true);
+  const bool duplicate = IsDuplicateNumber();
+  const bool valid = working_.IsValid() && !duplicate;
+  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(duplicate);
+  UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), doc_->Databases.Gruppen.IsFull());
+  // The top customer list is not part of the program yet.
+  Control<QWidget>(kTopList)->setEnabled(false);
+  Control<QWidget>(kPeriods)->setEnabled(valid && !IsNewCard());
+}
+
+void CGruppenKarteDialog::OnFieldChanged() {
+  if (!showing_) UpdateControls(true);
+}
+
+bool CGruppenKarteDialog::QuerySave() {
+  UpdateData(true);
+  return SaveWorkingCopy(cards_, working_, working_.IsValid() && !IsDuplicateNumber(),
+                         {"Möchten Sie diesen Produktgruppendatensatz jetzt speichern?",
+                          "Produktgruppendaten speichern ..."});
+}
+
+void CGruppenKarteDialog::NewCard(int mode) {
+  RunNewCard(cards_, working_, [this, mode] {
+    const CGruppe* source = mode == kNewCopy ? &working_ : nullptr;
+    return std::make_unique<CGruppenKarteDialog>(doc_, doc_->Databases.Gruppen.NewGruppe(source),
+                                                 true);
+  });
+}
+
+void CGruppenKarteDialog::ReloadRecords(const CGruppe& preferred, const CGruppe& alternative) {
+  ReloadCards(cards_, preferred, alternative);
+}
+
+void CGruppenKarteDialog::OnObservationPeriod() {
+  if (!QuerySave()) return;
+  CBeobachtungszeitraumDialog dialog(doc_->Databases, this);
+  if (dialog.DoModal() != kIdOk) return;
+  // The row titles follow the new periods (ShowCard writes them).
+  ReloadRecords(doc_->Databases.Gruppen.GetByNumber(working_.GetGruppenNr()), CGruppe());
+}
+
+void CGruppenKarteDialog::PrintCard() {
+  if (!QuerySave()) return;
+  std::vector<CPrintSection> blocks;
+  CStr title;
+  {
+    CWaitCursor wait;
+    title = CStr("Produktgruppenkarteikarte Nr. ") + working_.GetFieldText(1);
+    blocks.push_back(
+        card_printout::FieldBlock(working_, kAlignLeft, title + " - Produktgruppendaten", 1, 3));
+    blocks.push_back(card_printout::FieldBlock(
+        working_, kAlignRight, title + " - Performance Indikatoren und Umsatzzahlen",
+        kFirstIndicatorField, kLastField));
+  }
+  card_printout::Print(title, doc_->Databases, std::move(blocks), this);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "CIndikatorZeile.h"
+#include "CKarteikarteDialog.h"
+#include "records/CGruppe.h"
+
+namespace Ui {
+class CGruppenKarteDialog;
+}
+
+// "Produktgruppenkarteikarte": the record card of the product groups with
+// number, name and status, the records that use the group and the group's
+// performance indicators for both observation periods.
+class CGruppenKarteDialog : public CKarteikarteDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 191;
+  static constexpr int kStatus = 1101;
+  static constexpr int kNumber = 1136;
+  static constexpr int kName = 1137;
+  static constexpr int kIndicators = 1309;
+  static constexpr int kTopList = 1333;
+  static constexpr int kPeriods = 1338;
+  static constexpr int kProductLinks = 1369;
+  static constexpr int kAppointmentLinks = 1370;
+  static constexpr int kPlanLinks = 1371;
+
+  CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, bool isNew);
+  ~CGruppenKarteDialog() override;
+
+  // A copy of the card-set group at the current card.
+  CGruppe GetCurrentGruppe() const { return GetCurrentRecord(); }
+  const CGruppe& GetCurrentRecord() const { return cards_[static_cast<std::size_t>(currentCard_)]; }
+
+  // Validates the working copy (after reading the controls when asked) and
+  // enables the buttons.
+  void UpdateControls(bool read);
+  // The card set read again, on the preferred group, else the alternative.
+  void ReloadRecords(const CGruppe& preferred, const CGruppe& alternative);
+
+  void ShowCard() override;
+  bool QuerySave() override;
+  void NewCard(int mode) override;
+  void SortCards() override { CKarteikarteDialog::SortCards(cards_, working_); }
+  void SearchCards() override { CKarteikarteDialog::SearchCards(cards_, working_); }
+  void ExtractCards() override { CKarteikarteDialog::ExtractCards(cards_, working_); }
+  void FilterCards() override { CKarteikarteDialog::FilterCards(cards_, working_); }
+  void PrintCard() override;
+  bool DeleteCard() override { return CKarteikarteDialog::DeleteCard(cards_); }
+  void ShowHelp() override;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnCancel() override;
+  void DoDataExchange(CDataExchange& dx) override;
+
+ private:
+  void ConnectFields();
+  void ShowLinkCounts();
+  void ShowIndicators();
+  bool IsDuplicateNumber() const;
+  void OnFieldChanged();
+  void OnObservationPeriod();
+
+  std::unique_ptr<Ui::CGruppenKarteDialog> ui_;
+  std::vector<CGruppe> cards_;
+  CGruppe working_;
+  std::vector<CIndikatorZeile> indicatorRows_;
+  bool showing_ = false;
+};

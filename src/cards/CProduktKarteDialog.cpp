@@ -1,0 +1,324 @@
+#include "CProduktKarteDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <array>
+
+#include "CardPrintout.h"
+#include "CardTips.h"
+#include "IndicatorTable.h"
+#include "app/CAuswahlDialog.h"
+#include "app/CBeobachtungszeitraumDialog.h"
+#include "desktop/QtText.h"
+#include "lists/CommandTable.h"
+#include "ui/ControlHelpers.h"
+#include "ui/DdxHelpers.h"
+#include "ui/HelpPages.h"
+#include "ui/PrintGeometry.h"
+#include "ui_CProduktKarteDialog.h"
+
+namespace {
+
+using indicator_table::Unit;
+
+constexpr const char* kLayoutSection = "ProDlg";
+constexpr const char* kLayoutPrefix = "PiList";
+constexpr const char* kHelpTopic = "/produktkarteikarte.htm";
+constexpr int kMaxText = 10000;
+// The group number's text among the product's fields, the demo stock value
+// and the statistics, four fields per indicator.
+constexpr int kGroupField = 5;
+constexpr int kDemoValueField = 13;
+constexpr int kFirstIndicatorField = 14;
+constexpr int kLastField = 33;
+// Both group statuses.
+constexpr int kAllGroups = 3;
+
+constexpr std::array<indicator_table::Column, 5> kColumns{{
+    {"Verm. Einh.", 70, Unit::kCount},
+    {"Umsatz", 75, Unit::kMoney},
+    {"Terminums.", 68, Unit::kMoney},
+    {"Nachbestellant.", 88, Unit::kPercent},
+    {"Kundenanz.", 71, Unit::kCount},
+}};
+
+}  // namespace
+
+CProduktKarteDialog::CProduktKarteDialog(CPelkDoc* doc, const CProdukt& produkt, bool isNew)
+    : CKarteikarteDialog(kTemplateId, doc, isNew),
+      ui_(std::make_unique<Ui::CProduktKarteDialog>()),
+      working_(produkt) {
+  auto* area = new QWidget(CardArea());
+  ui_->setupUi(area);
+  auto* layout = new QVBoxLayout(CardArea());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area);
+  setWindowTitle(QStringLiteral("Produktkarteikarte"));
+  SetupControls();
+  ConnectFields();
+  LoadCards(cards_, produkt);
+}
+
+CProduktKarteDialog::~CProduktKarteDialog() = default;
+
+void CProduktKarteDialog::SetupControls() {
+  ui_->c1138->SetFormat(9, 2, false);
+  ui_->c1139->SetFormat(9, 2, false);
+  ui_->c1140->SetFormat(9, 2, false);
+  ui_->c1141->SetFormat(2, 1, false);
+  ui_->c1142->SetFormat(4, 0, false);
+  ui_->c1143->SetFormat(5, 2, true);
+}
+
+void CProduktKarteDialog::ConnectFields() {
+  const std::array<QLineEdit*, 9> edits{ui_->c1133, ui_->c1134, ui_->c1135, ui_->c1138, ui_->c1139,
+                                        ui_->c1140, ui_->c1141, ui_->c1142, ui_->c1143};
+  for (QLineEdit* edit : edits) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
+  }
+  connect(ui_->c1135, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
+  for (QComboBox* combo : {ui_->c1101, ui_->c1136}) {
+    connect(combo, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
+  }
+  OnClicked(kGroupSearch, [this] { OnGroupSearch(); });
+  OnClicked(kDemoStock, [this] { OnDemoStock(); });
+  OnClicked(kPeriods, [this] { OnObservationPeriod(); });
+}
+
+bool CProduktKarteDialog::OnInitDialog() {
+  CKarteikarteDialog::OnInitDialog();
+  SetStaticIcon(this, kWarning, 169);
+  SetNewCardButton(262, CommandTip(CommandId::kNeuesProdukt));
+  SetButtonIcon(this, kGroupSearch, 231);
+  SetButtonIcon(this, kTopList, 283);
+  SetButtonIcon(this, kDemoStock, 239);
+  SetButtonIcon(this, kPeriods, 288);
+  tips_.AddControlTool(kGroupSearch, QStringLiteral("Produktgruppe suchen"));
+  tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
+  tips_.AddControlTool(kDemoStock, CommandTip(CommandId::kDemowaren));
+  tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
+  const CProduktArray& produkte = doc_->Databases.Produkte;
+  for (int i = 0; i < produkte.GetCount(); ++i) {
+    ui_->c1135->AddCandidate(produkte.At(i).GetInhalt());
+  }
+  const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
+  for (QLabel* label : {ui_->c1366, ui_->c1367, ui_->c1368}) label->setText(currency);
+  FillCombo(this, kStatus, GlobalConstants::Get().ProductStatusNames);
+  FillGroupCombo();
+  indicator_table::Init(ui_->c1309, kColumns, kLayoutSection, kLayoutPrefix);
+  ShowCard();
+  return true;
+}
+
+void CProduktKarteDialog::FillGroupCombo() {
+  const CGruppeArray& gruppen = doc_->Databases.Gruppen;
+  for (int i = 0; i < gruppen.GetCount(); ++i) {
+    ui_->c1136->addItem(ToQString(gruppen.At(i).GetFieldText(1)));
+  }
+}
+
+void CProduktKarteDialog::OnCancel() {
+  ui_->c1309->SaveLayout(kLayoutSection, kLayoutPrefix);
+  CKarteikarteDialog::OnCancel();
+}
+
+void CProduktKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(kHelpTopic)); }
+
+void CProduktKarteDialog::DoDataExchange(CDataExchange& dx) {
+  CStr text = working_.GetBestellNr();
+  DDX_TextTrim(dx, this, kBestellNr, text, kMaxText);
+  working_.SetBestellNr(text);
+  text = working_.GetBezeichnung();
+  DDX_TextTrim(dx, this, kArticle, text, kMaxText);
+  working_.SetBezeichnung(text);
+  text = working_.GetInhalt();
+  DDX_TextTrim(dx, this, kContent, text, kMaxText);
+  working_.SetInhalt(text);
+  int status = working_.GetStatus();
+  DDX_StatusCombo(dx, this, kStatus, status);
+  working_.SetStatus(status);
+  ExchangeGroup(dx);
+  ExchangeNumbers(dx);
+}
+
+// Loading selects the group's number; saving a changed selection takes the
+// number and name of the group chosen (group 0 without a name when there is
+// none). An untouched combo keeps the loaded group, also one it cannot show.
+void CProduktKarteDialog::ExchangeGroup(CDataExchange& dx) {
+  QComboBox* combo = ui_->c1136;
+  if (!dx.save) {
+    loadedGroupIndex_ = combo->findText(ToQString(working_.GetFieldText(kGroupField)));
+    combo->setCurrentIndex(loadedGroupIndex_);
+  } else if (combo->currentIndex() != loadedGroupIndex_) {
+    const CGruppe gruppe =
+        doc_->Databases.Gruppen.GetByNumber(static_cast<short>(combo->currentText().toInt()));
+    working_.SetGruppenNr(gruppe.GetGruppenNr());
+    working_.SetGruppenName(gruppe.GetName());
+  }
+  ui_->c1137->setText(ToQString(working_.GetGruppenName()));
+}
+
+// After the numbers the demo stock value follows the units and the price.
+void CProduktKarteDialog::ExchangeNumbers(CDataExchange& dx) {
+  double value = working_.GetVerkaufspreis();
+  DDX_Double(dx, ui_->c1138, value);
+  working_.SetVerkaufspreis(value);
+  value = working_.GetBasisvolumen();
+  DDX_Double(dx, ui_->c1139, value);
+  working_.SetBasisvolumen(value);
+  value = working_.GetPunktewert();
+  DDX_Double(dx, ui_->c1140, value);
+  working_.SetPunktewert(value);
+  value = working_.GetMwstSatz();
+  DDX_Double(dx, ui_->c1141, value);
+  working_.SetMwstSatz(static_cast<float>(value));
+  std::int16_t days = working_.GetVerbrauchsdauer();
+  DDX_Short(dx, ui_->c1142, days);
+  working_.SetVerbrauchsdauer(days);
+  value = working_.GetDemoEinheiten();
+  DDX_Double(dx, ui_->c1143, value);
+  if (dx.save) working_.SetDemoStock(value, true);
+  ui_->c1144->setText(ToQString(working_.GetFieldText(kDemoValueField)));
+}
+
+void CProduktKarteDialog::ShowCard() {
+  working_ = GetCurrentRecord();
+  // Only a new card shows a picture; one saved in place drops it.
+  if (IsNewCard()) {
+    SetStaticIcon(this, kPicture, 262);
+  } else if (auto* picture = Control<QLabel>(kPicture)) {
+    picture->clear();
+  }
+  setWindowTitle(IsNewCard() ? QStringLiteral("Neue Produktkarteikarte")
+                             : QStringLiteral("Produktkarteikarte für Produkt ") +
+                                   ToQString(working_.GetDisplayName(true)));
+  ShowSalesLinks();
+  ShowIndicators();
+  showing_ = true;
+  UpdateData(false);
+  showing_ = false;
+  UpdateState(false);
+}
+
+// The sales are counted per order number once and then only looked up, so
+// browsing never goes through all sales.
+void CProduktKarteDialog::ShowSalesLinks() {
+  if (salesCountsStale_) {
+    salesCounts_.clear();
+    const CUmsatzArray& sales = doc_->Databases.Umsaetze;
+    for (int i = 0; i < sales.GetCount(); ++i) ++salesCounts_[sales.At(i).GetBestellNr().Bytes()];
+    salesCountsStale_ = false;
+  }
+  const auto found = salesCounts_.find(GetCurrentRecord().GetBestellNr().Bytes());
+  const int count = found == salesCounts_.end() ? 0 : found->second;
+  SetLinkCount(count);
+  ui_->c1369->setText(QStringLiteral("%1 Umsatzdatenlink%2").arg(count).arg(count == 1 ? "" : "s"));
+}
+
+void CProduktKarteDialog::ShowIndicators() {
+  indicatorRows_ = indicator_table::Rows(GetCurrentRecord(), kFirstIndicatorField, kColumns,
+                                         indicator_table::RowTitles(doc_->Databases));
+  indicator_table::Show(ui_->c1309, indicatorRows_);
+}
+
+// The own order number may change its letter case; another product's number
+// is taken in any case (the stored products are found regardless of case).
+bool CProduktKarteDialog::IsDuplicateNumber() const {
+  const CStr& number = working_.GetBestellNr();
+  if (number.CompareEmptyLast(GetCurrentRecord().GetBestellNr()) == 0) return false;
+  return doc_->Databases.Produkte.FindByNumber(number) >= 0;
+}
+
+void CProduktKarteDialog::UpdateState(bool exchange) {
+  if (exchange) UpdateData(true);
+  const bool duplicate = IsDuplicateNumber();
+  const bool valid = working_.IsValid() && !duplicate;
+  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(duplicate);
+  UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), doc_->Databases.Produkte.IsFull());
+  const bool stored = valid && !IsNewCard();
+  // The top customer list is not part of the program yet.
+  Control<QWidget>(kTopList)->setEnabled(false);
+  Control<QWidget>(kDemoStock)->setEnabled(stored && doc_->Entries.DemowarenDialog != nullptr);
+  Control<QWidget>(kPeriods)->setEnabled(stored);
+}
+
+void CProduktKarteDialog::OnFieldChanged() {
+  if (!showing_) UpdateState(true);
+}
+
+bool CProduktKarteDialog::QuerySave() {
+  UpdateData(true);
+  // A new order number renames the product's sales.
+  if (!IsNewCard() && working_.GetBestellNr().Compare(GetCurrentRecord().GetBestellNr()) != 0) {
+    salesCountsStale_ = true;
+  }
+  return SaveWorkingCopy(
+      cards_, working_, working_.IsValid() && !IsDuplicateNumber(),
+      {"Möchten Sie diesen Produktdatensatz jetzt speichern?", "Produktdaten speichern ..."});
+}
+
+void CProduktKarteDialog::NewCard(int mode) {
+  RunNewCard(cards_, working_, [this, mode] {
+    const CProdukt* source = mode == kNewCopy ? &working_ : nullptr;
+    return std::make_unique<CProduktKarteDialog>(doc_, doc_->Databases.Produkte.NewProdukt(source),
+                                                 true);
+  });
+}
+
+void CProduktKarteDialog::ReloadRecords(const CProdukt& preferred, const CProdukt& fallback) {
+  salesCountsStale_ = true;
+  ReloadCards(cards_, preferred, fallback);
+}
+
+CProdukt CProduktKarteDialog::StoredWorking() const {
+  return doc_->Databases.Produkte.GetByNumber(working_.GetBestellNr());
+}
+
+void CProduktKarteDialog::OnGroupSearch() {
+  const CDatabaseSet& db = doc_->Databases;
+  const CGruppe current =
+      db.Gruppen.GetByNumber(static_cast<short>(ui_->c1136->currentText().toInt()));
+  CAuswahlDialog dialog("Produktgruppe suchen ...", db, current, kAllGroups, this);
+  dialog.SetPrompt(
+      "Bitte wählen Sie die Produktgruppe aus, der dieses Produkt zugeordnet werden soll:");
+  if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
+  ui_->c1136->setCurrentIndex(
+      ui_->c1136->findText(ToQString(dialog.GetSelectedGruppe().GetFieldText(1))));
+  UpdateState(true);
+}
+
+void CProduktKarteDialog::OnDemoStock() {
+  if (!QuerySave()) return;
+  const auto& demowaren = doc_->Entries.DemowarenDialog;
+  if (!demowaren) return;
+  if (demowaren(*doc_, CDatabaseSet::kDataFilter, working_.GetBestellNr())) {
+    ReloadRecords(StoredWorking(), CProdukt());
+  }
+}
+
+void CProduktKarteDialog::OnObservationPeriod() {
+  if (!QuerySave()) return;
+  CBeobachtungszeitraumDialog dialog(doc_->Databases, this);
+  if (dialog.DoModal() != kIdOk) return;
+  // The row titles follow the new periods (ShowCard writes them).
+  ReloadRecords(StoredWorking(), CProdukt());
+}
+
+void CProduktKarteDialog::PrintCard() {
+  if (!QuerySave()) return;
+  std::vector<CPrintSection> blocks;
+  const CStr title = CStr("Produktkarteikarte Nr. ") + working_.GetBestellNr();
+  {
+    CWaitCursor wait;
+    blocks.push_back(
+        card_printout::FieldBlock(working_, kAlignLeft, title + " - Produktdaten", 1, 11));
+    blocks.push_back(card_printout::FieldBlock(working_, kAlignRight, title + " - Demowarenbestand",
+                                               12, kDemoValueField));
+    blocks.push_back(card_printout::FieldBlock(
+        working_, kAlignRight, title + " - Performance Indikatoren und Umsatzzahlen",
+        kFirstIndicatorField, kLastField));
+  }
+  card_printout::Print(title, doc_->Databases, std::move(blocks), this);
+}

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+#include "ProduktKartenFixture.h"
+#include "RecordBuilders.h"
+#include "cards/CProduktKarteDialog.h"
+#include "cards/RegisterCards.h"
+
+namespace {
+
+using P = CProduktKarteDialog;
+using K = CKarteikarteDialog;
+
+// Three products of group 1 ("4711", "A-100", "abc"), and one sale of A-100.
+class ProduktKarteTest : public ProduktKartenFixture {
+ protected:
+  void SetUp() override {
+    ProduktKartenFixture::SetUp();
+    CDatabaseSet& db = Doc().Databases;
+    for (const char* nr : {"4711", "A-100", "abc"}) {
+      db.InsertRecord(db.Produkte, Product(nr, 1), false, kDbProdukte);
+    }
+    db.InsertRecord(db.Kunden, test_records::Kunde(10009), false, kDbKunden);
+    db.InsertRecord(db.Umsaetze, test_records::Sale(10009, 1, "A-100", CDatum(2025, 2, 3), 2),
+                    false, kDbUmsaetze);
+    Prompts().Reset();
+  }
+  CProdukt StoredProduct(const char* nr) { return Doc().Databases.Produkte.GetByNumber(CStr(nr)); }
+};
+
+TEST_F(ProduktKarteTest, CountsTheSalesOfTheProduct) {
+  struct Case {
+    const char* product;
+    const char* links;
+    bool deletable;
+  };
+  const Case cases[] = {
+      {"A-100", "1 Umsatzdatenlink", false},
+      {"4711", "0 Umsatzdatenlinks", true},
+  };
+  for (const Case& c : cases) {
+    P card(&Doc(), StoredProduct(c.product), false);
+    RunWith(card, [&](P* d) {
+      EXPECT_EQ(Text(d, P::kSalesLinks).toStdString(), c.links);
+      EXPECT_EQ(IsEnabled(d, K::kDelete), c.deletable) << c.product;
+    });
+  }
+  // Browsing shows each card's own count.
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) {
+    Click(d, K::kNext);
+    EXPECT_EQ(Text(d, P::kBestellNr), "A-100");
+    EXPECT_EQ(Text(d, P::kSalesLinks), "1 Umsatzdatenlink");
+    Click(d, K::kNext);
+    EXPECT_EQ(Text(d, P::kSalesLinks), "0 Umsatzdatenlinks");
+    EXPECT_TRUE(IsEnabled(d, K::kDelete));
+  });
+}
+
+TEST_F(ProduktKarteTest, ShowsTheProductWithoutChangingIt) {
+  CProdukt& stored = Doc().Databases.Produkte.At(0);  // 4711
+  stored.SetInhalt(CStr("50 ml"));
+  stored.SetVerkaufspreis(12.5);
+  stored.SetMwstSatz(20);
+  stored.SetDemoStock(3, true);
+  stored.SetUmsatzBzr1(25);
+  stored.SetKundenBzr1(2);
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) {
+    EXPECT_EQ(d->windowTitle(), "Produktkarteikarte für Produkt 4711 / Artikel 4711 (50 ml)");
+    EXPECT_EQ(Text(d, P::kPrice), "12,50");
+    EXPECT_EQ(Text(d, P::kVat), "20,0");
+    EXPECT_EQ(Text(d, P::kDemoUnits), "3,00");
+    EXPECT_EQ(Text(d, P::kDemoValue), "37,50");
+    EXPECT_EQ(d->Control<QComboBox>(P::kGroup)->currentText(), "1");
+    EXPECT_EQ(Text(d, P::kGroupName), "Gruppe 1");
+    EXPECT_EQ(Cell(d, 0, 0), "BRZ1: 01.01.25 bis 31.12.25");
+    EXPECT_EQ(Cell(d, 0, 2), "25,00 [€]");
+    EXPECT_EQ(Cell(d, 3, 2), "+0,0 [%]");
+    EXPECT_EQ(Cell(d, 0, 5), "2 [1]");
+    EXPECT_FALSE(IsEnabled(d, K::kSave));
+    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+    EXPECT_FALSE(IsEnabled(d, P::kTopList));
+    EXPECT_TRUE(IsEnabled(d, P::kPeriods));
+    // The demo stock dialog is reached through its entry only.
+    EXPECT_FALSE(IsEnabled(d, P::kDemoStock));
+    const std::pair<int, const char*> tips[] = {{P::kGroupSearch, "Produktgruppe suchen"},
+                                                {P::kTopList, "Topkundenliste anzeigen"},
+                                                {P::kDemoStock, "Demowarenbestand bearbeiten"},
+                                                {P::kPeriods, "Beobachtungszeiträume ändern"},
+                                                {K::kNew, "Neues Produkt anlegen"}};
+    for (const auto& [id, tip] : tips) {
+      EXPECT_EQ(d->Control<QWidget>(id)->toolTip().toStdString(), tip) << id;
+    }
+    Click(d, K::kIdCancel);
+  });
+  // Closing keeps the indicator list's layout.
+  const std::vector<std::string> writes = Writes();
+  EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [](const std::string& key) {
+    return key.rfind("ProDlg/PiList", 0) == 0;
+  }));
+}
+
+// A product whose group is not stored keeps its group while it is shown.
+TEST_F(ProduktKarteTest, AnUnknownGroupIsKeptUntilAnotherIsChosen) {
+  Doc().Databases.Produkte.At(0).SetGruppenNr(42);
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) {
+    EXPECT_EQ(d->Control<QComboBox>(P::kGroup)->currentIndex(), -1);
+    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+    d->Control<QComboBox>(P::kGroup)->setCurrentIndex(2);
+    EXPECT_EQ(Text(d, P::kGroupName), "Gruppe 3");
+    EXPECT_TRUE(IsEnabled(d, K::kSave));
+  });
+}
+
+// Another product's number is refused in any letter case; the own number
+// may change its case, and saving renames the product's sales.
+TEST_F(ProduktKarteTest, AnotherProductsNumberShowsTheWarning) {
+  P card(&Doc(), StoredProduct("A-100"), false);
+  RunWith(card, [&](P* d) {
+    struct Case {
+      const char* number;
+      bool warning;
+    };
+    const Case cases[] = {
+        {"ABC", true}, {"4711", true}, {"a-100", false}, {"A-100", false}, {"B-1", false}};
+    for (const Case& c : cases) {
+      SetText(d, P::kBestellNr, QString::fromUtf8(c.number));
+      EXPECT_EQ(IsShown(d, K::kWarning), c.warning) << c.number;
+      EXPECT_EQ(IsEnabled(d, K::kSave), !c.warning && std::string(c.number) != "A-100") << c.number;
+    }
+    SetText(d, P::kBestellNr, "a-100");
+    Prompts().Script(PromptAnswer::Yes);
+    Click(d, K::kSave);
+    EXPECT_EQ(d->windowTitle(), "Produktkarteikarte für Produkt a-100 / Artikel A-100");
+    EXPECT_EQ(Text(d, P::kSalesLinks), "1 Umsatzdatenlink");
+  });
+  EXPECT_EQ(Doc().Databases.Umsaetze.At(0).GetBestellNr(), CStr("a-100"));
+  EXPECT_EQ(Doc().Databases.Produkte.GetCount(), 3);
+}
+
+// The units are kept within the stock limits and the value follows units
+// times price, rounded to cents.
+TEST_F(ProduktKarteTest, TheDemoValueFollowsUnitsAndPrice) {
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) {
+    struct Case {
+      const char* price;
+      const char* units;
+      const char* value;
+    };
+    const Case cases[] = {
+        {"2,50", "4", "10,00"},
+        {"0,33", "3,33", "1,10"},
+        {"1", "123456,79", "99999,99"},
+        {"1", "-99999,99", "-99999,99"},
+    };
+    for (const Case& c : cases) {
+      SetText(d, P::kPrice, QString::fromUtf8(c.price));
+      SetText(d, P::kDemoUnits, QString::fromUtf8(c.units));
+      EXPECT_EQ(Text(d, P::kDemoValue).toStdString(), c.value) << c.units;
+    }
+    Prompts().Script(PromptAnswer::Yes);
+    Click(d, K::kSave);
+  });
+  EXPECT_DOUBLE_EQ(StoredProduct("4711").GetDemoEinheiten(), -99999.99);
+}
+
+// Typing keeps at most five integer digits in the demo units.
+TEST_F(ProduktKarteTest, TypedUnitsKeepFiveIntegerDigits) {
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) {
+    auto* units = d->Control<QLineEdit>(P::kDemoUnits);
+    units->setFocus();
+    units->selectAll();
+    for (const char c : std::string("123456.789")) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QLatin1Char(c)));
+      QApplication::sendEvent(units, &press);
+    }
+    EXPECT_EQ(units->text().section(QLatin1Char(','), 0, 0), "12345");
+  });
+}
+
+TEST_F(ProduktKarteTest, ACopyTakesTheNextFreeNumberWithoutStock) {
+  CDatabaseSet& db = Doc().Databases;
+  CProdukt source = StoredProduct("4711");
+  for (const char* nr : {"4711-0", "4711-1"}) db.Produkte.Insert(Product(nr, 1));
+  db.Produkte.At(db.Produkte.FindByNumber(CStr("4711"))).SetDemoStock(5, true);
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) {
+    WhenOpen<P>([&](P* nested) {
+      EXPECT_EQ(nested->windowTitle(), "Neue Produktkarteikarte");
+      EXPECT_EQ(Text(nested, P::kBestellNr), "4711-2");
+      EXPECT_EQ(Text(nested, P::kDemoUnits), "0,00");
+      EXPECT_EQ(Text(nested, P::kSalesLinks), "0 Umsatzdatenlinks");
+      EXPECT_TRUE(IsEnabled(nested, K::kSave));
+      Click(nested, K::kSave);
+    });
+    Click(d, K::kCopy);
+    EXPECT_EQ(d->windowTitle(), "Produktkarteikarte für Produkt 4711-2 / Artikel 4711");
+  });
+  EXPECT_EQ(StoredProduct("4711-2").GetBezeichnung(), CStr("Artikel 4711"));
+  EXPECT_EQ(StoredProduct("4711-2").GetDemoEinheiten(), 0);
+}
+
+// The demo stock button settles the card, opens the stock dialog on the
+// product and shows the stock it stored.
+TEST_F(ProduktKarteTest, TheDemoStockButtonShowsTheNewStock) {
+  CStr asked;
+  Doc().Entries.DemowarenDialog = [&](CPelkDoc& doc, int mask, const CStr& bestellNr) {
+    asked = bestellNr;
+    EXPECT_EQ(mask, CDatabaseSet::kDataFilter);
+    CProdukt product = doc.Databases.Produkte.GetByNumber(bestellNr);
+    product.SetDemoStock(7, true);
+    const CProdukt copies[] = {product};
+    return doc.Databases.SetDemoStock(copies, true) != 0;
+  };
+  P card(&Doc(), StoredProduct("abc"), false);
+  RunWith(card, [&](P* d) {
+    SetText(d, P::kPrice, "2");
+    Prompts().Script(PromptAnswer::Yes);
+    ASSERT_TRUE(IsEnabled(d, P::kDemoStock));
+    Click(d, P::kDemoStock);
+    EXPECT_EQ(Text(d, P::kDemoUnits), "7,00");
+    EXPECT_EQ(Text(d, P::kDemoValue), "14,00");
+    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+  });
+  EXPECT_EQ(asked, CStr("abc"));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "Produktdaten speichern ... | Möchten Sie diesen Produktdatensatz "
+                            "jetzt speichern?"}));
+}
+
+// The product commands open the product of the current row of the sales
+// and product lists.
+TEST_F(ProduktKarteTest, TheCommandOpensTheProductOfTheRow) {
+  RegisterCards(Doc().Entries);
+  for (int kind : {kUmsatz, kProdukt}) {
+    Doc().ShowList(kind, CPelkDoc::kModeAll, false);
+    const int row = kind == kProdukt ? 1 : 0;
+    Doc().SetListState(kind, {Doc().Lists[kind].RowCount, row, row});
+    bool opened = false;
+    WhenOpen<P>([&](P* d) {
+      opened = true;
+      EXPECT_EQ(d->windowTitle(), "Produktkarteikarte für Produkt A-100 / Artikel A-100");
+    });
+    Doc().OpenProduktKarte(false);
+    EXPECT_TRUE(opened) << kind;
+  }
+  EXPECT_EQ(Doc().Lists[kProdukt].CurRow, 1);
+}
+
+TEST_F(ProduktKarteTest, ThePrintoutHoldsTheProductStockAndIndicators) {
+  CProdukt& stored = Doc().Databases.Produkte.At(0);  // 4711
+  stored.SetBezeichnung(CStr("Gesichtscreme für Männer"));
+  stored.SetVerkaufspreis(1250);
+  stored.SetDemoStock(2, true);
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) { Click(d, K::kPrint); });
+  const QString text = PdfText(PdfPath());
+  for (const char* expected :
+       {"Produktkarteikarte Nr. 4711 - Produktdaten",
+        "Produktkarteikarte Nr. 4711 - Demowarenbestand",
+        "Produktkarteikarte Nr. 4711 - Performance Indikatoren und Umsatzzahlen",
+        "Beobachtungszeitraum BZR1:", "01.01.2025 bis 31.12.2025",
+        "Artikelbezeichnung:", "Gesichtscreme für Männer", "Verkaufspreis [€]:", "1250,00",
+        "Wert Demowarenbestand [€]:", "2500,00",
+        "Geschätzte Verbrauchsdauer [Tage]:", "Steigerung Kundenanzahl [%]:"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  }
+}
+
+// The help button opens the card's page once (here: says once that it is
+// not installed).
+TEST_F(ProduktKarteTest, HelpOpensTheCardsPageOnce) {
+  P card(&Doc(), StoredProduct("4711"), false);
+  RunWith(card, [&](P* d) { Click(d, CBasisDialog::kHelpButton); });
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "Onlinehilfe ... | Die Hilfeseite \"produktkarteikarte.htm\" ist nicht "
+                            "installiert."}));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "CardTestFixture.h"
+#include "PdfReadBack.h"
+#include "records/CProdukt.h"
+#include "ui/AppPrinter.h"
+#include "ui/CSortListCtrl.h"
+
+// The five product groups of the card fixture, observation periods of
+// 2025 and 2024, and the application's printer printing to a PDF file whose
+// print dialog is answered with OK.
+class ProduktKartenFixture : public CardTestFixture {
+ protected:
+  void SetUp() override {
+    CardTestFixture::SetUp();
+    CDatabaseSet& db = Doc().Databases;
+    db.BZR1 = CDateWindow(CDatum(2025, 1, 1), CDatum(2025, 12, 31));
+    db.BZR2 = CDateWindow(CDatum(2024, 1, 1), CDatum(2024, 12, 31));
+    ASSERT_TRUE(pdfDir_.isValid());
+    QPrinter& printer = GetAppPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PdfPath());
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    SetPrintDialogRunner([](QPrinter&, bool, bool&) { return true; });
+  }
+  void TearDown() override {
+    SetPrintDialogRunner({});
+    ReleaseAppPrinter();
+    CardTestFixture::TearDown();
+  }
+
+  QString PdfPath() const { return pdfDir_.filePath(QStringLiteral("karte.pdf")); }
+
+  // An active product of the group with the order number as its article.
+  static CProdukt Product(const char* bestellNr, short gruppe) {
+    CProdukt p;
+    p.SetBestellNr(CStr(bestellNr));
+    p.SetBezeichnung(CStr("Artikel ") + CStr(bestellNr));
+    p.SetStatus(1);
+    p.SetGruppenNr(gruppe);
+    p.SetGruppenName(CStr::Format("Gruppe %d", gruppe));
+    return p;
+  }
+
+  static QString Text(const QWidget* card, int id) {
+    if (auto* label = card->findChild<QLabel*>(CBasisDialog::ControlName(id))) return label->text();
+    return card->findChild<QLineEdit*>(CBasisDialog::ControlName(id))->text();
+  }
+  static void SetText(const QWidget* card, int id, const QString& text) {
+    card->findChild<QLineEdit*>(CBasisDialog::ControlName(id))->setText(text);
+  }
+  static bool IsShown(const CKarteikarteDialog* card, int id) {
+    return !card->Control<QWidget>(id)->isHidden();
+  }
+  // The indicator list's cell.
+  static std::string Cell(const CKarteikarteDialog* card, int row, int column) {
+    return card->Control<CSortListCtrl>(1309)->GetItemText(row, column).ToUtf8();
+  }
+
+ private:
+  QTemporaryDir pdfDir_;
+};

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -374,6 +375,19 @@ TEST_F(RechnungsLayoutDialogTest, ThePreviewDrawsABoxForEveryField) {
       EXPECT_EQ(image.pixelColor(c.pixel), c.colour);
     });
   }
+}
+
+// A picture of the editor with the customer name focused, made only when
+// asked for: PELK_SHOT_DIR names the folder of the pictures.
+TEST_F(RechnungsLayoutDialogTest, ScreenshotsWhenAskedFor) {
+  const char* shots = std::getenv("PELK_SHOT_DIR");
+  if (shots == nullptr) GTEST_SKIP() << "PELK_SHOT_DIR not set";
+  const QString folder = QString::fromLocal8Bit(shots) + QStringLiteral("/");
+  Dialog dialog(SampleLayouts());
+  RunWith(dialog, [&](Dialog* d) {
+    Focus(d, 1205);
+    EXPECT_TRUE(d->grab().save(folder + QStringLiteral("rechnungslayout.png")));
+  });
 }
 
 // The sheet fills the client area at a multiple of 10 hundredths of a

@@ -52,7 +52,9 @@ CRechnungsLayoutDialog::CRechnungsLayoutDialog(const CRechnungsLayoutArray& layo
   SetHelpTopic(QStringLiteral("/rechnungslayout.htm"));
 }
 
-CRechnungsLayoutDialog::~CRechnungsLayoutDialog() = default;
+// The controls are deleted after this destructor and move the focus as they
+// go; the dialog no longer follows it.
+CRechnungsLayoutDialog::~CRechnungsLayoutDialog() { disconnect(focusConnection_); }
 
 CRechnungsLayoutPreview* CRechnungsLayoutDialog::Preview() const { return ui_->c1528; }
 
@@ -92,8 +94,8 @@ void CRechnungsLayoutDialog::ConnectControls() {
       OnLayoutNumber(kFirstRadio + n, modifiers);
     });
   }
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
   connect(Preview(), &CRechnungsLayoutPreview::FieldPlaced, this,
           [this](int x, int y) { OnPlaceField(x, y); });
   OnClicked(kDeleteLayout, [this] { OnDeleteLayout(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <memory>
 
 #include "database/CRechnungsLayoutArray.h"
@@ -76,4 +77,5 @@ class CRechnungsLayoutDialog : public CBasisDialog {
   int focusId_ = -1;
   bool exchanging_ = false;
   Qt::KeyboardModifiers clickModifiers_;
+  QMetaObject::Connection focusConnection_;
 };

@@ -35,6 +35,11 @@ const QColor kGridColour(200, 200, 200);
 const QColor kHighlightColour(200, 0, 0);
 const QColor kBoxColour(0, 0, 200);
 
+// Pixels at a logical resolution in hundredths of a millimetre.
+int ToHundredths(double pixels, int dpi) {
+  return dpi <= 0 ? 0 : static_cast<int>(std::lround(pixels * kUnitsPerInch / dpi));
+}
+
 QFont PreviewFont() {
   return CPainterSurface::ToQFont(CPrintFont{CStr("Arial Narrow"), kFontSize, 0}, 0.0);
 }
@@ -212,8 +217,4 @@ const CRechnungsLayoutPreview::Metrics& CRechnungsLayoutPreview::SampleMetrics()
 int CRechnungsLayoutPreview::TextWidth(const CStr& text) const {
   const QFontMetricsF metrics(font(), this);
   return ToHundredths(metrics.horizontalAdvance(ToQString(text)), logicalDpiX());
-}
-
-int CRechnungsLayoutPreview::ToHundredths(double pixels, int dpi) const {
-  return dpi <= 0 ? 0 : static_cast<int>(std::lround(pixels * kUnitsPerInch / dpi));
 }

@@ -78,8 +78,6 @@ class CRechnungsLayoutPreview : public QWidget {
   // The font's widths of the sample texts, measured once.
   const Metrics& SampleMetrics() const;
   int TextWidth(const CStr& text) const;
-  // Pixels of the widget's logical resolution in hundredths of a millimetre.
-  int ToHundredths(double pixels, int dpi) const;
 
   const CRechnungsLayout* layout_ = nullptr;
   int focusId_ = -1;

@@ -71,7 +71,8 @@ void CRechnungsLayoutDialog::SetupControls() {
   SetButtonIcon(this, kHelpButton, 251);
   tips_->Create(this);
   for (int n = 0; n < kLayoutCount; ++n) {
-    tips_->AddControlTool(kFirstRadio + n, QStringLiteral("Gehe zu %1. Rechnungslayout").arg(n + 1));
+    tips_->AddControlTool(kFirstRadio + n,
+                          QStringLiteral("Gehe zu %1. Rechnungslayout").arg(n + 1));
   }
   const QRegularExpression digits(QStringLiteral("[0-9]*"));
   for (const fields::Slot& slot : fields::Slots(working_[current_])) {
@@ -188,16 +189,16 @@ void CRechnungsLayoutDialog::AskCopyOrSwap(int old, Qt::KeyboardModifiers modifi
   const CStr from = Number(old + 1) + CStr(". Rechnungslayout ") + Describe(old);
   const CStr to = Number(current_ + 1) + CStr(". Rechnungslayout ") + Describe(current_);
   if ((modifiers & Qt::ControlModifier) &&
-      Ask().AskYesNo(CStr("Möchten Sie das ") + from + CStr("\nüber das ") + to +
-                         CStr(" kopieren?"),
-                     CStr("Rechnungslayout kopieren ..."))) {
+      Ask().AskYesNo(
+          CStr("Möchten Sie das ") + from + CStr("\nüber das ") + to + CStr(" kopieren?"),
+          CStr("Rechnungslayout kopieren ..."))) {
     working_[current_] = working_[old];
     return;
   }
   if ((modifiers & Qt::ShiftModifier) &&
-      Ask().AskYesNo(CStr("Möchten Sie das ") + from + CStr("\nmit dem ") + to +
-                         CStr(" vertauschen?"),
-                     CStr("Rechnungslayout vertauschen ..."))) {
+      Ask().AskYesNo(
+          CStr("Möchten Sie das ") + from + CStr("\nmit dem ") + to + CStr(" vertauschen?"),
+          CStr("Rechnungslayout vertauschen ..."))) {
     working_[old].Swap(working_[current_]);
   }
 }

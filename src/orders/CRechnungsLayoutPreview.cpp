@@ -166,8 +166,8 @@ std::vector<CRechnungsLayoutPreview::Box> CRechnungsLayoutPreview::FieldBoxes() 
 // line spacing apart; the cross-hair on the first row only.
 void CRechnungsLayoutPreview::AddRows(std::vector<Box>& boxes, const Metrics& metrics) const {
   const CRechnungsLayout& l = *layout_;
-  const bool rows = FocusIn(fields::kOffsetX, 2) || focusId_ == fields::kLines ||
-                    focusId_ == fields::kSpacing;
+  const bool rows =
+      FocusIn(fields::kOffsetX, 2) || focusId_ == fields::kLines || focusId_ == fields::kSpacing;
   const struct {
     CRechnungsLayout::Point at;
     int width;

@@ -18,7 +18,7 @@ class CRechnungsLayoutPreview : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kSheetWidth = 21000;   // hundredths of a millimetre
+  static constexpr int kSheetWidth = 21000;  // hundredths of a millimetre
   static constexpr int kSheetHeight = 29700;
   static constexpr int kGrid = 1000;
   static constexpr int kMinScale = 10;

@@ -63,8 +63,4 @@ Slot SlotOf(CRechnungsLayout& layout, int id) {
   return Slots(layout)[static_cast<std::size_t>(id - kName)];
 }
 
-bool IsTextId(int id) {
-  return id >= kFirstText && id <= kLast && (id - kFirstText) % 3 == 0;
-}
-
 }  // namespace rechnungs_layout_fields

@@ -33,7 +33,4 @@ std::vector<Slot> Slots(CRechnungsLayout& layout);
 // The slot of the control with the id, an empty one (id 0) for any other id.
 Slot SlotOf(CRechnungsLayout& layout, int id);
 
-// Whether the id is a text control (1236, 1239, 1242).
-bool IsTextId(int id);
-
 }  // namespace rechnungs_layout_fields

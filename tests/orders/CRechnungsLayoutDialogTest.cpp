@@ -23,7 +23,8 @@
 namespace {
 
 constexpr const char* kSaveCaption = "Rechnungslayout speichern ...";
-constexpr const char* kSaveQuestion = "Möchten Sie die Änderungen im Rechnungslayout jetzt speichern?";
+constexpr const char* kSaveQuestion =
+    "Möchten Sie die Änderungen im Rechnungslayout jetzt speichern?";
 constexpr const char* kCloseText =
     "Wenn Sie den Rechnungslayoutdialog schließen, gehen alle nicht gespeicherten Daten "
     "verloren!\n\nWählen Sie \"Ok\" um den Rechnungslayoutdialog jetzt zu schließen ohne die "
@@ -397,8 +398,9 @@ TEST(RechnungsLayoutPreviewTest, ScaleFollowsTheClientSize) {
     QSize client;
     int scale;
   } cases[] = {
-      {{210, 297}, 100}, {{300, 424}, 70},  {{420, 594}, 50},   {{105, 148}, 200},
-      {{244, 345}, 90},   {{2100, 2970}, 10}, {{40000, 60000}, 10}, {{0, 297}, 0},    {{210, 0}, 0},
+      {{210, 297}, 100},    {{300, 424}, 70}, {{420, 594}, 50},
+      {{105, 148}, 200},    {{244, 345}, 90}, {{2100, 2970}, 10},
+      {{40000, 60000}, 10}, {{0, 297}, 0},    {{210, 0}, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CRechnungsLayoutPreview::ComputeScale(c.client), c.scale)

@@ -218,6 +218,9 @@ TEST_F(RechnungsLayoutDialogTest, CtrlClickCopiesAndShiftClickSwapsAfterAsking) 
     // Without a modifier, or on the layout already shown, nothing is asked.
     Dialog dialog(sample);
     RunWith(dialog, [&](Dialog* d) {
+      EXPECT_TRUE(d->Control<QRadioButton>(2000)->isChecked());
+      EXPECT_EQ(d->Control<QRadioButton>(2007)->toolTip(),
+                QStringLiteral("Gehe zu 8. Rechnungslayout"));
       ClickRadio(d, 1, Qt::ControlModifier);
       ClickRadio(d, 2, Qt::NoModifier);
       EXPECT_EQ(d->GetCurrent(), 1);
@@ -389,6 +392,18 @@ TEST_F(RechnungsLayoutDialogTest, ScreenshotsWhenAskedFor) {
     Focus(d, 1205);
     EXPECT_TRUE(d->grab().save(folder + QStringLiteral("rechnungslayout.png")));
   });
+}
+
+// Enter in an edit is OK: without changes the dialog ends at once.
+TEST_F(RechnungsLayoutDialogTest, EnterEndsTheDialogWithOk) {
+  Dialog dialog(SampleLayouts());
+  const int result = RunWith(dialog, [](Dialog* d) {
+    Focus(d, 1203);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Edit(d, 1203), &enter);
+  });
+  EXPECT_EQ(result, CBasisDialog::kIdOk);
+  EXPECT_TRUE(BoxTexts().empty());
 }
 
 // The sheet fills the client area at a multiple of 10 hundredths of a

@@ -1,0 +1,266 @@
+#include "CRechnungsLayoutDialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <algorithm>
+
+#include "CRechnungsLayoutPreview.h"
+#include "RechnungsLayoutFields.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
+#include "ui/CTipCtrl.h"
+#include "ui/ControlHelpers.h"
+#include "ui/DdxHelpers.h"
+#include "ui_CRechnungsLayoutDialog.h"
+
+namespace {
+
+namespace fields = rechnungs_layout_fields;
+
+constexpr int kLayoutCount = CRechnungsLayoutArray::kLayoutCount;
+constexpr const char* kSaveCaption = "Rechnungslayout speichern ...";
+
+Prompts& Ask() { return Platform::GetPrompts(); }
+
+CStr Number(int n) { return CStr::Format("%d", n); }
+
+bool IsOffsetId(int id) { return id == fields::kOffsetX || id == fields::kOffsetY; }
+
+// A point on the sheet as a value of the layout: relative to the offset
+// unless the offset itself is placed, and within what the edits can hold.
+std::int32_t Placed(int value, std::int32_t offset, bool absolute) {
+  if (!absolute) value = value > offset ? value - offset : 0;
+  return std::clamp(value, 0, CRechnungsLayout::kMaxPosition);
+}
+
+}  // namespace
+
+CRechnungsLayoutDialog::CRechnungsLayoutDialog(const CRechnungsLayoutArray& layouts,
+                                               QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CRechnungsLayoutDialog>()),
+      tips_(std::make_unique<CTipCtrl>()),
+      initial_(layouts),
+      working_(layouts) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  SetHelpTopic(QStringLiteral("/rechnungslayout.htm"));
+}
+
+// The controls are deleted after this destructor and move the focus as they
+// go; the dialog no longer follows it.
+CRechnungsLayoutDialog::~CRechnungsLayoutDialog() { disconnect(focusConnection_); }
+
+CRechnungsLayoutPreview* CRechnungsLayoutDialog::Preview() const { return ui_->c1528; }
+
+bool CRechnungsLayoutDialog::OnInitDialog() {
+  SetupControls();
+  Control<QRadioButton>(kFirstRadio + current_)->setChecked(true);
+  CBasisDialog::OnInitDialog();
+  ConnectControls();
+  UpdatePreview(-1, false);
+  return true;
+}
+
+void CRechnungsLayoutDialog::SetupControls() {
+  SetButtonIcon(this, kHelpButton, 251);
+  tips_->Create(this);
+  for (int n = 0; n < kLayoutCount; ++n) {
+    tips_->AddControlTool(kFirstRadio + n,
+                          QStringLiteral("Gehe zu %1. Rechnungslayout").arg(n + 1));
+  }
+  const QRegularExpression digits(QStringLiteral("[0-9]*"));
+  for (const fields::Slot& slot : fields::Slots(working_[current_])) {
+    if (slot.value != nullptr) {
+      Control<QLineEdit>(slot.id)->setValidator(new QRegularExpressionValidator(digits, this));
+    }
+  }
+}
+
+void CRechnungsLayoutDialog::ConnectControls() {
+  for (int id = fields::kName; id <= fields::kLast; ++id) {
+    connect(Control<QLineEdit>(id), &QLineEdit::textChanged, this, [this, id] { OnEdited(id); });
+  }
+  for (int n = 0; n < kLayoutCount; ++n) {
+    auto* radio = Control<QRadioButton>(kFirstRadio + n);
+    radio->installEventFilter(this);
+    connect(radio, &QRadioButton::clicked, this, [this, n] {
+      const Qt::KeyboardModifiers modifiers = clickModifiers_;
+      clickModifiers_ = Qt::NoModifier;
+      OnLayoutNumber(kFirstRadio + n, modifiers);
+    });
+  }
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+  connect(Preview(), &CRechnungsLayoutPreview::FieldPlaced, this,
+          [this](int x, int y) { OnPlaceField(x, y); });
+  OnClicked(kDeleteLayout, [this] { OnDeleteLayout(); });
+  OnClicked(kIdOk, [this] { OnOK(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+}
+
+bool CRechnungsLayoutDialog::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      clickModifiers_ = static_cast<QInputEvent*>(event)->modifiers();
+      break;
+    default:
+      break;
+  }
+  return CBasisDialog::eventFilter(watched, event);
+}
+
+void CRechnungsLayoutDialog::DoDataExchange(CDataExchange& dx) {
+  exchanging_ = true;
+  CRechnungsLayout& layout = working_[current_];
+  DDX_TextBuffer(dx, this, fields::kName, layout.Name.data(), CRechnungsLayout::kNameSize);
+  for (int i = 0; i < CRechnungsLayout::kTextCount; ++i) {
+    DDX_TextBuffer(dx, this, fields::kFirstText + 3 * i,
+                   layout.Texte[static_cast<std::size_t>(i)].text.data(),
+                   CRechnungsLayout::kTextSize);
+  }
+  for (const fields::Slot& slot : fields::Slots(layout)) {
+    if (slot.value == nullptr) continue;
+    int value = *slot.value;
+    DDX_IntEdit(dx, this, slot.id, value, slot.id == fields::kLines ? kLinesChars : kNumberChars);
+    if (dx.save) *slot.value = value;
+  }
+  exchanging_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Preview and focus
+
+void CRechnungsLayoutDialog::UpdatePreview(int focusId, bool fromControls) {
+  if (fromControls) UpdateData(true);
+  Preview()->SetLayout(&working_[current_], focusId);
+  Preview()->repaint();
+  Control<QWidget>(kDeleteLayout)->setEnabled(!working_[current_].IsEmpty());
+}
+
+void CRechnungsLayoutDialog::OnEdited(int id) {
+  if (!exchanging_) UpdatePreview(id, true);
+}
+
+// Only the focus moving within this dialog counts; a message box taking it
+// for a while leaves the tracked control as it was.
+void CRechnungsLayoutDialog::OnFocusChanged(QWidget* now) {
+  if (now == nullptr || !isAncestorOf(now)) return;
+  focusId_ = EditorId(now);
+  if (focusId_ != -1) UpdatePreview(focusId_, true);
+}
+
+int CRechnungsLayoutDialog::EditorId(const QWidget* widget) const {
+  if (qobject_cast<const QLineEdit*>(widget) == nullptr) return -1;
+  const QString name = widget->objectName();
+  bool ok = false;
+  const int id = name.startsWith(QLatin1Char('c')) ? name.mid(1).toInt(&ok) : -1;
+  return ok && id >= fields::kName && id <= fields::kLast ? id : -1;
+}
+
+void CRechnungsLayoutDialog::ShowCurrent() {
+  UpdateData(false);
+  UpdatePreview(-1, false);
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void CRechnungsLayoutDialog::OnLayoutNumber(int radioId, Qt::KeyboardModifiers modifiers) {
+  UpdateData(true);
+  const int old = current_;
+  current_ = std::clamp(radioId - kFirstRadio, 0, kLayoutCount - 1);
+  Control<QRadioButton>(kFirstRadio + current_)->setChecked(true);
+  if (old != current_) AskCopyOrSwap(old, modifiers);
+  ShowCurrent();
+}
+
+// Ctrl copies the old layout over the new one; Shift, unless a copy was
+// made, exchanges the two.
+void CRechnungsLayoutDialog::AskCopyOrSwap(int old, Qt::KeyboardModifiers modifiers) {
+  const CStr from = Number(old + 1) + CStr(". Rechnungslayout ") + Describe(old);
+  const CStr to = Number(current_ + 1) + CStr(". Rechnungslayout ") + Describe(current_);
+  if ((modifiers & Qt::ControlModifier) &&
+      Ask().AskYesNo(
+          CStr("Möchten Sie das ") + from + CStr("\nüber das ") + to + CStr(" kopieren?"),
+          CStr("Rechnungslayout kopieren ..."))) {
+    working_[current_] = working_[old];
+    return;
+  }
+  if ((modifiers & Qt::ShiftModifier) &&
+      Ask().AskYesNo(
+          CStr("Möchten Sie das ") + from + CStr("\nmit dem ") + to + CStr(" vertauschen?"),
+          CStr("Rechnungslayout vertauschen ..."))) {
+    working_[old].Swap(working_[current_]);
+  }
+}
+
+CStr CRechnungsLayoutDialog::Describe(int index) const {
+  const CStr name = working_[index].GetName();
+  if (name.IsEmpty()) return CStr("ohne Bezeichnung");
+  return CStr("mit der Bezeichnung \"") + name + CStr("\"");
+}
+
+void CRechnungsLayoutDialog::OnPlaceField(int x, int y) {
+  UpdateData(true);
+  const int focus = focusId_;
+  CRechnungsLayout& layout = working_[current_];
+  const fields::Slot slot = fields::SlotOf(layout, focus);
+  if (slot.x != nullptr) {
+    const bool absolute = IsOffsetId(focus);
+    const CRechnungsLayout::Point offset = layout.Offset;
+    *slot.x = Placed(x, offset.x, absolute);
+    *slot.y = Placed(y, offset.y, absolute);
+  }
+  UpdateData(false);
+  UpdatePreview(focus, false);
+}
+
+void CRechnungsLayoutDialog::OnDeleteLayout() {
+  UpdateData(true);
+  if (Ask().AskYesNo(CStr("Möchten Sie dieses Rechnungslayout jetzt löschen?"),
+                     CStr("Rechnungslayout löschen ..."))) {
+    working_[current_].Clear();
+  }
+  ShowCurrent();
+}
+
+// After "Ja" the dialog ends only when the file was written, so that the
+// document never holds layouts the file does not.
+void CRechnungsLayoutDialog::OnOK() {
+  if (!UpdateData(true)) return;
+  if (working_.IsChanged(initial_)) {
+    const PromptAnswer answer =
+        Ask().Ask(CStr("Möchten Sie die Änderungen im Rechnungslayout jetzt speichern?"),
+                  CStr(kSaveCaption), PromptIcon::Question, PromptButtons::YesNoCancel);
+    if (answer == PromptAnswer::Cancel) return;
+    if (answer == PromptAnswer::Yes && !working_.Save()) return;
+    if (answer == PromptAnswer::No) {
+      working_ = initial_;
+      ShowCurrent();
+    }
+  }
+  done(QDialog::Accepted);
+}
+
+void CRechnungsLayoutDialog::OnCancel() {
+  UpdateData(true);
+  if (working_.IsChanged(initial_) &&
+      Ask().Ask(CStr("Wenn Sie den Rechnungslayoutdialog schließen, gehen alle nicht "
+                     "gespeicherten Daten verloren!\n\nWählen Sie \"Ok\" um den "
+                     "Rechnungslayoutdialog jetzt zu schließen ohne die Daten zu speichern.\n"
+                     "Wählen Sie \"Abbrechen\" um zum Rechnungslayoutdialog zurückzukehren."),
+                CStr("Rechnungslayoutdialog schließen ..."), PromptIcon::Warning,
+                PromptButtons::OkCancel) != PromptAnswer::Ok) {
+    return;
+  }
+  done(QDialog::Rejected);
+}

@@ -1,0 +1,426 @@
+#include "orders/CRechnungsLayoutDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "FileSizeLimit.h"
+#include "ModalDriver.h"
+#include "orders/CRechnungsLayoutPreview.h"
+#include "orders/RegisterOrders.h"
+
+namespace {
+
+constexpr const char* kSaveCaption = "Rechnungslayout speichern ...";
+constexpr const char* kSaveQuestion =
+    "Möchten Sie die Änderungen im Rechnungslayout jetzt speichern?";
+constexpr const char* kCloseText =
+    "Wenn Sie den Rechnungslayoutdialog schließen, gehen alle nicht gespeicherten Daten "
+    "verloren!\n\nWählen Sie \"Ok\" um den Rechnungslayoutdialog jetzt zu schließen ohne die "
+    "Daten zu speichern.\nWählen Sie \"Abbrechen\" um zum Rechnungslayoutdialog zurückzukehren.";
+
+using Dialog = CRechnungsLayoutDialog;
+
+// Layout 1 "Standard" with an offset of 10 mm, 5 mm, the customer name, three
+// position rows and a text; the other seven are empty.
+CRechnungsLayoutArray SampleLayouts() {
+  CRechnungsLayoutArray layouts;
+  CRechnungsLayout& l = layouts[0];
+  l.SetName("Standard");
+  l.Offset = {1000, 500};
+  l.KundenName = {2000, 3000, 6000};
+  l.Strasse = {2000, 3500, 6000};
+  l.TerminDatum = {12000, 3000};
+  l.Zeilen = 3;
+  l.ZeilenAbstand = 600;
+  l.Einheiten = {2500, 9000};
+  l.Artikel = {3000, 9000, 9000};
+  l.MwstSatz = {13500, 9000};
+  l.Gesamtbetrag = {17000, 9000};
+  l.Bruttosumme = {17000, 12000};
+  l.SetText(0, "Vielen Dank für Ihren Einkauf!");
+  l.Texte[0].pos = {2000, 15000};
+  return layouts;
+}
+
+void Click(QWidget* target, const QPoint& at, Qt::MouseButton button,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const QPoint global = target->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, modifiers);
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, modifiers);
+  QApplication::sendEvent(target, &release);
+}
+
+void Drag(QWidget* target, const QPoint& to, Qt::MouseButtons held) {
+  QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, held,
+                   Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+}
+
+void Type(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &key);
+  }
+}
+
+class RechnungsLayoutDialogTest : public DocumentFixture {
+ protected:
+  static QLineEdit* Edit(Dialog* d, int id) { return d->Control<QLineEdit>(id); }
+  static QString Shown(Dialog* d, int id) { return Edit(d, id)->text(); }
+  // Gives the edit the focus as a click into it would.
+  static void Focus(Dialog* d, int id) {
+    d->activateWindow();
+    Edit(d, id)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+  }
+  // The preview at the scale of 1 mm a pixel.
+  static CRechnungsLayoutPreview* Preview(Dialog* d) {
+    CRechnungsLayoutPreview* preview = d->Preview();
+    preview->setFixedSize(210, 297);
+    return preview;
+  }
+  static void ClickRadio(Dialog* d, int number, Qt::KeyboardModifiers modifiers) {
+    auto* radio = d->Control<QRadioButton>(Dialog::kFirstRadio + number - 1);
+    Click(radio, radio->rect().center(), Qt::LeftButton, modifiers);
+  }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : platform.prompts.Boxes()) {
+      texts.push_back(box.caption.ToUtf8() + " | " + box.text.ToUtf8());
+    }
+    return texts;
+  }
+  std::string LayoutFile() const {
+    std::ifstream in(ProgramPath(CRechnungsLayoutArray::kFileName), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+// A click with the focus in an edit sets its field's position, relative to
+// the offset (never below 0) except for the offset itself; the name, the
+// lines and the spacing take no position. The focus stays in the edit.
+TEST_F(RechnungsLayoutDialogTest, AClickPlacesTheFieldOfTheFocusedEdit) {
+  const struct {
+    const char* what;
+    int focus;
+    QPoint pixel;  // millimetres at this scale
+    int xEdit;
+    int yEdit;
+    QString x;
+    QString y;
+  } cases[] = {
+      {"customer name width", 1205, {50, 30}, 1203, 1204, "4000", "2500"},
+      {"left of and above the offset", 1204, {5, 2}, 1203, 1204, "0", "0"},
+      {"offset, absolute", 1201, {50, 30}, 1201, 1202, "5000", "3000"},
+      {"text 1 itself", 1236, {50, 30}, 1237, 1238, "4000", "2500"},
+      {"total of the first row", 1229, {170, 100}, 1228, 1229, "16000", "9500"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dialog dialog(SampleLayouts());
+    RunWith(dialog, [&](Dialog* d) {
+      Focus(d, c.focus);
+      Click(Preview(d), c.pixel, Qt::LeftButton);
+      EXPECT_EQ(Shown(d, c.xEdit), c.x);
+      EXPECT_EQ(Shown(d, c.yEdit), c.y);
+      EXPECT_EQ(QApplication::focusWidget(), Edit(d, c.focus));
+      EXPECT_EQ(d->Preview()->GetFocusId(), c.focus);
+    });
+  }
+}
+
+TEST_F(RechnungsLayoutDialogTest, AClickWithTheFocusOnNameLinesOrSpacingChangesNothing) {
+  for (int focus : {1200, 1219, 1220}) {
+    SCOPED_TRACE(focus);
+    Dialog dialog(SampleLayouts());
+    RunWith(dialog, [&](Dialog* d) {
+      Focus(d, focus);
+      Click(Preview(d), {50, 30}, Qt::RightButton);
+      EXPECT_FALSE(d->GetLayouts().IsChanged(SampleLayouts()));
+    });
+  }
+}
+
+// Qt keeps sending moves while the button is held outside the preview: the
+// point counts at the edge. Moves without the button place nothing, and no
+// value grows beyond what the edits hold.
+TEST_F(RechnungsLayoutDialogTest, ADragOutsideThePreviewIsClampedToItsEdge) {
+  Dialog dialog(SampleLayouts());
+  RunWith(dialog, [&](Dialog* d) {
+    Focus(d, 1203);
+    CRechnungsLayoutPreview* preview = Preview(d);
+    Click(preview, {50, 30}, Qt::LeftButton);
+    Drag(preview, {-40, 500}, Qt::LeftButton);
+    EXPECT_EQ(d->GetLayouts()[0].KundenName.x, 0);
+    EXPECT_EQ(d->GetLayouts()[0].KundenName.y, 296 * 100 - 500);
+    Drag(preview, {100, 100}, Qt::NoButton);
+    EXPECT_EQ(d->GetLayouts()[0].KundenName.y, 296 * 100 - 500);
+    Focus(d, 1202);
+    d->OnPlaceField(300000, 250000);
+    EXPECT_EQ(d->GetLayouts()[0].Offset, (CRechnungsLayout::Point{99999, 99999}));
+  });
+}
+
+// Ctrl copies the shown layout over the clicked one, Shift exchanges them;
+// a declined copy with Shift also held asks to exchange. Either way the
+// clicked layout is shown.
+TEST_F(RechnungsLayoutDialogTest, CtrlClickCopiesAndShiftClickSwapsAfterAsking) {
+  const std::string copyQuestion =
+      "Rechnungslayout kopieren ... | Möchten Sie das 1. Rechnungslayout mit der Bezeichnung "
+      "\"Standard\"\nüber das 3. Rechnungslayout ohne Bezeichnung kopieren?";
+  const std::string swapQuestion =
+      "Rechnungslayout vertauschen ... | Möchten Sie das 1. Rechnungslayout mit der Bezeichnung "
+      "\"Standard\"\nmit dem 3. Rechnungslayout ohne Bezeichnung vertauschen?";
+  const CRechnungsLayoutArray sample = SampleLayouts();
+  {
+    Dialog dialog(sample);
+    platform.prompts.Script(PromptAnswer::Yes);
+    RunWith(dialog, [&](Dialog* d) {
+      ClickRadio(d, 3, Qt::ControlModifier);
+      EXPECT_EQ(d->GetCurrent(), 2);
+      EXPECT_EQ(d->GetLayouts()[2], sample[0]);
+      EXPECT_EQ(d->GetLayouts()[0], sample[0]);
+      EXPECT_EQ(Shown(d, 1200), QStringLiteral("Standard"));
+    });
+    EXPECT_EQ(BoxTexts().front(), copyQuestion);
+  }
+  platform.prompts.Reset();
+  {
+    Dialog dialog(sample);
+    platform.prompts.Script(PromptAnswer::No);
+    platform.prompts.Script(PromptAnswer::Yes);
+    RunWith(dialog, [&](Dialog* d) {
+      ClickRadio(d, 3, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_EQ(d->GetLayouts()[2], sample[0]);
+      EXPECT_TRUE(d->GetLayouts()[0].IsEmpty());
+      EXPECT_EQ(Shown(d, 1203), QStringLiteral("2000"));
+      EXPECT_TRUE(d->Control<QRadioButton>(2002)->isChecked());
+    });
+    ASSERT_GE(BoxTexts().size(), 2u);
+    EXPECT_EQ(BoxTexts()[0], copyQuestion);
+    EXPECT_EQ(BoxTexts()[1], swapQuestion);
+  }
+  platform.prompts.Reset();
+  {
+    // Without a modifier, or on the layout already shown, nothing is asked.
+    Dialog dialog(sample);
+    RunWith(dialog, [&](Dialog* d) {
+      EXPECT_TRUE(d->Control<QRadioButton>(2000)->isChecked());
+      EXPECT_EQ(d->Control<QRadioButton>(2007)->toolTip(),
+                QStringLiteral("Gehe zu 8. Rechnungslayout"));
+      ClickRadio(d, 1, Qt::ControlModifier);
+      ClickRadio(d, 2, Qt::NoModifier);
+      EXPECT_EQ(d->GetCurrent(), 1);
+      EXPECT_EQ(Shown(d, 1200), QString());
+      EXPECT_FALSE(d->GetLayouts().IsChanged(sample));
+    });
+    EXPECT_TRUE(BoxTexts().empty());
+  }
+}
+
+// Deleting empties the layout and disables the button; typing into any edit
+// enables it again. An emptied number edit shows 0.
+TEST_F(RechnungsLayoutDialogTest, DeleteDisablesItsButtonAndTypingEnablesIt) {
+  Dialog dialog(SampleLayouts());
+  platform.prompts.Script(PromptAnswer::Yes);
+  RunWith(dialog, [&](Dialog* d) {
+    QWidget* button = d->Control<QWidget>(Dialog::kDeleteLayout);
+    ASSERT_TRUE(button->isEnabled());
+    d->OnDeleteLayout();
+    EXPECT_TRUE(d->GetLayouts()[0].IsEmpty());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(Shown(d, 1200), QString());
+    EXPECT_EQ(Shown(d, 1203), QStringLiteral("0"));
+    Focus(d, 1220);
+    Edit(d, 1220)->selectAll();
+    Type(Edit(d, 1220), QStringLiteral("4x5"));  // digits only
+    EXPECT_EQ(Shown(d, 1220), QStringLiteral("45"));
+    EXPECT_EQ(d->GetLayouts()[0].ZeilenAbstand, 45);
+    EXPECT_TRUE(button->isEnabled());
+    Edit(d, 1220)->clear();
+    EXPECT_EQ(Shown(d, 1220), QStringLiteral("0"));
+    EXPECT_FALSE(button->isEnabled());
+  });
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "Rechnungslayout löschen ... | Möchten Sie dieses Rechnungslayout "
+                            "jetzt löschen?"});
+}
+
+// OK through the document's command: "Nein" keeps document and file, "Ja"
+// writes the file and the document takes the layouts, a failed save keeps
+// the dialog open; "Abbrechen" stays.
+TEST_F(RechnungsLayoutDialogTest, OkAsksToSaveAndTheDocumentFollowsTheFile) {
+  RegisterOrders(Doc().Entries);
+  const std::string emptyFile = LayoutFile();
+  const auto editName = [](Dialog* d) { d->Control<QLineEdit>(1200)->setText("Neu"); };
+  const struct {
+    const char* what;
+    std::vector<PromptAnswer> answers;
+    bool failWrite;
+    bool stillOpen;
+    bool saved;
+  } cases[] = {
+      {"Nein", {PromptAnswer::No}, false, false, false},
+      {"Abbrechen", {PromptAnswer::Cancel}, false, true, false},
+      {"Ja, the file not written", {PromptAnswer::Yes}, true, true, false},
+      {"Ja", {PromptAnswer::Yes}, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.prompts.Reset();
+    for (PromptAnswer answer : c.answers) platform.prompts.Script(answer);
+    bool open = false;
+    WhenOpen<Dialog>([&](Dialog* d) {
+      editName(d);
+      {
+        std::optional<FileSizeLimit> noRoom;
+        if (c.failWrite) noRoom.emplace(0);
+        d->Control<QAbstractButton>(CBasisDialog::kIdOk)->click();
+      }
+      open = d->isVisible();
+      if (open) {
+        // Closing then warns; "Ok" closes without saving.
+        platform.prompts.Script(PromptAnswer::Ok);
+        d->Control<QAbstractButton>(CBasisDialog::kIdCancel)->click();
+      }
+    });
+    Doc().OnRechnungslayout();
+    EXPECT_EQ(open, c.stillOpen);
+    EXPECT_EQ(BoxTexts().front(), std::string(kSaveCaption) + " | " + kSaveQuestion);
+    EXPECT_EQ(Doc().RechnungsLayouts[0].GetName().ToUtf8(), c.saved ? "Neu" : "");
+    CRechnungsLayoutArray inFile;
+    ASSERT_TRUE(inFile.Load());
+    EXPECT_EQ(inFile[0].GetName().ToUtf8(), c.saved ? "Neu" : "");
+    if (!c.saved) {
+      EXPECT_EQ(LayoutFile(), emptyFile);
+    }
+  }
+}
+
+// Closing with changes warns; "Abbrechen" returns to the dialog, "Ok" closes
+// and the layouts given stay as they were. Without changes nothing is asked.
+TEST_F(RechnungsLayoutDialogTest, CancelWarnsOnlyWhenSomethingChanged) {
+  {
+    Dialog dialog(SampleLayouts());
+    EXPECT_EQ(RunWith(dialog, [](Dialog* d) { d->reject(); }), CBasisDialog::kIdCancel);
+    Dialog untouched(SampleLayouts());
+    RunWith(untouched, [](Dialog* d) {
+      d->Control<QAbstractButton>(CBasisDialog::kIdCancel)->click();
+      EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_TRUE(BoxTexts().empty());
+  }
+  Dialog dialog(SampleLayouts());
+  platform.prompts.Script(PromptAnswer::Cancel);
+  platform.prompts.Script(PromptAnswer::Ok);
+  RunWith(dialog, [](Dialog* d) {
+    d->Control<QLineEdit>(1219)->setText("7");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(d, &escape);
+    EXPECT_TRUE(d->isVisible());
+    d->Control<QAbstractButton>(CBasisDialog::kIdCancel)->click();
+    EXPECT_FALSE(d->isVisible());
+  });
+  ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
+  EXPECT_EQ(BoxTexts()[0], std::string("Rechnungslayoutdialog schließen ... | ") + kCloseText);
+  EXPECT_EQ(platform.prompts.Boxes()[0].icon, PromptIcon::Warning);
+  EXPECT_EQ(platform.prompts.Boxes()[0].buttons, PromptButtons::OkCancel);
+}
+
+// At 1 mm a pixel, with the offset of 10 mm, 5 mm: boxes blue, the focused
+// field's boxes red with a black cross-hair through their corner (the
+// first row only), right-aligned boxes left of their x, every position row
+// red while the focus is on the lines, and the grey grid every 10 mm.
+TEST_F(RechnungsLayoutDialogTest, ThePreviewDrawsABoxForEveryField) {
+  const QColor blue(0, 0, 200);
+  const QColor red(200, 0, 0);
+  const QColor grid(200, 200, 200);
+  const QColor white(255, 255, 255);
+  const struct {
+    const char* what;
+    int focus;
+    QPoint pixel;
+    QColor colour;
+  } cases[] = {
+      {"customer name", -1, {60, 37}, blue},
+      {"customer name focused", 1205, {60, 37}, red},
+      {"its cross-hair", 1205, {30, 255}, Qt::black},
+      {"the cross-hair one pixel wide", 1204, {31, 255}, white},
+      {"grid", -1, {50, 255}, grid},
+      {"units, right-aligned", -1, {33, 97}, blue},
+      {"right of the units", -1, {37, 97}, white},
+      {"third row, focus on the article", 1224, {33, 109}, blue},
+      {"third row, focus on the units", 1222, {33, 109}, red},
+      {"third row, focus on the lines", 1219, {33, 109}, red},
+      {"article of the second row, focus on the offset", 1201, {60, 103}, red},
+      {"text 1", -1, {32, 157}, blue},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dialog dialog(SampleLayouts());
+    RunWith(dialog, [&](Dialog* d) {
+      CRechnungsLayoutPreview* preview = Preview(d);
+      if (c.focus != -1) Focus(d, c.focus);
+      const QImage image = preview->grab().toImage();
+      EXPECT_EQ(preview->GetScale(), 100);
+      EXPECT_EQ(image.pixelColor(c.pixel), c.colour);
+    });
+  }
+}
+
+// A picture of the editor with the customer name focused, made only when
+// asked for: PELK_SHOT_DIR names the folder of the pictures.
+TEST_F(RechnungsLayoutDialogTest, ScreenshotsWhenAskedFor) {
+  const char* shots = std::getenv("PELK_SHOT_DIR");
+  if (shots == nullptr) GTEST_SKIP() << "PELK_SHOT_DIR not set";
+  const QString folder = QString::fromLocal8Bit(shots) + QStringLiteral("/");
+  Dialog dialog(SampleLayouts());
+  RunWith(dialog, [&](Dialog* d) {
+    Focus(d, 1205);
+    EXPECT_TRUE(d->grab().save(folder + QStringLiteral("rechnungslayout.png")));
+  });
+}
+
+// Enter in an edit is OK: without changes the dialog ends at once.
+TEST_F(RechnungsLayoutDialogTest, EnterEndsTheDialogWithOk) {
+  Dialog dialog(SampleLayouts());
+  const int result = RunWith(dialog, [](Dialog* d) {
+    Focus(d, 1203);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Edit(d, 1203), &enter);
+  });
+  EXPECT_EQ(result, CBasisDialog::kIdOk);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+// The sheet fills the client area at a multiple of 10 hundredths of a
+// millimetre per pixel, at least 10; an empty area draws nothing.
+TEST(RechnungsLayoutPreviewTest, ScaleFollowsTheClientSize) {
+  const struct {
+    QSize client;
+    int scale;
+  } cases[] = {
+      {{210, 297}, 100},    {{300, 424}, 70}, {{420, 594}, 50},
+      {{105, 148}, 200},    {{244, 345}, 90}, {{2100, 2970}, 10},
+      {{40000, 60000}, 10}, {{0, 297}, 0},    {{210, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CRechnungsLayoutPreview::ComputeScale(c.client), c.scale)
+        << c.client.width() << " x " << c.client.height();
+  }
+}
+
+}  // namespace

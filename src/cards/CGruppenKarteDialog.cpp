@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "CardRecords.h"
 #include "CardPrintout.h"
 #include "CardTips.h"
 #include "IndicatorTable.h"
@@ -73,6 +74,7 @@ void CGruppenKarteDialog::ConnectFields() {
   connect(ui_->c1137, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
   connect(ui_->c1101, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
   OnClicked(kPeriods, [this] { OnObservationPeriod(); });
+  OnClicked(kTopList, [this] { OnTopList(); });
 }
 
 bool CGruppenKarteDialog::OnInitDialog() {
@@ -153,8 +155,8 @@ void CGruppenKarteDialog::UpdateControls(bool read) {
   const bool valid = working_.IsValid() && !duplicate;
   if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(duplicate);
   UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), doc_->Databases.Gruppen.IsFull());
-  // The top customer list is not part of the program yet.
-  Control<QWidget>(kTopList)->setEnabled(false);
+  Control<QWidget>(kTopList)->setEnabled(valid && !IsNewCard() && working_.GetKundenBzr1() != 0 &&
+                                          doc_->Entries.TopKundenGruppe != nullptr);
   Control<QWidget>(kPeriods)->setEnabled(valid && !IsNewCard());
 }
 
@@ -187,6 +189,17 @@ void CGruppenKarteDialog::OnObservationPeriod() {
   if (dialog.DoModal() != kIdOk) return;
   // The row titles follow the new periods (ShowCard writes them).
   ReloadRecords(doc_->Databases.Gruppen.GetByNumber(working_.GetGruppenNr()), CGruppe());
+}
+
+// The top customer list of the saved group; then the cards again on the
+// group the list left, on the working group, or on the first card.
+void CGruppenKarteDialog::OnTopList() {
+  if (!QuerySave()) return;
+  const auto& topList = doc_->Entries.TopKundenGruppe;
+  if (!topList) return;
+  CGruppe listed = working_;
+  topList(*doc_, this, listed);
+  ReloadRecords(card_records::FirstStored(doc_->Databases, listed, working_), CGruppe());
 }
 
 void CGruppenKarteDialog::PrintCard() {

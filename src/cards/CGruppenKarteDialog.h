@@ -65,6 +65,7 @@ class CGruppenKarteDialog : public CKarteikarteDialog {
   bool IsDuplicateNumber() const;
   void OnFieldChanged();
   void OnObservationPeriod();
+  void OnTopList();
 
   std::unique_ptr<Ui::CGruppenKarteDialog> ui_;
   std::vector<CGruppe> cards_;

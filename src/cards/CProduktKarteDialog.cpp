@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "CardRecords.h"
 #include "CardPrintout.h"
 #include "CardTips.h"
 #include "IndicatorTable.h"
@@ -85,6 +86,7 @@ void CProduktKarteDialog::ConnectFields() {
   OnClicked(kGroupSearch, [this] { OnGroupSearch(); });
   OnClicked(kDemoStock, [this] { OnDemoStock(); });
   OnClicked(kPeriods, [this] { OnObservationPeriod(); });
+  OnClicked(kTopList, [this] { OnTopList(); });
 }
 
 bool CProduktKarteDialog::OnInitDialog() {
@@ -238,8 +240,8 @@ void CProduktKarteDialog::UpdateState(bool exchange) {
   if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(duplicate);
   UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), doc_->Databases.Produkte.IsFull());
   const bool stored = valid && !IsNewCard();
-  // The top customer list is not part of the program yet.
-  Control<QWidget>(kTopList)->setEnabled(false);
+  Control<QWidget>(kTopList)->setEnabled(stored && working_.GetKundenBzr1() != 0 &&
+                                          doc_->Entries.TopKundenProdukt != nullptr);
   Control<QWidget>(kDemoStock)->setEnabled(stored && doc_->Entries.DemowarenDialog != nullptr);
   Control<QWidget>(kPeriods)->setEnabled(stored);
 }
@@ -296,6 +298,17 @@ void CProduktKarteDialog::OnDemoStock() {
   if (demowaren(*doc_, CDatabaseSet::kDataFilter, working_.GetBestellNr())) {
     ReloadRecords(StoredWorking(), CProdukt());
   }
+}
+
+// The top customer list of the saved product; then the cards again on the
+// product the list left, on the working product, or on the first card.
+void CProduktKarteDialog::OnTopList() {
+  if (!QuerySave()) return;
+  const auto& topList = doc_->Entries.TopKundenProdukt;
+  if (!topList) return;
+  CProdukt listed = working_;
+  topList(*doc_, this, listed);
+  ReloadRecords(card_records::FirstStored(doc_->Databases, listed, working_), CProdukt());
 }
 
 void CProduktKarteDialog::OnObservationPeriod() {

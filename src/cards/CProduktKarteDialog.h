@@ -86,6 +86,7 @@ class CProduktKarteDialog : public CKarteikarteDialog {
   void OnGroupSearch();
   void OnDemoStock();
   void OnObservationPeriod();
+  void OnTopList();
   // The stored product with the working order number.
   CProdukt StoredWorking() const;
 

@@ -32,4 +32,12 @@ bool IsEmptyRecord(const T& record) {
   return record.IsEqual(T());
 }
 
+// The stored record under the first record's key, else under the second's;
+// an empty record when neither key is stored.
+template <typename T>
+T FirstStored(const CDatabaseSet& db, const T& first, const T& second) {
+  const T stored = StoredByKey(db, first);
+  return IsEmptyRecord(stored) ? StoredByKey(db, second) : stored;
+}
+
 }  // namespace card_records

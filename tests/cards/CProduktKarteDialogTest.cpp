@@ -286,3 +286,31 @@ TEST_F(ProduktKarteTest, HelpOpensTheCardsPageOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The top-list button: enabled for a product with buyers in BZR1 once the
+// list's entry is filled; it settles the card first, runs the list on the
+// product and shows the cards again on it.
+TEST_F(ProduktKarteTest, TheTopListButtonRunsTheListOnTheSavedProduct) {
+  Doc().Databases.ComputeStatistics();
+  CStr listed;
+  Doc().Entries.TopKundenProdukt = [&](CPelkDoc& doc, QWidget*, CProdukt& produkt) {
+    listed = produkt.GetBestellNr();
+    EXPECT_DOUBLE_EQ(doc.Databases.Produkte.GetByNumber(listed).GetVerkaufspreis(), 3);
+  };
+  P withoutBuyers(&Doc(), StoredProduct("abc"), false);
+  RunWith(withoutBuyers, [](P* d) { EXPECT_FALSE(IsEnabled(d, P::kTopList)); });
+  P card(&Doc(), StoredProduct("A-100"), false);
+  RunWith(card, [&](P* d) {
+    ASSERT_TRUE(IsEnabled(d, P::kTopList));
+    SetText(d, P::kPrice, "3");
+    Prompts().Script(PromptAnswer::Yes);
+    Click(d, P::kTopList);
+    EXPECT_EQ(Text(d, P::kBestellNr), QStringLiteral("A-100"));
+    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+  });
+  EXPECT_EQ(listed, CStr("A-100"));
+}
+
+}  // namespace

@@ -287,6 +287,36 @@ TEST_F(KundenKartePrintoutTest, NoSectionOrCancelPrintsNothing) {
   EXPECT_EQ(Platform::GetProfile().GetInt("KunDlg", "KunPrtMode", -1), 0);
 }
 
+// An edited card asks to save first: Cancel prints nothing and opens no
+// options; Yes saves and prints the saved data.
+TEST_F(KundenKartePrintoutTest, AnEditedCardIsSavedBeforeItPrints) {
+  AddKunden(1);
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save);
+    Prompts().Reset();
+    Prompts().Script(save ? PromptAnswer::Yes : PromptAnswer::Cancel);
+    bool offered = false;
+    CKundenKarteDialog card(&Doc(), Stored(10000), false);
+    RunWith(card, [&](CKundenKarteDialog* c) {
+      Type(c, K::kOrt, "Graz");
+      if (save) {
+        WhenOpen<D>([&](D* options) {
+          offered = true;
+          Click(options, CBasisDialog::kIdOk);
+        });
+      }
+      Click(c, K::kPrint);
+    });
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                              "Kundendaten speichern ... | Möchten Sie diesen Kundendatensatz "
+                              "jetzt speichern?"}));
+    EXPECT_EQ(offered, save);
+    EXPECT_EQ(Stored(10000).GetOrt().ToUtf8(), save ? "Graz" : "");
+    EXPECT_EQ(QFile::exists(PdfPath()), save);
+  }
+  EXPECT_TRUE(Printed().contains(QStringLiteral("Graz")));
+}
+
 // A stored mask counts by its low nine bits only.
 TEST_F(KundenKartePrintoutTest, TheStoredMaskKeepsItsLowNineBits) {
   const struct {

@@ -38,6 +38,22 @@ constexpr std::array<int, 6> kPurchaseFields{6, 7, 10, 12, 13, 14};
 // Vacation fields of the vacation table; sorted by departure, latest first.
 constexpr std::array<int, 4> kVacationFields{6, 7, 8, 9};
 constexpr int kDepartureField = 6;
+// Presented-group columns; sorted by group number.
+constexpr std::array<int, 5> kGroupFields{1, 2, 3, 4, 5};
+constexpr int kGroupNumberField = 4;
+
+// The sections by their bit.
+enum Section : int {
+  kDataSection,
+  kIndicatorsSection,
+  kRemarksSection,
+  kChildrenSection,
+  kProductsSection,
+  kSkinSection,
+  kHealthSection,
+  kGroupsSection,
+  kVacationsSection,
+};
 
 struct ColumnHead {
   const char* title;
@@ -64,7 +80,7 @@ constexpr std::array<ColumnHead, 5> kGroupColumns{{
 constexpr std::array<int, 4> kVacationAlignments{kAlignCenter, kAlignCenter, kAlignLeft,
                                                  kAlignLeft};
 
-bool Has(int mask, int section) { return (mask & (1 << section)) != 0; }
+bool Has(int mask, Section section) { return (mask & (1 << section)) != 0; }
 
 CStr Label(int type, int field) { return GlobalConstants::Get().FieldLabel(type, field) + ":"; }
 
@@ -112,7 +128,9 @@ CPrintTable TableWithColumns(const CStr& heading, const std::array<ColumnHead, N
 template <typename T, std::size_t N>
 void AddRows(CPrintTable& table, const std::vector<T>& rows, const std::array<int, N>& fields) {
   for (const T& row : rows) {
-    for (std::size_t c = 0; c < N; ++c) table.AddCell(static_cast<int>(c), row.GetFieldText(fields[c]));
+    for (std::size_t c = 0; c < N; ++c) {
+      table.AddCell(static_cast<int>(c), row.GetFieldText(fields[c]));
+    }
   }
 }
 
@@ -155,12 +173,12 @@ std::function<CheckEntry(int)> FlagEntries(const GroupedTextTable& texts,
 }
 
 void AddSkinBlocks(std::vector<CardBlock>& blocks, const CStr& title, const CKundeSkinData& skin) {
-  blocks.emplace_back(CheckTable(title + " - Informationen zur Schminkberatung", MakeupTable(),
-                                 FlagEntries(MakeupTable(),
-                                             [&skin](int i) { return skin.GetMakeupFlag(i); })));
-  blocks.emplace_back(CheckTable(title + " - Informationen zum Hautbild", SkinTable(),
-                                 FlagEntries(SkinTable(),
-                                             [&skin](int i) { return skin.GetHautbildFlag(i); })));
+  blocks.emplace_back(
+      CheckTable(title + " - Informationen zur Schminkberatung", MakeupTable(),
+                 FlagEntries(MakeupTable(), [&skin](int i) { return skin.GetMakeupFlag(i); })));
+  blocks.emplace_back(
+      CheckTable(title + " - Informationen zum Hautbild", SkinTable(),
+                 FlagEntries(SkinTable(), [&skin](int i) { return skin.GetHautbildFlag(i); })));
   blocks.emplace_back(TextBlock(title + " - Bemerkungen und Wuschhautbild", skin.GetNotiz()));
 }
 
@@ -190,11 +208,12 @@ void AddHealthBlocks(std::vector<CardBlock>& blocks, const CStr& title,
 CPrintTable PresentedGroupsTable(const CDatabaseSet& db, const CStr& title, int kundenNr) {
   std::vector<CTerminCardRow> rows = db.GetPresentedGruppen(kundenNr, CDatabaseData::kDataFilter);
   if (rows.size() >= 2) {
-    QuickSortRecords(rows, 0, static_cast<int>(rows.size()) - 1, CSortKeys(4, 0, 0, 1, 1, 1));
+    QuickSortRecords(rows, 0, static_cast<int>(rows.size()) - 1,
+                     CSortKeys(kGroupNumberField, 0, 0, 1, 1, 1));
   }
   CPrintTable table = TableWithColumns(
       title + " - " + db.GetGruppenSummaryCaption(CDatabaseData::kDataFilter), kGroupColumns);
-  AddRows(table, rows, std::array<int, 5>{1, 2, 3, 4, 5});
+  AddRows(table, rows, kGroupFields);
   return table;
 }
 
@@ -204,11 +223,12 @@ CPrintTable VacationTable(const CDatabaseSet& db, const CStr& title, int kundenN
     QuickSortRecords(rows, 0, static_cast<int>(rows.size()) - 1,
                      CSortKeys(kDepartureField, 0, 0, -1, 1, 1));
   }
-  CPrintTable table(static_cast<int>(kVacationFields.size()),
-                    title + " - Kundenurlaubsliste (" +
-                        db.DatFilter.GetText(CDatabaseData::kDataFilter) + ")");
+  CPrintTable table(
+      static_cast<int>(kVacationFields.size()),
+      title + " - Kundenurlaubsliste (" + db.DatFilter.GetText(CDatabaseData::kDataFilter) + ")");
   for (std::size_t c = 0; c < kVacationFields.size(); ++c) {
-    table.SetColumn(static_cast<int>(c), GlobalConstants::Get().FieldLabel(kUrlaub, kVacationFields[c]),
+    table.SetColumn(static_cast<int>(c),
+                    GlobalConstants::Get().FieldLabel(kUrlaub, kVacationFields[c]),
                     kVacationAlignments[c]);
   }
   AddRows(table, rows, kVacationFields);
@@ -217,9 +237,7 @@ CPrintTable VacationTable(const CDatabaseSet& db, const CStr& title, int kundenN
 
 }  // namespace
 
-int LoadMask() {
-  return Platform::GetProfile().GetInt(kSection, kMaskValue, -1) & kAllSections;
-}
+int LoadMask() { return Platform::GetProfile().GetInt(kSection, kMaskValue, -1) & kAllSections; }
 
 void StoreMask(int mask) { Platform::GetProfile().WriteInt(kSection, kMaskValue, mask); }
 
@@ -228,24 +246,27 @@ CStr Title(const CKunde& kunde) { return CStr("Kundenkarteikarte Nr. ") + kunde.
 std::vector<CardBlock> MakeBlocks(const CDatabaseSet& db, const CardContent& card, int mask) {
   const CStr title = Title(card.kunde);
   std::vector<CardBlock> blocks;
-  if (Has(mask, 0)) blocks.emplace_back(CustomerBlock(title, card.kunde));
-  if (Has(mask, 1)) {
+  if (Has(mask, kDataSection)) blocks.emplace_back(CustomerBlock(title, card.kunde));
+  if (Has(mask, kIndicatorsSection)) {
     blocks.emplace_back(card_printout::FieldBlock(
         card.kunde, kAlignRight, title + " - Umsatzzahlen und Performance Indikatoren",
         kFirstIndicatorField, kLastIndicatorField));
   }
-  if (Has(mask, 2)) {
-    blocks.emplace_back(TextBlock(title + " - " + GlobalConstants::Get().FieldLabel(kKunde, kRemarksField),
-                                  card.kunde.GetBemerkungen()));
+  if (Has(mask, kRemarksSection)) {
+    blocks.emplace_back(
+        TextBlock(title + " - " + GlobalConstants::Get().FieldLabel(kKunde, kRemarksField),
+                  card.kunde.GetBemerkungen()));
   }
-  if (Has(mask, 3)) {
+  if (Has(mask, kChildrenSection)) {
     for (const CKinder& kind : card.kinder) blocks.emplace_back(ChildBlock(title, kind));
   }
-  if (Has(mask, 4)) blocks.emplace_back(PurchaseTable(db, title, card.kaeufe));
-  if (Has(mask, 5)) AddSkinBlocks(blocks, title, card.kunde.GetSkinData());
-  if (Has(mask, 6)) AddHealthBlocks(blocks, title, card.kunde.GetHealthData());
-  if (Has(mask, 7)) blocks.emplace_back(PresentedGroupsTable(db, title, card.kunde.GetKundenNr()));
-  if (Has(mask, 8)) blocks.emplace_back(VacationTable(db, title, card.kunde.GetKundenNr()));
+  if (Has(mask, kProductsSection)) blocks.emplace_back(PurchaseTable(db, title, card.kaeufe));
+  if (Has(mask, kSkinSection)) AddSkinBlocks(blocks, title, card.kunde.GetSkinData());
+  if (Has(mask, kHealthSection)) AddHealthBlocks(blocks, title, card.kunde.GetHealthData());
+  if (Has(mask, kGroupsSection))
+    blocks.emplace_back(PresentedGroupsTable(db, title, card.kunde.GetKundenNr()));
+  if (Has(mask, kVacationsSection))
+    blocks.emplace_back(VacationTable(db, title, card.kunde.GetKundenNr()));
   return blocks;
 }
 
@@ -256,7 +277,8 @@ bool Print(const CDatabaseSet& db, const CardContent& card, int mask, QWidget* p
     CWaitCursor wait;
     blocks = MakeBlocks(db, card, mask);
   }
-  const CStr heading = (mask & kIndicatorSection) != 0 ? db.GetPeriodText() : CStr();
+  // The key figures name their periods in every page header.
+  const CStr heading = Has(mask, kIndicatorsSection) ? db.GetPeriodText() : CStr();
   return card_printout::Print(Title(card.kunde), heading, std::move(blocks), parent);
 }
 

@@ -15,8 +15,6 @@ class CDatabaseSet;
 namespace kunden_karte_printout {
 
 constexpr int kAllSections = 0x1FF;
-// The sections whose bit adds the observation periods to every page header.
-constexpr int kIndicatorSection = 1 << 1;
 
 // The mask last confirmed (profile "KunDlg" / "KunPrtMode", all sections
 // when none is stored).

@@ -159,7 +159,8 @@ TEST_F(KundenKartePrintoutTest, AllSectionsPrintInOrderUnderTheTitle) {
   }
   EXPECT_EQ(text.count(QStringLiteral("- Kinderdaten")), 2);
   EXPECT_FALSE(text.contains(QStringLiteral("Ausgelaufen")));
-  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("09\\. \\|\\s+03\\s+\\| Einh\\. Käse"))));
+  EXPECT_TRUE(
+      text.contains(QRegularExpression(QStringLiteral("09\\. \\|\\s+03\\s+\\| Einh\\. Käse"))));
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("01\\. \\|\\s+00\\s+\\| Einh\\."))));
   // Height 0: no body-mass index to compute.
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Body Mass Index:\\s+0\\s*\\n"))));
@@ -173,8 +174,8 @@ TEST_F(KundenKartePrintoutTest, FoodLinesCarryTheCounterAndItsMark) {
   kunde.GetHealthData().SetZaehler(78, 12);
   const std::vector<CKinder> none;
   const std::vector<CKaufListe> noPurchases;
-  const auto blocks = kunden_karte_printout::MakeBlocks(Doc().Databases,
-                                                        {kunde, none, noPurchases}, 1 << 6);
+  const auto blocks =
+      kunden_karte_printout::MakeBlocks(Doc().Databases, {kunde, none, noPurchases}, 1 << 6);
   ASSERT_EQ(blocks.size(), 4U);
   const auto& food = std::get<CPrintTableEx>(blocks[3]);
   ASSERT_EQ(food.GetGroupCount(), 14);

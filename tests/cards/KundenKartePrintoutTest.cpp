@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -316,6 +317,23 @@ TEST_F(KundenKartePrintoutTest, AnEditedCardIsSavedBeforeItPrints) {
     EXPECT_EQ(QFile::exists(PdfPath()), save);
   }
   EXPECT_TRUE(Printed().contains(QStringLiteral("Graz")));
+}
+
+// Box i shows bit i of the mask; Enter confirms the boxes as ticked.
+TEST_F(KundenKartePrintoutTest, TheOptionsShowAndGiveBackTheMask) {
+  D options(0x105);
+  int shown = -1;
+  QTimer::singleShot(0, &options, [&] {
+    shown = CheckedBoxes(&options);
+    Get<QCheckBox>(&options, D::kFirstBox + 1)->setChecked(true);
+    Get<QCheckBox>(&options, D::kFirstBox + 8)->setChecked(false);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&options, &enter);
+  });
+  EXPECT_EQ(options.DoModal(), CBasisDialog::kIdOk);
+  EXPECT_EQ(shown, 0x105);
+  EXPECT_EQ(options.GetMask(), 0x007);
+  EXPECT_EQ(options.windowTitle().toStdString(), "Kundenkarteikarte drucken ...");
 }
 
 // A stored mask counts by its low nine bits only.

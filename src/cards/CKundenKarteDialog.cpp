@@ -12,9 +12,11 @@
 
 #include "CKennzahlZeile.h"
 #include "CKinderDialog.h"
+#include "CKundenDruckDialog.h"
 #include "CKundenNrModel.h"
 #include "CNeuerKundeDialog.h"
 #include "KundenExchange.h"
+#include "KundenKartePrintout.h"
 #include "app/CAuswahlDialog.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "app/CMailRecipients.h"
@@ -478,8 +480,6 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   const bool modified = !working_.IsEqual(cards_[static_cast<std::size_t>(currentCard_)]);
   Control<QWidget>(kWarning)->setVisible(duplicate);
   UpdateButtons(valid, modified, db.Kunden.IsFull());
-  // The card's printout is not part of the program yet.
-  Control<QWidget>(kPrint)->setEnabled(false);
   const bool stored = valid && !IsNewCard();
   const CommandEntries& entries = doc_->Entries;
   // The appointment card and the customer analysis open other features'
@@ -569,9 +569,16 @@ void CKundenKarteDialog::ShowHelp() {
   OpenHelpTopic(this, QStringLiteral("/kundenkarteikarte.htm"));
 }
 
-// The printout of the card is not part of the program yet (its button stays
-// disabled).
-void CKundenKarteDialog::PrintCard() {}
+// The card as shown after the save question, with the sections the user
+// chooses (kept for the next printout).
+void CKundenKarteDialog::PrintCard() {
+  if (!QuerySave()) return;
+  CKundenDruckDialog options(kunden_karte_printout::LoadMask(), this);
+  if (options.DoModal() != kIdOk) return;
+  const int mask = options.GetMask();
+  kunden_karte_printout::StoreMask(mask);
+  kunden_karte_printout::Print(doc_->Databases, {working_, kinder_, kaeufe_}, mask, this);
+}
 
 // ---------------------------------------------------------------------------
 // Partner

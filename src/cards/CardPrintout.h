@@ -1,10 +1,13 @@
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include "records/CStr.h"
 #include "records/GlobalConstants.h"
 #include "ui/CPrintSection.h"
+#include "ui/CPrintTable.h"
+#include "ui/CPrintTableEx.h"
 
 class CDatabaseSet;
 class CPrintDC;
@@ -31,9 +34,16 @@ CPrintSection FieldBlock(const T& record, int alignment, const CStr& heading, in
 // one failed.
 bool WriteBlocks(CPrintDC& dc, const std::vector<CPrintSection>& blocks);
 
+// Any block of a card printout: a label block, a table or a check table.
+using CardBlock = std::variant<CPrintSection, CPrintTable, CPrintTableEx>;
+bool WriteBlocks(CPrintDC& dc, const std::vector<CardBlock>& blocks);
+
 // The blocks as a printout named title on the application's printer, in
 // either orientation, without a page selection; false when nothing printed.
 bool Print(const CStr& title, const CDatabaseSet& db, std::vector<CPrintSection> blocks,
            QWidget* parent);
+// The same with blocks of any kind and the heading line given (empty: the
+// page headers carry none).
+bool Print(const CStr& title, const CStr& heading, std::vector<CardBlock> blocks, QWidget* parent);
 
 }  // namespace card_printout

@@ -242,6 +242,8 @@ void WriteOrderSeeds(const fs::path& corpus) {
                            ByteWriter().Str("").I32(0).I32(0).Bytes();
   WriteSeed(folder, "count-106.bst", head + ByteWriter().I32(106).Bytes());
   WriteSeed(folder, "count-minus-1.bst", head + ByteWriter().I32(-1).Bytes());
+}
+
 // The layout file: eight empty layouts and a filled one by the program's
 // writer, and an older version written by hand.
 void WriteLayoutSeeds(const fs::path& corpus) {

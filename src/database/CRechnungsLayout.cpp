@@ -15,12 +15,14 @@ CStr FromChars(const std::array<char, N>& chars) {
   return CStr::FromBytes(std::string_view(chars.data(), static_cast<std::size_t>(end - chars.begin())));
 }
 
-// The text's bytes, cut to N - 1, and zeros up to the full size.
+// The text's bytes up to its first zero byte, cut to N - 1, and zeros up to
+// the full size: nothing is kept behind the terminator, so a text read from
+// a file compares equal to the same text written and read again.
 template <std::size_t N>
 void ToChars(std::array<char, N>& chars, const CStr& text) {
   chars.fill('\0');
   const std::string& bytes = text.Bytes();
-  std::memcpy(chars.data(), bytes.data(), std::min(bytes.size(), N - 1));
+  std::memcpy(chars.data(), bytes.data(), std::min({bytes.size(), bytes.find('\0'), N - 1}));
 }
 
 template <std::size_t N>

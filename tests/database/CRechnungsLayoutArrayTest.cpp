@@ -279,6 +279,23 @@ TEST_F(RechnungsLayoutFileTest, OverlongNamesAndTextsAreCut) {
   EXPECT_EQ(layouts[0].Texte[0].text.back(), '\0');
 }
 
+// A name holding a zero byte ends there: nothing behind it is kept, so the
+// layouts written and read again compare equal to those read.
+TEST_F(RechnungsLayoutFileTest, ANameEndsAtItsFirstZeroByte) {
+  ByteWriter w;
+  w.U32(259).Str("pelk-rely").Str(std::string("Abc\0@x", 6)).Fill(35 * 4, '\0');
+  w.Str("").I32(0).I32(0).Str("").I32(0).I32(0).Str("").I32(0).I32(0);
+  for (int i = 1; i < CRechnungsLayoutArray::kLayoutCount; ++i) WriteRecord(w, 259, false);
+  WriteLayoutFile(w.Bytes());
+  CRechnungsLayoutArray layouts;
+  ASSERT_TRUE(layouts.Load());
+  EXPECT_EQ(layouts[0].GetName().Bytes(), "Abc");
+  ASSERT_TRUE(layouts.Save());
+  CRechnungsLayoutArray again;
+  ASSERT_TRUE(again.Load());
+  EXPECT_FALSE(again.IsChanged(layouts));
+}
+
 TEST_F(RechnungsLayoutFileTest, AFailedWriteKeepsTheOldFile) {
   const std::string old = FileBytes(259, true);
   WriteLayoutFile(old);

@@ -39,6 +39,7 @@
 #include "analysis/CDatenbankStatistik.h"
 #include "analysis/PerformanceTables.h"
 #include "analysis/ReminderLists.h"
+#include "analysis/TopKundenList.h"
 #endif
 
 namespace {
@@ -373,6 +374,27 @@ void DatabaseStatistics(benchmark::State& state) {
   NoBoxShown(state);
 }
 
+// The top customer list of the product group with the most buyers in BZR1:
+// one pass over the sales.
+void TopCustomers(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  top_kunden::Subject subject;
+  subject.kind = kGruppe;
+  for (int i = 0; i < set->Gruppen.GetCount(); ++i) {
+    const CGruppe& gruppe = set->Gruppen.At(i);
+    if (gruppe.GetKundenBzr1() > subject.gruppe.GetKundenBzr1()) subject.gruppe = gruppe;
+  }
+  std::size_t entries = 0;
+  for (auto _ : state) {
+    const std::vector<CTopKundenEntry> list = top_kunden::BuildEntries(*set, subject);
+    entries = list.size();
+    benchmark::DoNotOptimize(list);
+  }
+  NoBoxShown(state);
+  state.counters["entries"] = static_cast<double>(entries);
+}
+
 // One reminder kind's rows with its default day window and statuses, as the
 // reminder window selects them at each activation.
 void ReminderKind(benchmark::State& state, int kind) {
@@ -424,6 +446,7 @@ void Register() {
 #ifdef PELK_BENCH_ANALYSIS
   add("Analysis/PerformanceIndicators", PerformanceIndicators);
   add("Analysis/DatabaseStatistics", DatabaseStatistics);
+  add("Analysis/TopCustomers", TopCustomers);
   for (int kind = 0; kind < kReminderKindCount; ++kind) {
     add("Reminder/" + std::to_string(kind),
         [kind](benchmark::State& state) { ReminderKind(state, kind); });

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <functional>
+
+#include "ProduktKartenFixture.h"
+#include "RecordBuilders.h"
+#include "cards/CUmsatzKarteDialog.h"
+#include "database/CBestellung.h"
+
+namespace {
+
+using U = CUmsatzKarteDialog;
+using K = CKarteikarteDialog;
+
+// Products A and B (price 10, 30 days, 10 demo units each), customers 10042
+// and 10009, and one sale of 3 units of A to 10042.
+class UmsatzKarteTest : public ProduktKartenFixture {
+ protected:
+  void SetUp() override {
+    ProduktKartenFixture::SetUp();
+    CDatabaseSet& db = Doc().Databases;
+    for (const char* nr : {"A", "B"}) {
+      CProdukt p = Product(nr, 1);
+      p.SetVerkaufspreis(10);
+      p.SetVerbrauchsdauer(30);
+      p.SetDemoStock(10, true);
+      db.InsertRecord(db.Produkte, p, false, kDbProdukte);
+    }
+    for (int nr : {10009, 10042}) {
+      db.InsertRecord(db.Kunden, test_records::Kunde(nr), false, kDbKunden);
+    }
+    db.InsertRecord(db.Umsaetze, StoredSale(), false, kDbUmsaetze);
+    Prompts().Reset();
+  }
+
+  static CUmsatz StoredSale() {
+    CUmsatz sale = test_records::Sale(10042, 1, "A", CDatum(2025, 2, 3), 3);
+    sale.SetVerkaufsPreis(10);
+    sale.SetGesamtBetrag(30);
+    sale.SetVerbrauchsDauer(30);
+    return sale;
+  }
+  double Stock(const char* nr) {
+    return Doc().Databases.Produkte.GetByNumber(CStr(nr)).GetDemoEinheiten();
+  }
+  const CUmsatz& SaleAt(int i) { return Doc().Databases.Umsaetze.At(i); }
+  static void ChooseProduct(const U* card, const char* nr) {
+    QComboBox* combo = card->Control<QComboBox>(U::kBestellNr);
+    combo->setCurrentIndex(combo->findText(QString::fromLatin1(nr)));
+  }
+};
+
+// How each way of saving a sale moves the demo stock of A and B.
+TEST_F(UmsatzKarteTest, SavingKeepsTheDemoStockInStep) {
+  struct Case {
+    const char* name;
+    bool isNew;
+    std::vector<PromptAnswer> answers;
+    std::function<void(U*)> edit;
+    double stockA;
+    double stockB;
+    int questions;
+    double savedUnits;
+  };
+  const Case cases[] = {
+      {"new sale of 3", true, {}, [](U*) {}, 7, 10, 0, 3},
+      {"3 to 5 units, OK", false, {PromptAnswer::Yes, PromptAnswer::Ok},
+       [](U* d) { SetText(d, U::kUnits, "5"); }, 8, 10, 2, 5},
+      {"3 to 5 units, Cancel", false, {PromptAnswer::Yes, PromptAnswer::Cancel},
+       [](U* d) { SetText(d, U::kUnits, "5"); }, 10, 10, 2, 5},
+      {"product A to B, OK", false, {PromptAnswer::Yes, PromptAnswer::Ok},
+       [](U* d) { ChooseProduct(d, "B"); }, 13, 7, 2, 3},
+      {"remark only", false, {PromptAnswer::Yes},
+       [](U* d) { SetText(d, U::kRemarks, "bar"); }, 10, 10, 1, 3},
+  };
+  CDatabaseSet& db = Doc().Databases;
+  for (const Case& c : cases) {
+    // Each case starts from the stored sale (none for a new one) and full stock.
+    while (db.Umsaetze.GetCount() > 0) db.DeleteUmsatz(CUmsatz(db.Umsaetze.At(0)), false);
+    if (!c.isNew) db.InsertRecord(db.Umsaetze, StoredSale(), false, kDbUmsaetze);
+    for (int i = 0; i < db.Produkte.GetCount(); ++i) db.Produkte.At(i).SetDemoStock(10, true);
+    Prompts().Reset();
+    for (PromptAnswer a : c.answers) Prompts().Script(a);
+    U card(&Doc(), StoredSale(), c.isNew);
+    RunWith(card, [&](U* d) {
+      c.edit(d);
+      EXPECT_TRUE(d->QuerySave()) << c.name;
+    });
+    EXPECT_EQ(Stock("A"), c.stockA) << c.name;
+    EXPECT_EQ(Stock("B"), c.stockB) << c.name;
+    EXPECT_EQ(Prompts().Boxes().size(), static_cast<std::size_t>(c.questions)) << c.name;
+    ASSERT_EQ(db.Umsaetze.GetCount(), 1) << c.name;
+    EXPECT_EQ(SaleAt(0).GetEinheiten(), c.savedUnits) << c.name;
+    EXPECT_TRUE(card.WasSaved()) << c.name;
+  }
+}
+
+// A copy of a new sale of 3 units takes 3 more; deleting a sale gives none back.
+TEST_F(UmsatzKarteTest, ACopyTakesStockAgainAndDeletingGivesNoneBack) {
+  U copy(&Doc(), StoredSale(), true);
+  RunWith(copy, [&](U* d) { EXPECT_TRUE(d->QuerySave()); });
+  EXPECT_EQ(Stock("A"), 7);
+  EXPECT_EQ(Doc().Databases.Umsaetze.GetCount(), 2);
+  Prompts().Script(PromptAnswer::Yes);
+  U card(&Doc(), StoredSale(), false);
+  RunWith(card, [&](U* d) { Click(d, K::kDelete); });
+  EXPECT_EQ(Doc().Databases.Umsaetze.GetCount(), 1);
+  EXPECT_EQ(Stock("A"), 7);
+}
+
+// The files hold the fixture; a second customer 10009 makes the check refuse
+// the save, which reads the sales and products back from their files.
+TEST_F(UmsatzKarteTest, ARefusedSaveLeavesTheStockAsBefore) {
+  CDatabaseSet& db = Doc().Databases;
+  ASSERT_TRUE(db.SaveDatabases(kDbAll));
+  db.Kunden.Insert(test_records::Kunde(10009));
+  Prompts().Script(PromptAnswer::Yes);
+  Prompts().Script(PromptAnswer::Ok);
+  U card(&Doc(), CUmsatz(SaleAt(0)), false);
+  RunWith(card, [&](U* d) {
+    SetText(d, U::kUnits, "5");
+    EXPECT_FALSE(d->QuerySave());
+    EXPECT_EQ(Text(d, U::kUnits), "5");
+    EXPECT_TRUE(IsEnabled(d, K::kSave));
+  });
+  EXPECT_EQ(Stock("A"), 10);
+  EXPECT_EQ(SaleAt(0).GetEinheiten(), 3);
+  EXPECT_FALSE(card.WasSaved());
+}
+
+// An appointment with seconds, and one that is not among the customer's done
+// appointments, come back unchanged; an appointment after the purchase day
+// shows the warning and stops the save.
+TEST_F(UmsatzKarteTest, TheAppointmentReadsBackExactly) {
+  CDatabaseSet& db = Doc().Databases;
+  CUmsatz booked = StoredSale();
+  booked.SetTerminDatum(CDatum(2025, 2, 3, 18, 30, 45));
+  db.ReplaceUmsatz(StoredSale(), booked, false);
+  U card(&Doc(), booked, false);
+  RunWith(card, [&](U* d) {
+    QComboBox* combo = d->Control<QComboBox>(U::kAppointment);
+    EXPECT_EQ(combo->currentText(), "03.02.2025 18:30");
+    d->UpdateState(true);
+    EXPECT_TRUE(d->GetWorkingRecord().IsEqual(booked));
+    EXPECT_TRUE(d->QuerySave());
+    EXPECT_FALSE(IsShown(d, K::kWarning));
+    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+    d->Control<QDateTimeEdit>(U::kPurchaseDate)->setDate(QDate(2025, 2, 2));
+    EXPECT_TRUE(IsShown(d, K::kWarning));
+    EXPECT_FALSE(IsEnabled(d, K::kSave));
+  });
+  EXPECT_TRUE(Prompts().Boxes().empty());
+}
+
+TEST_F(UmsatzKarteTest, ReorderPutsWholeUnitsIntoTheUnfinishedOrder) {
+  ASSERT_TRUE(CBestellung().SavePending());
+  U card(&Doc(), StoredSale(), false);
+  RunWith(card, [&](U* d) {
+    SetText(d, U::kUnits, "0,4");
+    Click(d, U::kReorder);
+    SetText(d, U::kUnits, "12000");
+    Click(d, U::kReorder);
+  });
+  const std::string name = "A / Artikel A";
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{
+                "Produkt nachbestellen ... | 1 Einheit vom Produkt \"" + name +
+                    "\"\nwurde in die unerledigte Bestellung aufgenommen!\n\nVon diesem Produkt "
+                    "ist jetzt insgesamt 1 Einheit in der unerledigten Bestellung vorgemerkt.",
+                "Produkt nachbestellen ... | Das Produkt \"" + name +
+                    "\"\nkonnte nicht in die unerledigte Bestellung aufgenommen werden!\n\n"
+                    "Entweder die Bestellliste der unerledigten Bestellung ist voll oder sie "
+                    "enthält\nbereits ein Produkt mit dieser Bestellnummer aber anderer "
+                    "Spezifikation!"}));
+  CBestellung pending;
+  ASSERT_TRUE(pending.Load(CBestellung::PendingPath(), false));
+  ASSERT_EQ(pending.GetCount(), 1);
+  EXPECT_EQ(pending.GetPosition(0).GetEinheiten(), 1);
+  EXPECT_EQ(SaleAt(0).GetEinheiten(), 3);
+}
+
+TEST_F(UmsatzKarteTest, ReorderKeepsAtMost9999Units) {
+  ASSERT_TRUE(CBestellung().SavePending());
+  U card(&Doc(), StoredSale(), false);
+  RunWith(card, [&](U* d) {
+    SetText(d, U::kUnits, "12000");
+    Click(d, U::kReorder);
+  });
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  const std::string text = BoxTexts()[0];
+  EXPECT_NE(text.find("9999 Einheiten vom Produkt"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"\nwurden in die"), std::string::npos) << text;
+  EXPECT_NE(text.find("sind jetzt insgesamt"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <functional>
 
 #include "ProduktKartenFixture.h"
 #include "RecordBuilders.h"
+#include "cards/CKundenKarteDialog.h"
 #include "cards/CUmsatzKarteDialog.h"
+#include "cards/RegisterCards.h"
+#include "ui/CSortListCtrl.h"
 #include "database/CBestellung.h"
 
 namespace {
@@ -193,6 +197,73 @@ TEST_F(UmsatzKarteTest, ReorderKeepsAtMost9999Units) {
   EXPECT_NE(text.find("9999 Einheiten vom Produkt"), std::string::npos) << text;
   EXPECT_NE(text.find("\"\nwurden in die"), std::string::npos) << text;
   EXPECT_NE(text.find("sind jetzt insgesamt"), std::string::npos) << text;
+}
+
+// "Umsatzdateneingabe fortsetzen ..." on a row of customer 10042 opens a new
+// card for that customer and day with one unit.
+TEST_F(UmsatzKarteTest, ContinuingTheEntryStartsFromTheRow) {
+  RegisterCards(Doc().Entries);
+  CUmsatz row = StoredSale();
+  row.SetBetragErhalten(true);
+  Doc().Databases.ReplaceUmsatz(StoredSale(), row, false);
+  Doc().ShowList(kUmsatz, CPelkDoc::kModeAll, false);
+  Doc().SetListState(kUmsatz, {Doc().Lists[kUmsatz].RowCount, 0, 0});
+  bool opened = false;
+  WhenOpen<U>([&](U* d) {
+    opened = true;
+    EXPECT_TRUE(d->IsNewCard());
+    EXPECT_EQ(d->windowTitle(), "Neue Umsatzdatenkarteikarte");
+    EXPECT_EQ(d->Control<QComboBox>(U::kCustomer)->currentText(), "10042");
+    EXPECT_EQ(d->Control<QDateTimeEdit>(U::kPurchaseDate)->date(), QDate(2025, 2, 3));
+    EXPECT_EQ(Text(d, U::kUnits), "1,00");
+    EXPECT_TRUE(d->Control<QCheckBox>(U::kReceived)->isChecked());
+    EXPECT_EQ(d->Control<QComboBox>(U::kBestellNr)->currentIndex(), -1);
+  });
+  const CUmsatz vorlage = Doc().CopyRow<CUmsatz>(Doc().Lists[kUmsatz].CurRow);
+  Doc().OpenUmsatzKarte(true, &vorlage);
+  EXPECT_TRUE(opened);
+}
+
+// A double click in the customer card's purchase list opens the sale of the
+// marked row; a right double click a new sale of the customer.
+TEST_F(UmsatzKarteTest, ThePurchaseListOpensTheSale) {
+  struct Case {
+    Qt::MouseButton button;
+    bool isNew;
+    const char* units;
+  };
+  for (const Case& c : {Case{Qt::LeftButton, false, "3,00"}, Case{Qt::RightButton, true, "1,00"}}) {
+    CKundenKarteDialog kundenKarte(&Doc(), Doc().Databases.Kunden.GetByNumber(10042), false);
+    bool opened = false;
+    RunWith(kundenKarte, [&](CKundenKarteDialog* k) {
+      CSortListCtrl* list = k->Control<CSortListCtrl>(CKundenKarteDialog::kPurchases);
+      list->SelectRows({0}, 0);
+      WhenOpen<U>([&](U* d) {
+        opened = true;
+        EXPECT_EQ(d->IsNewCard(), c.isNew);
+        EXPECT_EQ(d->Control<QComboBox>(U::kCustomer)->currentText(), "10042");
+        EXPECT_EQ(Text(d, U::kUnits), c.units);
+      });
+      emit list->ListClicked(c.button, true);
+    });
+    EXPECT_TRUE(opened) << c.isNew;
+  }
+}
+
+// The printout lists every field of the sale under the card's title, without
+// the period line of the other cards.
+TEST_F(UmsatzKarteTest, ThePrintoutListsTheSale) {
+  CUmsatz sale = StoredSale();
+  sale.SetBemerkungen(CStr("Größe für Jürgen"));
+  Doc().Databases.ReplaceUmsatz(StoredSale(), sale, false);
+  U card(&Doc(), sale, false);
+  RunWith(card, [&](U* d) { Click(d, K::kPrint); });
+  const QString text = PdfText(PdfPath());
+  for (const char* expected : {"Umsatzdatenkarteikarte", "Größe für Jürgen", "03.02.2025", "30,00"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  }
+  EXPECT_FALSE(text.contains(QStringLiteral("Beobachtungszeitraum")));
+  EXPECT_TRUE(text.contains(QStringLiteral("€"))) << text.toStdString();
 }
 
 }  // namespace

@@ -266,4 +266,24 @@ TEST_F(UmsatzKarteTest, ThePrintoutListsTheSale) {
   EXPECT_TRUE(text.contains(QStringLiteral("€"))) << text.toStdString();
 }
 
+// Another product with another price offers its price and use-up days on a
+// stored card; No keeps the sale's own.
+TEST_F(UmsatzKarteTest, AnotherProductsPriceIsTakenWhenTheUserAgrees) {
+  CProdukt& b = Doc().Databases.Produkte.At(Doc().Databases.Produkte.FindByNumber(CStr("B")));
+  b.SetVerkaufspreis(12);
+  for (PromptAnswer answer : {PromptAnswer::Yes, PromptAnswer::No}) {
+    Prompts().Reset();
+    Prompts().Script(answer);
+    U card(&Doc(), StoredSale(), false);
+    RunWith(card, [&](U* d) {
+      ChooseProduct(d, "B");
+      EXPECT_EQ(Text(d, U::kPrice), answer == PromptAnswer::Yes ? "12,00" : "10,00");
+      EXPECT_EQ(Text(d, U::kTotal), answer == PromptAnswer::Yes ? "36,00" : "30,00");
+      EXPECT_EQ(Text(d, 1134), "Artikel B");
+    });
+    ASSERT_EQ(Prompts().Boxes().size(), 1u);
+    EXPECT_EQ(Prompts().Boxes()[0].caption, CStr("Umsatzdaten aktualisieren ..."));
+  }
+}
+
 }  // namespace

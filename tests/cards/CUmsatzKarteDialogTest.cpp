@@ -7,6 +7,7 @@
 
 #include "ProduktKartenFixture.h"
 #include "RecordBuilders.h"
+#include "app/CAuswahlDialog.h"
 #include "cards/CKundenKarteDialog.h"
 #include "cards/CUmsatzKarteDialog.h"
 #include "cards/RegisterCards.h"
@@ -284,6 +285,37 @@ TEST_F(UmsatzKarteTest, AnotherProductsPriceIsTakenWhenTheUserAgrees) {
     ASSERT_EQ(Prompts().Boxes().size(), 1u);
     EXPECT_EQ(Prompts().Boxes()[0].caption, CStr("Umsatzdaten aktualisieren ..."));
   }
+}
+
+// A gift to 10009 adds a sale without units for the receiver, notes it on
+// both sales and leaves the demo stock alone.
+TEST_F(UmsatzKarteTest, AGiftAddsASaleForTheReceiver) {
+  CDatabaseSet& db = Doc().Databases;
+  U card(&Doc(), StoredSale(), false);
+  RunWith(card, [&](U* d) {
+    WhenOpen<CAuswahlDialog>([](CAuswahlDialog* a) {
+      EXPECT_EQ(a->windowTitle(), QStringLiteral("Geschenk für einen Kunden ..."));
+      auto* list = a->findChild<CSortListCtrl*>(CBasisDialog::ControlName(CAuswahlDialog::kListId));
+      ASSERT_EQ(list->GetItemCount(), 1);
+      list->SelectRows({0}, 0);
+      a->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    });
+    Click(d, U::kGift);
+  });
+  ASSERT_EQ(db.Umsaetze.GetCount(), 2);
+  const CUmsatz& gift = db.Umsaetze.At(0);
+  const CUmsatz& given = db.Umsaetze.At(1);
+  EXPECT_EQ(gift.GetKundenNr(), 10009);
+  EXPECT_EQ(gift.GetEinheiten(), 0);
+  EXPECT_EQ(gift.GetBestellNr(), CStr("A"));
+  EXPECT_EQ(gift.GetBemerkungen().ToUtf8().rfind("Geschenk von 10042", 0), 0u)
+      << gift.GetBemerkungen().ToUtf8();
+  EXPECT_EQ(given.GetBemerkungen().ToUtf8().rfind("Verschenkt an 10009", 0), 0u)
+      << given.GetBemerkungen().ToUtf8();
+  EXPECT_EQ(Stock("A"), 10);
+  ASSERT_EQ(Prompts().Boxes().size(), 1u);
+  EXPECT_EQ(Prompts().Boxes()[0].caption, CStr("Produkt verschenkt ..."));
+  EXPECT_TRUE(card.WasSaved());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "CKundenDruckDialog.h"
 #include "CKundenNrModel.h"
 #include "CNeuerKundeDialog.h"
+#include "CUmsatzKarteDialog.h"
 #include "KundenExchange.h"
 #include "KundenKartePrintout.h"
 #include "app/CAuswahlDialog.h"
@@ -309,6 +310,10 @@ void CKundenKarteDialog::ConnectControls() {
   connect(children, &CSortListCtrl::ItemChanged, this, [this] { OnChildListNotify(false); });
   connect(List(kPurchases), &CSortListCtrl::ColumnClicked, this,
           [this](int column) { OnPurchaseColumnClick(column); });
+  connect(List(kPurchases), &CSortListCtrl::ListClicked, this,
+          [this](Qt::MouseButton button, bool doubleClick) {
+            if (doubleClick) OnPurchaseDblClk(button == Qt::RightButton);
+          });
 }
 
 // ---------------------------------------------------------------------------
@@ -669,6 +674,27 @@ void CKundenKarteDialog::OnChildColumnClick(int column) {
 
 void CKundenKarteDialog::OnPurchaseColumnClick(int column) {
   List(kPurchases)->SortByColumn(column, kaeufe_, static_cast<int>(kaeufe_.size()));
+}
+
+// A sales card on the customer's first sale of the marked product, or on a
+// new sale of the customer without a marked row or on a right double click.
+void CKundenKarteDialog::OnPurchaseDblClk(bool rightButton) {
+  if (IsNewCard()) {
+    QApplication::beep();
+    return;
+  }
+  if (!QuerySave()) return;
+  const int row = List(kPurchases)->GetSelectionMark();
+  const bool isNew = rightButton || row < 0 || row >= static_cast<int>(kaeufe_.size());
+  const CUmsatz sale =
+      isNew ? CUmsatzArray::NewUmsatzForKunde(working_, nullptr)
+            : doc_->Databases.Umsaetze.GetByKundeProdukt(
+                  working_.GetKundenNr(), kaeufe_[static_cast<std::size_t>(row)].GetBestellNr());
+  {
+    CUmsatzKarteDialog card(doc_, sale, isNew);
+    card.DoModal();
+  }
+  ReloadRecords(doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr()), CKunde());
 }
 
 void CKundenKarteDialog::OnChildListNotify(bool doubleClick) {

@@ -149,6 +149,7 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   void OnObservationPeriod();
   void OnChildColumnClick(int column);
   void OnPurchaseColumnClick(int column);
+  void OnPurchaseDblClk(bool rightButton);
   void OnChildListNotify(bool doubleClick);
   void OnAddChild();
   void OnEditChild();

@@ -4,6 +4,7 @@
 #include "KundenKarteCommand.h"
 #include "ProduktImportCommand.h"
 #include "ProduktKartenCommands.h"
+#include "UmsatzKarteCommand.h"
 #include "app/CommandEntries.h"
 
 // The cards whose commands are part of the program fill their entries; the
@@ -14,4 +15,5 @@ void RegisterCards(CommandEntries& entries) {
   entries.OnImportProdukte = &produkt_import::OnImportProdukte;
   entries.OpenProduktKarte = &produkt_karten::OpenProduktKarte;
   entries.OpenGruppenKarte = &produkt_karten::OpenGruppenKarte;
+  entries.OpenUmsatzKarte = &umsatz_karte::OpenUmsatzKarte;
 }

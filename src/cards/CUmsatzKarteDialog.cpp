@@ -1,0 +1,596 @@
+#include "CUmsatzKarteDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "CardPrintout.h"
+#include "CardTips.h"
+#include "app/CAuswahlDialog.h"
+#include "database/CBestellung.h"
+#include "database/DatabaseFlags.h"
+#include "desktop/QtText.h"
+#include "lists/CommandTable.h"
+#include "records/NumberText.h"
+#include "records/Rounding.h"
+#include "ui/ControlHelpers.h"
+#include "ui/DdxHelpers.h"
+#include "ui/HelpPages.h"
+#include "ui_CUmsatzKarteDialog.h"
+
+namespace {
+
+constexpr const char* kHelpTopic = "/umsatzdatenkarteikarte.htm";
+constexpr int kMaxRemarkChars = 10000000;
+constexpr const char* kNoAppointment = "Kein Terminumsatz";
+constexpr const char* kAppointmentFormat = "%d.%m.%Y %H:%M";
+// Appointments with the status "done".
+constexpr int kDoneAppointments = 1;
+// Products of both statuses.
+constexpr int kAllProducts = 3;
+// The customer's status and salutation texts and the total among the fields.
+constexpr int kCustomerNumberField = 1;
+constexpr int kStatusField = 2;
+constexpr int kSalutationField = 3;
+constexpr int kGroupField = 8;
+constexpr int kUnitsField = 12;
+constexpr int kTotalField = 14;
+constexpr int kLastField = 17;
+constexpr int kPositionUnitsField = 4;
+constexpr const char* kReorderCaption = "Produkt nachbestellen ...";
+constexpr const char* kTitle = "Umsatzdatenkarteikarte";
+
+CStr KundeName(const CKunde& kunde) { return kunde.GetDisplayName(true, false); }
+
+}  // namespace
+
+CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, bool isNew)
+    : CKarteikarteDialog(kTemplateId, doc, isNew),
+      ui_(std::make_unique<Ui::CUmsatzKarteDialog>()),
+      working_(umsatz) {
+  auto* area = new QWidget(CardArea());
+  ui_->setupUi(area);
+  auto* layout = new QVBoxLayout(CardArea());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area);
+  setWindowTitle(QString::fromLatin1(kTitle));
+  SetupControls();
+  ConnectFields();
+  LoadCards(cards_, umsatz);
+}
+
+CUmsatzKarteDialog::~CUmsatzKarteDialog() = default;
+
+void CUmsatzKarteDialog::SetupControls() {
+  ui_->c1138->SetFormat(9, 2, false);
+  ui_->c1150->SetFormat(9, 2, false);
+  ui_->c1142->SetFormat(4, 0, false);
+}
+
+void CUmsatzKarteDialog::ConnectFields() {
+  for (QLineEdit* edit : {static_cast<QLineEdit*>(ui_->c1150), static_cast<QLineEdit*>(ui_->c1138),
+                          static_cast<QLineEdit*>(ui_->c1142), static_cast<QLineEdit*>(ui_->c1132)}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
+  }
+  connect(ui_->c1132, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
+  connect(ui_->c1148, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
+  connect(ui_->c1149, &QDateTimeEdit::dateTimeChanged, this, [this] { OnFieldChanged(); });
+  connect(ui_->c1152, &QCheckBox::toggled, this, [this] { OnFieldChanged(); });
+  connect(ui_->c1100, &QComboBox::currentIndexChanged, this, [this] {
+    if (!showing_) OnCustomerChosen();
+  });
+  connect(ui_->c1133, &QComboBox::currentIndexChanged, this, [this] {
+    if (!showing_) OnProductChosen();
+  });
+  OnClicked(kCustomerSearch, [this] { OnCustomerSearch(); });
+  OnClicked(kProductSearch, [this] { OnProductSearch(); });
+  OnClicked(kReorder, [this] { OnReorder(); });
+  OnClicked(kOrders, [this] { OnOrders(); });
+  OnClicked(kContinue, [this] { NewCard(kNewContinued); });
+  OnClicked(kGift, [this] { OnGift(); });
+}
+
+bool CUmsatzKarteDialog::OnInitDialog() {
+  CKarteikarteDialog::OnInitDialog();
+  SetUntintedIds({1145, 1157, 1146, 1147, 1134, 1136, 1137, kTotal});
+  SetStaticIcon(this, kWarning, 169);
+  SetupIconsAndTips();
+  const CUmsatzArray& sales = doc_->Databases.Umsaetze;
+  for (int i = 0; i < sales.GetCount(); ++i) ui_->c1132->AddCandidate(sales.At(i).GetBemerkungen());
+  const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
+  for (QLabel* label : {ui_->c1366, ui_->c1367}) label->setText(currency);
+  {
+    const QSignalBlocker blocker(ui_->c1133);
+    const CProduktArray& produkte = doc_->Databases.Produkte;
+    for (int i = 0; i < produkte.GetCount(); ++i) {
+      ui_->c1133->addItem(ToQString(produkte.At(i).GetBestellNr()));
+    }
+  }
+  ShowCard();
+  return true;
+}
+
+void CUmsatzKarteDialog::SetupIconsAndTips() {
+  SetNewCardButton(263, CommandTip(CommandId::kNeuerUmsatz));
+  SetButtonIcon(this, kCustomerSearch, 231);
+  SetButtonIcon(this, kProductSearch, 231);
+  SetButtonIcon(this, kOrders, 232);
+  SetButtonIcon(this, kContinue, 243);
+  SetButtonIcon(this, kGift, 244);
+  tips_.AddControlTool(kCustomerSearch, QStringLiteral("Kunden suchen"));
+  tips_.AddControlTool(kProductSearch, QStringLiteral("Produkt suchen"));
+  tips_.AddControlTool(kGift, QStringLiteral("Geschenk für einen Kunden"));
+  tips_.AddControlTool(kOrders, CommandTip(CommandId::kBestellungen));
+  tips_.AddControlTool(kAppointmentCard, CommandTip(CommandId::kTerminservicekarte));
+  tips_.AddControlTool(kContinue, CommandTip(CommandId::kUmsatzFortsetzen));
+}
+
+void CUmsatzKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(kHelpTopic)); }
+
+// The customer numbers are read once per card-set build; the sale's own
+// customer stays choosable while its card is shown even when the data
+// filter leaves it out, so showing the card never changes the sale.
+void CUmsatzKarteDialog::FillCustomerCombo() {
+  QComboBox* combo = ui_->c1100;
+  const QSignalBlocker blocker(combo);
+  if (customersStale_) {
+    filteredCustomers_.clear();
+    for (const CKunde& kunde : doc_->Databases.GetKundenListe(CDatabaseSet::kDataFilter)) {
+      filteredCustomers_.push_back(kunde.GetKundenNr());
+    }
+    std::sort(filteredCustomers_.begin(), filteredCustomers_.end());
+    combo->clear();
+    for (int number : filteredCustomers_) combo->addItem(QString::number(number));
+    customersStale_ = false;
+  }
+  while (combo->count() > static_cast<int>(filteredCustomers_.size())) {
+    combo->removeItem(combo->count() - 1);
+  }
+  const int own = GetCurrentRecord().GetKundenNr();
+  if (own > 0 && !std::binary_search(filteredCustomers_.begin(), filteredCustomers_.end(), own)) {
+    combo->addItem(QString::number(own));
+  }
+}
+
+int CUmsatzKarteDialog::CustomerNumberShown() const { return ui_->c1100->currentText().toInt(); }
+
+void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
+  QComboBox* combo = ui_->c1148;
+  const int index = combo->currentIndex();
+  const CDatum remembered =
+      index > 0 && index < static_cast<int>(appointments_.size()) ? appointments_[index] : CDatum();
+  std::vector<CDatum> dates;
+  for (const CTermin& termin : doc_->Databases.GetTermineOfKunde(kundenNr, kDoneAppointments)) {
+    dates.push_back(termin.GetDatum());
+  }
+  const bool anyDone = !dates.empty();
+  // A sale booked at an appointment that is not (or no longer) done keeps
+  // it while its own customer is chosen.
+  const CUmsatz& shown = GetCurrentRecord();
+  if (kundenNr == shown.GetKundenNr() && shown.GetTerminDatum().IsValid() &&
+      std::find(dates.begin(), dates.end(), shown.GetTerminDatum()) == dates.end()) {
+    dates.push_back(shown.GetTerminDatum());
+  }
+  std::sort(dates.begin(), dates.end(), [](const CDatum& a, const CDatum& b) { return a > b; });
+  appointments_.assign(1, CDatum());
+  appointments_.insert(appointments_.end(), dates.begin(), dates.end());
+  {
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItem(QString::fromLatin1(kNoAppointment));
+    for (const CDatum& date : dates) combo->addItem(ToQString(date.Format(kAppointmentFormat)));
+    const auto found = std::find(appointments_.begin() + 1, appointments_.end(), remembered);
+    combo->setCurrentIndex(
+        remembered.IsValid() && found != appointments_.end()
+            ? static_cast<int>(found - appointments_.begin())
+            : 0);
+  }
+  SetButtonIcon(this, kAppointmentCard, anyDone ? 282 : 281);
+}
+
+void CUmsatzKarteDialog::ShowPurchaseHistory() {
+  const int kundenNr = CustomerNumberShown();
+  const CStr bestellNr = FromQString(ui_->c1133->currentText());
+  QString text;
+  if (kundenNr > 0 && !bestellNr.IsEmpty()) {
+    CDatum first;
+    const double sum = doc_->Databases.Umsaetze.SumForKundeProdukt(kundenNr, bestellNr, first);
+    text = sum != 0 ? QStringLiteral("(%1 Einheiten seit %2 bezogen)")
+                          .arg(ToQString(FormatNumber(sum, "%.2f")),
+                               ToQString(first.Format("%d.%m.%Y")))
+                    : QStringLiteral("(Bisher noch nicht bezogen)");
+  }
+  ui_->c1374->setText(text);
+}
+
+void CUmsatzKarteDialog::DoDataExchange(CDataExchange& dx) {
+  ExchangeCustomer(dx);
+  ExchangeProduct(dx);
+  ExchangeAppointment(dx);
+  CDatum date = working_.GetKaufDatum();
+  DDX_DatePicker(dx, this, kPurchaseDate, date, QStringLiteral("dd.MM.yyyy"), true);
+  working_.SetKaufDatum(date);
+  ExchangeAmounts(dx);
+  unsigned char received = working_.GetBetragErhalten() ? 1 : 0;
+  DDX_CheckByte(dx, this, kReceived, received);
+  working_.SetBetragErhalten(received != 0);
+  CStr remarks = working_.GetBemerkungen();
+  DDX_TextTrim(dx, this, kRemarks, remarks, kMaxRemarkChars);
+  working_.SetBemerkungen(remarks);
+}
+
+// Saving a changed number takes the customer part of that customer, or of an
+// empty customer when there is none.
+void CUmsatzKarteDialog::ExchangeCustomer(CDataExchange& dx) {
+  QComboBox* combo = ui_->c1100;
+  if (!dx.save) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(combo->findText(ToQString(working_.GetFieldText(kCustomerNumberField))));
+  } else if (CustomerNumberShown() != working_.GetKundenNr()) {
+    const CKunde kunde = doc_->Databases.Kunden.GetByNumber(CustomerNumberShown());
+    working_.SetKundenNr(kunde.GetKundenNr());
+    working_.SetStatus(kunde.GetStatus());
+    working_.SetAnrede(kunde.GetAnrede());
+    working_.SetVorname(kunde.GetVorname());
+    working_.SetNachname(kunde.GetNachname());
+  }
+  ui_->c1145->setText(ToQString(working_.GetFieldText(kStatusField)));
+  ui_->c1157->setText(ToQString(working_.GetFieldText(kSalutationField)));
+  ui_->c1146->setText(ToQString(working_.GetVorname()));
+  ui_->c1147->setText(ToQString(working_.GetNachname()));
+}
+
+void CUmsatzKarteDialog::ExchangeProduct(CDataExchange& dx) {
+  QComboBox* combo = ui_->c1133;
+  const CStr shown = FromQString(combo->currentText());
+  if (!dx.save) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(combo->findText(ToQString(working_.GetBestellNr())));
+  } else if (combo->currentIndex() >= 0 && shown.Compare(working_.GetBestellNr()) != 0) {
+    const CProdukt produkt = doc_->Databases.Produkte.GetByNumber(shown);
+    working_.SetBestellNr(produkt.GetBestellNr());
+    working_.SetArtikelBezeichnung(produkt.GetBezeichnung());
+    working_.SetGruppenNr(produkt.GetGruppenNr());
+    working_.SetGruppenBezeichnung(produkt.GetGruppenName());
+  }
+  ui_->c1134->setText(ToQString(working_.GetArtikelBezeichnung()));
+  ui_->c1136->setText(ToQString(working_.GetFieldText(kGroupField)));
+  ui_->c1137->setText(ToQString(working_.GetGruppenBezeichnung()));
+}
+
+// Each entry stands for its exact date-time, so the sale gets back the
+// seconds of its appointment.
+void CUmsatzKarteDialog::ExchangeAppointment(CDataExchange& dx) {
+  QComboBox* combo = ui_->c1148;
+  if (!dx.save) {
+    const auto found = std::find(appointments_.begin() + 1, appointments_.end(),
+                                 working_.GetTerminDatum());
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(working_.GetTerminDatum().IsValid() && found != appointments_.end()
+                               ? static_cast<int>(found - appointments_.begin())
+                               : 0);
+    return;
+  }
+  const int index = combo->currentIndex();
+  working_.SetTerminDatum(index > 0 && index < static_cast<int>(appointments_.size())
+                              ? appointments_[static_cast<std::size_t>(index)]
+                              : CDatum());
+}
+
+void CUmsatzKarteDialog::ExchangeAmounts(CDataExchange& dx) {
+  double value = working_.GetEinheiten();
+  DDX_Double(dx, ui_->c1150, value);
+  working_.SetEinheiten(value);
+  value = working_.GetVerkaufsPreis();
+  DDX_Double(dx, ui_->c1138, value);
+  working_.SetVerkaufsPreis(value);
+  if (dx.save) working_.SetGesamtBetrag(RoundAmount(working_.GetEinheiten(), working_.GetVerkaufsPreis()));
+  ui_->c1151->setText(ToQString(working_.GetFieldText(kTotalField)));
+  std::int16_t days = working_.GetVerbrauchsDauer();
+  DDX_Short(dx, ui_->c1142, days);
+  working_.SetVerbrauchsDauer(days);
+}
+
+void CUmsatzKarteDialog::ShowCard() {
+  working_ = GetCurrentRecord();
+  if (IsNewCard()) {
+    SetStaticIcon(this, kPicture, 263);
+  } else if (auto* picture = Control<QLabel>(kPicture)) {
+    picture->clear();
+  }
+  if (IsNewCard()) {
+    setWindowTitle(QStringLiteral("Neue Umsatzdatenkarteikarte"));
+  } else {
+    const CKunde kunde = doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr());
+    setWindowTitle(QStringLiteral("Umsatzdatenkarteikarte für Kunde ") +
+                   ToQString(KundeName(kunde)) + QStringLiteral(" mit Artikel ") +
+                   ToQString(working_.GetBestellNr()) + QStringLiteral(" am ") +
+                   ToQString(working_.GetKaufDatum().Format("%d.%m.%Y")));
+  }
+  showing_ = true;
+  FillCustomerCombo();
+  FillAppointmentCombo(working_.GetKundenNr());
+  UpdateData(false);
+  showing_ = false;
+  ShowPurchaseHistory();
+  UpdateState(false);
+}
+
+void CUmsatzKarteDialog::UpdateState(bool exchange) {
+  if (exchange) UpdateData(true);
+  const bool valid = working_.IsValid();
+  const bool full = doc_->Databases.Umsaetze.IsFull();
+  const CDatum& termin = working_.GetTerminDatum();
+  if (auto* warning = Control<QLabel>(kWarning)) {
+    warning->setVisible(termin.IsValid() &&
+                        termin.GetDatePart() > working_.GetKaufDatum().GetDatePart());
+  }
+  UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), full);
+  const bool customer = working_.GetKundenNr() > 0;
+  Control<QWidget>(kReorder)->setEnabled(customer && !working_.GetBestellNr().IsEmpty());
+  // The appointment card has no entry that opens it for a customer yet.
+  Control<QWidget>(kAppointmentCard)->setEnabled(false);
+  Control<QWidget>(kOrders)->setEnabled(doc_->Entries.OnBestellungen != nullptr);
+  const bool stored = valid && !IsNewCard() && !full;
+  Control<QWidget>(kContinue)->setEnabled(stored);
+  Control<QWidget>(kGift)->setEnabled(stored);
+}
+
+void CUmsatzKarteDialog::OnFieldChanged() {
+  if (!showing_) UpdateState(true);
+}
+
+void CUmsatzKarteDialog::OnCustomerChosen() {
+  FillAppointmentCombo(CustomerNumberShown());
+  ShowPurchaseHistory();
+  UpdateState(true);
+}
+
+void CUmsatzKarteDialog::OnCustomerSearch() {
+  const CDatabaseSet& db = doc_->Databases;
+  CAuswahlDialog dialog("Kunden suchen ...", db, db.Kunden.GetByNumber(CustomerNumberShown()),
+                        CAuswahlDialog::kDataFilterMask, this);
+  dialog.SetPrompt("Bitte wählen Sie den Kunden aus, dem dieser Umsatz zugeordnet werden soll:");
+  if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
+  {
+    const QSignalBlocker blocker(ui_->c1100);
+    ui_->c1100->setCurrentIndex(
+        ui_->c1100->findText(QString::number(dialog.GetSelectedKunde().GetKundenNr())));
+  }
+  OnCustomerChosen();
+}
+
+// On a new card the price and the use-up days follow the product at once; on
+// a stored card only when the user agrees.
+void CUmsatzKarteDialog::OnProductChosen() {
+  const CProdukt produkt =
+      doc_->Databases.Produkte.GetByNumber(FromQString(ui_->c1133->currentText()));
+  const bool differs = produkt.GetVerkaufspreis() != working_.GetVerkaufsPreis() ||
+                       produkt.GetVerbrauchsdauer() != working_.GetVerbrauchsDauer();
+  const bool take =
+      IsNewCard() ||
+      (differs &&
+       Platform::GetPrompts().AskYesNo(
+           "Sie haben ein anderes Produkt ausgewählt, dessen Kaufpreis bzw. Verbrauchsdauer\nzum "
+           "bisherigen Produkt unterschiedlich ist!\n\nSollen die Felder für Kaufpreis und "
+           "Verbrauchsdauer jetzt aktualisiert werden?",
+           "Umsatzdaten aktualisieren ..."));
+  if (take) {
+    showing_ = true;
+    ui_->c1138->setText(ToQString(produkt.GetFieldText(7)));
+    ui_->c1142->setText(ToQString(produkt.GetFieldText(11)));
+    showing_ = false;
+  }
+  ShowPurchaseHistory();
+  UpdateState(true);
+}
+
+void CUmsatzKarteDialog::OnProductSearch() {
+  const CDatabaseSet& db = doc_->Databases;
+  CAuswahlDialog dialog("Produkt suchen ...", db,
+                        db.Produkte.GetByNumber(FromQString(ui_->c1133->currentText())),
+                        kAllProducts, this);
+  dialog.SetPrompt("Bitte wählen Sie das Produkt aus, dem dieser Umsatz zugeordnet werden soll:");
+  if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
+  {
+    const QSignalBlocker blocker(ui_->c1133);
+    ui_->c1133->setCurrentIndex(
+        ui_->c1133->findText(ToQString(dialog.GetSelectedProdukt().GetBestellNr())));
+  }
+  OnProductChosen();
+}
+
+void CUmsatzKarteDialog::FilterCards() {
+  customersStale_ = true;
+  CKarteikarteDialog::FilterCards(cards_, working_);
+}
+
+bool CUmsatzKarteDialog::QuerySave() {
+  UpdateData(true);
+  if (!IsNewCard() && working_.IsEqual(GetCurrentRecord())) return true;
+  if (!working_.IsValid()) {
+    QApplication::beep();
+    return false;
+  }
+  if (!IsNewCard()) {
+    switch (Platform::GetPrompts().Ask("Möchten Sie diesen Umsatzdatensatz jetzt speichern?",
+                                       "Umsatzdaten speichern ...", PromptIcon::Question,
+                                       PromptButtons::YesNoCancel)) {
+      case PromptAnswer::Cancel: return false;
+      case PromptAnswer::No: ShowCard(); return true;
+      default: break;
+    }
+    if (doc_->Databases.Umsaetze.Find(GetCurrentRecord()) < 0) {
+      Platform::GetPrompts().ShowError(card_texts::kVanished, "Umsatzdaten speichern ...");
+      ReloadRecords(CUmsatz(), CUmsatz());
+      return false;
+    }
+  }
+  if (!StoreWorking(CorrectDemoStock())) return false;
+  AfterSave();
+  return true;
+}
+
+// A new sale takes its units from the demo stock; a stored sale whose product
+// or units changed gives the old units back and takes the new ones, when the
+// user agrees.
+int CUmsatzKarteDialog::CorrectDemoStock() {
+  CDatabaseSet& db = doc_->Databases;
+  if (IsNewCard()) return db.AdjustDemoStock(working_.GetBestellNr(), -working_.GetEinheiten(), false);
+  const CUmsatz& stored = GetCurrentRecord();
+  if (stored.GetBestellNr().Compare(working_.GetBestellNr()) == 0 &&
+      stored.GetEinheiten() == working_.GetEinheiten()) {
+    return kDbNone;
+  }
+  const PromptAnswer answer = Platform::GetPrompts().Ask(
+      "Da das Produkt bzw. die Anzahl der vermittelten Einheiten im bestehenden Umsatz-\n"
+      "datensatz geändert wurden, muss der Demowarenbestand korrigiert werden!\n\n"
+      "Wählen Sie \"Ok\" um den Demowarenbestand jetzt automatisch zu korrigieren.\n"
+      "Wählen Sie \"Abbrechen\" um den Demowarenbestand zu belassen.",
+      "Demowarenbestand korrigieren ...", PromptIcon::Information, PromptButtons::OkCancel);
+  if (answer != PromptAnswer::Ok) return kDbNone;
+  int flags = db.AdjustDemoStock(stored.GetBestellNr(), stored.GetEinheiten(), false);
+  flags |= db.AdjustDemoStock(working_.GetBestellNr(), -working_.GetEinheiten(), false);
+  return flags;
+}
+
+bool CUmsatzKarteDialog::StoreWorking(int flags) {
+  CDatabaseSet& db = doc_->Databases;
+  CWaitCursor wait;
+  if (IsNewCard()) {
+    flags |= db.InsertUmsatz(working_, false);
+  } else {
+    flags |= db.ReplaceUmsatz(GetCurrentRecord(), working_, false) | kDbUmsaetze;
+  }
+  db.SaveDatabases(flags);
+  return (db.GetLastWrittenFlags() & kDbUmsaetze) != 0;
+}
+
+void CUmsatzKarteDialog::AfterSave() {
+  saved_ = true;
+  cards_[static_cast<std::size_t>(currentCard_)] = working_;
+  if (!IsNewCard()) {
+    ShowCard();
+    return;
+  }
+  UpdateState(false);
+  if (GetOpenCardCount() < 2) {
+    newCard_ = false;
+    ReloadRecords(working_, CUmsatz());
+  } else {
+    OnCancel();
+  }
+}
+
+void CUmsatzKarteDialog::NewCard(int mode) {
+  RunNewCard(cards_, working_, [this, mode] {
+    const CUmsatz sale = mode == kNewEmpty ? CUmsatzArray::NewUmsatz(nullptr, false)
+                                           : CUmsatzArray::NewUmsatz(&working_, mode == kNewContinued);
+    return std::make_unique<CUmsatzKarteDialog>(doc_, sale, true);
+  });
+}
+
+void CUmsatzKarteDialog::ReloadRecords(const CUmsatz& preferred, const CUmsatz& fallback) {
+  customersStale_ = true;
+  ReloadCards(cards_, preferred, fallback);
+}
+
+// Puts the product of this sale into the unfinished order; the sale itself
+// stays as it is.
+void CUmsatzKarteDialog::OnReorder() {
+  UpdateData(true);
+  const CDatabaseSet& db = doc_->Databases;
+  const CKunde kunde = db.Kunden.GetByNumber(CustomerNumberShown());
+  const CProdukt produkt = db.Produkte.GetByNumber(FromQString(ui_->c1133->currentText()));
+  const int n = std::clamp(static_cast<int>(Round(working_.GetEinheiten(), 0)), 1,
+                           static_cast<int>(CBestellPosition::kMaxEinheiten));
+  CBestellPosition position = CBestellPosition::CBestellPosition_FromProdukt(produkt, n);
+  position.SetBemerkungen(position.GetFieldText(kPositionUnitsField) + " Einh. für " +
+                          KundeName(kunde));
+  CBestellung order;
+  order.StartNew();
+  const int index = order.AddPosition(position);
+  const CStr name = produkt.GetDisplayName(true);
+  if (index < 0) {
+    Platform::GetPrompts().ShowError(
+        "Das Produkt \"" + name +
+            "\"\nkonnte nicht in die unerledigte Bestellung aufgenommen werden!\n\nEntweder die "
+            "Bestellliste der unerledigten Bestellung ist voll oder sie enthält\nbereits ein "
+            "Produkt mit dieser Bestellnummer aber anderer Spezifikation!",
+        kReorderCaption);
+    return;
+  }
+  const CBestellPosition merged = order.GetPosition(index);
+  const bool one = n == 1;
+  const bool total = merged.GetEinheiten() == 1;
+  Platform::GetPrompts().ShowInfo(
+      FormatNumber(n, "%.0f") + (one ? " Einheit " : " Einheiten ") + "vom Produkt \"" + name +
+          (one ? "\"\nwurde " : "\"\nwurden ") +
+          "in die unerledigte Bestellung aufgenommen!\n\nVon diesem Produkt " +
+          (total ? "ist " : "sind ") + "jetzt insgesamt " +
+          merged.GetFieldText(kPositionUnitsField) + (total ? " Einheit " : " Einheiten ") +
+          "in der unerledigten Bestellung vorgemerkt.",
+      kReorderCaption);
+  order.SavePending();
+}
+
+void CUmsatzKarteDialog::OnOrders() { CommandEntries::Run(doc_->Entries.OnBestellungen, *doc_); }
+
+// Records that the sale's customer passed the sold units on to another
+// customer: a sale without units for the receiver, and a remark on both.
+void CUmsatzKarteDialog::OnGift() {
+  if (!QuerySave()) return;
+  CDatabaseSet& db = doc_->Databases;
+  std::vector<CKunde> others;
+  for (int i = 0; i < db.Kunden.GetCount(); ++i) {
+    if (db.Kunden.At(i).GetKundenNr() != working_.GetKundenNr()) others.push_back(db.Kunden.At(i));
+  }
+  CAuswahlDialog dialog("Geschenk für einen Kunden ...", others, static_cast<int>(others.size()),
+                        CKunde(), this);
+  dialog.SetPrompt("Bitte wählen Sie den Kunden aus, dem dieses Produkt geschenkt werden soll:");
+  if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
+  const CKunde receiver = dialog.GetSelectedKunde();
+  const CStr giver = KundeName(db.Kunden.GetByNumber(working_.GetKundenNr()));
+  const CStr product = db.Produkte.GetByNumber(working_.GetBestellNr()).GetDisplayName(true);
+  const CStr text = "Der Kunde \"" + giver + "\" hat " + working_.GetFieldText(kUnitsField) +
+                    " Einheiten\nvom Produkt \"" + product + "\"\nan den Kunden \"" +
+                    KundeName(receiver) +
+                    "\" verschenkt!\n\nFür den beschenkten Kunden wird jetzt ein entsprechender "
+                    "Umsatzdatensatz angelegt!";
+  if (Platform::GetPrompts().Ask(text, "Produkt verschenkt ...", PromptIcon::Information,
+                                 PromptButtons::OkCancel) != PromptAnswer::Ok) {
+    return;
+  }
+  CUmsatz gift = CUmsatzArray::NewUmsatzFromKundeUmsatz(receiver, working_);
+  gift.SetBemerkungen("Geschenk von " + giver);
+  const CUmsatz stored = GetCurrentRecord();
+  CUmsatz given = working_;
+  const CStr previous = given.GetBemerkungen();
+  given.SetBemerkungen("Verschenkt an " + KundeName(receiver) +
+                       (previous.IsEmpty() ? CStr() : ", " + previous));
+  {
+    CWaitCursor wait;
+    int flags = db.InsertUmsatz(gift, false);
+    flags |= db.ReplaceUmsatz(stored, given, false);
+    db.SaveDatabases(flags);
+  }
+  // A refused save leaves the databases as their files hold them.
+  if ((db.GetLastWrittenFlags() & kDbUmsaetze) == 0) {
+    ShowCard();
+    return;
+  }
+  saved_ = true;
+  ReloadRecords(gift, given);
+}
+
+void CUmsatzKarteDialog::PrintCard() {
+  if (!QuerySave()) return;
+  std::vector<card_printout::CardBlock> blocks;
+  blocks.emplace_back(card_printout::FieldBlock(working_, kAlignLeft, kTitle, 1, kLastField));
+  card_printout::Print(kTitle, CStr(), std::move(blocks), this);
+}

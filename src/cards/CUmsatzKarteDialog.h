@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "CKarteikarteDialog.h"
+#include "records/CDatum.h"
+#include "records/CUmsatz.h"
+
+namespace Ui {
+class CUmsatzKarteDialog;
+}
+
+// "Umsatzdatenkarteikarte": the record card of the sales. Beside editing a
+// sale it keeps the demo stock of the products in step with the saved
+// units, reorders the product into the unfinished order, opens the order
+// dialog and records a product passed on to another customer as a gift.
+class CUmsatzKarteDialog : public CKarteikarteDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 216;
+  static constexpr int kCustomer = 1100;
+  static constexpr int kCustomerSearch = 1320;
+  static constexpr int kBestellNr = 1133;
+  static constexpr int kProductSearch = 1321;
+  static constexpr int kHistory = 1374;
+  static constexpr int kAppointment = 1148;
+  static constexpr int kPurchaseDate = 1149;
+  static constexpr int kUnits = 1150;
+  static constexpr int kPrice = 1138;
+  static constexpr int kTotal = 1151;
+  static constexpr int kUseUpDays = 1142;
+  static constexpr int kReceived = 1152;
+  static constexpr int kRemarks = 1132;
+  static constexpr int kReorder = 1330;
+  static constexpr int kOrders = 1331;
+  static constexpr int kAppointmentCard = 1332;
+  static constexpr int kContinue = 1341;
+  static constexpr int kGift = 1343;
+  // The mode of NewCard that continues the entry for the same customer and day.
+  static constexpr int kNewContinued = 2;
+
+  CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, bool isNew);
+  ~CUmsatzKarteDialog() override;
+
+  // A copy of the card-set sale at the current card.
+  CUmsatz GetCurrentUmsatz() const { return GetCurrentRecord(); }
+  const CUmsatz& GetCurrentRecord() const {
+    return cards_[static_cast<std::size_t>(currentCard_)];
+  }
+  const CUmsatz& GetWorkingRecord() const { return working_; }
+
+  // Validates the working record (after reading the controls when asked)
+  // and enables the buttons.
+  void UpdateState(bool exchange);
+  // The card set read again, on the preferred sale, else the fallback.
+  void ReloadRecords(const CUmsatz& preferred, const CUmsatz& fallback);
+  // "Kein Terminumsatz" and the customer's done appointments, newest first;
+  // the chosen appointment stays chosen when it is still there.
+  void FillAppointmentCombo(int kundenNr);
+  // The units this customer bought of this product so far.
+  void ShowPurchaseHistory();
+
+  void ShowCard() override;
+  bool QuerySave() override;
+  void NewCard(int mode) override;
+  void SortCards() override { CKarteikarteDialog::SortCards(cards_, working_); }
+  void SearchCards() override { CKarteikarteDialog::SearchCards(cards_, working_); }
+  void ExtractCards() override { CKarteikarteDialog::ExtractCards(cards_, working_); }
+  void FilterCards() override;
+  void PrintCard() override;
+  bool DeleteCard() override { return CKarteikarteDialog::DeleteCard(cards_); }
+  void ShowHelp() override;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override {}
+  void DoDataExchange(CDataExchange& dx) override;
+
+ private:
+  void SetupControls();
+  void ConnectFields();
+  void SetupIconsAndTips();
+  void FillCustomerCombo();
+  int CustomerNumberShown() const;
+  void ExchangeCustomer(CDataExchange& dx);
+  void ExchangeProduct(CDataExchange& dx);
+  void ExchangeAppointment(CDataExchange& dx);
+  void ExchangeAmounts(CDataExchange& dx);
+  void OnFieldChanged();
+  void OnCustomerChosen();
+  void OnCustomerSearch();
+  void OnProductChosen();
+  void OnProductSearch();
+  void OnReorder();
+  void OnOrders();
+  void OnGift();
+  // Books the demo stock for the sale about to be saved; the database flags
+  // of the corrections made.
+  int CorrectDemoStock();
+  // Inserts or replaces the working record and saves once; false when the
+  // save was refused (the databases then hold their files' content again).
+  bool StoreWorking(int flags);
+  void AfterSave();
+
+  std::unique_ptr<Ui::CUmsatzKarteDialog> ui_;
+  std::vector<CUmsatz> cards_;
+  CUmsatz working_;
+  // The customer numbers that pass the data filter, ascending; read once per
+  // card-set build.
+  std::vector<int> filteredCustomers_;
+  bool customersStale_ = true;
+  // The date-times behind the entries of the appointment combo (entry 0:
+  // "Kein Terminumsatz", a null date).
+  std::vector<CDatum> appointments_;
+  bool showing_ = false;
+};

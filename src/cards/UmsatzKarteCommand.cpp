@@ -1,0 +1,44 @@
+#include "UmsatzKarteCommand.h"
+
+#include "CUmsatzKarteDialog.h"
+#include "CardCommand.h"
+#include "records/CKaufListe.h"
+
+namespace umsatz_karte {
+
+namespace {
+
+// The stored sale of the current row of the sales or purchase list; an empty
+// sale elsewhere.
+CUmsatz SaleOfRow(const CPelkDoc& doc) {
+  const int row = doc.ShownList().CurRow;
+  if (row < 0) return CUmsatz();
+  if (doc.ListKind == kUmsatz) return doc.CopyRow<CUmsatz>(row);
+  if (doc.ListKind != kKaufListe) return CUmsatz();
+  const CKaufListe kauf = doc.CopyRow<CKaufListe>(row);
+  return doc.Databases.Umsaetze.GetByKundeProdukt(kauf.GetKundenNr(), kauf.GetBestellNr());
+}
+
+CUmsatz RunCard(CPelkDoc& doc, const CUmsatz& sale, bool isNew) {
+  CUmsatzKarteDialog card(&doc, sale, isNew);
+  card.DoModal();
+  return card.GetCurrentUmsatz();
+}
+
+}  // namespace
+
+void OpenUmsatzKarte(CPelkDoc& doc, bool isNew, const CUmsatz* vorlage) {
+  CardCommand<CUmsatz> command;
+  command.caption = "Mit Umsatzdatenkartei arbeiten ...";
+  command.prompt =
+      "Bitte wählen Sie den Umsatzdatensatz aus, für den die Umsatzdatenkarteikarte geöffnet "
+      "werden soll:";
+  command.newRecord = [vorlage](CPelkDoc&) {
+    return CUmsatzArray::NewUmsatz(vorlage, vorlage != nullptr);
+  };
+  command.recordOfRow = &SaleOfRow;
+  command.runCard = &RunCard;
+  RunCardCommand(doc, isNew, command);
+}
+
+}  // namespace umsatz_karte

@@ -14,6 +14,9 @@
 //
 // The data of the scale are generated into a temporary folder first (the
 // seed and day of pelk-bench), or taken from DIR (pelk-generate writes it).
+//
+// Beside the preview it gives the time to open the customer card on the
+// middle customer and to step from there through the next 100 cards.
 #include <unistd.h>
 
 #include <QApplication>
@@ -35,6 +38,7 @@
 #include "app/CPrinterSetupDialog.h"
 #include "app/CommandIcons.h"
 #include "app/ListPrintout.h"
+#include "cards/CKundenKarteDialog.h"
 #include "records/RecordType.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPrintPreviewDialog.h"
@@ -63,6 +67,8 @@ std::optional<std::string> Argument(int argc, char** argv, std::string_view opti
 }
 
 struct Figures {
+  double cardOpenMs = -1;
+  double cardStepsMs = -1;
   double firstPageMs = -1;
   double beforeMb = 0;
   double firstPageMb = 0;
@@ -150,6 +156,32 @@ void ShootPrintStatus(const CPelkDoc& doc) {
   SetPrintDialogRunner({});
 }
 
+constexpr int kCardSteps = 100;
+
+double MsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+
+// Opens the customer card as the program does (the card set, the candidates,
+// the first card shown) and steps through the next cards.
+void MeasureCustomerCard(CPelkDoc& doc, Figures& figures) {
+  const CKundeArray& kunden = doc.Databases.Kunden;
+  if (kunden.GetCount() == 0) return;
+  const CKunde kunde = kunden.At(kunden.GetCount() / 2);
+  QElapsedTimer clock;
+  clock.start();
+  CKundenKarteDialog card(&doc, kunde, false);
+  if (!card.ShowModeless()) return;
+  QApplication::processEvents();
+  figures.cardOpenMs = MsSince(clock);
+  Shoot(&card, "customer-card.png");
+  clock.restart();
+  for (int i = 0; i < kCardSteps; ++i) {
+    card.Step(1);
+    QApplication::processEvents();
+  }
+  figures.cardStepsMs = MsSince(clock);
+  card.reject();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +231,7 @@ int main(int argc, char** argv) {
       ShootPrintStatus(doc);
       ShootPrinterSetup();
     }
+    MeasureCustomerCard(doc, figures);
     std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.Lists[kUmsatz].RowCount, figures.pages);
   }
   std::printf("preview command to first page shown: %.1f ms\n", figures.firstPageMs);
@@ -210,6 +243,8 @@ int main(int argc, char** argv) {
   std::printf("  after it closed:                   %.1f MB (%+.1f)\n", figures.afterMb,
               figures.afterMb - figures.beforeMb);
   std::printf("pages drawn while open: %d\n", figures.drawn);
+  std::printf("customer card opened: %.1f ms; %d cards stepped through: %.1f ms\n",
+              figures.cardOpenMs, kCardSteps, figures.cardStepsMs);
   if (!data) std::filesystem::remove_all(root);
   return figures.firstPageMs < 0 ? 1 : 0;
 }

@@ -15,8 +15,8 @@
 // The data of the scale are generated into a temporary folder first (the
 // seed and day of pelk-bench), or taken from DIR (pelk-generate writes it).
 //
-// Beside the preview it gives the time to open the customer card on the
-// middle customer and to step from there through the next 100 cards.
+// Beside the preview it gives the time to open the customer card on a
+// customer in the middle of the filtered ones and to step from there through the next 100 cards.
 #include <unistd.h>
 
 #include <QApplication>
@@ -69,6 +69,7 @@ std::optional<std::string> Argument(int argc, char** argv, std::string_view opti
 struct Figures {
   double cardOpenMs = -1;
   double cardStepsMs = -1;
+  int cardCount = 0;
   double firstPageMs = -1;
   double beforeMb = 0;
   double firstPageMb = 0;
@@ -163,15 +164,20 @@ double MsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.ns
 // Opens the customer card as the program does (the card set, the candidates,
 // the first card shown) and steps through the next cards.
 void MeasureCustomerCard(CPelkDoc& doc, Figures& figures) {
-  const CKundeArray& kunden = doc.Databases.Kunden;
-  if (kunden.GetCount() == 0) return;
-  const CKunde kunde = kunden.At(kunden.GetCount() / 2);
+  // A customer the data filter keeps: the card set then holds every card.
+  CKunde kunde;
+  {
+    const std::vector<CKunde> cards = doc.Databases.GetFilteredList<CKunde>();
+    if (cards.empty()) return;
+    kunde = cards[cards.size() / 2];
+  }
   QElapsedTimer clock;
   clock.start();
   CKundenKarteDialog card(&doc, kunde, false);
   if (!card.ShowModeless()) return;
   QApplication::processEvents();
   figures.cardOpenMs = MsSince(clock);
+  figures.cardCount = card.GetCardCount();
   Shoot(&card, "customer-card.png");
   clock.restart();
   for (int i = 0; i < kCardSteps; ++i) {
@@ -243,8 +249,8 @@ int main(int argc, char** argv) {
   std::printf("  after it closed:                   %.1f MB (%+.1f)\n", figures.afterMb,
               figures.afterMb - figures.beforeMb);
   std::printf("pages drawn while open: %d\n", figures.drawn);
-  std::printf("customer card opened: %.1f ms; %d cards stepped through: %.1f ms\n",
-              figures.cardOpenMs, kCardSteps, figures.cardStepsMs);
+  std::printf("customer card opened (%d cards): %.1f ms; %d cards stepped through: %.1f ms\n",
+              figures.cardCount, figures.cardOpenMs, kCardSteps, figures.cardStepsMs);
   if (!data) std::filesystem::remove_all(root);
   return figures.firstPageMs < 0 ? 1 : 0;
 }

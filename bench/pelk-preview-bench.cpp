@@ -14,6 +14,10 @@
 //
 // The data of the scale are generated into a temporary folder first (the
 // seed and day of pelk-bench), or taken from DIR (pelk-generate writes it).
+//
+// Beside the preview it gives the time to open the customer card on a
+// customer in the middle of the filtered ones, to step from there through
+// the next 100 cards, and through 100 more with each one drawn.
 #include <unistd.h>
 
 #include <QApplication>
@@ -35,6 +39,7 @@
 #include "app/CPrinterSetupDialog.h"
 #include "app/CommandIcons.h"
 #include "app/ListPrintout.h"
+#include "cards/CKundenKarteDialog.h"
 #include "records/RecordType.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPrintPreviewDialog.h"
@@ -63,6 +68,10 @@ std::optional<std::string> Argument(int argc, char** argv, std::string_view opti
 }
 
 struct Figures {
+  double cardOpenMs = -1;
+  double cardStepsMs = -1;
+  double cardStepsDrawnMs = -1;
+  int cardCount = 0;
   double firstPageMs = -1;
   double beforeMb = 0;
   double firstPageMb = 0;
@@ -150,6 +159,47 @@ void ShootPrintStatus(const CPelkDoc& doc) {
   SetPrintDialogRunner({});
 }
 
+constexpr int kCardSteps = 100;
+
+double MsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+
+// The time to step through the next cards, each drawn on the screen before
+// the next step when asked.
+double StepThroughCards(CKundenKarteDialog& card, bool draw) {
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < kCardSteps; ++i) {
+    card.Step(1);
+    if (draw) QApplication::processEvents();
+  }
+  const double ms = MsSince(clock);
+  QApplication::processEvents();
+  return ms;
+}
+
+// Opens the customer card as the program does (the card set, the candidates,
+// the first card shown) and steps through the next cards.
+void MeasureCustomerCard(CPelkDoc& doc, Figures& figures) {
+  // A customer the data filter keeps: the card set then holds every card.
+  CKunde kunde;
+  {
+    const std::vector<CKunde> cards = doc.Databases.GetFilteredList<CKunde>();
+    if (cards.empty()) return;
+    kunde = cards[cards.size() / 2];
+  }
+  QElapsedTimer clock;
+  clock.start();
+  CKundenKarteDialog card(&doc, kunde, false);
+  if (!card.ShowModeless()) return;
+  QApplication::processEvents();
+  figures.cardOpenMs = MsSince(clock);
+  figures.cardCount = card.GetCardCount();
+  Shoot(&card, "customer-card.png");
+  figures.cardStepsMs = StepThroughCards(card, false);
+  figures.cardStepsDrawnMs = StepThroughCards(card, true);
+  card.reject();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +249,7 @@ int main(int argc, char** argv) {
       ShootPrintStatus(doc);
       ShootPrinterSetup();
     }
+    MeasureCustomerCard(doc, figures);
     std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.Lists[kUmsatz].RowCount, figures.pages);
   }
   std::printf("preview command to first page shown: %.1f ms\n", figures.firstPageMs);
@@ -210,6 +261,9 @@ int main(int argc, char** argv) {
   std::printf("  after it closed:                   %.1f MB (%+.1f)\n", figures.afterMb,
               figures.afterMb - figures.beforeMb);
   std::printf("pages drawn while open: %d\n", figures.drawn);
+  std::printf("customer card opened (%d cards): %.1f ms\n", figures.cardCount, figures.cardOpenMs);
+  std::printf("  %d cards stepped through: %.1f ms; each drawn: %.1f ms\n", kCardSteps,
+              figures.cardStepsMs, figures.cardStepsDrawnMs);
   if (!data) std::filesystem::remove_all(root);
   return figures.firstPageMs < 0 ? 1 : 0;
 }

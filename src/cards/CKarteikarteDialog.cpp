@@ -60,6 +60,14 @@ QWidget* MainWindow() {
   return nullptr;
 }
 
+// Ticks under the slider at most every few pixels: one tick per card would
+// draw tens of thousands of lines at each step through a large card set.
+constexpr int kMostSliderTicks = 100;
+
+int SliderTickInterval(int cardCount) {
+  return std::max(1, (cardCount + kMostSliderTicks - 1) / kMostSliderTicks);
+}
+
 }  // namespace
 
 CKarteikarteDialog::CKarteikarteDialog(int templateId, CPelkDoc* doc, bool isNew)
@@ -188,6 +196,7 @@ void CKarteikarteDialog::UpdateSlider() {
     slider->setRange(0, std::max(cardCount_ - 1, 0));
     slider->setSingleStep(1);
     slider->setPageStep(1);
+    slider->setTickInterval(SliderTickInterval(cardCount_));
     movingSlider_ = false;
     SetSliderQuietly(currentCard_);
   }

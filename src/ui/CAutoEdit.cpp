@@ -17,7 +17,7 @@ CAutoEdit::CAutoEdit(QWidget* parent) : QLineEdit(parent) { InstallCp1252Validat
 
 void CAutoEdit::AddCandidate(const CStr& text) {
   if (text.IsEmpty()) return;
-  candidates_.push_back(text);
+  ++candidates_[text];
   prepared_ = false;
 }
 
@@ -28,19 +28,13 @@ void CAutoEdit::CopyCandidates(const CAutoEdit& other) {
 
 void CAutoEdit::Prepare() {
   prepared_ = true;
-  sorted_ = candidates_;
+  sorted_.clear();
+  sorted_.reserve(candidates_.size());
+  for (const auto& entry : candidates_) sorted_.push_back(entry.first);
   std::sort(sorted_.begin(), sorted_.end(), ByteLess);
   counts_.clear();
-  std::vector<CStr> unique;
-  for (const CStr& text : sorted_) {
-    if (!unique.empty() && unique.back() == text) {
-      ++counts_.back();
-    } else {
-      unique.push_back(text);
-      counts_.push_back(1);
-    }
-  }
-  sorted_ = std::move(unique);
+  counts_.reserve(sorted_.size());
+  for (const CStr& text : sorted_) counts_.push_back(candidates_.find(text)->second);
 }
 
 CStr CAutoEdit::FindCompletion(const CStr& text) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "records/CStr.h"
@@ -12,8 +14,10 @@
 // the next character types over it. Matching is case-sensitive. Backspace
 // and other control characters complete nothing.
 //
-// The candidates are sorted and counted once, at the first character typed;
-// candidates added after that are counted in at the next character.
+// The candidates are counted as they are added (each text is kept once, so a
+// card over tens of thousands of records copies little); they are sorted
+// once, at the first character typed; candidates added after that are
+// counted in at the next character.
 class CAutoEdit : public QLineEdit {
   Q_OBJECT
 
@@ -39,8 +43,14 @@ class CAutoEdit : public QLineEdit {
   void Prepare();
   void Complete();
 
-  std::vector<CStr> candidates_;  // as added
+  struct BytesHash {
+    std::size_t operator()(const CStr& text) const {
+      return std::hash<std::string>()(text.Bytes());
+    }
+  };
+
+  std::unordered_map<CStr, int, BytesHash> candidates_;  // how often each text was added
   bool prepared_ = false;
   std::vector<CStr> sorted_;      // after Prepare: ascending, each text once
-  std::vector<int> counts_;       // how often each sorted text was added
+  std::vector<int> counts_;       // the count of each sorted text
 };

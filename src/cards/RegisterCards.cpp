@@ -4,6 +4,7 @@
 #include "KundenKarteCommand.h"
 #include "ProduktImportCommand.h"
 #include "ProduktKartenCommands.h"
+#include "TerminServiceCommand.h"
 #include "app/CommandEntries.h"
 
 // The cards whose commands are part of the program fill their entries; the
@@ -11,6 +12,7 @@
 void RegisterCards(CommandEntries& entries) {
   entries.OpenKundenKarte = &kunden_karte::OpenKundenKarte;
   entries.OnImportKunden = &kunden_import::OnImportKunden;
+  entries.OnTerminservicekarte = &termin_service::OnTerminservicekarte;
   entries.OnImportProdukte = &produkt_import::OnImportProdukte;
   entries.OpenProduktKarte = &produkt_karten::OpenProduktKarte;
   entries.OpenGruppenKarte = &produkt_karten::OpenGruppenKarte;

@@ -25,6 +25,7 @@
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
+#include "records/FieldValues.h"
 #include "records/GlobalConstants.h"
 #include "ui/CMonthCalendar.h"
 #include "ui/CSortListCtrl.h"
@@ -363,6 +364,9 @@ void CTerminServiceDialog::FillPresentedGroups(bool reload) {
 }
 
 void CTerminServiceDialog::ShowAppointment() {
+  // Filling the lists notifies; the controls are read only once they show
+  // the working appointment.
+  updating_ = true;
   template_ = CTermin::CTermin_ForKunde(kunde_, selectedDay_);
   working_ = shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)];
   const int count = static_cast<int>(termine_.size());
@@ -383,7 +387,6 @@ void CTerminServiceDialog::ShowAppointment() {
   Control<QLineEdit>(kTurnover)->setText(ToQString(working_.GetFieldText(9)));
   FillAppointmentGroups();
   FillVacations();
-  updating_ = true;
   UpdateData(false);
   updating_ = false;
   UpdateState(false);
@@ -403,10 +406,21 @@ void CTerminServiceDialog::FillVacations() {
 }
 
 void CTerminServiceDialog::DoDataExchange(CDataExchange& dx) {
+  auto* statusCombo = Control<QComboBox>(kStatus);
   int status = working_.GetStatus();
-  DDX_StatusCombo(dx, this, kStatus, status);
+  if (dx.save) {
+    status = statusCombo->currentIndex() < 0 ? -1 : 1 << statusCombo->currentIndex();
+  } else {
+    statusCombo->setCurrentIndex(FlagToIndex(status, CTermin::kStatusCount));
+  }
+  auto* topicCombo = Control<QComboBox>(kTopic);
   CStr topic = working_.GetThema();
-  DDX_TextTrim(dx, this, kTopic, topic, kMaxTopic);
+  if (dx.save) {
+    topic = FromQString(topicCombo->currentText().left(kMaxTopic));
+    topic.Trim();
+  } else {
+    topicCombo->setEditText(ToQString(topic));
+  }
   CStr remarks = working_.GetBemerkungen();
   DDX_TextTrim(dx, this, kRemarks, remarks, kMaxRemarks);
   auto* check = Control<QCheckBox>(kShowVacations);
@@ -414,6 +428,7 @@ void CTerminServiceDialog::DoDataExchange(CDataExchange& dx) {
   if (!dx.save) {
     CDatum date = working_.GetDatum();
     DDX_DatePicker(dx, this, kDate, date, QStringLiteral("dd.MM.yyyy"), true);
+    Control<QDateTimeEdit>(kDate)->setDate(ToQDate(date));
     time->setTime(QTime(working_.GetDatum().GetHour(), working_.GetDatum().GetMinute()));
     check->setChecked(viewUrl_ != 0);
     return;

@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <cstdlib>
 
 #include "KundenKarteFixture.h"
 
@@ -98,4 +99,15 @@ TEST_F(TerminServiceTest, SavingTheFirstDoneAppointmentOffersKundeSeit) {
       << BoxTexts()[0];
   EXPECT_NE(BoxTexts()[0].find("war bisher leer."), std::string::npos);
   EXPECT_EQ(Stored(10000).GetKundeSeit(), CDatum(2026, 3, 10));
+}
+
+TEST_F(TerminServiceTest, ScreenshotsWhenAskedFor) {
+  const char* shots = std::getenv("PELK_SHOT_DIR");
+  if (shots == nullptr) GTEST_SKIP() << "PELK_SHOT_DIR not set";
+  AddTermin(CDatum(2026, 3, 10, 14, 30, 0), CTermin::kFixed, "Augenpflege");
+  const CDatum day(2026, 3, 10);
+  T card(&Doc(), 10000, &day);
+  RunWith(card, [shots](T* c) {
+    c->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/terminservicekarte.png"));
+  });
 }

@@ -18,6 +18,7 @@
 #include "CUmsatzKarteDialog.h"
 #include "KundenExchange.h"
 #include "KundenKartePrintout.h"
+#include "TerminServiceCommand.h"
 #include "app/CAuswahlDialog.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "app/CMailRecipients.h"
@@ -299,6 +300,7 @@ void CKundenKarteDialog::ConnectControls() {
   OnClicked(kSkin, [this] { OnSkinAnalysis(); });
   OnClicked(kNutrition, [this] { OnNutritionAnalysis(); });
   OnClicked(kPeriods, [this] { OnObservationPeriod(); });
+  OnClicked(kAppointments, [this] { OnAppointmentCard(); });
   OnClicked(kAddChild, [this] { OnAddChild(); });
   OnClicked(kEditChild, [this] { OnEditChild(); });
   OnClicked(kDeleteChild, [this] { OnDeleteChild(); });
@@ -487,9 +489,9 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   UpdateButtons(valid, modified, db.Kunden.IsFull());
   const bool stored = valid && !IsNewCard();
   const CommandEntries& entries = doc_->Entries;
-  // The appointment card and the customer analysis open other features'
-  // dialogs on this customer; those are not part of the program yet.
-  Control<QWidget>(kAppointments)->setEnabled(false);
+  // The customer analysis opens another feature's dialog on this customer;
+  // that is not part of the program yet.
+  Control<QWidget>(kAppointments)->setEnabled(stored);
   Control<QWidget>(kAnalysis)->setEnabled(false);
   Control<QWidget>(kPeriods)->setEnabled(stored);
   Control<QWidget>(kSkin)->setEnabled(static_cast<bool>(entries.OpenSkinAnalysis));
@@ -657,6 +659,12 @@ void CKundenKarteDialog::OnNutritionAnalysis() {
   working_.SetHealthData(data);
   ShowAnalysisIcons();
   UpdateControls(true);
+}
+
+void CKundenKarteDialog::OnAppointmentCard() {
+  if (!QuerySave()) return;
+  termin_service::RunTerminServiceKarte(*doc_, working_.GetKundenNr(), nullptr, this);
+  ReloadRecords(doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr()), CKunde());
 }
 
 void CKundenKarteDialog::OnObservationPeriod() {

@@ -146,6 +146,7 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   void OnSendMail();
   void OnSkinAnalysis();
   void OnNutritionAnalysis();
+  void OnAppointmentCard();
   void OnObservationPeriod();
   void OnChildColumnClick(int column);
   void OnPurchaseColumnClick(int column);

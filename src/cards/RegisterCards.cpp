@@ -4,6 +4,7 @@
 #include "KundenKarteCommand.h"
 #include "ProduktImportCommand.h"
 #include "ProduktKartenCommands.h"
+#include "TerminServiceCommand.h"
 #include "UmsatzKarteCommand.h"
 #include "app/CommandEntries.h"
 
@@ -12,6 +13,7 @@
 void RegisterCards(CommandEntries& entries) {
   entries.OpenKundenKarte = &kunden_karte::OpenKundenKarte;
   entries.OnImportKunden = &kunden_import::OnImportKunden;
+  entries.OnTerminservicekarte = &termin_service::OnTerminservicekarte;
   entries.OnImportProdukte = &produkt_import::OnImportProdukte;
   entries.OpenProduktKarte = &produkt_karten::OpenProduktKarte;
   entries.OpenGruppenKarte = &produkt_karten::OpenGruppenKarte;

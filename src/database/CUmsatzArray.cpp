@@ -84,6 +84,17 @@ CDatum CUmsatzArray::GetLastPurchaseDate(int kundenNr, const CDatum& termin) con
   return latest;
 }
 
+CDatum CUmsatzArray::GetFirstPurchaseDate(int kundenNr, const CDatum& termin) const {
+  CDatum earliest;
+  const KeyRun run = RunOfKey(*this, kundenNr);
+  for (int i = run.first; i < run.end; ++i) {
+    const CDatum& bought = At(i).GetKaufDatum();
+    if (!IsBookedAt(At(i), termin) || !bought.IsValid()) continue;
+    if (!earliest.IsValid() || bought < earliest) earliest = bought;
+  }
+  return earliest;
+}
+
 bool CUmsatzArray::RenameProdukt(const CStr& oldBestellNr, const CStr& newBestellNr) {
   bool changed = false;
   for (int i = 0; i < GetCount(); ++i) {

@@ -37,6 +37,8 @@ class CUmsatzArray : public CRecordSlot<CUmsatz> {
   // The latest purchase date among the customer's sales booked at the
   // appointment date-time; null when there is none.
   CDatum GetLastPurchaseDate(int kundenNr, const CDatum& termin) const;
+  // The earliest valid purchase date of those sales; null when there is none.
+  CDatum GetFirstPurchaseDate(int kundenNr, const CDatum& termin) const;
 
   // ---- key changes
 

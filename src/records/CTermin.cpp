@@ -115,3 +115,15 @@ bool CTermin::IsValid() const {
          m_datum.IsValidInRange(false) && !m_thema.IsEmpty() &&
          std::all_of(m_gruppenNummern.begin(), m_gruppenNummern.end(), [](short n) { return IsGruppenNr(n); });
 }
+
+CTermin CTermin::CTermin_ForKunde(const CKunde& kunde, const CDatum& day) {
+  CTermin termin;
+  termin.m_kundenNr = kunde.GetKundenNr();
+  termin.m_kundenStatus = kunde.GetStatus();
+  termin.m_anrede = kunde.GetAnrede();
+  termin.m_vorname = kunde.GetVorname();
+  termin.m_nachname = kunde.GetNachname();
+  termin.m_status = kPlanned;
+  termin.m_datum = day.GetDatePart();
+  return termin;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CKunde.h"
+
 #include <cstdint>
 #include <span>
 
@@ -34,6 +36,9 @@ class CTermin {
 
   // The date of an appointment as shown: without time when it is planned.
   static CStr FormatTerminDatum(const CDatum& date, int status);
+  // A new planned appointment of the customer on the day (at 00:00), without
+  // topic, remarks, groups or sales.
+  static CTermin CTermin_ForKunde(const CKunde& kunde, const CDatum& day);
 
   // ---- record interface
   bool IsEqual(const CTermin& other) const { return FieldTextsEqual(*this, other); }

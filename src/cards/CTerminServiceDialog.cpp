@@ -1,0 +1,673 @@
+#include "CTerminServiceDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <string>
+#include <cstdint>
+
+#include "AppointmentTopics.h"
+#include "CUrlaubDialog.h"
+#include "DayStates.h"
+#include "app/CPelkDoc.h"
+#include "desktop/QtText.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "platform/Prompts.h"
+#include "records/FieldValues.h"
+#include "records/GlobalConstants.h"
+#include "ui/CMonthCalendar.h"
+#include "ui/CSortListCtrl.h"
+#include "ui/ControlHelpers.h"
+#include "ui/DdxHelpers.h"
+#include "ui/QtDates.h"
+
+namespace {
+
+constexpr const char* kSection = "TerDlg";
+constexpr int kMaxTopic = 10000;
+constexpr int kMaxRemarks = 10000000;
+
+struct Column {
+  const char* title;
+  Qt::Alignment alignment;
+  int width;
+  int field;
+};
+
+struct ListSpec {
+  int id;
+  const char* prefix;
+};
+
+constexpr std::array<ListSpec, 4> kLists{{{CTerminServiceDialog::kPresented, "VorList"},
+                                          {CTerminServiceDialog::kGroups, "GrpList"},
+                                          {CTerminServiceDialog::kProducts, "ProList"},
+                                          {CTerminServiceDialog::kVacations, "UrlList"}}};
+
+template <std::size_t N>
+void InsertColumnsOf(CSortListCtrl* list, const std::array<Column, N>& columns) {
+  std::vector<int> fields;
+  for (std::size_t i = 0; i < N; ++i) {
+    list->InsertColumn(static_cast<int>(i), columns[i].title, columns[i].alignment,
+                       columns[i].width);
+    fields.push_back(columns[i].field);
+  }
+  fields.push_back(-1);
+  list->SetColumnFields(fields);
+  list->InitListStyle();
+}
+
+constexpr std::array<Column, 4> kPresentedColumns{{{"Termindatum", Qt::AlignLeft, 74, 1},
+                                                   {"Anz.", Qt::AlignHCenter, 34, 3},
+                                                   {"Grp.Nr.", Qt::AlignLeft, 47, 4},
+                                                   {"Produktgruppenbez. *", Qt::AlignLeft, 124, 5}}};
+constexpr std::array<Column, 2> kGroupColumns{
+    {{"Grp.Nr.", Qt::AlignLeft, 47, 1}, {"Produktgruppenbezeichnung *", Qt::AlignLeft, 180, 2}}};
+constexpr std::array<Column, 3> kProductColumns{{{"Best.Nr.", Qt::AlignLeft, 51, 1},
+                                                 {"Artikelbezeichnung *", Qt::AlignLeft, 195, 2},
+                                                 {"Inhalt", Qt::AlignLeft, 71, 3}}};
+constexpr std::array<Column, 4> kVacationColumns{{{"Von", Qt::AlignLeft, 61, 6},
+                                                  {"Bis", Qt::AlignLeft, 67, 7},
+                                                  {"Reiseziel *", Qt::AlignLeft, 160, 8},
+                                                  {"Bemerkungen", Qt::AlignLeft, 250, 9}}};
+
+QString Name(int id) { return CBasisDialog::ControlName(id); }
+
+template <typename W>
+W* Named(W* widget, int id) {
+  widget->setObjectName(Name(id));
+  return widget;
+}
+
+QPushButton* Button(int id, const char* text) {
+  return Named(new QPushButton(QString::fromUtf8(text)), id);
+}
+
+bool Ask(const CStr& text, const CStr& caption) {
+  return Platform::GetPrompts().AskYesNo(text, caption);
+}
+
+CDatum DayStart(const QDate& day) { return CDatum(day.year(), day.month(), day.day(), 0, 0, 0); }
+
+}  // namespace
+
+CTerminServiceDialog::CTerminServiceDialog(CPelkDoc* doc, int kundenNr, const CDatum* day,
+                                           QWidget* parent)
+    : CBasisDialog(kTemplateId, parent),
+      doc_(doc),
+      kunde_(doc->Databases.Kunden.GetByNumber(kundenNr)),
+      selectedDay_(day != nullptr && day->IsValid() ? day->GetDatePart()
+                                                    : CDatum::GetToday(true)) {
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  setWindowTitle(QStringLiteral("Terminservicekarte"));
+  SetHelpTopic(QStringLiteral("/terminservicekarte.htm"));
+  viewUrl_ = Platform::GetProfile().GetIntInRange(kSection, "ViewUrl", 0, 0, 1);
+  BuildControls();
+  ConnectControls();
+}
+
+CTerminServiceDialog::~CTerminServiceDialog() = default;
+
+CSortListCtrl* CTerminServiceDialog::List(int id) const { return Control<CSortListCtrl>(id); }
+
+CMonthCalendar* CTerminServiceDialog::Calendar() const { return Control<CMonthCalendar>(kCalendar); }
+
+void CTerminServiceDialog::BuildControls() {
+  auto* grid = new QGridLayout(this);
+  auto* left = new QVBoxLayout;
+  left->addWidget(Named(new QComboBox, kAppointments));
+  left->addWidget(Button(kToday, "Gehe zu Heute"));
+  left->addWidget(Named(new CMonthCalendar, kCalendar));
+  auto* presentedBox = Named(new QGroupBox, kPresentedBox);
+  auto* presentedLayout = new QVBoxLayout(presentedBox);
+  presentedLayout->addWidget(Named(new CSortListCtrl, kPresented));
+  left->addWidget(presentedBox);
+  grid->addLayout(left, 0, 0);
+
+  auto* header = Named(new QGroupBox, kHeader);
+  auto* form = new QGridLayout(header);
+  auto* status = Named(new QComboBox, kStatus);
+  for (const CStr& name : GlobalConstants::Get().AppointmentStatusNames) {
+    status->addItem(ToQString(name));
+  }
+  form->addWidget(new QLabel(QStringLiteral("Status:")), 0, 0);
+  form->addWidget(status, 0, 1);
+  auto* date = Named(new QDateTimeEdit, kDate);
+  date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  date->setCalendarPopup(true);
+  auto* time = Named(new QTimeEdit, kTime);
+  time->setDisplayFormat(QStringLiteral("HH:mm"));
+  form->addWidget(new QLabel(QStringLiteral("Datum / Uhrzeit:")), 1, 0);
+  form->addWidget(date, 1, 1);
+  form->addWidget(time, 1, 2);
+  auto* conflict = Named(new QLabel(QStringLiteral("!")), kConflict);
+  conflict->hide();
+  form->addWidget(conflict, 1, 3);
+  auto* topic = Named(new QComboBox, kTopic);
+  topic->setEditable(true);
+  QStringList topics;
+  for (const char* text : AppointmentTopics) topics << QString::fromUtf8(text);
+  topics.sort();
+  topic->addItems(topics);
+  topic->setCurrentIndex(-1);
+  form->addWidget(new QLabel(QStringLiteral("Thema:")), 2, 0);
+  form->addWidget(topic, 2, 1, 1, 3);
+  form->addWidget(new QLabel(QStringLiteral("Bemerkungen:")), 3, 0);
+  form->addWidget(Named(new QPlainTextEdit, kRemarks), 3, 1, 1, 3);
+  auto* turnover = Named(new QLineEdit, kTurnover);
+  turnover->setReadOnly(true);
+  form->addWidget(new QLabel(QStringLiteral("Terminumsatz:")), 4, 0);
+  form->addWidget(turnover, 4, 1);
+  form->addWidget(
+      Named(new QLabel(ToQString(GlobalConstants::Get().CurrencySuffix)), kCurrency), 4, 2);
+  form->addWidget(Named(new CSortListCtrl, kGroups), 5, 0, 1, 3);
+  auto* groupButtons = new QVBoxLayout;
+  groupButtons->addWidget(Button(kAddGroup, "Produktgruppe hinzufügen"));
+  groupButtons->addWidget(Button(kRemoveGroup, "Produktgruppe\nentfernen"));
+  form->addLayout(groupButtons, 5, 3);
+  form->addWidget(Named(new CSortListCtrl, kProducts), 6, 0, 1, 4);
+  grid->addWidget(header, 0, 1);
+
+  auto* vacations = new QGridLayout;
+  vacations->addWidget(Named(new CSortListCtrl, kVacations), 0, 0, 1, 4);
+  vacations->addWidget(Button(kAddVacation, "Neu ..."), 1, 0);
+  vacations->addWidget(Button(kEditVacation, "Bearbeiten ..."), 1, 1);
+  vacations->addWidget(Button(kDeleteVacation, "Löschen"), 1, 2);
+  vacations->addWidget(
+      Named(new QCheckBox(QStringLiteral("Kundenurlaube im Terminkalender einzeichnen")),
+            kShowVacations),
+      2, 0, 1, 4);
+  grid->addLayout(vacations, 1, 0, 1, 2);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Button(kRestore, "Datensatz wiederherstellen"));
+  buttons->addWidget(Button(kDelete, "Karteikarte löschen"));
+  buttons->addWidget(Button(kHelp, "Hilfe"));
+  buttons->addWidget(Button(kSave, "Speichern"));
+  buttons->addWidget(Button(kIdCancel, "Schließen"));
+  grid->addLayout(buttons, 2, 0, 1, 2);
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+}
+
+void CTerminServiceDialog::SetUpLists() {
+  CSortListCtrl* presented = List(kPresented);
+  InsertColumnsOf(presented, kPresentedColumns);
+  presented->GetSortKeys().Set(4, 0, 0, 1, 1, 1);
+  presented->SetTypeAheadColumn(3);
+  presented->SetSingleSelection(true);
+  presented->SetTintedBkColor();
+  CSortListCtrl* groups = List(kGroups);
+  InsertColumnsOf(groups, kGroupColumns);
+  groups->GetSortKeys().Set(1, 0, 0, 1, 1, 1);
+  groups->SetTypeAheadColumn(1);
+  groups->SetSingleSelection(true);
+  CSortListCtrl* products = List(kProducts);
+  InsertColumnsOf(products, kProductColumns);
+  products->GetSortKeys().Set(1, 0, 0, 1, 1, 1);
+  products->SetTypeAheadColumn(1);
+  products->SetTintedBkColor();
+  CSortListCtrl* vacations = List(kVacations);
+  InsertColumnsOf(vacations, kVacationColumns);
+  vacations->GetSortKeys().Set(6, 7, 0, 1, 1, 1);
+  vacations->SetTypeAheadColumn(2);
+  vacations->SetSingleSelection(true);
+  for (const ListSpec& spec : kLists) List(spec.id)->LoadLayout(kSection, spec.prefix);
+}
+
+void CTerminServiceDialog::ConnectControls() {
+  OnClicked(kSave, [this] { OnSave(); });
+  OnClicked(kRestore, [this] { OnRestore(); });
+  OnClicked(kDelete, [this] { OnDelete(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(kAddGroup, [this] { OnAddGroup(); });
+  OnClicked(kRemoveGroup, [this] { OnRemoveGroup(); });
+  OnClicked(kAddVacation, [this] { OnAddVacation(); });
+  OnClicked(kEditVacation, [this] { OnEditVacation(); });
+  OnClicked(kDeleteVacation, [this] { OnDeleteVacation(); });
+  OnClicked(kToday, [this] { SelectDay(QDate::currentDate()); });
+  OnClicked(kShowVacations, [this] {
+    UpdateState(true);
+    FillCalendar(false);
+  });
+  auto update = [this] { UpdateState(true); };
+  connect(Control<QComboBox>(kStatus), &QComboBox::currentIndexChanged, this, update);
+  connect(Control<QComboBox>(kTopic), &QComboBox::editTextChanged, this, update);
+  connect(Control<QPlainTextEdit>(kRemarks), &QPlainTextEdit::textChanged, this, update);
+  connect(Control<QDateTimeEdit>(kDate), &QDateTimeEdit::dateTimeChanged, this, update);
+  connect(Control<QTimeEdit>(kTime), &QDateTimeEdit::dateTimeChanged, this, update);
+  connect(Calendar(), &QCalendarWidget::selectionChanged, this,
+          [this] { SelectDay(Calendar()->selectedDate()); });
+  connect(Calendar(), &CMonthCalendar::ShownMonthsChanged, this, [this] {
+    if (!updating_) MarkCalendarDays();
+  });
+  connect(Control<QComboBox>(kAppointments), &QComboBox::activated, this, [this](int index) {
+    if (index >= 0 && index < static_cast<int>(termine_.size())) {
+      SelectDay(ToQDate(termine_[static_cast<std::size_t>(index)].GetDatum()));
+    }
+  });
+  for (int id : {kPresented, kGroups, kVacations}) {
+    connect(List(id), &CSortListCtrl::ItemChanged, this, update);
+  }
+  connect(List(kPresented), &CSortListCtrl::ListClicked, this,
+          [this](Qt::MouseButton, bool doubleClick) {
+            if (!doubleClick) return;
+            if (Control<QWidget>(kAddGroup)->isEnabled()) {
+              OnAddGroup();
+            } else {
+              QApplication::beep();
+            }
+          });
+  connect(List(kProducts), &CSortListCtrl::ListClicked, this,
+          [this](Qt::MouseButton button, bool doubleClick) {
+            if (doubleClick) OnProductDoubleClick(button == Qt::RightButton);
+          });
+  connect(List(kVacations), &CSortListCtrl::ListClicked, this,
+          [this](Qt::MouseButton, bool doubleClick) {
+            if (doubleClick && List(kVacations)->GetSelectionMark() >= 0) OnEditVacation();
+          });
+  connect(List(kPresented), &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    List(kPresented)->SortByColumn(column, presented_, static_cast<int>(presented_.size()));
+  });
+  connect(List(kGroups), &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    List(kGroups)->SortByColumn(column, gruppen_, static_cast<int>(gruppen_.size()));
+  });
+  connect(List(kProducts), &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    List(kProducts)->SortByColumn(column, produkte_, static_cast<int>(produkte_.size()));
+  });
+  connect(List(kVacations), &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    List(kVacations)->SortByColumn(column, urlaube_, static_cast<int>(urlaube_.size()));
+  });
+}
+
+bool CTerminServiceDialog::OnInitDialog() {
+  SetUpLists();
+  const GlobalConstants& constants = GlobalConstants::Get();
+  Calendar()->setDateRange(ToQDate(constants.MinDate), ToQDate(constants.MaxDate));
+  CBasisDialog::OnInitDialog();
+  setWindowTitle(ToQString(CStr("Terminservicekarte für Kunde ") + kunde_.GetDisplayName(true, true)));
+  updating_ = true;
+  Calendar()->setSelectedDate(ToQDate(selectedDay_));
+  updating_ = false;
+  FillCalendar(true);
+  FillPresentedGroups(true);
+  ShowAppointment();
+  return true;
+}
+
+void CTerminServiceDialog::FillCalendar(bool reload) {
+  updating_ = true;
+  if (reload) {
+    termine_ = doc_->Databases.GetTermineOfKunde(kunde_.GetKundenNr(), 15);
+    std::stable_sort(termine_.begin(), termine_.end(), [](const CTermin& a, const CTermin& b) {
+      return a.GetDatum() > b.GetDatum();
+    });
+    auto* combo = Control<QComboBox>(kAppointments);
+    combo->clear();
+    for (const CTermin& termin : termine_) {
+      combo->addItem(ToQString(CStr(" ") + termin.GetFieldText(7) + " "));
+    }
+  }
+  Calendar()->setSelectedDate(ToQDate(selectedDay_));
+  MarkCalendarDays();
+  shown_ = -1;
+  for (std::size_t i = 0; i < termine_.size(); ++i) {
+    if (termine_[i].GetDatum().GetDatePart() == selectedDay_) {
+      shown_ = static_cast<int>(i);
+      break;
+    }
+  }
+  Control<QComboBox>(kAppointments)->setCurrentIndex(shown_);
+  updating_ = false;
+}
+
+void CTerminServiceDialog::MarkCalendarDays() {
+  CMonthCalendar* calendar = Calendar();
+  const CDatum windowStart = DayStart(calendar->FirstShownDay());
+  const QDate last = calendar->LastShownDay();
+  const CDatum windowEnd(last.year(), last.month(), last.day(), 23, 59, 59);
+  std::vector<std::uint32_t> masks(static_cast<std::size_t>(calendar->ShownMonthCount()), 0);
+  for (const CTermin& termin : termine_) {
+    const CDatum& day = termin.GetDatum();
+    if (day >= windowStart && day <= windowEnd) {
+      MarkDayStates(masks, day, day, windowStart, windowEnd);
+    }
+  }
+  if (viewUrl_ != 0) {
+    for (const CUrlaub& urlaub : doc_->Databases.GetUrlaubeOfKunde(kunde_.GetKundenNr())) {
+      if (urlaub.GetAbreise() <= windowEnd && urlaub.GetRueckkunft() >= windowStart) {
+        MarkDayStates(masks, urlaub.GetAbreise(), urlaub.GetRueckkunft(), windowStart, windowEnd);
+      }
+    }
+  }
+  calendar->SetDayStates(masks);
+}
+
+void CTerminServiceDialog::FillPresentedGroups(bool reload) {
+  const CDatabaseSet& db = doc_->Databases;
+  if (reload) presented_ = db.GetPresentedGruppen(kunde_.GetKundenNr(), CDatabaseData::kDataFilter);
+  List(kPresented)->FillList(presented_, static_cast<int>(presented_.size()), -1);
+  List(kPresented)->UpdateSortArrows();
+  Control<QGroupBox>(kPresentedBox)
+      ->setTitle(ToQString(db.GetGruppenSummaryCaption(CDatabaseData::kDataFilter)));
+}
+
+void CTerminServiceDialog::ShowAppointment() {
+  // Filling the lists notifies; the controls are read only once they show
+  // the working appointment.
+  updating_ = true;
+  template_ = CTermin::CTermin_ForKunde(kunde_, selectedDay_);
+  working_ = shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)];
+  const int count = static_cast<int>(termine_.size());
+  CStr header;
+  if (shown_ < 0) {
+    header = "Informationen über einen neuen Termin:";
+  } else if (count < 2) {
+    header = "Informationen über den einzigen Termin:";
+  } else {
+    header = CStr("Informationen über den ") + CStr(std::to_string(count - shown_).c_str()) +
+             ". von insgesamt " + CStr(std::to_string(count).c_str()) + " Terminen:";
+  }
+  Control<QGroupBox>(kHeader)->setTitle(ToQString(header));
+  produkte_.clear();
+  const CStringArrayEx& numbers = working_.GetBestellNummern();
+  for (const CStr& number : numbers) produkte_.push_back(doc_->Databases.Produkte.GetByNumber(number));
+  List(kProducts)->FillList(produkte_, static_cast<int>(produkte_.size()), -1);
+  Control<QLineEdit>(kTurnover)->setText(ToQString(working_.GetFieldText(9)));
+  FillAppointmentGroups();
+  FillVacations();
+  UpdateData(false);
+  updating_ = false;
+  UpdateState(false);
+}
+
+void CTerminServiceDialog::FillAppointmentGroups() {
+  gruppen_.clear();
+  const CShortArray& numbers = working_.GetGruppenNummern();
+  for (short number : numbers) gruppen_.push_back(doc_->Databases.Gruppen.GetByNumber(number));
+  List(kGroups)->FillList(gruppen_, static_cast<int>(gruppen_.size()), -1);
+}
+
+void CTerminServiceDialog::FillVacations() {
+  urlaube_ = doc_->Databases.GetUrlaubeOfKunde(kunde_.GetKundenNr());
+  List(kVacations)->FillList(urlaube_, static_cast<int>(urlaube_.size()), -1);
+  if (viewUrl_ != 0) MarkCalendarDays();
+}
+
+void CTerminServiceDialog::DoDataExchange(CDataExchange& dx) {
+  auto* statusCombo = Control<QComboBox>(kStatus);
+  int status = working_.GetStatus();
+  if (dx.save) {
+    status = statusCombo->currentIndex() < 0 ? -1 : 1 << statusCombo->currentIndex();
+  } else {
+    statusCombo->setCurrentIndex(FlagToIndex(status, CTermin::kStatusCount));
+  }
+  auto* topicCombo = Control<QComboBox>(kTopic);
+  CStr topic = working_.GetThema();
+  if (dx.save) {
+    topic = FromQString(topicCombo->currentText().left(kMaxTopic));
+    topic.Trim();
+  } else {
+    topicCombo->setEditText(ToQString(topic));
+  }
+  CStr remarks = working_.GetBemerkungen();
+  DDX_TextTrim(dx, this, kRemarks, remarks, kMaxRemarks);
+  auto* check = Control<QCheckBox>(kShowVacations);
+  auto* time = Control<QTimeEdit>(kTime);
+  if (!dx.save) {
+    CDatum date = working_.GetDatum();
+    DDX_DatePicker(dx, this, kDate, date, QStringLiteral("dd.MM.yyyy"), true);
+    Control<QDateTimeEdit>(kDate)->setDate(ToQDate(date));
+    time->setTime(QTime(working_.GetDatum().GetHour(), working_.GetDatum().GetMinute()));
+    check->setChecked(viewUrl_ != 0);
+    return;
+  }
+  viewUrl_ = check->isChecked() ? 1 : 0;
+  if (dx.failed) return;
+  const QDate day = Control<QDateTimeEdit>(kDate)->date();
+  CDatum date = DayStart(day);
+  if (status != CTermin::kPlanned) {
+    date = CDatum(day.year(), day.month(), day.day(), time->time().hour(), time->time().minute(), 0);
+  }
+  working_.SetStatus(status);
+  working_.SetThema(topic);
+  working_.SetBemerkungen(remarks);
+  working_.SetDatum(date);
+}
+
+// One appointment per customer and day; a stored appointment with sales may
+// not move after the earliest purchase booked at it.
+bool CTerminServiceDialog::DateCheckPassed() const {
+  const CDatabaseSet& db = doc_->Databases;
+  const CDatum day = working_.GetDatum().GetDatePart();
+  if (shown_ >= 0) {
+    const CTermin& stored = termine_[static_cast<std::size_t>(shown_)];
+    const CDatum first = db.Umsaetze.GetFirstPurchaseDate(kunde_.GetKundenNr(), stored.GetDatum());
+    if (first.IsValid() && first.GetDatePart() < day) return false;
+  }
+  const int found = db.Termine.FindByKundeDate(kunde_.GetKundenNr(), working_.GetDatum());
+  if (found < 0) return true;
+  return shown_ >= 0 && db.Termine.At(found).IsEqual(termine_[static_cast<std::size_t>(shown_)]);
+}
+
+bool CTerminServiceDialog::IsModified() const {
+  return !working_.IsEqual(shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)]);
+}
+
+bool CTerminServiceDialog::SoldAny() const { return !working_.GetBestellNummern().empty(); }
+
+void CTerminServiceDialog::UpdateState(bool exchange) {
+  if (updating_) return;
+  if (exchange) UpdateData(true);
+  const bool passed = DateCheckPassed();
+  Control<QWidget>(kConflict)->setVisible(!passed);
+  const int presentedRow = List(kPresented)->GetSelectionMark();
+  bool canAdd = false;
+  if (presentedRow >= 0 && presentedRow < static_cast<int>(presented_.size())) {
+    const short number = presented_[static_cast<std::size_t>(presentedRow)].GetGruppenNr();
+    const CShortArray& numbers = working_.GetGruppenNummern();
+    canAdd = std::find(numbers.begin(), numbers.end(), number) == numbers.end();
+  }
+  Control<QWidget>(kAddGroup)->setEnabled(canAdd);
+  Control<QWidget>(kRemoveGroup)->setEnabled(List(kGroups)->GetSelectionMark() >= 0);
+  EnableControls(working_.IsValid() && passed, IsModified());
+}
+
+void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
+  const CDatabaseSet& db = doc_->Databases;
+  const bool isNew = shown_ < 0;
+  Control<QWidget>(kAppointments)->setEnabled(!modified && !termine_.empty());
+  Control<QWidget>(kToday)->setEnabled(!modified &&
+                                       Calendar()->selectedDate() != QDate::currentDate());
+  Calendar()->setEnabled(!modified);
+  Control<QWidget>(kStatus)->setEnabled(isNew || !SoldAny());
+  Control<QWidget>(kTime)->setEnabled(working_.GetStatus() != CTermin::kPlanned);
+  Control<QWidget>(kRestore)->setEnabled(modified);
+  Control<QWidget>(kDelete)->setEnabled(!isNew && !SoldAny());
+  Control<QWidget>(kSave)->setEnabled(valid && modified && !(isNew && db.Termine.IsFull()));
+  Control<QWidget>(kAddVacation)->setEnabled(!db.Urlaube.IsFull());
+  const bool vacation = List(kVacations)->GetSelectionMark() >= 0;
+  Control<QWidget>(kEditVacation)->setEnabled(vacation);
+  Control<QWidget>(kDeleteVacation)->setEnabled(vacation);
+  QPalette palette = Calendar()->palette();
+  const QPalette system = QApplication::palette();
+  palette.setColor(QPalette::Base, modified ? system.color(QPalette::Button)
+                                            : system.color(QPalette::Base));
+  Calendar()->setPalette(palette);
+}
+
+void CTerminServiceDialog::SelectDay(const QDate& day) {
+  if (updating_ || !day.isValid()) return;
+  selectedDay_ = DayStart(day);
+  FillCalendar(false);
+  ShowAppointment();
+}
+
+void CTerminServiceDialog::OnAddGroup() {
+  const int row = List(kPresented)->GetSelectionMark();
+  if (row < 0 || row >= static_cast<int>(presented_.size())) return;
+  const CTerminCardRow& presented = presented_[static_cast<std::size_t>(row)];
+  working_.AddGruppe(presented.GetGruppenNr(), presented.GetGruppenName());
+  FillAppointmentGroups();
+  UpdateState(true);
+}
+
+void CTerminServiceDialog::OnRemoveGroup() {
+  const int row = List(kGroups)->GetSelectionMark();
+  if (row < 0 || row >= static_cast<int>(gruppen_.size())) return;
+  working_.RemoveGruppe(gruppen_[static_cast<std::size_t>(row)].GetGruppenNr());
+  FillAppointmentGroups();
+  UpdateState(true);
+}
+
+void CTerminServiceDialog::OnProductDoubleClick(bool right) {
+  const auto& open = doc_->Entries.OpenUmsatzKarte;
+  if (Control<QWidget>(kRestore)->isEnabled() || !open) {
+    QApplication::beep();
+    return;
+  }
+  const CDatabaseSet& db = doc_->Databases;
+  const int row = List(kProducts)->GetSelectionMark();
+  if (row < 0 || right) {
+    const bool done = working_.GetStatus() == CTermin::kDone;
+    const CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde_, done ? &working_.GetDatum() : nullptr);
+    open(*doc_, true, &sale);
+  } else {
+    const int index = db.Umsaetze.FindByKundeProduktDate(
+        kunde_.GetKundenNr(), produkte_[static_cast<std::size_t>(row)].GetBestellNr(),
+        working_.GetDatum());
+    if (index < 0) {
+      QApplication::beep();
+      return;
+    }
+    const CUmsatz sale = db.Umsaetze.At(index);
+    open(*doc_, false, &sale);
+  }
+  ReloadAll();
+}
+
+void CTerminServiceDialog::OnAddVacation() {
+  CUrlaubDialog dialog(doc_->Databases, CUrlaub::CUrlaub_ForKunde(kunde_), this);
+  if (dialog.DoModal() == kIdOk) doc_->Databases.InsertUrlaub(dialog.GetUrlaub(), true);
+  FillVacations();
+  UpdateState(true);
+}
+
+void CTerminServiceDialog::OnEditVacation() {
+  const int row = List(kVacations)->GetSelectionMark();
+  if (row < 0 || row >= static_cast<int>(urlaube_.size())) return;
+  const CUrlaub stored = urlaube_[static_cast<std::size_t>(row)];
+  CUrlaubDialog dialog(doc_->Databases, stored, this);
+  if (dialog.DoModal() == kIdOk) doc_->Databases.ReplaceUrlaub(stored, dialog.GetUrlaub(), true);
+  FillVacations();
+  UpdateState(true);
+}
+
+void CTerminServiceDialog::OnDeleteVacation() {
+  const int row = List(kVacations)->GetSelectionMark();
+  if (row < 0 || row >= static_cast<int>(urlaube_.size())) return;
+  if (Ask("Möchten Sie diese Kundenurlaubsdaten jetzt löschen?", "Kundenurlaubsdaten löschen ...")) {
+    doc_->Databases.DeleteUrlaub(urlaube_[static_cast<std::size_t>(row)], true);
+  }
+  FillVacations();
+  UpdateState(true);
+}
+
+void CTerminServiceDialog::OnSave() {
+  if (!UpdateData(true)) return;
+  CDatabaseSet& db = doc_->Databases;
+  if (shown_ >= 0) {
+    const PromptAnswer answer = Platform::GetPrompts().Ask(
+        "Möchten Sie diesen Termindatensatz jetzt speichern?", "Termindaten speichern ...",
+        PromptIcon::Question, PromptButtons::YesNoCancel);
+    if (answer == PromptAnswer::Cancel) return;
+    if (answer == PromptAnswer::No) {
+      ShowAppointment();
+      return;
+    }
+  }
+  const CKunde oldKunde = kunde_;
+  int flags = 0;
+  if (working_.GetStatus() == CTermin::kDone && AskKundeSeit()) {
+    CKunde changed = kunde_;
+    changed.SetKundeSeit(working_.GetDatum().GetDatePart());
+    flags |= db.ReplaceKunde(kunde_, changed, false);
+  }
+  if (shown_ < 0) {
+    flags |= db.InsertTermin(working_, false);
+  } else {
+    flags |= db.ReplaceTermin(termine_[static_cast<std::size_t>(shown_)], working_, false);
+  }
+  if (!db.SaveDatabases(flags)) return;
+  kunde_ = db.Kunden.GetByNumber(kunde_.GetKundenNr());
+  selectedDay_ = working_.GetDatum().GetDatePart();
+  ReloadAll();
+}
+
+// Whether "Kunde seit" takes the day of the done appointment being saved.
+bool CTerminServiceDialog::AskKundeSeit() {
+  const CDatum& seit = kunde_.GetKundeSeit();
+  const CDatum day = working_.GetDatum().GetDatePart();
+  if (seit.IsValid() && seit.GetDatePart() == day) return false;
+  const CDatum earliest = doc_->Databases.Termine.GetEarliestDate(kunde_.GetKundenNr(), 1);
+  if (earliest.IsValid() && !(working_.GetDatum() < earliest)) return false;
+  const CStr text =
+      CStr("Dies ist der ") + (earliest.IsValid() ? "älteste" : "erste") +
+      " durchgeführte Termin mit Kunde \"" + kunde_.GetDisplayName(true, false) +
+      "\"!\n\nSoll das Datum " + day.Format("%d.%m.%Y") + " in das Datenfeld \"" +
+      GlobalConstants::Get().FieldLabels[kKunde * kFieldSlots + 26] + "\" der Kundendatenbank eingetragen werden?\nDieses Datenfeld " +
+      (seit.IsValid() ? CStr("trug bisher das Datum ") + kunde_.GetFieldText(26)
+                      : CStr("war bisher leer")) +
+      ".";
+  return Ask(text, "Der erste durchgeführte Termin mit diesem Kunden ...");
+}
+
+void CTerminServiceDialog::OnRestore() {
+  if (Ask("Sollen die Änderungen verworfen und der ursprüngliche Datensatz wieder hergestellt "
+          "werden?",
+          "Termindaten wiederherstellen ...")) {
+    ShowAppointment();
+  }
+}
+
+void CTerminServiceDialog::OnDelete() {
+  if (shown_ < 0) return;
+  if (!Ask("Möchten Sie diese Termindaten jetzt löschen?", "Termindaten löschen ...")) return;
+  doc_->Databases.DeleteTermin(termine_[static_cast<std::size_t>(shown_)], true);
+  ReloadAll();
+}
+
+void CTerminServiceDialog::ReloadAll() {
+  FillCalendar(true);
+  FillPresentedGroups(true);
+  ShowAppointment();
+}
+
+void CTerminServiceDialog::OnCancel() {
+  if (Control<QWidget>(kRestore)->isEnabled()) {
+    const PromptAnswer answer = Platform::GetPrompts().Ask(
+        "Wenn Sie die Terminservicekarte schließen, gehen alle nicht gespeicherten Daten "
+        "verloren!\n\nWählen Sie \"Ok\" um die Terminservicekarte jetzt zu schließen ohne die "
+        "Daten zu speichern.\nWählen Sie \"Abbrechen\" um zur Terminservicekarte zurückzukehren.",
+        "Terminservicekarte schließen ...", PromptIcon::Warning, PromptButtons::OkCancel);
+    if (answer != PromptAnswer::Ok) return;
+  }
+  for (const ListSpec& spec : kLists) List(spec.id)->SaveLayout(kSection, spec.prefix);
+  Platform::GetProfile().WriteInt(kSection, "ViewUrl", viewUrl_);
+  CBasisDialog::OnCancel();
+}
+
+CTermin CTerminServiceDialog::GetCurrentTermin() const {
+  return shown_ < 0 ? CTermin() : termine_[static_cast<std::size_t>(shown_)];
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <vector>
+
+#include "records/CDatum.h"
+#include "records/CGruppe.h"
+#include "records/CKunde.h"
+#include "records/CProdukt.h"
+#include "records/CTermin.h"
+#include "records/CTerminCardRow.h"
+#include "records/CUrlaub.h"
+#include "ui/CBasisDialog.h"
+
+class CPelkDoc;
+class CMonthCalendar;
+class CSortListCtrl;
+
+// The appointments of one customer on a month calendar: the appointment of
+// the selected day (or a prepared new one) is edited and saved here, with the
+// product groups presented, the products sold and the customer's vacations.
+class CTerminServiceDialog : public CBasisDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 214;
+  static constexpr int kAppointments = 1305;
+  static constexpr int kToday = 1390;
+  static constexpr int kCalendar = 1391;
+  static constexpr int kPresentedBox = 1396;
+  static constexpr int kPresented = 1397;
+  static constexpr int kHeader = 1363;
+  static constexpr int kStatus = 1101;
+  static constexpr int kDate = 1392;
+  static constexpr int kTime = 1393;
+  static constexpr int kConflict = 1365;
+  static constexpr int kTopic = 1155;
+  static constexpr int kRemarks = 1132;
+  static constexpr int kTurnover = 1151;
+  static constexpr int kCurrency = 1366;
+  static constexpr int kGroups = 1303;
+  static constexpr int kAddGroup = 1394;
+  static constexpr int kRemoveGroup = 1395;
+  static constexpr int kProducts = 1301;
+  static constexpr int kVacations = 1307;
+  static constexpr int kAddVacation = 1399;
+  static constexpr int kEditVacation = 1400;
+  static constexpr int kDeleteVacation = 1401;
+  static constexpr int kShowVacations = 1398;
+  static constexpr int kRestore = 1344;
+  static constexpr int kDelete = 1345;
+  static constexpr int kHelp = 1346;
+  static constexpr int kSave = 1347;
+
+  // The day shown first is the given date-time when one is given and valid,
+  // else today.
+  CTerminServiceDialog(CPelkDoc* doc, int kundenNr, const CDatum* day, QWidget* parent = nullptr);
+  ~CTerminServiceDialog() override;
+
+  // The stored appointment shown last; an empty one when a new one was shown.
+  CTermin GetCurrentTermin() const;
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnOK() override {}
+  void OnCancel() override;
+
+ private:
+  void BuildControls();
+  void SetUpLists();
+  void ConnectControls();
+  void FillCalendar(bool reload);
+  void MarkCalendarDays();
+  void FillPresentedGroups(bool reload);
+  void ShowAppointment();
+  void FillAppointmentGroups();
+  void FillVacations();
+  void UpdateState(bool exchange);
+  bool DateCheckPassed() const;
+  void EnableControls(bool valid, bool modified);
+  void SelectDay(const QDate& day);
+  void OnAddGroup();
+  void OnRemoveGroup();
+  void OnProductDoubleClick(bool right);
+  void OnAddVacation();
+  void OnEditVacation();
+  void OnDeleteVacation();
+  void OnSave();
+  bool AskKundeSeit();
+  void OnRestore();
+  void OnDelete();
+  void ReloadAll();
+  bool IsModified() const;
+  bool SoldAny() const;
+  CSortListCtrl* List(int id) const;
+  CMonthCalendar* Calendar() const;
+
+  CPelkDoc* doc_;
+  CKunde kunde_;
+  CDatum selectedDay_;
+  int shown_ = -1;
+  CTermin template_;
+  CTermin working_;
+  std::vector<CTermin> termine_;
+  std::vector<CTerminCardRow> presented_;
+  std::vector<CGruppe> gruppen_;
+  std::vector<CProdukt> produkte_;
+  std::vector<CUrlaub> urlaube_;
+  int viewUrl_ = 0;
+  bool updating_ = false;
+};

@@ -11,6 +11,7 @@
 
 #include "CardPrintout.h"
 #include "CardTips.h"
+#include "TerminServiceCommand.h"
 #include "app/CAuswahlDialog.h"
 #include "database/CBestellung.h"
 #include "database/DatabaseFlags.h"
@@ -93,6 +94,7 @@ void CUmsatzKarteDialog::ConnectFields() {
   OnClicked(kOrders, [this] { OnOrders(); });
   OnClicked(kContinue, [this] { NewCard(kNewContinued); });
   OnClicked(kGift, [this] { OnGift(); });
+  OnClicked(kAppointmentCard, [this] { OnAppointmentCard(); });
 }
 
 bool CUmsatzKarteDialog::OnInitDialog() {
@@ -333,12 +335,29 @@ void CUmsatzKarteDialog::UpdateState(bool exchange) {
   UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), full);
   const bool customer = working_.GetKundenNr() > 0;
   Control<QWidget>(kReorder)->setEnabled(customer && !working_.GetBestellNr().IsEmpty());
-  // The appointment card has no entry that opens it for a customer yet.
-  Control<QWidget>(kAppointmentCard)->setEnabled(false);
+  Control<QWidget>(kAppointmentCard)->setEnabled(customer && (IsNewCard() || valid));
   Control<QWidget>(kOrders)->setEnabled(doc_->Entries.OnBestellungen != nullptr);
   const bool stored = valid && !IsNewCard() && !full;
   Control<QWidget>(kContinue)->setEnabled(stored);
   Control<QWidget>(kGift)->setEnabled(stored);
+}
+
+// The customer's appointment service card. A stored sale is settled first and
+// the cards are shown again afterwards (the card may have moved the
+// appointment the sale was booked at); a new sale stays new with its edits,
+// only its appointments are taken again.
+void CUmsatzKarteDialog::OnAppointmentCard() {
+  if (IsNewCard()) {
+    UpdateData(true);
+    termin_service::RunTerminServiceKarte(*doc_, working_.GetKundenNr(), nullptr, this);
+    FillAppointmentCombo(working_.GetKundenNr());
+    UpdateState(true);
+    return;
+  }
+  if (!QuerySave()) return;
+  const CUmsatz saved = working_;
+  termin_service::RunTerminServiceKarte(*doc_, saved.GetKundenNr(), nullptr, this);
+  ReloadRecords(saved, CUmsatz());
 }
 
 void CUmsatzKarteDialog::OnFieldChanged() {

@@ -96,6 +96,7 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   void OnReorder();
   void OnOrders();
   void OnGift();
+  void OnAppointmentCard();
   // Books the demo stock for the sale about to be saved; the database flags
   // of the corrections made.
   int CorrectDemoStock();

@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <functional>
 
 #include "ProduktKartenFixture.h"
 #include "RecordBuilders.h"
 #include "app/CAuswahlDialog.h"
 #include "cards/CKundenKarteDialog.h"
+#include "cards/CTerminServiceDialog.h"
 #include "cards/CUmsatzKarteDialog.h"
 #include "cards/RegisterCards.h"
 #include "ui/CSortListCtrl.h"
@@ -316,6 +318,39 @@ TEST_F(UmsatzKarteTest, AGiftAddsASaleForTheReceiver) {
   ASSERT_EQ(Prompts().Boxes().size(), 1u);
   EXPECT_EQ(Prompts().Boxes()[0].caption, CStr("Produkt verschenkt ..."));
   EXPECT_TRUE(card.WasSaved());
+}
+
+}  // namespace
+
+namespace {
+
+// The appointment card from a new sale: the sale stays new with its edits
+// and nothing is saved; from a stored sale the card asks to save first.
+TEST_F(UmsatzKarteTest, TheAppointmentCardKeepsANewSaleNew) {
+  U fresh(&Doc(), StoredSale(), true);
+  RunWith(fresh, [&](U* d) {
+    SetText(d, U::kUnits, "5");
+    ASSERT_TRUE(IsEnabled(d, U::kAppointmentCard));
+    bool opened = false;
+    WhenOpen<CTerminServiceDialog>([&](CTerminServiceDialog* t) {
+      opened = true;
+      t->reject();
+    });
+    Click(d, U::kAppointmentCard);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(d->IsNewCard());
+    EXPECT_EQ(d->Control<QLineEdit>(U::kUnits)->text(), QStringLiteral("5"));
+  });
+  EXPECT_EQ(Doc().Databases.Umsaetze.GetCount(), 1);
+
+  U stored(&Doc(), StoredSale(), false);
+  RunWith(stored, [&](U* d) {
+    SetText(d, U::kRemarks, "bar");
+    Prompts().Script(PromptAnswer::Cancel);
+    Click(d, U::kAppointmentCard);  // the save question, cancelled: no appointment card
+    EXPECT_FALSE(d->IsNewCard());
+  });
+  EXPECT_EQ(Prompts().Boxes().size(), 1u);
 }
 
 }  // namespace

@@ -46,12 +46,12 @@ struct Column {
   int field;
 };
 
-struct ListSpec {
+struct ListLayout {
   int id;
   const char* prefix;
 };
 
-constexpr std::array<ListSpec, 4> kLists{{{CTerminServiceDialog::kPresented, "VorList"},
+constexpr std::array<ListLayout, 4> kLists{{{CTerminServiceDialog::kPresented, "VorList"},
                                           {CTerminServiceDialog::kGroups, "GrpList"},
                                           {CTerminServiceDialog::kProducts, "ProList"},
                                           {CTerminServiceDialog::kVacations, "UrlList"}}};
@@ -223,7 +223,7 @@ void CTerminServiceDialog::SetUpLists() {
   vacations->GetSortKeys().Set(6, 7, 0, 1, 1, 1);
   vacations->SetTypeAheadColumn(2);
   vacations->SetSingleSelection(true);
-  for (const ListSpec& spec : kLists) List(spec.id)->LoadLayout(kSection, spec.prefix);
+  for (const ListLayout& list : kLists) List(list.id)->LoadLayout(kSection, list.prefix);
 }
 
 void CTerminServiceDialog::ConnectControls() {
@@ -663,7 +663,7 @@ void CTerminServiceDialog::OnCancel() {
         "Terminservicekarte schließen ...", PromptIcon::Warning, PromptButtons::OkCancel);
     if (answer != PromptAnswer::Ok) return;
   }
-  for (const ListSpec& spec : kLists) List(spec.id)->SaveLayout(kSection, spec.prefix);
+  for (const ListLayout& list : kLists) List(list.id)->SaveLayout(kSection, list.prefix);
   Platform::GetProfile().WriteInt(kSection, "ViewUrl", viewUrl_);
   CBasisDialog::OnCancel();
 }

@@ -27,7 +27,7 @@ bool SameAmount(double a, double b) {
   return CStr::CStr_FromDouble(a, "%.2f") == CStr::CStr_FromDouble(b, "%.2f");
 }
 
-bool SpecificationDiffers(const CBestellPosition& a, const CBestellPosition& b) {
+bool DetailsDiffer(const CBestellPosition& a, const CBestellPosition& b) {
   return a.GetBezeichnung() != b.GetBezeichnung() || a.GetInhalt() != b.GetInhalt() ||
          a.GetVK() != b.GetVK() || a.GetBV() != b.GetBV() || a.GetPunkte() != b.GetPunkte();
 }
@@ -88,7 +88,7 @@ int CBestellung::FindSlot(const CBestellPosition& position) const {
   for (int i = 0; i < m_count; ++i) {
     const CBestellPosition& used = m_positions[i];
     if (used.GetBestellNr() != position.GetBestellNr()) continue;
-    if (SpecificationDiffers(used, position)) return kOtherSpecification;
+    if (DetailsDiffer(used, position)) return kOtherDetails;
     if (used.GetEinheiten() + position.GetEinheiten() <= CBestellPosition::kMaxEinheiten) return i;
     return kTooManyUnits;
   }

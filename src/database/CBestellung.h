@@ -30,7 +30,7 @@ class CBestellung {
   // Reasons FindSlot and AddPosition refuse a position.
   static constexpr int kListFull = -1;
   static constexpr int kTooManyUnits = -2;
-  static constexpr int kOtherSpecification = -3;
+  static constexpr int kOtherDetails = -3;
 
   // Delivery codes and payment codes.
   enum Lieferart : std::int32_t { kVersand = 0, kAbholer = 1 };

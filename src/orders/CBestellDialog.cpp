@@ -634,10 +634,10 @@ bool CBestellDialog::ResolveRefusal(int code, CBestellPosition position, const C
       order_.SetPosition(i, existing);
       break;
     }
-  } else if (code == CBestellung::kOtherSpecification && !full) {
+  } else if (code == CBestellung::kOtherDetails && !full) {
     // Renamed until it fits; a final refusal of another kind drops it.
-    int result = CBestellung::kOtherSpecification;
-    while (result == CBestellung::kOtherSpecification) {
+    int result = CBestellung::kOtherDetails;
+    while (result == CBestellung::kOtherDetails) {
       position.SetBestellNr(position.GetBestellNr() + CStr("!"));
       result = order_.AddPosition(position);
     }

@@ -175,11 +175,11 @@ TEST(CBestellungModel, RefusalsLeaveTheOrderUnchanged) {
   CBestellPosition otherContent = Position("A-100", 1, 12.5, 5.0, 0.0);
   otherContent.SetInhalt("100 ml");
   const Case cases[] = {
-      {"other name", otherName, CBestellung::kOtherSpecification},
-      {"other content", otherContent, CBestellung::kOtherSpecification},
-      {"other VK", Position("A-100", 1, 12.6, 5.0, 0.0), CBestellung::kOtherSpecification},
-      {"other BV", Position("A-100", 1, 12.5, 5.5, 0.0), CBestellung::kOtherSpecification},
-      {"other points", Position("A-100", 1, 12.5, 5.0, 1.0), CBestellung::kOtherSpecification},
+      {"other name", otherName, CBestellung::kOtherDetails},
+      {"other content", otherContent, CBestellung::kOtherDetails},
+      {"other VK", Position("A-100", 1, 12.6, 5.0, 0.0), CBestellung::kOtherDetails},
+      {"other BV", Position("A-100", 1, 12.5, 5.5, 0.0), CBestellung::kOtherDetails},
+      {"other points", Position("A-100", 1, 12.5, 5.0, 1.0), CBestellung::kOtherDetails},
       {"beyond 9999 units", Position("A-100", 9999, 12.5, 5.0, 0.0), CBestellung::kTooManyUnits},
   };
   for (const Case& c : cases) {

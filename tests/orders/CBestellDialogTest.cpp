@@ -109,7 +109,7 @@ class CBestellDialogTest : public DocumentFixture {
   }
   std::string LastText() const { return platform.prompts.Boxes().back().text.ToUtf8(); }
 
-  // An order of the products with their own specification.
+  // An order of the products, each position with the product's own name, content and prices.
   CBestellung OrderOfProducts(std::initializer_list<const char*> numbers) {
     CBestellung order = order_samples::ValidOrder();
     while (order.GetCount() > 0) order.RemovePosition(0);

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <array>
 
+#include "CardListColumns.h"
 #include "CKennzahlZeile.h"
 #include "CKinderDialog.h"
 #include "CKundenDruckDialog.h"
@@ -84,12 +85,7 @@ constexpr int kFirstDerivedEdit = 1124;
 constexpr int kFirstDerivedField = 27;
 constexpr int kDerivedCount = 5;
 
-struct Column {
-  const char* title;
-  Qt::Alignment alignment;
-  int width;
-  int field;
-};
+using Column = CardListColumn;
 
 constexpr std::array<Column, 5> kChildColumns{{
     {"Vorname *", Qt::AlignLeft, 75, 11},
@@ -117,19 +113,6 @@ constexpr std::array<Column, 7> kIndicatorColumns{{
     {"Mittl. Terminums.", Qt::AlignRight, 93, 6},
     {"Nachbestellant.", Qt::AlignRight, 88, 7},
 }};
-
-template <std::size_t N>
-void InsertColumnsOf(CSortListCtrl* list, const std::array<Column, N>& columns) {
-  std::vector<int> fields;
-  for (std::size_t i = 0; i < N; ++i) {
-    list->InsertColumn(static_cast<int>(i), columns[i].title, columns[i].alignment,
-                       columns[i].width);
-    fields.push_back(columns[i].field);
-  }
-  fields.push_back(-1);
-  list->SetColumnFields(fields);
-  list->InitListStyle();
-}
 
 CStr Quoted(const CStr& text) { return CStr("\"") + text + "\""; }
 
@@ -252,14 +235,14 @@ void CKundenKarteDialog::AddCandidates() {
 
 void CKundenKarteDialog::InsertColumns() {
   CSortListCtrl* children = List(kChildren);
-  InsertColumnsOf(children, kChildColumns);
+  InsertCardListColumns(children, kChildColumns);
   children->GetSortKeys().Set(11, 12, 0, 1, 1, 1);
   children->SetTypeAheadColumn(0);
   children->SetSingleSelection(true);
   children->LoadLayout(kSection, "KinList");
 
   CSortListCtrl* purchases = List(kPurchases);
-  InsertColumnsOf(purchases, kPurchaseColumns);
+  InsertCardListColumns(purchases, kPurchaseColumns);
   purchases->GetSortKeys().Set(12, 6, 0, -1, 1, 1);
   purchases->SetTypeAheadColumn(1);
   purchases->SetSingleSelection(true);
@@ -267,7 +250,7 @@ void CKundenKarteDialog::InsertColumns() {
   purchases->LoadLayout(kSection, "KaufList");
 
   CSortListCtrl* indicators = List(kIndicators);
-  InsertColumnsOf(indicators, kIndicatorColumns);
+  InsertCardListColumns(indicators, kIndicatorColumns);
   indicators->GetSortKeys().Set(0, 0, 0, 1, 1, 1);
   indicators->SetTintedBkColor();
   indicators->LoadLayout(kSection, "PiList");

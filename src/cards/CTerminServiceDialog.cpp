@@ -19,6 +19,7 @@
 
 #include "AppointmentTopics.h"
 #include "CUrlaubDialog.h"
+#include "CardListColumns.h"
 #include "DayStates.h"
 #include "app/CPelkDoc.h"
 #include "desktop/QtText.h"
@@ -39,12 +40,7 @@ constexpr const char* kSection = "TerDlg";
 constexpr int kMaxTopic = 10000;
 constexpr int kMaxRemarks = 10000000;
 
-struct Column {
-  const char* title;
-  Qt::Alignment alignment;
-  int width;
-  int field;
-};
+using Column = CardListColumn;
 
 struct ListLayout {
   int id;
@@ -55,19 +51,6 @@ constexpr std::array<ListLayout, 4> kLists{{{CTerminServiceDialog::kPresented, "
                                           {CTerminServiceDialog::kGroups, "GrpList"},
                                           {CTerminServiceDialog::kProducts, "ProList"},
                                           {CTerminServiceDialog::kVacations, "UrlList"}}};
-
-template <std::size_t N>
-void InsertColumnsOf(CSortListCtrl* list, const std::array<Column, N>& columns) {
-  std::vector<int> fields;
-  for (std::size_t i = 0; i < N; ++i) {
-    list->InsertColumn(static_cast<int>(i), columns[i].title, columns[i].alignment,
-                       columns[i].width);
-    fields.push_back(columns[i].field);
-  }
-  fields.push_back(-1);
-  list->SetColumnFields(fields);
-  list->InitListStyle();
-}
 
 constexpr std::array<Column, 4> kPresentedColumns{{{"Termindatum", Qt::AlignLeft, 74, 1},
                                                    {"Anz.", Qt::AlignHCenter, 34, 3},
@@ -203,23 +186,23 @@ void CTerminServiceDialog::BuildControls() {
 
 void CTerminServiceDialog::SetUpLists() {
   CSortListCtrl* presented = List(kPresented);
-  InsertColumnsOf(presented, kPresentedColumns);
+  InsertCardListColumns(presented, kPresentedColumns);
   presented->GetSortKeys().Set(4, 0, 0, 1, 1, 1);
   presented->SetTypeAheadColumn(3);
   presented->SetSingleSelection(true);
   presented->SetTintedBkColor();
   CSortListCtrl* groups = List(kGroups);
-  InsertColumnsOf(groups, kGroupColumns);
+  InsertCardListColumns(groups, kGroupColumns);
   groups->GetSortKeys().Set(1, 0, 0, 1, 1, 1);
   groups->SetTypeAheadColumn(1);
   groups->SetSingleSelection(true);
   CSortListCtrl* products = List(kProducts);
-  InsertColumnsOf(products, kProductColumns);
+  InsertCardListColumns(products, kProductColumns);
   products->GetSortKeys().Set(1, 0, 0, 1, 1, 1);
   products->SetTypeAheadColumn(1);
   products->SetTintedBkColor();
   CSortListCtrl* vacations = List(kVacations);
-  InsertColumnsOf(vacations, kVacationColumns);
+  InsertCardListColumns(vacations, kVacationColumns);
   vacations->GetSortKeys().Set(6, 7, 0, 1, 1, 1);
   vacations->SetTypeAheadColumn(2);
   vacations->SetSingleSelection(true);

@@ -15,9 +15,9 @@
 // The data of the scale are generated into a temporary folder first (the
 // seed and day of pelk-bench), or taken from DIR (pelk-generate writes it).
 //
-// Beside the preview it gives the time to open the customer card on a
-// customer in the middle of the filtered ones, to step from there through
-// the next 100 cards, and through 100 more with each one drawn.
+// Beside the preview it gives the time to open the customer card and the
+// sales card on a record in the middle of the filtered ones, to step from
+// there through the next 100 cards, and through 100 more with each one drawn.
 #include <unistd.h>
 
 #include <QApplication>
@@ -40,6 +40,7 @@
 #include "app/CommandIcons.h"
 #include "app/ListPrintout.h"
 #include "cards/CKundenKarteDialog.h"
+#include "cards/CUmsatzKarteDialog.h"
 #include "records/RecordType.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPrintPreviewDialog.h"
@@ -67,11 +68,17 @@ std::optional<std::string> Argument(int argc, char** argv, std::string_view opti
   return std::nullopt;
 }
 
+// Opening a record card and stepping through the cards after it.
+struct CardFigures {
+  double openMs = -1;
+  double stepsMs = -1;
+  double stepsDrawnMs = -1;
+  int count = 0;
+};
+
 struct Figures {
-  double cardOpenMs = -1;
-  double cardStepsMs = -1;
-  double cardStepsDrawnMs = -1;
-  int cardCount = 0;
+  CardFigures customerCard;
+  CardFigures salesCard;
   double firstPageMs = -1;
   double beforeMb = 0;
   double firstPageMb = 0;
@@ -165,7 +172,8 @@ double MsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.ns
 
 // The time to step through the next cards, each drawn on the screen before
 // the next step when asked.
-double StepThroughCards(CKundenKarteDialog& card, bool draw) {
+template <typename Card>
+double StepThroughCards(Card& card, bool draw) {
   QElapsedTimer clock;
   clock.start();
   for (int i = 0; i < kCardSteps; ++i) {
@@ -177,27 +185,47 @@ double StepThroughCards(CKundenKarteDialog& card, bool draw) {
   return ms;
 }
 
-// Opens the customer card as the program does (the card set, the candidates,
-// the first card shown) and steps through the next cards.
-void MeasureCustomerCard(CPelkDoc& doc, Figures& figures) {
-  // A customer the data filter keeps: the card set then holds every card.
-  CKunde kunde;
-  {
-    const std::vector<CKunde> cards = doc.Databases.GetFilteredList<CKunde>();
-    if (cards.empty()) return;
-    kunde = cards[cards.size() / 2];
-  }
+// Opens a card as the program does (the card set, the candidates, the
+// first card shown) and steps through the next cards.
+template <typename Card, typename Record>
+CardFigures MeasureCard(CPelkDoc& doc, const Record& record, const char* shot) {
+  CardFigures figures;
   QElapsedTimer clock;
   clock.start();
-  CKundenKarteDialog card(&doc, kunde, false);
-  if (!card.ShowModeless()) return;
+  Card card(&doc, record, false);
+  if (!card.ShowModeless()) return figures;
   QApplication::processEvents();
-  figures.cardOpenMs = MsSince(clock);
-  figures.cardCount = card.GetCardCount();
-  Shoot(&card, "customer-card.png");
-  figures.cardStepsMs = StepThroughCards(card, false);
-  figures.cardStepsDrawnMs = StepThroughCards(card, true);
+  figures.openMs = MsSince(clock);
+  figures.count = card.GetCardCount();
+  Shoot(&card, shot);
+  figures.stepsMs = StepThroughCards(card, false);
+  figures.stepsDrawnMs = StepThroughCards(card, true);
   card.reject();
+  return figures;
+}
+
+// A record in the middle of those the data filter keeps: the card set then
+// holds every card.
+template <typename Record>
+std::optional<Record> MiddleFilteredRecord(const CPelkDoc& doc) {
+  const std::vector<Record> records = doc.Databases.GetFilteredList<Record>();
+  if (records.empty()) return std::nullopt;
+  return records[records.size() / 2];
+}
+
+void MeasureCards(CPelkDoc& doc, Figures& figures) {
+  if (const std::optional<CKunde> kunde = MiddleFilteredRecord<CKunde>(doc)) {
+    figures.customerCard = MeasureCard<CKundenKarteDialog>(doc, *kunde, "customer-card.png");
+  }
+  if (const std::optional<CUmsatz> umsatz = MiddleFilteredRecord<CUmsatz>(doc)) {
+    figures.salesCard = MeasureCard<CUmsatzKarteDialog>(doc, *umsatz, "sales-card.png");
+  }
+}
+
+void PrintCardFigures(const char* name, const CardFigures& card) {
+  std::printf("%s opened (%d cards): %.1f ms\n", name, card.count, card.openMs);
+  std::printf("  %d cards stepped through: %.1f ms; each drawn: %.1f ms\n", kCardSteps,
+              card.stepsMs, card.stepsDrawnMs);
 }
 
 }  // namespace
@@ -249,7 +277,7 @@ int main(int argc, char** argv) {
       ShootPrintStatus(doc);
       ShootPrinterSetup();
     }
-    MeasureCustomerCard(doc, figures);
+    MeasureCards(doc, figures);
     std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.Lists[kUmsatz].RowCount, figures.pages);
   }
   std::printf("preview command to first page shown: %.1f ms\n", figures.firstPageMs);
@@ -261,9 +289,8 @@ int main(int argc, char** argv) {
   std::printf("  after it closed:                   %.1f MB (%+.1f)\n", figures.afterMb,
               figures.afterMb - figures.beforeMb);
   std::printf("pages drawn while open: %d\n", figures.drawn);
-  std::printf("customer card opened (%d cards): %.1f ms\n", figures.cardCount, figures.cardOpenMs);
-  std::printf("  %d cards stepped through: %.1f ms; each drawn: %.1f ms\n", kCardSteps,
-              figures.cardStepsMs, figures.cardStepsDrawnMs);
+  PrintCardFigures("customer card", figures.customerCard);
+  PrintCardFigures("sales card", figures.salesCard);
   if (!data) std::filesystem::remove_all(root);
   return figures.firstPageMs < 0 ? 1 : 0;
 }

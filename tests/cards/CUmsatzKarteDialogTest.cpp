@@ -253,6 +253,40 @@ TEST_F(UmsatzKarteTest, ThePurchaseListOpensTheSale) {
   }
 }
 
+// A customer the data filter leaves out is not offered for other sales, but
+// stays choosable on the cards of her own sales, so showing such a card
+// never changes the sale's customer.
+TEST_F(UmsatzKarteTest, TheSalesOwnCustomerStaysInTheComboUnderTheFilter) {
+  CDatabaseSet& db = Doc().Databases;
+  db.Kunden.At(db.Kunden.FindByNumber(10042)).SetStatus(2);
+  ASSERT_TRUE(db.DatFilter.SetKunFilter(1));
+  db.InsertRecord(db.Umsaetze, test_records::Sale(10009, 1, "B", CDatum(2025, 3, 1), 1), false,
+                  kDbUmsaetze);
+  U card(&Doc(), StoredSale(), false);
+  RunWith(card, [&](U* d) {
+    const auto customers = [d] {
+      QStringList items;
+      QComboBox* combo = d->Control<QComboBox>(U::kCustomer);
+      for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+      return items;
+    };
+    const auto shownCustomer = [d] { return d->Control<QComboBox>(U::kCustomer)->currentText(); };
+    ASSERT_EQ(d->GetCurrentUmsatz().GetKundenNr(), 10042);
+    EXPECT_EQ(customers(), QStringList({"10009", "10042"}));
+    EXPECT_EQ(shownCustomer(), QStringLiteral("10042"));
+    EXPECT_FALSE(IsEnabled(d, K::kSave));
+    ASSERT_EQ(d->GetCardCount(), 2);
+    const int toOther = d->GetCurrentCard() == 0 ? 1 : -1;
+    d->Step(toOther);
+    EXPECT_EQ(d->GetCurrentUmsatz().GetKundenNr(), 10009);
+    EXPECT_EQ(customers(), QStringList({"10009"}));
+    d->Step(-toOther);
+    EXPECT_EQ(customers(), QStringList({"10009", "10042"}));
+    EXPECT_EQ(shownCustomer(), QStringLiteral("10042"));
+    EXPECT_FALSE(IsEnabled(d, K::kSave));
+  });
+}
+
 // The printout lists every field of the sale under the card's title, without
 // the period line of the other cards.
 TEST_F(UmsatzKarteTest, ThePrintoutListsTheSale) {

@@ -17,13 +17,17 @@
 //
 // Beside the preview it gives the time to open the customer card and the
 // sales card on a record in the middle of the filtered ones, to step from
-// there through the next 100 cards, and through 100 more with each one drawn.
+// there through the next 100 cards, and through 100 more with each one drawn;
+// and the time of the customer import of 10,000 customers and the product
+// import of 100,000 products from generated files (these change the data:
+// a folder given with --data should be a copy).
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -40,6 +44,8 @@
 #include "app/CommandIcons.h"
 #include "app/ListPrintout.h"
 #include "cards/CKundenKarteDialog.h"
+#include "cards/CKundenImportDialog.h"
+#include "cards/CProduktImportDialog.h"
 #include "cards/CUmsatzKarteDialog.h"
 #include "records/RecordType.h"
 #include "ui/AppPrinter.h"
@@ -76,9 +82,18 @@ struct CardFigures {
   int count = 0;
 };
 
+// An import dialog from opening on its file to the saved databases.
+struct ImportFigures {
+  double loadMs = -1;  // the file read and listed
+  double saveMs = -1;  // OK: inserted and saved
+  int rows = 0;
+};
+
 struct Figures {
   CardFigures customerCard;
   CardFigures salesCard;
+  ImportFigures customerImport;
+  ImportFigures productImport;
   double firstPageMs = -1;
   double beforeMb = 0;
   double firstPageMb = 0;
@@ -228,6 +243,57 @@ void PrintCardFigures(const char* name, const CardFigures& card) {
               card.stepsMs, card.stepsDrawnMs);
 }
 
+// The file that the imports read: 10,000 customers and 100,000 products of
+// another seed, written into the folder.
+bool GenerateImportFiles(const std::string& dir) {
+  DataScale scale;
+  scale.kunden = 10000;
+  scale.produkte = 100000;
+  scale.gruppen = 300;
+  return bench_support::GenerateInChildProcess(
+      DataGenerator(kSeed + 1, scale, CDatum(kToday.year, kToday.month, kToday.day)), dir);
+}
+
+int ShownRows(const CKundenImportDialog& dialog) {
+  return static_cast<int>(dialog.GetShownKunden().size());
+}
+int ShownRows(const CProduktImportDialog& dialog) {
+  return static_cast<int>(dialog.GetShownItems().size());
+}
+
+// Opens the import dialog on the file as the command does, then presses OK
+// (the questions are answered Yes).
+template <typename Dialog>
+ImportFigures MeasureImport(CPelkDoc& doc, const std::string& path, const char* shot) {
+  ImportFigures figures;
+  QElapsedTimer clock;
+  clock.start();
+  Dialog dialog(doc.Databases, path);
+  if (!dialog.ShowModeless()) return figures;
+  QApplication::processEvents();
+  figures.loadMs = MsSince(clock);
+  figures.rows = ShownRows(dialog);
+  Shoot(&dialog, shot);
+  clock.restart();
+  dialog.template Control<QPushButton>(CBasisDialog::kIdOk)->click();
+  figures.saveMs = MsSince(clock);
+  return figures;
+}
+
+void MeasureImports(CPelkDoc& doc, const std::string& dir, Figures& figures) {
+  if (!GenerateImportFiles(dir)) return;
+  const std::vector<std::string> files = bench_support::DatabasePaths(dir);
+  figures.customerImport =
+      MeasureImport<CKundenImportDialog>(doc, files[kKunde], "customer-import.png");
+  figures.productImport =
+      MeasureImport<CProduktImportDialog>(doc, files[kProdukt], "product-import.png");
+}
+
+void PrintImportFigures(const char* name, const ImportFigures& import) {
+  std::printf("%s import of %d rows: file read and listed %.1f ms; inserted and saved %.1f ms\n",
+              name, import.rows, import.loadMs, import.saveMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -278,6 +344,7 @@ int main(int argc, char** argv) {
       ShootPrinterSetup();
     }
     MeasureCards(doc, figures);
+    MeasureImports(doc, (root / "import").string(), figures);
     std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.Lists[kUmsatz].RowCount, figures.pages);
   }
   std::printf("preview command to first page shown: %.1f ms\n", figures.firstPageMs);
@@ -291,6 +358,8 @@ int main(int argc, char** argv) {
   std::printf("pages drawn while open: %d\n", figures.drawn);
   PrintCardFigures("customer card", figures.customerCard);
   PrintCardFigures("sales card", figures.salesCard);
+  PrintImportFigures("customer", figures.customerImport);
+  PrintImportFigures("product", figures.productImport);
   if (!data) std::filesystem::remove_all(root);
   return figures.firstPageMs < 0 ? 1 : 0;
 }

@@ -278,9 +278,11 @@ bool CTerminServiceDialog::OnInitDialog() {
   SetUpLists();
   const GlobalConstants& constants = GlobalConstants::Get();
   Calendar()->setDateRange(ToQDate(constants.MinDate), ToQDate(constants.MaxDate));
+  // The first exchange notifies as it fills the controls; nothing may read
+  // them back (the option's check box) before they show the card's values.
+  updating_ = true;
   CBasisDialog::OnInitDialog();
   setWindowTitle(ToQString(CStr("Terminservicekarte für Kunde ") + kunde_.GetDisplayName(true, true)));
-  updating_ = true;
   Calendar()->setSelectedDate(ToQDate(selectedDay_));
   updating_ = false;
   FillCalendar(true);

@@ -10,6 +10,10 @@
 #include <cstdlib>
 
 #include "KundenKarteFixture.h"
+#include "RecordBuilders.h"
+#include "app/CommandIcons.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
 
 namespace {
 
@@ -21,11 +25,13 @@ class TerminServiceTest : public KundenKarteFixture {
     KundenKarteFixture::SetUp();
     Add(Kunde(10000, "Anna", "Berger"));
   }
-  void AddTermin(const CDatum& date, int status, const char* thema) {
+  void AddTermin(const CDatum& date, int status, const char* thema,
+                 std::initializer_list<short> gruppen = {}) {
     CTermin termin = CTermin::CTermin_ForKunde(Stored(10000), date);
     termin.SetDatum(date);
     termin.SetStatus(status);
     termin.SetThema(thema);
+    for (short nr : gruppen) termin.AddGruppe(nr, CStr::Format("Gesichtspflege Linie %d", nr));
     CDatabaseSet& db = Doc().Databases;
     db.InsertRecord(db.Termine, termin, false, kDbTermine);
   }
@@ -104,10 +110,50 @@ TEST_F(TerminServiceTest, SavingTheFirstDoneAppointmentOffersKundeSeit) {
 TEST_F(TerminServiceTest, ScreenshotsWhenAskedFor) {
   const char* shots = std::getenv("PELK_SHOT_DIR");
   if (shots == nullptr) GTEST_SKIP() << "PELK_SHOT_DIR not set";
-  AddTermin(CDatum(2026, 3, 10, 14, 30, 0), CTermin::kFixed, "Augenpflege");
-  const CDatum day(2026, 3, 10);
-  T card(&Doc(), 10000, &day);
-  RunWith(card, [shots](T* c) {
-    c->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/terminservicekarte.png"));
-  });
+  UseInstalledIconTheme();
+  CDatabaseSet& db = Doc().Databases;
+  for (short nr = 1; nr <= 4; ++nr) {
+    CGruppe gruppe;
+    gruppe.SetGruppenNr(nr);
+    gruppe.SetName(CStr::Format("Gesichtspflege Linie %d", nr));
+    gruppe.SetStatus(1);
+    db.InsertRecord(db.Gruppen, gruppe, false, kDbGruppen);
+  }
+  CProdukt produkt;
+  produkt.SetBestellNr("A-100");
+  produkt.SetBezeichnung("Feuchtigkeitscreme");
+  produkt.SetInhalt("50 ml");
+  produkt.SetStatus(1);
+  produkt.SetGruppenNr(1);
+  db.InsertRecord(db.Produkte, produkt, false, kDbProdukte);
+  const CDatum done(2026, 3, 3, 10, 0, 0);
+  AddTermin(done, CTermin::kDone, "Augenpflege", {1, 2});
+  AddTermin(CDatum(2026, 3, 10, 14, 30, 0), CTermin::kFixed, "Vitalcheck", {3});
+  AddTermin(CDatum(2026, 3, 20), CTermin::kPlanned, "Lippenpflege", {});
+  db.InsertRecord(db.Umsaetze, test_records::Sale(10000, 1, "A-100", done, 2, done), false,
+                  kDbUmsaetze);
+  CUrlaub urlaub = CUrlaub::CUrlaub_ForKunde(Stored(10000));
+  urlaub.SetAbreise(CDatum(2026, 3, 23, 0, 0, 0));
+  urlaub.SetRueckkunft(CDatum(2026, 3, 27, 23, 59, 59));
+  urlaub.SetReiseziel("Mallorca");
+  urlaub.SetBemerkungen("Hotel am Strand");
+  db.InsertRecord(db.Urlaube, urlaub, false, kDbUrlaube);
+  ASSERT_TRUE(db.SaveDatabases(kDbGruppen | kDbProdukte | kDbUmsaetze | kDbTermine | kDbUrlaube));
+  Platform::GetProfile().WriteInt("TerDlg", "ViewUrl", 1);
+  struct Shot {
+    CDatum day;
+    const char* name;
+  };
+  for (const Shot& shot : {Shot{done, "durchgefuehrt"}, Shot{CDatum(2026, 3, 10), "fixiert"},
+                           Shot{CDatum(2026, 3, 20), "geplant"}}) {
+    T card(&Doc(), 10000, &shot.day);
+    RunWith(card, [shots, &shot](T* c) {
+      const QString folder = QString::fromLocal8Bit(shots) + QLatin1Char('/');
+      c->grab().save(folder + QStringLiteral("terminservicekarte-%1.png").arg(shot.name));
+      SetTopic(c, "Vitales Haar");
+      // The planned appointment moved onto the day of the fixed one.
+      if (shot.day.GetDay() == 20) SetDate(c, QDate(2026, 3, 10));
+      c->grab().save(folder + QStringLiteral("terminservicekarte-%1-geaendert.png").arg(shot.name));
+    });
+  }
 }

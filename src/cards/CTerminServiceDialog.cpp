@@ -89,7 +89,9 @@ constexpr int kWarningSize = 20;
 
 std::vector<QPixmap> StatusImages() {
   std::vector<QPixmap> images;
-  for (int i = 0; i < kAppointmentStatusImageCount; ++i) images.push_back(AppointmentStatusImage(i));
+  for (int i = 0; i < kAppointmentStatusImageCount; ++i) {
+    images.push_back(AppointmentStatusImage(i));
+  }
   return images;
 }
 
@@ -280,8 +282,12 @@ bool CTerminServiceDialog::OnInitDialog() {
 // stored vacation, gathered once while the card is open.
 void CTerminServiceDialog::GatherCandidates() {
   const CDatabaseSet& db = doc_->Databases;
-  for (int i = 0; i < db.Termine.GetCount(); ++i) ui_->c1132->AddCandidate(db.Termine.At(i).GetBemerkungen());
-  for (int i = 0; i < db.Urlaube.GetCount(); ++i) destinations_.Add(db.Urlaube.At(i).GetReiseziel());
+  for (int i = 0; i < db.Termine.GetCount(); ++i) {
+    ui_->c1132->AddCandidate(db.Termine.At(i).GetBemerkungen());
+  }
+  for (int i = 0; i < db.Urlaube.GetCount(); ++i) {
+    destinations_.Add(db.Urlaube.At(i).GetReiseziel());
+  }
 }
 
 void CTerminServiceDialog::FillCalendar(bool reload) {
@@ -583,7 +589,8 @@ void CTerminServiceDialog::OnEditVacation() {
   const CUrlaub stored = urlaube_[static_cast<std::size_t>(row)];
   CUrlaubDialog dialog(doc_->Databases, stored, this);
   dialog.SetDestinationCandidates(destinations_);
-  if (dialog.DoModal() == kIdOk && doc_->Databases.ReplaceUrlaub(stored, dialog.GetUrlaub(), true) != 0) {
+  if (dialog.DoModal() == kIdOk &&
+      doc_->Databases.ReplaceUrlaub(stored, dialog.GetUrlaub(), true) != 0) {
     destinations_.Add(dialog.GetUrlaub().GetReiseziel());
   }
   FillVacations();

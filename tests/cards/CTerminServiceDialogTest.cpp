@@ -114,7 +114,9 @@ TEST_F(TerminServiceTest, SavingTheFirstDoneAppointmentOffersKundeSeit) {
 }
 
 // The picture as the card draws it, comparable pixel by pixel.
-QImage Picture(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage Picture(const QPixmap& pixmap) {
+  return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
 QImage StatusPicture(int index) { return Picture(AppointmentStatusImage(index)); }
 
 TEST_F(TerminServiceTest, StatusPicturesMarkTheAppointmentsAndTheLastPresentations) {
@@ -227,11 +229,14 @@ TEST_F(TerminServiceTest, TheButtonsKeepTheirTextsAndCarryTheirTips) {
       const char* text;
       const char* tip;
     };
-    for (const Tip& t : {Tip{T::kRestore, "Datensatz wiederherstellen", "Termindaten wiederherstellen"},
-                         Tip{T::kDelete, "Karteikarte löschen", "Termindaten löschen"},
-                         Tip{T::kHelp, "Hilfe", "Hilfe zur Terminservicekarte"},
-                         Tip{T::kSave, "Speichern", "Termindaten speichern"},
-                         Tip{CBasisDialog::kIdCancel, "Schließen", "Terminservicekarte schließen"}}) {
+    const Tip tips[] = {
+        {T::kRestore, "Datensatz wiederherstellen", "Termindaten wiederherstellen"},
+        {T::kDelete, "Karteikarte löschen", "Termindaten löschen"},
+        {T::kHelp, "Hilfe", "Hilfe zur Terminservicekarte"},
+        {T::kSave, "Speichern", "Termindaten speichern"},
+        {CBasisDialog::kIdCancel, "Schließen", "Terminservicekarte schließen"},
+    };
+    for (const Tip& t : tips) {
       auto* button = Get<QPushButton>(c, t.id);
       EXPECT_EQ(button->text().toStdString(), t.text);
       EXPECT_EQ(button->toolTip().toStdString(), t.tip);

@@ -380,7 +380,9 @@ TEST_F(SortListTest, RowPicturesFollowTheirRecordsThroughSorting) {
     images.push_back(image);
   }
   // Record 2 shows no picture (its index lies outside the images).
-  list.SetImageList(images, [&rows](int row) { return rows[static_cast<std::size_t>(row)].number - 1; });
+  list.SetImageList(images, [&rows](int row) {
+    return rows[static_cast<std::size_t>(row)].number - 1;
+  });
   const auto colourOf = [this](int row) {
     const QPixmap image = list.GetItemImage(row);
     return image.isNull() ? QColor() : QColor(image.toImage().pixel(5, 5));

@@ -4,14 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTextCharFormat>
 #include <QTimeEdit>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -28,11 +29,14 @@
 #include "platform/Prompts.h"
 #include "records/FieldValues.h"
 #include "records/GlobalConstants.h"
+#include "ui/AppointmentStatusImages.h"
+#include "ui/CAutoTextEdit.h"
 #include "ui/CMonthCalendar.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui/QtDates.h"
+#include "ui_CTerminServiceDialog.h"
 
 namespace {
 
@@ -66,16 +70,36 @@ constexpr std::array<Column, 4> kVacationColumns{{{"Von", Qt::AlignLeft, 61, 6},
                                                   {"Reiseziel *", Qt::AlignLeft, 160, 8},
                                                   {"Bemerkungen", Qt::AlignLeft, 250, 9}}};
 
-QString Name(int id) { return CBasisDialog::ControlName(id); }
+struct ButtonLook {
+  int id;
+  int icon;
+  const char* tip;
+};
 
-template <typename W>
-W* Named(W* widget, int id) {
-  widget->setObjectName(Name(id));
-  return widget;
+constexpr std::array<ButtonLook, 5> kButtonLooks{{
+    {CTerminServiceDialog::kRestore, 286, "Termindaten wiederherstellen"},
+    {CTerminServiceDialog::kDelete, 238, "Termindaten löschen"},
+    {CTerminServiceDialog::kHelp, 251, "Hilfe zur Terminservicekarte"},
+    {CTerminServiceDialog::kSave, 271, "Termindaten speichern"},
+    {CBasisDialog::kIdCancel, 233, "Terminservicekarte schließen"},
+}};
+
+constexpr int kWarningIcon = 169;
+constexpr int kWarningSize = 20;
+
+std::vector<QPixmap> StatusImages() {
+  std::vector<QPixmap> images;
+  for (int i = 0; i < kAppointmentStatusImageCount; ++i) {
+    images.push_back(AppointmentStatusImage(i));
+  }
+  return images;
 }
 
-QPushButton* Button(int id, const char* text) {
-  return Named(new QPushButton(QString::fromUtf8(text)), id);
+// A colour halfway between two, as a caption's text looks in an inactive
+// window.
+QColor Dimmed(const QColor& text, const QColor& background) {
+  return QColor((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
+                (text.blue() + background.blue()) / 2);
 }
 
 bool Ask(const CStr& text, const CStr& caption) {
@@ -89,15 +113,16 @@ CDatum DayStart(const QDate& day) { return CDatum(day.year(), day.month(), day.d
 CTerminServiceDialog::CTerminServiceDialog(CPelkDoc* doc, int kundenNr, const CDatum* day,
                                            QWidget* parent)
     : CBasisDialog(kTemplateId, parent),
+      ui_(std::make_unique<Ui::CTerminServiceDialog>()),
       doc_(doc),
       kunde_(doc->Databases.Kunden.GetByNumber(kundenNr)),
       selectedDay_(day != nullptr && day->IsValid() ? day->GetDatePart()
                                                     : CDatum::GetToday(true)) {
-  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  setWindowTitle(QStringLiteral("Terminservicekarte"));
   SetHelpTopic(QStringLiteral("/terminservicekarte.htm"));
   viewUrl_ = Platform::GetProfile().GetIntInRange(kSection, "ViewUrl", 0, 0, 1);
-  BuildControls();
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
+  SetUpControls();
   ConnectControls();
 }
 
@@ -107,81 +132,37 @@ CSortListCtrl* CTerminServiceDialog::List(int id) const { return Control<CSortLi
 
 CMonthCalendar* CTerminServiceDialog::Calendar() const { return Control<CMonthCalendar>(kCalendar); }
 
-void CTerminServiceDialog::BuildControls() {
-  auto* grid = new QGridLayout(this);
-  auto* left = new QVBoxLayout;
-  left->addWidget(Named(new QComboBox, kAppointments));
-  left->addWidget(Button(kToday, "Gehe zu Heute"));
-  left->addWidget(Named(new CMonthCalendar, kCalendar));
-  auto* presentedBox = Named(new QGroupBox, kPresentedBox);
-  auto* presentedLayout = new QVBoxLayout(presentedBox);
-  presentedLayout->addWidget(Named(new CSortListCtrl, kPresented));
-  left->addWidget(presentedBox);
-  grid->addLayout(left, 0, 0);
-
-  auto* header = Named(new QGroupBox, kHeader);
-  auto* form = new QGridLayout(header);
-  auto* status = Named(new QComboBox, kStatus);
-  for (const CStr& name : GlobalConstants::Get().AppointmentStatusNames) {
-    status->addItem(ToQString(name));
-  }
-  form->addWidget(new QLabel(QStringLiteral("Status:")), 0, 0);
-  form->addWidget(status, 0, 1);
-  auto* date = Named(new QDateTimeEdit, kDate);
-  date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  date->setCalendarPopup(true);
-  auto* time = Named(new QTimeEdit, kTime);
-  time->setDisplayFormat(QStringLiteral("HH:mm"));
-  form->addWidget(new QLabel(QStringLiteral("Datum / Uhrzeit:")), 1, 0);
-  form->addWidget(date, 1, 1);
-  form->addWidget(time, 1, 2);
-  auto* conflict = Named(new QLabel(QStringLiteral("!")), kConflict);
-  conflict->hide();
-  form->addWidget(conflict, 1, 3);
-  auto* topic = Named(new QComboBox, kTopic);
-  topic->setEditable(true);
+void CTerminServiceDialog::SetUpControls() {
+  auto* appointments = Control<QComboBox>(kAppointments);
+  appointments->setIconSize(QSize(kAppointmentStatusImageSize, kAppointmentStatusImageSize));
+  FillCombo(this, kStatus, GlobalConstants::Get().AppointmentStatusNames);
+  auto* topic = Control<QComboBox>(kTopic);
   QStringList topics;
   for (const char* text : AppointmentTopics) topics << QString::fromUtf8(text);
   topics.sort();
   topic->addItems(topics);
   topic->setCurrentIndex(-1);
-  form->addWidget(new QLabel(QStringLiteral("Thema:")), 2, 0);
-  form->addWidget(topic, 2, 1, 1, 3);
-  form->addWidget(new QLabel(QStringLiteral("Bemerkungen:")), 3, 0);
-  form->addWidget(Named(new QPlainTextEdit, kRemarks), 3, 1, 1, 3);
-  auto* turnover = Named(new QLineEdit, kTurnover);
-  turnover->setReadOnly(true);
-  form->addWidget(new QLabel(QStringLiteral("Terminumsatz:")), 4, 0);
-  form->addWidget(turnover, 4, 1);
-  form->addWidget(
-      Named(new QLabel(ToQString(GlobalConstants::Get().CurrencySuffix)), kCurrency), 4, 2);
-  form->addWidget(Named(new CSortListCtrl, kGroups), 5, 0, 1, 3);
-  auto* groupButtons = new QVBoxLayout;
-  groupButtons->addWidget(Button(kAddGroup, "Produktgruppe hinzufügen"));
-  groupButtons->addWidget(Button(kRemoveGroup, "Produktgruppe\nentfernen"));
-  form->addLayout(groupButtons, 5, 3);
-  form->addWidget(Named(new CSortListCtrl, kProducts), 6, 0, 1, 4);
-  grid->addWidget(header, 0, 1);
+  Control<QLabel>(kCurrency)->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
+  auto* conflict = Control<QLabel>(kConflict);
+  conflict->setPixmap(QIcon::fromTheme(ButtonIconName(kWarningIcon)).pixmap(kWarningSize));
+  conflict->hide();
+  // The calendar marks days only by bold type: no colour for the weekend.
+  for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+    Calendar()->setWeekdayTextFormat(day, QTextCharFormat());
+  }
+}
 
-  auto* vacations = new QGridLayout;
-  vacations->addWidget(Named(new CSortListCtrl, kVacations), 0, 0, 1, 4);
-  vacations->addWidget(Button(kAddVacation, "Neu ..."), 1, 0);
-  vacations->addWidget(Button(kEditVacation, "Bearbeiten ..."), 1, 1);
-  vacations->addWidget(Button(kDeleteVacation, "Löschen"), 1, 2);
-  vacations->addWidget(
-      Named(new QCheckBox(QStringLiteral("Kundenurlaube im Terminkalender einzeichnen")),
-            kShowVacations),
-      2, 0, 1, 4);
-  grid->addLayout(vacations, 1, 0, 1, 2);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button(kRestore, "Datensatz wiederherstellen"));
-  buttons->addWidget(Button(kDelete, "Karteikarte löschen"));
-  buttons->addWidget(Button(kHelp, "Hilfe"));
-  buttons->addWidget(Button(kSave, "Speichern"));
-  buttons->addWidget(Button(kIdCancel, "Schließen"));
-  grid->addLayout(buttons, 2, 0, 1, 2);
-  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+// Buttons keep their texts beside the pictures; Enter presses none of them.
+void CTerminServiceDialog::SetIconsAndTips() {
+  tips_.Create(this);
+  for (const ButtonLook& look : kButtonLooks) {
+    SetButtonIcon(this, look.id, look.icon);
+    tips_.AddControlTool(look.id, QString::fromUtf8(look.tip));
+  }
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
 }
 
 void CTerminServiceDialog::SetUpLists() {
@@ -191,6 +172,11 @@ void CTerminServiceDialog::SetUpLists() {
   presented->SetTypeAheadColumn(3);
   presented->SetSingleSelection(true);
   presented->SetTintedBkColor();
+  presented->SetImageList(StatusImages(), [this](int row) {
+    return row < static_cast<int>(presented_.size())
+               ? presented_[static_cast<std::size_t>(row)].ImageIndex()
+               : -1;
+  });
   CSortListCtrl* groups = List(kGroups);
   InsertCardListColumns(groups, kGroupColumns);
   groups->GetSortKeys().Set(1, 0, 0, 1, 1, 1);
@@ -276,6 +262,9 @@ void CTerminServiceDialog::ConnectControls() {
 
 bool CTerminServiceDialog::OnInitDialog() {
   SetUpLists();
+  SetIconsAndTips();
+  SetUntintedIds({kStatus, kTurnover});
+  GatherCandidates();
   const GlobalConstants& constants = GlobalConstants::Get();
   Calendar()->setDateRange(ToQDate(constants.MinDate), ToQDate(constants.MaxDate));
   // The first exchange notifies as it fills the controls; nothing may read
@@ -291,6 +280,18 @@ bool CTerminServiceDialog::OnInitDialog() {
   return true;
 }
 
+// The remarks of every stored appointment and the destinations of every
+// stored vacation, gathered once while the card is open.
+void CTerminServiceDialog::GatherCandidates() {
+  const CDatabaseSet& db = doc_->Databases;
+  for (int i = 0; i < db.Termine.GetCount(); ++i) {
+    ui_->c1132->AddCandidate(db.Termine.At(i).GetBemerkungen());
+  }
+  for (int i = 0; i < db.Urlaube.GetCount(); ++i) {
+    destinations_.Add(db.Urlaube.At(i).GetReiseziel());
+  }
+}
+
 void CTerminServiceDialog::FillCalendar(bool reload) {
   updating_ = true;
   if (reload) {
@@ -301,7 +302,8 @@ void CTerminServiceDialog::FillCalendar(bool reload) {
     auto* combo = Control<QComboBox>(kAppointments);
     combo->clear();
     for (const CTermin& termin : termine_) {
-      combo->addItem(ToQString(CStr(" ") + termin.GetFieldText(7) + " "));
+      combo->addItem(AppointmentStatusImage(FlagToIndex(termin.GetStatus(), CTermin::kStatusCount)),
+                     ToQString(CStr(" ") + termin.GetFieldText(7) + " "));
     }
   }
   Calendar()->setSelectedDate(ToQDate(selectedDay_));
@@ -340,8 +342,16 @@ void CTerminServiceDialog::MarkCalendarDays() {
 }
 
 void CTerminServiceDialog::FillPresentedGroups(bool reload) {
+  // The fill notifies a selection change; the controls are not read here.
+  const QScopedValueRollback<bool> filling(updating_, true);
   const CDatabaseSet& db = doc_->Databases;
-  if (reload) presented_ = db.GetPresentedGruppen(kunde_.GetKundenNr(), CDatabaseData::kDataFilter);
+  if (reload) {
+    presented_.clear();
+    for (const CTerminCardRow& row :
+         db.GetPresentedGruppen(kunde_.GetKundenNr(), CDatabaseData::kDataFilter)) {
+      presented_.emplace_back(row);
+    }
+  }
   List(kPresented)->FillList(presented_, static_cast<int>(presented_.size()), -1);
   List(kPresented)->UpdateSortArrows();
   Control<QGroupBox>(kPresentedBox)
@@ -391,6 +401,9 @@ void CTerminServiceDialog::FillVacations() {
 }
 
 void CTerminServiceDialog::DoDataExchange(CDataExchange& dx) {
+  // Loading one control notifies; the others are not read back before they
+  // are loaded (the option of the check box would be lost).
+  const QScopedValueRollback<bool> loading(updating_, updating_ || !dx.save);
   auto* statusCombo = Control<QComboBox>(kStatus);
   int status = working_.GetStatus();
   if (dx.save) {
@@ -460,7 +473,7 @@ void CTerminServiceDialog::UpdateState(bool exchange) {
   const int presentedRow = List(kPresented)->GetSelectionMark();
   bool canAdd = false;
   if (presentedRow >= 0 && presentedRow < static_cast<int>(presented_.size())) {
-    const short number = presented_[static_cast<std::size_t>(presentedRow)].GetGruppenNr();
+    const short number = presented_[static_cast<std::size_t>(presentedRow)].Row().GetGruppenNr();
     const CShortArray& numbers = working_.GetGruppenNummern();
     canAdd = std::find(numbers.begin(), numbers.end(), number) == numbers.end();
   }
@@ -485,11 +498,31 @@ void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
   const bool vacation = List(kVacations)->GetSelectionMark() >= 0;
   Control<QWidget>(kEditVacation)->setEnabled(vacation);
   Control<QWidget>(kDeleteVacation)->setEnabled(vacation);
-  QPalette palette = Calendar()->palette();
+  ColourCalendar(modified);
+}
+
+// While the appointment is modified the days lie on the button face and the
+// month title is dimmed as an inactive window's caption; otherwise the
+// calendar takes the colours of the system.
+void CTerminServiceDialog::ColourCalendar(bool modified) {
+  CMonthCalendar* calendar = Calendar();
+  auto* title = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+  if (!modified) {
+    calendar->setPalette(QPalette());
+    if (title != nullptr) title->setPalette(QPalette());
+    return;
+  }
   const QPalette system = QApplication::palette();
-  palette.setColor(QPalette::Base, modified ? system.color(QPalette::Button)
-                                            : system.color(QPalette::Base));
-  Calendar()->setPalette(palette);
+  QPalette days = calendar->palette();
+  for (auto role : {QPalette::Base, QPalette::AlternateBase, QPalette::Window}) {
+    days.setColor(role, system.color(QPalette::Button));
+  }
+  calendar->setPalette(days);
+  QWidget* titleWidget = title != nullptr ? title : calendar;
+  QPalette caption = titleWidget->palette();
+  caption.setColor(QPalette::HighlightedText, Dimmed(system.color(QPalette::HighlightedText),
+                                                     system.color(QPalette::Highlight)));
+  titleWidget->setPalette(caption);
 }
 
 void CTerminServiceDialog::SelectDay(const QDate& day) {
@@ -502,7 +535,7 @@ void CTerminServiceDialog::SelectDay(const QDate& day) {
 void CTerminServiceDialog::OnAddGroup() {
   const int row = List(kPresented)->GetSelectionMark();
   if (row < 0 || row >= static_cast<int>(presented_.size())) return;
-  const CTerminCardRow& presented = presented_[static_cast<std::size_t>(row)];
+  const CTerminCardRow& presented = presented_[static_cast<std::size_t>(row)].Row();
   working_.AddGruppe(presented.GetGruppenNr(), presented.GetGruppenName());
   FillAppointmentGroups();
   UpdateState(true);
@@ -544,7 +577,10 @@ void CTerminServiceDialog::OnProductDoubleClick(bool right) {
 
 void CTerminServiceDialog::OnAddVacation() {
   CUrlaubDialog dialog(doc_->Databases, CUrlaub::CUrlaub_ForKunde(kunde_), this);
-  if (dialog.DoModal() == kIdOk) doc_->Databases.InsertUrlaub(dialog.GetUrlaub(), true);
+  dialog.SetDestinationCandidates(destinations_);
+  if (dialog.DoModal() == kIdOk && doc_->Databases.InsertUrlaub(dialog.GetUrlaub(), true) != 0) {
+    destinations_.Add(dialog.GetUrlaub().GetReiseziel());
+  }
   FillVacations();
   UpdateState(true);
 }
@@ -554,7 +590,11 @@ void CTerminServiceDialog::OnEditVacation() {
   if (row < 0 || row >= static_cast<int>(urlaube_.size())) return;
   const CUrlaub stored = urlaube_[static_cast<std::size_t>(row)];
   CUrlaubDialog dialog(doc_->Databases, stored, this);
-  if (dialog.DoModal() == kIdOk) doc_->Databases.ReplaceUrlaub(stored, dialog.GetUrlaub(), true);
+  dialog.SetDestinationCandidates(destinations_);
+  if (dialog.DoModal() == kIdOk &&
+      doc_->Databases.ReplaceUrlaub(stored, dialog.GetUrlaub(), true) != 0) {
+    destinations_.Add(dialog.GetUrlaub().GetReiseziel());
+  }
   FillVacations();
   UpdateState(true);
 }
@@ -595,6 +635,7 @@ void CTerminServiceDialog::OnSave() {
     flags |= db.ReplaceTermin(termine_[static_cast<std::size_t>(shown_)], working_, false);
   }
   if (!db.SaveDatabases(flags)) return;
+  ui_->c1132->AddCandidate(working_.GetBemerkungen());
   kunde_ = db.Kunden.GetByNumber(kunde_.GetKundenNr());
   selectedDay_ = working_.GetDatum().GetDatePart();
   ReloadAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "records/CDatum.h"
@@ -9,11 +10,18 @@
 #include "records/CTermin.h"
 #include "records/CTerminCardRow.h"
 #include "records/CUrlaub.h"
+#include "CPresentedGroupRow.h"
 #include "ui/CBasisDialog.h"
+#include "ui/CCompletionCandidates.h"
+#include "ui/CTipCtrl.h"
 
 class CPelkDoc;
 class CMonthCalendar;
 class CSortListCtrl;
+
+namespace Ui {
+class CTerminServiceDialog;
+}
 
 // The appointments of one customer on a month calendar: the appointment of
 // the selected day (or a prepared new one) is edited and saved here, with the
@@ -66,8 +74,10 @@ class CTerminServiceDialog : public CBasisDialog {
   void OnCancel() override;
 
  private:
-  void BuildControls();
+  void SetUpControls();
+  void SetIconsAndTips();
   void SetUpLists();
+  void GatherCandidates();
   void ConnectControls();
   void FillCalendar(bool reload);
   void MarkCalendarDays();
@@ -78,6 +88,7 @@ class CTerminServiceDialog : public CBasisDialog {
   void UpdateState(bool exchange);
   bool DateCheckPassed() const;
   void EnableControls(bool valid, bool modified);
+  void ColourCalendar(bool modified);
   void SelectDay(const QDate& day);
   void OnAddGroup();
   void OnRemoveGroup();
@@ -95,6 +106,8 @@ class CTerminServiceDialog : public CBasisDialog {
   CSortListCtrl* List(int id) const;
   CMonthCalendar* Calendar() const;
 
+  std::unique_ptr<Ui::CTerminServiceDialog> ui_;
+  CTipCtrl tips_;
   CPelkDoc* doc_;
   CKunde kunde_;
   CDatum selectedDay_;
@@ -102,10 +115,12 @@ class CTerminServiceDialog : public CBasisDialog {
   CTermin template_;
   CTermin working_;
   std::vector<CTermin> termine_;
-  std::vector<CTerminCardRow> presented_;
+  std::vector<CPresentedGroupRow> presented_;
   std::vector<CGruppe> gruppen_;
   std::vector<CProdukt> produkte_;
   std::vector<CUrlaub> urlaube_;
+  // The destinations of the stored vacations, offered by the vacation dialog.
+  CCompletionCandidates destinations_;
   int viewUrl_ = 0;
   bool updating_ = false;
 };

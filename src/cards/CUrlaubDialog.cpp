@@ -69,6 +69,10 @@ void CUrlaubDialog::ExchangeSpan(CDataExchange& dx) {
 }
 
 void CUrlaubDialog::AddDestinationCandidates() {
+  if (destinations_ != nullptr) {
+    ui_->c1156->SetCandidates(*destinations_);
+    return;
+  }
   const int count = set_.Urlaube.GetCount();
   for (int i = 0; i < count; ++i) ui_->c1156->AddCandidate(set_.Urlaube.At(i).GetReiseziel());
 }

@@ -5,6 +5,7 @@
 #include "records/CUrlaub.h"
 #include "ui/CBasisDialog.h"
 
+class CCompletionCandidates;
 class CDatabaseSet;
 class CMonthCalendar;
 
@@ -32,6 +33,12 @@ class CUrlaubDialog : public CBasisDialog {
   ~CUrlaubDialog() override;
 
   const CUrlaub& GetUrlaub() const { return urlaub_; }
+  // Destinations gathered by the opener, offered in place of those the dialog
+  // would gather from every stored vacation; they must outlive the dialog's
+  // initialisation.
+  void SetDestinationCandidates(const CCompletionCandidates& candidates) {
+    destinations_ = &candidates;
+  }
 
  protected:
   bool OnInitDialog() override;
@@ -47,4 +54,5 @@ class CUrlaubDialog : public CBasisDialog {
   std::unique_ptr<Ui::CUrlaubDialog> ui_;
   const CDatabaseSet& set_;
   CUrlaub urlaub_;
+  const CCompletionCandidates* destinations_ = nullptr;
 };

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
-#include <string>
-#include <unordered_map>
-#include <vector>
 
+#include "CCompletionCandidates.h"
 #include "records/CStr.h"
 
 // An edit that completes what is typed from a list of earlier values: after
@@ -13,11 +11,6 @@
 // order among equals) becomes the text, its completed tail selected so that
 // the next character types over it. Matching is case-sensitive. Backspace
 // and other control characters complete nothing.
-//
-// The candidates are counted as they are added (each text is kept once, so a
-// card over tens of thousands of records copies little); they are sorted
-// once, at the first character typed; candidates added after that are
-// counted in at the next character.
 class CAutoEdit : public QLineEdit {
   Q_OBJECT
 
@@ -25,12 +18,15 @@ class CAutoEdit : public QLineEdit {
   explicit CAutoEdit(QWidget* parent = nullptr);
 
   // Appends a candidate; an empty text is not taken.
-  void AddCandidate(const CStr& text);
+  void AddCandidate(const CStr& text) { candidates_.Add(text); }
   // The candidates of the other edit, in place of this one's.
-  void CopyCandidates(const CAutoEdit& other);
+  void CopyCandidates(const CAutoEdit& other) { candidates_ = other.candidates_; }
+  // The candidates given, in place of this one's (gathered once, shared by
+  // several edits).
+  void SetCandidates(const CCompletionCandidates& candidates) { candidates_ = candidates; }
 
   // The completion of the text: the candidate to show, empty when none.
-  CStr FindCompletion(const CStr& text);
+  CStr FindCompletion(const CStr& text) { return candidates_.FindCompletion(text); }
 
  signals:
   // The text was completed.
@@ -40,17 +36,7 @@ class CAutoEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Prepare();
   void Complete();
 
-  struct BytesHash {
-    std::size_t operator()(const CStr& text) const {
-      return std::hash<std::string>()(text.Bytes());
-    }
-  };
-
-  std::unordered_map<CStr, int, BytesHash> candidates_;  // how often each text was added
-  bool prepared_ = false;
-  std::vector<CStr> sorted_;      // after Prepare: ascending, each text once
-  std::vector<int> counts_;       // the count of each sorted text
+  CCompletionCandidates candidates_;
 };

@@ -185,6 +185,13 @@ void CSortListCtrl::SaveLayout(std::string_view section, std::string_view prefix
   sortKeys_.Save(section, prefix);
 }
 
+void CSortListCtrl::SetImageList(std::vector<QPixmap> images,
+                                 CSortListModel::ImageSource imageOf) {
+  if (!images.empty()) setIconSize(images.front().size());
+  model_->SetImages(std::move(images), std::move(imageOf));
+  viewport()->update();
+}
+
 void CSortListCtrl::ClearList() {
   BeginBatch();
   ShowRows(0, nullptr);

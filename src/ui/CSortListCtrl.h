@@ -69,6 +69,12 @@ class CSortListCtrl : public QTableView {
   // The arrows of key 0 on the headers of the columns bound to its field.
   void UpdateSortArrows();
   CSortListHeader::Arrow GetSortArrow(int column) const { return header_->GetArrow(column); }
+  // Pictures before the texts of column 0: row r shows image imageOf(r) (the
+  // source reads the owner's array like the texts); none for an index
+  // outside the images.
+  void SetImageList(std::vector<QPixmap> images, CSortListModel::ImageSource imageOf);
+  // The picture row r shows; null for none.
+  QPixmap GetItemImage(int row) const { return model_->ImageOf(row); }
   // Scrolls vertically so that the row becomes the top row as far as the list
   // can scroll; nothing for a row outside the list.
   void ScrollItemToTop(int row);

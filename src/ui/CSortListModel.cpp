@@ -45,7 +45,7 @@ void CSortListModel::Refresh(CellSource source) {
   source_ = std::move(source);
   if (rows_ > 0 && !columns_.empty()) {
     emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1),
-                     {Qt::DisplayRole});
+                     {Qt::DisplayRole, Qt::DecorationRole});
   }
 }
 
@@ -53,6 +53,18 @@ CStr CSortListModel::CellText(int row, int column) const {
   const int field = FieldOf(column);
   if (field < 0 || row < 0 || row >= rows_ || !source_) return CStr();
   return source_(row, field);
+}
+
+void CSortListModel::SetImages(std::vector<QPixmap> images, ImageSource imageOf) {
+  images_ = std::move(images);
+  imageOf_ = std::move(imageOf);
+}
+
+QPixmap CSortListModel::ImageOf(int row) const {
+  if (row < 0 || row >= rows_ || !imageOf_) return QPixmap();
+  const int image = imageOf_(row);
+  if (image < 0 || image >= static_cast<int>(images_.size())) return QPixmap();
+  return images_[static_cast<std::size_t>(image)];
 }
 
 int CSortListModel::rowCount(const QModelIndex& parent) const {
@@ -70,6 +82,11 @@ QVariant CSortListModel::data(const QModelIndex& index, int role) const {
       return ToQString(CellText(index.row(), index.column()));
     case Qt::TextAlignmentRole:
       return AlignmentValue(columns_[static_cast<std::size_t>(index.column())].alignment);
+    case Qt::DecorationRole: {
+      if (index.column() != 0) return QVariant();
+      const QPixmap image = ImageOf(index.row());
+      return image.isNull() ? QVariant() : QVariant(image);
+    }
     default:
       return QVariant();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QPixmap>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,8 @@
 class CSortListModel : public QAbstractTableModel {
  public:
   using CellSource = std::function<CStr(int row, int field)>;
+  // The index of a row's picture among the images.
+  using ImageSource = std::function<int(int row)>;
 
   explicit CSortListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
@@ -31,6 +34,11 @@ class CSortListModel : public QAbstractTableModel {
   void Refresh(CellSource source);
   // Rows and source dropped.
   void Clear() { Reset(0, nullptr); }
+
+  // A picture before the text of column 0 in every row: the image the source
+  // names for the row; none for an index outside the images.
+  void SetImages(std::vector<QPixmap> images, ImageSource imageOf);
+  QPixmap ImageOf(int row) const;
 
   int GetRowCount() const { return rows_; }
   CStr CellText(int row, int column) const;
@@ -51,4 +59,6 @@ class CSortListModel : public QAbstractTableModel {
   std::vector<int> fields_;
   int rows_ = 0;
   CellSource source_;
+  std::vector<QPixmap> images_;
+  ImageSource imageOf_;
 };

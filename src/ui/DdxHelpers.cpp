@@ -27,15 +27,6 @@ namespace {
 
 const CStr kCheckCaption("Eingabe prüfen ...");
 
-// The multi-line edit's text with every line break as "\r\n". The raw text
-// keeps non-breaking blanks, which the plain text would turn into blanks.
-QString MultiLineText(const QPlainTextEdit* plain) {
-  QString text = plain->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
 // The text a text edit shows, line ends as the files keep them.
 bool ReadEditText(QWidget* control, QString& text) {
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
@@ -43,7 +34,7 @@ bool ReadEditText(QWidget* control, QString& text) {
     return true;
   }
   if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-    text = MultiLineText(plain);
+    text = MultiLineEditText(plain);
     return true;
   }
   return false;
@@ -111,6 +102,15 @@ CDatum ReadDate(const QDateTimeEdit* edit, const QCheckBox* check, bool dateOnly
 int StatusIndex(int flag, int entries) { return FlagToIndex(flag, std::min(entries, 31)); }
 
 }  // namespace
+
+// The raw text keeps non-breaking blanks, which the plain text would turn
+// into blanks.
+QString MultiLineEditText(const QPlainTextEdit* plain) {
+  QString text = plain->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
 
 void DDX_TextTrim(CDataExchange& dx, QWidget* dialog, int id, CStr& text, int maxChars) {
   auto* control = FindControl<QWidget>(dialog, id);

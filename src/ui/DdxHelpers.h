@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPlainTextEdit;
+
 #include "CDataExchange.h"
 #include "records/CDatum.h"
 #include "records/CStr.h"
@@ -28,6 +30,9 @@ W* FindControl(const QWidget* dialog, int id) {
 // box's state, the selected index, the check state. An unchanged control
 // gives back the loaded value without checks; a changed control is read as
 // described for each helper.
+
+// The multi-line edit's text with every line break as "\r\n".
+QString MultiLineEditText(const QPlainTextEdit* plain);
 
 // A text edit (QLineEdit, or QPlainTextEdit showing the stored "\r\n" as
 // line breaks). Loading sets the text and limits the edit to maxChars

@@ -9,7 +9,17 @@
 #include <QLabel>
 #include <cstdlib>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "KundenKarteFixture.h"
+#include "ui/AppointmentStatusImages.h"
+#include "ui/CAutoTextEdit.h"
+#include "ui/CMonthCalendar.h"
+#include "RecordBuilders.h"
+#include "app/CommandIcons.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
 
 namespace {
 
@@ -21,11 +31,13 @@ class TerminServiceTest : public KundenKarteFixture {
     KundenKarteFixture::SetUp();
     Add(Kunde(10000, "Anna", "Berger"));
   }
-  void AddTermin(const CDatum& date, int status, const char* thema) {
+  void AddTermin(const CDatum& date, int status, const char* thema,
+                 std::initializer_list<short> gruppen = {}) {
     CTermin termin = CTermin::CTermin_ForKunde(Stored(10000), date);
     termin.SetDatum(date);
     termin.SetStatus(status);
     termin.SetThema(thema);
+    for (short nr : gruppen) termin.AddGruppe(nr, CStr::Format("Gesichtspflege Linie %d", nr));
     CDatabaseSet& db = Doc().Databases;
     db.InsertRecord(db.Termine, termin, false, kDbTermine);
   }
@@ -101,13 +113,185 @@ TEST_F(TerminServiceTest, SavingTheFirstDoneAppointmentOffersKundeSeit) {
   EXPECT_EQ(Stored(10000).GetKundeSeit(), CDatum(2026, 3, 10));
 }
 
+// The picture as the card draws it, comparable pixel by pixel.
+QImage Picture(const QPixmap& pixmap) {
+  return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+QImage StatusPicture(int index) { return Picture(AppointmentStatusImage(index)); }
+
+TEST_F(TerminServiceTest, StatusPicturesMarkTheAppointmentsAndTheLastPresentations) {
+  CDatabaseSet& db = Doc().Databases;
+  for (short nr = 1; nr <= 3; ++nr) {
+    CGruppe gruppe;
+    gruppe.SetGruppenNr(nr);
+    gruppe.SetName(CStr::Format("Gruppe %d", nr));
+    gruppe.SetStatus(1);
+    db.InsertRecord(db.Gruppen, gruppe, false, kDbGruppen);
+  }
+  AddTermin(CDatum(2026, 3, 3, 10, 0, 0), CTermin::kDone, "Augenpflege", {1, 2});
+  AddTermin(CDatum(2026, 3, 10, 14, 30, 0), CTermin::kFixed, "Vitalcheck", {1});
+  AddTermin(CDatum(2026, 3, 12, 9, 0, 0), CTermin::kExpired, "Grundpflege", {3});
+  AddTermin(CDatum(2026, 3, 20), CTermin::kPlanned, "Lippenpflege");
+  const CDatum day(2026, 3, 20);
+  T card(&Doc(), 10000, &day);
+  RunWith(card, [](T* c) {
+    auto* combo = Get<QComboBox>(c, T::kAppointments);
+    ASSERT_EQ(combo->count(), 4);
+    const int comboPictures[] = {2, 3, 1, 0};  // newest first
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(Picture(combo->itemIcon(i).pixmap(12, 12)), StatusPicture(comboPictures[i])) << i;
+    }
+    // By group number: the last presentation that did not expire, its day
+    // without the time; a group never presented shows "Kein".
+    struct Row {
+      const char* day;
+      int picture;
+    };
+    const Row rows[] = {{"10.03.2026", 1}, {"03.03.2026", 0}, {"Kein", 4}};
+    auto* list = Get<CSortListCtrl>(c, T::kPresented);
+    ASSERT_EQ(list->GetItemCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+      EXPECT_EQ(list->GetItemText(row, 0), CStr(rows[row].day)) << row;
+      EXPECT_EQ(Picture(list->GetItemImage(row)), StatusPicture(rows[row].picture)) << row;
+    }
+  });
+}
+
+TEST_F(TerminServiceTest, WhileModifiedTheCalendarLiesOnTheButtonFaceUnderADimmedTitle) {
+  const CDatum day(2026, 3, 10);
+  T card(&Doc(), 10000, &day);
+  Prompts().Script(PromptAnswer::Yes);
+  RunWith(card, [](T* c) {
+    auto* calendar = Get<QCalendarWidget>(c, T::kCalendar);
+    auto* title = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    ASSERT_NE(title, nullptr);
+    const QPalette system = QApplication::palette();
+    const auto expectSystemColours = [&] {
+      EXPECT_EQ(calendar->palette().color(QPalette::Base), system.color(QPalette::Base));
+      EXPECT_EQ(title->palette().color(QPalette::HighlightedText),
+                system.color(QPalette::HighlightedText));
+    };
+    expectSystemColours();
+    SetTopic(c, "Vitalcheck");
+    ASSERT_FALSE(calendar->isEnabled());
+    for (auto group : {QPalette::Active, QPalette::Disabled}) {
+      EXPECT_EQ(calendar->palette().color(group, QPalette::Base), system.color(QPalette::Button));
+      const QColor caption = title->palette().color(group, QPalette::HighlightedText);
+      EXPECT_NE(caption, system.color(QPalette::HighlightedText));
+      EXPECT_NE(caption, system.color(QPalette::Highlight));
+    }
+    Click(c, T::kRestore);
+    expectSystemColours();
+  });
+}
+
+TEST_F(TerminServiceTest, TheVacationOptionOfTheSettingsHoldsFromTheStart) {
+  CUrlaub urlaub = CUrlaub::CUrlaub_ForKunde(Stored(10000));
+  urlaub.SetAbreise(CDatum(2026, 3, 3));
+  urlaub.SetRueckkunft(CDatum(2026, 3, 5, 23, 59, 59));
+  CDatabaseSet& db = Doc().Databases;
+  db.InsertRecord(db.Urlaube, urlaub, false, kDbUrlaube);
+  Platform::GetProfile().WriteInt("TerDlg", "ViewUrl", 1);
+  const CDatum day(2026, 3, 10);
+  T card(&Doc(), 10000, &day);
+  RunWith(card, [](T* c) {
+    EXPECT_TRUE(Get<QCheckBox>(c, T::kShowVacations)->isChecked());
+    EXPECT_TRUE(Get<CMonthCalendar>(c, T::kCalendar)->IsDayBold(QDate(2026, 3, 4)));
+  });
+  EXPECT_EQ(Platform::GetProfile().GetInt("TerDlg", "ViewUrl", -1), 1);
+}
+
+TEST_F(TerminServiceTest, RemarksCompleteFromTheStoredAppointmentsOfEveryCustomer) {
+  Add(Kunde(10001, "Berta", "Huber"));
+  CTermin other = CTermin::CTermin_ForKunde(Stored(10001), CDatum(2026, 2, 1));
+  other.SetStatus(CTermin::kPlanned);
+  other.SetThema("Grundpflege");
+  other.SetBemerkungen("Empfindliche Haut\r\nkein Parfum");
+  CDatabaseSet& db = Doc().Databases;
+  db.InsertRecord(db.Termine, other, false, kDbTermine);
+  const CDatum day(2026, 3, 10);
+  T card(&Doc(), 10000, &day);
+  RunWith(card, [](T* c) {
+    auto* remarks = Get<CAutoTextEdit>(c, T::kRemarks);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
+    QApplication::sendEvent(remarks, &key);
+    EXPECT_EQ(remarks->toPlainText(), QStringLiteral("Empfindliche Haut\nkein Parfum"));
+    EXPECT_TRUE(IsEnabled(c, T::kRestore)) << "the completed remark modifies the appointment";
+  });
+}
+
+TEST_F(TerminServiceTest, TheButtonsKeepTheirTextsAndCarryTheirTips) {
+  const CDatum day(2026, 3, 10);
+  T card(&Doc(), 10000, &day);
+  RunWith(card, [](T* c) {
+    struct Tip {
+      int id;
+      const char* text;
+      const char* tip;
+    };
+    const Tip tips[] = {
+        {T::kRestore, "Datensatz wiederherstellen", "Termindaten wiederherstellen"},
+        {T::kDelete, "Karteikarte löschen", "Termindaten löschen"},
+        {T::kHelp, "Hilfe", "Hilfe zur Terminservicekarte"},
+        {T::kSave, "Speichern", "Termindaten speichern"},
+        {CBasisDialog::kIdCancel, "Schließen", "Terminservicekarte schließen"},
+    };
+    for (const Tip& t : tips) {
+      auto* button = Get<QPushButton>(c, t.id);
+      EXPECT_EQ(button->text().toStdString(), t.text);
+      EXPECT_EQ(button->toolTip().toStdString(), t.tip);
+      EXPECT_GE(button->width(), button->sizeHint().width()) << t.text << ": cut";
+    }
+  });
+}
+
 TEST_F(TerminServiceTest, ScreenshotsWhenAskedFor) {
   const char* shots = std::getenv("PELK_SHOT_DIR");
   if (shots == nullptr) GTEST_SKIP() << "PELK_SHOT_DIR not set";
-  AddTermin(CDatum(2026, 3, 10, 14, 30, 0), CTermin::kFixed, "Augenpflege");
-  const CDatum day(2026, 3, 10);
-  T card(&Doc(), 10000, &day);
-  RunWith(card, [shots](T* c) {
-    c->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/terminservicekarte.png"));
-  });
+  UseInstalledIconTheme();
+  CDatabaseSet& db = Doc().Databases;
+  for (short nr = 1; nr <= 4; ++nr) {
+    CGruppe gruppe;
+    gruppe.SetGruppenNr(nr);
+    gruppe.SetName(CStr::Format("Gesichtspflege Linie %d", nr));
+    gruppe.SetStatus(1);
+    db.InsertRecord(db.Gruppen, gruppe, false, kDbGruppen);
+  }
+  CProdukt produkt;
+  produkt.SetBestellNr("A-100");
+  produkt.SetBezeichnung("Feuchtigkeitscreme");
+  produkt.SetInhalt("50 ml");
+  produkt.SetStatus(1);
+  produkt.SetGruppenNr(1);
+  db.InsertRecord(db.Produkte, produkt, false, kDbProdukte);
+  const CDatum done(2026, 3, 3, 10, 0, 0);
+  AddTermin(done, CTermin::kDone, "Augenpflege", {1, 2});
+  AddTermin(CDatum(2026, 3, 10, 14, 30, 0), CTermin::kFixed, "Vitalcheck", {3});
+  AddTermin(CDatum(2026, 3, 20), CTermin::kPlanned, "Lippenpflege", {});
+  db.InsertRecord(db.Umsaetze, test_records::Sale(10000, 1, "A-100", done, 2, done), false,
+                  kDbUmsaetze);
+  CUrlaub urlaub = CUrlaub::CUrlaub_ForKunde(Stored(10000));
+  urlaub.SetAbreise(CDatum(2026, 3, 23, 0, 0, 0));
+  urlaub.SetRueckkunft(CDatum(2026, 3, 27, 23, 59, 59));
+  urlaub.SetReiseziel("Mallorca");
+  urlaub.SetBemerkungen("Hotel am Strand");
+  db.InsertRecord(db.Urlaube, urlaub, false, kDbUrlaube);
+  ASSERT_TRUE(db.SaveDatabases(kDbGruppen | kDbProdukte | kDbUmsaetze | kDbTermine | kDbUrlaube));
+  Platform::GetProfile().WriteInt("TerDlg", "ViewUrl", 1);
+  struct Shot {
+    CDatum day;
+    const char* name;
+  };
+  for (const Shot& shot : {Shot{done, "durchgefuehrt"}, Shot{CDatum(2026, 3, 10), "fixiert"},
+                           Shot{CDatum(2026, 3, 20), "geplant"}}) {
+    T card(&Doc(), 10000, &shot.day);
+    RunWith(card, [shots, &shot](T* c) {
+      const QString folder = QString::fromLocal8Bit(shots) + QLatin1Char('/');
+      c->grab().save(folder + QStringLiteral("terminservicekarte-%1.png").arg(shot.name));
+      SetTopic(c, "Vitales Haar");
+      // The planned appointment moved onto the day of the fixed one.
+      if (shot.day.GetDay() == 20) SetDate(c, QDate(2026, 3, 10));
+      c->grab().save(folder + QStringLiteral("terminservicekarte-%1-geaendert.png").arg(shot.name));
+    });
+  }
 }

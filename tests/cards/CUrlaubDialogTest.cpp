@@ -13,6 +13,7 @@
 #include "database/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 #include "records/CKunde.h"
+#include "ui/CAutoEdit.h"
 #include "ui/CMonthCalendar.h"
 
 namespace {
@@ -181,5 +182,19 @@ TEST(CMonthCalendar, ShowsSixWeeksFromTheWeekBeforeTheFirst) {
     EXPECT_EQ(calendar.FirstShownDay(), c.first) << c.year << "-" << c.month;
     EXPECT_EQ(calendar.LastShownDay(), c.first.addDays(41));
     EXPECT_EQ(calendar.ShownMonthCount(), c.months);
+  }
+}
+
+TEST_F(UrlaubDialogTest, DestinationsGivenByTheOpenerAreOfferedInPlaceOfTheStoredOnes) {
+  CCompletionCandidates given;
+  given.Add(CStr("Salzburg"));
+  for (const bool shared : {false, true}) {
+    CUrlaubDialog dialog(set, CUrlaub::CUrlaub_ForKunde(Kunde(7)));
+    if (shared) dialog.SetDestinationCandidates(given);
+    Run(dialog, [&dialog, shared](CMonthCalendar*) {
+      auto* edit = dialog.findChild<CAutoEdit*>(QStringLiteral("c1156"));
+      EXPECT_EQ(edit->FindCompletion(CStr("R")), shared ? CStr() : CStr("Rom")) << shared;
+      EXPECT_EQ(edit->FindCompletion(CStr("S")), shared ? CStr("Salzburg") : CStr()) << shared;
+    }, CBasisDialog::kIdCancel);
   }
 }

@@ -370,3 +370,33 @@ TEST_F(SortListTest, ScrollingBringsARowToTheTop) {
 }
 
 }  // namespace
+
+TEST_F(SortListTest, RowPicturesFollowTheirRecordsThroughSorting) {
+  std::vector<Row> rows = Rows({{3, "carl", "A"}, {1, "anna", "B"}, {2, "bert", "C"}});
+  std::vector<QPixmap> images;
+  for (const Qt::GlobalColor colour : {Qt::red, Qt::green}) {
+    QPixmap image(12, 12);
+    image.fill(colour);
+    images.push_back(image);
+  }
+  // Record 2 shows no picture (its index lies outside the images).
+  list.SetImageList(images, [&rows](int row) {
+    return rows[static_cast<std::size_t>(row)].number - 1;
+  });
+  const auto colourOf = [this](int row) {
+    const QPixmap image = list.GetItemImage(row);
+    return image.isNull() ? QColor() : QColor(image.toImage().pixel(5, 5));
+  };
+  list.FillList(rows, 3, -1);  // by name: 1 2 3
+  EXPECT_EQ(colourOf(0), QColor(Qt::red));
+  EXPECT_EQ(colourOf(1), QColor(Qt::green));
+  EXPECT_FALSE(colourOf(2).isValid());
+  list.SortByColumn(2, rows, 3);  // by city, descending after the flip: C B A
+  list.SortByColumn(2, rows, 3);
+  EXPECT_EQ(Shown(list), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(colourOf(0), QColor(Qt::green));
+  EXPECT_EQ(colourOf(1), QColor(Qt::red));
+  // Only the first column carries the picture.
+  EXPECT_TRUE(list.model()->index(1, 0).data(Qt::DecorationRole).isValid());
+  EXPECT_FALSE(list.model()->index(1, 1).data(Qt::DecorationRole).isValid());
+}

@@ -9,6 +9,7 @@
 
 #include "desktop/QtText.h"
 #include "ui/CAutoEdit.h"
+#include "ui/CAutoTextEdit.h"
 #include "ui/CInfoPopup.h"
 #include "ui/CNotifyTreeCtrl.h"
 #include "ui/CTipCtrl.h"
@@ -186,4 +187,39 @@ TEST(CTipCtrl, TextsAskedForWhenShownAndToolsRemoved) {
   EXPECT_TRUE(tips.RectToolAt(&host, QPoint(5, 5)).isEmpty());
   tips.RemoveTool(&host, 99);  // no such tool
   EXPECT_EQ(tips.RectToolAt(&host, QPoint(25, 5)), QStringLiteral("fest"));
+}
+
+TEST(CAutoTextEdit, CompletesMultiLineRemarksAtTheEndOfTheText) {
+  CAutoTextEdit edit;
+  edit.AddCandidate(CStr("Allergie\r\nNussöl meiden"));
+  edit.AddCandidate(CStr("Allergie\r\nNussöl meiden"));
+  edit.AddCandidate(CStr("Allergisch gegen Duft"));
+  int completions = 0;
+  QObject::connect(&edit, &CAutoTextEdit::Completed, [&completions] { ++completions; });
+  const auto selected = [&edit] { return edit.textCursor().selectedText().toStdString(); };
+
+  Type(edit, QStringLiteral("A"), Qt::Key_A);
+  EXPECT_EQ(edit.toPlainText(), QStringLiteral("Allergie\nNussöl meiden"));
+  // The tail after the typed text is selected (a line break reads U+2029).
+  EXPECT_EQ(selected(), "llergie\u2029Nussöl meiden");
+  for (const char* typed : {"l", "l", "e", "r", "g", "i", "s"}) {
+    Type(edit, QString::fromLatin1(typed), Qt::Key_unknown);
+  }
+  EXPECT_EQ(edit.toPlainText(), QStringLiteral("Allergisch gegen Duft"));
+  EXPECT_EQ(completions, 8);
+
+  // A line typed after a line break matches a candidate's CR LF.
+  edit.setPlainText(QStringLiteral("Allergie"));
+  edit.moveCursor(QTextCursor::End);
+  Type(edit, QStringLiteral("\r"), Qt::Key_Return);
+  Type(edit, QStringLiteral("N"), Qt::Key_N);
+  EXPECT_EQ(edit.toPlainText(), QStringLiteral("Allergie\nNussöl meiden"));
+
+  // Typing inside the text completes nothing.
+  edit.setPlainText(QStringLiteral("llergie"));
+  edit.moveCursor(QTextCursor::Start);
+  const int before = completions;
+  Type(edit, QStringLiteral("A"), Qt::Key_A);
+  EXPECT_EQ(edit.toPlainText(), QStringLiteral("Allergie"));
+  EXPECT_EQ(completions, before);
 }

@@ -105,6 +105,12 @@ class CDatum {
   // Keeps the day and sets the time; does nothing to a date that is not valid.
   void SetTimeOfDay(int hour, int minute, int second);
 
+  // The days from this date to the later one, the time of day as the
+  // fraction; negative when it is earlier, 0 when either is not valid.
+  double GetDaysTo(const CDatum& later) const {
+    return IsValid() && later.IsValid() ? later.Chronological() - Chronological() : 0.0;
+  }
+
   int GetDaysInMonth() const;
   bool IsYearInRange(int fromYear, int toYear) const;
   // Completed years at the reference date; -1 when this date is not valid,

@@ -614,6 +614,50 @@ TEST(CDatum, FormatWithTheProgramsOwnNames) {
   EXPECT_EQ(date.GetDayOfYear(), 64);
 }
 
+TEST(CDatum, WeekOfTheYearStartsOnMonday) {
+  // Days before the year's first Monday are week 00; a Monday starts a week.
+  struct Case {
+    CDatum date;
+    const char* week;
+  };
+  const Case cases[] = {
+      {CDatum(2000, 1, 1), "00"},    // Saturday
+      {CDatum(2000, 1, 2), "00"},    // Sunday
+      {CDatum(2000, 1, 3), "01"},    // first Monday
+      {CDatum(2001, 1, 1), "01"},    // the year begins on a Monday
+      {CDatum(2009, 3, 5), "09"},    // Thursday
+      {CDatum(2000, 12, 31), "52"},  // Sunday, leap year
+      {CDatum(2012, 12, 31), "53"},  // Monday, leap year
+      {CDatum(1796, 1, 1), "00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.date.Format("%W").ToUtf8(), c.week) << c.date.Format("%d.%m.%Y").ToUtf8();
+  }
+  EXPECT_EQ(CDatum(2009, 3, 5).Format("KW %W/%Y").ToUtf8(), "KW 09/2009");
+}
+
+TEST(CDatum, DaysToAnotherDateRunOnAcrossTheEpoch) {
+  // Before 30.12.1899 the stored value counts days backwards and the time
+  // forwards; the difference must not.
+  struct Case {
+    CDatum from, to;
+    double days;
+  };
+  const Case cases[] = {
+      {CDatum(2009, 3, 1), CDatum(2009, 3, 15), 14.0},
+      {CDatum(2009, 3, 15), CDatum(2009, 3, 1), -14.0},
+      {CDatum(2009, 3, 1), CDatum(2009, 3, 1, 18, 0, 0), 0.75},
+      {CDatum(1899, 12, 29, 6, 0, 0), CDatum(1899, 12, 31), 1.75},
+      {CDatum(1899, 12, 28, 18, 0, 0), CDatum(1899, 12, 29, 6, 0, 0), 0.5},
+      {CDatum(1796, 1, 1), CDatum(1797, 1, 1), 366.0},
+      {CDatum(), CDatum(2009, 3, 1), 0.0},
+      {CDatum(2009, 3, 1), Invalid(), 0.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(c.from.GetDaysTo(c.to), c.days, 1e-6) << Text(c.from) << " -> " << Text(c.to);
+  }
+}
+
 class CDatumToday : public ::testing::Test {
  protected:
   void SetUp() override { CDatum::ResetClockCheck(); }

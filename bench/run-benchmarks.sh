@@ -7,8 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
+# The whole tree is configured (the analyses' computations live beside their
+# dialogs), but only pelk-bench and the libraries it needs are built: no Qt.
 build=build-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELK_CORE_ONLY=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DPELK_BUILD_TESTS=OFF -DPELK_BUILD_BENCH=ON >/dev/null
 ninja -C "$build" pelk-bench >/dev/null
 

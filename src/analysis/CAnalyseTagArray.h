@@ -9,6 +9,7 @@
 
 class CDatabaseSet;
 class CKunde;
+class CUrlaub;
 
 // The day entries of the analysis chart, one per day of the chart period:
 // entry i is the period's first day + i.
@@ -47,5 +48,9 @@ class CAnalyseTagArray {
   void Clear() { tags_.clear(); }
 
  private:
+  void AddKundeEvents(const CKunde& kunde, const CDateWindow& period);
+  void AddVacation(const CUrlaub& urlaub, const CDateWindow& period);
+  void AddAt(int index, int bit, const CStr& text);
+
   std::vector<CAnalyseTag> tags_;
 };

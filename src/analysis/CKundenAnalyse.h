@@ -45,6 +45,10 @@ class CKundenAnalyse {
   static bool IsGroupShown(int viewMask, int group) { return (viewMask & group) != 0; }
 
  private:
+  void BuildRows(const CDatabaseSet& set, int gruppenMask);
+  void PlaceSales(const CDatabaseSet& set);
+  void ComputePeriod(const CDatabaseSet& set, const CDatum& today, int screenWidth);
+
   CKunde kunde_;
   std::vector<CKundenAnalyseRow> rows_;
   CDateWindow period_;

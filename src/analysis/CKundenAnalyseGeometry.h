@@ -34,13 +34,30 @@ class CKundenAnalyseGeometry {
   int HorzCount(const CKundenAnalyse& analyse) const;
   // First day of the first visible month.
   CDatum ViewStart(const CKundenAnalyse& analyse) const;
+  // The index of the view start's day entry.
+  int ViewStartDay(const CKundenAnalyse& analyse) const;
+  // Puts today near the middle of the chart: the months from the period's
+  // start to today less half the months the chart shows (Clamp limits it).
+  void CentreOn(const CKundenAnalyse& analyse, const CDatum& today);
   // The bar of a sale (j its index within the row) in product row r, not
   // clipped at L; top row of the chart's first visible product row = 3R.
   Rect BarRect(const CKundenAnalyse& analyse, int r, int j, const CUmsatz& umsatz) const;
+  // x1 of the sale's bar: L + 3 * whole days from the view start to the purchase.
+  int BarStart(const CKundenAnalyse& analyse, const CUmsatz& umsatz) const;
+  // Whether painting draws the bar: it starts at or left of the client's right
+  // edge and ends right of L.
+  bool IsBarShown(const Rect& bar) const;
   SaleHit HitTestSale(const CKundenAnalyse& analyse, int x, int y) const;
   int HitTestDay(const CKundenAnalyse& analyse, int viewMask, int x, int y) const;
   // Column edge near x in the header rows (-1, 0 or 1; 1 wins).
   int ColumnEdgeAt(int x, int y) const;
   // Drags a column edge by dx, held to 20..300.
   void DragColumn(int column, int dx);
+
+ private:
+  // The bar with its left edge at x1, unclipped.
+  Rect BarRectFrom(int x1, int r, int j, const CUmsatz& umsatz) const;
+  // Inside the chart's product rows: a loaded analysis, L <= x < client
+  // width, 3R <= y < client height.
+  bool IsInChart(const CKundenAnalyse& analyse, int x, int y) const;
 };

@@ -142,6 +142,13 @@ void AppendNumber(std::string& out, int value, int width) {
   out += digits;
 }
 
+// The week of the year with weeks starting on Monday: the days before the
+// year's first Monday are week 0. yearDay counts from 1, weekday from Sunday 0.
+int MondayWeekOfYear(int yearDay, int weekday) {
+  const int daysSinceMonday = (weekday + 6) % 7;
+  return (yearDay - 1 + 7 - daysSinceMonday) / 7;
+}
+
 // Reads a condition text: "d.m.yyyy" or "d.m.yy", optionally followed by
 // blanks and "h:mm" or "h:mm:ss", with blanks allowed around it.
 class ConditionParser {
@@ -412,6 +419,7 @@ CStr CDatum::Format(const CStr& format) const {
       case 'M': AppendNumber(out, p.minute, 2); break;
       case 'S': AppendNumber(out, p.second, 2); break;
       case 'j': AppendNumber(out, p.yearDay, 3); break;
+      case 'W': AppendNumber(out, MondayWeekOfYear(p.yearDay, p.weekday), 2); break;
       case 'A': out += WeekdayNames()[p.weekday].Bytes(); break;
       case 'a': out += WeekdayAbbrevs()[p.weekday].Bytes(); break;
       case 'B': out += GlobalConstants::Get().MonthNames[p.month - 1].Bytes(); break;

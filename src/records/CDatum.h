@@ -68,8 +68,9 @@ class CDatum {
   // 1 .. 366; -1 for a date that is not valid.
   int GetDayOfYear() const;
 
-  // strftime-like codes %d %m %Y %y %H %M %S %A %a %B %b %j %% with the
-  // program's own German names; a date that is not valid gives an empty text.
+  // strftime-like codes %d %m %Y %y %H %M %S %A %a %B %b %j %W %% with the
+  // program's own German names (%W: the week of the year, weeks starting on
+  // Monday, the days before the year's first Monday in week 00); a date that is not valid gives an empty text.
   // The format is a literal of the source code (UTF-8).
   CStr Format(const char* format) const;
   // The same with a Windows-1252 format.
@@ -103,6 +104,12 @@ class CDatum {
   CDatum GetDatePart() const;
   // Keeps the day and sets the time; does nothing to a date that is not valid.
   void SetTimeOfDay(int hour, int minute, int second);
+
+  // The days from this date to the later one, the time of day as the
+  // fraction; negative when it is earlier, 0 when either is not valid.
+  double GetDaysTo(const CDatum& later) const {
+    return IsValid() && later.IsValid() ? later.Chronological() - Chronological() : 0.0;
+  }
 
   int GetDaysInMonth() const;
   bool IsYearInRange(int fromYear, int toYear) const;

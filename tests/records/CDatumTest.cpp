@@ -614,6 +614,28 @@ TEST(CDatum, FormatWithTheProgramsOwnNames) {
   EXPECT_EQ(date.GetDayOfYear(), 64);
 }
 
+TEST(CDatum, WeekOfTheYearStartsOnMonday) {
+  // Days before the year's first Monday are week 00; a Monday starts a week.
+  struct Case {
+    CDatum date;
+    const char* week;
+  };
+  const Case cases[] = {
+      {CDatum(2000, 1, 1), "00"},    // Saturday
+      {CDatum(2000, 1, 2), "00"},    // Sunday
+      {CDatum(2000, 1, 3), "01"},    // first Monday
+      {CDatum(2001, 1, 1), "01"},    // the year begins on a Monday
+      {CDatum(2009, 3, 5), "09"},    // Thursday
+      {CDatum(2000, 12, 31), "52"},  // Sunday, leap year
+      {CDatum(2012, 12, 31), "53"},  // Monday, leap year
+      {CDatum(1796, 1, 1), "00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.date.Format("%W").ToUtf8(), c.week) << c.date.Format("%d.%m.%Y").ToUtf8();
+  }
+  EXPECT_EQ(CDatum(2009, 3, 5).Format("KW %W/%Y").ToUtf8(), "KW 09/2009");
+}
+
 class CDatumToday : public ::testing::Test {
  protected:
   void SetUp() override { CDatum::ResetClockCheck(); }

@@ -30,11 +30,6 @@ constexpr int kStatusIconLeft = 3;
 
 const QColor kToday(160, 160, 255);
 
-// Whole days from one date part to another.
-int DayOffset(const CDatum& from, const CDatum& day) {
-  return static_cast<int>(std::lround(day.GetDatePart().GetValue() - from.GetValue()));
-}
-
 bool SameSale(const CKundenAnalyseGeometry::SaleHit& a, const CKundenAnalyseGeometry::SaleHit& b) {
   return a.Row == b.Row && a.Sale == b.Sale;
 }
@@ -112,7 +107,7 @@ void CKundenAnalyseChart::SetPattern(int pattern) {
 }
 
 void CKundenAnalyseChart::CentreOn(const CDatum& day) {
-  centreMonths_ = IsLoaded() ? static_cast<int>(MonthsBetween(analyse_->GetPeriod().From, day)) : -1;
+  centreOn_ = day;
   viewport()->update();
 }
 
@@ -142,16 +137,16 @@ void CKundenAnalyseChart::Paint(QPainter& painter, const QSize& size) {
     painter.restore();
     return;
   }
-  if (centreMonths_ >= 0) {
-    geometry_.HorzPos = centreMonths_ - (geometry_.ClientWidth - geometry_.LabelWidth()) / 90 / 2;
-    centreMonths_ = -1;
+  if (centreOn_.IsValid()) {
+    geometry_.CentreOn(*analyse_, centreOn_);
+    centreOn_ = CDatum();
   }
   geometry_.Clamp(*analyse_);
   SyncScrollBars();
   const CDatum viewStart = geometry_.ViewStart(*analyse_);
   painter.setFont(cellFont_);
   PaintHeader(painter, viewStart);
-  PaintIconRow(painter, DayOffset(analyse_->GetPeriod().From, viewStart));
+  PaintIconRow(painter, geometry_.ViewStartDay(*analyse_));
   const int rows = static_cast<int>(analyse_->GetRows().size());
   const int visible = geometry_.VisibleRows();
   for (int i = 0; i < visible; ++i) {
@@ -218,7 +213,7 @@ void CKundenAnalyseChart::PaintRowDays(QPainter& painter, int r, int y,
                                        const CDatum& viewStart) const {
   const CAnalyseTagArray& tags = analyse_->GetTags();
   const int right = geometry_.ClientWidth;
-  int firstDay = DayOffset(analyse_->GetPeriod().From, viewStart);
+  int firstDay = geometry_.ViewStartDay(*analyse_);
   CDatum month = viewStart;
   for (int x = geometry_.LabelWidth(); x <= right;) {
     const int days = month.GetDaysInMonth();
@@ -264,13 +259,12 @@ void CKundenAnalyseChart::PaintBars(QPainter& painter, int r) const {
   for (int j = 0; j < static_cast<int>(row.Umsaetze.size()); ++j) {
     const CUmsatz& sale = row.Umsaetze[static_cast<std::size_t>(j)];
     const CKundenAnalyseGeometry::Rect bar = geometry_.BarRect(*analyse_, r, j, sale);
-    const int x1 = bar.Left;
+    if (!geometry_.IsBarShown(bar)) continue;
+    const int x1 = geometry_.BarStart(*analyse_, sale);
     const int x2 = bar.Right;
-    if (x1 > geometry_.ClientWidth || x2 <= L) continue;
-    const int left = x1 < L ? L - 1 : x1;
     painter.setPen(SameSale(selected_, {r, j}) ? dottedPen_ : solidPen_);
     painter.setBrush(sale.GetTerminDatum().IsValid() ? partyBarBrush_ : barBrush_);
-    painter.drawRect(left, bar.Top, x2 - left - 1, bar.Bottom - bar.Top - 1);
+    painter.drawRect(bar.Left, bar.Top, x2 - bar.Left - 1, bar.Bottom - bar.Top - 1);
     if (x2 - x1 - 4 >= textWidth && x1 >= L - textWidth) {
       painter.setPen(Qt::black);
       painter.drawText(QPoint(x1 + 2, bar.Top + metrics.ascent()), number);

@@ -106,7 +106,7 @@ class CKundenAnalyseChart : public QAbstractScrollArea {
   int viewMask_ = 0;
   int pattern_ = 0;
   SaleHit selected_;
-  int centreMonths_ = -1;  // months from the period start to centre on; -1 none
+  CDatum centreOn_;  // the day to centre on at the next painting; null for none
 
   // Mouse and hover state.
   int dragged_ = -1;

@@ -92,6 +92,7 @@ bool KundeExists(const CDatabaseSet& db, int kundenNr) {
 CKundenAnalyseDialog::CKundenAnalyseDialog(CPelkDoc& doc, const CKunde& kunde, QWidget* parent)
     : CBasisDialog(kTemplateId, parent), doc_(doc), kunde_(kunde) {
   setWindowFlag(Qt::WindowMaximizeButtonHint);
+  setWindowModality(Qt::ApplicationModal);
   setMinimumSize(CPelkFrame::kMinWidth, CPelkFrame::kMinHeight);
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/kundenanalyse.htm"));

@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -348,4 +350,105 @@ TEST_F(KundenAnalyseDialogTest, DocumentCommandTakesTheCurrentRowOrAsks) {
   EXPECT_TRUE(std::none_of(QApplication::topLevelWidgets().begin(),
                            QApplication::topLevelWidgets().end(),
                            [](QWidget* w) { return qobject_cast<D*>(w) != nullptr && w->isVisible(); }));
+}
+
+namespace {
+
+class KundenAnalyseShots : public KundenAnalyseDialogTest {
+ protected:
+  void SetUp() override {}
+};
+
+// The first visible bar of the chart: row and sale.
+CKundenAnalyseGeometry::SaleHit FirstVisibleBar(D* d) {
+  const CKundenAnalyseGeometry& g = d->GetChart()->Geometry();
+  const CKundenAnalyse& a = d->GetAnalyse();
+  for (int r = g.VertPos; r < static_cast<int>(a.GetRows().size()); ++r) {
+    const auto& sales = a.GetRows()[static_cast<std::size_t>(r)].Umsaetze;
+    for (int j = 0; j < static_cast<int>(sales.size()); ++j) {
+      const auto bar = g.BarRect(a, r, j, sales[static_cast<std::size_t>(j)]);
+      if (g.IsBarShown(bar) && bar.Right - g.LabelWidth() > 20 && bar.Left < g.ClientWidth - 40) {
+        return {r, j};
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+// The window as shown once the scroll bars have followed the painting.
+void Shot(D* d, const QString& file) {
+  d->GetChart()->viewport()->repaint();
+  QCoreApplication::processEvents();
+  d->grab().save(file);
+}
+
+// Pictures of the window for looking at, made only when asked for:
+// PELK_SHOT_DIR names the folder of the pictures, PELK_SHOT_DATA a folder of
+// generated database files. The customer with the most sales is analysed.
+TEST_F(KundenAnalyseShots, ScreenshotsWhenAskedFor) {
+  const char* shots = std::getenv("PELK_SHOT_DIR");
+  const char* data = std::getenv("PELK_SHOT_DATA");
+  if (shots == nullptr || data == nullptr) GTEST_SKIP() << "PELK_SHOT_DIR or PELK_SHOT_DATA not set";
+  const QString folder = QString::fromLocal8Bit(shots) + QStringLiteral("/");
+  CPelkDoc& doc = Doc();
+  for (const auto& file : std::filesystem::directory_iterator(data)) {
+    std::filesystem::copy_file(file.path(), ProgramPath(file.path().filename().string()),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  doc.Databases.LoadDatabases();
+  std::map<int, int> counts;
+  for (int i = 0; i < doc.Databases.Umsaetze.GetCount(); ++i) {
+    ++counts[doc.Databases.Umsaetze.At(i).GetKundenNr()];
+  }
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  ASSERT_NE(most, counts.end());
+  D dialog(doc, doc.Databases.Kunden.GetByNumber(most->first));
+  RunWith(dialog, [&folder](D* d) {
+    d->resize(1200, 640);
+    Shot(d, folder + QStringLiteral("kundenanalyse.png"));
+    // Back to the months of the latest purchases.
+    CDatum latest;
+    for (const CKundenAnalyseRow& row : d->GetAnalyse().GetRows()) {
+      for (const CUmsatz& sale : row.Umsaetze) latest = LaterOf(latest, sale.GetKaufDatum());
+    }
+    d->GetChart()->Geometry().HorzPos =
+        static_cast<int>(MonthsBetween(d->GetAnalyse().GetPeriod().From, latest)) - 6;
+    Shot(d, folder + QStringLiteral("kundenanalyse-kaeufe.png"));
+    const auto hit = FirstVisibleBar(d);
+    ASSERT_GE(hit.Row, 0);
+    const QPoint bar = BarCentre(d, hit.Row, hit.Sale);
+    ClickMouse(Viewport(d), bar, Qt::LeftButton);
+    Move(d, bar);
+    ASSERT_NE(d->GetChart()->GetInfoPopup(), nullptr);
+    d->GetChart()->GetInfoPopup()->ShowAt(bar);
+    Shot(d, folder + QStringLiteral("kundenanalyse-verkauf.png"));
+    Action(d, 32890)->trigger();
+    const CKundenAnalyseGeometry& g = d->GetChart()->Geometry();
+    const CAnalyseTagArray& tags = d->GetAnalyse().GetTags();
+    int event = g.ViewStartDay(d->GetAnalyse());
+    while (event < tags.GetSize() - 1 && (tags[event].Bits & 0x3C000) == 0) ++event;
+    const QPoint eventDay(g.LabelWidth() + 3 * (event - g.ViewStartDay(d->GetAnalyse())) + 1,
+                          4 * g.RowHeight + 5);
+    Move(d, eventDay);
+    ASSERT_NE(d->GetChart()->GetInfoPopup(), nullptr);
+    d->GetChart()->GetInfoPopup()->ShowAt(eventDay);
+    Shot(d, folder + QStringLiteral("kundenanalyse-termin-muster1.png"));
+    for (QAction* menu : d->findChild<QMenuBar*>()->actions()) {
+      menu->menu()->popup(d->mapToGlobal(QPoint(0, 0)));
+      menu->menu()->grab().save(folder + QStringLiteral("kundenanalyse-menu-%1.png")
+                                             .arg(menu->text().remove(QLatin1Char('&'))));
+      menu->menu()->hide();
+    }
+    QMenu* patterns = Action(d, 32890)->associatedObjects().isEmpty()
+                          ? nullptr
+                          : qobject_cast<QMenu*>(Action(d, 32890)->associatedObjects().first());
+    if (patterns != nullptr) {
+      patterns->popup(d->mapToGlobal(QPoint(0, 0)));
+      patterns->grab().save(folder + QStringLiteral("kundenanalyse-muster.png"));
+      patterns->hide();
+    }
+  });
 }

@@ -442,9 +442,8 @@ TEST_F(KundenAnalyseShots, ScreenshotsWhenAskedFor) {
                                              .arg(menu->text().remove(QLatin1Char('&'))));
       menu->menu()->hide();
     }
-    QMenu* patterns = Action(d, 32890)->associatedObjects().isEmpty()
-                          ? nullptr
-                          : qobject_cast<QMenu*>(Action(d, 32890)->associatedObjects().first());
+    QMenu* view = d->findChild<QMenuBar*>()->actions().at(1)->menu();
+    QMenu* patterns = view->actions().first()->menu();
     if (patterns != nullptr) {
       patterns->popup(d->mapToGlobal(QPoint(0, 0)));
       patterns->grab().save(folder + QStringLiteral("kundenanalyse-muster.png"));

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -178,7 +179,8 @@ TEST_F(KundenAnalyseDialogTest, SaleCommandsWorkOnlyWithASelectedSale) {
       EXPECT_FALSE(Action(d, id)->isEnabled()) << id;
       Action(d, id)->trigger();
     }
-    EXPECT_EQ(Action(d, D::kProduktkartei)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    d->activateWindow();
+    for (Qt::Key key : {Qt::Key_P, Qt::Key_G, Qt::Key_U}) QTest::keyClick(d, key, Qt::ControlModifier);
     DoubleClickMouse(Viewport(d), DayPoint(d, CDatum(2025, 11, 10), 1), Qt::LeftButton);
     EXPECT_TRUE(opened.empty());
 
@@ -196,7 +198,10 @@ TEST_F(KundenAnalyseDialogTest, SaleCommandsWorkOnlyWithASelectedSale) {
 
     DoubleClickMouse(Viewport(d), BarCentre(d, 0, 0), Qt::LeftButton);
     EXPECT_EQ(opened.back(), "Umsatz 03.11.2025");
-    EXPECT_EQ(opened.size(), 4U);
+    ClickMouse(Viewport(d), BarCentre(d, 0, 0), Qt::LeftButton);
+    QTest::keyClick(d, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(opened.back(), "Gruppe 1");
+    EXPECT_EQ(opened.size(), 5U);
   });
 }
 

@@ -26,6 +26,7 @@ ROWS = [
     ("Analysis/PerformanceIndicators", "Analysis: performance indicator tables"),
     ("Analysis/DatabaseStatistics", "Analysis: database statistics"),
     ("Analysis/TopCustomers", "Analysis: top customer list of the largest group"),
+    ("Analysis/CustomerAnalysis", "Analysis: customer analysis of the top buyer"),
     ("Reminder/0", "Reminders 0: customers' birthdays"),
     ("Reminder/1", "Reminders 1: partners' birthdays"),
     ("Reminder/2", "Reminders 2: children's birthdays"),

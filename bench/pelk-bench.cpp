@@ -37,6 +37,7 @@
 #include "records/SafeFileWriter.h"
 #ifdef PELK_BENCH_ANALYSIS
 #include "analysis/CDatenbankStatistik.h"
+#include "analysis/CKundenAnalyse.h"
 #include "analysis/PerformanceTables.h"
 #include "analysis/ReminderLists.h"
 #include "analysis/TopKundenList.h"
@@ -395,6 +396,43 @@ void TopCustomers(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(entries);
 }
 
+// The number of the customer with the most sales: the longest run of the
+// sales, which are sorted by customer number.
+int KundeWithMostSales(const CDatabaseSet& set) {
+  int best = 0, bestCount = 0;
+  for (int i = 0; i < set.Umsaetze.GetCount();) {
+    const int kundenNr = set.Umsaetze.At(i).GetKundenNr();
+    const int count = set.Umsaetze.CountRecordsByKey(kundenNr);
+    if (count > bestCount) {
+      best = kundenNr;
+      bestCount = count;
+    }
+    i += std::max(count, 1);
+  }
+  return best;
+}
+
+// The customer analysis of the customer with the most sales, as the window
+// loads it on a screen 1920 pixels wide: rows, sales, chart period and the
+// day entries with her events.
+void CustomerAnalysis(benchmark::State& state) {
+  CDatabaseSet* set = SharedSet(state);
+  if (set == nullptr) return;
+  const CKunde kunde = set->Kunden.GetByNumber(KundeWithMostSales(*set));
+  const CDatum now(kToday.year, kToday.month, kToday.day, 10, 0, 0);
+  CKundenAnalyse analyse;
+  for (auto _ : state) {
+    analyse.Load(*set, kunde, set->DatFilter.GetGrpFilter(), now, 1920);
+    benchmark::DoNotOptimize(analyse);
+  }
+  NoBoxShown(state);
+  std::size_t sales = 0;
+  for (const CKundenAnalyseRow& row : analyse.GetRows()) sales += row.Umsaetze.size();
+  state.counters["rows"] = static_cast<double>(analyse.GetRows().size());
+  state.counters["sales"] = static_cast<double>(sales);
+  state.counters["days"] = analyse.GetTags().GetSize();
+}
+
 // One reminder kind's rows with its default day window and statuses, as the
 // reminder window selects them at each activation.
 void ReminderKind(benchmark::State& state, int kind) {
@@ -447,6 +485,7 @@ void Register() {
   add("Analysis/PerformanceIndicators", PerformanceIndicators);
   add("Analysis/DatabaseStatistics", DatabaseStatistics);
   add("Analysis/TopCustomers", TopCustomers);
+  add("Analysis/CustomerAnalysis", CustomerAnalysis);
   for (int kind = 0; kind < kReminderKindCount; ++kind) {
     add("Reminder/" + std::to_string(kind),
         [kind](benchmark::State& state) { ReminderKind(state, kind); });

@@ -14,9 +14,11 @@ namespace {
 constexpr const char* kDateFormat = "%d.%m.%Y";
 constexpr const char* kSeparator = "\r\n\r\n";
 
-// The entry of the date in the period: whole days from the period's start.
+// The entry of the date in the period: whole days from the period's start,
+// negative for any time before it (a date hours before the start is not its
+// first day).
 double DayIndex(const CDatum& date, const CDateWindow& period) {
-  return std::trunc(period.From.GetDaysTo(date));
+  return std::floor(period.From.GetDaysTo(date));
 }
 
 // The bit of an appointment's status flag; 0 for a status that is none of the four.

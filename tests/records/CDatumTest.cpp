@@ -636,6 +636,28 @@ TEST(CDatum, WeekOfTheYearStartsOnMonday) {
   EXPECT_EQ(CDatum(2009, 3, 5).Format("KW %W/%Y").ToUtf8(), "KW 09/2009");
 }
 
+TEST(CDatum, DaysToAnotherDateRunOnAcrossTheEpoch) {
+  // Before 30.12.1899 the stored value counts days backwards and the time
+  // forwards; the difference must not.
+  struct Case {
+    CDatum from, to;
+    double days;
+  };
+  const Case cases[] = {
+      {CDatum(2009, 3, 1), CDatum(2009, 3, 15), 14.0},
+      {CDatum(2009, 3, 15), CDatum(2009, 3, 1), -14.0},
+      {CDatum(2009, 3, 1), CDatum(2009, 3, 1, 18, 0, 0), 0.75},
+      {CDatum(1899, 12, 29, 6, 0, 0), CDatum(1899, 12, 31), 1.75},
+      {CDatum(1899, 12, 28, 18, 0, 0), CDatum(1899, 12, 29, 6, 0, 0), 0.5},
+      {CDatum(1796, 1, 1), CDatum(1797, 1, 1), 366.0},
+      {CDatum(), CDatum(2009, 3, 1), 0.0},
+      {CDatum(2009, 3, 1), Invalid(), 0.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(c.from.GetDaysTo(c.to), c.days, 1e-6) << Text(c.from) << " -> " << Text(c.to);
+  }
+}
+
 class CDatumToday : public ::testing::Test {
  protected:
   void SetUp() override { CDatum::ResetClockCheck(); }

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -322,6 +324,43 @@ TEST_F(KundenAnalyseDialogTest, HoverWindowFollowsBarsAndEventDays) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(Viewport(d), &leave);
     EXPECT_EQ(chart->GetInfoPopup(), nullptr);
+  });
+}
+
+// A page click scrolls by the visible rows less two or by three months; a
+// notch of the wheel by the system's wheel lines; the positions stay in range.
+TEST_F(KundenAnalyseDialogTest, ScrollBarsAndWheelMoveByTheirSteps) {
+  for (short nr = 3; nr <= 60; ++nr) Doc().Databases.Gruppen.Insert(Gruppe(nr, "Gruppe"));
+  D dialog(Doc(), Anna());
+  RunWith(dialog, [](D* d) {
+    d->resize(800, 400);
+    QCoreApplication::processEvents();
+    CKundenAnalyseChart* chart = d->GetChart();
+    const CKundenAnalyseGeometry& g = Painted(d);
+    ASSERT_EQ(g.HorzPos, 0);
+    const int visible = g.VisibleRows();
+    ASSERT_GT(visible, 3);
+    EXPECT_EQ(chart->verticalScrollBar()->maximum(), 60 - visible + 1);
+    chart->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(g.VertPos, visible - 2);
+    chart->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    chart->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(g.VertPos, 1);
+    chart->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(g.HorzPos, 3);
+    chart->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(g.HorzPos, g.HorzCount(d->GetAnalyse()));
+
+    QWheelEvent down(QPointF(300, 200), QPointF(300, 200), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(chart->viewport(), &down);
+    EXPECT_EQ(g.VertPos, 1 + QApplication::wheelScrollLines());
+    for (int i = 0; i < 40; ++i) {
+      QWheelEvent up(QPointF(300, 200), QPointF(300, 200), QPoint(), QPoint(0, 120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(chart->viewport(), &up);
+    }
+    EXPECT_EQ(g.VertPos, 0);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QMenu>
+#include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -324,6 +325,45 @@ TEST_F(KundenAnalyseDialogTest, HoverWindowFollowsBarsAndEventDays) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(Viewport(d), &leave);
     EXPECT_EQ(chart->GetInfoPopup(), nullptr);
+  });
+}
+
+// The context menu repeats the card commands without help and close, the
+// sale commands as the selection allows; it removes the hover window.
+TEST_F(KundenAnalyseDialogTest, ContextMenuHoldsTheCardCommands) {
+  Doc().Entries.RunProduktKarte = [](CPelkDoc&, const CProdukt&) {};
+  Doc().Entries.RunGruppenKarte = [](CPelkDoc&, const CGruppe&) {};
+  Doc().Entries.RunUmsatzKarte = [](CPelkDoc&, const CUmsatz&) {};
+  D dialog(Doc(), Anna());
+  RunWith(dialog, [](D* d) {
+    for (const bool selected : {false, true}) {
+      const QPoint at = BarCentre(d, 0, 0);
+      if (selected) ClickMouse(Viewport(d), at, Qt::LeftButton);
+      Move(d, at);
+      ASSERT_NE(d->GetChart()->GetInfoPopup(), nullptr);
+      std::vector<std::string> items;
+      QTimer::singleShot(0, qApp, [&items] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions()) {
+          items.push_back(action->isSeparator() ? "-"
+                                                : action->objectName().toStdString() +
+                                                      (action->isEnabled() ? "" : " off"));
+        }
+        menu->close();
+      });
+      QContextMenuEvent event(QContextMenuEvent::Mouse, at, Viewport(d)->mapToGlobal(at));
+      QApplication::sendEvent(Viewport(d), &event);
+      EXPECT_EQ(d->GetChart()->GetInfoPopup(), nullptr);
+      const char* sale = selected ? "" : " off";
+      // The card entries are empty here: the customer and appointment cards
+      // are off as well.
+      EXPECT_EQ(items, (std::vector<std::string>{"c32880", "-", "c32801 off",
+                                                 std::string("c32821") + sale,
+                                                 std::string("c32825") + sale,
+                                                 std::string("c32832") + sale, "c32810 off"}))
+          << selected;
+    }
   });
 }
 

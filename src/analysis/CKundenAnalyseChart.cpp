@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
 #include "AnalyseInfoText.h"
 #include "analysis/CKundenAnalyse.h"
@@ -108,11 +107,6 @@ void CKundenAnalyseChart::SetPattern(int pattern) {
 
 void CKundenAnalyseChart::CentreOn(const CDatum& day) {
   centreOn_ = day;
-  viewport()->update();
-}
-
-void CKundenAnalyseChart::ClearSelection() {
-  selected_ = SaleHit();
   viewport()->update();
 }
 

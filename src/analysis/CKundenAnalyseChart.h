@@ -43,7 +43,6 @@ class CKundenAnalyseChart : public QAbstractScrollArea {
   void SetViewMask(int viewMask);
   void SetPattern(int pattern);
   int GetViewMask() const { return viewMask_; }
-  int GetPattern() const { return pattern_; }
 
   // Scroll positions and column widths.
   CKundenAnalyseGeometry& Geometry() { return geometry_; }
@@ -54,7 +53,6 @@ class CKundenAnalyseChart : public QAbstractScrollArea {
 
   // The selected sale (row and index within the row); Row -1 for none.
   const SaleHit& GetSelected() const { return selected_; }
-  void ClearSelection();
 
   // Paints the chart over an area of that size; the client area when
   // painting the window.

@@ -2,6 +2,7 @@
 
 #include "AnalysisCommands.h"
 #include "AnalysisDialogs.h"
+#include "KundenAnalyseCommand.h"
 #include "app/CommandEntries.h"
 
 void RegisterAnalysis(CommandEntries& entries) {
@@ -9,6 +10,8 @@ void RegisterAnalysis(CommandEntries& entries) {
   entries.OnDatenbankStatistik = &analysis_commands::OnDatenbankStatistik;
   entries.OnProGrpAnalyse = &analysis_commands::OnProGrpAnalyse;
   entries.OnMeldefunktionen = &analysis_commands::OnMeldefunktionen;
+  entries.OnKundenanalyse = &kunden_analyse::OnKundenanalyse;
+  entries.RunKundenAnalyse = &kunden_analyse::RunKundenAnalyse;
   entries.OnTopKundenliste = &analysis_commands::OnTopKundenliste;
   entries.TopKundenProdukt = &analysis_commands::TopKundenProdukt;
   entries.TopKundenGruppe = &analysis_commands::TopKundenGruppe;

@@ -123,6 +123,30 @@ CStr CPelkDoc::CurrentBestellNr() const {
     default: return CStr();
   }
 }
+
+namespace {
+
+template <typename T>
+int KundenNrOfRow(const CPelkDoc& doc) {
+  const int row = doc.Lists[T::kRecordType].CurRow;
+  return row < 0 ? 0 : doc.CopyRow<T>(row).GetKundenNr();
+}
+
+}  // namespace
+
+int CPelkDoc::CurrentKundenNr() const {
+  switch (ListKind) {
+    case kKunde: return KundenNrOfRow<CKunde>(*this);
+    case kUmsatz: return KundenNrOfRow<CUmsatz>(*this);
+    case kGebListe: return KundenNrOfRow<CGebListe>(*this);
+    case kKaufListe: return KundenNrOfRow<CKaufListe>(*this);
+    case kKinder: return KundenNrOfRow<CKinder>(*this);
+    case kTermin: return KundenNrOfRow<CTermin>(*this);
+    case kUrlaub: return KundenNrOfRow<CUrlaub>(*this);
+    default: return 0;
+  }
+}
+
 void CPelkDoc::PrintInvoice(int layout) {
   const std::vector<CUmsatz> rows = CopyMarkedRows<CUmsatz>();
   PrintInvoice(layout - 1, Databases, rows, static_cast<int>(rows.size()));

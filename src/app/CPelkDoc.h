@@ -40,6 +40,11 @@ class CPelkDoc : public CListDocument {
   // plans, else the card of the list's own records.
   void OpenCurrentRecord();
 
+  // The customer number of the current row of the shown list: the customer,
+  // sales, birthday, purchase, children, appointment and vacation lists name
+  // one; 0 for the other lists and without a current row.
+  int CurrentKundenNr() const;
+
   // The daily backup ring of the database files.
   void AutoBackup();
 

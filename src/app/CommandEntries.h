@@ -60,6 +60,17 @@ struct CommandEntries {
   Entry<> OnProGrpAnalyse;
   Entry<> OnDatenbankStatistik;
   Entry<> OnMeldefunktionen;
+  // The customer analysis window from the customer card, over the card; the
+  // customer it analysed last.
+  std::function<CKunde(CPelkDoc& doc, QWidget* parent, const CKunde& kunde)> RunKundenAnalyse;
+
+  // The record cards that another feature's window opens on one record;
+  // each runs modally. The customer card gives back its current customer.
+  std::function<CKunde(CPelkDoc& doc, const CKunde& kunde)> RunKundenKarte;
+  std::function<void(CPelkDoc& doc, const CProdukt& produkt)> RunProduktKarte;
+  std::function<void(CPelkDoc& doc, const CGruppe& gruppe)> RunGruppenKarte;
+  std::function<void(CPelkDoc& doc, const CUmsatz& umsatz)> RunUmsatzKarte;
+  std::function<void(CPelkDoc& doc, QWidget* parent, int kundenNr)> RunTerminServiceKarte;
 
   // Dialogs of the analyses that the customer card opens on its working copy.
   // Each runs modally over the parent for the customer (its stored record

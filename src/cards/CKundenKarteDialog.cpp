@@ -284,6 +284,7 @@ void CKundenKarteDialog::ConnectControls() {
   OnClicked(kNutrition, [this] { OnNutritionAnalysis(); });
   OnClicked(kPeriods, [this] { OnObservationPeriod(); });
   OnClicked(kAppointments, [this] { OnAppointmentCard(); });
+  OnClicked(kAnalysis, [this] { OnCustomerAnalysis(); });
   OnClicked(kAddChild, [this] { OnAddChild(); });
   OnClicked(kEditChild, [this] { OnEditChild(); });
   OnClicked(kDeleteChild, [this] { OnDeleteChild(); });
@@ -472,10 +473,8 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   UpdateButtons(valid, modified, db.Kunden.IsFull());
   const bool stored = valid && !IsNewCard();
   const CommandEntries& entries = doc_->Entries;
-  // The customer analysis opens another feature's dialog on this customer;
-  // that is not part of the program yet.
   Control<QWidget>(kAppointments)->setEnabled(stored);
-  Control<QWidget>(kAnalysis)->setEnabled(false);
+  Control<QWidget>(kAnalysis)->setEnabled(stored && static_cast<bool>(entries.RunKundenAnalyse));
   Control<QWidget>(kPeriods)->setEnabled(stored);
   Control<QWidget>(kSkin)->setEnabled(static_cast<bool>(entries.OpenSkinAnalysis));
   Control<QWidget>(kNutrition)->setEnabled(static_cast<bool>(entries.OpenNutritionAnalysis));
@@ -648,6 +647,22 @@ void CKundenKarteDialog::OnAppointmentCard() {
   if (!QuerySave()) return;
   termin_service::RunTerminServiceKarte(*doc_, working_.GetKundenNr(), nullptr, this);
   ReloadRecords(doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr()), CKunde());
+}
+
+// After the analysis the card shows the customer analysed last; when she is
+// gone, the working customer again, or no particular card when he is gone too.
+void CKundenKarteDialog::OnCustomerAnalysis() {
+  const auto& run = doc_->Entries.RunKundenAnalyse;
+  if (!run || !QuerySave()) return;
+  const CKunde last = run(*doc_, this, working_);
+  const CKundeArray& kunden = doc_->Databases.Kunden;
+  if (kunden.FindByNumber(last.GetKundenNr()) >= 0) {
+    ReloadRecords(kunden.GetByNumber(last.GetKundenNr()), CKunde());
+  } else if (kunden.FindByNumber(working_.GetKundenNr()) < 0) {
+    ReloadRecords(CKunde(), CKunde());
+  } else {
+    ReloadRecords(kunden.GetByNumber(working_.GetKundenNr()), CKunde());
+  }
 }
 
 void CKundenKarteDialog::OnObservationPeriod() {

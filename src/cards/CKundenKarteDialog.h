@@ -147,6 +147,7 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   void OnSkinAnalysis();
   void OnNutritionAnalysis();
   void OnAppointmentCard();
+  void OnCustomerAnalysis();
   void OnObservationPeriod();
   void OnChildColumnClick(int column);
   void OnPurchaseColumnClick(int column);

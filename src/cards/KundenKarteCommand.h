@@ -11,9 +11,4 @@ namespace kunden_karte {
 // customer list, the card's customer found again.
 void OpenKundenKarte(CPelkDoc& doc, bool isNew, const CKunde& kunde);
 
-// The customer number of the current row of the shown list: the customer,
-// sales, birthday, purchase, children, appointment and vacation lists name
-// one; 0 for the other lists and without a current row.
-int KundenNrOfCurrentRow(const CPelkDoc& doc);
-
 }  // namespace kunden_karte

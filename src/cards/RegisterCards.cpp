@@ -4,6 +4,7 @@
 #include "KundenKarteCommand.h"
 #include "ProduktImportCommand.h"
 #include "ProduktKartenCommands.h"
+#include "RecordCardRunners.h"
 #include "TerminServiceCommand.h"
 #include "UmsatzKarteCommand.h"
 #include "app/CommandEntries.h"
@@ -18,4 +19,11 @@ void RegisterCards(CommandEntries& entries) {
   entries.OpenProduktKarte = &produkt_karten::OpenProduktKarte;
   entries.OpenGruppenKarte = &produkt_karten::OpenGruppenKarte;
   entries.OpenUmsatzKarte = &umsatz_karte::OpenUmsatzKarte;
+  entries.RunKundenKarte = &record_cards::RunKundenKarte;
+  entries.RunProduktKarte = &record_cards::RunProduktKarte;
+  entries.RunGruppenKarte = &record_cards::RunGruppenKarte;
+  entries.RunUmsatzKarte = &record_cards::RunUmsatzKarte;
+  entries.RunTerminServiceKarte = [](CPelkDoc& doc, QWidget* parent, int kundenNr) {
+    termin_service::RunTerminServiceKarte(doc, kundenNr, nullptr, parent);
+  };
 }

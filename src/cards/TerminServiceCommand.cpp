@@ -30,7 +30,7 @@ int PickKundenNr(CPelkDoc& doc) {
 }  // namespace
 
 void OnTerminservicekarte(CPelkDoc& doc) {
-  int kundenNr = kunden_karte::KundenNrOfCurrentRow(doc);
+  int kundenNr = doc.CurrentKundenNr();
   if (kundenNr == 0) kundenNr = PickKundenNr(doc);
   if (kundenNr == 0) return;
   const CDatum day = DayOfCurrentRow(doc);

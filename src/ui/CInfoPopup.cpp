@@ -4,11 +4,13 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -76,7 +78,9 @@ QSize CInfoPopup::ComputeSize() const {
   }
   const int width = std::min(widest + kWidthExtra, kMaxWidth);
   const int textWidth = std::max(width - 2 * (kMargin + kBorder), 1);
-  const int lineHeight = std::max(metrics.lineSpacing(), 1);
+  // The label lays its lines out at the font's exact spacing rounded up.
+  const int lineHeight =
+      std::max(static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing())), 1);
   return QSize(width, CountLines(text(), font(), textWidth) * lineHeight + kHeightExtra);
 }
 

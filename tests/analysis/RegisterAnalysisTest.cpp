@@ -16,6 +16,7 @@ TEST(RegisterAnalysis, FillsTheCardsAnalysisEntries) {
   RegisterAnalysis(entries);
   EXPECT_TRUE(entries.OpenSkinAnalysis);
   EXPECT_TRUE(entries.OpenNutritionAnalysis);
+  EXPECT_TRUE(entries.RunKundenAnalyse);
 }
 
 // Without installed help pages, the help button names each dialog's page.

@@ -135,7 +135,9 @@ std::string Describe(const std::set<MenuCommand>& commands) {
 TEST(FeatureRegistrationTest, TheReadmeNamesExactlyTheCommandsWithoutEntry) {
   const std::set<MenuCommand> named = CommandsTheReadmeNames();
   const std::set<MenuCommand> disabled = CommandsWithoutEntry();
-  EXPECT_FALSE(named.empty());
+  // The README names commands exactly while some are disabled (a list that
+  // reads empty beside disabled commands means the list was not found).
+  EXPECT_EQ(named.empty(), disabled.empty());
   std::set<MenuCommand> onlyNamed;
   std::set<MenuCommand> onlyDisabled;
   for (const MenuCommand& command : named) {

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QTreeWidgetItem>
+#include <cmath>
 
 #include "desktop/QtText.h"
 #include "ui/CAutoEdit.h"
@@ -97,8 +99,10 @@ TEST(CInfoPopup, WideTextsWrapWithinTheLimit) {
   EXPECT_FALSE(short_.isVisible());
   EXPECT_LT(short_.GetPopupSize().width(), CInfoPopup::kMaxWidth);
   EXPECT_EQ(long_.GetPopupSize().width(), CInfoPopup::kMaxWidth);
-  // The line height of the popup's own font, whatever face that resolves to.
-  const int lineHeight = QFontMetrics(oneLine.font()).lineSpacing();
+  // The line height of the popup's own font, whatever face that resolves to:
+  // its exact line spacing rounded up, as the label lays the lines out.
+  const int lineHeight =
+      static_cast<int>(std::ceil(QFontMetricsF(oneLine.font()).lineSpacing()));
   EXPECT_EQ(oneLine.GetPopupSize().height(), lineHeight + 4);
   EXPECT_EQ(short_.GetPopupSize().height(), 2 * lineHeight + 4);
   EXPECT_GT(long_.GetPopupSize().height(), 2 * lineHeight + 4);  // wrapped lines

@@ -66,8 +66,8 @@ CKundenAnalyseChart::CKundenAnalyseChart(QWidget* parent)
   for (int index = 0; index < pictures::kEventIconCount; ++index) {
     eventIcons_[static_cast<std::size_t>(index)] = pictures::EventIcon(index);
   }
-  for (int index = 0; index < pictures::kStatusIconCount; ++index) {
-    statusIcons_[static_cast<std::size_t>(index)] = pictures::StatusIcon(index);
+  for (int index = 0; index < kAppointmentStatusImageCount; ++index) {
+    statusIcons_[static_cast<std::size_t>(index)] = AppointmentStatusImage(index);
   }
   // Painting covers the whole client area: nothing is erased first.
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -284,7 +284,7 @@ void CKundenAnalyseChart::PaintLabels(QPainter& painter, int r, int y) const {
   DrawTextCell(painter, 0, y, W0, R, CColumnLayout::kAlignLeft,
                CStr("    ") + CStr::CStr_FromInt(row.GruppenNr, "%d") + " / " + row.GruppenName,
                true);
-  painter.drawPixmap(kStatusIconLeft, y + (R - pictures::kStatusIconSize) / 2,
+  painter.drawPixmap(kStatusIconLeft, y + (R - kAppointmentStatusImageSize) / 2,
                      statusIcons_[static_cast<std::size_t>(pictures::StatusIconIndex(row.Status))]);
 }
 

@@ -11,6 +11,7 @@
 
 #include "analysis/CKundenAnalyseGeometry.h"
 #include "analysis/KundenAnalysePictures.h"
+#include "ui/AppointmentStatusImages.h"
 #include "app/WheelSteps.h"
 #include "ui/CInfoPopup.h"
 
@@ -130,5 +131,5 @@ class CKundenAnalyseChart : public QAbstractScrollArea {
   QPen solidPen_;
   QPen dottedPen_;
   std::array<QPixmap, analyse_pictures::kEventIconCount> eventIcons_;
-  std::array<QPixmap, analyse_pictures::kStatusIconCount> statusIcons_;
+  std::array<QPixmap, kAppointmentStatusImageCount> statusIcons_;
 };

@@ -210,37 +210,6 @@ void DrawEventIcon(QPainter& p, int index) {
   }
 }
 
-void DrawStatusIcon(QPainter& p, int index) {
-  const QRectF disc(1, 1, 10, 10);
-  switch (index) {
-    case 0:
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 150, 0));
-      p.drawEllipse(disc);
-      DrawCheck(p, Qt::white, QRectF(3.5, 4, 5, 4));
-      break;
-    case 1:
-      p.setPen(Qt::NoPen);
-      p.setBrush(kAppointmentBlue);
-      p.drawEllipse(disc);
-      break;
-    case 2:
-      p.setPen(QPen(QColor(200, 150, 0), 2));
-      p.setBrush(QColor(255, 240, 150));
-      p.drawEllipse(disc.adjusted(1, 1, -1, -1));
-      break;
-    case 3:
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(190, 0, 0));
-      p.drawEllipse(disc);
-      p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(4, 4), QPointF(8, 8));
-      p.drawLine(QPointF(4, 8), QPointF(8, 4));
-      break;
-    default: break;
-  }
-}
-
 }  // namespace
 
 int EventIconIndex(int shownBits) {
@@ -295,14 +264,6 @@ QPixmap EventIcon(int index) {
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   DrawEventIcon(p, index);
-  return pixmap;
-}
-
-QPixmap StatusIcon(int index) {
-  QPixmap pixmap = Blank(kStatusIconSize);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  DrawStatusIcon(p, index);
   return pixmap;
 }
 

@@ -10,9 +10,7 @@ namespace analyse_pictures {
 constexpr int kPatternCount = 7;
 constexpr int kEventIconCount = 15;
 constexpr int kEventIconSize = 16;
-constexpr int kStatusIconCount = 5;
-constexpr int kStatusIconSize = 12;
-// The status icon of a row that was never presented (blank).
+// The status picture of a row that was never presented.
 constexpr int kStatusIconNone = 4;
 
 // The event icon for the shown event bits of a day (bits AND view mask): the
@@ -28,8 +26,9 @@ int EventColourIndex(int shownBits);
 constexpr int kEventColourCount = 7;
 QColor EventColour(int index);
 
-// The presentation status icon of a row's status flag: 1 done, 2 fixed,
-// 4 planned, 8 expired; anything else is the blank icon.
+// The presentation status picture (AppointmentStatusImage) of a row's
+// status flag: 1 done, 2 fixed, 4 planned, 8 expired; anything else is the
+// picture of a group never presented.
 int StatusIconIndex(int status);
 
 // The 8 x 8 pattern of "Muster" 1..7 (index 0..6) as a bitmap whose set
@@ -38,10 +37,8 @@ QBitmap PatternBitmap(int pattern);
 // The pattern as a menu picture: black on white, 16 x 16.
 QPixmap PatternPicture(int pattern);
 
-// The 16 x 16 event icons (index 0..14 as EventIconIndex gives them) and the
-// 12 x 12 presentation status icons (0 done, 1 fixed, 2 planned, 3 expired,
-// 4 none), drawn by the program, transparent around the picture.
+// The 16 x 16 event icons (index 0..14 as EventIconIndex gives them), drawn
+// by the program, transparent around the picture.
 QPixmap EventIcon(int index);
-QPixmap StatusIcon(int index);
 
 }  // namespace analyse_pictures

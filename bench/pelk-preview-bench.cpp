@@ -183,9 +183,9 @@ void MeasureCustomerCard(CPelkDoc& doc, Figures& figures) {
   // A customer the data filter keeps: the card set then holds every card.
   CKunde kunde;
   {
-    const std::vector<CKunde> cards = doc.Databases.GetFilteredList<CKunde>();
-    if (cards.empty()) return;
-    kunde = cards[cards.size() / 2];
+    const std::vector<int> kept = doc.Databases.GetFilteredIndexes<CKunde>();
+    if (kept.empty()) return;
+    kunde = doc.Databases.Kunden.At(kept[kept.size() / 2]);
   }
   QElapsedTimer clock;
   clock.start();

@@ -595,15 +595,21 @@ void CUmsatzKarteDialog::OnGift() {
   const CStr previous = given.GetBemerkungen();
   given.SetBemerkungen("Verschenkt an " + KundeName(receiver) +
                        (previous.IsEmpty() ? CStr() : ", " + previous));
+  const auto change = cards_.PrepareWrite(currentCard_, &given);
   {
     CWaitCursor wait;
     int flags = db.InsertUmsatz(gift, false);
     flags |= db.ReplaceUmsatz(stored, given, false);
     db.SaveDatabases(flags);
   }
-  // A refused save leaves the databases as their files hold them.
+  // A refused save leaves the databases as their files hold them, with the
+  // sales read back: the cards find their sales there again.
   if ((db.GetLastWrittenFlags() & kDbUmsaetze) == 0) {
-    ShowCard();
+    if (cards_.FinishWrite(change, false)) {
+      ShowCard();
+    } else {
+      ReloadRecords(stored, CUmsatz());
+    }
     return;
   }
   saved_ = true;

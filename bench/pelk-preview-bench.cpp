@@ -185,14 +185,16 @@ constexpr int kCardSteps = 100;
 
 double MsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 
-// The time to step through the next cards, each drawn on the screen before
-// the next step when asked.
+// The time to step through the next cards, towards the front when fewer
+// than twice the steps follow, each drawn on the screen before the next step
+// when asked.
 template <typename Card>
 double StepThroughCards(Card& card, bool draw) {
+  const int delta = card.GetCurrentCard() + 2 * kCardSteps < card.GetCardCount() ? 1 : -1;
   QElapsedTimer clock;
   clock.start();
   for (int i = 0; i < kCardSteps; ++i) {
-    card.Step(1);
+    card.Step(delta);
     if (draw) QApplication::processEvents();
   }
   const double ms = MsSince(clock);
@@ -221,18 +223,19 @@ CardFigures MeasureCard(CPelkDoc& doc, const Record& record, const char* shot) {
 
 // A record in the middle of those the data filter keeps: the card set then
 // holds every card.
-template <typename Record>
-std::optional<Record> MiddleFilteredRecord(const CPelkDoc& doc) {
-  const std::vector<Record> records = doc.Databases.GetFilteredList<Record>();
-  if (records.empty()) return std::nullopt;
-  return records[records.size() / 2];
+template <typename Record, typename Slot>
+std::optional<Record> MiddleFilteredRecord(const CPelkDoc& doc, const Slot& slot) {
+  const std::vector<int> kept = doc.Databases.GetFilteredIndexes<Record>();
+  if (kept.empty()) return std::nullopt;
+  return slot.At(kept[kept.size() / 2]);
 }
 
 void MeasureCards(CPelkDoc& doc, Figures& figures) {
-  if (const std::optional<CKunde> kunde = MiddleFilteredRecord<CKunde>(doc)) {
+  const CDatabaseSet& db = doc.Databases;
+  if (const std::optional<CKunde> kunde = MiddleFilteredRecord<CKunde>(doc, db.Kunden)) {
     figures.customerCard = MeasureCard<CKundenKarteDialog>(doc, *kunde, "customer-card.png");
   }
-  if (const std::optional<CUmsatz> umsatz = MiddleFilteredRecord<CUmsatz>(doc)) {
+  if (const std::optional<CUmsatz> umsatz = MiddleFilteredRecord<CUmsatz>(doc, db.Umsaetze)) {
     figures.salesCard = MeasureCard<CUmsatzKarteDialog>(doc, *umsatz, "sales-card.png");
   }
 }

@@ -55,6 +55,7 @@ QString LinkText(int count, const char* one) {
 CGruppenKarteDialog::CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, bool isNew)
     : CKarteikarteDialog(kTemplateId, doc, isNew),
       ui_(std::make_unique<Ui::CGruppenKarteDialog>()),
+      cards_(doc->Databases),
       working_(gruppe) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
@@ -111,7 +112,7 @@ void CGruppenKarteDialog::DoDataExchange(CDataExchange& dx) {
 }
 
 void CGruppenKarteDialog::ShowCard() {
-  working_ = GetCurrentRecord();
+  working_ = cards_.Show(currentCard_);
   // A new card saved in place shows the stored card's picture from then on.
   SetStaticIcon(this, kPicture, IsNewCard() ? 260 : 246);
   setWindowTitle(IsNewCard() ? QStringLiteral("Neue Produktgruppenkarteikarte")

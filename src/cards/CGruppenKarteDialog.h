@@ -34,7 +34,7 @@ class CGruppenKarteDialog : public CKarteikarteDialog {
 
   // A copy of the card-set group at the current card.
   CGruppe GetCurrentGruppe() const { return GetCurrentRecord(); }
-  const CGruppe& GetCurrentRecord() const { return cards_[static_cast<std::size_t>(currentCard_)]; }
+  const CGruppe& GetCurrentRecord() const { return cards_[currentCard_]; }
 
   // Validates the working copy (after reading the controls when asked) and
   // enables the buttons.
@@ -68,7 +68,7 @@ class CGruppenKarteDialog : public CKarteikarteDialog {
   void OnTopList();
 
   std::unique_ptr<Ui::CGruppenKarteDialog> ui_;
-  std::vector<CGruppe> cards_;
+  CCardSet<CGruppe> cards_;
   CGruppe working_;
   std::vector<CIndikatorZeile> indicatorRows_;
   bool showing_ = false;

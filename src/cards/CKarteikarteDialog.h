@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "CCardSet.h"
 #include "CardButtonRules.h"
 #include "CardRecords.h"
 #include "app/CDatenFilterDialog.h"
@@ -37,8 +38,9 @@ class CKarteikarteDialog;
 // same time and the card-set operations; the derived card adds its fields to
 // CardArea() and implements the ten operations that depend on its type.
 //
-// The derived card keeps its card set (a vector of copies) and its working
-// copy; the card count always equals the size of the card set.
+// The derived card keeps its card set (indexes of the records in the
+// database, CCardSet) and its working copy; the card count always equals the
+// size of the card set.
 class CKarteikarteDialog : public CBasisDialog {
   Q_OBJECT
 
@@ -114,27 +116,28 @@ class CKarteikarteDialog : public CBasisDialog {
   // that pass the data filter in the document's order with the record as
   // current card (the record alone when it does not pass).
   template <typename T>
-  void LoadCards(std::vector<T>& cards, const T& record);
+  void LoadCards(CCardSet<T>& cards, const T& record);
   template <typename T>
-  void SortCards(std::vector<T>& cards, const T& working);
+  void SortCards(CCardSet<T>& cards, const T& working);
   template <typename T>
-  void SearchCards(std::vector<T>& cards, const T& working);
+  void SearchCards(CCardSet<T>& cards, const T& working);
   template <typename T>
-  void ExtractCards(std::vector<T>& cards, const T& working);
+  void ExtractCards(CCardSet<T>& cards, const T& working);
   template <typename T>
-  void FilterCards(std::vector<T>& cards, const T& working);
+  void FilterCards(CCardSet<T>& cards, const T& working);
   // Deletes the shown record; true when it was deleted and cards remain.
   template <typename T>
-  bool DeleteCard(std::vector<T>& cards);
-  // Adopts a new card set in the document's order with the record to keep
-  // as current card (the first when it is not there); an empty set closes
-  // the card instead and leaves the card set as it was.
+  bool DeleteCard(CCardSet<T>& cards);
+  // Adopts a new card set (indexes of records of the database) in the
+  // document's order with the record to keep as current card (the first
+  // when it is not there); an empty set closes the card instead and leaves
+  // the card set as it was.
   template <typename T>
-  void SetRecords(std::vector<T>& cards, std::vector<T> records, const T& keep);
+  void SetRecords(CCardSet<T>& cards, std::vector<int> records, const T& keep);
   // The card set read again from the databases, on the preferred record,
   // else on the fallback, else on the first card.
   template <typename T>
-  void ReloadCards(std::vector<T>& cards, const T& preferred, const T& fallback);
+  void ReloadCards(CCardSet<T>& cards, const T& preferred, const T& fallback);
 
  protected:
   // The texts of a card's save question.
@@ -161,14 +164,19 @@ class CKarteikarteDialog : public CBasisDialog {
   // the controls: an unchanged card passes; an invalid one is refused with a
   // beep; a changed stored card asks first; a new card saves without asking.
   template <typename T>
-  bool SaveWorkingCopy(std::vector<T>& cards, T& working, bool valid, const SaveQuestion& question);
+  bool SaveWorkingCopy(CCardSet<T>& cards, T& working, bool valid, const SaveQuestion& question);
   // The protocol of NewCard: settles the shown card, makes the new card (a
   // card of the derived class on a new record, run over this one) and, when
   // it saved, rebuilds this card set on the saved record. makeCard returns
   // a std::unique_ptr to the card; the card tells its record by
   // GetCurrentRecord().
   template <typename T, typename MakeCard>
-  void RunNewCard(std::vector<T>& cards, const T& working, MakeCard&& makeCard);
+  void RunNewCard(CCardSet<T>& cards, const T& working, MakeCard&& makeCard);
+  // Runs write, which replaces the current card's record in the database by
+  // the replacement (deletes it without one) and returns whether the card's
+  // own database was written; the card set follows the records it names.
+  template <typename T, typename Write>
+  bool WriteCurrentCard(CCardSet<T>& cards, const T* replacement, Write&& write);
 
   CPelkDoc* doc_;
   bool newCard_;
@@ -190,28 +198,28 @@ class CKarteikarteDialog : public CBasisDialog {
   QSlider* Slider() const;
 
   template <typename T>
-  static int FindCard(const std::vector<T>& cards, const T& record) {
-    return list_engine::RecordFinder<T>(record).FindIn(cards, static_cast<int>(cards.size()));
+  static int FindCard(const CCardSet<T>& cards, const T& record) {
+    return cards.Find(list_engine::RecordFinder<T>(record));
   }
   template <typename T>
   CListState& ListOf() {
     return doc_->Lists[T::kRecordType];
   }
   template <typename T>
-  void SortByDocument(std::vector<T>& cards);
+  void SortByDocument(CCardSet<T>& cards);
   template <typename T>
-  void Adopt(std::vector<T>& cards, std::vector<T> records);
+  void Adopt(CCardSet<T>& cards, std::vector<int> records);
   template <typename T>
-  void MakeCurrent(const std::vector<T>& cards, const T& preferred, const T& fallback);
+  void MakeCurrent(const CCardSet<T>& cards, const T& preferred, const T& fallback);
   template <typename T>
-  void TakeQueryResult(std::vector<T>& cards, std::vector<T> hits, const T& working,
+  void TakeQueryResult(CCardSet<T>& cards, std::vector<int> hits, const T& working,
                        const CStr& caption);
   template <typename T>
-  bool SaveChangedCard(std::vector<T>& cards, T& working, const CStr& caption);
+  bool SaveChangedCard(CCardSet<T>& cards, T& working, const CStr& caption);
   template <typename T>
-  bool SaveNewCard(std::vector<T>& cards, T& working);
+  bool SaveNewCard(CCardSet<T>& cards, T& working);
   template <typename T>
-  void ReportVanished(std::vector<T>& cards, const T& cardRecord, const CStr& caption);
+  void ReportVanished(CCardSet<T>& cards, const T& cardRecord, const CStr& caption);
   template <typename T>
   bool WroteOwnDatabase() const {
     return (doc_->Databases.GetLastWrittenFlags() & RecordKind<T::kRecordType>::kFlag) != 0;
@@ -241,36 +249,34 @@ inline constexpr const char* kFilterCaption = "Datenfilter ändern ...";
 // Card sets
 
 template <typename T>
-void CKarteikarteDialog::SortByDocument(std::vector<T>& cards) {
-  if (cards.size() > 1) {
-    QuickSortRecords(cards, 0, static_cast<int>(cards.size()) - 1, ListOf<T>().SortKeys);
-  }
+void CKarteikarteDialog::SortByDocument(CCardSet<T>& cards) {
+  cards.Sort(ListOf<T>().SortKeys);
 }
 
 template <typename T>
-void CKarteikarteDialog::LoadCards(std::vector<T>& cards, const T& record) {
+void CKarteikarteDialog::LoadCards(CCardSet<T>& cards, const T& record) {
   CWaitCursor wait;
   if (!newCard_) {
-    cards = doc_->Databases.GetFilteredList<T>();
+    cards.Assign(doc_->Databases.GetFilteredIndexes<T>());
     SortByDocument(cards);
     currentCard_ = FindCard(cards, record);
   }
   if (newCard_ || currentCard_ < 0) {
-    cards.assign(1, record);
+    cards.AssignOwn(record);
     currentCard_ = 0;
   }
-  cardCount_ = static_cast<int>(cards.size());
+  cardCount_ = cards.size();
 }
 
 template <typename T>
-void CKarteikarteDialog::Adopt(std::vector<T>& cards, std::vector<T> records) {
-  cards = std::move(records);
-  cardCount_ = static_cast<int>(cards.size());
+void CKarteikarteDialog::Adopt(CCardSet<T>& cards, std::vector<int> records) {
+  cards.Assign(std::move(records));
+  cardCount_ = cards.size();
   SortByDocument(cards);
 }
 
 template <typename T>
-void CKarteikarteDialog::MakeCurrent(const std::vector<T>& cards, const T& preferred,
+void CKarteikarteDialog::MakeCurrent(const CCardSet<T>& cards, const T& preferred,
                                      const T& fallback) {
   currentCard_ = FindCard(cards, preferred);
   if (currentCard_ < 0) currentCard_ = FindCard(cards, fallback);
@@ -280,7 +286,7 @@ void CKarteikarteDialog::MakeCurrent(const std::vector<T>& cards, const T& prefe
 }
 
 template <typename T>
-void CKarteikarteDialog::SetRecords(std::vector<T>& cards, std::vector<T> records, const T& keep) {
+void CKarteikarteDialog::SetRecords(CCardSet<T>& cards, std::vector<int> records, const T& keep) {
   if (records.empty()) {
     OnCancel();
     return;
@@ -293,11 +299,11 @@ void CKarteikarteDialog::SetRecords(std::vector<T>& cards, std::vector<T> record
 }
 
 template <typename T>
-void CKarteikarteDialog::ReloadCards(std::vector<T>& cards, const T& preferred, const T& fallback) {
-  std::vector<T> records;
+void CKarteikarteDialog::ReloadCards(CCardSet<T>& cards, const T& preferred, const T& fallback) {
+  std::vector<int> records;
   {
     CWaitCursor wait;
-    records = doc_->Databases.GetFilteredList<T>();
+    records = doc_->Databases.GetFilteredIndexes<T>();
   }
   if (records.empty()) {
     OnCancel();
@@ -311,7 +317,7 @@ void CKarteikarteDialog::ReloadCards(std::vector<T>& cards, const T& preferred, 
 }
 
 template <typename T>
-void CKarteikarteDialog::SortCards(std::vector<T>& cards, const T& working) {
+void CKarteikarteDialog::SortCards(CCardSet<T>& cards, const T& working) {
   if (!QuerySave()) return;
   constexpr int kind = T::kRecordType;
   CSortierDialog dialog(ListOf<T>().SortKeys, kind, this);
@@ -327,7 +333,7 @@ void CKarteikarteDialog::SortCards(std::vector<T>& cards, const T& working) {
 }
 
 template <typename T>
-void CKarteikarteDialog::TakeQueryResult(std::vector<T>& cards, std::vector<T> hits,
+void CKarteikarteDialog::TakeQueryResult(CCardSet<T>& cards, std::vector<int> hits,
                                          const T& working, const CStr& caption) {
   if (hits.empty()) {
     Platform::GetPrompts().ShowError(card_texts::kNothingFound, caption);
@@ -337,49 +343,49 @@ void CKarteikarteDialog::TakeQueryResult(std::vector<T>& cards, std::vector<T> h
 }
 
 template <typename T>
-void CKarteikarteDialog::SearchCards(std::vector<T>& cards, const T& working) {
+void CKarteikarteDialog::SearchCards(CCardSet<T>& cards, const T& working) {
   if (!QuerySave()) return;
   constexpr int kind = T::kRecordType;
   CSuchDialog dialog(ListOf<T>().SuchParam, kind, this);
   if (dialog.DoModal() != kIdOk) return;
   ListOf<T>().SuchParam = dialog.GetSuchParam();
   CListState::SaveSetting(kind, dialog.GetSuchParam());
-  std::vector<T> hits;
+  std::vector<int> hits;
   {
     CWaitCursor wait;
-    hits = doc_->Databases.SearchRecords<T>(dialog.GetSuchParam());
+    hits = doc_->Databases.SearchIndexes<T>(dialog.GetSuchParam());
   }
   TakeQueryResult(cards, std::move(hits), working, card_texts::kSearchCaption);
 }
 
 template <typename T>
-void CKarteikarteDialog::ExtractCards(std::vector<T>& cards, const T& working) {
+void CKarteikarteDialog::ExtractCards(CCardSet<T>& cards, const T& working) {
   if (!QuerySave()) return;
   constexpr int kind = T::kRecordType;
   CExtraktDialog dialog(ListOf<T>().ExtraktParam, kind, this);
   if (dialog.DoModal() != kIdOk) return;
   ListOf<T>().ExtraktParam = dialog.GetExtraktParam();
   CListState::SaveSetting(kind, dialog.GetExtraktParam());
-  std::vector<T> hits;
+  std::vector<int> hits;
   {
     CWaitCursor wait;
-    hits = doc_->Databases.ExtractRecords<T>(dialog.GetExtraktParam());
+    hits = doc_->Databases.ExtractIndexes<T>(dialog.GetExtraktParam());
   }
   TakeQueryResult(cards, std::move(hits), working, card_texts::kExtractCaption);
 }
 
 template <typename T>
-void CKarteikarteDialog::FilterCards(std::vector<T>& cards, const T& working) {
+void CKarteikarteDialog::FilterCards(CCardSet<T>& cards, const T& working) {
   if (!QuerySave()) return;
   CDatabaseSet& db = doc_->Databases;
   const CDatFilter old = db.DatFilter;
   CDatenFilterDialog dialog(old, this);
   if (dialog.DoModal() != kIdOk) return;
-  std::vector<T> records;
+  std::vector<int> records;
   {
     CWaitCursor wait;
     db.DatFilter = dialog.GetFilter();
-    records = db.GetFilteredList<T>();
+    records = db.GetFilteredIndexes<T>();
   }
   if (records.empty()) {
     Platform::GetPrompts().ShowError(card_texts::kFilterEmpty, card_texts::kFilterCaption);
@@ -390,27 +396,26 @@ void CKarteikarteDialog::FilterCards(std::vector<T>& cards, const T& working) {
 }
 
 template <typename T>
-bool CKarteikarteDialog::DeleteCard(std::vector<T>& cards) {
+bool CKarteikarteDialog::DeleteCard(CCardSet<T>& cards) {
   constexpr int kind = T::kRecordType;
   const CStr& name = GlobalConstants::Get().RecordDataNames[kind];
   const CStr caption = name + " löschen ...";
   if (!Platform::GetPrompts().AskYesNo("Möchten Sie diese " + name + " jetzt löschen?", caption)) {
     return false;
   }
-  const T record = cards[static_cast<std::size_t>(currentCard_)];
+  const T record = cards[currentCard_];
   int flags = 0;
-  {
+  const bool deleted = WriteCurrentCard(cards, static_cast<const T*>(nullptr), [&] {
     CWaitCursor wait;
     flags = RecordKind<kind>::Delete(doc_->Databases, record, true);
-  }
+    return flags != 0 && WroteOwnDatabase<T>();
+  });
   if (flags == 0) {
     ReportVanished(cards, record, caption);
     return false;
   }
-  if (!WroteOwnDatabase<T>()) return false;
+  if (!deleted) return false;
   saved_ = true;
-  cards.erase(cards.begin() + currentCard_);
-  cardCount_ = static_cast<int>(cards.size());
   if (cardCount_ == 0) {
     // The last card went with its record: the card never stays open on an
     // empty set, and nothing is left to ask about.
@@ -427,16 +432,16 @@ bool CKarteikarteDialog::DeleteCard(std::vector<T>& cards) {
 // Saving
 
 template <typename T>
-void CKarteikarteDialog::ReportVanished(std::vector<T>& cards, const T& cardRecord,
+void CKarteikarteDialog::ReportVanished(CCardSet<T>& cards, const T& cardRecord,
                                         const CStr& caption) {
   Platform::GetPrompts().ShowError(card_texts::kVanished, caption);
   ReloadCards(cards, card_records::StoredByKey(doc_->Databases, cardRecord), T());
 }
 
 template <typename T>
-bool CKarteikarteDialog::SaveWorkingCopy(std::vector<T>& cards, T& working, bool valid,
+bool CKarteikarteDialog::SaveWorkingCopy(CCardSet<T>& cards, T& working, bool valid,
                                          const SaveQuestion& question) {
-  const bool changed = newCard_ || !working.IsEqual(cards[static_cast<std::size_t>(currentCard_)]);
+  const bool changed = newCard_ || !working.IsEqual(cards[currentCard_]);
   if (!changed) return true;
   if (!valid) {
     QApplication::beep();
@@ -452,36 +457,36 @@ bool CKarteikarteDialog::SaveWorkingCopy(std::vector<T>& cards, T& working, bool
 }
 
 template <typename T>
-bool CKarteikarteDialog::SaveChangedCard(std::vector<T>& cards, T& working, const CStr& caption) {
-  const T stored = cards[static_cast<std::size_t>(currentCard_)];
+bool CKarteikarteDialog::SaveChangedCard(CCardSet<T>& cards, T& working, const CStr& caption) {
+  const T stored = cards[currentCard_];
   int flags = 0;
-  {
+  const bool written = WriteCurrentCard(cards, &working, [&] {
     CWaitCursor wait;
     flags = card_records::Replace(doc_->Databases, stored, working);
-  }
+    return flags != 0 && WroteOwnDatabase<T>();
+  });
   if (flags == 0) {
     ReportVanished(cards, stored, caption);
     return false;
   }
   // A refused save keeps the edits on the card, still to be saved.
-  if (!WroteOwnDatabase<T>()) return false;
+  if (!written) return false;
   saved_ = true;
-  cards[static_cast<std::size_t>(currentCard_)] = working;
   ShowCard();
   return true;
 }
 
 template <typename T>
-bool CKarteikarteDialog::SaveNewCard(std::vector<T>& cards, T& working) {
+bool CKarteikarteDialog::SaveNewCard(CCardSet<T>& cards, T& working) {
   constexpr int kind = T::kRecordType;
   CDatabaseSet& db = doc_->Databases;
-  {
+  const bool written = WriteCurrentCard(cards, &working, [&] {
     CWaitCursor wait;
     db.InsertRecord(RecordKind<kind>::Slot(db), working, true, RecordKind<kind>::kFlag);
-  }
-  if (!WroteOwnDatabase<T>()) return false;
+    return WroteOwnDatabase<T>();
+  });
+  if (!written) return false;
   saved_ = true;
-  cards[static_cast<std::size_t>(currentCard_)] = working;
   ShowCard();
   if (openCards_ < 2) {
     newCard_ = false;
@@ -493,7 +498,7 @@ bool CKarteikarteDialog::SaveNewCard(std::vector<T>& cards, T& working) {
 }
 
 template <typename T, typename MakeCard>
-void CKarteikarteDialog::RunNewCard(std::vector<T>& cards, const T& working, MakeCard&& makeCard) {
+void CKarteikarteDialog::RunNewCard(CCardSet<T>& cards, const T& working, MakeCard&& makeCard) {
   if (!QuerySave()) return;
   auto card = [&] {
     CWaitCursor wait;
@@ -505,4 +510,19 @@ void CKarteikarteDialog::RunNewCard(std::vector<T>& cards, const T& working, Mak
   const T saved = card->GetCurrentRecord();
   card.reset();
   ReloadCards(cards, saved, working);
+}
+
+template <typename T, typename Write>
+bool CKarteikarteDialog::WriteCurrentCard(CCardSet<T>& cards, const T* replacement, Write&& write) {
+  const T before = cards[currentCard_];
+  const auto change = cards.PrepareWrite(currentCard_, replacement);
+  const bool written = std::forward<Write>(write)();
+  if (cards.FinishWrite(change, written)) {
+    cardCount_ = cards.size();
+  } else {
+    // The database holds other records than the write leaves (a file read
+    // back differently): the cards are read anew.
+    ReloadCards(cards, written && replacement != nullptr ? *replacement : before, T());
+  }
+  return written;
 }

@@ -25,6 +25,7 @@
 #include "app/CMailRecipients.h"
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
+#include "ui/Beep.h"
 #include "ui/CAutoEdit.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/ControlHelpers.h"
@@ -134,6 +135,7 @@ CStr LinkText(int count, const char* noun) {
 CKundenKarteDialog::CKundenKarteDialog(CPelkDoc* doc, const CKunde& kunde, bool isNew)
     : CKarteikarteDialog(kTemplateId, doc, isNew),
       ui_(std::make_unique<Ui::CKundenKarteDialog>()),
+      cards_(doc->Databases),
       working_(kunde) {
   ui_->setupUi(CardArea());
   setWindowTitle(QStringLiteral("Kundenkarteikarte"));
@@ -307,7 +309,7 @@ void CKundenKarteDialog::ConnectControls() {
 
 void CKundenKarteDialog::ShowCard() {
   showing_ = true;
-  working_ = cards_[static_cast<std::size_t>(currentCard_)];
+  working_ = cards_.Show(currentCard_);
   setWindowTitle(IsNewCard() ? QStringLiteral("Neue Kundenkarteikarte")
                              : ToQString(CStr("Kundenkarteikarte für Kunde ") +
                                          working_.GetDisplayName(true, true)));
@@ -341,7 +343,7 @@ void CKundenKarteDialog::ShowAnalysisIcons() {
 void CKundenKarteDialog::FillChildrenList() {
   const bool wasShowing = std::exchange(showing_, true);
   kinder_ = doc_->Databases.GetKinderOfKunde(
-      cards_[static_cast<std::size_t>(currentCard_)].GetKundenNr());
+      cards_[currentCard_].GetKundenNr());
   List(kChildren)->FillList(kinder_, static_cast<int>(kinder_.size()), -1);
   const int count = static_cast<int>(kinder_.size());
   const CStr caption = count == 0   ? CStr("Keine Kinder:")
@@ -459,7 +461,7 @@ void CKundenKarteDialog::ShowDerivedTexts() {
 
 bool CKundenKarteDialog::IsDuplicateNumber() const {
   const int number = working_.GetKundenNr();
-  return number != cards_[static_cast<std::size_t>(currentCard_)].GetKundenNr() &&
+  return number != cards_[currentCard_].GetKundenNr() &&
          doc_->Databases.Kunden.FindByNumber(number) >= 0;
 }
 
@@ -468,7 +470,7 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   const CDatabaseSet& db = doc_->Databases;
   const bool duplicate = IsDuplicateNumber();
   const bool valid = working_.IsValid() && !duplicate;
-  const bool modified = !working_.IsEqual(cards_[static_cast<std::size_t>(currentCard_)]);
+  const bool modified = !working_.IsEqual(cards_[currentCard_]);
   Control<QWidget>(kWarning)->setVisible(duplicate);
   UpdateButtons(valid, modified, db.Kunden.IsFull());
   const bool stored = valid && !IsNewCard();
@@ -508,10 +510,10 @@ void CKundenKarteDialog::OnSalutationClicked(int id, int other) {
 // ---------------------------------------------------------------------------
 // Saving
 
+// The other cards show their customers as stored: a partner's data that the
+// save passed on are on their cards at once.
 bool CKundenKarteDialog::QuerySave() {
   UpdateData(true);
-  const int oldNumber = cards_[static_cast<std::size_t>(currentCard_)].GetKundenNr();
-  const bool wasNew = IsNewCard();
   const bool savedBefore = saved_;
   saved_ = false;
   const bool done = SaveWorkingCopy(
@@ -520,17 +522,10 @@ bool CKundenKarteDialog::QuerySave() {
   const bool wrote = saved_;
   saved_ = saved_ || savedBefore;
   if (wrote) {
-    if (!wasNew) PassPartnerData(oldNumber);
     TakeCustomerNumbers();
     FillPartnerCombo();
   }
   return done;
-}
-
-void CKundenKarteDialog::PassPartnerData(int oldNumber) {
-  for (CKunde& card : cards_) {
-    if (card.GetPartnerNr() == oldNumber) card.CopyPartnerData(working_);
-  }
 }
 
 bool CKundenKarteDialog::DeleteCard() {
@@ -627,7 +622,7 @@ void CKundenKarteDialog::OnSkinAnalysis() {
   const auto& open = doc_->Entries.OpenSkinAnalysis;
   if (!open) return;
   CKundeSkinData data = working_.GetSkinData();
-  if (!open(this, cards_[static_cast<std::size_t>(currentCard_)], data)) return;
+  if (!open(this, cards_[currentCard_], data)) return;
   working_.SetSkinData(data);
   ShowAnalysisIcons();
   UpdateControls(true);
@@ -637,7 +632,7 @@ void CKundenKarteDialog::OnNutritionAnalysis() {
   const auto& open = doc_->Entries.OpenNutritionAnalysis;
   if (!open) return;
   CKundeHealthData data = working_.GetHealthData();
-  if (!open(this, cards_[static_cast<std::size_t>(currentCard_)], data)) return;
+  if (!open(this, cards_[currentCard_], data)) return;
   working_.SetHealthData(data);
   ShowAnalysisIcons();
   UpdateControls(true);
@@ -686,7 +681,7 @@ void CKundenKarteDialog::OnPurchaseColumnClick(int column) {
 // new sale of the customer without a marked row or on a right double click.
 void CKundenKarteDialog::OnPurchaseDblClk(bool rightButton) {
   if (IsNewCard()) {
-    QApplication::beep();
+    beep::Sound();
     return;
   }
   if (!QuerySave()) return;
@@ -710,7 +705,7 @@ void CKundenKarteDialog::OnChildListNotify(bool doubleClick) {
     return;
   }
   if (IsNewCard() || List(kChildren)->GetSelectionMark() < 0) {
-    QApplication::beep();
+    beep::Sound();
     return;
   }
   OnEditChild();
@@ -859,7 +854,7 @@ void CKundenKarteDialog::TakeOverNewCustomer(int choice, const CKunde& created, 
     CKunde linked = working_;
     linked.CopyPartnerData(created);
     CWaitCursor wait;
-    db.ReplaceKunde(cards_[static_cast<std::size_t>(currentCard_)], linked, true);
+    db.ReplaceKunde(GetCurrentKunde(), linked, true);
   } else if (choice == kChoiceChild && IsChildRow(markedRow)) {
     const CKinder& child = kinder_[static_cast<std::size_t>(markedRow)];
     const CStr text = CStr("Die Daten für das Kind ") + Quoted(child.GetFullName()) +

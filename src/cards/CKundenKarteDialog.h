@@ -80,9 +80,9 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   ~CKundenKarteDialog() override;
 
   // A copy of the card-set record at the current card.
-  CKunde GetCurrentKunde() const { return cards_[static_cast<std::size_t>(currentCard_)]; }
+  CKunde GetCurrentKunde() const { return cards_[currentCard_]; }
   const CKunde& GetWorkingKunde() const { return working_; }
-  const std::vector<CKunde>& GetCards() const { return cards_; }
+  const CCardSet<CKunde>& GetCards() const { return cards_; }
   const std::vector<CKinder>& GetChildRows() const { return kinder_; }
 
   void ShowCard() override;
@@ -134,9 +134,6 @@ class CKundenKarteDialog : public CKarteikarteDialog {
 
   bool IsDuplicateNumber() const;
   bool IsWorkingValid() const { return working_.IsValid() && !IsDuplicateNumber(); }
-  // After a save of a stored card: the card-set records whose partner was
-  // the saved customer (under its number before the save) take its data.
-  void PassPartnerData(int oldNumber);
 
   // Handlers.
   void OnFieldChanged();
@@ -173,7 +170,7 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   QComboBox* PartnerCombo() const;
 
   std::unique_ptr<Ui::CKundenKarteDialog> ui_;
-  std::vector<CKunde> cards_;
+  CCardSet<CKunde> cards_;
   CKunde working_;
   std::vector<CKinder> kinder_;
   std::vector<CKaufListe> kaeufe_;

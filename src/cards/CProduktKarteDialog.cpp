@@ -50,6 +50,7 @@ constexpr std::array<indicator_table::Column, 5> kColumns{{
 CProduktKarteDialog::CProduktKarteDialog(CPelkDoc* doc, const CProdukt& produkt, bool isNew)
     : CKarteikarteDialog(kTemplateId, doc, isNew),
       ui_(std::make_unique<Ui::CProduktKarteDialog>()),
+      cards_(doc->Databases),
       working_(produkt) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
@@ -186,7 +187,7 @@ void CProduktKarteDialog::ExchangeNumbers(CDataExchange& dx) {
 }
 
 void CProduktKarteDialog::ShowCard() {
-  working_ = GetCurrentRecord();
+  working_ = cards_.Show(currentCard_);
   // Only a new card shows a picture; one saved in place drops it.
   if (IsNewCard()) {
     SetStaticIcon(this, kPicture, 262);

@@ -48,7 +48,7 @@ class CProduktKarteDialog : public CKarteikarteDialog {
   // A copy of the card-set product at the current card.
   CProdukt GetCurrentProdukt() const { return GetCurrentRecord(); }
   const CProdukt& GetCurrentRecord() const {
-    return cards_[static_cast<std::size_t>(currentCard_)];
+    return cards_[currentCard_];
   }
 
   // Validates the working record (after reading the controls when asked)
@@ -91,7 +91,7 @@ class CProduktKarteDialog : public CKarteikarteDialog {
   CProdukt StoredWorking() const;
 
   std::unique_ptr<Ui::CProduktKarteDialog> ui_;
-  std::vector<CProdukt> cards_;
+  CCardSet<CProdukt> cards_;
   CProdukt working_;
   std::vector<CIndikatorZeile> indicatorRows_;
   // The number of sales per order number (exact bytes), counted in one pass

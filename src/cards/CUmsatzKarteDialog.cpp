@@ -53,6 +53,7 @@ CStr KundeName(const CKunde& kunde) { return kunde.GetDisplayName(true, false); 
 CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, bool isNew)
     : CKarteikarteDialog(kTemplateId, doc, isNew),
       ui_(std::make_unique<Ui::CUmsatzKarteDialog>()),
+      cards_(doc->Databases),
       working_(umsatz) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
@@ -299,7 +300,7 @@ void CUmsatzKarteDialog::ExchangeAmounts(CDataExchange& dx) {
 }
 
 void CUmsatzKarteDialog::ShowCard() {
-  working_ = GetCurrentRecord();
+  working_ = cards_.Show(currentCard_);
   if (IsNewCard()) {
     SetStaticIcon(this, kPicture, 263);
   } else if (auto* picture = Control<QLabel>(kPicture)) {
@@ -450,7 +451,9 @@ bool CUmsatzKarteDialog::QuerySave() {
       return false;
     }
   }
-  if (!StoreWorking(CorrectDemoStock())) return false;
+  if (!WriteCurrentCard(cards_, &working_, [this] { return StoreWorking(CorrectDemoStock()); })) {
+    return false;
+  }
   AfterSave();
   return true;
 }
@@ -484,7 +487,8 @@ bool CUmsatzKarteDialog::StoreWorking(int flags) {
   if (IsNewCard()) {
     flags |= db.InsertUmsatz(working_, false);
   } else {
-    flags |= db.ReplaceUmsatz(GetCurrentRecord(), working_, false) | kDbUmsaetze;
+    const CUmsatz stored = GetCurrentRecord();
+    flags |= db.ReplaceUmsatz(stored, working_, false) | kDbUmsaetze;
   }
   db.SaveDatabases(flags);
   return (db.GetLastWrittenFlags() & kDbUmsaetze) != 0;
@@ -492,7 +496,6 @@ bool CUmsatzKarteDialog::StoreWorking(int flags) {
 
 void CUmsatzKarteDialog::AfterSave() {
   saved_ = true;
-  cards_[static_cast<std::size_t>(currentCard_)] = working_;
   if (!IsNewCard()) {
     ShowCard();
     return;
@@ -592,15 +595,21 @@ void CUmsatzKarteDialog::OnGift() {
   const CStr previous = given.GetBemerkungen();
   given.SetBemerkungen("Verschenkt an " + KundeName(receiver) +
                        (previous.IsEmpty() ? CStr() : ", " + previous));
+  const auto change = cards_.PrepareWrite(currentCard_, &given);
   {
     CWaitCursor wait;
     int flags = db.InsertUmsatz(gift, false);
     flags |= db.ReplaceUmsatz(stored, given, false);
     db.SaveDatabases(flags);
   }
-  // A refused save leaves the databases as their files hold them.
+  // A refused save leaves the databases as their files hold them, with the
+  // sales read back: the cards find their sales there again.
   if ((db.GetLastWrittenFlags() & kDbUmsaetze) == 0) {
-    ShowCard();
+    if (cards_.FinishWrite(change, false)) {
+      ShowCard();
+    } else {
+      ReloadRecords(stored, CUmsatz());
+    }
     return;
   }
   saved_ = true;

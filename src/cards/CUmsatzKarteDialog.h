@@ -47,7 +47,7 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   // A copy of the card-set sale at the current card.
   CUmsatz GetCurrentUmsatz() const { return GetCurrentRecord(); }
   const CUmsatz& GetCurrentRecord() const {
-    return cards_[static_cast<std::size_t>(currentCard_)];
+    return cards_[currentCard_];
   }
   const CUmsatz& GetWorkingRecord() const { return working_; }
 
@@ -106,7 +106,7 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   void AfterSave();
 
   std::unique_ptr<Ui::CUmsatzKarteDialog> ui_;
-  std::vector<CUmsatz> cards_;
+  CCardSet<CUmsatz> cards_;
   CUmsatz working_;
   // The customer numbers that pass the data filter, ascending; read once per
   // card-set build.

@@ -1,5 +1,7 @@
 #include "CardRecords.h"
 
+#include "database/StoredRecordMatch.h"
+
 namespace card_records {
 
 namespace {
@@ -37,5 +39,12 @@ CUmsatz StoredByKey(const CDatabaseSet&, const CUmsatz&) { return CUmsatz(); }
 CGruppe StoredByKey(const CDatabaseSet& db, const CGruppe& record) {
   return CopyFound<CGruppe>(db.Gruppen, record.GetGruppenNr());
 }
+
+bool IsSameRecord(const CKunde& a, const CKunde& b) { return a.GetKundenNr() == b.GetKundenNr(); }
+bool IsSameRecord(const CProdukt& a, const CProdukt& b) {
+  return a.GetBestellNr() == b.GetBestellNr();
+}
+bool IsSameRecord(const CUmsatz& a, const CUmsatz& b) { return HasSameStoredFields(a, b); }
+bool IsSameRecord(const CGruppe& a, const CGruppe& b) { return a.GetGruppenNr() == b.GetGruppenNr(); }
 
 }  // namespace card_records

@@ -26,6 +26,14 @@ CProdukt StoredByKey(const CDatabaseSet& db, const CProdukt& record);
 CUmsatz StoredByKey(const CDatabaseSet& db, const CUmsatz& record);
 CGruppe StoredByKey(const CDatabaseSet& db, const CGruppe& record);
 
+// Whether two records are the same stored record: the same key (customer,
+// order number with its letter case, group number), for a sale the same
+// stored fields. Derived fields, which every save refills, do not count.
+bool IsSameRecord(const CKunde& a, const CKunde& b);
+bool IsSameRecord(const CProdukt& a, const CProdukt& b);
+bool IsSameRecord(const CUmsatz& a, const CUmsatz& b);
+bool IsSameRecord(const CGruppe& a, const CGruppe& b);
+
 // Whether the record equals a default-constructed record of its type.
 template <typename T>
 bool IsEmptyRecord(const T& record) {

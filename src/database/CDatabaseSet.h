@@ -3,6 +3,7 @@
 #include "CDatabaseData.h"
 #include "DatabaseFlags.h"
 #include "DatabaseStorage.h"
+#include "ListExtraction.h"
 #include "RecordKinds.h"
 #include "RecordSearch.h"
 #include "records/CBestellPosition.h"
@@ -142,6 +143,19 @@ class CDatabaseSet : public CDatabaseData {
   std::vector<T> ExtractRecords(const CExtraktParam& param) const {
     return record_search::ExtractRows(GetFilteredList<T>(), param);
   }
+  // The same lists as indexes of the records in their slot, in slot order.
+  template <typename T>
+  std::vector<int> GetFilteredIndexes() const {
+    return list_extraction::GetListIndexes(*this, T::kRecordType);
+  }
+  template <typename T>
+  std::vector<int> SearchIndexes(const CSuchParam& param) const {
+    return KeepIndexes<T>(GetFilteredIndexes<T>(), record_search::RowSearch<T>(param));
+  }
+  template <typename T>
+  std::vector<int> ExtractIndexes(const CExtraktParam& param) const {
+    return KeepIndexes<T>(GetFilteredIndexes<T>(), record_search::RowExtraction<T>(param));
+  }
   std::vector<CKaufListe> GetKaufListeOfKunde(int kundenNr, int ageSelector) const;
   std::vector<CKinder> GetKinderOfKunde(int kundenNr) const;
   std::vector<CTermin> GetTermineOfKunde(int kundenNr, int terminMask) const;
@@ -187,6 +201,14 @@ class CDatabaseSet : public CDatabaseData {
   // The derived data after loading and saving: the periods (the statistics
   // count over today's periods), the links, the statistics, the periods once more.
   void Derive();
+
+  // The indexes whose records of T's slot pass the test.
+  template <typename T, typename Test>
+  std::vector<int> KeepIndexes(std::vector<int> indexes, const Test& test) const {
+    const auto& slot = RecordKind<T::kRecordType>::Slot(*this);
+    std::erase_if(indexes, [&](int i) { return !test(slot.At(i)); });
+    return indexes;
+  }
 
   std::vector<ChangeListener> changeListeners_;
 };

@@ -60,13 +60,27 @@ class CRecordSlot {
   T& At(int index) { return block_[static_cast<std::size_t>(index)]; }
   bool IsIndex(int index) const { return index >= 0 && index < count_; }
 
-  // The block and count as the record templates take them.
-  std::vector<T>& Block() { return block_; }
+  // A number that changes whenever records may have moved to other indexes
+  // or the number of records changed: whoever keeps indexes of the slot's
+  // records can tell whether they still name the same records. Changing a
+  // record in place through At() keeps it.
+  unsigned GetLayoutStamp() const { return stamp_; }
+
+  // The block and count as the record templates take them (given out for
+  // changing, they may move records).
+  std::vector<T>& Block() {
+    ++stamp_;
+    return block_;
+  }
   const std::vector<T>& Block() const { return block_; }
-  int& Count() { return count_; }
+  int& Count() {
+    ++stamp_;
+    return count_;
+  }
 
   // Empties the slot and frees its block; the label becomes the program's.
   void Clear() {
+    ++stamp_;
     std::vector<T>().swap(block_);
     count_ = 0;
     currencyLabel_ = CurrencyLabelOf(T::kRecordType);
@@ -75,6 +89,7 @@ class CRecordSlot {
 
   // Takes over a block whose first `count` records are in use.
   void Adopt(std::vector<T>&& block, int count) {
+    ++stamp_;
     block_ = std::move(block);
     count_ = count < 0 ? 0 : (count > GetAllocated() ? GetAllocated() : count);
   }
@@ -87,11 +102,13 @@ class CRecordSlot {
   // gives exactly what the sort gives, at the cost of one pass. The slot
   // keys are no floating-point fields, so their order is a strict weak one.
   void Sort() {
+    ++stamp_;
     if (count_ > 1 && !IsInStrictOrder(-1)) QuickSortRecords(block_, 0, count_ - 1, keys_);
   }
 
   // Appends a record, growing the block by 50 when it is full, and sorts.
   void Insert(const T& record) {
+    ++stamp_;
     if (count_ == GetAllocated()) block_.resize(block_.size() + kGrowBy);
     block_[static_cast<std::size_t>(count_)] = record;
     ++count_;
@@ -102,6 +119,7 @@ class CRecordSlot {
   // sort, not one pass over the slot per record.
   void InsertAll(const std::vector<T>& records) {
     if (records.empty()) return;
+    ++stamp_;
     const std::size_t needed = static_cast<std::size_t>(count_) + records.size();
     if (needed > block_.size()) block_.resize(needed + kGrowBy);
     std::copy(records.begin(), records.end(), block_.begin() + count_);
@@ -113,13 +131,17 @@ class CRecordSlot {
   // outside the records in use.
   bool ReplaceAt(int index, const T& record) {
     if (!IsIndex(index)) return false;
+    ++stamp_;
     At(index) = record;
     SortAfterChangeAt(index);
     return true;
   }
 
   // Removes n records from index on; the later records move up.
-  bool RemoveAt(int index, int n) { return RemoveRecordAt(block_, count_, index, n); }
+  bool RemoveAt(int index, int n) {
+    ++stamp_;
+    return RemoveRecordAt(block_, count_, index, n);
+  }
 
   // The number of records whose status shares a bit with the mask.
   int CountByStatus(int mask) const
@@ -240,6 +262,7 @@ class CRecordSlot {
 
   std::vector<T> block_;
   int count_ = 0;
+  unsigned stamp_ = 0;
   CSortKeys keys_;
   CStr currencyLabel_;
   std::optional<CurrencyFactors> loadFactors_;

@@ -318,7 +318,27 @@ int CountList(const CDatabaseData& set) {
   }
 }
 
+template <int Kind>
+std::vector<int> ListIndexes(const CDatabaseData& set) {
+  std::vector<int> indexes;
+  if constexpr (record_kinds::kStored<Kind>) {
+    const auto& slot = RecordKind<Kind>::Slot(set);
+    const auto pass = ListFilter(set, RowTag<record_kinds::RowOf<Kind>>());
+    indexes.reserve(static_cast<std::size_t>(slot.GetCount()));
+    for (int i = 0; i < slot.GetCount(); ++i) {
+      if (pass(slot.At(i))) indexes.push_back(i);
+    }
+  }
+  return indexes;
+}
+
 }  // namespace
+
+std::vector<int> GetListIndexes(const CDatabaseData& set, int kind) {
+  std::vector<int> indexes;
+  record_kinds::Visit(kind, [&](auto k) { indexes = ListIndexes<k.value>(set); });
+  return indexes;
+}
 
 int GetListCount(const CDatabaseData& set, int kind) {
   int count = -1;

@@ -30,6 +30,10 @@ namespace list_extraction {
 int GetListCount(const CDatabaseData& set, int kind);
 // The number of birthday rows of the customers with a status in the mask.
 int CountBirthdays(const CDatabaseData& set, int kundenMask);
+// The indexes of the records of a stored kind's database that its list shows
+// under the data filter, in slot order (the rows of its list are copies of
+// exactly these records); none for the two derived kinds and unknown kinds.
+std::vector<int> GetListIndexes(const CDatabaseData& set, int kind);
 
 std::vector<CKunde> GetKundenListe(const CDatabaseData& set, int kundenMask);
 std::vector<CProdukt> GetProduktListe(const CDatabaseData& set, int produktMask);

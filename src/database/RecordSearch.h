@@ -31,20 +31,34 @@ CStr UpperCase(CStr text);
 // is set in the mask, in ascending order (bit 0 is never consulted).
 std::vector<int> SelectedFields(std::uint64_t mask, int fieldCount);
 
-// The rows of the source with a selected field that holds the term (exact:
-// that is the term), letter case ignored; each row once, in source order.
+// The test of a search, prepared once: whether a selected field of a row
+// holds the term (exact: is the term), letter case ignored.
 template <typename T>
-std::vector<T> SearchRows(const std::vector<T>& source, const CSuchParam& param) {
-  const std::vector<int> fields = SelectedFields(param.GetFieldMask(), T::kFieldCount);
-  const CStr term = UpperCase(param.GetText());
-  const bool exact = param.IsExact();
-  const auto hits = [&](const T& row) {
-    for (int field : fields) {
+class RowSearch {
+ public:
+  explicit RowSearch(const CSuchParam& param)
+      : fields_(SelectedFields(param.GetFieldMask(), T::kFieldCount)),
+        term_(UpperCase(param.GetText())),
+        exact_(param.IsExact()) {}
+
+  bool operator()(const T& row) const {
+    for (int field : fields_) {
       const CStr text = UpperCase(row.GetFieldText(field));
-      if (exact ? text == term : text.Find(term) >= 0) return true;
+      if (exact_ ? text == term_ : text.Find(term_) >= 0) return true;
     }
     return false;
-  };
+  }
+
+ private:
+  std::vector<int> fields_;
+  CStr term_;
+  bool exact_;
+};
+
+// The rows of the source that the search finds; each row once, in source order.
+template <typename T>
+std::vector<T> SearchRows(const std::vector<T>& source, const CSuchParam& param) {
+  const RowSearch<T> hits(param);
   std::vector<T> result;
   for (const T& row : source) {
     if (hits(row)) result.push_back(row);
@@ -172,21 +186,36 @@ class PreparedCondition {
   std::function<bool(const T&)> test_;
 };
 
-// The rows of the source for which the eight conditions, chained by their
-// priorities and links, hold; in source order.
+// The test of an extraction, prepared once: whether the eight conditions,
+// chained by their priorities and links, hold for a row.
+template <typename T>
+class RowExtraction {
+ public:
+  explicit RowExtraction(const CExtraktParam& param) : chain_(param) {
+    conditions_.reserve(ConditionChain::kCount);
+    for (int i = 0; i < ConditionChain::kCount; ++i) {
+      conditions_.emplace_back(param.GetField(i), param.GetOperator(i), param.GetReference(i));
+    }
+  }
+
+  bool operator()(const T& row) const {
+    std::array<bool, ConditionChain::kCount> results{};
+    for (std::size_t i = 0; i < results.size(); ++i) results[i] = conditions_[i](row);
+    return chain_.Evaluate(results);
+  }
+
+ private:
+  std::vector<PreparedCondition<T>> conditions_;
+  ConditionChain chain_;
+};
+
+// The rows of the source that the extraction keeps; in source order.
 template <typename T>
 std::vector<T> ExtractRows(const std::vector<T>& source, const CExtraktParam& param) {
-  std::vector<PreparedCondition<T>> conditions;
-  conditions.reserve(ConditionChain::kCount);
-  for (int i = 0; i < ConditionChain::kCount; ++i) {
-    conditions.emplace_back(param.GetField(i), param.GetOperator(i), param.GetReference(i));
-  }
-  const ConditionChain chain(param);
+  const RowExtraction<T> keeps(param);
   std::vector<T> result;
-  std::array<bool, ConditionChain::kCount> results{};
   for (const T& row : source) {
-    for (std::size_t i = 0; i < results.size(); ++i) results[i] = conditions[i](row);
-    if (chain.Evaluate(results)) result.push_back(row);
+    if (keeps(row)) result.push_back(row);
   }
   return result;
 }

@@ -78,12 +78,15 @@ class RecordFinder {
   int FindIn(const std::vector<T>& rows, int count) const {
     count = std::clamp(count, 0, static_cast<int>(rows.size()));
     for (int i = 0; i < count; ++i) {
-      // Equal texts are what IsEqual asks first; a type that compares more
-      // than its texts (the customer's skin and health data) decides then.
-      if (TextsEqual(rows[i]) && rows[i].IsEqual(key_)) return i;
+      if (Matches(rows[i])) return i;
     }
     return -1;
   }
+
+  // Whether the row IsEqual the record. Equal texts are what IsEqual asks
+  // first; a type that compares more than its texts (the customer's skin
+  // and health data) decides then.
+  bool Matches(const T& row) const { return TextsEqual(row) && row.IsEqual(key_); }
 
  private:
   static int FieldCount() { return static_cast<int>(T::FieldDefs().size()); }

@@ -165,30 +165,43 @@ CodedRecordRef CodedRefOf(const T& record, std::uint32_t index, const Keys& keys
   return ref;
 }
 
-// The order of the n records from first, sorted as coded references.
+// The indexes (from first) put in the order of their records, sorted as
+// coded references that start in the indexes' order.
 template <typename T, typename Keys>
-std::vector<int> CodedOrder(const T* first, int n, const Keys& keys) {
+void SortIndexesCoded(const T* first, std::vector<int>& indexes, const Keys& keys) {
   std::vector<CodedRecordRef> refs;
-  refs.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) refs.push_back(CodedRefOf(first[i], static_cast<std::uint32_t>(i), keys));
-  QuickSortRange(refs, 0, n - 1, CodedKeys<T, Keys>{first, keys});
-  std::vector<int> order;
-  order.reserve(refs.size());
-  for (const CodedRecordRef& ref : refs) order.push_back(static_cast<int>(ref.index));
-  return order;
+  refs.reserve(indexes.size());
+  for (int i : indexes) refs.push_back(CodedRefOf(first[i], static_cast<std::uint32_t>(i), keys));
+  QuickSortRange(refs, 0, static_cast<int>(refs.size()) - 1, CodedKeys<T, Keys>{first, keys});
+  for (std::size_t k = 0; k < refs.size(); ++k) indexes[k] = static_cast<int>(refs[k].index);
 }
 
-// The order of the n records from first, sorted as plain references.
+// The same through plain references.
 template <typename T, typename Keys>
-std::vector<int> ReferencedOrder(const T* first, int n, const Keys& keys) {
+void SortIndexesReferenced(const T* first, std::vector<int>& indexes, const Keys& keys) {
   std::vector<RecordRef<T>> refs;
-  refs.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) refs.push_back({first + i});
-  QuickSortRange(refs, 0, n - 1, keys);
-  std::vector<int> order;
-  order.reserve(refs.size());
-  for (const RecordRef<T>& ref : refs) order.push_back(static_cast<int>(ref.record - first));
-  return order;
+  refs.reserve(indexes.size());
+  for (int i : indexes) refs.push_back({first + i});
+  QuickSortRange(refs, 0, static_cast<int>(refs.size()) - 1, keys);
+  for (std::size_t k = 0; k < refs.size(); ++k) indexes[k] = static_cast<int>(refs[k].record - first);
+}
+
+template <typename T, typename Keys>
+void SortIndexes(const T* first, std::vector<int>& indexes, const Keys& keys) {
+  if constexpr (requires { T::FieldDefs(); }) {
+    // A record type that lists its fields compares them with CompareFieldOf,
+    // whose order SortCodeOf keeps.
+    SortIndexesCoded(first, indexes, keys);
+  } else {
+    SortIndexesReferenced(first, indexes, keys);
+  }
+}
+
+// 0 .. n-1.
+inline std::vector<int> FirstIndexes(int n) {
+  std::vector<int> indexes(static_cast<std::size_t>(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) indexes[static_cast<std::size_t>(i)] = i;
+  return indexes;
 }
 
 // Asks the processor to fetch the record's bytes ahead of their use.
@@ -219,14 +232,19 @@ std::vector<int> SortedRecordOrder(const std::vector<T>& rows, int lo, int hi, c
   lo = std::max(lo, 0);
   hi = std::min(hi, record_templates_detail::SizeOf(rows) - 1);
   if (lo > hi) return {};
-  const T* first = &rows[static_cast<std::size_t>(lo)];
-  if constexpr (requires { T::FieldDefs(); }) {
-    // A record type that lists its fields compares them with CompareFieldOf,
-    // whose order SortCodeOf keeps.
-    return record_templates_detail::CodedOrder(first, hi - lo + 1, keys);
-  } else {
-    return record_templates_detail::ReferencedOrder(first, hi - lo + 1, keys);
-  }
+  std::vector<int> order = record_templates_detail::FirstIndexes(hi - lo + 1);
+  record_templates_detail::SortIndexes(&rows[static_cast<std::size_t>(lo)], order, keys);
+  return order;
+}
+
+// Sorts indexes of records of rows (each within the vector) into the order
+// that QuickSortRecords gives a vector of copies of those records taken in
+// the indexes' order: the records are compared where they lie and none is
+// copied or moved. The same reasoning as for SortedRecordOrder holds.
+template <typename T, typename Keys>
+void SortRecordIndexes(const std::vector<T>& rows, std::vector<int>& indexes, const Keys& keys) {
+  if (indexes.size() < 2) return;
+  record_templates_detail::SortIndexes(rows.data(), indexes, keys);
 }
 
 // Moves every record rows[lo + order[k]] to rows[lo + k], in place; order (a

@@ -4,12 +4,15 @@
 
 #include <QDateTimeEdit>
 #include <QPlainTextEdit>
+#include <fstream>
+#include <iterator>
 
 #include "KundenKarteFixture.h"
 #include "app/CAuswahlDialog.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "cards/KundenKarteCommand.h"
 #include "records/GlobalConstants.h"
+#include "ui/Beep.h"
 #include "ui/DdxHelpers.h"
 
 namespace {
@@ -277,6 +280,103 @@ TEST_F(KundenKarteTest, NullDatesStayNullThroughASave) {
   EXPECT_TRUE(after.IsEqual(expected));
   EXPECT_FALSE(after.GetGeburtsdatum().IsValid());
   EXPECT_FALSE(after.GetKundeSeit().IsValid());
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The database refuses the save (two groups share a number, so the check
+// fails): the files and the customers in memory stay as they were, and the
+// card keeps the edits, still modified, on the same card.
+TEST_F(KundenKarteTest, ARefusedSaveChangesNothingAndKeepsTheEdits) {
+  const struct {
+    const char* name;
+    int id;
+    const char* typed;
+  } cases[] = {
+      {"a name", K::kVorname, "Neu"},
+      {"a new number", K::kNumber, "10009"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDatabaseSet& db = Doc().Databases;
+    db.Kunden.Clear();
+    db.Kinder.Clear();
+    db.Gruppen.Clear();
+    AddKunden(3);
+    Add(Kind(10001, "Clara"));
+    ASSERT_TRUE(db.SaveDatabases(kDbAll));
+    const std::string customers = FileBytes(ProgramPath("pelkkun.dat"));
+    const std::string children = FileBytes(ProgramPath("pelkkin.dat"));
+    CGruppe gruppe;
+    gruppe.SetGruppenNr(1);
+    gruppe.SetName("Pflege");
+    db.Gruppen.Insert(gruppe);
+    db.Gruppen.Insert(gruppe);
+    Prompts().Reset();
+    CKundenKarteDialog card(&Doc(), Stored(10001), false);
+    RunWith(card, [&](CKundenKarteDialog* k) {
+      Type(k, c.id, c.typed);
+      Prompts().Script(PromptAnswer::Yes);
+      EXPECT_FALSE(k->QuerySave());
+      EXPECT_EQ(Text(k, c.id).toStdString(), c.typed);
+      EXPECT_EQ(Get<QLabel>(k, K::kPosition)->text(), "Karteikarte 2 von 3");
+      EXPECT_TRUE(IsEnabled(k, K::kRestore));
+      EXPECT_TRUE(IsEnabled(k, K::kSave));
+      EXPECT_TRUE(k->GetCurrentKunde().IsEqual(Stored(10001)));
+      EXPECT_EQ(k->GetCards()[2].GetKundenNr(), 10002);
+    });
+    EXPECT_FALSE(card.WasSaved());
+    EXPECT_EQ(Stored(10001).GetVorname(), CStr("Vorname1"));
+    EXPECT_EQ(db.Kunden.FindByNumber(10009), -1);
+    EXPECT_EQ(db.GetKinderOfKunde(10001).size(), 1u);
+    EXPECT_EQ(FileBytes(ProgramPath("pelkkun.dat")), customers);
+    EXPECT_EQ(FileBytes(ProgramPath("pelkkin.dat")), children);
+    EXPECT_EQ(Prompts().Boxes().front().caption, CStr("Kundendaten speichern ..."));
+  }
+}
+
+// A double click on a list row with nothing to open beeps and opens nothing:
+// the children list without a marked child, the purchases of a new card.
+TEST_F(KundenKarteTest, ADoubleClickWithNothingToOpenOnlyBeeps) {
+  AddKunden(1);
+  Add(Kind(10000, "Clara"));
+  int beeps = 0;
+  const auto listener = beep::SetListener([&beeps] { ++beeps; });
+  const struct {
+    const char* name;
+    bool isNew;
+    int list;
+  } cases[] = {
+      {"no child marked", false, K::kChildren},
+      {"purchases of a new card", true, K::kPurchases},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    beeps = 0;
+    const CKunde kunde =
+        c.isNew ? Doc().Databases.Kunden.NewKunde(nullptr, false) : Stored(10000);
+    CKundenKarteDialog card(&Doc(), kunde, c.isNew);
+    RunWith(card, [&](CKundenKarteDialog* k) {
+      bool opened = false;
+      QTimer watch;
+      watch.setSingleShot(true);
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (other == nullptr || other == k) return;
+        opened = true;
+        other->reject();
+      });
+      watch.start(0);
+      emit Get<CSortListCtrl>(k, c.list)->ListClicked(Qt::LeftButton, true);
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(opened);
+      EXPECT_EQ(beeps, 1);
+    });
+  }
+  beep::SetListener(listener);
 }
 
 }  // namespace

@@ -354,6 +354,34 @@ TEST_F(UmsatzKarteTest, AGiftAddsASaleForTheReceiver) {
   EXPECT_TRUE(card.WasSaved());
 }
 
+// A refused save of a gift (a second customer 10009 makes the check refuse
+// it) reads the sales back; the card still shows the sale it showed.
+TEST_F(UmsatzKarteTest, ARefusedGiftLeavesTheCardOnItsSale) {
+  CDatabaseSet& db = Doc().Databases;
+  db.DatFilter.SetKunFilter(0x3FFF);
+  db.DatFilter.SetDaltModus(CDatFilter::kAllData);
+  ASSERT_TRUE(db.SaveDatabases(kDbAll));
+  db.Kunden.Insert(test_records::Kunde(10009));
+  Prompts().Script(PromptAnswer::Ok);
+  U card(&Doc(), SaleAt(0), false);
+  RunWith(card, [&](U* d) {
+    WhenOpen<CAuswahlDialog>([](CAuswahlDialog* a) {
+      auto* list = a->findChild<CSortListCtrl*>(CBasisDialog::ControlName(CAuswahlDialog::kListId));
+      list->SelectRows({0}, 0);
+      a->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    });
+    ASSERT_EQ(Text(d, K::kPosition), "Karteikarte 1 von 1");
+    Click(d, U::kGift);
+    EXPECT_EQ(db.Umsaetze.GetCount(), 1);
+    EXPECT_TRUE(d->GetWorkingRecord().IsEqual(SaleAt(0)));
+    EXPECT_EQ(d->GetWorkingRecord().GetKundenNr(), 10042);
+    EXPECT_EQ(d->GetWorkingRecord().GetBestellNr(), CStr("A"));
+    EXPECT_EQ(d->GetWorkingRecord().GetEinheiten(), 3);
+    EXPECT_EQ(Text(d, K::kPosition), "Karteikarte 1 von 1");
+  });
+  EXPECT_FALSE(card.WasSaved());
+}
+
 }  // namespace
 
 namespace {

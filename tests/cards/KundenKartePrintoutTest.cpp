@@ -4,15 +4,12 @@
 
 #include <QFile>
 #include <QKeyEvent>
-#include <QPageSize>
-#include <QPrinter>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
+#include "CardPdfPrinter.h"
 #include "KundenKarteFixture.h"
 #include "PdfReadBack.h"
 #include "cards/CKundenDruckDialog.h"
-#include "ui/AppPrinter.h"
 
 namespace {
 
@@ -24,27 +21,15 @@ class KundenKartePrintoutTest : public KundenKarteFixture {
  protected:
   void SetUp() override {
     KundenKarteFixture::SetUp();
-    CDatabaseSet& db = Doc().Databases;
-    db.BZR1 = CDateWindow(CDatum(2025, 1, 1), CDatum(2025, 12, 31));
-    db.BZR2 = CDateWindow(CDatum(2024, 1, 1), CDatum(2024, 12, 31));
-    ASSERT_TRUE(pdfDir_.isValid());
-    QPrinter& printer = GetAppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(PdfPath());
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    SetPrintDialogRunner([this](QPrinter&, bool, bool&) {
-      ++printDialogs_;
-      return true;
-    });
+    ASSERT_TRUE(pdf_.SetUp(Doc().Databases));
   }
   void TearDown() override {
-    SetPrintDialogRunner({});
-    ReleaseAppPrinter();
+    pdf_.TearDown();
     KundenKarteFixture::TearDown();
   }
 
-  QString PdfPath() const { return pdfDir_.filePath(QStringLiteral("kunde.pdf")); }
-  int PrintDialogs() const { return printDialogs_; }
+  QString PdfPath() const { return pdf_.Path(); }
+  int PrintDialogs() const { return pdf_.Dialogs(); }
 
   // Customer 10000 "Anna Alt" with two children and some skin and
   // nutrition answers.
@@ -92,8 +77,7 @@ class KundenKartePrintoutTest : public KundenKarteFixture {
   QString Printed() const { return PdfText(PdfPath()); }
 
  private:
-  QTemporaryDir pdfDir_;
-  int printDialogs_ = 0;
+  CardPdfPrinter pdf_{"kunde.pdf"};
 };
 
 // Every section, in the printed order, under the card's title; the page

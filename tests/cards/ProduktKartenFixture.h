@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QFile>
-#include <QPageSize>
-#include <QPrinter>
-#include <QTemporaryDir>
 
+#include "CardPdfPrinter.h"
 #include "CardTestFixture.h"
 #include "PdfReadBack.h"
 #include "records/CProdukt.h"
-#include "ui/AppPrinter.h"
 #include "ui/CSortListCtrl.h"
 
 // The five product groups of the card fixture, observation periods of
@@ -18,23 +15,14 @@ class ProduktKartenFixture : public CardTestFixture {
  protected:
   void SetUp() override {
     CardTestFixture::SetUp();
-    CDatabaseSet& db = Doc().Databases;
-    db.BZR1 = CDateWindow(CDatum(2025, 1, 1), CDatum(2025, 12, 31));
-    db.BZR2 = CDateWindow(CDatum(2024, 1, 1), CDatum(2024, 12, 31));
-    ASSERT_TRUE(pdfDir_.isValid());
-    QPrinter& printer = GetAppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(PdfPath());
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    SetPrintDialogRunner([](QPrinter&, bool, bool&) { return true; });
+    ASSERT_TRUE(pdf_.SetUp(Doc().Databases));
   }
   void TearDown() override {
-    SetPrintDialogRunner({});
-    ReleaseAppPrinter();
+    pdf_.TearDown();
     CardTestFixture::TearDown();
   }
 
-  QString PdfPath() const { return pdfDir_.filePath(QStringLiteral("karte.pdf")); }
+  QString PdfPath() const { return pdf_.Path(); }
 
   // An active product of the group with the order number as its article.
   static CProdukt Product(const char* bestellNr, short gruppe) {
@@ -63,5 +51,5 @@ class ProduktKartenFixture : public CardTestFixture {
   }
 
  private:
-  QTemporaryDir pdfDir_;
+  CardPdfPrinter pdf_{"karte.pdf"};
 };

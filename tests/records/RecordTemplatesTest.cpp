@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "RecordBuilders.h"
+#include "records/CSortKeys.h"
 #include "records/CStr.h"
+#include "records/CUmsatz.h"
 #include "records/Comparison.h"
 
 namespace {
@@ -206,6 +209,51 @@ TEST(RecordTemplates, QuickSortThroughRefsGivesExactlyTheDirectOrder) {
       EXPECT_EQ(row.nr, original[row.tag].nr) << c.name << " at " << i;
       EXPECT_EQ(row.group, original[row.tag].group) << c.name << " at " << i;
     }
+  }
+}
+
+// Indexes of some rows, in an order of their own, sort into exactly the
+// order that copies of those rows taken in that order sort into; identity
+// tells the rows apart where their keys are equal.
+template <typename T, typename KeyList, typename Identity>
+void ExpectIndexesSortLikeCopies(const std::vector<T>& rows, std::vector<int> indexes,
+                                 const KeyList& keys, Identity identity) {
+  std::vector<T> copies;
+  for (int i : indexes) copies.push_back(rows[static_cast<std::size_t>(i)]);
+  QuickSortRecords(copies, 0, static_cast<int>(copies.size()) - 1, keys);
+  SortRecordIndexes(rows, indexes, keys);
+  ASSERT_EQ(indexes.size(), copies.size());
+  for (std::size_t k = 0; k < copies.size(); ++k) {
+    EXPECT_EQ(identity(rows[static_cast<std::size_t>(indexes[k])]), identity(copies[k])) << "at " << k;
+  }
+}
+
+// Every third row from the back: a start order unlike the rows' own.
+std::vector<int> EveryThirdBackwards(int count) {
+  std::vector<int> indexes;
+  for (int i = count - 1; i >= 0; i -= 3) indexes.push_back(i);
+  return indexes;
+}
+
+TEST(RecordTemplates, SortedIndexesFollowTheSortOfCopies) {
+  constexpr int kRows = 900;
+  {
+    SCOPED_TRACE("plain references");
+    const std::vector<WideRow> rows = WideRows(kRows, [](int i) { return (i * 7919) % 23; });
+    ExpectIndexesSortLikeCopies(rows, EveryThirdBackwards(kRows), Keys{{1, 3, 0}, {-1, 1, 1}},
+                                [](const WideRow& row) { return row.tag; });
+  }
+  {
+    SCOPED_TRACE("coded references");
+    std::vector<CUmsatz> sales;
+    for (int i = 0; i < kRows; ++i) {
+      CUmsatz sale = test_records::Sale(10000 + i % 7, 1, i % 2 == 0 ? "A" : "B",
+                                        CDatum(2025, 1 + i % 3, 1), 1);
+      sale.SetBemerkungen(CStr::Format("%d", i));
+      sales.push_back(sale);
+    }
+    ExpectIndexesSortLikeCopies(sales, EveryThirdBackwards(kRows), CSortKeys(1, 6, 11, 1, 1, -1),
+                                [](const CUmsatz& sale) { return sale.GetBemerkungen().ToUtf8(); });
   }
 }
 

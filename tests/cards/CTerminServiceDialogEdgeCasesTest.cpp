@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "KundenKarteFixture.h"
+#include "TerminKarteFixture.h"
 #include "cards/CTerminServiceDialog.h"
 #include "database/DatabaseFlags.h"
 #include "ui/CMonthCalendar.h"
 
 namespace {
-
-using T = CTerminServiceDialog;
 
 // The items of the status list, in the order of the status flags.
 enum StatusItem { kDoneItem = 0, kFixedItem = 1, kPlannedItem = 2 };
@@ -28,10 +26,10 @@ enum StatusItem { kDoneItem = 0, kFixedItem = 1, kPlannedItem = 2 };
 // Customer 10000 "Anna Berger" (customer since 10 March 2026 where a test
 // says so), product group 1 with product "A", all written to the files; the
 // clock stands on 15 January 2026.
-class TerminServiceEdgeTest : public KundenKarteFixture {
+class TerminServiceEdgeTest : public TerminKarteFixture {
  protected:
   void SetUp() override {
-    KundenKarteFixture::SetUp();
+    TerminKarteFixture::SetUp();
     CDatabaseSet& db = Doc().Databases;
     CGruppe gruppe;
     gruppe.SetGruppenNr(1);
@@ -108,14 +106,6 @@ class TerminServiceEdgeTest : public KundenKarteFixture {
     return sales;
   }
 
-  static QString Header(const QWidget* card) { return Get<QGroupBox>(card, T::kHeader)->title(); }
-  static bool Conflict(const QWidget* card) { return !Get(card, T::kConflict)->isHidden(); }
-  static void SetTopic(const QWidget* card, const char* topic) {
-    Get<QComboBox>(card, T::kTopic)->setEditText(QString::fromUtf8(topic));
-  }
-  static void SetDate(const QWidget* card, const QDate& date) {
-    Get<QDateTimeEdit>(card, T::kDate)->setDate(date);
-  }
   static void SetTime(const QWidget* card, const QTime& time) {
     Get<QTimeEdit>(card, T::kTime)->setTime(time);
   }

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "KundenKarteFixture.h"
+#include "TerminKarteFixture.h"
 #include "ui/AppointmentStatusImages.h"
 #include "ui/CAutoTextEdit.h"
 #include "ui/CMonthCalendar.h"
@@ -23,12 +23,10 @@
 
 namespace {
 
-using T = CTerminServiceDialog;
-
-class TerminServiceTest : public KundenKarteFixture {
+class TerminServiceTest : public TerminKarteFixture {
  protected:
   void SetUp() override {
-    KundenKarteFixture::SetUp();
+    TerminKarteFixture::SetUp();
     Add(Kunde(10000, "Anna", "Berger"));
   }
   void AddTermin(const CDatum& date, int status, const char* thema,
@@ -40,14 +38,6 @@ class TerminServiceTest : public KundenKarteFixture {
     for (short nr : gruppen) termin.AddGruppe(nr, CStr::Format("Gesichtspflege Linie %d", nr));
     CDatabaseSet& db = Doc().Databases;
     db.InsertRecord(db.Termine, termin, false, kDbTermine);
-  }
-  static QString Header(const QWidget* card) { return Get<QGroupBox>(card, T::kHeader)->title(); }
-  static bool Conflict(const QWidget* card) { return !Get(card, T::kConflict)->isHidden(); }
-  static void SetTopic(const QWidget* card, const char* topic) {
-    Get<QComboBox>(card, T::kTopic)->setEditText(QString::fromUtf8(topic));
-  }
-  static void SetDate(const QWidget* card, const QDate& date) {
-    Get<QDateTimeEdit>(card, T::kDate)->setDate(date);
   }
 };
 

@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTextCharFormat>
 #include <QTimeEdit>
 #include <algorithm>
 #include <array>
@@ -146,10 +145,6 @@ void CTerminServiceDialog::SetUpControls() {
   auto* conflict = Control<QLabel>(kConflict);
   conflict->setPixmap(QIcon::fromTheme(ButtonIconName(kWarningIcon)).pixmap(kWarningSize));
   conflict->hide();
-  // The calendar marks days only by bold type: no colour for the weekend.
-  for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
-    Calendar()->setWeekdayTextFormat(day, QTextCharFormat());
-  }
 }
 
 // Buttons keep their texts beside the pictures; Enter presses none of them.

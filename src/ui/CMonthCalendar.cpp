@@ -12,6 +12,8 @@ CMonthCalendar::CMonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
   setFirstDayOfWeek(Qt::Monday);
   setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
   setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+  // Days are marked only by bold type: no colour for the weekend.
+  for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) setWeekdayTextFormat(day, QTextCharFormat());
   connect(this, &QCalendarWidget::selectionChanged, this, &CMonthCalendar::OnSelectionChanged);
   connect(this, &QCalendarWidget::currentPageChanged, this, [this] {
     masks_.clear();

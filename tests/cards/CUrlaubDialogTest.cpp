@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <functional>
 
@@ -182,6 +183,15 @@ TEST(CMonthCalendar, ShowsSixWeeksFromTheWeekBeforeTheFirst) {
     EXPECT_EQ(calendar.FirstShownDay(), c.first) << c.year << "-" << c.month;
     EXPECT_EQ(calendar.LastShownDay(), c.first.addDays(41));
     EXPECT_EQ(calendar.ShownMonthCount(), c.months);
+  }
+}
+
+// Days are marked by bold type alone: the weekend has no colour of its own.
+TEST(CMonthCalendar, TheWeekendLooksLikeTheOtherDays) {
+  const CMonthCalendar calendar;
+  for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+    const QTextCharFormat format = calendar.weekdayTextFormat(static_cast<Qt::DayOfWeek>(day));
+    EXPECT_FALSE(format.hasProperty(QTextFormat::ForegroundBrush)) << day;
   }
 }
 

@@ -28,7 +28,8 @@
 // compares its edits with what it showed and saves against that. When the
 // slot changed in another way than by the card's writes, the indexes no
 // longer hold: the other cards then read as empty records until the set is
-// built anew, and the next write of the card builds it anew.
+// built anew, which the card does before it shows another card (the card
+// base's ResyncCards), and the next write of the card does too.
 template <typename T>
 class CCardSet {
  public:

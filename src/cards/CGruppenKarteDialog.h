@@ -46,6 +46,7 @@ class CGruppenKarteDialog : public CKarteikarteDialog {
   bool QuerySave() override;
   void NewCard(int mode) override;
   void SortCards() override { CKarteikarteDialog::SortCards(cards_, working_); }
+  void KeepCardsInStep() override { ResyncCards(cards_); }
   void SearchCards() override { CKarteikarteDialog::SearchCards(cards_, working_); }
   void ExtractCards() override { CKarteikarteDialog::ExtractCards(cards_, working_); }
   void FilterCards() override { CKarteikarteDialog::FilterCards(cards_, working_); }

@@ -214,6 +214,7 @@ void CKarteikarteDialog::UpdateCaption() {
 
 void CKarteikarteDialog::Step(int delta) {
   if (!QuerySave()) return;
+  KeepCardsInStep();
   currentCard_ = std::clamp(currentCard_ + delta, 0, std::max(cardCount_ - 1, 0));
   SetSliderQuietly(currentCard_);
   UpdateCaption();
@@ -226,6 +227,7 @@ void CKarteikarteDialog::OnSliderMoved(int position) {
     SetSliderQuietly(currentCard_);
     return;
   }
+  KeepCardsInStep();
   currentCard_ = std::clamp(position, 0, std::max(cardCount_ - 1, 0));
   UpdateCaption();
   ShowCard();

@@ -109,6 +109,9 @@ class CKarteikarteDialog : public CBasisDialog {
   virtual void PrintCard() = 0;
   virtual bool DeleteCard() = 0;
   virtual void ShowHelp() = 0;
+  // Builds the card set anew when the records it names moved other than by
+  // this card's own writes (see ResyncCards).
+  virtual void KeepCardsInStep() = 0;
 
   // ---- The card-set operations, for the card types CKunde, CProdukt,
   // CUmsatz and CGruppe.
@@ -138,6 +141,12 @@ class CKarteikarteDialog : public CBasisDialog {
   // else on the fallback, else on the first card.
   template <typename T>
   void ReloadCards(CCardSet<T>& cards, const T& preferred, const T& fallback);
+  // When the database's records moved other than by this card's writes (a
+  // refused save read the files back, a window opened from the card wrote
+  // them), the card set no longer names them: it is read again, on the
+  // shown record where it is still stored, before another card is shown.
+  template <typename T>
+  void ResyncCards(CCardSet<T>& cards);
 
  protected:
   // The texts of a card's save question.
@@ -317,8 +326,16 @@ void CKarteikarteDialog::ReloadCards(CCardSet<T>& cards, const T& preferred, con
 }
 
 template <typename T>
+void CKarteikarteDialog::ResyncCards(CCardSet<T>& cards) {
+  if (cards.IsInStep()) return;
+  const T shown = cards[currentCard_];
+  ReloadCards(cards, card_records::StoredByKey(doc_->Databases, shown), shown);
+}
+
+template <typename T>
 void CKarteikarteDialog::SortCards(CCardSet<T>& cards, const T& working) {
   if (!QuerySave()) return;
+  ResyncCards(cards);
   constexpr int kind = T::kRecordType;
   CSortierDialog dialog(ListOf<T>().SortKeys, kind, this);
   const bool ok = dialog.DoModal() == kIdOk;

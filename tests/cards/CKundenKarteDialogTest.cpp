@@ -5,6 +5,7 @@
 #include <QDateTimeEdit>
 #include <QPlainTextEdit>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "KundenKarteFixture.h"
@@ -380,3 +381,30 @@ TEST_F(KundenKarteTest, ADoubleClickWithNothingToOpenOnlyBeeps) {
 }
 
 }  // namespace
+
+// When the customers' records move other than by the card's own writes (the
+// file written by another window, a refused save reading the files back),
+// the card reads its set again before it shows another card: no card turns
+// into an empty customer, and the shown one stays where it is.
+TEST_F(KundenKarteTest, CardsStayReadableAfterTheRecordsMovedBehindTheCard) {
+  AddKunden(3);
+  CDatabaseSet& db = Doc().Databases;
+  const std::function<void()> moves[] = {
+      [&db] { ASSERT_TRUE(db.SaveDatabases(kDbKunden)); },
+      [&db] { db.Kunden.Sort(); },
+  };
+  for (const auto& move : moves) {
+    CKundenKarteDialog card(&Doc(), Stored(10001), false);
+    RunWith(card, [&](CKundenKarteDialog* c) {
+      move();
+      Click(c, K::kNext);
+      EXPECT_EQ(c->GetCurrentKunde().GetKundenNr(), 10002);
+      EXPECT_EQ(Text(c, K::kNumber).toStdString(), "10002");
+      move();
+      Click(c, K::kPrevious);
+      Click(c, K::kPrevious);
+      EXPECT_EQ(Text(c, K::kNumber).toStdString(), "10000");
+      EXPECT_EQ(c->GetCardCount(), 3);
+    });
+  }
+}

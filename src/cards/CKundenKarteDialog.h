@@ -80,7 +80,8 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   ~CKundenKarteDialog() override;
 
   // A copy of the card-set record at the current card.
-  CKunde GetCurrentKunde() const { return cards_[currentCard_]; }
+  CKunde GetCurrentKunde() const { return GetCurrentRecord(); }
+  const CKunde& GetCurrentRecord() const { return cards_[currentCard_]; }
   const CKunde& GetWorkingKunde() const { return working_; }
   const CCardSet<CKunde>& GetCards() const { return cards_; }
   const std::vector<CKinder>& GetChildRows() const { return kinder_; }

@@ -31,6 +31,22 @@ struct CardCommand {
 
 namespace card_command {
 
+// Runs the card modally on the record and gives its current record once it
+// has closed.
+template <typename Card, typename T>
+T RunCard(CPelkDoc& doc, const T& record, bool isNew) {
+  Card card(&doc, record, isNew);
+  card.DoModal();
+  return card.GetCurrentRecord();
+}
+
+// The same on a stored record, for the windows of other features that open
+// a card.
+template <typename Card, typename T>
+T RunStoredCard(CPelkDoc& doc, const T& record) {
+  return RunCard<Card>(doc, record, false);
+}
+
 // The record picked in the selection dialog over the database set's records
 // of type T; none when the dialog was not closed with OK.
 template <typename T>

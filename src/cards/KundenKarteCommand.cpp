@@ -17,11 +17,7 @@ CardCommand<CKunde> MakeCommand() {
     const int number = doc.CurrentKundenNr();
     return number == 0 ? CKunde() : doc.Databases.Kunden.GetByNumber(number);
   };
-  command.runCard = [](CPelkDoc& doc, const CKunde& record, bool isNew) {
-    CKundenKarteDialog card(&doc, record, isNew);
-    card.DoModal();
-    return card.GetCurrentKunde();
-  };
+  command.runCard = &card_command::RunCard<CKundenKarteDialog, CKunde>;
   return command;
 }
 

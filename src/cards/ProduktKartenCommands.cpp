@@ -36,14 +36,6 @@ short GruppenNrOfRow(const CPelkDoc& doc) {
   return OfProductRow<short>(doc, kGruppenNr).value_or(0);
 }
 
-// Runs the card modally and gives its current record once it has closed.
-template <typename Card, typename T>
-T RunCard(CPelkDoc& doc, const T& record, bool isNew) {
-  Card card(&doc, record, isNew);
-  card.DoModal();
-  return card.GetCurrentRecord();
-}
-
 }  // namespace
 
 void OpenProduktKarte(CPelkDoc& doc, bool isNew) {
@@ -56,7 +48,7 @@ void OpenProduktKarte(CPelkDoc& doc, bool isNew) {
     const CStr number = OfProductRow<CStr>(d, kBestellNr).value_or(CStr());
     return number.IsEmpty() ? CProdukt() : d.Databases.Produkte.GetByNumber(number);
   };
-  command.runCard = &RunCard<CProduktKarteDialog, CProdukt>;
+  command.runCard = &card_command::RunCard<CProduktKarteDialog, CProdukt>;
   RunCardCommand(doc, isNew, command);
 }
 
@@ -71,7 +63,7 @@ void OpenGruppenKarte(CPelkDoc& doc, bool isNew) {
     const short number = GruppenNrOfRow(d);
     return number == 0 ? CGruppe() : d.Databases.Gruppen.GetByNumber(number);
   };
-  command.runCard = &RunCard<CGruppenKarteDialog, CGruppe>;
+  command.runCard = &card_command::RunCard<CGruppenKarteDialog, CGruppe>;
   RunCardCommand(doc, isNew, command);
 }
 

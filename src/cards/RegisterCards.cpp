@@ -1,10 +1,14 @@
 #include "RegisterCards.h"
 
+#include "CGruppenKarteDialog.h"
+#include "CKundenKarteDialog.h"
+#include "CProduktKarteDialog.h"
+#include "CUmsatzKarteDialog.h"
+#include "CardCommand.h"
 #include "KundenImportCommand.h"
 #include "KundenKarteCommand.h"
 #include "ProduktImportCommand.h"
 #include "ProduktKartenCommands.h"
-#include "RecordCardRunners.h"
 #include "TerminServiceCommand.h"
 #include "UmsatzKarteCommand.h"
 #include "app/CommandEntries.h"
@@ -19,10 +23,10 @@ void RegisterCards(CommandEntries& entries) {
   entries.OpenProduktKarte = &produkt_karten::OpenProduktKarte;
   entries.OpenGruppenKarte = &produkt_karten::OpenGruppenKarte;
   entries.OpenUmsatzKarte = &umsatz_karte::OpenUmsatzKarte;
-  entries.RunKundenKarte = &record_cards::RunKundenKarte;
-  entries.RunProduktKarte = &record_cards::RunProduktKarte;
-  entries.RunGruppenKarte = &record_cards::RunGruppenKarte;
-  entries.RunUmsatzKarte = &record_cards::RunUmsatzKarte;
+  entries.RunKundenKarte = &card_command::RunStoredCard<CKundenKarteDialog, CKunde>;
+  entries.RunProduktKarte = &card_command::RunStoredCard<CProduktKarteDialog, CProdukt>;
+  entries.RunGruppenKarte = &card_command::RunStoredCard<CGruppenKarteDialog, CGruppe>;
+  entries.RunUmsatzKarte = &card_command::RunStoredCard<CUmsatzKarteDialog, CUmsatz>;
   entries.RunTerminServiceKarte = [](CPelkDoc& doc, QWidget* parent, int kundenNr) {
     termin_service::RunTerminServiceKarte(doc, kundenNr, nullptr, parent);
   };

@@ -19,12 +19,6 @@ CUmsatz SaleOfRow(const CPelkDoc& doc) {
   return doc.Databases.Umsaetze.GetByKundeProdukt(kauf.GetKundenNr(), kauf.GetBestellNr());
 }
 
-CUmsatz RunCard(CPelkDoc& doc, const CUmsatz& sale, bool isNew) {
-  CUmsatzKarteDialog card(&doc, sale, isNew);
-  card.DoModal();
-  return card.GetCurrentUmsatz();
-}
-
 }  // namespace
 
 void OpenUmsatzKarte(CPelkDoc& doc, bool isNew, const CUmsatz* vorlage) {
@@ -37,7 +31,7 @@ void OpenUmsatzKarte(CPelkDoc& doc, bool isNew, const CUmsatz* vorlage) {
     return CUmsatzArray::NewUmsatz(vorlage, vorlage != nullptr);
   };
   command.recordOfRow = &SaleOfRow;
-  command.runCard = &RunCard;
+  command.runCard = &card_command::RunCard<CUmsatzKarteDialog, CUmsatz>;
   RunCardCommand(doc, isNew, command);
 }
 

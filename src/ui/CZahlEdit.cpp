@@ -1,12 +1,13 @@
 #include "CZahlEdit.h"
 
-#include <QApplication>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "Beep.h"
 #include "LoadedValue.h"
 #include "desktop/QtText.h"
 #include "records/CStr.h"
@@ -15,8 +16,11 @@
 namespace {
 
 constexpr QChar kSeparator = QLatin1Char(',');
+constexpr QChar kMinus = QLatin1Char('-');
 
 bool IsSeparatorKey(QChar c) { return c == kSeparator || c == QLatin1Char('.'); }
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 double TextValue(const QString& text) { return TextToDouble(FromQString(text).Bytes()); }
 
@@ -105,14 +109,22 @@ void CZahlEdit::SelectDecimals() {
   }
 }
 
+QString CZahlEdit::TextOutsideSelection() const {
+  int start = 0;
+  int end = 0;
+  GetSel(start, end);
+  return text().remove(start, end - start);
+}
+
 // Whether a typed digit fits: behind the separator while decimals are
-// missing, before it while integer places are free.
+// missing, before it while integer places are free, never before the minus.
 bool CZahlEdit::AcceptsCharacter(QChar c) const {
   if (!c.isDigit() || c.unicode() > '9') return false;
   int start = 0;
   int end = 0;
   GetSel(start, end);
-  const QString rest = text().remove(start, end - start);
+  const QString rest = TextOutsideSelection();
+  if (start == 0 && rest.startsWith(kMinus)) return false;
   const int p = static_cast<int>(rest.indexOf(kSeparator));
   const int n = static_cast<int>(rest.length());
   if (p >= 0 && start > p) return n <= p + decimals_;
@@ -131,16 +143,78 @@ bool CZahlEdit::AcceptsDelete() const {
   return hasSelectedText() || p < 0 || cursorPosition() != p;
 }
 
-void CZahlEdit::OnSeparator() {
-  const int p = SeparatorPos();
-  if (p < 0) {
-    QApplication::beep();
-    return;
+// With a separator outside the selection the decimals are selected for
+// overwriting; without one it is put in at the caret, when only as many
+// digits as there are decimals stand behind the caret and the caret is not
+// before the minus.
+bool CZahlEdit::OnSeparator() {
+  if (decimals_ == 0) return false;
+  const QString rest = TextOutsideSelection();
+  if (rest.contains(kSeparator)) {
+    const int p = SeparatorPos();
+    setSelection(p + 1, static_cast<int>(text().length()) - p - 1);
+    return true;
   }
-  setSelection(p + 1, static_cast<int>(text().length()) - p - 1);
+  int start = 0;
+  int end = 0;
+  GetSel(start, end);
+  const QString behind = rest.mid(start);
+  const bool digitsOnly = std::all_of(behind.begin(), behind.end(), IsDigit);
+  if (!digitsOnly || behind.length() > decimals_) return false;
+  SetEditedText(rest.left(start) + kSeparator + behind, start + 1);
+  return true;
 }
 
-void CZahlEdit::ToggleSign() { setText(Formatted(-GetValue())); }
+// A selection that leaves no digit of the integer part outside starts a new
+// negative number in its place; otherwise the sign of the text toggles.
+bool CZahlEdit::OnMinus() {
+  if (!negativeAllowed_) return false;
+  if (!hasSelectedText()) return ToggleSign();
+  QString rest = TextOutsideSelection();
+  const qsizetype p = rest.indexOf(kSeparator);
+  const QString integerPart = p < 0 ? rest : rest.left(p);
+  if (std::any_of(integerPart.begin(), integerPart.end(), IsDigit)) return ToggleSign();
+  if (rest.startsWith(kMinus)) rest.remove(0, 1);
+  SetEditedText(kMinus + rest, 1);
+  return true;
+}
+
+// The minus goes or comes in front; the caret and the selection stay on the
+// same characters. A minus that would need one place more than the integer
+// part has is refused.
+bool CZahlEdit::ToggleSign() {
+  const QString current = text();
+  const bool negative = current.startsWith(kMinus);
+  const qsizetype p = current.indexOf(kSeparator);
+  const qsizetype integerLength = p < 0 ? current.length() : p;
+  if (!negative && integerLength + 1 > integerDigits_) return false;
+  int start = 0;
+  int end = 0;
+  GetSel(start, end);
+  const int shift = negative ? -1 : 1;
+  setText(negative ? current.mid(1) : kMinus + current);
+  const int newStart = std::max(0, start + shift);
+  const int newEnd = std::max(0, end + shift);
+  if (newEnd > newStart) {
+    setSelection(newStart, newEnd - newStart);
+  } else {
+    setCursorPosition(newStart);
+  }
+  return true;
+}
+
+void CZahlEdit::DropLoneSeparator() {
+  const QString current = text();
+  const int p = SeparatorPos();
+  if (p < 0 || std::any_of(current.begin(), current.end(), IsDigit)) return;
+  const int caret = cursorPosition();
+  SetEditedText(QString(current).remove(p, 1), caret > p ? caret - 1 : caret);
+}
+
+void CZahlEdit::SetEditedText(const QString& newText, int caret) {
+  setText(newText);
+  setCursorPosition(caret);
+}
 
 void CZahlEdit::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
@@ -149,30 +223,32 @@ void CZahlEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
+  event->accept();
+  if (event->matches(QKeySequence::SelectAll)) {
+    selectAll();
+    return;
+  }
   bool accepted = false;
+  bool deletes = false;
   if (key == Qt::Key_Backspace && !(event->modifiers() & commandKeys)) {
-    accepted = AcceptsBackspace();
+    accepted = deletes = AcceptsBackspace();
   } else if (key == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-    accepted = AcceptsDelete();
+    accepted = deletes = AcceptsDelete();
   } else if (event->text().size() == 1 && !(event->modifiers() & commandKeys) &&
              event->text().at(0).isPrint()) {
     const QChar c = event->text().at(0);
-    if (IsSeparatorKey(c)) {
-      OnSeparator();
-      return;
-    }
-    if (negativeAllowed_ && c == QLatin1Char('-')) {
-      ToggleSign();
+    if (IsSeparatorKey(c) || c == kMinus) {
+      if (!(IsSeparatorKey(c) ? OnSeparator() : OnMinus())) beep::Sound();
       return;
     }
     accepted = AcceptsCharacter(c);
   }
   if (!accepted) {
-    QApplication::beep();
-    event->accept();
+    beep::Sound();
     return;
   }
   QLineEdit::keyPressEvent(event);
+  if (deletes) DropLoneSeparator();
 }
 
 void CZahlEdit::focusInEvent(QFocusEvent* event) {

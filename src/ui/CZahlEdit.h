@@ -8,11 +8,16 @@
 
 // An edit for a number with at most a set count of integer digits (a minus
 // sign counts as one) and exactly a set count of decimals, shown with the
-// decimal comma. Typing a comma or a point jumps into the decimals; digits
-// are taken only where they fit; '-' toggles the sign where negatives are
-// allowed; every other character, pasting and the context menu are refused.
-// On leaving, the text is brought back into the fixed form ("12,50"); text
-// that is no number becomes 0.
+// decimal comma. What is typed is what the text shows and what is stored:
+// digits are taken only where they fit; a comma or a point jumps into the
+// decimals, or is put in at the caret when the text has none and the digits
+// behind the caret fit the decimals; where negatives are allowed '-' starts a
+// new negative number when no digit of the integer part stays outside the
+// selection, else it toggles the sign. Ctrl+A selects the whole text. Every
+// other key, pasting and the context menu are refused with the beep and
+// change nothing. A text whose last digit was deleted loses its separator,
+// so an emptied edit starts empty. On leaving, the text is brought back into
+// the fixed form ("12,50"); text that is no number becomes 0.
 //
 // In a .ui file the edit is a QLineEdit promoted to CZahlEdit (header
 // "ui/CZahlEdit.h"); the owner then calls SetFormat.
@@ -51,11 +56,19 @@ class CZahlEdit : public QLineEdit {
   // The selection as start and end (equal without a selection).
   void GetSel(int& start, int& end) const;
   int SeparatorPos() const;
+  // The text without the selected part.
+  QString TextOutsideSelection() const;
   bool AcceptsCharacter(QChar c) const;
   bool AcceptsBackspace() const;
   bool AcceptsDelete() const;
-  void OnSeparator();
-  void ToggleSign();
+  // Takes a typed separator or '-'; false when the key is refused.
+  bool OnSeparator();
+  bool OnMinus();
+  bool ToggleSign();
+  // After a deletion: a text without digits keeps no separator.
+  void DropLoneSeparator();
+  // Replaces the text and places the caret, as one step of the edit's undo.
+  void SetEditedText(const QString& text, int caret);
   QString Formatted(double value) const;
 
   int integerDigits_ = 9;

@@ -6,9 +6,15 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
+
+#include "ui/Beep.h"
 
 namespace {
 
@@ -115,7 +121,10 @@ TEST(CZahlEdit, MinusTogglesTheSignOnlyWhereAllowed) {
   EXPECT_EQ(Text(signedEdit), QStringLiteral("5,00"));
   signedEdit.setText(QString());
   Type(signedEdit, '-');
-  EXPECT_EQ(Text(signedEdit), QStringLiteral("0,00"));
+  EXPECT_EQ(Text(signedEdit), QStringLiteral("-"));  // a new negative number
+  signedEdit.setText(QStringLiteral("12345,00"));  // the minus would need a sixth place
+  Type(signedEdit, '-');
+  EXPECT_EQ(Text(signedEdit), QStringLiteral("12345,00"));
 }
 
 TEST(CZahlEdit, ClipboardShortcutsAreRefused) {
@@ -262,4 +271,130 @@ TEST(CZahlEdit, DataExchangeGivesBackWhatTheEditCannotShow) {
   number.setText(QStringLiteral("3"));  // changed back
   DDX_Short(save, &number, shortValue);
   EXPECT_EQ(shortValue, -3);
+}
+
+namespace {
+
+// Keys of a typed sequence that are no characters.
+constexpr char kBackspace = '\b';
+constexpr char kDelete = '\x7f';
+constexpr char kSelectAll = '\x01';  // Ctrl+A
+constexpr char kLeft = '\x02';
+constexpr char kEnd = '\x05';
+
+void Press(QWidget& widget, char c) {
+  switch (c) {
+    case kBackspace: QTest::keyClick(&widget, Qt::Key_Backspace); break;
+    case kDelete: QTest::keyClick(&widget, Qt::Key_Delete); break;
+    case kSelectAll: QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier); break;
+    case kLeft: QTest::keyClick(&widget, Qt::Key_Left); break;
+    case kEnd: QTest::keyClick(&widget, Qt::Key_End); break;
+    default: QTest::keyClick(&widget, c);
+  }
+}
+
+// An edit on the screen, to be clicked into like a person does.
+class ShownEdit : public CZahlEdit {
+ public:
+  using CZahlEdit::CZahlEdit;
+  // The point between the characters before and from `index`.
+  QPoint PointAt(int index) {
+    const int caret = cursorPosition();
+    setCursorPosition(index);
+    const QPoint point = cursorRect().center();
+    setCursorPosition(caret);
+    return point;
+  }
+};
+
+constexpr int kClickNone = -1;
+constexpr int kSelectAllText = -2;  // selected as Ctrl+A or a drag over everything
+
+}  // namespace
+
+// What is typed is what the edit shows and what is stored: each case loads a
+// value, enters the edit (Tab, a click, or a selection), types, and reads the
+// value back, before and after leaving. A refused key beeps and changes
+// nothing.
+TEST(CZahlEdit, WhatIsTypedIsWhatIsStored) {
+  struct Case {
+    const char* what;
+    int digits, decimals;
+    bool negative;
+    double loaded;
+    int click;  // character index clicked at; kClickNone: entered by Tab
+    const char* keys;
+    const char* shown;
+    double stored;
+    int beeps;
+  };
+  const Case cases[] = {
+      // The whole value replaced: the separator typed is put in again.
+      {"price, all selected", 9, 2, false, 34.99, kSelectAllText, "12,50", "12,50", 12.5, 0},
+      {"price, by Tab", 9, 2, false, 34.99, kClickNone, "12,50", "12,50", 12.5, 0},
+      {"price, Ctrl+A", 9, 2, false, 34.99, kClickNone, "\x01" "12,50", "12,50", 12.5, 0},
+      {"price, point as separator", 9, 2, false, 34.99, kSelectAllText, "7.5", "7,5", 7.5, 0},
+      {"emptied turnover", 9, 2, false, 500, kSelectAllText, "\b1234,56", "1234,56", 1234.56, 0},
+      {"five places", 5, 2, false, 0, kSelectAllText, "123456,789", "12345,78", 12345.78, 2},
+      {"count, Ctrl+A", 4, 0, false, 0, kClickNone, "\x01" "81", "81", 81, 0},
+      {"count without Ctrl+A", 4, 0, false, 0, kClickNone, "\x05" "81", "081", 81, 0},
+      // A new negative number.
+      {"minus, all selected", 6, 2, true, 12345.5, kSelectAllText, "-99999,99", "-99999,99", -99999.99, 0},
+      {"minus, by Tab", 6, 2, true, 12345.5, kClickNone, "-99999,99", "-99999,99", -99999.99, 0},
+      {"minus, Ctrl+A", 6, 2, true, 12345.5, kClickNone, "\x01-7", "-7", -7, 0},
+      {"minus in the decimals", 6, 2, true, 5, 3, "-", "-5,00", -5, 0},
+      {"minus twice", 5, 2, true, 5, 3, "--", "5,00", 5, 0},
+      {"no negatives", 9, 2, false, 5, kSelectAllText, "-5", "5", 5, 1},
+      // An emptied field starts empty.
+      {"emptied by Backspace", 9, 2, false, 12.5, 1, "\x05\b\b\b\x02\b\b12", "12", 12, 1},
+      {"emptied by Delete", 9, 2, false, 12.5, kSelectAllText, "\x7f" "3", "3", 3, 0},
+      // The rules that keep the fixed form.
+      {"click selects the decimals", 9, 2, false, 12.5, 4, "75", "12,75", 12.75, 0},
+      {"decimals full", 9, 2, false, 12.5, kSelectAllText, "\x01\x05" "3", "12,50", 12.5, 1},
+      {"fifth digit", 4, 0, false, 1234, kClickNone, "\x05" "5", "1234", 1234, 1},
+      {"whole number, separator", 4, 0, false, 12, kClickNone, "\x05,", "12", 12, 1},
+      {"separator jumps to the decimals", 9, 2, false, 12.5, 1, ",99", "12,99", 12.99, 0},
+      {"too many decimals behind", 9, 2, false, 0, kSelectAllText, "12500\x02\x02\x02,", "12500", 12500, 1},
+      {"separator put in", 9, 2, false, 0, kSelectAllText, "1250\x02\x02,", "12,50", 12.5, 0},
+      {"nothing before the minus", 6, 2, true, 0, kSelectAllText, "-5\x02\x02" "1,", "-5", -5, 2},
+      {"Backspace behind the separator", 9, 2, false, 12.5, kClickNone, "\x05\x02\x02\b", "12,50", 12.5, 1},
+      {"Delete before the separator", 9, 2, false, 12.5, kClickNone, "\x05\x02\x02\x02\x7f", "12,50", 12.5, 1},
+      {"letters", 9, 2, false, 12.5, kSelectAllText, "a1b", "1", 1, 2},
+  };
+  int beeps = 0;
+  const auto listener = beep::SetListener([&beeps] { ++beeps; });
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  window.resize(300, 100);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (const Case& c : cases) {
+    auto* edit = new ShownEdit(c.digits, c.decimals, c.negative, &window);
+    edit->setGeometry(0, 30, 200, 26);
+    edit->show();
+    double value = c.loaded;
+    CDataExchange load;
+    DDX_Double(load, edit, value);
+    other->setFocus();
+    if (c.click >= 0) {
+      QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->PointAt(c.click));
+    } else {
+      edit->setFocus(Qt::TabFocusReason);
+      if (c.click == kSelectAllText) edit->selectAll();
+    }
+    beeps = 0;
+    for (const char* key = c.keys; *key != '\0'; ++key) Press(*edit, *key);
+    EXPECT_EQ(edit->text().toStdString(), c.shown) << c.what;
+    EXPECT_EQ(beeps, c.beeps) << c.what;
+    CDataExchange save;
+    save.save = true;
+    DDX_Double(save, edit, value);
+    EXPECT_DOUBLE_EQ(value, c.stored) << c.what;
+    other->setFocus();  // leaving brings the text into the fixed form, the value stays
+    DDX_Double(save, edit, value);
+    EXPECT_DOUBLE_EQ(value, c.stored) << c.what << " after leaving: " << edit->text().toStdString();
+    delete edit;
+  }
+  beep::SetListener(listener);
 }

@@ -31,6 +31,7 @@
 #include "ui/AppointmentStatusImages.h"
 #include "ui/CAutoTextEdit.h"
 #include "ui/CMonthCalendar.h"
+#include "ui/CSectionTyping.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
@@ -260,6 +261,7 @@ bool CTerminServiceDialog::OnInitDialog() {
   SetIconsAndTips();
   SetUntintedIds({kStatus, kTurnover});
   GatherCandidates();
+  CSectionTyping::Install(Control<QTimeEdit>(kTime));
   const GlobalConstants& constants = GlobalConstants::Get();
   Calendar()->setDateRange(ToQDate(constants.MinDate), ToQDate(constants.MaxDate));
   // The first exchange notifies as it fills the controls; nothing may read

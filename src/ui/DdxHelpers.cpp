@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "CSectionTyping.h"
 #include "Cp1252Validator.h"
 #include "LoadedValue.h"
 #include "QtDates.h"
@@ -77,6 +78,7 @@ void LoadDate(QDateTimeEdit* edit, QCheckBox* check, const CDatum& value, const 
   edit->setTimeSpec(Qt::UTC);
   edit->setDisplayFormat(format);
   edit->setCalendarPopup(true);
+  CSectionTyping::Install(edit);
   edit->setDateTimeRange(ToQDateTime(constants.MinDate), ToQDateTime(constants.MaxDate));
   edit->setDateTime(ToQDateTime(CDatum::GetToday(true)));
   const bool present = value.IsValid();

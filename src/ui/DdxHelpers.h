@@ -50,7 +50,8 @@ void DDX_TextTrim(CDataExchange& dx, QWidget* dialog, int id, CStr& text, int ma
 QString DatePickerCheckName(int id);
 
 // A QDateTimeEdit with a calendar pop-up showing the date in `format`
-// ("dd.MM.yyyy") within the program's date range. Loading shows today (the clock's date) and then the
+// ("dd.MM.yyyy") within the program's date range, typed section by section
+// (CSectionTyping). Loading shows today (the clock's date) and then the
 // value (a date outside the range shows the nearest end); a date that is null
 // or not valid leaves today and unchecks the check box beside the picker, if
 // there is one. Saving a changed picker reads the date back; with dateOnly

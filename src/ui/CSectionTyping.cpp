@@ -1,0 +1,134 @@
+#include "CSectionTyping.h"
+
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+namespace {
+
+// The letters of a format section that shows a number.
+bool IsNumberSection(const QString& letters) {
+  static const QStringList numbers = {QStringLiteral("d"),  QStringLiteral("dd"),
+                                      QStringLiteral("M"),  QStringLiteral("MM"),
+                                      QStringLiteral("yy"), QStringLiteral("yyyy"),
+                                      QStringLiteral("h"),  QStringLiteral("hh"),
+                                      QStringLiteral("H"),  QStringLiteral("HH"),
+                                      QStringLiteral("m"),  QStringLiteral("mm"),
+                                      QStringLiteral("s"),  QStringLiteral("ss")};
+  return numbers.contains(letters);
+}
+
+bool HasOnlyNumberSections(const QString& format) {
+  static const QRegularExpression sections(QStringLiteral("[A-Za-z]+"));
+  for (const QRegularExpressionMatch& match : sections.globalMatch(format)) {
+    if (!IsNumberSection(match.captured())) return false;
+  }
+  return true;
+}
+
+// The characters between the sections of the format ("." or ":").
+QString Separators(const QString& format) {
+  QString separators;
+  for (QChar c : format) {
+    if (!c.isLetter() && !separators.contains(c)) separators += c;
+  }
+  return separators;
+}
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+void CSectionTyping::Install(QDateTimeEdit* edit) {
+  if (edit == nullptr || edit->findChild<CSectionTyping*>(QString(), Qt::FindDirectChildrenOnly)) {
+    return;
+  }
+  auto* line = edit->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  if (line == nullptr || !HasOnlyNumberSections(edit->displayFormat())) return;
+  new CSectionTyping(edit, line);
+}
+
+CSectionTyping::CSectionTyping(QDateTimeEdit* edit, QLineEdit* line)
+    : QObject(edit), edit_(edit), line_(line) {
+  edit_->installEventFilter(this);
+  line_->installEventFilter(this);
+}
+
+bool CSectionTyping::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::KeyPress) {
+    return OnKey(static_cast<QKeyEvent*>(event));
+  }
+  const bool focusIn = watched == edit_ && event->type() == QEvent::FocusIn;
+  const bool click = watched == line_ && event->type() == QEvent::MouseButtonRelease &&
+                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  if (!focusIn && !click) return false;
+  Handle(watched, event);
+  if (click || !line_->hasSelectedText()) SelectSection(edit_->currentSectionIndex());
+  typingSection_ = -1;
+  movedOn_ = false;
+  return true;
+}
+
+bool CSectionTyping::OnKey(QKeyEvent* event) {
+  const QString text = event->text();
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (plain && text.size() == 1 && IsDigit(text.at(0))) {
+    OnDigit(event);
+    return true;
+  }
+  if (plain && text.size() == 1 && Separators(edit_->displayFormat()).contains(text.at(0))) {
+    OnSeparator();
+    return true;
+  }
+  typingSection_ = -1;
+  movedOn_ = false;
+  return false;
+}
+
+// The first digit replaces the whole section; the picker's own handling
+// takes the digit and moves on when no further digit fits. A section that
+// is full moves on here too; the last one is selected again, so that the
+// next digits replace it.
+void CSectionTyping::OnDigit(QKeyEvent* event) {
+  const int before = edit_->currentSectionIndex();
+  if (typingSection_ != before) SelectSection(before);
+  Handle(edit_, event);
+  event->accept();
+  int current = edit_->currentSectionIndex();
+  if (current == before && IsSectionFull(current)) {
+    if (current + 1 < edit_->sectionCount()) ++current;
+    SelectSection(current);
+  }
+  movedOn_ = current != before;
+  typingSection_ = movedOn_ || line_->hasSelectedText() ? -1 : current;
+}
+
+// Right after digits moved on by themselves the separator is the one that
+// stands behind them: it has been passed already.
+void CSectionTyping::OnSeparator() {
+  const bool passed = movedOn_;
+  typingSection_ = -1;
+  movedOn_ = false;
+  if (passed) return;
+  const int next = edit_->currentSectionIndex() + 1;
+  if (next < edit_->sectionCount()) SelectSection(next);
+}
+
+void CSectionTyping::SelectSection(int index) {
+  if (index < 0 || index >= edit_->sectionCount()) return;
+  edit_->setSelectedSection(edit_->sectionAt(index));
+}
+
+bool CSectionTyping::IsSectionFull(int index) const {
+  const QDateTimeEdit::Section section = edit_->sectionAt(index);
+  const bool longYear = edit_->displayFormat().contains(QStringLiteral("yyyy"));
+  const int digits = section == QDateTimeEdit::YearSection && longYear ? 4 : 2;
+  return edit_->sectionText(section).length() >= digits;
+}
+
+void CSectionTyping::Handle(QObject* target, QEvent* event) {
+  // Straight to the object's own handling: the filter is not asked again.
+  static_cast<QObject*>(target)->event(event);
+}

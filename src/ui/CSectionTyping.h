@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+class QDateTimeEdit;
+class QKeyEvent;
+class QLineEdit;
+
+// Typing a date or a time into a picker the way it is written: a click or
+// the focus selects the section under the caret; digits replace the selected
+// section and move on to the next section after its last digit (or after a
+// first digit no second one can follow, "4" in a day); the separator of the
+// format ("." or ":") moves on to the next section, unless the digits before
+// it have just moved on by themselves. So "01.02.2026" typed after a click on
+// the day gives that date, "10:30" typed into the hours gives that time, and
+// every key typed into the picker stays in it. Other keys keep the picker's
+// own handling.
+class CSectionTyping : public QObject {
+  Q_OBJECT
+
+ public:
+  // Gives the picker this typing, once; a picker whose format has a section
+  // that is no number (a month name) keeps its own.
+  static void Install(QDateTimeEdit* edit);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  CSectionTyping(QDateTimeEdit* edit, QLineEdit* line);
+
+  bool OnKey(QKeyEvent* event);
+  void OnDigit(QKeyEvent* event);
+  void OnSeparator();
+  void SelectSection(int index);
+  // Whether the section holds as many digits as its format allows.
+  bool IsSectionFull(int index) const;
+  // Passes the event on to the picker's or the line's own handling.
+  static void Handle(QObject* target, QEvent* event);
+
+  QDateTimeEdit* edit_;
+  QLineEdit* line_;
+  // The section digits are being typed into; -1 before the first digit.
+  int typingSection_ = -1;
+  // The last digit completed its section and moved on to the next one.
+  bool movedOn_ = false;
+};

@@ -2,6 +2,7 @@
 // CBestellung::Serialize. Amounts and totals are not stored; they are
 // computed while reading.
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "CBestellung.h"
@@ -31,6 +32,13 @@ bool AskSaveConverted() {
 }
 
 const CStr& CurrencySuffix() { return GlobalConstants::Get().CurrencySuffix; }
+
+// Whether the position's stored amounts are numbers: NaN and the infinities
+// are no price, value or points any order can hold.
+bool HasFiniteAmounts(const CBestellPosition& position) {
+  return std::isfinite(position.GetVK()) && std::isfinite(position.GetBV()) &&
+         std::isfinite(position.GetPunkte());
+}
 
 }  // namespace
 
@@ -71,7 +79,7 @@ void CBestellung::TransferHeader(CArchive& ar) {
 }
 
 // The count, then the positions. A count outside 0..105, or more than the
-// bytes that remain can hold, is damage.
+// bytes that remain can hold, is damage; so is an amount that is no number.
 void CBestellung::TransferPositions(CArchive& ar, std::uint32_t version, bool& accepted) {
   if (ar.IsStoring()) {
     ar.Write<std::int32_t>(m_count);
@@ -85,6 +93,9 @@ void CBestellung::TransferPositions(CArchive& ar, std::uint32_t version, bool& a
   m_count = 0;
   for (int i = 0; i < count && accepted; ++i) {
     accepted = m_positions[i].Serialize(ar, static_cast<int>(version));
+    if (accepted && !HasFiniteAmounts(m_positions[i])) {
+      throw CArchiveException(CArchiveException::Reason::kDamaged);
+    }
     if (accepted) m_count = i + 1;
   }
 }

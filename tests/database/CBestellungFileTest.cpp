@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -214,6 +215,39 @@ TEST_F(CBestellungFileTest, DamagedCountsAndLengthsFailAndLeaveTheOrder) {
     const CBestellung before = order;
     EXPECT_FALSE(order.Load(path, false)) << c.what;
     EXPECT_TRUE(order.IsEqual(before)) << c.what;
+    ExpectOneError(kLoadFailed, "Bestellung laden ...");
+  }
+}
+
+// An unfinished order is read without validation: an amount that is no
+// number must still not reach the order (it would show as "nan" in the
+// positions and totals).
+TEST_F(CBestellungFileTest, AmountsThatAreNoNumberAreDamage) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const FilePosition cases[] = {
+      {"C-1", "VK NaN", 2, nan, 1.0, 1.0, ""},
+      {"C-2", "VK unendlich", 2, inf, 1.0, 1.0, ""},
+      {"C-3", "BV minus unendlich", 2, 5.0, -inf, 1.0, ""},
+      {"C-4", "Punkte NaN", 2, 5.0, 1.0, nan, ""},
+  };
+  const std::string path = CBestellung::PendingPath();
+  for (const FilePosition& damaged : cases) {
+    ByteWriter w = Head(257, "pelk-bestellung", "[\x80]");
+    Body(w).I32(2);
+    Add(w, kDuschgel);
+    Add(w, damaged);
+    WriteBytes(path, w.Bytes());
+    for (bool validate : {false, true}) {
+      CBestellung order = order_samples::ValidOrder();
+      const CBestellung before = order;
+      EXPECT_FALSE(order.Load(path, validate)) << damaged.name;
+      EXPECT_TRUE(order.IsEqual(before)) << damaged.name;
+      ExpectOneError(kLoadFailed, "Bestellung laden ...");
+    }
+    CBestellung pending;
+    pending.StartNew();
+    EXPECT_EQ(pending.GetCount(), 0) << damaged.name;  // the new order starts empty
     ExpectOneError(kLoadFailed, "Bestellung laden ...");
   }
 }

@@ -225,6 +225,39 @@ TEST_F(AuswahlDialogTest, SalesAndProductsReturnTheChosenRecord) {
   EXPECT_EQ(dialog.GetSelectedUmsatz().GetKundenNr(), 10003);
 }
 
+// Type-ahead finds a surname whatever the case of the letter typed or of the
+// name, umlauts too, by the program's own case table.
+TEST_F(AuswahlDialogTest, TypeAheadIgnoresTheCaseOfLetters) {
+  set->Kunden.Insert(Kunde(10004, 1, "Olga", "\xC3\xB6ller"));  // lower-case umlaut
+  set->Kunden.Insert(Kunde(10005, 1, "Ida", "czerwinski"));
+  CAuswahlDialog dialog(CStr(), *set, CKunde(), 0);
+  WhenOpen([](CAuswahlDialog* d) {
+    struct Case {
+      QString typed;
+      QString found;
+    };
+    // By surname: Berger, czerwinski, Czerny, Viduro, öller.
+    const Case cases[] = {
+        {QStringLiteral("C"), QStringLiteral("Czerny")},
+        {QStringLiteral("C"), QStringLiteral("czerwinski")},
+        {QStringLiteral("v"), QStringLiteral("Viduro")},
+        {QStringLiteral("B"), QStringLiteral("Berger")},
+        {QString(QChar(0xD6)), QString::fromUtf8("\xC3\xB6ller")},  // Ö
+        {QStringLiteral("b"), QStringLiteral("Berger")},
+    };
+    QWidget* typedInto = d->focusWidget();
+    ASSERT_EQ(typedInto, List(d));  // the list has the focus when the dialog opens
+    for (const Case& c : cases) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::ShiftModifier, c.typed);
+      QApplication::sendEvent(typedInto, &key);
+      const int row = d->GetSelectedIndex();
+      ASSERT_GE(row, 0) << c.typed.toStdString();
+      EXPECT_EQ(Cell(d, row, 3), c.found) << c.typed.toStdString();
+    }
+  });
+  dialog.DoModal();
+}
+
 TEST_F(AuswahlDialogTest, NoRecordPassesTheMask) {
   CAuswahlDialog dialog(CStr(), *set, CKunde(), 512);
   WhenOpen([](CAuswahlDialog* d) {

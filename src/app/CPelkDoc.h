@@ -70,7 +70,8 @@ class CPelkDoc : public CListDocument {
   void OpenGruppenKarte(bool isNew);
   void OnTopKundenliste();
   // The sales card: a new sale, pre-filled from the template when there is
-  // one, or the sale of the current row or one picked.
+  // one, or the stored sale the template names, or the sale of the current
+  // row or one picked.
   void OpenUmsatzKarte(bool isNew, const CUmsatz* vorlage);
   void OnBestellungen();
   // The demo stock dialog with the order number of the current product,

@@ -30,7 +30,9 @@ void OpenUmsatzKarte(CPelkDoc& doc, bool isNew, const CUmsatz* vorlage) {
   command.newRecord = [vorlage](CPelkDoc&) {
     return CUmsatzArray::NewUmsatz(vorlage, vorlage != nullptr);
   };
-  command.recordOfRow = &SaleOfRow;
+  // A caller that names a stored sale gets that sale, whatever row the
+  // shown list stands on.
+  command.recordOfRow = [vorlage](const CPelkDoc& d) { return vorlage != nullptr ? *vorlage : SaleOfRow(d); };
   command.runCard = &card_command::RunCard<CUmsatzKarteDialog, CUmsatz>;
   RunCardCommand(doc, isNew, command);
 }

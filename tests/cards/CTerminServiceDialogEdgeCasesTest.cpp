@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimeEdit>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +16,12 @@
 #include <vector>
 
 #include "TerminKarteFixture.h"
+#include "cards/CUmsatzKarteDialog.h"
+#include "cards/RegisterCards.h"
 #include "cards/CTerminServiceDialog.h"
 #include "database/DatabaseFlags.h"
 #include "ui/CMonthCalendar.h"
+#include "ui/QtDates.h"
 
 namespace {
 
@@ -422,4 +427,67 @@ TEST_F(MovedAppointmentTest, ARefusedSaveLeavesTheDatabasesAsTheyWere) {
     ASSERT_EQ(salesAfter.size(), sales.size());
     for (std::size_t i = 0; i < sales.size(); ++i) EXPECT_TRUE(salesAfter[i].IsEqual(sales[i]));
   }
+}
+
+// A double click on a product sold at the appointment opens the sale it
+// names: customer 10000's, though the main list stands on another
+// customer's sale of the same product.
+TEST_F(MovedAppointmentTest, AProductDoubleClickOpensTheSaleItNames) {
+  RegisterCards(Doc().Entries);
+  CDatabaseSet& db = Doc().Databases;
+  Add(Kunde(10001, "Berta", "Claus"));
+  CUmsatz other = CUmsatzArray::NewUmsatzForKunde(Stored(10001), nullptr);
+  other.SetBestellNr("A");
+  other.SetArtikelBezeichnung("Tagescreme");
+  other.SetGruppenNr(1);
+  other.SetKaufDatum(CDatum(2026, 1, 5));
+  db.InsertRecord(db.Umsaetze, other, false, kDbUmsaetze);
+  Commit();
+  Doc().ShowList(kUmsatz, CPelkDoc::kModeAll, false);
+  int otherRow = -1;
+  for (int row = 0; row < Doc().Lists[kUmsatz].RowCount; ++row) {
+    if (Doc().CopyRow<CUmsatz>(row).GetKundenNr() == 10001) otherRow = row;
+  }
+  ASSERT_GE(otherRow, 0);
+  Doc().SetListState(kUmsatz, {Doc().Lists[kUmsatz].RowCount, otherRow, otherRow});
+  const CUmsatz named = db.Umsaetze.At(db.Umsaetze.FindByKundeProduktDate(10000, "A", kStored));
+
+  T card(&Doc(), 10000, &kStored);
+  bool opened = false;
+  RunWith(card, [&](T* c) {
+    auto* list = Get<CSortListCtrl>(c, T::kProducts);
+    ASSERT_EQ(list->GetItemCount(), 1);
+    list->SelectRows({0}, 0);
+    WhenOpen<CUmsatzKarteDialog>([&](CUmsatzKarteDialog* d) {
+      opened = true;
+      EXPECT_FALSE(d->IsNewCard());
+      EXPECT_EQ(d->Control<QComboBox>(CUmsatzKarteDialog::kCustomer)->currentText(), "10000");
+      EXPECT_EQ(d->Control<QDateTimeEdit>(CUmsatzKarteDialog::kPurchaseDate)->date(),
+                ToQDate(named.GetKaufDatum()));
+    });
+    emit list->ListClicked(Qt::LeftButton, true);
+  });
+  EXPECT_TRUE(opened);
+}
+
+// The time typed after a click into "Uhrzeit" is the time saved; no digit
+// runs on into the topic.
+TEST_F(TerminServiceEdgeTest, ATimeTypedAfterAClickIsSaved) {
+  AddTermin(CDatum(2026, 3, 10, 9, 0, 0), CTermin::kFixed, "Vitalcheck");
+  Commit();
+  const CDatum day(2026, 3, 10);
+  T card(&Doc(), 10000, &day);
+  Prompts().Script(PromptAnswer::Yes);  // save the stored appointment
+  RunWith(card, [](T* c) {
+    auto* time = Get<QTimeEdit>(c, T::kTime);
+    QLineEdit* line = time->findChild<QLineEdit*>();
+    line->setCursorPosition(1);
+    const QPoint hours = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, hours);
+    QTest::keyClicks(time, QStringLiteral("10:30"));
+    EXPECT_EQ(Get<QComboBox>(c, T::kTopic)->currentText(), "Vitalcheck");
+    Click(c, T::kSave);
+  });
+  ASSERT_EQ(Termine().size(), 1u);
+  EXPECT_EQ(Termine()[0].GetDatum(), CDatum(2026, 3, 10, 10, 30, 0));
 }

@@ -30,7 +30,7 @@ inline constexpr std::array<CardListColumn, 7> kIndicatorColumns{{
     {"Umsatz", Qt::AlignRight, 80, 2},
     {"Mittl. Monatsums.", Qt::AlignRight, 96, 3},
     {"Terminanz.", Qt::AlignRight, 66, 4},
-    {"Terminums.", Qt::AlignRight, 68, 5},
+    {"Terminums.", Qt::AlignRight, 69, 5},
     {"Mittl. Terminums.", Qt::AlignRight, 93, 6},
     {"Nachbestellant.", Qt::AlignRight, 88, 7},
 }};

@@ -20,6 +20,7 @@
 #include "desktop/QtText.h"
 #include "desktop/QtTextMeasurer.h"
 #include "records/GlobalConstants.h"
+#include "ui/ProgramColumnScale.h"
 
 namespace {
 
@@ -80,6 +81,12 @@ int CPelkView::Count() const { return std::max(document_.Lists[Kind()].RowCount,
 int& CPelkView::Current() { return document_.Lists[Kind()].CurRow; }
 int& CPelkView::RangeEnd() { return document_.Lists[Kind()].RangeEnd; }
 CColumnLayout& CPelkView::Layout() { return document_.Lists[Kind()].Layout; }
+
+CColumnLayout CPelkView::ShownLayout() const {
+  CColumnLayout shown = document_.Lists[Kind()].Layout;
+  shown.Scale(static_cast<float>(ProgramColumnScale().GetFactor()));
+  return shown;
+}
 
 CStr CPelkView::CellText(int row, int field) const { return document_.GetCellText(row, field); }
 
@@ -169,14 +176,15 @@ void CPelkView::wheelEvent(QWheelEvent* event) {
 
 CPelkView::Columns CPelkView::PlaceColumns() const {
   Columns columns;
+  columns.layout = ShownLayout();
   columns.rowNumberWidth = GetRowNumberWidth();
-  columns.offset = document_.Lists[Kind()].Layout.GetLeft(firstColumn_) - columns.rowNumberWidth;
+  columns.offset = columns.layout.GetLeft(firstColumn_) - columns.rowNumberWidth;
   columns.rightLimit = viewport()->width() + columns.offset;
   return columns;
 }
 
 int CPelkView::EndColumn(const Columns& columns) const {
-  const CColumnLayout& layout = document_.Lists[Kind()].Layout;
+  const CColumnLayout& layout = columns.layout;
   int column = firstColumn_;
   while (column < layout.GetShown() && layout.GetLeft(column) <= columns.rightLimit) ++column;
   return column;
@@ -200,7 +208,7 @@ void CPelkView::paintEvent(QPaintEvent* /*event*/) {
 void CPelkView::PaintHeader(QPainter& painter, const TextMeasurer& measurer,
                             const Columns& columns) {
   const GlobalConstants& constants = GlobalConstants::Get();
-  const CColumnLayout& layout = Layout();
+  const CColumnLayout& layout = columns.layout;
   const int height = kHeaderRows * rowHeight_;
   DrawCell(painter, measurer, 0, 0, columns.rowNumberWidth, height, CColumnLayout::kAlignRight,
            constants.FieldHeader(Kind(), 0), rowHeight_, false);
@@ -219,7 +227,7 @@ void CPelkView::PaintHeader(QPainter& painter, const TextMeasurer& measurer,
 
 void CPelkView::PaintRow(QPainter& painter, const TextMeasurer& measurer, const Columns& columns,
                          int position) {
-  const CColumnLayout& layout = Layout();
+  const CColumnLayout& layout = columns.layout;
   const int row = firstRow_ + position;
   const int top = (position + kHeaderRows) * rowHeight_;
   DrawCell(painter, measurer, 0, top, columns.rowNumberWidth, rowHeight_,
@@ -268,10 +276,9 @@ void CPelkView::SetCursorKind(ViewCursors::Kind kind) {
 
 int CPelkView::BorderAt(QPoint point) const {
   if (Count() == 0 || point.y() >= kHeaderRows * rowHeight_) return -1;
-  const CColumnLayout& layout = document_.Lists[Kind()].Layout;
-  const int offset = PlaceColumns().offset;
-  for (int column = firstColumn_; column < layout.GetShown(); ++column) {
-    const int border = layout.GetRight(column) - offset;
+  const Columns columns = PlaceColumns();
+  for (int column = firstColumn_; column < columns.layout.GetShown(); ++column) {
+    const int border = columns.layout.GetRight(column) - columns.offset;
     if (border - kBorderGrip < point.x() && point.x() < border + kBorderGrip) return column;
   }
   return -1;
@@ -355,13 +362,22 @@ void CPelkView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 // The dragged border follows the mouse; the columns right of it move along.
+// The layout changes in reference pixels: a move too short to change the
+// width by one of them is kept and counts with the next one.
 void CPelkView::DragColumn(QPoint point) {
   SetCursorKind(ViewCursors::Kind::kColumnBorder);
+  const CColumnScale& scale = ProgramColumnScale();
   CColumnLayout& layout = Layout();
-  const int width = std::clamp(layout.GetWidth(resizingColumn_) + point.x() - lastMouse_.x(),
-                               CColumnLayout::kMinWidth, CColumnLayout::kMaxWidth);
+  const int before = layout.GetWidth(resizingColumn_);
+  const int wanted = before + scale.ToReference(point.x() - lastMouse_.x());
+  const int width = std::clamp(wanted, CColumnLayout::kMinWidth, CColumnLayout::kMaxWidth);
   layout.SetWidth(resizingColumn_, width);
-  lastMouse_ = point;
+  if (width == wanted) {
+    lastMouse_.rx() += scale.ToScreen(width - before);
+    lastMouse_.setY(point.y());
+  } else {
+    lastMouse_ = point;
+  }
   Repaint();
 }
 

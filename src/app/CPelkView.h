@@ -10,9 +10,9 @@
 
 #include "ViewCursors.h"
 #include "WheelSteps.h"
+#include "lists/CColumnLayout.h"
 #include "records/CStr.h"
 
-class CColumnLayout;
 class CPelkDoc;
 class QAction;
 class QMenu;
@@ -27,7 +27,9 @@ class TextMeasurer;
 // to change widths (in the document's layout, until the program ends), opens
 // the record of the current row with a double click or Enter and calls the
 // list's context menu. The view keeps no list data: it reads and writes the
-// document's current row, end of the marked range and layout.
+// document's current row, end of the marked range and layout. The layout's
+// widths are reference pixels: the view shows them scaled by the program's
+// column scale, and a dragged border changes the layout in reference pixels.
 class CPelkView : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -107,6 +109,7 @@ class CPelkView : public QAbstractScrollArea {
  private:
   // The horizontal placement of the columns for the current first column.
   struct Columns {
+    CColumnLayout layout;  // the list's layout in screen pixels
     int rowNumberWidth = 0;
     int offset = 0;      // screen x = layout position - offset
     int rightLimit = 0;  // the last layout position in sight
@@ -117,6 +120,8 @@ class CPelkView : public QAbstractScrollArea {
   int& Current();
   int& RangeEnd();
   CColumnLayout& Layout();
+  // The list's layout with its widths in screen pixels.
+  CColumnLayout ShownLayout() const;
 
   void OnDocumentUpdate(bool selectRow, bool resetHorizontal);
   void Repaint();

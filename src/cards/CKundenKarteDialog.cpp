@@ -11,6 +11,7 @@
 #include <array>
 
 #include "CardListColumns.h"
+#include "KundenKarteColumns.h"
 #include "CKennzahlZeile.h"
 #include "CKinderDialog.h"
 #include "CKundenDruckDialog.h"
@@ -86,34 +87,9 @@ constexpr int kFirstDerivedEdit = 1124;
 constexpr int kFirstDerivedField = 27;
 constexpr int kDerivedCount = 5;
 
-using Column = CardListColumn;
-
-constexpr std::array<Column, 5> kChildColumns{{
-    {"Vorname *", Qt::AlignLeft, 75, 11},
-    {"Nachname", Qt::AlignLeft, 85, 12},
-    {"Geburtsdatum", Qt::AlignHCenter, 81, 13},
-    {"Knd.Nr.", Qt::AlignHCenter, 49, 10},
-    {"Bemerkungen", Qt::AlignLeft, 132, 16},
-}};
-
-constexpr std::array<Column, 6> kPurchaseColumns{{
-    {"Best.Nr.", Qt::AlignLeft, 51, 6},
-    {"Artikelbezeichnung *", Qt::AlignLeft, 200, 7},
-    {"Einh.", Qt::AlignRight, 45, 10},
-    {"Letzter Kauf", Qt::AlignHCenter, 70, 12},
-    {"Aufbrauchdat.", Qt::AlignHCenter, 80, 13},
-    {"Bemerkungen", Qt::AlignLeft, 275, 14},
-}};
-
-constexpr std::array<Column, 7> kIndicatorColumns{{
-    {"Parameter", Qt::AlignLeft, 145, 1},
-    {"Umsatz", Qt::AlignRight, 80, 2},
-    {"Mittl. Monatsums.", Qt::AlignRight, 96, 3},
-    {"Terminanz.", Qt::AlignRight, 66, 4},
-    {"Terminums.", Qt::AlignRight, 68, 5},
-    {"Mittl. Terminums.", Qt::AlignRight, 93, 6},
-    {"Nachbestellant.", Qt::AlignRight, 88, 7},
-}};
+using kunden_karte::kChildColumns;
+using kunden_karte::kIndicatorColumns;
+using kunden_karte::kPurchaseColumns;
 
 CStr Quoted(const CStr& text) { return CStr("\"") + text + "\""; }
 

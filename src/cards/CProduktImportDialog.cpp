@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "ImportDialogSteps.h"
+#include "ProduktImportColumns.h"
 #include "app/CAuswahlDialog.h"
 #include "database/CDatabaseSet.h"
 #include "platform/Platform.h"
@@ -25,21 +26,8 @@ constexpr const char* kPrefix = "Pro";
 // The group statuses the user picks another group from: active and passive.
 constexpr int kBothGruppenStatuses = 0x03;
 
-struct ColumnDef {
-  const char* title;  // UTF-8
-  int width;
-  Qt::Alignment alignment;
-};
-
-// Bound to the row fields 1 to 7 in this order.
-const ColumnDef kColumns[] = {
-    {"Best.Nr.", 59, Qt::AlignLeft},
-    {"Geändert", 57, Qt::AlignHCenter},
-    {"Artikelbezeichnung *", 229, Qt::AlignLeft},
-    {"Inhalt", 71, Qt::AlignLeft},
-    {"Grp.Nr.", 47, Qt::AlignHCenter},
-    {"Anlegen", 52, Qt::AlignLeft},
-    {"Produktgruppenbezeichnung", 150, Qt::AlignLeft}};
+using produkt_import::ColumnDef;
+using produkt_import::kColumns;
 constexpr int kTypeAheadColumn = 2;
 
 Prompts& Ask() { return Platform::GetPrompts(); }

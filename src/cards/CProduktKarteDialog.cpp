@@ -40,7 +40,7 @@ constexpr int kAllGroups = 3;
 constexpr std::array<indicator_table::Column, 5> kColumns{{
     {"Verm. Einh.", 70, Unit::kCount},
     {"Umsatz", 75, Unit::kMoney},
-    {"Terminums.", 68, Unit::kMoney},
+    {"Terminums.", 69, Unit::kMoney},
     {"Nachbestellant.", 88, Unit::kPercent},
     {"Kundenanz.", 71, Unit::kCount},
 }};

@@ -20,6 +20,7 @@
 #include "AppointmentTopics.h"
 #include "CUrlaubDialog.h"
 #include "CardListColumns.h"
+#include "TerminServiceColumns.h"
 #include "DayStates.h"
 #include "app/CPelkDoc.h"
 #include "desktop/QtText.h"
@@ -44,8 +45,6 @@ constexpr const char* kSection = "TerDlg";
 constexpr int kMaxTopic = 10000;
 constexpr int kMaxRemarks = 10000000;
 
-using Column = CardListColumn;
-
 struct ListLayout {
   int id;
   const char* prefix;
@@ -56,19 +55,10 @@ constexpr std::array<ListLayout, 4> kLists{{{CTerminServiceDialog::kPresented, "
                                           {CTerminServiceDialog::kProducts, "ProList"},
                                           {CTerminServiceDialog::kVacations, "UrlList"}}};
 
-constexpr std::array<Column, 4> kPresentedColumns{{{"Termindatum", Qt::AlignLeft, 74, 1},
-                                                   {"Anz.", Qt::AlignHCenter, 34, 3},
-                                                   {"Grp.Nr.", Qt::AlignLeft, 47, 4},
-                                                   {"Produktgruppenbez. *", Qt::AlignLeft, 124, 5}}};
-constexpr std::array<Column, 2> kGroupColumns{
-    {{"Grp.Nr.", Qt::AlignLeft, 47, 1}, {"Produktgruppenbezeichnung *", Qt::AlignLeft, 180, 2}}};
-constexpr std::array<Column, 3> kProductColumns{{{"Best.Nr.", Qt::AlignLeft, 51, 1},
-                                                 {"Artikelbezeichnung *", Qt::AlignLeft, 195, 2},
-                                                 {"Inhalt", Qt::AlignLeft, 71, 3}}};
-constexpr std::array<Column, 4> kVacationColumns{{{"Von", Qt::AlignLeft, 61, 6},
-                                                  {"Bis", Qt::AlignLeft, 67, 7},
-                                                  {"Reiseziel *", Qt::AlignLeft, 160, 8},
-                                                  {"Bemerkungen", Qt::AlignLeft, 250, 9}}};
+using termin_service::kGroupColumns;
+using termin_service::kPresentedColumns;
+using termin_service::kProductColumns;
+using termin_service::kVacationColumns;
 
 struct ButtonLook {
   int id;

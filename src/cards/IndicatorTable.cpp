@@ -6,6 +6,7 @@
 #include "database/CDatabaseSet.h"
 #include "records/GlobalConstants.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/ProgramColumnScale.h"
 
 namespace indicator_table {
 
@@ -26,7 +27,8 @@ void Init(CSortListCtrl* list, std::span<const Column> columns, const char* sect
   const int titleWidth =
       list->fontMetrics().horizontalAdvance(QStringLiteral("BRZ1: 00.00.00 bis 00.00.00")) +
       kCellMargin;
-  list->InsertColumn(0, "Parameter", Qt::AlignLeft, std::max(kTitleWidth, titleWidth));
+  list->InsertColumn(0, "Parameter", Qt::AlignLeft,
+                     std::max(kTitleWidth, ProgramColumnScale().ReferenceAtLeast(titleWidth)));
   std::vector<int> fields{1};
   for (const Column& column : columns) {
     const int c = list->GetColumnCount();

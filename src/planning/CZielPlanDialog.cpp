@@ -35,6 +35,7 @@
 #include "ui/CZahlEdit.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
+#include "ui/ProgramColumnScale.h"
 #include "ui/QtDates.h"
 #include "ui_CZielPlanDialog.h"
 
@@ -177,7 +178,9 @@ void CZielPlanDialog::InitMonthList() {
   for (const MonthPlanColumn& column : MonthPlanColumns) {
     const Qt::Alignment alignment = column.alignment == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
     const int index = list->GetColumnCount();
-    const int width = index == 0 ? std::max(column.width, monthWidth) : column.width;
+    const int width =
+        index == 0 ? std::max(column.width, ProgramColumnScale().ReferenceAtLeast(monthWidth))
+                   : column.width;
     list->InsertColumn(index, CStr(column.title), alignment, width);
   }
   list->SetColumnFields(MonthPlanFields(0));

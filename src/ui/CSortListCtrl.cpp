@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "CBasisDialog.h"
+#include "ProgramColumnScale.h"
 #include "desktop/QtText.h"
 #include "records/ProfileValues.h"
 
@@ -63,17 +64,34 @@ CSortListCtrl::~CSortListCtrl() = default;
 int CSortListCtrl::InsertColumn(int column, const CStr& title, Qt::Alignment alignment,
                                 int width) {
   const int inserted = model_->InsertColumn(column, title, alignment);
-  setColumnWidth(inserted, width);
+  referenceWidths_.insert(referenceWidths_.begin() + inserted, width);
+  SetReferenceWidth(inserted, width);
   return inserted;
 }
 
 int CSortListCtrl::GetColumnCount() const { return model_->columnCount(); }
+
+void CSortListCtrl::SetReferenceWidth(int column, int width) {
+  referenceWidths_[static_cast<std::size_t>(column)] = width;
+  setColumnWidth(column, ProgramColumnScale().ToScreen(width));
+}
+
+// A column the user widened or narrowed is stored at its new width; the
+// others keep the reference width they were given, exactly.
+int CSortListCtrl::GetColumnReferenceWidth(int column) const {
+  if (column < 0 || column >= static_cast<int>(referenceWidths_.size())) return 0;
+  const CColumnScale& scale = ProgramColumnScale();
+  const int given = referenceWidths_[static_cast<std::size_t>(column)];
+  const int shown = columnWidth(column);
+  return shown == scale.ToScreen(given) ? given : scale.ToReference(shown);
+}
 
 void CSortListCtrl::DeleteAllColumns() {
   BeginBatch();
   mark_ = -1;
   pendingTopRow_ = -1;
   model_->RemoveAllColumns();
+  referenceWidths_.clear();
   EndBatch();
 }
 
@@ -158,8 +176,8 @@ void CSortListCtrl::LoadLayout(std::string_view section, std::string_view prefix
   const int n = header_->count();
   std::vector<int> order(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    setColumnWidth(i, ReadIntInRange(section, IndexedName(prefix, kWidthName, i), columnWidth(i), 0,
-                                     kMaxColumnWidth));
+    SetReferenceWidth(i, ReadIntInRange(section, IndexedName(prefix, kWidthName, i),
+                                        GetColumnReferenceWidth(i), 0, kMaxColumnWidth));
     order[static_cast<std::size_t>(i)] =
         ReadIntInRange(section, IndexedName(prefix, kOrderName, i), i, 0, n - 1);
   }
@@ -179,7 +197,7 @@ void CSortListCtrl::SaveLayout(std::string_view section, std::string_view prefix
   using namespace ProfileValues;
   const int n = header_->count();
   for (int i = 0; i < n; ++i) {
-    WriteInt(section, IndexedName(prefix, kWidthName, i), columnWidth(i));
+    WriteInt(section, IndexedName(prefix, kWidthName, i), GetColumnReferenceWidth(i));
     WriteInt(section, IndexedName(prefix, kOrderName, i), header_->logicalIndex(i));
   }
   sortKeys_.Save(section, prefix);

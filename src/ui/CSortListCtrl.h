@@ -28,11 +28,15 @@
 //
 // The selection mark is the row the user (or a fill) chose last; -1 when
 // there is none. Clicks never leave the marked row unselected.
+//
+// Column widths are given and stored in reference pixels and shown scaled
+// by the program's column scale (ProgramColumnScale), so that a column holds
+// the texts it was laid out for in whatever font the desktop gives.
 class CSortListCtrl : public QTableView {
   Q_OBJECT
 
  public:
-  // The limit of a column width read from the profile.
+  // The limit of a column width read from the profile, in reference pixels.
   static constexpr int kMaxColumnWidth = 4096;
 
   explicit CSortListCtrl(QWidget* parent = nullptr);
@@ -40,9 +44,11 @@ class CSortListCtrl : public QTableView {
 
   // ---- columns
   // A column at the index (title, Qt::AlignLeft/AlignRight/AlignHCenter,
-  // width in pixels); the index it got.
+  // width in reference pixels); the index it got.
   int InsertColumn(int column, const CStr& title, Qt::Alignment alignment, int width);
   int GetColumnCount() const;
+  // The width of a column in reference pixels, as SaveLayout stores it.
+  int GetColumnReferenceWidth(int column) const;
   // Removes every column with the rows; the list forgets the owner's array.
   void DeleteAllColumns();
   // The field of each column in column order; a -1 ends the list.
@@ -79,8 +85,8 @@ class CSortListCtrl : public QTableView {
   // can scroll; nothing for a row outside the list.
   void ScrollItemToTop(int row);
 
-  // ---- profile: prefix + "_Width[i]", "_Order[i]" (column shown at display
-  // position i) and the sort keys, in the section.
+  // ---- profile: prefix + "_Width[i]" (in reference pixels), "_Order[i]"
+  // (column shown at display position i) and the sort keys, in the section.
   void LoadLayout(std::string_view section, std::string_view prefix);
   void SaveLayout(std::string_view section, std::string_view prefix) const;
 
@@ -147,9 +153,13 @@ class CSortListCtrl : public QTableView {
   void SelectMarkedRow();
   void ScrollToTopNow(int row);
   void ApplyColumnOrder(const std::vector<int>& order);
+  void SetReferenceWidth(int column, int width);
 
   CSortListModel* model_;
   CSortListHeader* header_;
+  // The reference width of each column as last given or loaded; a column
+  // still shown at its scaled width is stored with it unchanged.
+  std::vector<int> referenceWidths_;
   int typeAheadColumn_ = -1;
   CSortKeys sortKeys_;
   int mark_ = -1;

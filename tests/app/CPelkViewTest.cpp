@@ -19,6 +19,7 @@
 #include "app/EmptyListPicture.h"
 #include "lists/CommandTable.h"
 #include "records/CKunde.h"
+#include "ui/ProgramColumnScale.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
 class CPelkViewTest : public AppTestBase {
  protected:
-  CPelkViewTest() : doc(std::make_unique<CPelkDoc>()) {}
+  // The layout's widths are shown as they are unless a test scales them.
+  CPelkViewTest() : doc(std::make_unique<CPelkDoc>()) { SetProgramColumnScale(CColumnScale()); }
+  ~CPelkViewTest() override { SetProgramColumnScale(std::nullopt); }
 
   // The customer list with count rows "Name 0", "Name 1", ..., nothing marked.
   void SetCustomers(int count) {
@@ -299,6 +302,51 @@ TEST_F(CPelkViewTest, DraggingAHeaderBorderResizesTheColumn) {
   view->horizontalScrollBar()->setValue(2);
   ASSERT_EQ(view->GetFirstColumn(), 2);
   EXPECT_EQ(view->UpdateCursor(QPoint(layout.GetWidth(2) + view->GetRowNumberWidth(), rowHeight)), 2);
+}
+
+// The document's layout stays in reference pixels: a layout stored before
+// the scaling opens as it was stored and is shown scaled, and a dragged
+// border changes it in reference pixels, short moves adding up.
+TEST_F(CPelkViewTest, TheLayoutIsShownScaledAndDraggedInReferencePixels) {
+  SetProgramColumnScale(CColumnScale(1.5));
+  SetCustomers(10);
+  CColumnLayout stored(kKunde);
+  stored.SetWidth(1, 120);
+  stored.SaveToProfile("SpLay", kKunde);
+  std::vector<unsigned char> before;
+  ASSERT_TRUE(profile.GetBinary("SpLay", "Kun_SpLay", before));
+  CColumnLayout& layout = doc->Lists[kKunde].Layout;
+  layout.LoadFromProfile("SpLay", kKunde);
+  ShowView(10);
+  view->viewport()->repaint();
+  EXPECT_EQ(layout, stored);
+  layout.SaveToProfile("SpLay", kKunde);
+  std::vector<unsigned char> after;
+  ASSERT_TRUE(profile.GetBinary("SpLay", "Kun_SpLay", after));
+  EXPECT_EQ(after, before);
+
+  const int rowHeight = view->GetRowHeight();
+  const int border = (56 + 120) * 3 / 2 + view->GetRowNumberWidth();
+  EXPECT_EQ(view->UpdateCursor(QPoint(border + 4, rowHeight)), 1);
+  EXPECT_EQ(view->UpdateCursor(QPoint(layout.GetRight(1) + view->GetRowNumberWidth(), rowHeight)),
+            -1);  // the unscaled edge is no border on screen
+
+  int x = border - 3;
+  Press(QPoint(x, rowHeight));
+  ASSERT_EQ(view->GetResizingColumn(), 1);
+  struct Move {
+    int dx;
+    int width;
+  };
+  for (const Move& move : {Move{30, 140}, Move{-1000, 20}, Move{2000, 960}, Move{-900, 360},
+                           Move{1, 361}, Move{1, 361}, Move{1, 362}}) {
+    x += move.dx;
+    MoveTo(QPoint(x, rowHeight));
+    EXPECT_EQ(layout.GetWidth(1), move.width) << move.dx;
+    EXPECT_EQ(layout.GetWidth(0), 56);
+    EXPECT_EQ(layout.GetRight(2), 56 + move.width + 50);
+  }
+  Release(QPoint(x, rowHeight));
 }
 
 TEST_F(CPelkViewTest, OnlyTheRowsInSightAreFormatted) {

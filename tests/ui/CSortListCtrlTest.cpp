@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/TestPlatform.h"
+#include "ui/ProgramColumnScale.h"
 #include "desktop/QtText.h"
 
 namespace {
@@ -72,7 +74,9 @@ std::vector<int> Shown(const CSortListCtrl& list) {
 // A list with the columns number, name, city and the keys name, number.
 class SortListTest : public ::testing::Test {
  protected:
+  // Widths are shown as given unless a test scales them.
   void SetUp() override {
+    SetProgramColumnScale(CColumnScale());
     list.InsertColumn(0, CStr("Nr."), Qt::AlignLeft, 50);
     list.InsertColumn(1, CStr("Name *"), Qt::AlignLeft, 120);
     list.InsertColumn(2, CStr("Ort"), Qt::AlignLeft, 90);
@@ -80,6 +84,7 @@ class SortListTest : public ::testing::Test {
     list.SetTypeAheadColumn(1);
     list.GetSortKeys().Set(2, 1, 0, 1, 1, 1);
   }
+  void TearDown() override { SetProgramColumnScale(std::nullopt); }
 
   void Click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool twice = false) {
     const int y = row < 0 ? list.viewport()->height() - 2 : list.rowViewportPosition(row) + 2;
@@ -285,6 +290,43 @@ TEST_F(SortListTest, TheLayoutGoesToTheProfileAndBack) {
   EXPECT_EQ(loaded.horizontalHeader()->logicalIndex(0), 2);
   EXPECT_EQ(loaded.horizontalHeader()->logicalIndex(1), 0);
   EXPECT_EQ(loaded.GetSortKeys(), CSortKeys(3, 1, 2, -1, 1, -1));
+}
+
+// Widths are given and stored in reference pixels and shown scaled: a
+// layout stored before the scaling opens scaled and is stored back as it
+// was; a width the user changed is stored in reference pixels and opens at
+// the width the user left.
+TEST_F(SortListTest, StoredWidthsAreReferencePixelsShownScaled) {
+  SetProgramColumnScale(CColumnScale(7.0 / 6.0));
+  platform.profile.WriteInt("KunDlg", "KinList_Width[0]", 81);
+  platform.profile.WriteInt("KunDlg", "KinList_Width[1]", 0);
+  platform.profile.WriteInt("KunDlg", "KinList_Width[2]", 300);
+  const auto open = [] {
+    auto loaded = std::make_unique<CSortListCtrl>();
+    const int given[] = {75, 85, 132, 49};
+    for (int i = 0; i < 4; ++i) loaded->InsertColumn(i, CStr("S"), Qt::AlignLeft, given[i]);
+    loaded->LoadLayout("KunDlg", "KinList");
+    return loaded;
+  };
+  const auto stored = [this](int column) {
+    return platform.profile.GetInt("KunDlg", "KinList_Width[" + std::to_string(column) + "]", -1);
+  };
+
+  std::unique_ptr<CSortListCtrl> loaded = open();
+  const int shown[] = {95, 0, 350, 57};  // 81, 0, 300 stored; 49 given
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(loaded->columnWidth(i), shown[i]) << i;
+  loaded->SaveLayout("KunDlg", "KinList");
+  const int unchanged[] = {81, 0, 300, 49};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(stored(i), unchanged[i]) << i;
+
+  loaded->setColumnWidth(2, 400);  // the user widens a column
+  EXPECT_EQ(loaded->GetColumnReferenceWidth(2), 343);
+  loaded->SaveLayout("KunDlg", "KinList");
+  EXPECT_EQ(stored(2), 343);
+  loaded = open();
+  EXPECT_EQ(loaded->columnWidth(2), 400);
+  loaded->SaveLayout("KunDlg", "KinList");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(stored(i), i == 2 ? 343 : unchanged[i]) << i;
 }
 
 TEST_F(SortListTest, DamagedOrMissingLayoutValuesFallBack) {

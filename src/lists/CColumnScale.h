@@ -1,0 +1,42 @@
+#pragma once
+
+class TextMeasurer;
+
+// The scale between the column widths the lists are laid out with and the
+// widths they are shown with. The widths of every list (the default layouts,
+// the columns of the dialogs' lists, stored widths and layout files) are in
+// reference pixels: pixels of the 8-point dialog font on a 96-dpi screen,
+// whose characters average 6 pixels. On screen each is multiplied by one
+// factor, the current dialog font's character width over the reference
+// font's, so that a column holds as many characters as it was laid out for.
+// Widths are stored in reference pixels, so a stored width keeps its meaning
+// whatever font shows it.
+class CColumnScale {
+ public:
+  // The reference font's width of an average letter and of a digit, in pixels.
+  static constexpr int kReferenceCharWidth = 6;
+
+  // Factor 1: widths are shown as they are laid out.
+  CColumnScale() = default;
+  // A factor that is not a positive finite number is taken as 1.
+  explicit CColumnScale(double factor);
+
+  // The factor of the font the measurer measures: the larger of its average
+  // letter width (the 52 letters A-Z and a-z) and its average digit width,
+  // over the reference font's character width. Both count because the
+  // titles are words and most values are numbers and dates.
+  static CColumnScale FromMeasurer(const TextMeasurer& dialogFont);
+
+  double GetFactor() const { return factor_; }
+  // The shown width of a width in reference pixels, rounded.
+  int ToScreen(int referenceWidth) const;
+  // The reference width of a shown width, rounded. For a factor of 1 or more
+  // ToReference(ToScreen(w)) gives w back, so a stored width that the user
+  // did not change is stored again unchanged.
+  int ToReference(int screenWidth) const;
+  // The smallest reference width that is shown at least screenWidth wide.
+  int ReferenceAtLeast(int screenWidth) const;
+
+ private:
+  double factor_ = 1.0;
+};

@@ -159,6 +159,7 @@ class CKarteikarteDialog : public CBasisDialog {
   // Closes the card, asking first while there are changes to restore.
   void OnCancel() override;
   void keyPressEvent(QKeyEvent* event) override;
+  void PlaceOnScreen() override;
 
   // Where the derived card puts its own controls.
   QWidget* CardArea() const;
@@ -200,7 +201,6 @@ class CKarteikarteDialog : public CBasisDialog {
   void SetPictureOnButton(int id, int icon);
   void AddCommonTips();
   void ConnectCommonControls();
-  void PlaceOverMainWindow();
   void OnSliderMoved(int position);
   void OnRestore();
   void SetSliderQuietly(int position);

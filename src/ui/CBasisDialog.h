@@ -80,6 +80,14 @@ class CBasisDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+  // Sizes and places the dialog before it first shows: whole on the screen,
+  // its content scrolling where it cannot fit, centred over its parent (the
+  // main window for a dialog without one) unless it placed itself.
+  virtual void PlaceOnScreen();
+  // The window the dialog opens over: its parent, else the visible main
+  // window, else none.
+  QWidget* PlacementAnchor() const;
+
  private:
   // The first showing's initialisation; false when OnInitDialog refused.
   bool Initialise();

@@ -160,6 +160,9 @@ class CKarteikarteDialog : public CBasisDialog {
   void OnCancel() override;
   void keyPressEvent(QKeyEvent* event) override;
   void PlaceOnScreen() override;
+  // Where a card cannot fit the screen its fields scroll; the browsing
+  // controls above them and the buttons below stay in view.
+  QWidget* ScrolledPart() override { return CardArea(); }
 
   // Where the derived card puts its own controls.
   QWidget* CardArea() const;

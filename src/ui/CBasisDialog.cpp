@@ -56,7 +56,9 @@ QWidget* CBasisDialog::PlacementAnchor() const {
   return nullptr;
 }
 
-void CBasisDialog::PlaceOnScreen() { screen_fit::FitWindow(this, PlacementAnchor()); }
+void CBasisDialog::PlaceOnScreen() {
+  screen_fit::FitWindow(this, PlacementAnchor(), ScrolledPart());
+}
 
 bool CBasisDialog::UpdateData(bool save) {
   CDataExchange dx;

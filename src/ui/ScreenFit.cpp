@@ -138,16 +138,19 @@ bool ScrollContent(QWidget* window) {
     for (int column = 0; column < grid->columnCount(); ++column) grid->setColumnStretch(column, 0);
     grid->addWidget(scroll, 0, 0);
   }
+  // The layout around a part (a window's field area) takes its new size.
+  window->updateGeometry();
   return true;
 }
 
-void FitWindow(QWidget* window, const QWidget* anchor) {
+void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart) {
   if (QLayout* layout = window->layout()) layout->activate();
   const QRect area = AvailableArea(window);
   const QSize room = ClientRoom(area);
   QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
   wanted = wanted.expandedTo(window->minimumSizeHint());
-  if ((wanted.width() > room.width() || wanted.height() > room.height()) && ScrollContent(window)) {
+  if ((wanted.width() > room.width() || wanted.height() > room.height()) &&
+      ScrollContent(scrolledPart != nullptr ? scrolledPart : window)) {
     // The scroll bar of the direction that does not fit takes room in the other.
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (wanted.height() > room.height()) wanted.rwidth() += bar;

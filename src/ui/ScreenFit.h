@@ -42,10 +42,11 @@ QPoint MovedInside(const QPoint& corner, const QSize& frame, const QRect& area);
 bool ScrollContent(QWidget* window);
 
 // Sizes and places a window that is about to open: the size it asks for
-// (its own when it was resized, else its size hint), its content made to
-// scroll when that does not fit the screen, the size limited to the screen;
-// centred over the anchor (the screen's area without one) unless it was
-// moved already, and kept inside the screen either way.
-void FitWindow(QWidget* window, const QWidget* anchor);
+// (its own when it was resized, else its size hint), the content of the part
+// given (the whole window without one) made to scroll when that does not fit
+// the screen, the size limited to the screen; centred over the anchor (the
+// screen's area without one) unless it was moved already, and kept inside
+// the screen either way.
+void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart = nullptr);
 
 }  // namespace screen_fit

@@ -56,7 +56,10 @@ int main(int argc, char* argv[]) {
   if (argc > 2 && std::sscanf(argv[2], "%d-%d-%d", &year, &month, &day) != 3) return 2;
   platform.clock.Set({year, month, day, 10, 0, 0});
   FullApp app;
-  if (!app.InitInstance()) return 1;
+  if (!app.InitInstance()) {
+    for (const auto& box : platform.prompts.Boxes()) std::fprintf(stderr, "%s\n", box.text.ToUtf8().c_str());
+    return 1;
+  }
   Shoot(out.filePath(QStringLiteral("00-Hauptfenster.png")));
   int number = 0;
   for (const Way& way : WindowWays()) {

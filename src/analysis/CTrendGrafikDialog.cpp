@@ -83,6 +83,9 @@ void CTrendGrafikDialog::InitControls() {
   tips_.AddControlTool(kPrint, QStringLiteral("Trendgrafik drucken"));
   tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Trendgrafik"));
   tips_.AddControlTool(kIdCancel, QStringLiteral("Trendgrafiken schließen"));
+  // Every tab shows whole, side by side: the window is as wide as they are.
+  Tabs()->setUsesScrollButtons(false);
+  Tabs()->setElideMode(Qt::ElideNone);
   for (const CStr& name : TrendIndicatorNames()) Tabs()->addTab(ToQString(name));
   OnClicked(kPrint, [this] { OnPrint(); });
   OnClicked(kIdCancel, [this] { OnCancel(); });

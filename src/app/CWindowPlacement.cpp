@@ -6,22 +6,6 @@
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 
-namespace {
-
-// One side of the rectangle: its start and length within the area's start and
-// length. Sizes are computed in 64 bits, so no stored value can overflow.
-void Fit(int& start, int& end, int areaStart, int areaLength, int minLength) {
-  const std::int64_t wanted = std::int64_t{end} - start;
-  const std::int64_t length =
-      std::min<std::int64_t>(std::max<std::int64_t>(wanted, minLength), std::max(areaLength, 0));
-  const std::int64_t last = std::int64_t{areaStart} + areaLength - length;
-  const std::int64_t from = std::clamp<std::int64_t>(start, areaStart, std::max<std::int64_t>(last, areaStart));
-  start = static_cast<int>(from);
-  end = static_cast<int>(from + length);
-}
-
-}  // namespace
-
 CWindowPlacement CWindowPlacement::Load(std::string_view section, int screenWidth,
                                         int screenHeight) {
   const Profile& profile = Platform::GetProfile();
@@ -45,12 +29,34 @@ void CWindowPlacement::Save(std::string_view section) const {
   profile.WriteInt(section, "Bottom", bottom);
 }
 
+bool CWindowPlacement::IsVisibleIn(const Area& visible) const {
+  // In 64 bits: no stored value can overflow.
+  const std::int64_t areaRight = std::int64_t{visible.x} + visible.width;
+  const std::int64_t areaBottom = std::int64_t{visible.y} + visible.height;
+  return left < right && top < bottom && left >= visible.x && right <= areaRight &&
+         std::int64_t{top} - kTitleBarRoom >= visible.y && bottom <= areaBottom;
+}
+
+CWindowPlacement CWindowPlacement::DefaultIn(const Area& visible, int minWidth, int minHeight) {
+  CWindowPlacement placement;
+  placement.left = visible.x + kDefaultInset;
+  placement.top = visible.y + kDefaultInset;
+  placement.right = std::max(visible.x + visible.width - kDefaultInset, placement.left + minWidth);
+  placement.bottom =
+      std::max(visible.y + visible.height - kDefaultInset, placement.top + minHeight);
+  return placement;
+}
+
 CWindowPlacement CWindowPlacement::ForOpening(const Area& visible, int minWidth,
                                               int minHeight) const {
   CWindowPlacement opening = *this;
+  if (left < right && top < bottom) {
+    // Grown to the least size the window takes, keeping its corner.
+    opening.right = static_cast<int>(std::max<std::int64_t>(right, std::int64_t{left} + minWidth));
+    opening.bottom = static_cast<int>(std::max<std::int64_t>(bottom, std::int64_t{top} + minHeight));
+  }
+  if (!opening.IsVisibleIn(visible)) opening = DefaultIn(visible, minWidth, minHeight);
   opening.showCmd = showCmd == kShowMaximized ? kShowMaximized : kShowNormal;
   opening.flags = 0;
-  Fit(opening.left, opening.right, visible.x, visible.width, minWidth);
-  Fit(opening.top, opening.bottom, visible.y, visible.height, minHeight);
   return opening;
 }

@@ -15,6 +15,9 @@ class CWindowPlacement {
   static constexpr int kRestoreToMaximized = 2;
   // The default rectangle lies this far inside each screen edge.
   static constexpr int kDefaultInset = 22;
+  // A window's title bar lies above its rectangle: the default rectangle
+  // leaves it this room, and a stored one must leave as much.
+  static constexpr int kTitleBarRoom = kDefaultInset;
 
   // A visible screen area.
   struct Area {
@@ -30,10 +33,18 @@ class CWindowPlacement {
   void Save(std::string_view section) const;
 
   // The placement a window opens with: maximised stays maximised, every other
-  // state (minimised above all) opens normal; the rectangle is made at least
-  // minWidth x minHeight and then fitted into the visible area, moved before
-  // it is shrunk.
+  // state (minimised above all) opens normal. The stored rectangle, made at
+  // least minWidth x minHeight, is used only where the window shows whole in
+  // the visible area with its title bar (kTitleBarRoom pixels above the
+  // rectangle); a rectangle partly or wholly off the area (a changed
+  // monitor) or one with damaged values gives way to the default rectangle
+  // of the area.
   CWindowPlacement ForOpening(const Area& visible, int minWidth, int minHeight) const;
+  // Whether the rectangle, with its title bar, lies whole in the area.
+  bool IsVisibleIn(const Area& visible) const;
+  // The default rectangle of the area: kDefaultInset inside each edge, at
+  // least minWidth x minHeight and never beyond the area's right and bottom.
+  static CWindowPlacement DefaultIn(const Area& visible, int minWidth, int minHeight);
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }

@@ -1,11 +1,8 @@
 #include "CKarteikarteDialog.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <array>
 #include <utility>
@@ -53,13 +50,6 @@ constexpr std::array<std::pair<int, int>, 3> kCommandTips{{
 
 constexpr int kButtonIconSize = 24;
 
-QWidget* MainWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (qobject_cast<QMainWindow*>(widget) != nullptr && widget->isVisible()) return widget;
-  }
-  return nullptr;
-}
-
 // Ticks under the slider at most every few pixels: one tick per card would
 // draw tens of thousands of lines at each step through a large card set.
 constexpr int kMostSliderTicks = 100;
@@ -96,23 +86,14 @@ bool CKarteikarteDialog::OnInitDialog() {
   SetCommonIcons();
   AddCommonTips();
   UpdateSlider();
-  PlaceOverMainWindow();
   return true;
 }
 
 // Every card is centred over the main window (over the screen without one);
 // each card opened over others stands further right by the stack offset.
-void CKarteikarteDialog::PlaceOverMainWindow() {
-  adjustSize();
-  QRect area;
-  if (QWidget* main = MainWindow()) {
-    area = main->frameGeometry();
-  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    area = screen->availableGeometry();
-  }
-  QRect frame(QPoint(0, 0), size());
-  frame.moveCenter(area.center());
-  move(frame.topLeft() + QPoint(kStackOffset * (openCards_ - 1), 0));
+void CKarteikarteDialog::PlaceOnScreen() {
+  CBasisDialog::PlaceOnScreen();
+  move(pos() + QPoint(kStackOffset * (openCards_ - 1), 0));
 }
 
 // A button with its picture shows no text; its tip tells what it does.

@@ -159,6 +159,10 @@ class CKarteikarteDialog : public CBasisDialog {
   // Closes the card, asking first while there are changes to restore.
   void OnCancel() override;
   void keyPressEvent(QKeyEvent* event) override;
+  void PlaceOnScreen() override;
+  // Where a card cannot fit the screen its fields scroll; the browsing
+  // controls above them and the buttons below stay in view.
+  QWidget* ScrolledPart() override { return CardArea(); }
 
   // Where the derived card puts its own controls.
   QWidget* CardArea() const;
@@ -200,7 +204,6 @@ class CKarteikarteDialog : public CBasisDialog {
   void SetPictureOnButton(int id, int icon);
   void AddCommonTips();
   void ConnectCommonControls();
-  void PlaceOverMainWindow();
   void OnSliderMoved(int position);
   void OnRestore();
   void SetSliderQuietly(int position);

@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QPalette>
 #include <algorithm>
 
 #include "HelpPages.h"
+#include "ScreenFit.h"
 
 QColor ShiftColor(const QColor& colour, int delta) {
   const auto channel = [delta](int value) { return std::clamp(value + delta, 0, 255); };
@@ -42,7 +44,20 @@ bool CBasisDialog::Initialise() {
   if (!OnInitDialog()) return false;
   ApplyTint();
   ConnectHelpButton();
+  PlaceOnScreen();
   return true;
+}
+
+QWidget* CBasisDialog::PlacementAnchor() const {
+  if (QWidget* parent = parentWidget()) return parent->window();
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(widget) != nullptr && widget->isVisible()) return widget;
+  }
+  return nullptr;
+}
+
+void CBasisDialog::PlaceOnScreen() {
+  screen_fit::FitWindow(this, PlacementAnchor(), ScrolledPart());
 }
 
 bool CBasisDialog::UpdateData(bool save) {

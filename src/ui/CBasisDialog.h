@@ -80,6 +80,17 @@ class CBasisDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+  // Sizes and places the dialog before it first shows: whole on the screen,
+  // its content scrolling where it cannot fit, centred over its parent (the
+  // main window for a dialog without one) unless it placed itself.
+  virtual void PlaceOnScreen();
+  // The part of the dialog whose content scrolls where the dialog cannot fit
+  // the screen: the whole dialog unless a dialog names a part.
+  virtual QWidget* ScrolledPart() { return this; }
+  // The window the dialog opens over: its parent, else the visible main
+  // window, else none.
+  QWidget* PlacementAnchor() const;
+
  private:
   // The first showing's initialisation; false when OnInitDialog refused.
   bool Initialise();

@@ -154,7 +154,7 @@ TEST_F(CPelkAppTest, ASecondStartShowsTheMessageBringsTheFirstWindowBackAndEnds)
   EXPECT_TRUE(frame->isMaximized());
 }
 
-TEST_F(CPelkAppTest, TheStoredPlacementIsFittedOntoTheScreen) {
+TEST_F(CPelkAppTest, TheStoredPlacementIsUsedOnlyWhereTheWindowShowsWhole) {
   struct Case {
     const char* what;
     bool stored;
@@ -166,11 +166,15 @@ TEST_F(CPelkAppTest, TheStoredPlacementIsFittedOntoTheScreen) {
   const Case cases[] = {
       {"nothing stored", false, 1, {}, QRect(22, 22, 1236, 980), false},
       {"off the screen and minimised", true, 2, QRect(QPoint(-300, 900), QPoint(1699, 1499)),
-       QRect(0, 424, 1280, 600), false},
+       QRect(22, 22, 1236, 980), false},
       {"beyond the bottom right", true, 1, QRect(QPoint(1200, 1000), QPoint(1999, 1599)),
-       QRect(480, 424, 800, 600), false},
-      {"smaller than the frame allows", true, 1, QRect(QPoint(10, 10), QPoint(109, 59)),
-       QRect(10, 10, 640, 400), false},
+       QRect(22, 22, 1236, 980), false},
+      {"title bar off the top", true, 1, QRect(QPoint(100, 0), QPoint(899, 599)),
+       QRect(22, 22, 1236, 980), false},
+      {"inside the screen", true, 1, QRect(QPoint(100, 50), QPoint(899, 649)),
+       QRect(100, 50, 800, 600), false},
+      {"smaller than the frame allows", true, 1, QRect(QPoint(30, 30), QPoint(129, 79)),
+       QRect(30, 30, 640, 400), false},
       {"maximised", true, 3, QRect(QPoint(50, 60), QPoint(849, 659)), QRect(50, 60, 800, 600), true},
   };
   for (const Case& c : cases) {

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
+#include "ui/ScreenFit.h"
 
 namespace {
 
@@ -62,6 +69,80 @@ void PressLater(CBasisDialog* dialog, int key) {
     edit->setFocus();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(edit, &press);
+  });
+}
+
+// A dialog of rows of wide edits, of the size the rows ask for, over a parent.
+class RowsDialog : public CBasisDialog {
+ public:
+  RowsDialog(QWidget* parent, int rows) : CBasisDialog(901, parent) {
+    auto* layout = new QGridLayout(this);
+    for (int row = 0; row < rows; ++row) {
+      auto* edit = new QLineEdit(this);
+      edit->setObjectName(ControlName(2000 + row));
+      edit->setMinimumWidth(300);
+      layout->addWidget(new QLabel(QStringLiteral("Zeile %1").arg(row), this), row, 0);
+      layout->addWidget(edit, row, 1);
+    }
+  }
+  // The edits in the order the Tab key visits them from the first.
+  std::vector<int> TabOrder() const {
+    std::vector<int> ids;
+    QWidget* widget = Control<QLineEdit>(2000);
+    while (widget != nullptr && ids.size() < 1000) {
+      if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        const int id = edit->objectName().mid(1).toInt();
+        if (!ids.empty() && id == ids.front()) break;
+        ids.push_back(id);
+      }
+      widget = widget->nextInFocusChain();
+    }
+    return ids;
+  }
+};
+
+// Opens the dialog, runs the check on it while it shows, then closes it.
+template <typename F>
+void WhileShown(CBasisDialog& dialog, F check) {
+  QTimer::singleShot(0, &dialog, [&dialog, check] {
+    check();
+    dialog.reject();
+  });
+  dialog.DoModal();
+}
+
+// A dialog that fits opens as large as it asks, centred over its parent; one
+// taller than the screen opens no larger than the screen leaves room for
+// (the frame included), its rows in a scroll area, every row there and in
+// the order of the Tab key as before.
+TEST(CBasisDialog, OpensWholeOnTheScreenCentredOverItsParentAndScrollsWhatCannotFit) {
+  TestPlatform platform;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget parent;
+  parent.setGeometry(area.left() + 40, area.top() + 60, 500, 300);
+  parent.show();
+
+  RowsDialog small(&parent, 3);
+  WhileShown(small, [&] {
+    EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(small.size(), small.sizeHint());
+    EXPECT_LE(std::abs(small.geometry().center().x() - parent.geometry().center().x()), 1);
+    EXPECT_LE(std::abs(small.geometry().center().y() - parent.geometry().center().y()), 1);
+  });
+
+  RowsDialog tall(&parent, 80);
+  const std::vector<int> order = tall.TabOrder();
+  ASSERT_EQ(order.size(), 80u);
+  WhileShown(tall, [&] {
+    const QSize room = screen_fit::ClientRoom(area);
+    EXPECT_LE(tall.width(), room.width());
+    EXPECT_EQ(tall.height(), room.height());
+    EXPECT_TRUE(area.contains(tall.frameGeometry()));
+    auto* scroller = tall.findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->widget()->findChildren<QLineEdit*>().size(), 80);
+    EXPECT_GT(scroller->widget()->height(), scroller->viewport()->height());
+    EXPECT_EQ(tall.TabOrder(), order);
   });
 }
 

@@ -1,0 +1,173 @@
+#include "ScreenFit.h"
+
+#include <QBoxLayout>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+namespace screen_fit {
+
+namespace {
+
+const QScreen* ScreenOf(const QWidget* window) {
+  if (window != nullptr) {
+    const QWidget* shown = window;
+    if (!window->isVisible() && window->parentWidget() != nullptr) shown = window->parentWidget()->window();
+    if (const QScreen* screen = shown->screen()) return screen;
+  }
+  return QGuiApplication::primaryScreen();
+}
+
+// The items of a box layout, with their stretch factors, into a new one.
+QLayout* TakeBox(QBoxLayout* box) {
+  auto* inner = new QBoxLayout(box->direction());
+  while (box->count() > 0) {
+    const int stretch = box->stretch(0);
+    QLayoutItem* item = box->takeAt(0);
+    if (QLayout* sub = item->layout()) {
+      inner->addLayout(sub, stretch);
+    } else {
+      inner->addItem(item);
+      inner->setStretch(inner->count() - 1, stretch);
+    }
+  }
+  return inner;
+}
+
+// The items of a grid layout, in their cells and with the stretch factors
+// of their rows and columns, into a new one.
+QLayout* TakeGrid(QGridLayout* grid) {
+  auto* inner = new QGridLayout;
+  for (int row = 0; row < grid->rowCount(); ++row) inner->setRowStretch(row, grid->rowStretch(row));
+  for (int column = 0; column < grid->columnCount(); ++column) {
+    inner->setColumnStretch(column, grid->columnStretch(column));
+  }
+  inner->setHorizontalSpacing(grid->horizontalSpacing());
+  inner->setVerticalSpacing(grid->verticalSpacing());
+  while (grid->count() > 0) {
+    int row = 0;
+    int column = 0;
+    int rows = 1;
+    int columns = 1;
+    grid->getItemPosition(0, &row, &column, &rows, &columns);
+    QLayoutItem* item = grid->takeAt(0);
+    if (QLayout* sub = item->layout()) {
+      inner->addLayout(sub, row, column, rows, columns, item->alignment());
+    } else {
+      inner->addItem(item, row, column, rows, columns, item->alignment());
+    }
+  }
+  return inner;
+}
+
+}  // namespace
+
+QRect AvailableArea(const QWidget* window) {
+  const QScreen* screen = ScreenOf(window);
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize ClientRoom(const QRect& area) {
+  return {std::max(area.width() - 2 * kBorderRoom, 0),
+          std::max(area.height() - kTitleBarRoom - kBorderRoom, 0)};
+}
+
+QPoint MovedInside(const QPoint& corner, const QSize& frame, const QRect& area) {
+  const int right = std::max(area.left(), area.left() + area.width() - frame.width());
+  const int bottom = std::max(area.top(), area.top() + area.height() - frame.height());
+  return {std::clamp(corner.x(), area.left(), right), std::clamp(corner.y(), area.top(), bottom)};
+}
+
+QPoint CentredInside(const QRect& anchor, const QSize& client, const QMargins& frame,
+                     const QRect& area) {
+  QRect placed(QPoint(0, 0), client);
+  placed.moveCenter(anchor.center());
+  const QRect framed = placed.marginsAdded(frame);
+  return MovedInside(framed.topLeft(), framed.size(), area);
+}
+
+QMargins FrameMargins(const QWidget* anchor) {
+  const auto marginsOf = [](const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+  };
+  if (anchor != nullptr && anchor->isVisible()) return marginsOf(anchor->window());
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) return marginsOf(window);
+  }
+  return {};
+}
+
+bool ScrollContent(QWidget* window) {
+  QLayout* outer = window->layout();
+  QLayout* inner = nullptr;
+  if (auto* box = qobject_cast<QBoxLayout*>(outer)) {
+    inner = TakeBox(box);
+  } else if (auto* grid = qobject_cast<QGridLayout*>(outer)) {
+    inner = TakeGrid(grid);
+  }
+  if (inner == nullptr) return false;
+  inner->setContentsMargins(outer->contentsMargins());
+  if (qobject_cast<QBoxLayout*>(outer) != nullptr) inner->setSpacing(outer->spacing());
+  outer->setContentsMargins(0, 0, 0, 0);
+
+  // Made in the window, the content keeps every control's place in the order
+  // of the Tab key.
+  auto* content = new QWidget(window);
+  content->setObjectName(QStringLiteral("scrolledContent"));
+  content->setLayout(inner);
+  auto* scroll = new QScrollArea(window);
+  scroll->setObjectName(QStringLiteral("contentScroller"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  // The content keeps the window's own background.
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+  if (auto* box = qobject_cast<QBoxLayout*>(outer)) {
+    box->addWidget(scroll);
+  } else if (auto* grid = qobject_cast<QGridLayout*>(outer)) {
+    for (int row = 0; row < grid->rowCount(); ++row) grid->setRowStretch(row, 0);
+    for (int column = 0; column < grid->columnCount(); ++column) grid->setColumnStretch(column, 0);
+    grid->addWidget(scroll, 0, 0);
+  }
+  // The layout around a part (a window's field area) takes its new size.
+  window->updateGeometry();
+  return true;
+}
+
+void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart) {
+  if (QLayout* layout = window->layout()) layout->activate();
+  const QRect area = AvailableArea(window);
+  const QSize room = ClientRoom(area);
+  QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+  wanted = wanted.expandedTo(window->minimumSizeHint());
+  if ((wanted.width() > room.width() || wanted.height() > room.height()) &&
+      ScrollContent(scrolledPart != nullptr ? scrolledPart : window)) {
+    // The scroll bar of the direction that does not fit takes room in the other.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (wanted.height() > room.height()) wanted.rwidth() += bar;
+    if (wanted.width() > room.width()) wanted.rheight() += bar;
+    window->layout()->activate();
+  }
+  const QSize size = wanted.boundedTo(room);
+  window->resize(size);
+  const QMargins frame = FrameMargins(anchor);
+  QPoint corner;
+  if (window->testAttribute(Qt::WA_Moved)) {
+    corner = MovedInside(window->pos(), QRect(QPoint(), size).marginsAdded(frame).size(), area);
+  } else {
+    const QRect over = anchor != nullptr ? anchor->window()->frameGeometry() : area;
+    corner = CentredInside(over, size, frame, area);
+  }
+  window->move(corner);
+}
+
+}  // namespace screen_fit

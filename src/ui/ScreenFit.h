@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Every window of the program opens whole on its screen: never larger than
+// the screen's available area less the room of the window manager's frame,
+// centred over the window it belongs to, its content scrolling where it
+// cannot fit.
+namespace screen_fit {
+
+// The room a window manager's frame takes: the title bar above the window,
+// a border on each other side.
+inline constexpr int kTitleBarRoom = 30;
+inline constexpr int kBorderRoom = 4;
+
+// The available area of the screen that the window (its parent's window
+// when it has not been shown) is on, else of the primary screen.
+QRect AvailableArea(const QWidget* window);
+// The largest client size whose framed window fits the area.
+QSize ClientRoom(const QRect& area);
+// The frame a window manager puts around the anchor's window (around any
+// shown window without one): none before a window shows, or without a
+// window manager.
+QMargins FrameMargins(const QWidget* anchor);
+// The top-left corner of the frame of a window whose client rectangle of the
+// size is centred over the anchor rectangle, moved as little as needed to
+// have the frame inside the area.
+QPoint CentredInside(const QRect& anchor, const QSize& client, const QMargins& frame,
+                     const QRect& area);
+// The top-left corner of a frame of the size moved, as little as needed,
+// into the area.
+QPoint MovedInside(const QPoint& corner, const QSize& frame, const QRect& area);
+
+// Moves the window's content (the items of its top layout) into a scroll
+// area that fills the window; false when the window's layout is of a kind
+// that cannot be moved (then nothing changed).
+bool ScrollContent(QWidget* window);
+
+// Sizes and places a window that is about to open: the size it asks for
+// (its own when it was resized, else its size hint), the content of the part
+// given (the whole window without one) made to scroll when that does not fit
+// the screen, the size limited to the screen; centred over the anchor (the
+// screen's area without one) unless it was moved already, and kept inside
+// the screen either way.
+void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart = nullptr);
+
+}  // namespace screen_fit

@@ -35,6 +35,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui/QtDates.h"
+#include "ui/WindowCaption.h"
 #include "ui_CTerminServiceDialog.h"
 
 namespace {
@@ -266,7 +267,8 @@ bool CTerminServiceDialog::OnInitDialog() {
   // them back (the option's check box) before they show the card's values.
   updating_ = true;
   CBasisDialog::OnInitDialog();
-  setWindowTitle(ToQString(CStr("Terminservicekarte für Kunde ") + kunde_.GetDisplayName(true, true)));
+  SetWindowCaption(this, ToQString(CStr("Terminservicekarte für Kunde ") +
+                                   kunde_.GetDisplayName(true, true)));
   Calendar()->setSelectedDate(ToQDate(selectedDay_));
   updating_ = false;
   FillCalendar(true);

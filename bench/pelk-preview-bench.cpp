@@ -41,7 +41,7 @@
 #include "ToolPlatform.h"
 #include "app/CPelkDoc.h"
 #include "app/CPrinterSetupDialog.h"
-#include "app/CommandIcons.h"
+#include "ui/ProgramIconTheme.h"
 #include "app/ListPrintout.h"
 #include "cards/CKundenKarteDialog.h"
 #include "cards/CKundenImportDialog.h"
@@ -324,7 +324,7 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(dir);
 
   QApplication app(argc, argv);
-  UseInstalledIconTheme();
+  UseProgramIconTheme();
   Figures figures;
   {
     CPelkDoc doc;

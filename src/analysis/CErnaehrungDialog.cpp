@@ -24,6 +24,7 @@
 #include "ui/CZahlEdit.h"
 #include "ui/DdxHelpers.h"
 #include "ui/SpinAccel.h"
+#include "ui/WindowCaption.h"
 #include "ui_CErnaehrungDialog.h"
 
 namespace {
@@ -82,7 +83,7 @@ CErnaehrungDialog::CErnaehrungDialog(const CKunde& kunde, const CKundeHealthData
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   ui_->c1450->SetFormat(3, 0, false);
   ui_->c1451->SetFormat(3, 0, false);
-  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("user-info")).pixmap(16));
+  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("food")).pixmap(16));
   CreateStepButtons();
   SetHelpTopic(QStringLiteral("/ernaehrungsanalyse.htm"));
   ConnectControls();
@@ -141,8 +142,8 @@ bool CErnaehrungDialog::eventFilter(QObject* watched, QEvent* event) {
 
 bool CErnaehrungDialog::OnInitDialog() {
   SetUntintedIds({kBmiId});
-  setWindowTitle(
-      ToQString(CStr("Ernährungsanalysedialog für Kunde ") + kunde_.GetDisplayName(true, true)));
+  SetWindowCaption(this, ToQString(CStr("Ernährungsanalysedialog für Kunde ") +
+                                   kunde_.GetDisplayName(true, true)));
   FillStatementTree();
   FillFoodTree();
   SetSpinAccel(this, kStepId, {{0, 1}, {1, 5}, {2, 10}});

@@ -13,6 +13,7 @@
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "records/AnalysisTables.h"
+#include "ui/WindowCaption.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ CHautAnalyseSheet::CHautAnalyseSheet(const QString& caption, QWidget* parent)
       schminkPage_(new CSchminkPage),
       hautbildPage_(new CHautbildPage) {
   setObjectName(QStringLiteral("CHautAnalyseSheet"));
-  setWindowTitle(caption);
+  SetWindowCaption(this, caption);
   tabs_->setObjectName(ControlName(kTabsId));
   tabs_->addTab(schminkPage_, schminkPage_->GetTabCaption());
   tabs_->addTab(hautbildPage_, hautbildPage_->GetTabCaption());

@@ -23,6 +23,7 @@
 #include "platform/Profile.h"
 #include "ui/CWaitCursor.h"
 #include "ui/HelpPages.h"
+#include "ui/WindowCaption.h"
 
 namespace {
 
@@ -279,7 +280,8 @@ void CKundenAnalyseDialog::UpdateSaleCommands() {
 
 void CKundenAnalyseDialog::LoadCustomer(bool centre) {
   const CWaitCursor wait;
-  setWindowTitle(ToQString(CStr("Kundenanalyse für Kunde ") + kunde_.GetDisplayName(true, true)));
+  SetWindowCaption(this,
+                   ToQString(CStr("Kundenanalyse für Kunde ") + kunde_.GetDisplayName(true, true)));
   const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   const int screenWidth = shown != nullptr ? shown->geometry().width() : 0;
   analyse_.Load(doc_.Databases, kunde_, doc_.Databases.DatFilter.GetGrpFilter(),

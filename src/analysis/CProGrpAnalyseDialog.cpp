@@ -318,11 +318,13 @@ bool CProGrpAnalyseDialog::PrintPages(CPrintDC& dc) const {
   return dc.NewPage() && PrintTable(dc);
 }
 
+// On landscape paper, like the trend charts: side by side on a portrait page
+// the first ring's labels would lie over the second ring's slices.
 void CProGrpAnalyseDialog::OnPrint() {
   const CStr title = Title();
   CReportPrintout report{title, title + CStr(" im ") + set_.GetPeriodText(),
                          [this](CPrintDC& dc) { return PrintPages(dc); }};
-  PrintReport(report, PaperNeed::Portrait, false, false, this);
+  PrintReport(report, PaperNeed::Landscape, false, false, this);
 }
 
 void CProGrpAnalyseDialog::OnCancel() {

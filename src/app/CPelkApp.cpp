@@ -26,6 +26,7 @@
 #include "platform/Platform.h"
 #include "ui/AppPrinter.h"
 #include "ui/AppTitle.h"
+#include "ui/ProgramIconTheme.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ CPelkApp::~CPelkApp() {
 CPelkApp* CPelkApp::Get() { return gApp; }
 
 bool CPelkApp::InitInstance() {
+  // Before the first window or message box: every later icon lookup, also
+  // of a box shown while the data load, finds the program's images.
+  UseProgramIconTheme();
   SetUpLocale();
   QCoreApplication::setOrganizationName(QStringLiteral("Wendax"));
   QCoreApplication::setApplicationName(QStringLiteral("Pelk"));

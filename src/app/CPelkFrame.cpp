@@ -101,7 +101,6 @@ CPelkFrame::CPelkFrame(CPelkDoc* document, QWidget* parent)
   setObjectName(QStringLiteral("CPelkFrame"));
   setWindowTitle(ToQString(GetAppTitle()));
   setMinimumSize(kMinWidth, kMinHeight);
-  UseInstalledIconTheme();
   CreateActions();
   CreateMenus();
   CreateToolBar();

@@ -3,14 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QStandardPaths>
-#include <QStringList>
 
 #include "lists/CommandTable.h"
 
 namespace {
 
-constexpr const char* kInstalledTheme = "breeze";
 constexpr int kOrderCommand = CommandId::kBestellungen;
 
 // Paints on a square canvas of 16 units, whatever the pixmap's size.
@@ -91,28 +88,4 @@ QIcon CommandIcon(int commandId) {
   if (commandId == kOrderCommand) return DrawIcon(PaintOrder, 0);
   if (commandId == CommandId::kKinderOhneNr) return DrawIcon(PaintChildren, 0);
   return {};
-}
-
-// The desktop's platform integration names the folders of the icon themes;
-// where it names none (a bare platform), the system's data folders serve.
-static void AddSystemIconFolders() {
-  QStringList paths = QIcon::themeSearchPaths();
-  const QStringList system =
-      QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                QStandardPaths::LocateDirectory);
-  bool added = false;
-  for (const QString& folder : system) {
-    if (paths.contains(folder)) continue;
-    paths << folder;
-    added = true;
-  }
-  if (added) QIcon::setThemeSearchPaths(paths);
-}
-
-void UseInstalledIconTheme() {
-  AddSystemIconFolders();
-  if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QStringLiteral("hicolor")) {
-    QIcon::setFallbackThemeName(QString::fromLatin1(kInstalledTheme));
-  }
-  if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QString::fromLatin1(kInstalledTheme));
 }

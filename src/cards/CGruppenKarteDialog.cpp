@@ -18,6 +18,7 @@
 #include "ui/DdxHelpers.h"
 #include "ui/HelpPages.h"
 #include "ui/PrintGeometry.h"
+#include "ui/WindowCaption.h"
 #include "ui_CGruppenKarteDialog.h"
 
 namespace {
@@ -115,9 +116,9 @@ void CGruppenKarteDialog::ShowCard() {
   working_ = cards_.Show(currentCard_);
   // A new card saved in place shows the stored card's picture from then on.
   SetStaticIcon(this, kPicture, IsNewCard() ? 260 : 246);
-  setWindowTitle(IsNewCard() ? QStringLiteral("Neue Produktgruppenkarteikarte")
-                             : QStringLiteral("Produktgruppenkarteikarte für Produktgruppe ") +
-                                   ToQString(working_.GetDisplayName()));
+  SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Produktgruppenkarteikarte")
+                                    : QStringLiteral("Produktgruppenkarteikarte für Produktgruppe ") +
+                                          ToQString(working_.GetDisplayName()));
   ShowLinkCounts();
   ShowIndicators();
   showing_ = true;

@@ -32,6 +32,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui/HelpPages.h"
+#include "ui/WindowCaption.h"
 #include "ui_CKundenKarteDialog.h"
 
 namespace {
@@ -286,9 +287,9 @@ void CKundenKarteDialog::ConnectControls() {
 void CKundenKarteDialog::ShowCard() {
   showing_ = true;
   working_ = cards_.Show(currentCard_);
-  setWindowTitle(IsNewCard() ? QStringLiteral("Neue Kundenkarteikarte")
-                             : ToQString(CStr("Kundenkarteikarte für Kunde ") +
-                                         working_.GetDisplayName(true, true)));
+  SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Kundenkarteikarte")
+                                    : ToQString(CStr("Kundenkarteikarte für Kunde ") +
+                                                working_.GetDisplayName(true, true)));
   ShowLinkCounts();
   ShowAnalysisIcons();
   FillChildrenList();

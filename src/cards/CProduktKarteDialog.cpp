@@ -18,6 +18,7 @@
 #include "ui/DdxHelpers.h"
 #include "ui/HelpPages.h"
 #include "ui/PrintGeometry.h"
+#include "ui/WindowCaption.h"
 #include "ui_CProduktKarteDialog.h"
 
 namespace {
@@ -194,9 +195,9 @@ void CProduktKarteDialog::ShowCard() {
   } else if (auto* picture = Control<QLabel>(kPicture)) {
     picture->clear();
   }
-  setWindowTitle(IsNewCard() ? QStringLiteral("Neue Produktkarteikarte")
-                             : QStringLiteral("Produktkarteikarte für Produkt ") +
-                                   ToQString(working_.GetDisplayName(true)));
+  SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Produktkarteikarte")
+                                    : QStringLiteral("Produktkarteikarte für Produkt ") +
+                                          ToQString(working_.GetDisplayName(true)));
   ShowSalesLinks();
   ShowIndicators();
   showing_ = true;

@@ -37,6 +37,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui/QtDates.h"
+#include "ui/WindowCaption.h"
 #include "ui_CTerminServiceDialog.h"
 
 namespace {
@@ -258,7 +259,8 @@ bool CTerminServiceDialog::OnInitDialog() {
   // them back (the option's check box) before they show the card's values.
   updating_ = true;
   CBasisDialog::OnInitDialog();
-  setWindowTitle(ToQString(CStr("Terminservicekarte für Kunde ") + kunde_.GetDisplayName(true, true)));
+  SetWindowCaption(this, ToQString(CStr("Terminservicekarte für Kunde ") +
+                                   kunde_.GetDisplayName(true, true)));
   Calendar()->setSelectedDate(ToQDate(selectedDay_));
   updating_ = false;
   FillCalendar(true);

@@ -22,6 +22,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui/HelpPages.h"
+#include "ui/WindowCaption.h"
 #include "ui_CUmsatzKarteDialog.h"
 
 namespace {
@@ -310,10 +311,10 @@ void CUmsatzKarteDialog::ShowCard() {
     setWindowTitle(QStringLiteral("Neue Umsatzdatenkarteikarte"));
   } else {
     const CKunde kunde = doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr());
-    setWindowTitle(QStringLiteral("Umsatzdatenkarteikarte für Kunde ") +
-                   ToQString(KundeName(kunde)) + QStringLiteral(" mit Artikel ") +
-                   ToQString(working_.GetBestellNr()) + QStringLiteral(" am ") +
-                   ToQString(working_.GetKaufDatum().Format("%d.%m.%Y")));
+    SetWindowCaption(this, QStringLiteral("Umsatzdatenkarteikarte für Kunde ") +
+                               ToQString(KundeName(kunde)) + QStringLiteral(" mit Artikel ") +
+                               ToQString(working_.GetBestellNr()) + QStringLiteral(" am ") +
+                               ToQString(working_.GetKaufDatum().Format("%d.%m.%Y")));
   }
   showing_ = true;
   FillCustomerCombo();

@@ -14,6 +14,7 @@
 #include "records/GlobalConstants.h"
 #include "ui/CWaitCursor.h"
 #include "ui/ControlHelpers.h"
+#include "ui/WindowCaption.h"
 #include "ui_CPlanGrafikDialog.h"
 
 namespace {
@@ -104,7 +105,8 @@ bool CPlanGrafikDialog::OnInitDialog() {
 }
 
 void CPlanGrafikDialog::InitControls() {
-  setWindowTitle(ToQString(CStr("Planungsgrafiken für Zielplan \"") + planName_ + CStr("\"")));
+  SetWindowCaption(this,
+                   ToQString(CStr("Planungsgrafiken für Zielplan \"") + planName_ + CStr("\"")));
   SetStaticIcon(this, kIcon, 267);
   SetButtonIcon(this, kPrint, 240);
   SetButtonIcon(this, kHelpButton, 251);

@@ -190,13 +190,15 @@ QRectF CPainterSurface::MapRect(int left, int top, int right, int bottom) const 
   return QRectF(Map(left, top), Map(right, bottom)).normalized();
 }
 
-// On screen an outlined shape covers the pixels from its left edge up to,
-// not including, its right edge (and likewise in height), as a fill does.
+// On screen a shape covers the pixels a window's drawing functions give it:
+// with an outline, from its left edge up to, not including, its right edge
+// (and likewise in height); without one, its fill stops a pixel earlier still.
+// So a shape filled without an outline next to an outlined one leaves the
+// neighbour's edge line standing (the charts' bars keep their black tops
+// under the grey column background).
 QRectF CPainterSurface::OutlineRect(int left, int top, int right, int bottom) const {
   QRectF rect = MapRect(left, top, right, bottom);
-  if (!IsPrinting() && GetState().pen.visible && rect.width() >= 1 && rect.height() >= 1) {
-    rect.adjust(0, 0, -1, -1);
-  }
+  if (!IsPrinting() && rect.width() >= 1 && rect.height() >= 1) rect.adjust(0, 0, -1, -1);
   return rect;
 }
 

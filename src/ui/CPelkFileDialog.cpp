@@ -3,12 +3,35 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace {
 
 bool HasWildcard(const QString& name) {
   return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
+
+// Qt's dialog, where a name holding a wildcard ("*.bkm") is a pattern, not a
+// file: confirming it shows the files that match, and the dialog stays open
+// until a file is named.
+class PatternFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = name != nullptr ? name->text().trimmed() : QString();
+    if (!HasWildcard(typed)) {
+      QFileDialog::accept();
+      return;
+    }
+    QStringList filters = nameFilters();
+    if (!filters.contains(typed)) filters.prepend(typed);
+    setNameFilters(filters);
+    selectNameFilter(typed);
+    name->setText(typed);
+  }
+};
 
 }  // namespace
 
@@ -36,7 +59,7 @@ QStringList CPelkFileDialog::GetFilters() const {
 
 int CPelkFileDialog::DoModal() {
   const QPointer<QWidget> focus = QApplication::focusWidget();
-  QFileDialog dialog(parent_, title_);
+  PatternFileDialog dialog(parent_, title_);
   dialog.setObjectName(DialogName());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -46,7 +69,8 @@ int CPelkFileDialog::DoModal() {
   dialog.setNameFilters(GetFilters());
   dialog.setDefaultSuffix(extension_);
   if (!folder_.isEmpty()) dialog.setDirectory(folder_);
-  if (!fileName_.isEmpty() && !HasWildcard(fileName_)) dialog.selectFile(initialPath_);
+  // A pattern stands in the name field as given; the filter shows its files.
+  if (!fileName_.isEmpty()) dialog.selectFile(HasWildcard(fileName_) ? fileName_ : initialPath_);
 
   const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   chosen_ = chosen ? dialog.selectedFiles() : QStringList();

@@ -18,7 +18,8 @@ class CPelkFileDialog {
   static constexpr int kMultiSelect = 0x200;
 
   // An initial folder or file name may be empty. A file name holding a
-  // wildcard ("*.bkm") proposes no name; the filter shows such files anyway.
+  // wildcard ("*.bkm") stands in the name field as a pattern: confirmed, it
+  // lists the files that match, and the dialog waits for a file's name.
   CPelkFileDialog(bool open, QWidget* parent, const QString& title, const QString& extension,
                   const QString& description, const QString& initialFolder = QString(),
                   const QString& fileName = QString(), int flags = 0);

@@ -292,3 +292,41 @@ TEST_F(ProGrpAnalyseDialogTest, PrintsTheChartsThenTheTable) {
   EXPECT_TRUE(pages[1].contains(QStringLiteral("Produktgruppenanalyse - Datenliste")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("Probe")));
 }
+
+// Both rings go on landscape paper, side by side without touching: the
+// label of the first ring's largest slice ("1", right of its ring) stays left
+// of the label of the second ring's slice on its left ("3"). On a portrait
+// page the first ring's labels lay over the second ring.
+TEST_F(ProGrpAnalyseDialogTest, PrintsTheRingsOnLandscapePaperApart) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("quer.pdf"));
+  QPrinter& printer = GetAppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  SetPrintDialogRunner([](QPrinter&, bool, bool& selection) {
+    selection = false;
+    return true;
+  });
+  Dialog dialog(Doc().Databases);
+  RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
+  SetPrintDialogRunner({});
+  ReleaseAppPrinter();
+  const PdfFacts facts = PdfInfo(path);
+  EXPECT_EQ(facts.pages, 2);
+  EXPECT_NEAR(facts.widthPt, 841.9, 1.0);
+  EXPECT_NEAR(facts.heightPt, 595.3, 1.0);
+  auto byLeft = [](const PdfWordBox& a, const PdfWordBox& b) { return a.left < b.left; };
+  const std::vector<PdfWordBox> ones = PdfFindWords(path, QStringLiteral("1"));
+  const std::vector<PdfWordBox> threes = PdfFindWords(path, QStringLiteral("3"));
+  ASSERT_GE(ones.size(), 2u);
+  ASSERT_GE(threes.size(), 2u);
+  const PdfWordBox firstRingRight = *std::min_element(ones.begin(), ones.end(), byLeft);
+  const PdfWordBox secondRingLeft = *std::max_element(threes.begin(), threes.end(), byLeft);
+  EXPECT_LT(firstRingRight.right + 20, secondRingLeft.left);
+  const PdfWordBox title1 = PdfFindWord(path, QStringLiteral("BZR1"));
+  const PdfWordBox title2 = PdfFindWord(path, QStringLiteral("BZR2"));
+  EXPECT_LT(title1.right, facts.widthPt / 2);
+  EXPECT_GT(title2.left, facts.widthPt / 2);
+}

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRect>
 #include <filesystem>
 #include <memory>
@@ -16,6 +19,9 @@
 #include "app/CSplashDialog.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseTables.h"
+#include "lists/CommandTable.h"
+#include "ui/ControlHelpers.h"
+#include "ui/ProgramIconTheme.h"
 
 namespace {
 
@@ -230,6 +236,57 @@ TEST_F(CPelkAppTest, EndingAfterAFailedCheckEndsTheStartWithExitCodeOne) {
   expected.push_back("splash closed at 9");
   EXPECT_EQ(log, expected);
   EXPECT_TRUE(profile.writes.empty());
+}
+
+// The scripted answers, noting for each box whether the program's icons
+// could be found when it was shown.
+class IconCheckingPrompts : public Prompts {
+ public:
+  explicit IconCheckingPrompts(ScriptedPrompts& answers) : answers_(answers) {}
+  PromptAnswer Ask(const CStr& text, const CStr& caption, PromptIcon icon,
+                   PromptButtons buttons) override {
+    iconsAtBox.push_back(!QIcon::fromTheme(QStringLiteral("dialog-warning")).isNull());
+    return answers_.Ask(text, caption, icon, buttons);
+  }
+  [[noreturn]] void EndProgram(int exitCode) override { answers_.EndProgram(exitCode); }
+
+  std::vector<bool> iconsAtBox;
+
+ private:
+  ScriptedPrompts& answers_;
+};
+
+// On a desktop without an icon theme, a start whose data folder lacks the
+// invoice layouts shows its message while the data load; the program's
+// icons are set up before it, so the box, the main window's commands and a
+// card's duplicate-number warning (control 1365) all have their images.
+TEST_F(CPelkAppTest, IconsShowAfterAStartThatShowedAMessage) {
+  fs::remove(ProgramPath("pelkprgn.dat"));
+  QIcon::setThemeSearchPaths({});
+  QIcon::setThemeName(QStringLiteral("kein-thema"));
+  IconCheckingPrompts prompts(platform.prompts);
+  Platform::Install(&profile, &prompts, &platform.clock);
+  platform.prompts.Script(PromptAnswer::Ok);
+  TestApp app(log);
+  ASSERT_TRUE(app.InitInstance());
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].text.ToUtf8(),
+            "Das Rechnungslayout konnte nicht ordnungsgemäß geladen werden!");
+  EXPECT_EQ(prompts.iconsAtBox, std::vector<bool>{true});
+  EXPECT_EQ(QIcon::themeName(), ProgramIconThemeName());
+  CPelkFrame* frame = app.GetMainWindow();
+  ASSERT_NE(frame, nullptr);
+  for (int id : {CommandId::kNeuerKunde, CommandId::kKundenkartei, CommandId::kHilfe}) {
+    ASSERT_NE(frame->GetAction(id), nullptr) << id;
+    EXPECT_FALSE(frame->GetAction(id)->icon().isNull()) << id;
+  }
+  QWidget card;
+  auto* warning = new QLabel(&card);
+  warning->setObjectName(QStringLiteral("c1365"));
+  SetStaticIcon(&card, 1365, 169);
+  EXPECT_FALSE(warning->pixmap().isNull());
+  app.ExitInstance();
+  Platform::Install(&profile, &platform.prompts, &platform.clock);
 }
 
 TEST(CSplashDialogTest, StepsFillTheBarAndNeitherKeysNorClosingEndIt) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 
 #include "KundenKarteFixture.h"
 #include "app/CAuswahlDialog.h"
@@ -15,6 +16,7 @@
 #include "records/GlobalConstants.h"
 #include "ui/Beep.h"
 #include "ui/DdxHelpers.h"
+#include "ui/WindowCaption.h"
 
 namespace {
 
@@ -407,4 +409,23 @@ TEST_F(KundenKarteTest, CardsStayReadableAfterTheRecordsMovedBehindTheCard) {
       EXPECT_EQ(c->GetCardCount(), 3);
     });
   }
+}
+
+// A birth name of 10,000 characters makes no title of that length: the
+// title keeps its start and ends in "..."; a short one stays whole.
+TEST_F(KundenKarteTest, ALongNameIsCutInTheTitle) {
+  CKunde lang = Kunde(10000, "Anna", "Alt");
+  lang.SetGeburtsname(CStr::FromBytes(std::string(10000, 'x')));
+  Add(lang);
+  Add(Kunde(10001, "Berta", "Bach"));
+  CKundenKarteDialog card(&Doc(), Stored(10000), false);
+  RunWith(card, [](CKundenKarteDialog* c) {
+    const QString title = c->windowTitle();
+    EXPECT_EQ(title.size(), kMaxCaptionLength);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Kundenkarteikarte für Kunde 10000 / Anna Alt geb. xxx")))
+        << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral("x...")));
+    Click(c, K::kNext);
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("Kundenkarteikarte für Kunde 10001 / Berta Bach"));
+  });
 }

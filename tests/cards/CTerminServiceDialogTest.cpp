@@ -17,7 +17,6 @@
 #include "ui/CAutoTextEdit.h"
 #include "ui/CMonthCalendar.h"
 #include "RecordBuilders.h"
-#include "app/CommandIcons.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 
@@ -238,7 +237,6 @@ TEST_F(TerminServiceTest, TheButtonsKeepTheirTextsAndCarryTheirTips) {
 TEST_F(TerminServiceTest, ScreenshotsWhenAskedFor) {
   const char* shots = std::getenv("PELK_SHOT_DIR");
   if (shots == nullptr) GTEST_SKIP() << "PELK_SHOT_DIR not set";
-  UseInstalledIconTheme();
   CDatabaseSet& db = Doc().Databases;
   for (short nr = 1; nr <= 4; ++nr) {
     CGruppe gruppe;

@@ -157,7 +157,7 @@ TEST_F(PlanGrafikTest, ReadsNoMonthOutsideThePlansRun) {
 
 // The grey plan bar fills the column's left quarter up to the plan value,
 // the blue actual bar the right three quarters up to the actual value, and
-// the grey background fills the column above the plan bar; every month of
+// the grey background fills the column above the plan bar's black edge; every month of
 // the plan has a tooltip, the columns after its end none.
 TEST_F(PlanGrafikTest, PaintsTheBarsWhereTheLayoutPutsThem) {
   AddPlan(set, PlanMonths("Wachstum", 2025, 3, 8, CZielPlan::kCurrent, RisingUmsatz));
@@ -181,6 +181,11 @@ TEST_F(PlanGrafikTest, PaintsTheBarsWhereTheLayoutPutsThem) {
     EXPECT_EQ(Pixel(image, right, (column.istTop + bottom) / 2), QColor(100, 100, 255));
     EXPECT_EQ(Pixel(image, left, (chart0.frame.top + column.planTop) / 2),
               QColor(200, 200, 200));
+    // The plan bar keeps its black top edge under the grey background, as on
+    // paper; the background reaches down to the line just above it.
+    EXPECT_EQ(Pixel(image, left, column.planTop), QColor(0, 0, 0));
+    EXPECT_EQ(Pixel(image, right, column.planTop), QColor(0, 0, 0));
+    EXPECT_EQ(Pixel(image, left, column.planTop - 1), QColor(200, 200, 200));
     // Column 10 lies after the plan's end: only the background.
     const auto& after = chart0.columns[10];
     EXPECT_EQ(Pixel(image, after.x + 2, bottom - 3), QColor(200, 200, 200));

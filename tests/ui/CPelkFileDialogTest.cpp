@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -114,4 +115,33 @@ TEST(CPelkFileDialog, MultipleSelectionGivesEveryChosenFile) {
   EXPECT_EQ(chosen, (QStringList{temp.filePath(QStringLiteral("a.txt")),
                                  temp.filePath(QStringLiteral("c.txt"))}));
   EXPECT_EQ(dialog.GetPathName(), dialog.GetPathNames().value(0));  // the first of them
+}
+
+// The export's dialog opens with the pattern "*.bkm" in its name field;
+// confirming the pattern lists the matching files and keeps the dialog open,
+// and a name typed then is taken, with the extension added.
+TEST(CPelkFileDialog, APatternStandsInTheNameFieldAndIsNoFile) {
+  QTemporaryDir temp;
+  const QString folder = temp.path() + QStringLiteral("/backup/");
+  CPelkFileDialog dialog(false, nullptr, QStringLiteral("Datenbanken exportieren ..."),
+                         QStringLiteral("bkm"), QStringLiteral("Externe PELK-Datenbanken"), folder,
+                         QStringLiteral("*.bkm"));
+  QString shownName;
+  bool openAfterPattern = false;
+  QString filterAfterPattern;
+  WhenOpen([&](QFileDialog* save) {
+    auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    shownName = name->text();
+    static_cast<QDialog*>(save)->accept();
+    openAfterPattern = save->isVisible();
+    filterAfterPattern = save->selectedNameFilter();
+    name->setText(QStringLiteral("Sicherung"));
+    static_cast<QDialog*>(save)->accept();
+  });
+  ASSERT_EQ(dialog.DoModal(), CPelkFileDialog::kIdOk);
+  EXPECT_EQ(shownName, QStringLiteral("*.bkm"));
+  EXPECT_TRUE(openAfterPattern);
+  EXPECT_EQ(filterAfterPattern, QStringLiteral("*.bkm"));
+  EXPECT_EQ(dialog.GetPathName(), QDir(folder).absoluteFilePath(QStringLiteral("Sicherung.bkm")));
 }

@@ -39,16 +39,34 @@ PdfFacts PdfInfo(const QString& path) {
   return facts;
 }
 
-PdfWordBox PdfFindWord(const QString& path, const QString& word) {
-  const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
-                                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+namespace {
+
+// The boxes of the words with the text, on the pages the extra arguments of
+// pdftotext choose (all when none).
+std::vector<PdfWordBox> WordBoxes(const QString& path, const QString& word, QStringList pages) {
+  QStringList arguments{QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+  arguments << pages << path << QStringLiteral("-");
+  const QString boxes = Run(QStringLiteral("pdftotext"), arguments);
   const QRegularExpression pattern(QStringLiteral(
       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  std::vector<PdfWordBox> found;
   for (auto it = pattern.globalMatch(boxes); it.hasNext();) {
     const QRegularExpressionMatch match = it.next();
     if (match.captured(5) != word.toHtmlEscaped()) continue;
-    return {match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
-            match.captured(4).toDouble()};
+    found.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(),
+                     match.captured(3).toDouble(), match.captured(4).toDouble()});
   }
-  return {};
+  return found;
+}
+
+}  // namespace
+
+PdfWordBox PdfFindWord(const QString& path, const QString& word) {
+  const std::vector<PdfWordBox> found = WordBoxes(path, word, {});
+  return found.empty() ? PdfWordBox{} : found.front();
+}
+
+std::vector<PdfWordBox> PdfFindWords(const QString& path, const QString& word) {
+  return WordBoxes(path, word, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                QStringLiteral("1")});
 }

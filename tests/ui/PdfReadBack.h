@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 // Reads a printed PDF back with the poppler tools.
 struct PdfFacts {
@@ -29,3 +30,5 @@ struct PdfWordBox {
 // The box of the first word with the text (pdftotext -bbox); all -1 when
 // there is none.
 PdfWordBox PdfFindWord(const QString& path, const QString& word);
+// The boxes of every word with the text on the first page, in drawing order.
+std::vector<PdfWordBox> PdfFindWords(const QString& path, const QString& word);

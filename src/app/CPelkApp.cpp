@@ -52,7 +52,6 @@ CPelkApp::~CPelkApp() {
   ExitInstance();
   CloseSplash();
   instance_.reset();
-  folderLock_.reset();
   if (profile_) Platform::Uninstall();
   if (gApp == this) gApp = previous_;
 }
@@ -88,6 +87,7 @@ void CPelkApp::ExitInstance() {
   if (frame_ && frame_->isVisible()) frame_->close();
   frame_.reset();
   document_.reset();
+  folderLock_.reset();  // nothing is written any more
 }
 
 // Files and stored settings never depend on the machine's number format; Qt's

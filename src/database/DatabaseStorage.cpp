@@ -14,8 +14,8 @@
 #include "RecordKinds.h"
 #include "SaveJournal.h"
 #include "platform/Progress.h"
-#include "records/SafeFileWriter.h"
 #include "platform/Prompts.h"
+#include "records/SafeFileWriter.h"
 
 namespace database_storage {
 namespace {

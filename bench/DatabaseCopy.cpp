@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "database/DatabaseTables.h"
+#include "database/SaveJournal.h"
 #include "records/GlobalConstants.h"
 
 namespace {
@@ -16,6 +17,16 @@ std::filesystem::path MakePrivateFolder() {
                                             std::error_code(errno, std::generic_category()));
   }
   return pattern;
+}
+
+// A file a stopped save left, as it lies: a link stays a link.
+void CopyLeftover(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const std::filesystem::file_status status = std::filesystem::symlink_status(from);
+  if (std::filesystem::is_symlink(status)) {
+    std::filesystem::copy_symlink(from, to);
+  } else if (std::filesystem::is_regular_file(status)) {
+    std::filesystem::copy_file(from, to);
+  }
 }
 
 // The folder as the program names it: ending in "/".
@@ -42,6 +53,11 @@ DatabaseCopy::DatabaseCopy(const std::string& programDir) {
       if (std::filesystem::exists(originalDir_ + name)) {
         std::filesystem::copy_file(originalDir_ + name, copyDir_ + name);
       }
+    }
+    // What a stopped save left goes along, so the loader finishes or undoes
+    // that save in the copy as it would in the directory.
+    for (const std::string& name : save_journal::LeftoverNames(originalDir_)) {
+      CopyLeftover(originalDir_ + name, copyDir_ + name);
     }
   } catch (...) {
     std::error_code ignored;

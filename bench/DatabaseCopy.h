@@ -5,8 +5,9 @@
 
 #include "records/CStr.h"
 
-// A private copy of the database files of a program directory, in a fresh
-// folder of its own that goes with the object. The loader reads the copy, so
+// A private copy of the database files of a program directory, with the
+// commit record and the temporary files a stopped save left there, in a
+// fresh folder of its own that goes with the object. The loader reads the copy, so
 // nothing it writes back (the empty files of a folder without databases, a
 // file upgraded or converted when told so) reaches the directory copied.
 class DatabaseCopy {

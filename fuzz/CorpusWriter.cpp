@@ -15,6 +15,7 @@
 #include "FuzzTargets.h"
 #include "database/CBestellung.h"
 #include "database/CRechnungsLayoutArray.h"
+#include "database/CommitRecord.h"
 #include "database/DatabaseFile.h"
 #include "platform/TestPlatform.h"
 #include "records/CGruppe.h"
@@ -272,6 +273,21 @@ void WriteLayoutSeeds(const fs::path& corpus) {
 
 }  // namespace
 
+// Commit records: complete ones written by the program, a damaged one and a
+// hostile one (a name outside the folder) with a valid checksum.
+void WriteCommitSeeds(const fs::path& corpus) {
+  const fs::path folder = corpus / kCommitTarget;
+  const std::vector<CommitRename> two = {{"pelkkun.dat.tmp1-1", "pelkkun.dat"}, {"pelkums.dat.tmp1-1", "pelkums.dat"}};
+  WriteSeed(folder, "two-renames", CommitRecord::Encode(two));
+  std::vector<CommitRename> eight;
+  for (const CStr& name : GlobalConstants::Get().DatabaseFileNames) {
+    if (!name.Bytes().empty()) eight.push_back({name.Bytes() + ".tmp1-1", name.Bytes()});
+  }
+  WriteSeed(folder, "eight-renames", CommitRecord::Encode(eight));
+  WriteSeed(folder, "cut-short", CommitRecord::Encode(two).substr(0, 40));
+  WriteSeed(folder, "outside", CommitRecord::Encode({{"../pelkkun.dat.tmp1-1", "../pelkkun.dat"}}));
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
@@ -291,5 +307,6 @@ int main(int argc, char** argv) {
   WriteArchiveSeeds(corpus);
   WriteOrderSeeds(corpus);
   WriteLayoutSeeds(corpus);
+  WriteCommitSeeds(corpus);
   return 0;
 }

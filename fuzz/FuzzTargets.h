@@ -12,3 +12,4 @@ inline constexpr std::array<const char*, kRecordTypeCount> kDatabaseTargets = {
 inline constexpr const char* kArchiveTarget = "fuzz_archive";
 inline constexpr const char* kOrderTarget = "fuzz_order";
 inline constexpr const char* kLayoutTarget = "fuzz_layout";
+inline constexpr const char* kCommitTarget = "fuzz_commit";

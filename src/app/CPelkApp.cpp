@@ -20,6 +20,7 @@
 #include "PrivateTempFolder.h"
 #include "QtCurrencyQuestion.h"
 #include "WindowPlacement.h"
+#include "database/DataFolderLock.h"
 #include "desktop/QtClock.h"
 #include "desktop/QtProfile.h"
 #include "desktop/QtPrompts.h"
@@ -90,6 +91,7 @@ void CPelkApp::ExitInstance() {
   if (frame_ && frame_->isVisible()) frame_->close();
   frame_.reset();
   document_.reset();
+  folderLock_.reset();  // nothing is written any more
 }
 
 // Files and stored settings never depend on the machine's number format; Qt's
@@ -127,24 +129,41 @@ bool CPelkApp::AcquireSingleInstance() {
   instance_ = std::make_unique<CSingleInstance>(QString::fromStdString(GetTempDir()));
   switch (instance_->Acquire()) {
     case CSingleInstance::Result::kFirst:
+      if (!AcquireDataFolder()) return RefuseSecondStart(false);
       QObject::connect(instance_.get(), &CSingleInstance::ShowRequested,
                        [this] { ActivateMainWindow(); });
       return true;
     case CSingleInstance::Result::kRunning:
-      Platform::GetPrompts().ShowError(
-          CStr("Diese Anwendung ist bereits geöffnet!\n"
-               "Sie können von dieser Anwendung nur eine Instanz laufen lassen!"),
-          CStr(kStartCaption));
-      instance_->RequestShow();
-      instance_.reset();
-      exitCode_ = 0;
-      return false;
+      return RefuseSecondStart(true);
     case CSingleInstance::Result::kFailed:
       break;
   }
   Platform::GetPrompts().ShowError(CStr("Fehler beim Anlegen des Map-Files!"), CStr("PELK"));
   instance_.reset();
   exitCode_ = 1;
+  return false;
+}
+
+// One program per data folder, from whatever account: a folder that allows
+// no lock at all (read-only, no locks on its file system) is opened without.
+bool CPelkApp::AcquireDataFolder() {
+  folderLock_ = std::make_unique<DataFolderLock>(GetProgramDir());
+  if (folderLock_->Acquire() != DataFolderLock::Result::kTaken) return true;
+  folderLock_.reset();
+  return false;
+}
+
+// Another program runs for this account (whose window comes forward) or on
+// this data folder (another account's or machine's, out of reach): this one
+// ends before it touched anything.
+bool CPelkApp::RefuseSecondStart(bool sameAccount) {
+  Platform::GetPrompts().ShowError(
+      CStr("Diese Anwendung ist bereits geöffnet!\n"
+           "Sie können von dieser Anwendung nur eine Instanz laufen lassen!"),
+      CStr(kStartCaption));
+  if (sameAccount) instance_->RequestShow();
+  instance_.reset();
+  exitCode_ = 0;
   return false;
 }
 

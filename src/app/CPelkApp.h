@@ -8,6 +8,7 @@
 #include "records/CStr.h"
 
 class CPelkDoc;
+class DataFolderLock;
 class CPelkFrame;
 class CSingleInstance;
 class CSplashDialog;
@@ -16,7 +17,8 @@ class CurrencyQuestion;
 class Profile;
 class Prompts;
 
-// The application: the program directory, the profile, one running instance,
+// The application: the program directory, the profile, one running instance
+// per account and one program per data folder,
 // the start-up behind the splash dialog, the document and the main window.
 // The main function creates the QApplication, fills the feature libraries'
 // command entries, then creates this object with them and runs it.
@@ -75,6 +77,8 @@ class CPelkApp {
  private:
   void SetUpLocale();
   bool AcquireSingleInstance();
+  bool AcquireDataFolder();
+  bool RefuseSecondStart(bool sameAccount);
   void ShowSplash();
   void CloseSplash();
   bool CreateDocument();
@@ -89,6 +93,7 @@ class CPelkApp {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<CurrencyQuestion> currency_;
   std::unique_ptr<CSingleInstance> instance_;
+  std::unique_ptr<DataFolderLock> folderLock_;
   std::unique_ptr<CSplashDialog> splash_;
   std::unique_ptr<CPelkDoc> document_;
   std::unique_ptr<CPelkFrame> frame_;

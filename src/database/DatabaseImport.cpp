@@ -9,6 +9,7 @@
 #include "DatabaseMessages.h"
 #include "DatabaseTables.h"
 #include "RecordKinds.h"
+#include "SaveJournal.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/CArchive.h"
@@ -52,7 +53,7 @@ void WriteDatabases(const CDatabaseData& set, const backup_container::ContainerR
     writer->Finish();
     writers.push_back(std::move(writer));
   }
-  for (auto& writer : writers) writer->Commit();
+  save_journal::CommitAll(set.GetProgramDir(), writers);
 }
 
 }  // namespace

@@ -64,6 +64,39 @@ bool AskSaveUpgraded(int recordType) {
                    PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
+namespace {
+
+const CStr kDatabasesLoadCaption("Datenbanken laden ...");
+
+const CStr kLoadedAsTheyLie(
+    "\n\nDas letzte Speichern der Datenbanken kann daher nicht abgeschlossen werden.\n"
+    "Die Datenbanken werden so geladen, wie sie im Datenordner liegen;\n"
+    "die Dateien im Datenordner bleiben dabei unverändert.");
+
+}  // namespace
+
+void ReportRecovery(const save_journal::RecoveryResult& result, const std::string& recordPath) {
+  const CStr file = CStr("\"") + CStr(recordPath.c_str()) + CStr("\"");
+  switch (result.recovery) {
+    case save_journal::Recovery::kDamaged:
+      Ask().ShowError(CStr("Das PELK-Speicherprotokoll ") + file + CStr(" ist beschädigt!") + kLoadedAsTheyLie,
+                      kDatabasesLoadCaption);
+      break;
+    case save_journal::Recovery::kForeign:
+      Ask().ShowError(CStr("Die Datei ") + file + CStr(" ist kein PELK-Speicherprotokoll!") + kLoadedAsTheyLie,
+                      kDatabasesLoadCaption);
+      break;
+    case save_journal::Recovery::kUnfinished:
+      Ask().ShowError(CStr(result.failure.c_str()), kDatabasesLoadCaption);
+      Ask().ShowError(CStr("Das letzte Speichern der Datenbanken konnte nicht abgeschlossen werden!\n"
+                           "Die Datenbanken werden so geladen, wie sie im Datenordner liegen."),
+                      kDatabasesLoadCaption);
+      break;
+    default:
+      break;
+  }
+}
+
 void ReportTransferFailure(const CStr& caption, const char* description, const char* failedText) {
   Ask().ShowError(CStr(description), caption);
   Ask().ShowError(CStr(failedText), caption);

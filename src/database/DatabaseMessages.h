@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "SaveJournal.h"
 #include "records/CArchiveException.h"
 #include "records/CStr.h"
 
@@ -24,6 +25,11 @@ bool AskShortenDatabase(int recordType, int count, int capacity);
 bool AskSaveConverted(int recordType);
 // True when the user agrees to save the upgraded database now.
 bool AskSaveUpgraded(int recordType);
+
+// What the load found of an earlier save that was stopped: a damaged or
+// foreign commit record at the path, or one whose renames could not be
+// finished (with the failure's description, UTF-8). Nothing for the others.
+void ReportRecovery(const save_journal::RecoveryResult& result, const std::string& recordPath);
 
 // A failure of a whole transfer (export, import): its own description
 // (UTF-8), then the transfer's failed text, both under its caption.

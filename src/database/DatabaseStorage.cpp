@@ -12,8 +12,10 @@
 #include "DatabaseFile.h"
 #include "DatabaseFlags.h"
 #include "RecordKinds.h"
+#include "SaveJournal.h"
 #include "platform/Progress.h"
 #include "platform/Prompts.h"
+#include "records/SafeFileWriter.h"
 
 namespace database_storage {
 namespace {
@@ -126,10 +128,8 @@ PendingWrite Write(CDatabaseData& set, CRecordSlot<T>& slot) {
   return write;
 }
 
-// Syncs every written file and, when all are whole on disk, replaces the old
-// files by the new ones: files that belong together are replaced only when
-// every one is ready. Runs without the user: failures are only kept.
-void SyncAndCommit(std::vector<PendingWrite>& pending) {
+// Syncs every written file; true when all are whole on disk.
+bool SyncAll(std::vector<PendingWrite>& pending) {
   bool ready = true;
   for (PendingWrite& write : pending) {
     if (!write.archive) {
@@ -143,16 +143,37 @@ void SyncAndCommit(std::vector<PendingWrite>& pending) {
       ready = false;
     }
   }
-  if (!ready) return;
+  return ready;
+}
+
+// Replaces the old files by the new ones together (see save_journal). A
+// failure before the commit point is told as the first file's; after it the
+// files count as written, since the next load finishes their renames.
+void Commit(const std::string& folder, std::vector<PendingWrite>& pending) {
+  std::vector<PendingWrite*> writes;
+  std::vector<SafeFileWriter*> writers;
   for (PendingWrite& write : pending) {
     if (!write.archive) continue;
-    try {
-      write.archive->Commit();
-      write.committed = true;
-    } catch (const CArchiveException& e) {
-      write.commitFailure = e.what();
-    }
+    writes.push_back(&write);
+    writers.push_back(write.archive->GetFileWriter());
   }
+  if (writers.empty()) return;
+  try {
+    const auto failures = save_journal::CommitTogether(folder, writers);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+      writes[i]->committed = true;
+      if (failures[i]) writes[i]->commitFailure = failures[i]->what();
+    }
+  } catch (const CArchiveException& e) {
+    writes.front()->commitFailure = e.what();
+  }
+}
+
+// Syncs every written file and, when all are whole on disk, replaces the old
+// files by the new ones: files that belong together are replaced only when
+// every one is ready. Runs without the user: failures are only kept.
+void SyncAndCommit(const std::string& folder, std::vector<PendingWrite>& pending) {
+  if (SyncAll(pending)) Commit(folder, pending);
 }
 
 // Tells what went wrong, in the order a save of one file after the other
@@ -181,6 +202,7 @@ bool ReportWrites(const CDatabaseData& set, const std::vector<PendingWrite>& pen
 
 LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
                  const std::function<void()>& derive) {
+  ReportRecovery(save_journal::Recover(set.GetProgramDir()), save_journal::RecordPath(set.GetProgramDir()));
   if (!AnyDatabaseFileExists(set)) {
     for (int type = 0; type < kRecordTypeCount; ++type) WriteEmpty(set, type);
   }
@@ -198,6 +220,15 @@ LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
 
 namespace {
 
+// An earlier save's files could not be put in place: this save writes
+// nothing, so as not to replace that save's commit record.
+void ReportUnfinishedSave(CDatabaseData& set, int flags, const char* failure) {
+  ForEachFlaggedSlot(set, flags, [&](auto& slot) {
+    using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
+    ReportSaveFailure(Record::kRecordType, failure);
+  });
+}
+
 // The flags of the files now in place; their slots are no longer those of a failed load.
 int TakeWritten(CDatabaseData& set, const std::vector<PendingWrite>& pending) {
   int written = 0;
@@ -212,18 +243,23 @@ int TakeWritten(CDatabaseData& set, const std::vector<PendingWrite>& pending) {
 // the disk syncs (the archives hold their own copy of the written bytes).
 // True when every one was written; written gets the flags of those that were.
 bool WriteAll(CDatabaseData& set, int flags, const std::function<void()>& derive, int& written) {
+  if (const auto failure = save_journal::FinishPending(set.GetProgramDir())) {
+    ReportUnfinishedSave(set, flags, failure->what());
+    return false;
+  }
   std::vector<PendingWrite> pending;
   ForEachFlaggedSlot(set, flags, [&](auto& slot) { pending.push_back(Write(set, slot)); });
   if (pending.empty()) {
     derive();
     return true;
   }
+  const std::string& folder = set.GetProgramDir();
   {
     std::jthread syncing;
     try {
-      syncing = std::jthread([&pending] { SyncAndCommit(pending); });
+      syncing = std::jthread([&pending, &folder] { SyncAndCommit(folder, pending); });
     } catch (const std::system_error&) {
-      SyncAndCommit(pending);  // no thread to be had
+      SyncAndCommit(folder, pending);  // no thread to be had
     }
     derive();
   }

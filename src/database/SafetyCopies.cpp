@@ -10,6 +10,7 @@
 
 #include "BackupContainer.h"
 #include "CDatabaseData.h"
+#include "SaveJournal.h"
 #include "records/CArchive.h"
 #include "records/CArchiveException.h"
 #include "records/GlobalConstants.h"
@@ -91,7 +92,7 @@ bool SafetyCopies::Restore(const CDatabaseData& set) const {
       backup_container::CopyRemaining(copy, *writers.back());
       writers.back()->Finish();
     }
-    for (auto& writer : writers) writer->Commit();
+    save_journal::CommitAll(set.GetProgramDir(), writers);
   } catch (const CArchiveException&) {
     return false;
   } catch (const std::bad_alloc&) {

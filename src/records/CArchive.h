@@ -137,6 +137,9 @@ class CArchive {
   void Finish();
   // Storing into a file: Finish, then rename the temporary file over the target.
   void Commit();
+  // Storing into a file: the writer of its temporary file, to be put in place
+  // together with others after Finish; null for every other archive.
+  SafeFileWriter* GetFileWriter() { return writer_.get(); }
   // Storing: Commit. Loading: releases the file. Nothing may follow.
   void Close();
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "CArchiveException.h"
+#include "FileFaults.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ std::string TempNameFor(const std::string& path) {
 int CreateExclusive(const std::string& path, std::string& tempPath) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = TempNameFor(path);
+    if (const int error = file_faults::Before(file_faults::Step::kCreate, tempPath)) {
+      errno = error;
+      return -1;
+    }
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -40,15 +45,27 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-// Makes the rename itself durable; a failure here does not undo the write.
-void SyncFolder(const std::string& path) {
-  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
+}  // namespace
+
+int SafeFileWriter::SyncFolderOf(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  if (const int error = file_faults::Before(file_faults::Step::kSyncFolder, folder)) return error;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
+  return error;
 }
 
-}  // namespace
+int SafeFileWriter::RenameFile(const std::string& from, const std::string& to) {
+  if (const int error = file_faults::Before(file_faults::Step::kRename, to)) return error;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int SafeFileWriter::RemoveFile(const std::string& path) {
+  if (const int error = file_faults::Before(file_faults::Step::kRemove, path)) return error;
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+}
 
 SafeFileWriter::SafeFileWriter(std::string path) : path_(std::move(path)) {
   fd_ = CreateExclusive(path_, tempPath_);
@@ -58,7 +75,7 @@ SafeFileWriter::SafeFileWriter(std::string path) : path_(std::move(path)) {
 
 SafeFileWriter::~SafeFileWriter() {
   if (fd_ >= 0) ::close(fd_);
-  if (!committed_) ::unlink(tempPath_.c_str());
+  if (!committed_ && !keep_) RemoveFile(tempPath_);
 }
 
 void SafeFileWriter::Fail(int errorCode) {
@@ -70,6 +87,7 @@ void SafeFileWriter::Write(const void* data, std::size_t size) {
   if (fd_ < 0) Fail(EBADF);
   StartWriteback();
   const char* bytes = static_cast<const char*>(data);
+  if (const int error = file_faults::Before(file_faults::Step::kWrite, tempPath_)) Fail(error);
   while (size > 0) {
     const ssize_t written = ::write(fd_, bytes, size);
     if (written < 0) {
@@ -96,8 +114,9 @@ void SafeFileWriter::StartWriteback() {
 void SafeFileWriter::Finish() {
   if (fd_ < 0) return;
   const int fd = std::exchange(fd_, -1);
-  const bool synced = ::fsync(fd) == 0;
-  const int syncError = errno;
+  int syncError = file_faults::Before(file_faults::Step::kSync, tempPath_);
+  if (syncError == 0 && ::fsync(fd) != 0) syncError = errno;
+  const bool synced = syncError == 0;
   const bool closed = ::close(fd) == 0;
   if (!synced) Fail(syncError);
   if (!closed) Fail(errno);
@@ -105,11 +124,16 @@ void SafeFileWriter::Finish() {
 
 void SafeFileWriter::Commit() {
   if (committed_) return;
+  Rename();
+  SyncFolderOf(path_);  // a failure here does not undo the write
+}
+
+void SafeFileWriter::Rename() {
+  if (committed_) return;
   if (failedWith_ != 0) Fail(failedWith_);  // never publish a file whose write failed
   Finish();
-  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) Fail(errno);
+  if (const int error = RenameFile(tempPath_, path_)) Fail(error);
   committed_ = true;
-  SyncFolder(path_);
 }
 
 void SafeFileWriter::WriteFile(const std::string& path, std::string_view bytes) {

@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QRect>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +162,60 @@ TEST_F(CPelkAppTest, ASecondStartShowsTheMessageBringsTheFirstWindowBackAndEnds)
   EXPECT_EQ(box.icon, PromptIcon::Error);
   EXPECT_TRUE(WaitFor([frame] { return !frame->isMinimized(); }));
   EXPECT_TRUE(frame->isMaximized());
+}
+
+// Every file of a folder with its bytes and its last change.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> FolderState(const fs::path& dir) {
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().string()] = {
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+        entry.last_write_time()};
+  }
+  return files;
+}
+
+// A program of another account (here: another private temporary folder, so
+// the account's own instance lock is free) on the same data folder is
+// refused with the same message and ends before it writes anything.
+TEST_F(CPelkAppTest, ASecondProgramOfAnotherAccountOnTheSameFolderIsRefusedAndWritesNothing) {
+  TestApp first(log);
+  ASSERT_TRUE(first.InitInstance());
+  EXPECT_TRUE(fs::exists(ProgramPath("pelk.lck")));
+  const auto before = FolderState(programDir_.Path());
+  profile.writes.clear();
+
+  AppTestFolder otherAccount("other");
+  ::setenv("TMPDIR", otherAccount.Str().c_str(), 1);
+  Log secondLog;
+  {
+    TestApp second(secondLog);
+    EXPECT_FALSE(second.InitInstance());
+    EXPECT_EQ(second.GetExitCode(), 0);
+    EXPECT_EQ(second.GetDocument(), nullptr);
+  }
+  ::setenv("TMPDIR", tempRoot_.Str().c_str(), 1);
+
+  EXPECT_TRUE(secondLog.empty());
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].text.ToUtf8(),
+            "Diese Anwendung ist bereits geöffnet!\n"
+            "Sie können von dieser Anwendung nur eine Instanz laufen lassen!");
+  EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Anwendung starten ...");
+  EXPECT_EQ(FolderState(programDir_.Path()), before);
+  EXPECT_TRUE(profile.writes.empty());
+
+  // Once the first program has ended, the folder is free again.
+  first.ExitInstance();
+  AppTestFolder laterAccount("later");
+  ::setenv("TMPDIR", laterAccount.Str().c_str(), 1);
+  {
+    TestApp third(log);
+    EXPECT_TRUE(third.InitInstance());
+  }
+  ::setenv("TMPDIR", tempRoot_.Str().c_str(), 1);
 }
 
 TEST_F(CPelkAppTest, TheStoredPlacementIsUsedOnlyWhereTheWindowShowsWhole) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "database/CommitRecord.h"
 
 namespace {
 
@@ -215,6 +216,36 @@ TEST_F(PelkToolsTest, TheFolderDumpedIsNeverChanged) {
     EXPECT_TRUE(FolderBytes(*c.dir) == before);
   }
   EXPECT_TRUE(FolderBytes(empty).empty());
+}
+
+// A folder left by a save that stopped between its commit record and its
+// renames dumps as the loader finishes it (the newer files); without the
+// record as it undoes it (the older files). The folder itself keeps every
+// byte, the record and the temporary files included.
+TEST_F(PelkToolsTest, AStoppedSaveDumpsAsTheLoaderFinishesOrUndoesIt) {
+  // The vacations and the target plans without records, byte by byte.
+  const std::string noVacations = std::string("\x00\x01\0\0\x0Dpelk-urldbase\0\0\0\0\0", 23);
+  const std::string noPlans = std::string("\x01\x01\0\0\x0Dpelk-zpldbase\x03[\x80]\0\0\0\0", 26);
+  const std::vector<CommitRename> renames = {{"pelkurl.dat.tmp7-0", "pelkurl.dat"},
+                                             {"pelkzpl.dat.tmp7-1", "pelkzpl.dat"}};
+  for (const bool committed : {true, false}) {
+    SCOPED_TRACE(committed);
+    TempFolder stopped("stopped");
+    for (const char* file : kDatabaseFiles) stopped.Write(file, data.Read(file));
+    stopped.Write(renames[0].temporary, noVacations);
+    stopped.Write(renames[1].temporary, noPlans);
+    if (committed) stopped.Write(CommitRecord::kFileName, CommitRecord::Encode(renames));
+    const auto before = FolderBytes(stopped);
+    const ToolRun run = RunTool(Dump("", stopped));
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> expected = kSmallHeaders;
+    if (committed) {
+      expected[7] = "# Urlaubsdatenbank\t0";
+      expected[8] = "# Zielplandatenbank\t0";
+    }
+    EXPECT_EQ(HeaderLines(run.output), expected);
+    EXPECT_TRUE(FolderBytes(stopped) == before);
+  }
 }
 
 // The amounts of a file stored in another currency are converted by the

@@ -10,6 +10,7 @@
 #include "ImportDialogSteps.h"
 #include "app/CAuswahlDialog.h"
 #include "database/CDatabaseSet.h"
+#include "database/CEditTransaction.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "ui/CSortListCtrl.h"
@@ -266,8 +267,10 @@ void CProduktImportDialog::OnOK() {
   int gruppen = 0;
   {
     CWaitCursor wait;
+    CEditTransaction edit(set_);
     gruppen = InsertShownItems();
-    saved = set_.SaveDatabases(kDbProdukte | (gruppen > 0 ? kDbGruppen : 0));
+    set_.SaveDatabases(kDbProdukte | (gruppen > 0 ? kDbGruppen : 0));
+    saved = edit.Commit();
   }
   ReportSave(saved, static_cast<int>(shown_.size()), gruppen);
   SaveLayout();

@@ -18,23 +18,29 @@
 // Beside the preview it gives the time to open the customer card and the
 // sales card on a record in the middle of the filtered ones, to step from
 // there through the next 100 cards, and through 100 more with each one drawn;
-// and the time of the customer import of 10,000 customers and the product
-// import of 100,000 products from generated files (these change the data:
-// a folder given with --data should be a copy).
+// the time to save a sale in the middle of the filtered ones on its card with
+// two more units (the demo stock corrected; the sales list shown behind the
+// card) and to close the card as its command does, with the rebuilds of the
+// list that cost; and the time of the customer import of 10,000 customers
+// and the product import of 100,000 products from generated files (these
+// change the data: a folder given with --data should be a copy).
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "BenchSupport.h"
 #include "DataGenerator.h"
@@ -47,6 +53,7 @@
 #include "cards/CKundenImportDialog.h"
 #include "cards/CProduktImportDialog.h"
 #include "cards/CUmsatzKarteDialog.h"
+#include "cards/CardCommand.h"
 #include "records/RecordType.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPrintPreviewDialog.h"
@@ -89,9 +96,19 @@ struct ImportFigures {
   int rows = 0;
 };
 
+// A save on the sales card and the card's close, and the list rebuilds
+// (fetches of the shown list) each of them ran.
+struct SaveFigures {
+  double saveMs = -1;
+  double closeMs = -1;
+  int saveRebuilds = 0;
+  int closeRebuilds = 0;
+};
+
 struct Figures {
   CardFigures customerCard;
   CardFigures salesCard;
+  SaveFigures salesSave;
   ImportFigures customerImport;
   ImportFigures productImport;
   double firstPageMs = -1;
@@ -240,6 +257,51 @@ void MeasureCards(CPelkDoc& doc, Figures& figures) {
   }
 }
 
+// The document of the program, counting the rebuilds of its shown list.
+class RebuildCountingDoc : public CPelkDoc {
+ public:
+  int rebuilds = 0;
+
+ protected:
+  void WhileBusy(const std::function<void()>& work) override {
+    ++rebuilds;
+    CPelkDoc::WhileBusy(work);
+  }
+};
+
+// The save of a sale with two more units on its card (every question
+// answered with its first button: save, correct the demo stock), then the
+// close as the card's command does it.
+SaveFigures MeasureSalesSave(RebuildCountingDoc& doc) {
+  SaveFigures figures;
+  const std::optional<CUmsatz> sale = MiddleFilteredRecord<CUmsatz>(doc, doc.Databases.Umsaetze);
+  if (!sale) return figures;
+  CUmsatzKarteDialog card(&doc, *sale, false);
+  if (!card.ShowModeless()) return figures;
+  QApplication::processEvents();
+  auto* units = card.findChild<QLineEdit*>(CBasisDialog::ControlName(CUmsatzKarteDialog::kUnits));
+  units->setText(QString::number(sale->GetEinheiten() + 2, 'f', 0));
+  emit units->textEdited(units->text());
+  doc.rebuilds = 0;
+  QElapsedTimer clock;
+  clock.start();
+  if (!card.QuerySave()) return figures;
+  figures.saveMs = MsSince(clock);
+  figures.saveRebuilds = std::exchange(doc.rebuilds, 0);
+  card.reject();
+  clock.restart();
+  card_command::ShowListAfterCard<CUmsatz>(doc, card.GetCurrentRecord());
+  figures.closeMs = MsSince(clock);
+  figures.closeRebuilds = doc.rebuilds;
+  return figures;
+}
+
+void PrintSaveFigures(const SaveFigures& save) {
+  std::printf("sales card save with two more units, the sales list shown: %.1f ms (%d list "
+              "rebuilds); closing the card: %.1f ms (%d)\n",
+              save.saveMs, save.saveRebuilds, save.closeMs, save.closeRebuilds);
+}
+
 void PrintCardFigures(const char* name, const CardFigures& card) {
   std::printf("%s opened (%d cards): %.1f ms\n", name, card.count, card.openMs);
   std::printf("  %d cards stepped through: %.1f ms; each drawn: %.1f ms\n", kCardSteps,
@@ -327,7 +389,7 @@ int main(int argc, char** argv) {
   UseProgramIconTheme();
   Figures figures;
   {
-    CPelkDoc doc;
+    RebuildCountingDoc doc;
     doc.DiscardAtExit();
     doc.ShowList(kUmsatz, CPelkDoc::kModeAll, false);
     SetPrintTitle("PELK");
@@ -347,6 +409,7 @@ int main(int argc, char** argv) {
       ShootPrinterSetup();
     }
     MeasureCards(doc, figures);
+    figures.salesSave = MeasureSalesSave(doc);
     MeasureImports(doc, (root / "import").string(), figures);
     std::printf("list: Umsatzdatenliste, %d rows, %d pages\n", doc.Lists[kUmsatz].RowCount, figures.pages);
   }
@@ -361,6 +424,7 @@ int main(int argc, char** argv) {
   std::printf("pages drawn while open: %d\n", figures.drawn);
   PrintCardFigures("customer card", figures.customerCard);
   PrintCardFigures("sales card", figures.salesCard);
+  PrintSaveFigures(figures.salesSave);
   PrintImportFigures("customer", figures.customerImport);
   PrintImportFigures("product", figures.productImport);
   if (!data) std::filesystem::remove_all(root);

@@ -27,7 +27,7 @@ void OnProGrpAnalyse(CPelkDoc& doc) {
     CProGrpAnalyseDialog dialog(doc.Databases, QApplication::activeWindow());
     dialog.DoModal();
   }
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
+  doc.RefreshShownList();
 }
 
 void OnMeldefunktionen(CPelkDoc& doc) {
@@ -48,7 +48,7 @@ void OnTopKundenliste(CPelkDoc& doc) {
     CGruppe gruppe = doc.Databases.Gruppen.GetByNumber(gruppenNr);
     if (gruppe.GetGruppenNr() == gruppenNr && gruppenNr != 0) TopKundenGruppe(doc, parent, gruppe);
   }
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
+  doc.RefreshShownList();
 }
 
 void TopKundenProdukt(CPelkDoc& doc, QWidget* parent, CProdukt& produkt) {

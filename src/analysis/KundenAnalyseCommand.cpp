@@ -5,8 +5,6 @@
 #include "CKundenAnalyseDialog.h"
 #include "app/CAuswahlDialog.h"
 #include "app/CPelkDoc.h"
-#include "lists/ListEngine.h"
-#include "records/RecordType.h"
 #include "ui/CWaitCursor.h"
 
 namespace kunden_analyse {
@@ -31,16 +29,11 @@ bool PickKunde(CPelkDoc& doc, CKunde& kunde) {
   return true;
 }
 
+// The cards opened from the analysis saved on their own: the list is
+// fetched again only when their criteria changed.
 void ShowListAfterAnalysis(CPelkDoc& doc, const CKunde& last) {
   const CWaitCursor wait;
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
-  if (doc.ListKind != kKunde) return;
-  const CListState& list = doc.Lists[kKunde];
-  const int row =
-      list_engine::RecordFinder<CKunde>(last).FindIn(doc.Rows.Get<kKunde>(), list.RowCount);
-  doc.SetListState(kKunde, {list.RowCount, row, row});
-  doc.UpdateTotals();
-  doc.UpdateViews(true, false);
+  doc.ShowListAfterDialog(last);
 }
 
 }  // namespace

@@ -108,9 +108,8 @@ void CPelkDoc::OpenUmsatzKarte(bool isNew, const CUmsatz* vorlage) {
 void CPelkDoc::OnBestellungen() { CommandEntries::Run(Entries.OnBestellungen, *this); }
 void CPelkDoc::OnDemowaren() {
   if (!Entries.DemowarenDialog) return;
-  if (Entries.DemowarenDialog(*this, CDatabaseSet::kDataFilter, CurrentBestellNr())) {
-    ShowList(ListKind, ListMode, false);
-  }
+  Entries.DemowarenDialog(*this, CDatabaseSet::kDataFilter, CurrentBestellNr());
+  RefreshShownList();
 }
 
 CStr CPelkDoc::CurrentBestellNr() const {

@@ -75,7 +75,7 @@ class CPelkDoc : public CListDocument {
   void OpenUmsatzKarte(bool isNew, const CUmsatz* vorlage);
   void OnBestellungen();
   // The demo stock dialog with the order number of the current product,
-  // sale or purchase row preselected; the list is rebuilt after a save.
+  // sale or purchase row preselected; its save's notice rebuilds the list.
   void OnDemowaren();
   // A customer invoice of the marked sales rows with invoice layout 1..8.
   void PrintInvoice(int layout);

@@ -14,6 +14,7 @@
 #include "app/CPelkDoc.h"
 #include "app/CSortierDialog.h"
 #include "app/CSuchDialog.h"
+#include "database/CEditTransaction.h"
 #include "database/RecordKinds.h"
 #include "lists/ListEngine.h"
 #include "platform/Platform.h"
@@ -190,6 +191,16 @@ class CKarteikarteDialog : public CBasisDialog {
   // own database was written; the card set follows the records it names.
   template <typename T, typename Write>
   bool WriteCurrentCard(CCardSet<T>& cards, const T* replacement, Write&& write);
+  // Runs edit, which changes the databases and asks to save them, as one
+  // change of the databases (one save, one notice); true when the card's own
+  // database was written.
+  template <typename T, typename Edit>
+  bool EditOwnDatabase(Edit&& edit) {
+    CEditTransaction transaction(doc_->Databases);
+    std::forward<Edit>(edit)();
+    transaction.Commit();
+    return (transaction.GetWrittenFlags() & RecordKind<T::kRecordType>::kFlag) != 0;
+  }
 
   CPelkDoc* doc_;
   bool newCard_;
@@ -232,10 +243,6 @@ class CKarteikarteDialog : public CBasisDialog {
   bool SaveNewCard(CCardSet<T>& cards, T& working);
   template <typename T>
   void ReportVanished(CCardSet<T>& cards, const T& cardRecord, const CStr& caption);
-  template <typename T>
-  bool WroteOwnDatabase() const {
-    return (doc_->Databases.GetLastWrittenFlags() & RecordKind<T::kRecordType>::kFlag) != 0;
-  }
 
   static inline int openCards_ = 0;
   std::unique_ptr<Ui::CKarteikarteDialog> ui_;
@@ -427,8 +434,9 @@ bool CKarteikarteDialog::DeleteCard(CCardSet<T>& cards) {
   int flags = 0;
   const bool deleted = WriteCurrentCard(cards, static_cast<const T*>(nullptr), [&] {
     CWaitCursor wait;
-    flags = RecordKind<kind>::Delete(doc_->Databases, record, true);
-    return flags != 0 && WroteOwnDatabase<T>();
+    const bool wrote = EditOwnDatabase<T>(
+        [&] { flags = RecordKind<kind>::Delete(doc_->Databases, record, true); });
+    return flags != 0 && wrote;
   });
   if (flags == 0) {
     ReportVanished(cards, record, caption);
@@ -482,8 +490,9 @@ bool CKarteikarteDialog::SaveChangedCard(CCardSet<T>& cards, T& working, const C
   int flags = 0;
   const bool written = WriteCurrentCard(cards, &working, [&] {
     CWaitCursor wait;
-    flags = card_records::Replace(doc_->Databases, stored, working);
-    return flags != 0 && WroteOwnDatabase<T>();
+    const bool wrote =
+        EditOwnDatabase<T>([&] { flags = card_records::Replace(doc_->Databases, stored, working); });
+    return flags != 0 && wrote;
   });
   if (flags == 0) {
     ReportVanished(cards, stored, caption);
@@ -502,8 +511,9 @@ bool CKarteikarteDialog::SaveNewCard(CCardSet<T>& cards, T& working) {
   CDatabaseSet& db = doc_->Databases;
   const bool written = WriteCurrentCard(cards, &working, [&] {
     CWaitCursor wait;
-    db.InsertRecord(RecordKind<kind>::Slot(db), working, true, RecordKind<kind>::kFlag);
-    return WroteOwnDatabase<T>();
+    return EditOwnDatabase<T>([&] {
+      db.InsertRecord(RecordKind<kind>::Slot(db), working, true, RecordKind<kind>::kFlag);
+    });
   });
   if (!written) return false;
   saved_ = true;

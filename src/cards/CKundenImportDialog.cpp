@@ -7,6 +7,7 @@
 #include <span>
 
 #include "database/CDatabaseSet.h"
+#include "database/CEditTransaction.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
@@ -172,8 +173,10 @@ void CKundenImportDialog::OnOK() {
   int count = 0;
   {
     CWaitCursor wait;
+    CEditTransaction edit(set_);
     count = InsertShownKunden();
-    saved = set_.SaveDatabases(kDbKunden);
+    set_.SaveDatabases(kDbKunden);
+    saved = edit.Commit();
   }
   ReportSave(saved, count);
   SaveLayout();

@@ -11,6 +11,7 @@
 #include "ProduktImportColumns.h"
 #include "app/CAuswahlDialog.h"
 #include "database/CDatabaseSet.h"
+#include "database/CEditTransaction.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "ui/CSortListCtrl.h"
@@ -254,8 +255,10 @@ void CProduktImportDialog::OnOK() {
   int gruppen = 0;
   {
     CWaitCursor wait;
+    CEditTransaction edit(set_);
     gruppen = InsertShownItems();
-    saved = set_.SaveDatabases(kDbProdukte | (gruppen > 0 ? kDbGruppen : 0));
+    set_.SaveDatabases(kDbProdukte | (gruppen > 0 ? kDbGruppen : 0));
+    saved = edit.Commit();
   }
   ReportSave(saved, static_cast<int>(shown_.size()), gruppen);
   SaveLayout();

@@ -23,6 +23,7 @@
 #include "TerminServiceColumns.h"
 #include "DayStates.h"
 #include "app/CPelkDoc.h"
+#include "database/CEditTransaction.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -612,8 +613,10 @@ void CTerminServiceDialog::OnSave() {
     }
   }
   const CKunde oldKunde = kunde_;
+  const bool takeKundeSeit = working_.GetStatus() == CTermin::kDone && AskKundeSeit();
+  CEditTransaction edit(db);
   int flags = 0;
-  if (working_.GetStatus() == CTermin::kDone && AskKundeSeit()) {
+  if (takeKundeSeit) {
     CKunde changed = kunde_;
     changed.SetKundeSeit(working_.GetDatum().GetDatePart());
     flags |= db.ReplaceKunde(kunde_, changed, false);
@@ -623,7 +626,8 @@ void CTerminServiceDialog::OnSave() {
   } else {
     flags |= db.ReplaceTermin(termine_[static_cast<std::size_t>(shown_)], working_, false);
   }
-  if (!db.SaveDatabases(flags)) return;
+  db.SaveDatabases(flags);
+  if (!edit.Commit()) return;
   ui_->c1132->AddCandidate(working_.GetBemerkungen());
   kunde_ = db.Kunden.GetByNumber(kunde_.GetKundenNr());
   selectedDay_ = working_.GetDatum().GetDatePart();

@@ -452,7 +452,10 @@ bool CUmsatzKarteDialog::QuerySave() {
       return false;
     }
   }
-  if (!WriteCurrentCard(cards_, &working_, [this] { return StoreWorking(CorrectDemoStock()); })) {
+  const bool written = WriteCurrentCard(cards_, &working_, [this] {
+    return EditOwnDatabase<CUmsatz>([this] { StoreWorking(CorrectDemoStock()); });
+  });
+  if (!written) {
     return false;
   }
   AfterSave();
@@ -482,7 +485,7 @@ int CUmsatzKarteDialog::CorrectDemoStock() {
   return flags;
 }
 
-bool CUmsatzKarteDialog::StoreWorking(int flags) {
+void CUmsatzKarteDialog::StoreWorking(int flags) {
   CDatabaseSet& db = doc_->Databases;
   CWaitCursor wait;
   if (IsNewCard()) {
@@ -492,7 +495,6 @@ bool CUmsatzKarteDialog::StoreWorking(int flags) {
     flags |= db.ReplaceUmsatz(stored, working_, false) | kDbUmsaetze;
   }
   db.SaveDatabases(flags);
-  return (db.GetLastWrittenFlags() & kDbUmsaetze) != 0;
 }
 
 void CUmsatzKarteDialog::AfterSave() {
@@ -597,15 +599,15 @@ void CUmsatzKarteDialog::OnGift() {
   given.SetBemerkungen("Verschenkt an " + KundeName(receiver) +
                        (previous.IsEmpty() ? CStr() : ", " + previous));
   const auto change = cards_.PrepareWrite(currentCard_, &given);
-  {
+  const bool written = EditOwnDatabase<CUmsatz>([&] {
     CWaitCursor wait;
     int flags = db.InsertUmsatz(gift, false);
     flags |= db.ReplaceUmsatz(stored, given, false);
     db.SaveDatabases(flags);
-  }
+  });
   // A refused save leaves the databases as their files hold them, with the
   // sales read back: the cards find their sales there again.
-  if ((db.GetLastWrittenFlags() & kDbUmsaetze) == 0) {
+  if (!written) {
     if (cards_.FinishWrite(change, false)) {
       ShowCard();
     } else {

@@ -101,9 +101,9 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   // Books the demo stock for the sale about to be saved; the database flags
   // of the corrections made.
   int CorrectDemoStock();
-  // Inserts or replaces the working record and saves once; false when the
-  // save was refused (the databases then hold their files' content again).
-  bool StoreWorking(int flags);
+  // Inserts or replaces the working record and asks to save it with the
+  // databases of the flags; the caller's transaction saves once.
+  void StoreWorking(int flags);
   void AfterSave();
 
   std::unique_ptr<Ui::CUmsatzKarteDialog> ui_;

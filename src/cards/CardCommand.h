@@ -82,29 +82,23 @@ std::optional<T> RecordToShow(CPelkDoc& doc, bool isNew, const CardCommand<T>& c
   return PickRecord(doc, command);
 }
 
-// After the card: the shown list fetched again; on the card's own list kind
-// the card's record becomes the current row and the marked range (none when
-// it is no longer in the list).
+// After the card: the shown list as the card's changes left it (each save
+// rebuilt what it touched; the list is fetched again only when the card
+// changed its criteria); on the card's own list kind the card's record
+// becomes the current row and the marked range (none when it is no longer
+// in the list).
 template <typename T>
 void ShowListAfterCard(CPelkDoc& doc, const T& current) {
   CWaitCursor wait;
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
-  constexpr int kind = T::kRecordType;
-  if (doc.ListKind != kind) return;
-  const CListState& list = doc.Lists[kind];
-  const int row =
-      list_engine::RecordFinder<T>(current).FindIn(doc.Rows.Get<kind>(), list.RowCount);
-  doc.SetListState(kind, {list.RowCount, row, row});
-  doc.UpdateTotals();
-  doc.UpdateViews(true, false);
+  doc.ShowListAfterDialog(current);
 }
 
 }  // namespace card_command
 
 // The frame of every document command that opens a record card: find the
-// record (new, the current row's or picked), run the card, rebuild the shown
-// list and find the card's record in it again. A cancelled selection opens
-// nothing and rebuilds nothing.
+// record (new, the current row's or picked), run the card, then find the
+// card's record in the shown list (ShowListAfterCard). A cancelled selection
+// opens nothing and rebuilds nothing.
 template <typename T>
 void RunCardCommand(CPelkDoc& doc, bool isNew, const CardCommand<T>& command) {
   const std::optional<T> record = card_command::RecordToShow(doc, isNew, command);

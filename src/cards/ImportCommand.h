@@ -6,12 +6,11 @@
 #include <string>
 
 #include "app/CPelkDoc.h"
-#include "lists/CListRebuildBatch.h"
 #include "ui/CBasisDialog.h"
 
 // The frame of the import commands: the file dialog in the backup folder,
-// then the import dialog over the chosen file; after an import the active
-// list is rebuilt.
+// then the import dialog over the chosen file. The import is one change of
+// the databases: its notice rebuilds the active list when it shows them.
 namespace import_command {
 
 // The chosen database file; empty when the user cancelled.
@@ -25,14 +24,8 @@ void Run(CPelkDoc& doc, const QString& title, const QString& description) {
   QWidget* owner = QApplication::activeWindow();
   const std::string path = AskPath(doc, owner, title, description);
   if (path.empty()) return;
-  int result = CBasisDialog::kIdCancel;
-  {
-    // The list is rebuilt once below, whatever the save raised.
-    const CListRebuildBatch batch(doc, CListRebuildBatch::AtEnd::kKeep);
-    D dialog(doc.Databases, path, owner);
-    result = dialog.DoModal();
-  }
-  if (result == CBasisDialog::kIdOk) doc.ShowList(doc.ListKind, doc.ListMode, false);
+  D dialog(doc.Databases, path, owner);
+  dialog.DoModal();
 }
 
 }  // namespace import_command

@@ -1,5 +1,6 @@
 #include "CDatabaseSet.h"
 
+#include "CEditTransaction.h"
 #include "DatabaseImport.h"
 #include "DatabaseStorage.h"
 #include "DerivedLinks.h"
@@ -74,15 +75,17 @@ CDatabaseSet::LoadOutcome CDatabaseSet::LoadDatabases() {
 }
 
 bool CDatabaseSet::SaveDatabases(int flags) {
-  const bool saved = Store(flags);
-  NotifyChanged(flags);
-  return saved;
+  CEditTransaction edit(*this);
+  JoinOpenEdit(kDbNone, true, flags);
+  return edit.Commit();
 }
 
 bool CDatabaseSet::ImportDatabases(DatabaseImport& import, const std::string& containerPath) {
+  CEditTransaction edit(*this);
   const bool imported =
       import.Run(containerPath, [this] { return LoadDatabases() == LoadOutcome::kLoaded; });
-  NotifyChanged(kDbAll);
+  JoinOpenEdit(kDbAll, false, kDbNone);
+  edit.Commit();
   return imported;
 }
 
@@ -99,9 +102,18 @@ void CDatabaseSet::Derive() {
 }
 
 int CDatabaseSet::FinishEdit(int flags, bool save) {
-  if (save && flags != kDbNone) Store(flags);
-  NotifyChanged(flags);
+  CEditTransaction edit(*this);
+  JoinOpenEdit(flags, save && flags != kDbNone, flags);
+  edit.Commit();
   return flags;
+}
+
+void CDatabaseSet::JoinOpenEdit(int changedFlags, bool save, int saveFlags) {
+  openEdit_.touched = true;
+  openEdit_.changedFlags |= changedFlags;
+  if (!save) return;
+  openEdit_.saveAsked = true;
+  openEdit_.saveFlags |= saveFlags;
 }
 
 void CDatabaseSet::AddChangeListener(ChangeListener listener) {

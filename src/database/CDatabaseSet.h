@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class CEditTransaction;
 class DatabaseImport;
 
 // All the consultant's data while the program runs: the eight databases as
@@ -33,6 +34,12 @@ class DatabaseImport;
 // nothing to change), the flags given to SaveDatabases, kDbAll for an import.
 // An edit with save set does not raise a second notice for its save. Loading
 // raises none: whoever loads shows the data afterwards anyway.
+//
+// Inside an open CEditTransaction the operations raise no notice and save
+// nothing: they join the transaction, whose Commit saves once and raises the
+// one notice of the whole action. SaveDatabases then answers true and
+// GetLastWrittenFlags still tells the save before; the transaction's Commit
+// and GetWrittenFlags tell this one.
 //
 // A copy of the set (and the target of an assignment) takes the data, never
 // the listeners: a listener belongs to the owner that added it to this very
@@ -101,9 +108,7 @@ class CDatabaseSet : public CDatabaseData {
   template <typename T>
   int InsertRecord(CRecordSlot<T>& slot, const T& record, bool save, int flags) {
     slot.Insert(record);
-    if (save) Store(flags);
-    NotifyChanged(flags);
-    return flags;
+    return FinishEdit(flags, save);
   }
 
   // The named inserts: InsertRecord on the record's slot with its flag, which
@@ -192,10 +197,27 @@ class CDatabaseSet : public CDatabaseData {
   void NotifyChanged(int flags) const;
 
  private:
+  friend class CEditTransaction;
+
+  // What the open edit transactions gathered: how many are open (nested ones
+  // join the outermost), the databases changed, those asked to be saved, and
+  // whether anything was edited or saved at all.
+  struct OpenEdit {
+    int depth = 0;
+    int changedFlags = 0;
+    int saveFlags = 0;
+    bool saveAsked = false;
+    bool touched = false;
+  };
+
   int lastWrittenFlags_ = 0;
-  // The end of an edit that changed the databases of flags: saves them when
-  // asked (not when nothing changed), then raises the notice once.
+  OpenEdit openEdit_;
+  // The end of an edit that changed the databases of flags, in a transaction
+  // of its own (which joins one that is open): saves them when asked (not
+  // when nothing changed), then raises the notice once.
   int FinishEdit(int flags, bool save);
+  // Adds an edit's or a save's flags to the open transaction.
+  void JoinOpenEdit(int changedFlags, bool save, int saveFlags);
   // Checks and writes without the notice; the public operations raise it.
   bool Store(int flags);
   // The derived data after loading and saving: the periods (the statistics

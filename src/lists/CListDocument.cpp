@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "database/ListSources.h"
 #include "database/RecordKinds.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -13,18 +14,48 @@ CListDocument::CListDocument() {
     Lists[kind].SortKeys = DefaultSortKeys(kind);
   }
   ResetListState();
-  Databases.AddChangeListener([this](int) { OnDatabasesChanged(); });
+  Databases.AddChangeListener([this](int flags) { OnDatabasesChanged(flags); });
 }
 
-void CListDocument::OnDatabasesChanged() {
+void CListDocument::OnDatabasesChanged(int flags) {
   if (openBatches_ > 0) {
-    changedInBatch_ = true;
+    changedInBatch_ |= flags;
   } else {
+    FollowChange(flags, false);
+  }
+}
+
+void CListDocument::FollowChange(int flags, bool rebuild) {
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    if (list_sources::Touches(kind, flags)) stale_[kind] = true;
+  }
+  Counts.Invalidate(flags);
+  if (rebuild) {
     RebuildLists();
+  } else if (stale_[ListKind]) {
+    RebuildShownList(false);
   }
 }
 
 void CListDocument::RebuildLists() { ShowList(ListKind, ListMode, false); }
+
+void CListDocument::RefreshShownList() {
+  if (stale_[ListKind] || CurrentCriteria() != builtWith_) RebuildLists();
+}
+
+bool CListDocument::IsStale(int kind) const { return record_kinds::IsKind(kind) && stale_[kind]; }
+
+CListDocument::Criteria CListDocument::CurrentCriteria() const {
+  Criteria criteria;
+  criteria.kind = ListKind;
+  criteria.mode = ListMode;
+  criteria.filter = Databases.DatFilter;
+  const CListState& list = ShownList();
+  criteria.sortKeys = list.SortKeys;
+  if (ListMode == kModeSearch) criteria.search = list.SuchParam;
+  if (ListMode == kModeExtract) criteria.extract = list.ExtraktParam;
+  return criteria;
+}
 
 void CListDocument::ResetListState() {
   ListKind = kKunde;
@@ -62,21 +93,33 @@ void CListDocument::AddViewListener(ViewListener listener) {
 CSortKeys CListDocument::DefaultSortKeys(int kind) { return record_kinds::DefaultSortKeys(kind); }
 
 void CListDocument::ShowList(int kind, int mode, bool keep) {
-  bool kindChanged = false;
-  if (!keep) {
-    if (!record_kinds::IsKind(kind)) return;
-    kindChanged = kind != ListKind;
-    ListKind = kind;
-    ListMode = mode == kModeSearch || mode == kModeExtract ? mode : kModeAll;
+  if (keep) {
+    WhileBusy([&] { BuildList(ListKind, ListMode, true); });
+    builtWith_.sortKeys = ShownList().SortKeys;
+    // The totals keep their figures until the view's next click or key.
+    UpdateViews(true, false);
+    return;
   }
-  if (!keep) Counts.Invalidate();
-  WhileBusy([&] { BuildList(ListKind, ListMode, keep); });
-  // With keep the totals keep their figures until the view's next click or key.
-  if (!keep) UpdateTotals();
+  if (!record_kinds::IsKind(kind)) return;
+  const bool kindChanged = kind != ListKind;
+  ListKind = kind;
+  ListMode = mode == kModeSearch || mode == kModeExtract ? mode : kModeAll;
+  Counts.Invalidate();
+  RebuildShownList(kindChanged);
+}
+
+void CListDocument::RebuildShownList(bool kindChanged) {
+  WhileBusy([&] { BuildList(ListKind, ListMode, false); });
+  UpdateTotals();
   UpdateViews(true, kindChanged);
 }
 
 void CListDocument::BuildList(int kind, int mode, bool keep) {
+  if (!keep) {
+    ++fetchCount_;
+    stale_[kind] = false;
+    builtWith_ = CurrentCriteria();
+  }
   CListState& list = Lists[kind];
   Rows.Visit(kind, [&](auto& rows) {
     using Row = typename std::decay_t<decltype(rows)>::value_type;

@@ -35,8 +35,11 @@ class CListDocument {
 
   // Every list with its default layout and sort keys, the customer list in
   // mode 0, nothing fetched yet. The document follows the change notices of
-  // its databases: each one rebuilds the shown list and the counts (see
-  // CListRebuildBatch for work that raises several).
+  // its databases: a notice whose databases the shown list is made of
+  // (list_sources) rebuilds it once; the other lists made of them become
+  // stale and are fetched when they are shown; the counts of the commands
+  // that depend on them are taken again when next asked for (see
+  // CListRebuildBatch for work that raises several notices).
   CListDocument();
   virtual ~CListDocument() = default;
   CListDocument(const CListDocument&) = delete;
@@ -54,9 +57,34 @@ class CListDocument {
   // with keep) and the views are updated; a change of kind scrolls the view
   // back to its first column. A kind outside 0..9 changes nothing.
   void ShowList(int kind, int mode, bool keep);
-  // The shown list fetched again in its mode and the counts taken again, as
-  // after every change of the data.
+  // The shown list fetched again in its mode and the counts taken again.
   void RebuildLists();
+  // The shown list fetched again only when what it shows changed since it
+  // was built: data it is made of (it is stale), the data filter, its sort
+  // keys, or the search or extraction of its mode. Otherwise nothing.
+  void RefreshShownList();
+  // After a dialog that may have changed data or criteria (a record card, an
+  // analysis): the shown list as RefreshShownList leaves it; on the list of
+  // T's kind the record becomes the current row and the marked range (none
+  // when it is not in the list), and the totals and views follow.
+  template <typename T>
+  void ShowListAfterDialog(const T& record) {
+    RefreshShownList();
+    constexpr int kind = list_engine::GetRecordTypeIndex<T>();
+    if (ListKind != kind) return;
+    const int count = Lists[kind].RowCount;
+    const int row = list_engine::RecordFinder<T>(record).FindIn(Rows.Get<kind>(), count);
+    SetListState(kind, {count, row, row});
+    UpdateTotals();
+    UpdateViews(true, false);
+  }
+  // Whether the databases a list is made of changed since it was last
+  // fetched while it was not shown.
+  bool IsStale(int kind) const;
+  // How many times lists were fetched from the databases (each rebuild of a
+  // list but a sort of its rows): what the rebuilds cost, for the tests and
+  // the benchmarks.
+  int GetFetchCount() const { return fetchCount_; }
   // A click on tab `tab` of the list register: its list in mode 0.
   void OnTabClick(int tab);
 
@@ -143,10 +171,31 @@ class CListDocument {
  private:
   friend class CListRebuildBatch;
 
-  void OnDatabasesChanged();
+  // What the shown list was built with, beside its data.
+  struct Criteria {
+    int kind = -1;
+    int mode = kModeAll;
+    CDatFilter filter;
+    CSortKeys sortKeys;
+    CSuchParam search;        // mode 1 only
+    CExtraktParam extract;    // mode 2 only
+    bool operator==(const Criteria& other) const = default;
+  };
+
+  void OnDatabasesChanged(int flags);
+  // Follows a change of the databases of the flags (see the constructor);
+  // with rebuild the shown list is fetched again in any case.
+  void FollowChange(int flags, bool rebuild);
+  // Fetches the shown list again in its mode, then the totals and views.
+  void RebuildShownList(bool kindChanged);
   void BuildList(int kind, int mode, bool keep);
+  Criteria CurrentCriteria() const;
 
   std::vector<ViewListener> viewListeners_;
+  PerList<bool> stale_{};
+  Criteria builtWith_;
+  int fetchCount_ = 0;
   int openBatches_ = 0;
-  bool changedInBatch_ = false;
+  int changedInBatch_ = 0;       // the databases of the notices in the open batches
+  bool rebuildInBatch_ = false;  // a batch asked for a rebuild whatever came
 };

@@ -3,12 +3,12 @@
 class CListDocument;
 
 // Gathers the change notices of the database set during a piece of work that
-// may raise several of them (an import replaces the slots and saves), so that
-// the document's lists are rebuilt at most once, at the end of the work.
+// may raise several of them (an import replaces the slots and reloads), so
+// that the document's lists are rebuilt at most once, at the end of the work.
 class CListRebuildBatch {
  public:
   enum class AtEnd {
-    kRebuildIfChanged,  // once, when a notice came
+    kRebuildIfChanged,  // as one notice with every database the notices named
     kRebuild,           // once, notice or not
     kKeep,              // never: the notices change nothing the lists show
   };
@@ -21,5 +21,6 @@ class CListRebuildBatch {
  private:
   CListDocument& document_;
   AtEnd atEnd_;
-  bool outerChanged_;
+  int outerChanged_;
+  bool outerRebuild_;
 };

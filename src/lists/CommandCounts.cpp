@@ -2,11 +2,20 @@
 
 #include "database/CDatabaseSet.h"
 #include "records/CZielPlan.h"
+#include "database/DatabaseFlags.h"
+#include "database/ListSources.h"
 #include "database/RecordKinds.h"
 
 void CommandCounts::Invalidate() {
   listCounts_ = Unknown();
   currentPlans_ = kUnknown;
+}
+
+void CommandCounts::Invalidate(int flags) {
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    if (list_sources::Touches(kind, flags)) listCounts_[static_cast<std::size_t>(kind)] = kUnknown;
+  }
+  if ((flags & kDbZielPlaene) != 0) currentPlans_ = kUnknown;
 }
 
 int CommandCounts::ListCount(const CDatabaseSet& set, int kind) const {

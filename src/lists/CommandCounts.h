@@ -15,6 +15,8 @@ class CommandCounts {
  public:
   // The data or the data filter may have changed: everything is counted again.
   void Invalidate();
+  // The databases of the flags changed: what is made of them is counted again.
+  void Invalidate(int flags);
 
   // The rows the list of the kind would have under the data filter; 0 for a
   // kind outside 0..9.

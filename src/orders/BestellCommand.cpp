@@ -4,17 +4,17 @@
 
 #include "CBestellDialog.h"
 #include "app/CPelkDoc.h"
-#include "lists/CListRebuildBatch.h"
 
 namespace bestell_command {
 
+// Each booking of the dialog is a change of its own: its notice rebuilds
+// what it touched, and the dialog's end rebuilds only what else changed.
 void RunBestellDialog(CPelkDoc& doc) {
   {
-    const CListRebuildBatch batch(doc, CListRebuildBatch::AtEnd::kKeep);
     CBestellDialog dialog(doc.Databases, QApplication::activeWindow());
     dialog.DoModal();
   }
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
+  doc.RefreshShownList();
 }
 
 }  // namespace bestell_command

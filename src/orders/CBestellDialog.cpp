@@ -19,6 +19,7 @@
 #include "OrderPrintout.h"
 #include "SignatureBitmap.h"
 #include "database/CDatabaseSet.h"
+#include "database/CEditTransaction.h"
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
 #include "platform/Platform.h"
@@ -519,6 +520,7 @@ void CBestellDialog::OnBookDemoStock() {
   }
   {
     CWaitCursor wait;
+    CEditTransaction edit(set_);
     const auto& positions = order_.GetPositions();
     set_.AddOrderToDemoStock(std::span(positions.data(), static_cast<std::size_t>(order_.GetCount())), true);
   }

@@ -10,6 +10,7 @@
 
 #include "DemoStockSteps.h"
 #include "database/CDatabaseSet.h"
+#include "database/CEditTransaction.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
@@ -230,9 +231,11 @@ void CDemowarenDialog::OnSave() {
   std::vector<CProdukt> produkte;
   produkte.reserve(rows_.size());
   for (const CDemowarenRow& row : rows_) produkte.push_back(row.Produkt);
+  CEditTransaction edit(set_);
   set_.SetDemoStock(produkte, true);
+  edit.Commit();
   // A refused save put the old stock back into the database: nothing saved.
-  if ((set_.GetLastWrittenFlags() & kDbProdukte) != 0) saved_ = true;
+  if ((edit.GetWrittenFlags() & kDbProdukte) != 0) saved_ = true;
   TakeStoredUnits();
   UpdateTotals();
 }

@@ -8,7 +8,7 @@ namespace demowaren_command {
 
 // Runs the demo stock dialog over the document's databases with the products
 // of the status mask and the order number preselected; true when it saved.
-// The lists are not rebuilt while it is open; the caller rebuilds after a save.
+// Its save is one change of the databases, whose notice rebuilds what it touched.
 bool RunDemowarenDialog(CPelkDoc& doc, int statusMask, const CStr& bestellNr);
 
 }  // namespace demowaren_command

@@ -20,6 +20,7 @@
 #include "ZielPlanPrintout.h"
 #include "app/CAuswahlDialog.h"
 #include "database/CDatabaseSet.h"
+#include "database/CEditTransaction.h"
 #include "database/DatabaseFlags.h"
 #include "database/DatabaseTables.h"
 #include "database/DerivedValues.h"
@@ -476,8 +477,10 @@ CStr CZielPlanDialog::MismatchLines() const {
 }
 
 // Replaces the stored plan (the one loaded, whatever its name is now) by
-// the working months of the period and writes the target-plan file.
+// the working months of the period and writes the target-plan file, as one
+// change of the databases.
 bool CZielPlanDialog::StorePlan() {
+  CEditTransaction edit(set_);
   int flags = 0;
   if (index_ >= 0) flags |= set_.DeleteZielPlan(copy_[static_cast<std::size_t>(index_)], false);
   const int count = GetMonthCount();
@@ -488,7 +491,8 @@ bool CZielPlanDialog::StorePlan() {
     month.SetMonat(first.GetZeitraum().From.AddMonths(i));
     flags |= set_.InsertRecord(set_.ZielPlaene, month, false, kDbZielPlaene);
   }
-  return set_.SaveDatabases(flags);
+  set_.SaveDatabases(flags);
+  return edit.Commit();
 }
 
 // ---- the buttons

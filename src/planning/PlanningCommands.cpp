@@ -6,7 +6,6 @@
 #include "CZielPlanDialog.h"
 #include "CZielVerfolgungDialog.h"
 #include "app/CPelkDoc.h"
-#include "lists/ListEngine.h"
 #include "records/RecordType.h"
 #include "ui/CWaitCursor.h"
 
@@ -22,18 +21,12 @@ CStr CurrentPlanName(const CPelkDoc& doc) {
   return doc.CopyRow<CZielPlan>(state.curRow).GetName();
 }
 
-// The shown list fetched again; on the target-plan list the plan becomes the
-// current row and the marked range (none when it is not in the list).
+// The shown list as the plan's saves left it; on the target-plan list the
+// plan becomes the current row and the marked range (none when it is not in
+// the list).
 void ShowListWithPlan(CPelkDoc& doc, const CZielPlan& plan) {
   CWaitCursor wait;
-  doc.ShowList(doc.ListKind, doc.ListMode, false);
-  if (doc.ListKind != kZielPlan) return;
-  const CListState& list = doc.Lists[kZielPlan];
-  const int row =
-      list_engine::RecordFinder<CZielPlan>(plan).FindIn(doc.Rows.Get<kZielPlan>(), list.RowCount);
-  doc.SetListState(kZielPlan, {list.RowCount, row, row});
-  doc.UpdateTotals();
-  doc.UpdateViews(true, false);
+  doc.ShowListAfterDialog(plan);
 }
 
 }  // namespace

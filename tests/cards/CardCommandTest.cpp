@@ -6,6 +6,7 @@
 
 #include "ui/CSortListCtrl.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace {
 
 // The command of a fake group card: it notes what the frame asked of it, and
 // its card "edits" the record by renaming it in the databases (or deleting
-// it) and returns the result as its current record.
+// it) through the edits of the database set, and returns the result as its
+// current record.
 class CardCommandTest : public CardTestFixture {
  protected:
   void SetUp() override {
@@ -36,14 +38,15 @@ class CardCommandTest : public CardTestFixture {
     };
     command.runCard = [this](CPelkDoc& doc, const CGruppe& record, bool isNew) {
       calls.push_back((isNew ? "card new " : "card ") + record.GetName().ToUtf8());
-      CGruppeArray& groups = doc.Databases.Gruppen;
-      const int index = groups.FindByNumber(record.GetGruppenNr());
+      CDatabaseSet& db = doc.Databases;
       if (deleteOnCard) {
-        groups.RemoveAt(index, 1);
+        db.DeleteGruppe(record, false);
         return record;
       }
-      groups.At(index).SetName("Umbenannt");
-      return groups.At(index);
+      CGruppe renamed = record;
+      renamed.SetName("Umbenannt");
+      db.ReplaceGruppe(record, renamed, false);
+      return db.Gruppen.GetByNumber(record.GetGruppenNr());
     };
   }
 
@@ -109,7 +112,7 @@ TEST_F(CardCommandTest, WithoutARowTheSelectionAsks) {
 }
 
 // The record picked in the selection dialog opens; the shown list of another
-// kind is rebuilt without a row chosen again.
+// kind, which shows nothing of the groups, is left as it was.
 TEST_F(CardCommandTest, APickedRecordOpens) {
   ShowWithCurrentRow(kKunde, -1);
   WhenOpen<CAuswahlDialog>([](CAuswahlDialog* dialog) {
@@ -126,7 +129,7 @@ TEST_F(CardCommandTest, APickedRecordOpens) {
   RunCardCommand(Doc(), false, command);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1].rfind("card Gruppe ", 0), 0u) << calls[1];
-  EXPECT_GT(viewUpdates, 0);
+  EXPECT_EQ(viewUpdates, 0);
   EXPECT_EQ(Doc().ListKind, kKunde);
   EXPECT_EQ(Doc().Lists[kGruppe].CurRow, -1);
 }
@@ -140,7 +143,43 @@ TEST_F(CardCommandTest, AVanishedRecordLeavesNoCurrentRow) {
   EXPECT_EQ(Doc().Lists[kGruppe].RangeEnd, -1);
 }
 
-// On another list kind the list is rebuilt but no row is chosen again.
+// A card that changed neither data nor criteria leaves the list as it was
+// built: its close fetches nothing and only marks the card's record; one
+// whose filter or sort keys changed fetches the list once.
+TEST_F(CardCommandTest, ClosingACardRebuildsOnlyWhenItChangedWhatTheListShows) {
+  const struct {
+    const char* what;
+    std::function<void(CPelkDoc&)> change;
+    int fetches;
+  } cases[] = {
+      {"nothing", [](CPelkDoc&) {}, 0},
+      {"the data filter", [](CPelkDoc& doc) { doc.Databases.DatFilter.SetGrpFilter(3); }, 1},
+      {"the sort keys",
+       [](CPelkDoc& doc) { doc.Lists[kGruppe].SortKeys = CSortKeys(1, 0, 0, -1, 1, 1); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShowWithCurrentRow(kGruppe, 2);
+    Doc().SetListState(kGruppe, {Doc().Lists[kGruppe].RowCount, 1, 3});
+    command.runCard = [&c](CPelkDoc& doc, const CGruppe& record, bool) {
+      c.change(doc);
+      return record;
+    };
+    command.recordOfRow = [](const CPelkDoc& doc) {
+      return card_records::StoredByKey(doc.Databases, Group(3));
+    };
+    const int fetches = Doc().GetFetchCount();
+    RunCardCommand(Doc(), false, command);
+    EXPECT_EQ(Doc().GetFetchCount() - fetches, c.fetches);
+    const CListState& list = Doc().Lists[kGruppe];
+    ASSERT_GE(list.CurRow, 0);
+    EXPECT_EQ(list.RangeEnd, list.CurRow);
+    EXPECT_EQ(Doc().CopyRow<CGruppe>(list.CurRow).GetGruppenNr(), 3);
+  }
+}
+
+// On another list kind made of the groups the list is rebuilt by the card's
+// change, but no row is chosen again.
 TEST_F(CardCommandTest, AnotherListKindIsOnlyRebuilt) {
   Doc().ShowList(kProdukt, CPelkDoc::kModeAll, false);
   command.recordOfRow = [](const CPelkDoc& doc) {

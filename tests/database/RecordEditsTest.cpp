@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "SetSnapshot.h"
 #include "database/CDatabaseSet.h"
+#include "database/CEditTransaction.h"
 #include "database/DatabaseExport.h"
 #include "database/DatabaseFlags.h"
 #include "database/DatabaseImport.h"
@@ -93,22 +95,8 @@ CZielPlan PlanMonth(const char* name, int year, int month) {
 const CDatum kTen(2025, 3, 4, 10, 0, 0);
 const CDatum kEleven(2025, 3, 4, 11, 0, 0);
 
-// Every field text of every record in slot order: equal snapshots mean that
-// nothing in the set changed.
-std::vector<std::string> Snapshot(CDatabaseSet& set) {
-  std::vector<std::string> rows;
-  set.ForEachSlot([&rows](auto& slot) {
-    using T = std::decay_t<decltype(slot.At(0))>;
-    for (int i = 0; i < slot.GetCount(); ++i) {
-      std::string row = std::to_string(T::kRecordType) + ":";
-      for (int f = 1; f < static_cast<int>(T::FieldDefs().size()); ++f) {
-        row += slot.At(i).GetFieldText(f).Bytes() + "|";
-      }
-      rows.push_back(row);
-    }
-  });
-  return rows;
-}
+// Equal snapshots mean that nothing in the set changed.
+std::vector<std::string> Snapshot(CDatabaseSet& set) { return SetSnapshot(set); }
 
 // How many places hold the customer number: customers, partner numbers,
 // children (parent and own number), sales, appointments and vacations.
@@ -169,6 +157,14 @@ class RecordEditsTest : public ::testing::Test {
   }
 
   void TearDown() override { fs::remove_all(dir_); }
+
+  // A consistent set, so that every save and the reload of an import pass
+  // the check: 10007's sale is booked at no appointment.
+  void MakeConsistent() {
+    for (int i = 0; i < set->Umsaetze.GetCount(); ++i) {
+      if (set->Umsaetze.At(i).GetKundenNr() == 10007) set->Umsaetze.At(i).SetTerminDatum(CDatum());
+    }
+  }
 
   // The files now in the folder; the folder is emptied for the next step.
   std::set<std::string> TakeFiles() const {
@@ -617,10 +613,7 @@ TEST_F(RecordEditsTest, AnEditWithSaveWritesExactlyItsFlaggedFiles) {
 }
 
 TEST_F(RecordEditsTest, EveryOperationRaisesTheChangeNoticeOnceWithItsFlagsAfterTheChange) {
-  // A consistent set, so that every save and the reload of an import pass the check.
-  for (int i = 0; i < set->Umsaetze.GetCount(); ++i) {
-    if (set->Umsaetze.At(i).GetKundenNr() == 10007) set->Umsaetze.At(i).SetTerminDatum(CDatum());
-  }
+  MakeConsistent();
   ASSERT_TRUE(set->SaveDatabases(kDbAll));
   const std::string container = (dir_ / "export.bkm").string();
   ASSERT_TRUE(database_backup::ExportDatabases(*set, container));
@@ -677,6 +670,108 @@ TEST_F(RecordEditsTest, EveryOperationRaisesTheChangeNoticeOnceWithItsFlagsAfter
     EXPECT_EQ(notices[0].changedBefore, c.changes) << c.what;
   }
   EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// Inside a transaction the edits raise no notice and write nothing; its
+// commit writes every file asked for as one save and raises one notice with
+// every database changed or saved. A transaction opened inside another joins
+// it; one left without Commit commits at its end; one without an edit is
+// silent.
+TEST_F(RecordEditsTest, ATransactionSavesItsEditsOnceWithOneNotice) {
+  MakeConsistent();
+  std::vector<int> notices;
+  set->AddChangeListener([&notices](int flags) { notices.push_back(flags); });
+  const struct {
+    const char* what;
+    std::function<void(CDatabaseSet&)> edits;
+    bool commit;
+    std::vector<int> notices;
+    std::set<std::string> files;
+  } cases[] = {
+      {"edits without save, then a save",
+       [](CDatabaseSet& s) {
+         int flags = s.AdjustDemoStock(CStr("A-100"), 1, false);
+         flags |= s.AdjustDemoStock(CStr("C-1"), -1, false);
+         CUmsatz edited = s.Umsaetze.At(0);
+         edited.SetEinheiten(4);
+         flags |= s.ReplaceUmsatz(s.Umsaetze.At(0), edited, false);
+         EXPECT_TRUE(s.SaveDatabases(flags));
+       },
+       true, {kDbProdukte | kDbUmsaetze}, {"pelkpro.dat", "pelkums.dat"}},
+      {"edits that each save",
+       [](CDatabaseSet& s) {
+         CTermin topic = s.Termine.At(0);
+         topic.SetThema(CStr("Nachkauf"));
+         s.ReplaceTermin(s.Termine.At(0), topic, true);
+         s.AdjustDemoStock(CStr("C-1"), 2, true);
+       },
+       true, {kDbTermine | kDbProdukte}, {"pelkter.dat", "pelkpro.dat"}},
+      {"a helper's own transaction",
+       [this](CDatabaseSet& s) {
+         CEditTransaction inner(s);
+         s.DeleteUrlaub(s.Urlaube.At(0), true);
+         EXPECT_TRUE(inner.IsJoined());
+         EXPECT_TRUE(inner.Commit());
+         EXPECT_EQ(inner.GetWrittenFlags(), kDbUrlaube);
+         EXPECT_TRUE(TakeFiles().empty());
+       },
+       true, {kDbUrlaube}, {"pelkurl.dat"}},
+      {"ended without Commit",
+       [](CDatabaseSet& s) { s.InsertRecord(s.Gruppen, Gruppe(9, "Neu"), true, kDbGruppen); },
+       false, {kDbGruppen}, {"pelkgrp.dat"}},
+      {"an edit that finds nothing",
+       [](CDatabaseSet& s) { s.ReplaceKunde(Kunde(10999, "Niemand"), Kunde(10998, "X"), true); },
+       true, {kDbNone}, {}},
+      {"no edit", [](CDatabaseSet&) {}, true, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    notices.clear();
+    {
+      CEditTransaction edit(*set);
+      EXPECT_FALSE(edit.IsJoined());
+      c.edits(*set);
+      EXPECT_TRUE(notices.empty());
+      EXPECT_TRUE(TakeFiles().empty());
+      if (c.commit) EXPECT_TRUE(edit.Commit());
+    }
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(TakeFiles(), c.files);
+  }
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// A refused save at the commit puts the databases it was to write back to
+// their files and still raises the one notice; the next edit is a
+// transaction of its own again.
+TEST_F(RecordEditsTest, ARefusedCommitPutsTheDatabasesBackAndRaisesOneNotice) {
+  MakeConsistent();
+  ASSERT_TRUE(set->SaveDatabases(kDbAll));
+  const double stock = set->Produkte.GetByNumber(CStr("C-1")).GetDemoEinheiten();
+  const double units = set->Umsaetze.At(0).GetEinheiten();
+  std::vector<int> notices;
+  set->AddChangeListener([&notices](int flags) { notices.push_back(flags); });
+  const CKinder orphan = Kind(10999, "Waise");  // no such parent: the check refuses
+  set->Kinder.Insert(orphan);
+  {
+    CEditTransaction edit(*set);
+    set->AdjustDemoStock(CStr("C-1"), 5, true);
+    CUmsatz edited = set->Umsaetze.At(0);
+    edited.SetEinheiten(units + 6);
+    set->ReplaceUmsatz(set->Umsaetze.At(0), edited, false);
+    set->SaveDatabases(kDbUmsaetze);
+    EXPECT_FALSE(edit.Commit());
+    EXPECT_EQ(edit.GetWrittenFlags(), kDbNone);
+  }
+  EXPECT_EQ(notices, std::vector<int>{kDbProdukte | kDbUmsaetze});
+  EXPECT_EQ(set->Produkte.GetByNumber(CStr("C-1")).GetDemoEinheiten(), stock);
+  EXPECT_EQ(set->Umsaetze.At(0).GetEinheiten(), units);
+  EXPECT_FALSE(platform.prompts.Boxes().empty());
+
+  set->DeleteKind(orphan, false);
+  EXPECT_EQ(notices.back(), kDbKinder);
+  EXPECT_TRUE(set->SaveDatabases(kDbKinder));
+  EXPECT_EQ(notices.size(), 3u);
 }
 
 TEST_F(RecordEditsTest, ACopyOfTheSetTakesTheDataButNotTheListeners) {

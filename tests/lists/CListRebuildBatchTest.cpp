@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "ListDocumentFixture.h"
 #include "database/DatabaseFlags.h"
@@ -36,6 +40,97 @@ TEST_F(CListRebuildBatchTest, ANoticeRebuildsTheShownListAndItsCounts) {
   EXPECT_EQ(doc->ListKind, kKunde);
   EXPECT_EQ(doc->Lists[kKunde].RowCount, before + 1);
   EXPECT_EQ(doc->Counts.ListCount(doc->Databases, kKunde), before + 1);
+}
+
+// A notice fetches the shown list again only when its databases are among
+// those the list is made of, and at most once; the other lists made of them
+// become stale until they are shown again.
+TEST_F(CListRebuildBatchTest, ANoticeRebuildsOnlyAShownListItsDatabasesMakeUp) {
+  const struct {
+    int shown;
+    int flags;
+    int fetches;
+    std::vector<int> stale;  // the lists marked stale, besides the shown one
+  } cases[] = {
+      {kKunde, kDbKunden, 1, {kUmsatz, kGebListe, kKaufListe, kKinder, kTermin, kUrlaub, kZielPlan}},
+      {kKunde, kDbProdukte, 0, {kProdukt, kUmsatz, kGruppe, kKaufListe, kTermin, kZielPlan}},
+      {kGebListe, kDbUmsaetze | kDbProdukte, 0,
+       {kKunde, kProdukt, kUmsatz, kGruppe, kKaufListe, kTermin, kZielPlan}},
+      {kProdukt, kDbUmsaetze, 1, {kKunde, kUmsatz, kGruppe, kKaufListe, kTermin, kZielPlan}},
+      {kUrlaub, kDbZielPlaene, 0, {kZielPlan}},
+      {kZielPlan, kDbZielPlaene, 1, {}},
+      {kKinder, kDbNone, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    doc = MakeDocument();
+    for (int kind = 0; kind < kRecordTypeCount; ++kind) doc->ShowList(kind, CListDocument::kModeAll, false);
+    doc->ShowList(c.shown, CListDocument::kModeAll, false);
+    const int before = doc->GetFetchCount();
+    doc->Databases.NotifyChanged(c.flags);
+    EXPECT_EQ(doc->GetFetchCount() - before, c.fetches);
+    for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+      const bool stale = std::find(c.stale.begin(), c.stale.end(), kind) != c.stale.end();
+      EXPECT_EQ(doc->IsStale(kind), stale) << kind;
+    }
+  }
+  doc->ShowList(kZielPlan, CListDocument::kModeAll, false);
+  EXPECT_FALSE(doc->IsStale(kZielPlan));
+}
+
+// The counts of the enable rules are taken again only for the lists the
+// notice's databases make up.
+TEST_F(CListRebuildBatchTest, ANoticeRecountsOnlyTheListsOfItsDatabases) {
+  CDatabaseSet& db = doc->Databases;
+  const int kunden = doc->Counts.ListCount(db, kKunde);
+  const int produkte = doc->Counts.ListCount(db, kProdukt);
+  db.Kunden.Insert(list_sample::Kunde(10010, 1, 1, "Anna", "Berger", "Ring 1", "Linz",
+                                      CDatum(1980, 2, 2)));
+  CProdukt produkt = db.Produkte.At(0);
+  produkt.SetBestellNr(CStr("Z-999"));
+  db.Produkte.Insert(produkt);
+  db.NotifyChanged(kDbProdukte);
+  EXPECT_EQ(doc->Counts.ListCount(db, kKunde), kunden);
+  EXPECT_EQ(doc->Counts.ListCount(db, kProdukt), produkte + 1);
+  db.NotifyChanged(kDbKunden);
+  EXPECT_EQ(doc->Counts.ListCount(db, kKunde), kunden + 1);
+}
+
+// After a dialog the shown list is fetched again only when data it is made
+// of or the criteria it was built with changed meanwhile.
+TEST_F(CListRebuildBatchTest, RefreshingFetchesOnlyWhatChanged) {
+  const struct {
+    const char* what;
+    int mode;
+    std::function<void(CListDocument&)> change;
+    int fetches;
+  } cases[] = {
+      {"nothing", CListDocument::kModeAll, [](CListDocument&) {}, 0},
+      {"the data filter", CListDocument::kModeAll,
+       [](CListDocument& d) { d.Databases.DatFilter.SetKunFilter(1); }, 1},
+      {"the sort keys", CListDocument::kModeAll,
+       [](CListDocument& d) { d.Lists[kKunde].SortKeys = CSortKeys{1, 0, 0, -1, 1, 1}; }, 1},
+      {"the search of another mode", CListDocument::kModeAll,
+       [](CListDocument& d) { d.Lists[kKunde].SuchParam.SetText(CStr("Graz")); }, 0},
+      {"the search shown", CListDocument::kModeSearch,
+       [](CListDocument& d) { d.Lists[kKunde].SuchParam.SetText(CStr("Graz")); }, 1},
+      {"a notice kept by a batch", CListDocument::kModeAll,
+       [](CListDocument& d) {
+         const CListRebuildBatch keep(d, AtEnd::kKeep);
+         d.Databases.NotifyChanged(kDbKunden);
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc = MakeDocument();
+    doc->Lists[kKunde].SuchParam.SetFieldMask(~std::uint64_t{0});
+    doc->ShowList(kKunde, c.mode, false);
+    c.change(*doc);
+    const int before = doc->GetFetchCount();
+    doc->RefreshShownList();
+    EXPECT_EQ(doc->GetFetchCount() - before, c.fetches);
+  }
 }
 
 // Inside a batch nothing is rebuilt; at its end the list is rebuilt at most

@@ -225,8 +225,8 @@ TEST_F(DemowarenTest, ClosingWarnsOnlyAboutUnsavedChanges) {
 }
 
 // The command preselects the order number of the current product, sale or
-// purchase row with the data filter's products, and rebuilds the list only
-// after the dialog saved.
+// purchase row with the data filter's products; the list is rebuilt only by
+// the notice of the dialog's save.
 TEST_F(DemowarenTest, TheCommandPreselectsTheCurrentRowsOrderNumber) {
   StoreProducts({1.0, 2.0, 3.0});
   CPelkDoc& doc = Doc();
@@ -244,8 +244,9 @@ TEST_F(DemowarenTest, TheCommandPreselectsTheCurrentRowsOrderNumber) {
   doc.Databases.Umsaetze.InsertAll({sale});
   std::vector<std::string> calls;
   bool saved = false;
-  doc.Entries.DemowarenDialog = [&](CPelkDoc&, int mask, const CStr& nr) {
+  doc.Entries.DemowarenDialog = [&](CPelkDoc& d, int mask, const CStr& nr) {
     calls.push_back(std::to_string(mask) + " " + nr.ToUtf8());
+    if (saved) d.Databases.NotifyChanged(kDbProdukte);  // what the save raises
     return saved;
   };
   const struct {

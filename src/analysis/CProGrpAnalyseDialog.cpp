@@ -176,6 +176,7 @@ CSortListCtrl* CProGrpAnalyseDialog::List() const { return ui_->c1531; }
 
 bool CProGrpAnalyseDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
+  SetButtonIcon(this, kPeriods, 288);
   SetButtonIcon(this, kSaveText, 272);
   SetButtonIcon(this, kPrint, 240);
   SetButtonIcon(this, kHelpButton, 251);

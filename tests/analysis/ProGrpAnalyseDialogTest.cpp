@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPageSize>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -313,6 +316,9 @@ TEST_F(ProGrpAnalyseDialogTest, PrintsTheRingsOnLandscapePaperApart) {
   RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
   SetPrintDialogRunner({});
   ReleaseAppPrinter();
+  if (const char* shots = std::getenv("PELK_SHOT_DIR")) {
+    QFile::copy(path, QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("ringe.pdf")));
+  }
   const PdfFacts facts = PdfInfo(path);
   EXPECT_EQ(facts.pages, 2);
   EXPECT_NEAR(facts.widthPt, 841.9, 1.0);

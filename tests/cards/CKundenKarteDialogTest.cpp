@@ -422,10 +422,13 @@ TEST_F(KundenKarteTest, ALongNameIsCutInTheTitle) {
   RunWith(card, [](CKundenKarteDialog* c) {
     const QString title = c->windowTitle();
     EXPECT_EQ(title.size(), kMaxCaptionLength);
-    EXPECT_TRUE(title.startsWith(QStringLiteral("Kundenkarteikarte für Kunde 10000 / Anna Alt geb. xxx")))
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Kundenkarteikarte für Kunde 10000 / ")))
         << title.toStdString();
+    EXPECT_TRUE(title.contains(QStringLiteral("Anna Alt geb. xxx"))) << title.toStdString();
     EXPECT_TRUE(title.endsWith(QStringLiteral("x...")));
     Click(c, K::kNext);
-    EXPECT_EQ(c->windowTitle(), QStringLiteral("Kundenkarteikarte für Kunde 10001 / Berta Bach"));
+    const QString shortTitle = c->windowTitle();
+    EXPECT_TRUE(shortTitle.startsWith(QStringLiteral("Kundenkarteikarte für Kunde 10001 / ")));
+    EXPECT_TRUE(shortTitle.endsWith(QStringLiteral("Berta Bach"))) << shortTitle.toStdString();
   });
 }

@@ -8,7 +8,7 @@
 // groups, products and the customer's vacations.
 namespace termin_service {
 
-inline constexpr std::array<CardListColumn, 4> kPresentedColumns{{{"Termindatum", Qt::AlignLeft, 90, 1},
+inline constexpr std::array<CardListColumn, 4> kPresentedColumns{{{"Termindatum", Qt::AlignLeft, 74, 1},
                                                    {"Anz.", Qt::AlignHCenter, 34, 3},
                                                    {"Grp.Nr.", Qt::AlignLeft, 47, 4},
                                                    {"Produktgruppenbez. *", Qt::AlignLeft, 124, 5}}};

@@ -28,6 +28,7 @@
 #include "lists/CommandTable.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/CSpinButtons.h"
+#include "ui/ProgramColumnScale.h"
 
 using namespace derived_test;
 
@@ -166,7 +167,9 @@ TEST_F(CMeldDialogTest, KindsSwitchWithTheirColumnsAndTheStoredKindAndPositionOp
   List(d)->setColumnWidth(1, 123);
   Tabs(d)->setCurrentIndex(0);
   EXPECT_TRUE(Wrote("MeldList[7]_Width[1]"));
-  EXPECT_EQ(profile.GetInt("MeldDlg", "MeldList[7]_Width[1]", -1), 123);
+  // Stored in reference pixels, it opens again at the width the user left.
+  EXPECT_EQ(profile.GetInt("MeldDlg", "MeldList[7]_Width[1]", -1),
+            ProgramColumnScale().ToReference(123));
   EXPECT_EQ(List(d)->GetColumnCount(), 6);
   EXPECT_EQ(Column(d, 0), (std::vector<std::string>{"10000", "10001"}));
   emit List(d)->horizontalHeader()->sectionClicked(0);  // by number, ascending

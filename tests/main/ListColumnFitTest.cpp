@@ -16,6 +16,7 @@
 #include "orders/BestellColumns.h"
 #include "planning/MonthPlanColumns.h"
 #include "records/GlobalConstants.h"
+#include "ui/AppointmentStatusImages.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/ProgramColumnScale.h"
 
@@ -28,6 +29,7 @@ struct FitCase {
   std::string title;
   int width;
   const char* value;  // UTF-8; null: only the title
+  bool picture = false;  // the value follows an appointment status picture
 };
 
 std::string Text(const char* text) { return text; }
@@ -114,7 +116,7 @@ std::vector<FitCase> Cases() {
       {"order dialog, positions", "Einh.", WidthOf(positions, "Einh."), "99"},
       {"order dialog, positions", Currency("Betrag "), WidthOf(positions, "Betrag "), "99999,00"},
       {"appointment card, presented", "Termindatum", WidthOf(kPresentedColumns, "Termindatum"),
-       "11.04.2026 18:30"},
+       "11.04.2026", true},
       {"appointment card, presented", "Anz.", WidthOf(kPresentedColumns, "Anz."), "99"},
       {"appointment card, vacations", "Von", WidthOf(kVacationColumns, "Von"), "21.12.2026"},
       {"appointment card, vacations", "Bis", WidthOf(kVacationColumns, "Bis"), "21.12.2026"},
@@ -136,11 +138,13 @@ TEST(ListColumnFit, TitlesAndValuesFitTheirScaledColumns) {
         QFontMetrics(header->font()).horizontalAdvance(QString::fromStdString(c.title));
     EXPECT_LE(title + headerMargin, shown) << c.list << ": title " << c.title;
     if (c.value == nullptr) continue;
-    // The text margin on both sides of a cell, and its grid line.
-    const int cellMargin =
-        2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + 1;
+    // The text margin on both sides of a cell, and its grid line; a picture
+    // takes its width with a margin on both sides.
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int picture = c.picture ? kAppointmentStatusImageSize + 2 * margin : 0;
     const int value = QFontMetrics(list.font()).horizontalAdvance(QString::fromUtf8(c.value));
-    EXPECT_LE(value + cellMargin, shown) << c.list << ": " << c.title << " value " << c.value;
+    EXPECT_LE(picture + value + 2 * margin + 1, shown)
+        << c.list << ": " << c.title << " value " << c.value;
   }
 }
 

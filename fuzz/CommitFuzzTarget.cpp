@@ -5,8 +5,6 @@
 // database files and their temporary files; whatever the input, the load
 // touches nothing but the folder's own files, and a damaged or foreign
 // record changes nothing at all.
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

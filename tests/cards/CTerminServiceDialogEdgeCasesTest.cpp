@@ -456,7 +456,8 @@ TEST_F(MovedAppointmentTest, AProductDoubleClickOpensTheSaleItNames) {
   bool opened = false;
   RunWith(card, [&](T* c) {
     auto* list = Get<CSortListCtrl>(c, T::kProducts);
-    ASSERT_EQ(list->GetItemCount(), 1);
+    ASSERT_GE(list->GetItemCount(), 1);
+    ASSERT_EQ(list->GetItemText(0, 0).ToUtf8(), "A");
     list->SelectRows({0}, 0);
     WhenOpen<CUmsatzKarteDialog>([&](CUmsatzKarteDialog* d) {
       opened = true;

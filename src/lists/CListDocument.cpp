@@ -54,6 +54,10 @@ CListDocument::Criteria CListDocument::CurrentCriteria() const {
   criteria.sortKeys = list.SortKeys;
   if (ListMode == kModeSearch) criteria.search = list.SuchParam;
   if (ListMode == kModeExtract) criteria.extract = list.ExtraktParam;
+  criteria.bzr1From = Databases.BZR1.From;
+  criteria.bzr1To = Databases.BZR1.To;
+  criteria.bzr2From = Databases.BZR2.From;
+  criteria.bzr2To = Databases.BZR2.To;
   return criteria;
 }
 

@@ -179,6 +179,9 @@ class CListDocument {
     CSortKeys sortKeys;
     CSuchParam search;        // mode 1 only
     CExtraktParam extract;    // mode 2 only
+    // The observation periods: the statistics columns follow them, and
+    // windows such as the group analysis may change them.
+    CDatum bzr1From, bzr1To, bzr2From, bzr2To;
     bool operator==(const Criteria& other) const = default;
   };
 

@@ -176,8 +176,9 @@ TEST_F(ProGrpAnalyseDialogTest, TheTextFileOfTwoGroupsHasSixLines) {
   });
 }
 
-// The command runs the dialog and shows the current list again; registered,
-// it is available.
+// The command runs the dialog and shows the current list again when the
+// observation periods were changed in it (the groups' statistics follow
+// them); registered, it is available.
 TEST_F(ProGrpAnalyseDialogTest, TheCommandOpensTheAnalysis) {
   RegisterAnalysis(Doc().Entries);
   EXPECT_TRUE(Doc().Entries.Provides(CommandId::kProGrpAnalyse));
@@ -189,6 +190,7 @@ TEST_F(ProGrpAnalyseDialogTest, TheCommandOpensTheAnalysis) {
     ASSERT_NE(d, nullptr);
     shown = List(d)->GetItemCount();
     Doc().Databases.Gruppen.Insert(Gruppe(4, "Neu"));
+    Doc().Databases.BZR1.To = Doc().Databases.BZR1.To.AddDays(-1);  // as the periods button may
     d->reject();
   });
   Doc().OnProGrpAnalyse();

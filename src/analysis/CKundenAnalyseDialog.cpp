@@ -14,7 +14,6 @@
 #include "app/CAuswahlDialog.h"
 #include "app/CIconMenu.h"
 #include "app/CPelkDoc.h"
-#include "app/CPelkFrame.h"
 #include "app/CommandIcons.h"
 #include "app/WindowPlacement.h"
 #include "desktop/QtText.h"
@@ -23,6 +22,7 @@
 #include "platform/Profile.h"
 #include "ui/CWaitCursor.h"
 #include "ui/HelpPages.h"
+#include "ui/MainWindowSize.h"
 #include "ui/WindowCaption.h"
 
 namespace {
@@ -94,7 +94,7 @@ CKundenAnalyseDialog::CKundenAnalyseDialog(CPelkDoc& doc, const CKunde& kunde, Q
     : CBasisDialog(kTemplateId, parent), doc_(doc), kunde_(kunde) {
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setWindowModality(Qt::ApplicationModal);
-  setMinimumSize(CPelkFrame::kMinWidth, CPelkFrame::kMinHeight);
+  setMinimumSize(main_window::kMinWidth, main_window::kMinHeight);
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/kundenanalyse.htm"));
   ReadProfile();

@@ -9,6 +9,7 @@
 #include "lists/CommandTable.h"
 #include "platform/Clock.h"
 #include "records/CStr.h"
+#include "ui/MainWindowSize.h"
 
 class CIconMenu;
 class CListRegister;
@@ -38,8 +39,8 @@ class CPelkFrame : public QMainWindow {
   static constexpr int kStatusBarId = CommandId::kStatusBar;
   static constexpr int kListRegisterId = 59396;
   static constexpr int kTotalsBarId = 59397;
-  static constexpr int kMinWidth = 640;
-  static constexpr int kMinHeight = 400;
+  static constexpr int kMinWidth = main_window::kMinWidth;
+  static constexpr int kMinHeight = main_window::kMinHeight;
   static constexpr int kMinScreenWidth = 1024;
   static constexpr int kMinScreenHeight = 768;
   static constexpr int kMinScreenDepth = 16;

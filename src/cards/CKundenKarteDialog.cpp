@@ -20,7 +20,7 @@
 #include "CUmsatzKarteDialog.h"
 #include "KundenExchange.h"
 #include "KundenKartePrintout.h"
-#include "TerminServiceCommand.h"
+#include "KundenKarteRules.h"
 #include "app/CAuswahlDialog.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "app/CMailRecipients.h"
@@ -92,20 +92,13 @@ using kunden_karte::kChildColumns;
 using kunden_karte::kIndicatorColumns;
 using kunden_karte::kPurchaseColumns;
 
-CStr Quoted(const CStr& text) { return CStr("\"") + text + "\""; }
-
 // An OK/Cancel question with the information icon; true on OK.
 bool AskToTakeOver(const CStr& text, const CStr& caption) {
   return Platform::GetPrompts().Ask(text, caption, PromptIcon::Information,
                                     PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
-CStr NumberText(int number) { return CStr::CStr_FromInt(number, "%d"); }
-
-// "1 Umsatzdatenlink", "2 Umsatzdatenlinks".
-CStr LinkText(int count, const char* noun) {
-  return NumberText(count) + " " + noun + (count == 1 ? "" : "s");
-}
+using kunden_karte_rules::LinkText;
 
 }  // namespace
 
@@ -322,11 +315,8 @@ void CKundenKarteDialog::FillChildrenList() {
   kinder_ = doc_->Databases.GetKinderOfKunde(
       cards_[currentCard_].GetKundenNr());
   List(kChildren)->FillList(kinder_, static_cast<int>(kinder_.size()), -1);
-  const int count = static_cast<int>(kinder_.size());
-  const CStr caption = count == 0   ? CStr("Keine Kinder:")
-                       : count == 1 ? CStr("Ein Kind:")
-                                    : NumberText(count) + " Kinder:";
-  ui_->c1372->setTitle(ToQString(caption));
+  ui_->c1372->setTitle(
+      ToQString(kunden_karte_rules::ChildrenCaption(static_cast<int>(kinder_.size()))));
   showing_ = wasShowing;
 }
 
@@ -437,9 +427,8 @@ void CKundenKarteDialog::ShowDerivedTexts() {
 // Validation and enabling
 
 bool CKundenKarteDialog::IsDuplicateNumber() const {
-  const int number = working_.GetKundenNr();
-  return number != cards_[currentCard_].GetKundenNr() &&
-         doc_->Databases.Kunden.FindByNumber(number) >= 0;
+  return kunden_karte_rules::IsDuplicateNumber(doc_->Databases.Kunden, working_,
+                                               cards_[currentCard_]);
 }
 
 void CKundenKarteDialog::UpdateControls(bool read) {
@@ -551,10 +540,7 @@ void CKundenKarteDialog::OnPartnerChanged() {
   const int number = working_.GetPartnerNr();
   if (number > 0) {
     const CKunde partner = doc_->Databases.Kunden.GetByNumber(number);
-    const CStr text =
-        CStr("Die Daten des Partners werden ab sofort von der Kundenkarteikarte des Kunden\n") +
-        Quoted(partner.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
-    if (AskToTakeOver(text, "Kundendaten übernehmen ...")) {
+    if (AskToTakeOver(kunden_karte_rules::PartnerLinkText(partner), "Kundendaten übernehmen ...")) {
       working_.CopyPartnerData(partner);
     } else {
       working_.SetPartnerNr(previous);
@@ -617,7 +603,8 @@ void CKundenKarteDialog::OnNutritionAnalysis() {
 
 void CKundenKarteDialog::OnAppointmentCard() {
   if (!QuerySave()) return;
-  termin_service::RunTerminServiceKarte(*doc_, working_.GetKundenNr(), nullptr, this);
+  const auto& run = doc_->Entries.RunTerminServiceKarte;
+  if (run) run(*doc_, this, working_.GetKundenNr());
   ReloadRecords(doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr()), CKunde());
 }
 
@@ -627,14 +614,8 @@ void CKundenKarteDialog::OnCustomerAnalysis() {
   const auto& run = doc_->Entries.RunKundenAnalyse;
   if (!run || !QuerySave()) return;
   const CKunde last = run(*doc_, this, working_);
-  const CKundeArray& kunden = doc_->Databases.Kunden;
-  if (kunden.FindByNumber(last.GetKundenNr()) >= 0) {
-    ReloadRecords(kunden.GetByNumber(last.GetKundenNr()), CKunde());
-  } else if (kunden.FindByNumber(working_.GetKundenNr()) < 0) {
-    ReloadRecords(CKunde(), CKunde());
-  } else {
-    ReloadRecords(kunden.GetByNumber(working_.GetKundenNr()), CKunde());
-  }
+  ReloadRecords(kunden_karte_rules::AfterAnalysis(doc_->Databases.Kunden, last, working_),
+                CKunde());
 }
 
 void CKundenKarteDialog::OnObservationPeriod() {
@@ -795,25 +776,14 @@ bool CKundenKarteDialog::IsChildRow(int row) const {
 }
 
 int CKundenKarteDialog::ChooseNewCard(int markedRow) {
-  int mask = 1;
-  if (working_.GetPartnerNr() == 0) mask |= 2;
-  if (IsChildRow(markedRow) &&
-      kinder_[static_cast<std::size_t>(markedRow)].GetKindKundenNr() == 0) {
-    mask |= 4;
-  }
-  CNeuerKundeDialog chooser(mask, this);
+  CNeuerKundeDialog chooser(kunden_karte_rules::NewCardChoices(working_, kinder_, markedRow), this);
   if (chooser.DoModal() != kIdOk) return -1;
   return chooser.GetChoice();
 }
 
 CKunde CKundenKarteDialog::MakeNewRecord(int mode, int choice, int markedRow) const {
-  const CKundeArray& kunden = doc_->Databases.Kunden;
-  if (mode == kNewCopy) return kunden.NewKunde(&working_, false);
-  switch (choice) {
-    case kChoicePartner: return kunden.NewKunde(&working_, true);
-    case kChoiceChild: return kunden.NewKundeFromKind(kinder_[static_cast<std::size_t>(markedRow)]);
-    default: return kunden.NewKunde(nullptr, false);
-  }
+  return kunden_karte_rules::NewRecord(doc_->Databases.Kunden, mode == kNewCopy, choice, working_,
+                                       kinder_, markedRow);
 }
 
 // After the new customer was saved: the shown customer takes it as its
@@ -821,23 +791,21 @@ CKunde CKundenKarteDialog::MakeNewRecord(int mode, int choice, int markedRow) co
 // agrees. A refused save leaves the new customer stored but unlinked.
 void CKundenKarteDialog::TakeOverNewCustomer(int choice, const CKunde& created, int markedRow) {
   CDatabaseSet& db = doc_->Databases;
-  const CStr number = NumberText(created.GetKundenNr());
   if (choice == kChoicePartner) {
-    const CStr text = CStr("Die Daten für den Partner ") +
-                      Quoted(created.GetDisplayName(false, true)) +
-                      " werden von der neu angelegten\nKundenkarteikarte " + Quoted(number) +
-                      " übernommen und automatisch aktualisiert!";
-    if (!AskToTakeOver(text, "Partnerdaten übernehmen ...")) return;
+    if (!AskToTakeOver(kunden_karte_rules::PartnerTakeOverText(created),
+                       "Partnerdaten übernehmen ...")) {
+      return;
+    }
     CKunde linked = working_;
     linked.CopyPartnerData(created);
     CWaitCursor wait;
     db.ReplaceKunde(GetCurrentKunde(), linked, true);
   } else if (choice == kChoiceChild && IsChildRow(markedRow)) {
     const CKinder& child = kinder_[static_cast<std::size_t>(markedRow)];
-    const CStr text = CStr("Die Daten für das Kind ") + Quoted(child.GetFullName()) +
-                      " werden von der neu angelegten\nKundenkarteikarte \"" + number +
-                      " \" übernommenen und automatisch aktualisiert!";
-    if (!AskToTakeOver(text, "Kinderdaten übernehmen ...")) return;
+    if (!AskToTakeOver(kunden_karte_rules::ChildTakeOverText(child, created.GetKundenNr()),
+                       "Kinderdaten übernehmen ...")) {
+      return;
+    }
     CKinder linked = child;
     linked.SetKindKundenNr(created.GetKundenNr());
     CWaitCursor wait;

@@ -5,6 +5,7 @@
 
 #include "CKarteikarteDialog.h"
 #include "CKennzahlZeile.h"
+#include "KundenKarteRules.h"
 #include "records/CKaufListe.h"
 #include "records/CKinder.h"
 #include "records/CKunde.h"
@@ -72,9 +73,9 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   static constexpr int kPartnerMale = 1377;
   static constexpr int kPartnerFemale = 1378;
   // The choices of the new-customer chooser.
-  static constexpr int kChoiceEmpty = 0;
-  static constexpr int kChoicePartner = 1;
-  static constexpr int kChoiceChild = 2;
+  static constexpr int kChoiceEmpty = kunden_karte_rules::kChoiceEmpty;
+  static constexpr int kChoicePartner = kunden_karte_rules::kChoicePartner;
+  static constexpr int kChoiceChild = kunden_karte_rules::kChoiceChild;
 
   CKundenKarteDialog(CPelkDoc* doc, const CKunde& kunde, bool isNew);
   ~CKundenKarteDialog() override;

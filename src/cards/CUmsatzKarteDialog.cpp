@@ -11,7 +11,7 @@
 
 #include "CardPrintout.h"
 #include "CardTips.h"
-#include "TerminServiceCommand.h"
+#include "UmsatzDemoStock.h"
 #include "app/CAuswahlDialog.h"
 #include "database/CBestellung.h"
 #include "database/DatabaseFlags.h"
@@ -351,15 +351,20 @@ void CUmsatzKarteDialog::UpdateState(bool exchange) {
 void CUmsatzKarteDialog::OnAppointmentCard() {
   if (IsNewCard()) {
     UpdateData(true);
-    termin_service::RunTerminServiceKarte(*doc_, working_.GetKundenNr(), nullptr, this);
+    RunAppointmentCard(working_.GetKundenNr());
     FillAppointmentCombo(working_.GetKundenNr());
     UpdateState(true);
     return;
   }
   if (!QuerySave()) return;
   const CUmsatz saved = working_;
-  termin_service::RunTerminServiceKarte(*doc_, saved.GetKundenNr(), nullptr, this);
+  RunAppointmentCard(saved.GetKundenNr());
   ReloadRecords(saved, CUmsatz());
+}
+
+void CUmsatzKarteDialog::RunAppointmentCard(int kundenNr) {
+  const auto& run = doc_->Entries.RunTerminServiceKarte;
+  if (run) run(*doc_, this, kundenNr);
 }
 
 void CUmsatzKarteDialog::OnFieldChanged() {
@@ -466,23 +471,8 @@ bool CUmsatzKarteDialog::QuerySave() {
 // or units changed gives the old units back and takes the new ones, when the
 // user agrees.
 int CUmsatzKarteDialog::CorrectDemoStock() {
-  CDatabaseSet& db = doc_->Databases;
-  if (IsNewCard()) return db.AdjustDemoStock(working_.GetBestellNr(), -working_.GetEinheiten(), false);
-  const CUmsatz& stored = GetCurrentRecord();
-  if (stored.GetBestellNr().Compare(working_.GetBestellNr()) == 0 &&
-      stored.GetEinheiten() == working_.GetEinheiten()) {
-    return kDbNone;
-  }
-  const PromptAnswer answer = Platform::GetPrompts().Ask(
-      "Da das Produkt bzw. die Anzahl der vermittelten Einheiten im bestehenden Umsatz-\n"
-      "datensatz geändert wurden, muss der Demowarenbestand korrigiert werden!\n\n"
-      "Wählen Sie \"Ok\" um den Demowarenbestand jetzt automatisch zu korrigieren.\n"
-      "Wählen Sie \"Abbrechen\" um den Demowarenbestand zu belassen.",
-      "Demowarenbestand korrigieren ...", PromptIcon::Information, PromptButtons::OkCancel);
-  if (answer != PromptAnswer::Ok) return kDbNone;
-  int flags = db.AdjustDemoStock(stored.GetBestellNr(), stored.GetEinheiten(), false);
-  flags |= db.AdjustDemoStock(working_.GetBestellNr(), -working_.GetEinheiten(), false);
-  return flags;
+  return umsatz_demo_stock::Correct(doc_->Databases, IsNewCard() ? nullptr : &GetCurrentRecord(),
+                                    working_);
 }
 
 void CUmsatzKarteDialog::StoreWorking(int flags) {

@@ -98,6 +98,8 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   void OnOrders();
   void OnGift();
   void OnAppointmentCard();
+  // The customer's appointment service card over this card.
+  void RunAppointmentCard(int kundenNr);
   // Books the demo stock for the sale about to be saved; the database flags
   // of the corrections made.
   int CorrectDemoStock();

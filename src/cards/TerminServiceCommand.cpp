@@ -2,7 +2,6 @@
 
 #include "CTerminServiceDialog.h"
 #include "CardCommand.h"
-#include "KundenKarteCommand.h"
 
 namespace termin_service {
 

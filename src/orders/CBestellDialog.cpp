@@ -16,6 +16,7 @@
 #include "BestellColumns.h"
 #include "CBestellPositionDialog.h"
 #include "CDemowarenDialog.h"
+#include "OrderMerge.h"
 #include "OrderPrintout.h"
 #include "SignatureBitmap.h"
 #include "database/CDatabaseSet.h"
@@ -129,40 +130,6 @@ void DDX_MonthCombo(CDataExchange& dx, QComboBox* combo, std::int32_t& month) {
     return;
   }
   combo->setCurrentIndex(month >= 0 && month < combo->count() ? month : -1);
-}
-
-CStr MergeMessage(int code, bool full, const CStr& n, const CStr& o, const CStr& d) {
-  const CStr q("\"");
-  const CStr position = CStr("Bestellposition mit der Bestellnummer \"") + n + q;
-  const CStr order = CStr(" der Bestellung \"") + o + q + CStr(" vom ") + d;
-  const CStr cancel("\nWählen Sie \"Abbrechen\" um den Ladevorgang abzubrechen.");
-  const CStr skip("\n\nWählen Sie \"Ok\" um den Ladvorgang ohne dieser Bestellposition fortzusetzen.");
-  if (code == CBestellung::kListFull) {
-    return CStr("Die ") + position + order +
-           CStr("\nkonnte nicht in die aktuelle Bestellung aufgenommen werden, weil die Bestellliste "
-                "voll ist!") +
-           skip + cancel;
-  }
-  if (code == CBestellung::kTooManyUnits) {
-    return CStr("Durch das Laden der Bestellung \"") + o + q + CStr(" vom ") + d +
-           CStr(" wurde die maximal zulässige Anzahl an\nEinheiten für die ") + position +
-           CStr(" überschritten!\n\nWählen Sie \"Ok\" um die Einheiten auf den Maximalwert zu setzen "
-                "und den Ladevorgang fortzusetzen.") +
-           cancel;
-  }
-  if (!full) {
-    return CStr("Für die ") + position + order +
-           CStr(" ist in der Bestellliste\nbereits eine Position mit gleichlautender Bestellnummer "
-                "aber unterschiedlicher Spezifikation enthalten!\n\nWählen Sie \"Ok\" um die "
-                "Bestellnummer der Bestellposition umzubenennen und den Ladevorgang fortzusetzen.") +
-           cancel;
-  }
-  return CStr("Für die ") + position + order +
-         CStr(" ist in\nder Bestellliste bereits eine Position mit gleichlautender Bestellnummer aber "
-              "unterschiedlicher Spezifikation\nenthalten! Es können auch keine weiteren "
-              "Bestellpositionen mehr in die Bestellliste aufgenommen werden,\nweil die Bestellliste "
-              "voll ist!") +
-         skip + cancel;
 }
 
 }  // namespace
@@ -582,54 +549,13 @@ void CBestellDialog::OnLoadCompleted() {
   }
   if (answer == PromptAnswer::Cancel) return;
   CWaitCursor wait;
-  const QStringList paths = dialog.GetPathNames();
-  for (int i = 0; i < paths.size(); ++i) {
-    const std::string path = FilePath(paths[i]);
-    if (i == 0 && answer == PromptAnswer::Yes) {
-      order_.Load(path, true);
-      continue;
-    }
-    CBestellung loaded;
-    if (loaded.Load(path, true) && !MergeOrder(loaded)) break;
-  }
+  std::vector<std::string> paths;
+  for (const QString& path : dialog.GetPathNames()) paths.push_back(FilePath(path));
+  order_merge::LoadFiles(order_, paths, answer == PromptAnswer::Yes);
   RefreshAll();
 }
 
-bool CBestellDialog::MergeOrder(const CBestellung& loaded) {
-  for (int i = 0; i < loaded.GetCount(); ++i) {
-    const CBestellPosition position = loaded.GetPosition(i);
-    const int code = order_.AddPosition(position);
-    if (code < 0 && !ResolveRefusal(code, position, loaded)) return false;
-  }
-  return true;
-}
-
-bool CBestellDialog::ResolveRefusal(int code, CBestellPosition position, const CBestellung& loaded) {
-  const bool full = order_.GetCount() >= CBestellung::kMaxPositions;
-  const CStr text = MergeMessage(code, full, position.GetBestellNr(), loaded.GetOrderNr(),
-                                 loaded.GetBestellDatum().Format("%d.%m.%Y"));
-  if (Ask().Ask(text, kLoadCaption, PromptIcon::Warning, PromptButtons::OkCancel) != PromptAnswer::Ok) {
-    return false;
-  }
-  if (code == CBestellung::kTooManyUnits) {
-    const auto& positions = order_.GetPositions();
-    for (int i = 0; i < order_.GetCount(); ++i) {
-      CBestellPosition existing = positions[static_cast<std::size_t>(i)];
-      if (existing.GetBestellNr() != position.GetBestellNr()) continue;
-      existing.SetEinheiten(CBestellPosition::kMaxEinheiten);
-      order_.SetPosition(i, existing);
-      break;
-    }
-  } else if (code == CBestellung::kOtherDetails && !full) {
-    // Renamed until it fits; a final refusal of another kind drops it.
-    int result = CBestellung::kOtherDetails;
-    while (result == CBestellung::kOtherDetails) {
-      position.SetBestellNr(position.GetBestellNr() + CStr("!"));
-      result = order_.AddPosition(position);
-    }
-  }
-  return true;
-}
+bool CBestellDialog::MergeOrder(const CBestellung& loaded) { return order_merge::Merge(order_, loaded); }
 
 void CBestellDialog::OnRestorePending() {
   if (!Ask().AskYesNo("Sollen die aktuellen Bestelldaten verworfen und die Daten aus\nder unerledigten "

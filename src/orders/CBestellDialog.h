@@ -132,9 +132,6 @@ class CBestellDialog : public CBasisDialog {
   int SelectedProduct() const;
   int SelectedPosition() const;
   bool CanAddSelectedProduct() const;
-  // Asks what a position that AddPosition refused with the code should do;
-  // false when the user cancelled the load.
-  bool ResolveRefusal(int code, CBestellPosition position, const CBestellung& loaded);
   void RemoveAllPositions();
   CSortListCtrl* ProductList() const;
   CSortListCtrl* PositionList() const;

@@ -17,12 +17,10 @@
 #include "PlanFillers.h"
 #include "PlanPeriod.h"
 #include "PlanRun.h"
+#include "PlanTargets.h"
 #include "ZielPlanPrintout.h"
 #include "app/CAuswahlDialog.h"
 #include "database/CDatabaseSet.h"
-#include "database/CEditTransaction.h"
-#include "database/DatabaseFlags.h"
-#include "database/DatabaseTables.h"
 #include "database/DerivedValues.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
@@ -30,7 +28,6 @@
 #include "platform/Prompts.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordTemplates.h"
-#include "records/Rounding.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/CWaitCursor.h"
 #include "ui/CZahlEdit.h"
@@ -65,17 +62,6 @@ const CStr& KindName(int kind) {
 int StoredTab() {
   const int tab = Platform::GetProfile().GetInt(kSection, kTabValue, 0);
   return tab >= 0 && tab < CZielPlan::kKindCount ? tab : 0;
-}
-
-// Whether a plan's target of the kind equals what its months plan in all:
-// the turnover exactly (the running sums are rounded to cents), the counts
-// as whole numbers.
-bool TargetMet(const CZielPlan& first, const CZielPlan& last, int kind) {
-  if (kind == CZielPlan::kUmsatz) {
-    return first.GetUmsatzZiel() == last.GetUmsatz(CZielPlan::kPlanSumme);
-  }
-  return static_cast<int>(first.GetTargetValue(kind)) ==
-         last.GetAnzahl(kind, CZielPlan::kPlanSumme);
 }
 
 }  // namespace
@@ -400,9 +386,8 @@ bool CZielPlanDialog::IsNameUnique() const {
 }
 
 bool CZielPlanDialog::CanSave(bool valid, bool modified) const {
-  const long long after = static_cast<long long>(set_.ZielPlaene.GetCount()) -
-                          (index_ >= 0 ? loadedCount_ : 0) + GetMonthCount();
-  return valid && (modified || index_ < 0) && after <= DatabaseCapacities[kZielPlan];
+  return plan_targets::CanSave(valid, modified, index_ >= 0, loadedCount_, GetMonthCount(),
+                               set_.ZielPlaene.GetCount());
 }
 
 void CZielPlanDialog::UpdateControls(bool exchange) {
@@ -467,32 +452,16 @@ bool CZielPlanDialog::SavePlan() {
 }
 
 CStr CZielPlanDialog::MismatchLines() const {
-  const CZielPlan& first = months_.front();
-  const CZielPlan& last = months_[static_cast<std::size_t>(GetMonthCount() - 1)];
-  CStr lines;
-  for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) {
-    if (!TargetMet(first, last, kind)) lines += CStr("- ") + KindName(kind) + CStr("\n");
-  }
-  return lines;
+  return plan_targets::MismatchLines(months_.front(),
+                                     months_[static_cast<std::size_t>(GetMonthCount() - 1)]);
 }
 
 // Replaces the stored plan (the one loaded, whatever its name is now) by
 // the working months of the period and writes the target-plan file, as one
 // change of the databases.
 bool CZielPlanDialog::StorePlan() {
-  CEditTransaction edit(set_);
-  int flags = 0;
-  if (index_ >= 0) flags |= set_.DeleteZielPlan(copy_[static_cast<std::size_t>(index_)], false);
-  const int count = GetMonthCount();
-  const CZielPlan& first = months_.front();
-  for (int i = 0; i < count; ++i) {
-    CZielPlan& month = months_[static_cast<std::size_t>(i)];
-    if (i > 0) month.CopyPlanFields(first);
-    month.SetMonat(first.GetZeitraum().From.AddMonths(i));
-    flags |= set_.InsertRecord(set_.ZielPlaene, month, false, kDbZielPlaene);
-  }
-  set_.SaveDatabases(flags);
-  return edit.Commit();
+  const CZielPlan* replaced = index_ >= 0 ? &copy_[static_cast<std::size_t>(index_)] : nullptr;
+  return plan_targets::Store(set_, replaced, months_, GetMonthCount());
 }
 
 // ---- the buttons
@@ -510,13 +479,7 @@ void CZielPlanDialog::OnEditMonth() {
 }
 
 void CZielPlanDialog::SetPlanValues(int kind, const std::vector<double>& values) {
-  for (std::size_t i = 0; i < values.size() && i < months_.size(); ++i) {
-    if (kind == CZielPlan::kUmsatz) {
-      months_[i].SetUmsatz(CZielPlan::kPlan, values[i]);
-    } else {
-      months_[i].SetAnzahl(kind, CZielPlan::kPlan, Truncate(values[i]));
-    }
-  }
+  plan_targets::SetPlanValues(months_, kind, values);
   FillMonthList(kRecompute | kKeepSelection);
 }
 

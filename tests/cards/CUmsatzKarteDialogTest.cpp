@@ -389,6 +389,7 @@ namespace {
 // The appointment card from a new sale: the sale stays new with its edits
 // and nothing is saved; from a stored sale the card asks to save first.
 TEST_F(UmsatzKarteTest, TheAppointmentCardKeepsANewSaleNew) {
+  RegisterCards(Doc().Entries);
   U fresh(&Doc(), StoredSale(), true);
   RunWith(fresh, [&](U* d) {
     SetText(d, U::kUnits, "5");

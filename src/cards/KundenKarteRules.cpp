@@ -1,0 +1,81 @@
+#include "KundenKarteRules.h"
+
+#include "database/CKundeArray.h"
+
+namespace kunden_karte_rules {
+
+namespace {
+
+CStr Quoted(const CStr& text) { return CStr("\"") + text + "\""; }
+
+CStr NumberText(int number) { return CStr::CStr_FromInt(number, "%d"); }
+
+bool IsChildRow(const std::vector<CKinder>& kinder, int row) {
+  return row >= 0 && row < static_cast<int>(kinder.size());
+}
+
+}  // namespace
+
+int NewCardChoices(const CKunde& working, const std::vector<CKinder>& kinder, int markedRow) {
+  int mask = kOfferEmpty;
+  if (working.GetPartnerNr() == 0) mask |= kOfferPartner;
+  if (IsChildRow(kinder, markedRow) &&
+      kinder[static_cast<std::size_t>(markedRow)].GetKindKundenNr() == 0) {
+    mask |= kOfferChild;
+  }
+  return mask;
+}
+
+CKunde NewRecord(const CKundeArray& kunden, bool copy, int choice, const CKunde& working,
+                 const std::vector<CKinder>& kinder, int markedRow) {
+  if (copy) return kunden.NewKunde(&working, false);
+  switch (choice) {
+    case kChoicePartner: return kunden.NewKunde(&working, true);
+    case kChoiceChild:
+      if (IsChildRow(kinder, markedRow)) {
+        return kunden.NewKundeFromKind(kinder[static_cast<std::size_t>(markedRow)]);
+      }
+      return kunden.NewKunde(nullptr, false);
+    default: return kunden.NewKunde(nullptr, false);
+  }
+}
+
+bool IsDuplicateNumber(const CKundeArray& kunden, const CKunde& working, const CKunde& shown) {
+  const int number = working.GetKundenNr();
+  return number != shown.GetKundenNr() && kunden.FindByNumber(number) >= 0;
+}
+
+CStr PartnerTakeOverText(const CKunde& created) {
+  return CStr("Die Daten für den Partner ") + Quoted(created.GetDisplayName(false, true)) +
+         " werden von der neu angelegten\nKundenkarteikarte " +
+         Quoted(NumberText(created.GetKundenNr())) + " übernommen und automatisch aktualisiert!";
+}
+
+CStr ChildTakeOverText(const CKinder& child, int kundenNr) {
+  return CStr("Die Daten für das Kind ") + Quoted(child.GetFullName()) +
+         " werden von der neu angelegten\nKundenkarteikarte \"" + NumberText(kundenNr) +
+         " \" übernommenen und automatisch aktualisiert!";
+}
+
+CStr PartnerLinkText(const CKunde& partner) {
+  return CStr("Die Daten des Partners werden ab sofort von der Kundenkarteikarte des Kunden\n") +
+         Quoted(partner.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
+}
+
+CStr ChildrenCaption(int count) {
+  if (count == 0) return CStr("Keine Kinder:");
+  if (count == 1) return CStr("Ein Kind:");
+  return NumberText(count) + " Kinder:";
+}
+
+CStr LinkText(int count, const char* noun) {
+  return NumberText(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+CKunde AfterAnalysis(const CKundeArray& kunden, const CKunde& last, const CKunde& working) {
+  if (kunden.FindByNumber(last.GetKundenNr()) >= 0) return kunden.GetByNumber(last.GetKundenNr());
+  if (kunden.FindByNumber(working.GetKundenNr()) < 0) return CKunde();
+  return kunden.GetByNumber(working.GetKundenNr());
+}
+
+}  // namespace kunden_karte_rules

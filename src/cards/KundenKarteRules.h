@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "records/CKinder.h"
+#include "records/CKunde.h"
+#include "records/CStr.h"
+
+class CKundeArray;
+
+// The customer card's decisions that need none of its controls: which new
+// cards the chooser offers, the record a new card starts from, the texts of
+// the takeover questions and the customer the card shows after another
+// window worked on the customers.
+namespace kunden_karte_rules {
+
+// The choices of the new-customer chooser as bits: 1 an empty customer,
+// 2 the partner (when the shown customer has no partner customer), 4 the
+// marked child (when that child is no customer yet).
+inline constexpr int kOfferEmpty = 1;
+inline constexpr int kOfferPartner = 2;
+inline constexpr int kOfferChild = 4;
+int NewCardChoices(const CKunde& working, const std::vector<CKinder>& kinder, int markedRow);
+
+// The choices of the chooser (its answer).
+inline constexpr int kChoiceEmpty = 0;
+inline constexpr int kChoicePartner = 1;
+inline constexpr int kChoiceChild = 2;
+
+// The record a new card starts from: a copy of the working customer, else by
+// the choice an empty customer, the working customer's partner or the marked
+// child (an empty customer when the row is none of the children).
+CKunde NewRecord(const CKundeArray& kunden, bool copy, int choice, const CKunde& working,
+                 const std::vector<CKinder>& kinder, int markedRow);
+
+// Whether the working customer's number belongs to another stored customer
+// than the one the card shows.
+bool IsDuplicateNumber(const CKundeArray& kunden, const CKunde& working, const CKunde& shown);
+
+// The questions after a new customer was saved for the partner or a child.
+CStr PartnerTakeOverText(const CKunde& created);
+CStr ChildTakeOverText(const CKinder& child, int kundenNr);
+
+// The question when the working customer takes a stored customer as partner.
+CStr PartnerLinkText(const CKunde& partner);
+
+// The title of the children list: "Keine Kinder:", "Ein Kind:", "<n> Kinder:".
+CStr ChildrenCaption(int count);
+
+// "1 Umsatzdatenlink", "2 Umsatzdatenlinks".
+CStr LinkText(int count, const char* noun);
+
+// The customer the card reloads on after the customer analysis: the one
+// analysed last while she is stored, else the working customer while he is
+// stored, else none (an empty customer).
+CKunde AfterAnalysis(const CKundeArray& kunden, const CKunde& last, const CKunde& working);
+
+}  // namespace kunden_karte_rules

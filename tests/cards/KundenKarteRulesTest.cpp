@@ -1,0 +1,129 @@
+#include "cards/KundenKarteRules.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "RecordBuilders.h"
+#include "database/CKundeArray.h"
+#include "platform/TestPlatform.h"
+
+namespace {
+
+namespace rules = kunden_karte_rules;
+using test_records::Kunde;
+
+CKinder Child(int parent, const char* vorname, int ownNumber) {
+  CKinder child;
+  child.SetKundenNr(parent);
+  child.SetVorname(CStr(vorname));
+  child.SetNachname(CStr("Weiß"));
+  child.SetKindKundenNr(ownNumber);
+  return child;
+}
+
+CKundeArray Kunden(std::initializer_list<int> numbers) {
+  CKundeArray kunden;
+  for (int n : numbers) kunden.Insert(Kunde(n));
+  return kunden;
+}
+
+// The partner is offered while the customer has no partner customer, the
+// child only for a marked row whose child is no customer yet.
+TEST(KundenKarteRules, TheChooserOffersWhatTheCardCanMake) {
+  const std::vector<CKinder> kinder = {Child(10001, "Ada", 0), Child(10001, "Ben", 10007)};
+  CKunde single = Kunde(10001);
+  CKunde paired = single;
+  paired.SetPartnerNr(10002);
+  struct Case {
+    const CKunde* working;
+    int marked;
+    int mask;
+  };
+  const Case cases[] = {
+      {&single, -1, rules::kOfferEmpty | rules::kOfferPartner},
+      {&single, 0, rules::kOfferEmpty | rules::kOfferPartner | rules::kOfferChild},
+      {&single, 1, rules::kOfferEmpty | rules::kOfferPartner},
+      {&single, 2, rules::kOfferEmpty | rules::kOfferPartner},
+      {&paired, 0, rules::kOfferEmpty | rules::kOfferChild},
+      {&paired, -1, rules::kOfferEmpty},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::NewCardChoices(*c.working, kinder, c.marked), c.mask)
+        << c.working->GetPartnerNr() << " " << c.marked;
+  }
+}
+
+// A child choice without a child row starts an empty customer instead of
+// reading past the children.
+TEST(KundenKarteRules, AChildChoiceWithoutAChildRowStartsAnEmptyCustomer) {
+  TestPlatform platform;
+  const CKundeArray kunden = Kunden({10001});
+  const std::vector<CKinder> kinder = {Child(10001, "Ada", 0)};
+  const CKunde empty = kunden.NewKunde(nullptr, false);
+  for (int row : {-1, 1}) {
+    EXPECT_TRUE(rules::NewRecord(kunden, false, rules::kChoiceChild, Kunde(10001), kinder, row)
+                    .IsEqual(empty))
+        << row;
+  }
+  EXPECT_TRUE(rules::NewRecord(kunden, false, rules::kChoiceChild, Kunde(10001), kinder, 0)
+                  .IsEqual(kunden.NewKundeFromKind(kinder[0])));
+}
+
+TEST(KundenKarteRules, ANumberIsADuplicateWhenAnotherStoredCustomerHasIt) {
+  const CKundeArray kunden = Kunden({10001, 10002});
+  struct Case {
+    int working;
+    int shown;
+    bool duplicate;
+  };
+  const Case cases[] = {
+      {10001, 10001, false}, {10002, 10001, true}, {10003, 10001, false}, {10001, 0, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::IsDuplicateNumber(kunden, Kunde(c.working), Kunde(c.shown)), c.duplicate)
+        << c.working << " " << c.shown;
+  }
+}
+
+// After the analysis: the customer analysed last, else the working one,
+// else none.
+TEST(KundenKarteRules, AfterTheAnalysisTheCardShowsWhoIsStillStored) {
+  const CKundeArray kunden = Kunden({10001, 10002});
+  struct Case {
+    int last;
+    int working;
+    int shown;
+  };
+  const Case cases[] = {{10002, 10001, 10002}, {10009, 10001, 10001}, {10009, 10008, 0},
+                        {10001, 10001, 10001}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::AfterAnalysis(kunden, Kunde(c.last), Kunde(c.working)).GetKundenNr(), c.shown)
+        << c.last << " " << c.working;
+  }
+}
+
+TEST(KundenKarteRules, TextsOfTheCard) {
+  CKunde created = Kunde(10042);
+  created.SetVorname(CStr("Jörg"));
+  EXPECT_EQ(rules::PartnerTakeOverText(created).ToUtf8(),
+            "Die Daten für den Partner \"" + created.GetDisplayName(false, true).ToUtf8() +
+                "\" werden von der neu angelegten\nKundenkarteikarte \"10042\" übernommen und "
+                "automatisch aktualisiert!");
+  const CKinder child = Child(10001, "Ada", 0);
+  EXPECT_EQ(rules::ChildTakeOverText(child, 10042).ToUtf8(),
+            "Die Daten für das Kind \"" + child.GetFullName().ToUtf8() +
+                "\" werden von der neu angelegten\nKundenkarteikarte \"10042 \" übernommenen und "
+                "automatisch aktualisiert!");
+  EXPECT_EQ(rules::PartnerLinkText(created).ToUtf8(),
+            "Die Daten des Partners werden ab sofort von der Kundenkarteikarte des Kunden\n\"" +
+                created.GetDisplayName(true, false).ToUtf8() +
+                "\" übernommen und automatisch aktualisiert!");
+  EXPECT_EQ(rules::ChildrenCaption(0).ToUtf8(), "Keine Kinder:");
+  EXPECT_EQ(rules::ChildrenCaption(1).ToUtf8(), "Ein Kind:");
+  EXPECT_EQ(rules::ChildrenCaption(3).ToUtf8(), "3 Kinder:");
+  EXPECT_EQ(rules::LinkText(0, "Umsatzdatenlink").ToUtf8(), "0 Umsatzdatenlinks");
+  EXPECT_EQ(rules::LinkText(1, "Umsatzdatenlink").ToUtf8(), "1 Umsatzdatenlink");
+  EXPECT_EQ(rules::LinkText(12, "Termindatenlink").ToUtf8(), "12 Termindatenlinks");
+}
+
+}  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "CStr.h"
 
@@ -17,7 +18,13 @@ class TextPool {
   CStr Take(std::string_view bytes);
 
  private:
-  // The keys look at the bytes of the texts they map to, which stay put as
-  // long as the pool holds the texts.
-  std::unordered_map<std::string_view, CStr> texts_;
+  // An open table, at most half full, of the texts taken in; an empty text
+  // marks a free place.
+  std::size_t PlaceOf(std::string_view bytes, std::uint64_t hash) const;
+  void Grow();
+
+  std::vector<CStr> table_;
+  std::vector<std::uint64_t> hashes_;
+  std::size_t mask_ = 0;
+  std::size_t used_ = 0;
 };

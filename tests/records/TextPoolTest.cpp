@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "records/CArchive.h"
 #include "records/TextPool.h"
@@ -21,6 +22,18 @@ TEST(TextPoolTest, EqualShortTextsShareTheirBytes) {
   EXPECT_EQ(longFirst.Bytes(), longText);
   EXPECT_NE(longFirst.Bytes().data(), longSecond.Bytes().data());
   EXPECT_TRUE(pool.Take("").IsEmpty());
+}
+
+// The pool keeps every text as it grows past its first size.
+TEST(TextPoolTest, ManyTextsStayShared) {
+  TextPool pool;
+  std::vector<CStr> first;
+  for (int i = 0; i < 5000; ++i) first.push_back(pool.Take(std::to_string(i)));
+  for (int i = 0; i < 5000; ++i) {
+    const CStr again = pool.Take(std::to_string(i));
+    ASSERT_EQ(again.Bytes(), std::to_string(i));
+    ASSERT_EQ(again.Bytes().data(), first[static_cast<std::size_t>(i)].Bytes().data());
+  }
 }
 
 // A text given out may be changed like any other: the pool and the texts

@@ -190,10 +190,17 @@ bool CStr::Match(int op, const CStr& reference) const {
   return MatchInt(CompareNoCase(reference), op, 0);
 }
 
+// Compared byte by byte as folded, without folded copies of the two texts.
 bool CStr::ContainsNoCase(const CStr& other) const {
-  CStr haystack = *this;
-  CStr needle = other;
-  return haystack.MakeLower().Find(needle.MakeLower()) >= 0;
+  const std::string& haystack = text_.Get();
+  const std::string& needle = other.text_.Get();
+  if (needle.empty()) return true;
+  const auto sameFolded = [](char a, char b) {
+    return cp1252::FoldLower(static_cast<unsigned char>(a)) ==
+           cp1252::FoldLower(static_cast<unsigned char>(b));
+  };
+  return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), sameFolded) !=
+         haystack.end();
 }
 
 bool CStr::IsValidMailAddress() const {

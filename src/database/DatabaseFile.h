@@ -112,6 +112,30 @@ bool ReadCount(CArchive& ar, int& count, ReadMode mode) {
   return true;
 }
 
+// The bytes a record of the current layout takes with every text empty.
+template <typename T>
+std::size_t EmptyRecordBytes() {
+  static const std::size_t bytes = [] {
+    CArchive ar = CArchive::StoreToMemory();
+    T().Serialize(ar, 0);
+    return ar.GetBytes().size();
+  }();
+  return bytes;
+}
+
+// The records to make room for before reading `count` of them, with the
+// slot's spare records after them: no more than the bytes left can hold at
+// half the size of an empty record (older layouts and records that leave a
+// part out are shorter), so a damaged count never allocates much more than
+// the file holds. Past that the block grows with the records actually read.
+template <typename T>
+std::size_t RoomToReserve(int count, std::uint64_t remaining) {
+  const std::uint64_t least = std::max<std::size_t>(EmptyRecordBytes<T>() / 2, 1);
+  const std::uint64_t fits = remaining / least;
+  return static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(count), fits)) +
+         CRecordSlot<T>::kGrowBy;
+}
+
 // Parses a database file; false after the user was told why it was refused.
 template <typename T>
 bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents, ReadMode mode) {
@@ -126,16 +150,15 @@ bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents, ReadMod
   int count = 0;
   if (!ReadCount<T>(ar, count, mode)) return false;
   const int version = static_cast<int>(std::min<std::uint32_t>(contents.version, 0x7FFFFFFF));
-  // The block grows with the records actually read, so a damaged count
-  // never allocates more than the file holds.
-  contents.records.reserve(static_cast<std::size_t>(std::min(count, 4096)));
+  // Each record is read in its place in the block, never copied or moved;
+  // equal texts of the file share their bytes.
+  contents.records.reserve(RoomToReserve<T>(count, ar.Remaining()));
+  ar.ShareEqualTexts();
   for (int i = 0; i < count; ++i) {
-    T record;
-    if (!record.Serialize(ar, version)) {
+    if (!contents.records.emplace_back().Serialize(ar, version)) {
       ReportIncompatibleVersion(type);
       return false;
     }
-    contents.records.push_back(std::move(record));
   }
   return true;
 }
@@ -155,7 +178,8 @@ bool ReadContents(const std::string& path, Contents<T>& contents, ReadMode mode)
   return false;
 }
 
-// Gives the slot the records read, sorted by its keys, with room for more.
+// Gives the slot the records read, sorted by its keys, with room for more
+// (within the room reserved while parsing, so the block is not moved).
 template <typename T>
 void AdoptContents(CRecordSlot<T>& slot, Contents<T>& contents) {
   const int count = static_cast<int>(contents.records.size());

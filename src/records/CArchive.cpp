@@ -17,6 +17,7 @@
 
 #include "Cp1252.h"
 #include "SafeFileWriter.h"
+#include "TextPool.h"
 
 namespace {
 
@@ -332,7 +333,8 @@ CStr CArchive::ReadString() {
   if (get_.Room() > 0) {
     const std::size_t length = static_cast<unsigned char>(data_[get_.next]);
     if (length != kLengthEscape && length < get_.Room()) {
-      CStr text = CStr::FromBytes(std::string_view(data_).substr(get_.next + 1, length));
+      const std::string_view bytes = std::string_view(data_).substr(get_.next + 1, length);
+      CStr text = pool_ ? pool_->Take(bytes) : CStr::FromBytes(bytes);
       get_.next += length + 1;
       consumed_ += length + 1;
       return text;
@@ -342,6 +344,11 @@ CStr CArchive::ReadString() {
   const std::uint32_t length = ReadStringLength(wide);
   if (wide) return ReadWideChars(length);
   return CStr::FromBytes(ReadBytes(length));
+}
+
+void CArchive::ShareEqualTexts() {
+  RequireLoading();
+  if (!pool_) pool_ = std::make_unique<TextPool>();
 }
 
 // UTF-16LE characters as Windows-1252; what the code page cannot hold becomes

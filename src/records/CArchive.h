@@ -13,6 +13,7 @@
 #include "CStr.h"
 
 class SafeFileWriter;
+class TextPool;
 
 // The numbers an archive holds, each at its natural width, little endian.
 template <typename T>
@@ -85,6 +86,9 @@ class CArchive {
   void Write(T value);
 
   CStr ReadString();
+  // Loading: from now on equal short texts read share one copy of their
+  // bytes (see TextPool), for as long as the texts live.
+  void ShareEqualTexts();
   void WriteString(const CStr& text) {
     const std::string& bytes = text.Bytes();
     if (bytes.size() < kLengthEscape && bytes.size() + 1 < put_.Room()) {
@@ -230,6 +234,7 @@ class CArchive {
   std::uint64_t total_ = 0;     // loading: size of the whole input
   std::uint64_t consumed_ = 0;  // loading: bytes handed out
   std::unique_ptr<FileSource> source_;
+  std::unique_ptr<TextPool> pool_;  // loading: the texts read so far, when shared
   // Declared before writer_: a move assignment stops the thread writing with
   // the old writer before that writer goes (and the destructor stops it first).
   std::unique_ptr<WriteBehind> behind_;

@@ -12,11 +12,13 @@
 #include "NumberText.h"
 #include "TextMeasurer.h"
 
-CStr::CStr(const char* utf8) : text_(utf8 ? cp1252::FromUtf8(utf8) : std::string()) {}
+CStr::CStr(const char* utf8) {
+  if (utf8 != nullptr) text_.Assign(cp1252::FromUtf8(utf8));
+}
 
 CStr CStr::FromBytes(std::string_view bytes) {
   CStr s;
-  s.text_.assign(bytes.data(), bytes.size());
+  s.text_.Assign(bytes);
   return s;
 }
 
@@ -26,7 +28,7 @@ CStr CStr::CStr_FromDouble(double value, const char* format) { return FormatNumb
 
 CStr CStr::CStr_FromString(const CStr& source) {
   CStr s;
-  s.text_ = std::string(source.text_.data(), source.text_.size());
+  s.text_ = source.text_.PrivateCopy();
   return s;
 }
 
@@ -47,20 +49,20 @@ CStr CStr::FormatV(const char* format, va_list args) {
   if (length <= 0) return s;
   std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
   std::vsnprintf(buffer.data(), buffer.size(), format, args);
-  s.text_.assign(buffer.data(), static_cast<std::size_t>(length));
+  s.text_.Assign(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
   return s;
 }
 
 CStr& CStr::AssignCopy(const CStr& source) {
-  if (this != &source) text_ = std::string(source.text_.data(), source.text_.size());
+  if (this != &source) text_ = source.text_.PrivateCopy();
   return *this;
 }
 
-std::string CStr::ToUtf8() const { return cp1252::ToUtf8(text_); }
+std::string CStr::ToUtf8() const { return cp1252::ToUtf8(text_.Get()); }
 
 CStr CStr::Left(int count) const {
   count = std::clamp(count, 0, GetLength());
-  return FromBytes(std::string_view(text_).substr(0, static_cast<std::size_t>(count)));
+  return FromBytes(std::string_view(text_.Get()).substr(0, static_cast<std::size_t>(count)));
 }
 
 CStr CStr::Mid(int first) const { return Mid(first, GetLength()); }
@@ -68,8 +70,8 @@ CStr CStr::Mid(int first) const { return Mid(first, GetLength()); }
 CStr CStr::Mid(int first, int count) const {
   first = std::clamp(first, 0, GetLength());
   count = std::clamp(count, 0, GetLength() - first);
-  return FromBytes(std::string_view(text_).substr(static_cast<std::size_t>(first),
-                                                  static_cast<std::size_t>(count)));
+  return FromBytes(std::string_view(text_.Get()).substr(static_cast<std::size_t>(first),
+                                                        static_cast<std::size_t>(count)));
 }
 
 CStr CStr::Right(int count) const {
@@ -79,66 +81,83 @@ CStr CStr::Right(int count) const {
 
 int CStr::Find(char c, int start) const {
   if (start < 0 || start > GetLength()) return -1;
-  const auto pos = text_.find(c, static_cast<std::size_t>(start));
+  const auto pos = text_.Get().find(c, static_cast<std::size_t>(start));
   return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
 int CStr::Find(const CStr& sub, int start) const {
   if (start < 0 || start > GetLength()) return -1;
-  const auto pos = text_.find(sub.text_, static_cast<std::size_t>(start));
+  const auto pos = text_.Get().find(sub.text_.Get(), static_cast<std::size_t>(start));
   return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
 int CStr::ReverseFind(char c) const {
-  const auto pos = text_.rfind(c);
+  const auto pos = text_.Get().rfind(c);
   return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
 CStr& CStr::TrimRight(std::string_view chars) {
-  const auto last = text_.find_last_not_of(chars);
-  text_.erase(last == std::string::npos ? 0 : last + 1);
+  const auto last = text_.Get().find_last_not_of(chars);
+  if (last == std::string::npos) {
+    text_.Clear();
+  } else if (last + 1 < text_.Get().size()) {
+    text_.Mutable().erase(last + 1);
+  }
   return *this;
 }
 
 CStr& CStr::TrimLeft(std::string_view chars) {
-  const auto first = text_.find_first_not_of(chars);
-  text_.erase(0, first == std::string::npos ? text_.size() : first);
+  const auto first = text_.Get().find_first_not_of(chars);
+  if (first == std::string::npos) {
+    text_.Clear();
+  } else if (first > 0) {
+    text_.Mutable().erase(0, first);
+  }
   return *this;
 }
 
 CStr& CStr::Trim(std::string_view chars) { return TrimRight(chars).TrimLeft(chars); }
 
 CStr& CStr::MakeLower() {
-  for (char& c : text_) c = static_cast<char>(cp1252::FoldLower(static_cast<unsigned char>(c)));
+  if (IsEmpty()) return *this;
+  for (char& c : text_.Mutable()) c = static_cast<char>(cp1252::FoldLower(static_cast<unsigned char>(c)));
   return *this;
 }
 
 CStr& CStr::MakeUpper() {
-  for (char& c : text_) c = static_cast<char>(cp1252::FoldUpper(static_cast<unsigned char>(c)));
+  if (IsEmpty()) return *this;
+  for (char& c : text_.Mutable()) c = static_cast<char>(cp1252::FoldUpper(static_cast<unsigned char>(c)));
   return *this;
 }
 
 CStr& CStr::operator+=(const CStr& other) {
-  text_ += other.text_;
+  if (other.IsEmpty()) return *this;
+  if (IsEmpty()) {
+    text_ = other.text_;
+    return *this;
+  }
+  text_.Mutable() += other.text_.Get();
   return *this;
 }
 
 CStr& CStr::operator+=(char c) {
-  text_ += c;
+  text_.Mutable() += c;
   return *this;
 }
 
 int CStr::Compare(const CStr& other) const {
-  const int c = text_.compare(other.text_);
+  const int c = text_.Get().compare(other.text_.Get());
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 int CStr::CompareNoCase(const CStr& other) const {
-  const std::size_t n = std::min(text_.size(), other.text_.size());
+  const std::string& mine = text_.Get();
+  const std::string& theirs = other.text_.Get();
+  const std::size_t n = std::min(mine.size(), theirs.size());
   for (std::size_t i = 0; i < n; ++i) {
-    if (text_[i] == other.text_[i]) continue;
-    const unsigned char a = cp1252::FoldLower(static_cast<unsigned char>(text_[i]));
-    const unsigned char b = cp1252::FoldLower(static_cast<unsigned char>(other.text_[i]));
+    if (mine[i] == theirs[i]) continue;
+    const unsigned char a = cp1252::FoldLower(static_cast<unsigned char>(mine[i]));
+    const unsigned char b = cp1252::FoldLower(static_cast<unsigned char>(theirs[i]));
     if (a != b) return a < b ? -1 : 1;
   }
   return CompareInt(GetLength(), other.GetLength());
@@ -171,10 +190,17 @@ bool CStr::Match(int op, const CStr& reference) const {
   return MatchInt(CompareNoCase(reference), op, 0);
 }
 
+// Compared byte by byte as folded, without folded copies of the two texts.
 bool CStr::ContainsNoCase(const CStr& other) const {
-  CStr haystack = *this;
-  CStr needle = other;
-  return haystack.MakeLower().Find(needle.MakeLower()) >= 0;
+  const std::string& haystack = text_.Get();
+  const std::string& needle = other.text_.Get();
+  if (needle.empty()) return true;
+  const auto sameFolded = [](char a, char b) {
+    return cp1252::FoldLower(static_cast<unsigned char>(a)) ==
+           cp1252::FoldLower(static_cast<unsigned char>(b));
+  };
+  return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), sameFolded) !=
+         haystack.end();
 }
 
 bool CStr::IsValidMailAddress() const {
@@ -184,7 +210,7 @@ bool CStr::IsValidMailAddress() const {
   const int dot = ReverseFind('.');
   if (dot < at + 2) return false;
   if (dot > GetLength() - 2) return false;
-  return std::all_of(text_.begin(), text_.end(), [](char c) {
+  return std::all_of(text_.Get().begin(), text_.Get().end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 33 && byte <= 126;
   });

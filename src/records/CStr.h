@@ -4,13 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "SharedBytes.h"
 #include "SortCode.h"
 
 class CStringArrayEx;
 class TextMeasurer;
 
 // The program's text: Windows-1252 bytes with their length, exactly as the
-// files hold them. Any byte may occur, a zero byte included.
+// files hold them. Any byte may occur, a zero byte included. A text is one
+// pointer: copies share the bytes until one of them changes, and an empty
+// text holds nothing.
 class CStr {
  public:
   CStr() = default;
@@ -38,15 +41,15 @@ class CStr {
 
   CStr& AssignCopy(const CStr& source);
 
-  const std::string& Bytes() const { return text_; }
-  const char* c_str() const { return text_.c_str(); }
+  const std::string& Bytes() const { return text_.Get(); }
+  const char* c_str() const { return text_.Get().c_str(); }
   std::string ToUtf8() const;
 
-  int GetLength() const { return static_cast<int>(text_.size()); }
-  bool IsEmpty() const { return text_.empty(); }
-  void Empty() { text_.clear(); }
-  unsigned char GetAt(int index) const { return static_cast<unsigned char>(text_[index]); }
-  char operator[](int index) const { return text_[index]; }
+  int GetLength() const { return static_cast<int>(text_.Get().size()); }
+  bool IsEmpty() const { return text_.IsEmpty(); }
+  void Empty() { text_.Clear(); }
+  unsigned char GetAt(int index) const { return static_cast<unsigned char>(text_.Get()[index]); }
+  char operator[](int index) const { return text_.Get()[index]; }
 
   CStr Left(int count) const;
   CStr Mid(int first) const;
@@ -65,8 +68,8 @@ class CStr {
   CStr& operator+=(const CStr& other);
   CStr& operator+=(char c);
   friend CStr operator+(CStr a, const CStr& b) { return a += b; }
-  friend bool operator==(const CStr& a, const CStr& b) { return a.text_ == b.text_; }
-  friend bool operator!=(const CStr& a, const CStr& b) { return a.text_ != b.text_; }
+  friend bool operator==(const CStr& a, const CStr& b) { return a.text_.Equals(b.text_); }
+  friend bool operator!=(const CStr& a, const CStr& b) { return !a.text_.Equals(b.text_); }
 
   // Byte order, with and without case folding by the Windows-1252 table.
   int Compare(const CStr& other) const;
@@ -91,7 +94,7 @@ class CStr {
   void SplitLines(CStringArrayEx& lines) const;
 
  private:
-  std::string text_;
+  SharedBytes text_;
 };
 
 // The largest text extent of n texts; 0 when n is 0 or negative.

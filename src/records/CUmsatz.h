@@ -99,21 +99,22 @@ class CUmsatz {
   void SetBemerkungen(const CStr& value) { m_bemerkungen = value; }
 
  private:
+  // The small numbers first, so that they share one word.
   std::int32_t m_kundenNr = 0;
   std::int32_t m_status = 0;     // derived
+  std::int16_t m_gruppenNr = 0;  // derived
+  std::int16_t m_verbrauchsDauer = 0;
   std::int8_t m_anrede = 2;      // derived; 2 = none
+  std::int8_t m_betragErhalten = 0;
   CStr m_vorname;                // derived
   CStr m_nachname;               // derived
   CStr m_bestellNr;
   CStr m_artikel;                // derived
-  std::int16_t m_gruppenNr = 0;  // derived
   CStr m_gruppe;                 // derived
   CDatum m_termin;               // null when the sale belongs to no appointment
   CDatum m_kaufDatum;
   double m_einheiten = 0;
   double m_verkaufsPreis = 0;
   double m_gesamtBetrag = 0;     // derived
-  std::int16_t m_verbrauchsDauer = 0;
-  std::int8_t m_betragErhalten = 0;
   CStr m_bemerkungen;
 };

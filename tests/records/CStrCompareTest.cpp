@@ -112,4 +112,14 @@ TEST(CStrCompare, SubstringsAndTrimmingStayInBounds) {
   EXPECT_EQ(text.Find('P', 99), -1);
   EXPECT_TRUE(CStr("Schönheit").ContainsNoCase(CStr("HEIT")));
   EXPECT_FALSE(CStr("Pflege").ContainsNoCase(CStr("creme")));
+  struct Case {
+    const char* text;
+    const char* part;
+    bool contained;
+  };
+  for (const Case& c : {Case{"", "", true}, Case{"Serum", "", true}, Case{"", "a", false},
+                        Case{"ÄPFEL", "äpf", true}, Case{"aaab", "AAB", true},
+                        Case{"Gel", "Gelee", false}, Case{"Straße", "SSE", false}}) {
+    EXPECT_EQ(CStr(c.text).ContainsNoCase(CStr(c.part)), c.contained) << c.text << " / " << c.part;
+  }
 }

@@ -135,14 +135,19 @@ std::vector<T> CopyIf(const CRecordSlot<T>& slot, Filter pass) {
 }
 
 // The records of the slot that pass the list's filter and the caller's test,
-// each tested once where it lies.
+// each tested once where it lies. The copies go into a vector of their exact
+// size: grown copy by copy, a large one would take about three times its
+// size in memory new from the system, page by page.
 template <typename T, typename Filter>
 std::vector<T> CopyIfBoth(const CRecordSlot<T>& slot, Filter pass, const RowTest<T>& test) {
-  std::vector<T> rows;
+  std::vector<int> kept;
   for (int i = 0; i < slot.GetCount(); ++i) {
     const T& record = slot.At(i);
-    if (pass(record) && test(record)) rows.push_back(record);
+    if (pass(record) && test(record)) kept.push_back(i);
   }
+  std::vector<T> rows;
+  rows.reserve(kept.size());
+  for (const int i : kept) rows.push_back(slot.At(i));
   return rows;
 }
 

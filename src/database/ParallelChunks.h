@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "WorkerPool.h"
 
 // Runs a pass over many records on several threads: the records are cut into
 // consecutive chunks, one per thread, the first on the calling thread. Small
@@ -41,8 +42,9 @@ std::vector<std::size_t> Edges(std::size_t count, int threads, IsEdge isEdge) {
   return edges;
 }
 
-// Calls work(begin, end) for the chunks between the edges, in parallel, and
-// returns when all are done. An exception of a chunk is rethrown here (that
+// Calls work(begin, end) for the chunks between the edges, in parallel on the
+// shared workers (the first chunk on the calling thread), and returns when
+// all are done. An exception of a chunk is rethrown here (that
 // of the first chunk that threw).
 template <typename Work>
 void RunChunks(const std::vector<std::size_t>& edges, Work work) {
@@ -55,18 +57,7 @@ void RunChunks(const std::vector<std::size_t>& edges, Work work) {
       errors[c] = std::current_exception();
     }
   };
-  {
-    std::vector<std::jthread> workers;
-    workers.reserve(chunks);
-    std::size_t started = 1;
-    try {
-      for (; started < chunks; ++started) workers.emplace_back(run, started);
-    } catch (const std::system_error&) {
-      // No further thread to be had: the calling thread does the rest.
-    }
-    run(0);
-    for (std::size_t c = started; c < chunks; ++c) run(c);
-  }
+  WorkerPool::Shared().Run(chunks, run);
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);
   }

@@ -1,10 +1,11 @@
 #include "ParallelTasks.h"
 
+#include "WorkerPool.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -74,16 +75,7 @@ class Run {
 bool ParallelTasks::AllPass(const std::vector<int>& taskCounts, const Task& task) {
   if (taskCounts.empty()) return true;
   Run run(taskCounts, task);
-  {
-    std::vector<std::jthread> workers;
-    const int threads = ThreadCount(taskCounts);
-    workers.reserve(static_cast<std::size_t>(threads - 1));
-    try {
-      for (int t = 1; t < threads; ++t) workers.emplace_back([&run] { run.Work(); });
-    } catch (const std::system_error&) {
-      // No further thread to be had: the threads there are do all the tasks.
-    }
-    run.Work();
-  }  // the workers are joined here
+  WorkerPool::Shared().Run(static_cast<std::size_t>(ThreadCount(taskCounts)),
+                           [&run](std::size_t) { run.Work(); });
   return run.Passed();
 }

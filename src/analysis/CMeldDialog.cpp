@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QTabBar>
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +23,7 @@
 #include "ui/CWaitCursor.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
+#include "ui/ScreenFit.h"
 #include "ui/SpinAccel.h"
 #include "ui_CMeldDialog.h"
 
@@ -47,18 +46,6 @@ QIcon BoxIcon(bool crossed) {
     painter.drawLine(3, kBoxSize - 4, kBoxSize - 4, 3);
   }
   return QIcon(pixmap);
-}
-
-// The top-left corner moved so that a window of the size lies on the
-// visible area of the screen holding the corner (else the primary screen).
-QPoint OntoScreen(const QPoint& corner, const QSize& size) {
-  const QScreen* screen = QGuiApplication::screenAt(corner);
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return corner;
-  const QRect area = screen->availableGeometry();
-  const int right = std::max(area.left(), area.right() + 1 - size.width());
-  const int bottom = std::max(area.top(), area.bottom() + 1 - size.height());
-  return {std::clamp(corner.x(), area.left(), right), std::clamp(corner.y(), area.top(), bottom)};
 }
 
 }  // namespace
@@ -156,7 +143,8 @@ void CMeldDialog::ConnectControls() {
 }
 
 void CMeldDialog::MoveToStoredPosition() {
-  move(OntoScreen(QPoint(settings_.x, settings_.y), frameGeometry().size()));
+  const QPoint corner(settings_.x, settings_.y);
+  move(screen_fit::MovedInside(corner, frameGeometry().size(), screen_fit::AreaAt(corner)));
 }
 
 std::string CMeldDialog::LayoutPrefix() const {

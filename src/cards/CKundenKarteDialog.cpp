@@ -18,6 +18,7 @@
 #include "CKundenNrModel.h"
 #include "CNeuerKundeDialog.h"
 #include "CUmsatzKarteDialog.h"
+#include "IndicatorTable.h"
 #include "KundenExchange.h"
 #include "KundenKartePrintout.h"
 #include "KundenKarteRules.h"
@@ -32,6 +33,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui/HelpPages.h"
+#include "ui/ScreenFit.h"
 #include "ui/WindowCaption.h"
 #include "ui_CKundenKarteDialog.h"
 
@@ -124,11 +126,11 @@ CKundenKarteDialog::CKundenKarteDialog(CPelkDoc* doc, const CKunde& kunde, bool 
 CKundenKarteDialog::~CKundenKarteDialog() = default;
 
 // The card fits a screen of 1024 pixels: the remarks and lists get a
-// height that shows a few lines each, the key figures exactly their rows.
+// height that shows a few lines each (the key figures exactly their rows,
+// once their columns are in).
 void CKundenKarteDialog::FitHeights() {
   ui_->c1132->setMaximumHeight(110);
   List(kChildren)->setMaximumHeight(130);
-  List(kIndicators)->setFixedHeight(118);
   List(kPurchases)->setMaximumHeight(180);
 }
 
@@ -226,6 +228,7 @@ void CKundenKarteDialog::InsertColumns() {
   indicators->GetSortKeys().Set(0, 0, 0, 1, 1, 1);
   indicators->SetTintedBkColor();
   indicators->LoadLayout(kSection, "PiList");
+  indicators->setFixedHeight(screen_fit::RowsHeight(indicators, indicator_table::kRowCount));
 }
 
 void CKundenKarteDialog::ConnectControls() {

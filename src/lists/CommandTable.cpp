@@ -279,7 +279,7 @@ constexpr std::array kMainMenu = {
 
     Popup("&Umsätze"), Cmd(kNeuerUmsatz), Cmd(kUmsatzFortsetzen), Cmd(kUmsatzkartei), Sep(),
     Cmd(kUmsatzliste), Sep(),
-    Popup("Kunden&rechnung drucken"), Cmd(kRechnung1), Cmd(kRechnung2), Cmd(kRechnung3),
+    Popup("Kunden&rechnung drucken", kRechnung1), Cmd(kRechnung1), Cmd(kRechnung2), Cmd(kRechnung3),
     Cmd(kRechnung4), Cmd(kRechnung5), Cmd(kRechnung6), Cmd(kRechnung7), Cmd(kRechnung8), End(),
     Sep(), Cmd(kBestellungen), Cmd(kDemowaren), End(),
 

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include "ScreenFit.h"
+
 namespace {
 
 bool HasWildcard(const QString& name) {
@@ -72,6 +74,8 @@ int CPelkFileDialog::DoModal() {
   // A pattern stands in the name field as given; the filter shows its files.
   if (!fileName_.isEmpty()) dialog.selectFile(HasWildcard(fileName_) ? fileName_ : initialPath_);
 
+  // Like every window of the program it opens whole, centred over its owner.
+  screen_fit::FitWindow(&dialog, parent_ != nullptr ? parent_->window() : nullptr);
   const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   chosen_ = chosen ? dialog.selectedFiles() : QStringList();
   if (focus) focus->setFocus();

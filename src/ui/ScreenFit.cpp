@@ -3,10 +3,12 @@
 #include <QBoxLayout>
 #include <QApplication>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,6 +23,10 @@ const QScreen* ScreenOf(const QWidget* window) {
     if (const QScreen* screen = shown->screen()) return screen;
   }
   return QGuiApplication::primaryScreen();
+}
+
+QRect AreaOf(const QScreen* screen) {
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 // The items of a box layout, with their stretch factors, into a new one.
@@ -67,9 +73,11 @@ QLayout* TakeGrid(QGridLayout* grid) {
 
 }  // namespace
 
-QRect AvailableArea(const QWidget* window) {
-  const QScreen* screen = ScreenOf(window);
-  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+QRect AvailableArea(const QWidget* window) { return AreaOf(ScreenOf(window)); }
+
+QRect AreaAt(const QPoint& point) {
+  const QScreen* screen = QGuiApplication::screenAt(point);
+  return AreaOf(screen != nullptr ? screen : QGuiApplication::primaryScreen());
 }
 
 QSize ClientRoom(const QRect& area) {
@@ -103,6 +111,16 @@ QMargins FrameMargins(const QWidget* anchor) {
     if (window->isVisible()) return marginsOf(window);
   }
   return {};
+}
+
+int RowsHeight(const QTableView* list, int rows) {
+  const QHeaderView* header = list->horizontalHeader();
+  const int headerHeight = std::max(header->minimumHeight(), header->sizeHint().height());
+  return headerHeight + rows * list->verticalHeader()->defaultSectionSize() + 2 * list->frameWidth();
+}
+
+int ColumnsWidth(const QTableView* list) {
+  return list->horizontalHeader()->length() + 2 * list->frameWidth();
 }
 
 bool ScrollContent(QWidget* window) {

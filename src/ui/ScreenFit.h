@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QTableView;
 class QWidget;
 
 // Every window of the program opens whole on its screen: never larger than
@@ -21,6 +22,9 @@ inline constexpr int kBorderRoom = 4;
 // The available area of the screen that the window (its parent's window
 // when it has not been shown) is on, else of the primary screen.
 QRect AvailableArea(const QWidget* window);
+// The available area of the screen that holds the point, else of the
+// primary screen.
+QRect AreaAt(const QPoint& point);
 // The largest client size whose framed window fits the area.
 QSize ClientRoom(const QRect& area);
 // The frame a window manager puts around the anchor's window (around any
@@ -40,6 +44,12 @@ QPoint MovedInside(const QPoint& corner, const QSize& frame, const QRect& area);
 // area that fills the window; false when the window's layout is of a kind
 // that cannot be moved (then nothing changed).
 bool ScrollContent(QWidget* window);
+
+// The height a list (a table without row headers) needs to show its header
+// and that many rows, and the width that shows all its columns, each without
+// a scroll bar.
+int RowsHeight(const QTableView* list, int rows);
+int ColumnsWidth(const QTableView* list);
 
 // Sizes and places a window that is about to open: the size it asks for
 // (its own when it was resized, else its size hint), the content of the part

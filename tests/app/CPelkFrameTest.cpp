@@ -262,10 +262,14 @@ TEST_F(CPelkFrameTest, ItemsShowTheirImageOrACheckOrRadioMark) {
         break;
     }
   }
-  // The children popup shows the image of the first children list.
-  for (QAction* item : window.GetMenu(Q("&Kunden"))->actions()) {
-    if (item->menu() != nullptr) {
-      EXPECT_FALSE(item->icon().isNull());
+  // The children popup shows the image of the first children list, the
+  // invoice popup that of the first invoice layout.
+  for (const QString& menu : {Q("&Kunden"), Q("&Umsätze")}) {
+    for (QAction* item : window.GetMenu(menu)->actions()) {
+      if (item->menu() != nullptr) {
+        EXPECT_FALSE(item->icon().isNull()) << item->text().toStdString();
+        EXPECT_TRUE(item->isIconVisibleInMenu());
+      }
     }
   }
   // Each invoice layout has an image of its own.

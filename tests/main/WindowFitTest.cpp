@@ -118,6 +118,14 @@ void ExpectFits(const Opened& window, const QRect& area, bool centred) {
   EXPECT_LE(std::abs(window.frame.center().y() - window.anchor.center().y()), 1);
 }
 
+// A window that fits whole shows no scroll bar of its own; where its lists
+// must show whole too, none of them shows one either.
+void ExpectShowsWhole(const Opened& window, Fit fit) {
+  SCOPED_TRACE(window.name);
+  if (fit != Fit::kScrolls) EXPECT_FALSE(window.scrolls) << "the window's fields scroll";
+  if (fit == Fit::kWholeLists) EXPECT_FALSE(window.listScrolls) << "a list of the window scrolls";
+}
+
 TEST_F(WindowFitTest, EveryWindowOpensWholeOnTheScreenCentredOverItsOwner) {
   WriteEmptyDatabases();
   FullApp app;
@@ -140,6 +148,7 @@ TEST_F(WindowFitTest, EveryWindowOpensWholeOnTheScreenCentredOverItsOwner) {
     for (std::size_t i = 0; i < windows.size(); ++i) {
       ExpectFits(windows[i], area, !way.placesItself || i != way.buttons.size());
     }
+    ExpectShowsWhole(windows[way.buttons.size()], way.fit);
   }
   app.ExitInstance();
 }

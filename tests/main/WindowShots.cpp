@@ -2,7 +2,9 @@
 // directory) on a real display, the program opens each window the way the
 // user does, and the whole screen is saved as a PNG file into the folder
 // given, one picture per window, the main window first. Questions are
-// answered by the prompts double; the clock stands at the day given.
+// answered by the prompts double; the clock stands at the day given. Each
+// window's place and size is printed, and whether its fields or a list of it
+// scroll.
 //
 //   window-shots OUT_DIR [YYYY-MM-DD]
 
@@ -71,8 +73,9 @@ int main(int argc, char* argv[]) {
       if (static_cast<std::size_t>(opened++) == last) Shoot(path);
     });
     for (const Opened& window : windows) {
-      std::printf("%-34s %-50s %4d,%4d %4dx%4d\n", way.window, window.name.c_str(), window.frame.x(),
-                  window.frame.y(), window.frame.width(), window.frame.height());
+      std::printf("%-34s %-50s %4d,%4d %4dx%4d%s%s\n", way.window, window.name.c_str(),
+                  window.frame.x(), window.frame.y(), window.frame.width(), window.frame.height(),
+                  window.scrolls ? " scrolls" : "", window.listScrolls ? " (a list scrolls)" : "");
     }
   }
   app.ExitInstance();

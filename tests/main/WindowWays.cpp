@@ -1,8 +1,12 @@
 #include "WindowWays.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <utility>
 
@@ -20,6 +24,30 @@ CommandEntries AllEntries() {
   return entries;
 }
 
+bool ShowsScrollBar(const QAbstractScrollArea* area) {
+  return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+}
+
+// Whether the window's fields scroll, and whether one of its lists does.
+bool FieldsScroll(const QWidget* window) {
+  const auto* scroller = window->findChild<QScrollArea*>(QStringLiteral("contentScroller"));
+  return scroller != nullptr && ShowsScrollBar(scroller);
+}
+
+bool AListScrolls(const QWidget* window) {
+  for (const QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+    if (list->isVisible() && ShowsScrollBar(list)) return true;
+  }
+  return false;
+}
+
+void MouseOn(QWidget* target, QEvent::Type type, const QPoint& at) {
+  QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
 void Close(QWidget* window) {
   if (auto* dialog = qobject_cast<QDialog*>(window)) {
     dialog->reject();
@@ -35,7 +63,7 @@ const Way kWays[] = {
     {"Kundenkarte", id::kKundenliste, id::kKundenkartei, {}},
     {"Neue Kundenkarte", id::kKundenliste, id::kNeuerKunde, {}},
     {"Kinderdialog", id::kKundenliste, id::kKundenkartei, {1323}},
-    {"Hautanalyse", id::kKundenliste, id::kKundenkartei, {1326}},
+    {"Hautanalyse", id::kKundenliste, id::kKundenkartei, {1326}, Fit::kScrolls},
     {"Ernährungsanalyse", id::kKundenliste, id::kKundenkartei, {1327}},
     {"Kundenanalyse der Karte", id::kKundenliste, id::kKundenkartei, {1328}},
     {"Produktgruppenkarte", id::kGruppenliste, id::kGruppenkartei, {}},
@@ -65,18 +93,21 @@ const Way kWays[] = {
     {"Zielplanung", id::kZielplanliste, id::kZielplanung, {}},
     {"Lineare Steigerung", id::kZielplanliste, id::kZielplanung, {1560}},
     {"Planausdruck", id::kZielplanliste, id::kZielplanung, {1476}},
+    {"Monatsplanung", id::kZielplanliste, id::kZielplanung, {1559}, Fit::kWhole, 1558},
     {"Zielverfolgung", 0, id::kZielverfolgung, {}},
     {"Planungsgrafik", id::kZielplanliste, id::kPlanungsgrafik, {}},
     // Analyses and reminders.
     {"Kundenanalyse", id::kKundenliste, id::kKundenanalyse, {}},
-    {"Meldefunktionen", 0, id::kMeldefunktionen, {}, true},
+    {"Meldefunktionen", 0, id::kMeldefunktionen, {}, Fit::kWhole, 0, true},
     {"Topkundenliste", id::kProduktliste, id::kTopKundenliste, {}},
     {"Performance Indikatoren", 0, id::kPerformanceIndikatoren, {}},
     {"Trendgrafiken", 0, id::kPerformanceIndikatoren, {1474}},
     {"Produktgruppenanalyse", 0, id::kProGrpAnalyse, {}},
-    {"Datenbankstatistik", 0, id::kDatenbankStatistik, {}},
-    // The application's own.
+    {"Datenbankstatistik", 0, id::kDatenbankStatistik, {}, Fit::kWholeLists},
+    // The application's own, and the files of the data transfer.
     {"Information", 0, id::kInfo, {}},
+    {"Datenbanken exportieren", 0, id::kExport, {}},
+    {"Datenbanken importieren", 0, id::kImport, {}},
 };
 
 
@@ -86,8 +117,12 @@ FullApp::FullApp() : CPelkApp(AllEntries()) {}
 
 std::span<const Way> WindowWays() { return kWays; }
 
-WindowWatch::WindowWatch(const QWidget* mainWindow, std::vector<int> buttons, Looker looker)
-    : main_(mainWindow), buttons_(std::move(buttons)), looker_(std::move(looker)) {
+WindowWatch::WindowWatch(const QWidget* mainWindow, std::vector<int> buttons, int chosenList,
+                         Looker looker)
+    : main_(mainWindow),
+      buttons_(std::move(buttons)),
+      chosenList_(chosenList),
+      looker_(std::move(looker)) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
   timer_.start(5);
 }
@@ -134,7 +169,16 @@ void WindowWatch::Look() {
   }
 }
 
+void WindowWatch::ChooseFirstRow(QWidget* window) const {
+  auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("c%1").arg(chosenList_));
+  if (list == nullptr || list->model() == nullptr || list->model()->rowCount() == 0) return;
+  const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
+  MouseOn(list->viewport(), QEvent::MouseButtonPress, row);
+  MouseOn(list->viewport(), QEvent::MouseButtonRelease, row);
+}
+
 void WindowWatch::Press(QWidget* window, int id) {
+  if (chosenList_ != 0) ChooseFirstRow(window);
   auto* button = window->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(id));
   if (button == nullptr || !button->isEnabled()) {
     failures_.push_back("no enabled button " + std::to_string(id) + " in " + opened_.back().name);
@@ -150,7 +194,8 @@ void WindowWatch::Measure(const QWidget* window) {
                             ? QString::fromLatin1(window->metaObject()->className())
                             : window->windowTitle();
   opened_.push_back({title.toStdString(), window->frameGeometry(),
-                     anchor != nullptr && anchor->isVisible() ? anchor->frameGeometry() : QRect()});
+                     anchor != nullptr && anchor->isVisible() ? anchor->frameGeometry() : QRect(),
+                     FieldsScroll(window), AListScrolls(window)});
 }
 
 std::vector<Opened> OpenWindow(FullApp& app, const Way& way, WindowWatch::Looker looker) {
@@ -160,7 +205,7 @@ std::vector<Opened> OpenWindow(FullApp& app, const Way& way, WindowWatch::Looker
   CPelkDoc& doc = *app.GetDocument();
   const int rows = doc.Lists[doc.ListKind].RowCount;
   if (rows > 0) doc.SetListState(doc.ListKind, {rows, 0, 0});
-  WindowWatch watch(frame, way.buttons, std::move(looker));
+  WindowWatch watch(frame, way.buttons, way.chosenList, std::move(looker));
   frame->OnCommand(way.command);
   // A window without a modal loop of its own (the reminders) opens and is
   // seen once the events have run.

@@ -26,15 +26,26 @@ class FullApp : public CPelkApp {
   void OnAppAbout() override {}
 };
 
+// How much of a window a laptop's screen shows at once.
+enum class Fit {
+  kScrolls,     // its fields may scroll
+  kWhole,       // every control, without a scroll bar of the window
+  kWholeLists,  // whole, and each of its lists shows every row and column
+};
+
 // How a window is reached: the list shown first (0: the one shown), the menu
 // command, then in each window opened the button pressed to open the next
-// one; the last window opened is the one the row names. A window that keeps
-// a place of its own (the reminders) opens there, not over its owner.
+// one; the last window opened is the one the row names. A list named is one
+// whose first row is clicked, in the window that has it, before that window's
+// button is pressed. A window that keeps a place of its own (the reminders)
+// opens there, not over its owner.
 struct Way {
   const char* window;
   int list;
   int command;
   std::vector<int> buttons;
+  Fit fit = Fit::kWhole;
+  int chosenList = 0;
   bool placesItself = false;
 };
 
@@ -46,6 +57,8 @@ struct Opened {
   std::string name;
   QRect frame;
   QRect anchor;  // the frame of the window it belongs to; empty for none
+  bool scrolls = false;      // its fields show a scroll bar
+  bool listScrolls = false;  // one of its lists shows a scroll bar
 };
 
 // Watches the windows that open while a command runs: measures each once,
@@ -56,7 +69,8 @@ class WindowWatch {
  public:
   using Looker = std::function<void(QWidget* window)>;
 
-  WindowWatch(const QWidget* mainWindow, std::vector<int> buttons, Looker looker = {});
+  WindowWatch(const QWidget* mainWindow, std::vector<int> buttons, int chosenList = 0,
+              Looker looker = {});
 
   const std::vector<Opened>& Windows() const { return opened_; }
   // The buttons that were missing or disabled where the way presses them.
@@ -72,11 +86,13 @@ class WindowWatch {
   QWidget* Front() const;
   Seen* Find(const QWidget* window);
   void Look();
+  void ChooseFirstRow(QWidget* window) const;
   void Press(QWidget* window, int id);
   void Measure(const QWidget* window);
 
   const QWidget* main_;
   std::vector<int> buttons_;
+  int chosenList_;
   Looker looker_;
   QTimer timer_;
   std::vector<Seen> seen_;

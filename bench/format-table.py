@@ -46,26 +46,66 @@ ROWS = [
     ("CopyFloor", "Floor: copy the customers' bytes into new memory"),
 ]
 
-# (label, numerator, denominator, target text)
+# The figures of pelk-gui-bench: what a user feels, in the program itself.
+GUI_ROWS = [
+    ("Gui/Start", "GUI: start to a usable main window (backup due)"),
+    ("Gui/StartKeyOrderDialog", "GUI: start, Ctrl+B at the first window: order dialog"),
+    ("Gui/SalesList", "GUI: switch to the sales list"),
+    ("Gui/SalesSort", "GUI: sort the sales list by another column"),
+    ("Gui/Card/Customer", "GUI: open the customer card"),
+    ("Gui/Card/Product", "GUI: open the product card"),
+    ("Gui/Card/Group", "GUI: open the product group card"),
+    ("Gui/Card/Sales", "GUI: open the sales card"),
+    ("Gui/Card/Appointment", "GUI: open the appointment card"),
+    ("Gui/Window/DatabaseStatistics", "GUI: open the database statistics"),
+    ("Gui/Window/PerformanceIndicators", "GUI: open the performance indicators"),
+    ("Gui/Window/GroupAnalysis", "GUI: open the group analysis"),
+    ("Gui/Window/Reminders", "GUI: open the reminders"),
+    ("Gui/Window/TargetTracking", "GUI: open the target tracking"),
+    ("Gui/CardStep", "GUI: customer card: step to the next card"),
+    ("Gui/SalesSave", "GUI: save on the sales card, sales list shown"),
+]
+ROWS += GUI_ROWS
+
+# Goals per figure: scale -> the most milliseconds (None: every scale).
+GOALS = {
+    "Gui/Start": {"L": 500, "XL": 3000},
+    "Gui/CardStep": {None: 50},
+}
+for _name, _ in GUI_ROWS:
+    if _name.startswith(("Gui/SalesList", "Gui/SalesSort", "Gui/Card/", "Gui/Window/")):
+        GOALS[_name] = {None: 100}
+
+# Growth from L to XL (about five times the data) that every row should keep.
+GROWTH_GOAL = 6.0
+
+# (label, numerator, denominator, target text, most)
 RATIOS = [
-    ("Edit cycle / write floor", "EditCycle", "WriteFloor", "L: <= 3"),
-    ("Sales write / write floor", "WriteSales", "WriteFloor", ""),
-    ("Cold start / read floor", "ColdStart", "ReadFloor", ""),
-    ("Sales list / SQLite query", "List/Umsaetze", "SqliteUmsatzListe", "L: < 1"),
-    ("Customers' list / copy floor", "List/Kunden", "CopyFloor", ""),
+    ("Edit cycle / write floor", "EditCycle", "WriteFloor", "<= 1.5", 1.5),
+    ("Sales write / write floor", "WriteSales", "WriteFloor", "", None),
+    ("Cold start / read floor", "ColdStart", "ReadFloor", "<= 50", 50),
+    ("Sales list / SQLite query", "List/Umsaetze", "SqliteUmsatzListe", "L: < 1", None),
+    ("Customers' list / copy floor", "List/Kunden", "CopyFloor", "", None),
+    ("Start with Ctrl+B / start", "Gui/StartKeyOrderDialog", "Gui/Start", "<= 2", 2),
 ]
 
 TARGETS = {
     "ColdStart": "L: < 500 ms",
     "EditCycle": "L: < 100 ms",
     "List/Umsaetze": "L: < SQLite",
+    "Gui/Start": "L <= 0.5 s, XL <= 3 s",
+    "Gui/StartKeyOrderDialog": "<= 2 x start",
 }
+for _name, _goal in GOALS.items():
+    if None in _goal:
+        TARGETS.setdefault(_name, f"<= {_goal[None]:.0f} ms")
 
 
 def load(path):
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
-    scale = data.get("context", {}).get("scale", path)
+    context = data.get("context", {})
+    scale = context.get("scale", path)
     figures = {}
     for b in data.get("benchmarks", []):
         if b.get("run_type", "iteration") != "iteration" or b.get("error_occurred"):
@@ -74,7 +114,34 @@ def load(path):
         factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
         figures[name] = b
         b["ms"] = b["real_time"] * factor
-    return scale, figures
+    return scale, figures, context
+
+
+def merge(paths):
+    """The runs by scale in the order first named; a scale's files (pelk-bench
+    and pelk-gui-bench) are joined."""
+    runs, contexts = {}, {}
+    for path in paths:
+        scale, figures, context = load(path)
+        runs.setdefault(scale, {}).update(figures)
+        contexts.setdefault(scale, {}).update(context)
+    return list(runs.items()), contexts
+
+
+def missed(name, by_scale):
+    """The goals of a row that its figures miss, as a short text."""
+    out = []
+    goal = GOALS.get(name, {})
+    for scale, figures in by_scale.items():
+        most = goal.get(scale, goal.get(None))
+        value = ms(figures, name)
+        if most is not None and value is not None and value > most:
+            out.append(f"{scale} over")
+    if "L" in by_scale and "XL" in by_scale:
+        l, xl = ms(by_scale["L"], name), ms(by_scale["XL"], name)
+        if l and xl and xl / l > GROWTH_GOAL:
+            out.append("growth over")
+    return ", ".join(out) if out else "ok"
 
 
 def fmt_ms(value):
@@ -106,20 +173,41 @@ def table(headers, rows):
     return "\n".join(out)
 
 
+def memory_rows(runs, contexts):
+    """Memory after the load against the files, and what the sales list adds."""
+    rows = []
+    row = ["Memory after load / file bytes (VmHWM)"]
+    for scale, f in runs:
+        cold, floor = f.get("ColdStart", {}), f.get("ReadFloor", {})
+        ok = "peak_rss_mb" in cold and floor.get("bytes")
+        row.append(fmt_ratio(cold["peak_rss_mb"] * 1024 * 1024 / floor["bytes"] if ok else None))
+    rows.append(row + ["<= 4"])
+    row = ["GUI: sales list opened / memory after start"]
+    for scale, _ in runs:
+        c = contexts.get(scale, {})
+        ok = "sales_list_added_mb" in c and c.get("resident_after_start_mb")
+        row.append("-" if not ok else
+                   f"+{100 * c['sales_list_added_mb'] / c['resident_after_start_mb']:.0f} %")
+    rows.append(row + ["<= +10 %"])
+    return rows
+
+
 def main(paths):
-    runs = [load(p) for p in paths]
+    runs, contexts = merge(paths)
     scales = [s for s, _ in runs]
     by_scale = dict(runs)
     growth = "L" in by_scale and "XL" in by_scale
 
-    headers = ["Figure"] + scales + (["XL/L"] if growth else []) + ["Target"]
+    headers = ["Figure"] + scales + (["XL/L"] if growth else []) + ["Target", "Check"]
     rows = []
     for name, label in ROWS:
+        if all(ms(f, name) is None for _, f in runs):
+            continue
         row = [label] + [fmt_ms(ms(f, name)) for _, f in runs]
         if growth:
             l, xl = ms(by_scale["L"], name), ms(by_scale["XL"], name)
             row.append(fmt_ratio(xl / l if l and xl else None))
-        row.append(TARGETS.get(name, ""))
+        row += [TARGETS.get(name, ""), missed(name, by_scale)]
         rows.append(row)
     peak = [f.get("ColdStart", {}).get("peak_rss_mb") for _, f in runs]
     row = ["Peak memory after cold start (VmHWM)"] + [
@@ -127,24 +215,33 @@ def main(paths):
     if growth:
         l, xl = by_scale["L"].get("ColdStart", {}), by_scale["XL"].get("ColdStart", {})
         ok = "peak_rss_mb" in l and "peak_rss_mb" in xl
-        row.append(fmt_ratio(xl["peak_rss_mb"] / l["peak_rss_mb"] if ok else None))
-    row.append("L: < 300 MB")
+        ratio = xl["peak_rss_mb"] / l["peak_rss_mb"] if ok else None
+        row.append(fmt_ratio(ratio))
+    else:
+        ratio = None
+    row += ["L: < 300 MB", "growth over" if ratio and ratio > GROWTH_GOAL else "ok"]
     rows.append(row)
     print(table(headers, rows))
     print()
 
-    headers = ["Ratio"] + scales + ["Target"]
+    headers = ["Ratio"] + scales + ["Target", "Check"]
     rows = []
-    for label, num, den, target in RATIOS:
-        cells = []
-        for _, f in runs:
+    for label, num, den, target, most in RATIOS:
+        cells, over = [], []
+        for scale, f in runs:
             a, b = ms(f, num), ms(f, den)
-            cells.append(fmt_ratio(a / b if a is not None and b else None))
-        rows.append([label] + cells + [target])
+            value = a / b if a is not None and b else None
+            cells.append(fmt_ratio(value))
+            if most is not None and value is not None and value > most:
+                over.append(f"{scale} over")
+        rows.append([label] + cells + [target, ", ".join(over) or "ok"])
+    for row in memory_rows(runs, contexts):
+        rows.append(row + [""])
     print(table(headers, rows))
     if growth:
         print()
-        print("XL/L: about 5 times the data; the target for n log n growth is at most about 6.")
+        print(f"XL/L: about 5 times the data; every row should grow at most {GROWTH_GOAL:.0f} times "
+              "(\"growth over\" where it does not).")
 
     counts = []
     for scale, f in runs:

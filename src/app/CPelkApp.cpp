@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QThread>
+#include <QTimer>
 #include <clocale>
 #include <filesystem>
 #include <system_error>
@@ -76,8 +77,7 @@ bool CPelkApp::InitInstance() {
   LoadWindowPlacement(frame_.get(), CPelkFrame::kPlacementSection);
   frame_->repaint();
   CloseSplash();
-  OnAppAbout();
-  RunStartOptions();
+  QTimer::singleShot(0, frame_.get(), [this] { ShowStartInformation(); });
   return true;
 }
 
@@ -199,6 +199,19 @@ bool CPelkApp::CreateMainWindow() {
   frame_->SetTotalsBar(new CTotalsBar(*document_));
   RegisterDocumentCommands(*frame_, *document_);
   return frame_->CheckScreen();
+}
+
+// Once the event loop runs: what the user typed at the main window while it
+// was still busy is handled first, and a window that opened (a command's
+// dialog) is closed before the information dialog shows.
+void CPelkApp::ShowStartInformation() {
+  QCoreApplication::processEvents();
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(kStartInformationRetryMs, frame_.get(), [this] { ShowStartInformation(); });
+    return;
+  }
+  OnAppAbout();
+  RunStartOptions();
 }
 
 void CPelkApp::RunStartOptions() {

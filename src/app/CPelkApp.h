@@ -25,6 +25,9 @@ class Prompts;
 class CPelkApp {
  public:
   static constexpr const char* kStartCaption = "Anwendung starten ...";
+  // While a window opened at the start is open, the information dialog
+  // looks again after this many milliseconds.
+  static constexpr int kStartInformationRetryMs = 100;
 
   // Takes the working directory, case kept, as the program directory. The
   // entries go to the document when it is made.
@@ -36,8 +39,9 @@ class CPelkApp {
   // The application object of the process (the latest one alive), or null.
   static CPelkApp* Get();
 
-  // The start-up; false when the program ends right away (GetExitCode tells
-  // with which code).
+  // The start-up up to the main window shown; false when the program ends
+  // right away (GetExitCode tells with which code). The information dialog
+  // and the start options follow once the event loop runs.
   bool InitInstance();
   // The start-up, the event loop and the end; the process's exit code.
   int Run();
@@ -83,6 +87,7 @@ class CPelkApp {
   void CloseSplash();
   bool CreateDocument();
   bool CreateMainWindow();
+  void ShowStartInformation();
   void RunStartOptions();
   bool EndStart(int exitCode);
 

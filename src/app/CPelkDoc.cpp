@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPrinter>
 
+#include "BackgroundBackup.h"
 #include "CRechnungPrintout.h"
 
 #include "database/BackupRing.h"
@@ -51,6 +52,7 @@ void CPelkDoc::StartUp() {
 }
 
 CPelkDoc::~CPelkDoc() {
+  WaitForBackup();
   if (writeAtExit_) {
     WriteOptions();
     Totals.SaveSettings();
@@ -74,7 +76,14 @@ void CPelkDoc::OpenCurrentRecord() {
   }
 }
 
-void CPelkDoc::AutoBackup() { database_backup::AutoBackup(Databases); }
+void CPelkDoc::AutoBackup() {
+  std::optional<database_backup::DueBackup> due = database_backup::PrepareBackup(Databases);
+  if (due) backup_ = std::make_unique<BackgroundBackup>(std::move(*due));
+}
+
+void CPelkDoc::WaitForBackup() {
+  if (backup_) backup_->Wait();
+}
 
 void CPelkDoc::OnZielverfolgung() { CommandEntries::Run(Entries.OnZielverfolgung, *this); }
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "CommandEntries.h"
 #include "database/CDatabaseSet.h"
@@ -15,6 +16,8 @@
 // shows its steps) and destroyed once at the end, when it writes the three
 // start options back. The databases are never written here: every change
 // saves at once.
+class BackgroundBackup;
+
 class CPelkDoc : public CListDocument {
  public:
   // The start-up: the databases from the program directory, the invoice
@@ -45,8 +48,11 @@ class CPelkDoc : public CListDocument {
   // one; 0 for the other lists and without a current row.
   int CurrentKundenNr() const;
 
-  // The daily backup ring of the database files.
+  // The daily backup ring of the database files: when a backup is due, its
+  // files are opened now and the container is written on a worker thread.
   void AutoBackup();
+  // Waits until the backup of the start is written; its failure reported.
+  void WaitForBackup();
 
   // Target tracking, opened after start-up when AutoZiel is set (an entry of
   // the target planning).
@@ -113,4 +119,5 @@ class CPelkDoc : public CListDocument {
 
   CDatabaseSet::LoadOutcome loadOutcome_ = CDatabaseSet::LoadOutcome::kLoaded;
   bool writeAtExit_ = true;
+  std::unique_ptr<BackgroundBackup> backup_;
 };

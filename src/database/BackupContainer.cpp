@@ -10,6 +10,7 @@
 #include <limits>
 #include <system_error>
 
+#include "ContainerSources.h"
 #include "records/CArchive.h"
 #include "records/CArchiveException.h"
 #include "records/GlobalConstants.h"
@@ -25,35 +26,10 @@ constexpr std::size_t kChunk = 64 * 1024;
 // Enough bytes for the version and any form of a 13-letter magic string.
 constexpr std::size_t kPartStartBound = 64;
 
-void WriteLength(SafeFileWriter& out, std::uint32_t length) {
-  unsigned char bytes[4];
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>((length >> (8 * i)) & 0xFF);
-  out.Write(bytes, sizeof bytes);
-}
-
 std::uint32_t ParseLength(const unsigned char (&bytes)[4]) {
   std::uint32_t length = 0;
   for (int i = 3; i >= 0; --i) length = (length << 8) | bytes[i];
   return length;
-}
-
-bool IsMissing(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
-}
-
-// One database file: its length, then its bytes.
-void AppendFile(const std::string& path, SafeFileWriter& out) {
-  if (IsMissing(path)) {
-    WriteLength(out, 0);
-    return;
-  }
-  CArchive in = CArchive::LoadFromFile(path);
-  if (in.Remaining() > std::numeric_limits<std::uint32_t>::max()) {
-    throw CArchiveException(Reason::kReadFailed, path, EFBIG);
-  }
-  WriteLength(out, static_cast<std::uint32_t>(in.Remaining()));
-  CopyRemaining(in, out);
 }
 
 }  // namespace
@@ -68,11 +44,7 @@ void CopyRemaining(CArchive& in, SafeFileWriter& out) {
 }
 
 void WriteContainer(const std::vector<std::string>& databasePaths, const std::string& target) {
-  SafeFileWriter out(target);
-  out.Write(kHeader.data(), kHeader.size());
-  out.Write("\n", 1);
-  for (const std::string& path : databasePaths) AppendFile(path, out);
-  out.Commit();
+  ContainerSources(databasePaths).WriteContainer(target);
 }
 
 ContainerReader::ContainerReader(const std::string& path) : path_(path) {

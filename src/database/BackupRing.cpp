@@ -5,10 +5,12 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "CDatabaseData.h"
 #include "DatabaseExport.h"
+#include "DatabaseMessages.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/GlobalConstants.h"
@@ -54,15 +56,38 @@ int ChooseRingSlot(const std::string& folder, const CDatum& today) {
   return candidate;
 }
 
-BackupOutcome AutoBackup(const CDatabaseData& set) {
+std::optional<DueBackup> PrepareBackup(const CDatabaseData& set) {
   const std::string folder = BackupFolderOf(set);
   std::error_code error;
-  fs::create_directories(folder, error);  // a failure shows in the export
+  fs::create_directories(folder, error);  // a failure shows when the container is written
   const int slot = ChooseRingSlot(folder, CDatum::GetToday(true));
-  if (slot < 0) return BackupOutcome::kNotDue;
-  if (ExportDatabases(set, RingSlotPath(folder, slot))) return BackupOutcome::kWritten;
+  if (slot < 0) return std::nullopt;
+  return DueBackup{RingSlotPath(folder, slot), backup_container::ContainerSources(DatabasePaths(set))};
+}
+
+std::optional<std::string> WriteBackup(DueBackup& due) {
+  try {
+    due.sources.WriteContainer(due.target);
+    return std::nullopt;
+  } catch (const CArchiveException& e) {
+    return std::string(e.what());
+  } catch (const std::bad_alloc&) {
+    return std::string(kOutOfMemoryText);
+  }
+}
+
+void ReportBackupFailure(const std::string& description) {
+  ReportTransferFailure(CStr(kExportCaption), description.c_str(), kExportFailedText);
   Platform::GetPrompts().ShowError(CStr("Das automatische Backup ist fehlgeschlagen!"),
                                    CStr("Automatisches Backup ..."));
+}
+
+BackupOutcome AutoBackup(const CDatabaseData& set) {
+  std::optional<DueBackup> due = PrepareBackup(set);
+  if (!due) return BackupOutcome::kNotDue;
+  const std::optional<std::string> failure = WriteBackup(*due);
+  if (!failure) return BackupOutcome::kWritten;
+  ReportBackupFailure(*failure);
   return BackupOutcome::kFailed;
 }
 

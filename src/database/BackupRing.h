@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "ContainerSources.h"
 #include "records/CDatum.h"
 
 class CDatabaseData;
@@ -30,6 +32,26 @@ CDatum RingSlotDate(const std::string& path);
 // count as MinDate, so the ring fills from slot 0 upwards); -1 when a slot
 // is dated today, in which case the slots after it are not examined.
 int ChooseRingSlot(const std::string& folder, const CDatum& today);
+
+// A backup that is due: the ring slot to write and the database files
+// opened as they are now (the container holds these bytes however the files
+// change before it is written).
+struct DueBackup {
+  std::string target;
+  backup_container::ContainerSources sources;
+};
+
+// The backup of today unless a ring file already carries today's date (today
+// from the clock, which may ask): the backup folder made, the slot chosen and
+// the files opened. Runs where the prompts may be shown.
+std::optional<DueBackup> PrepareBackup(const CDatabaseData& set);
+// Writes the container of a due backup into its slot; nothing, or the
+// failure's own description (UTF-8). Shows nothing, so it may run on
+// another thread.
+std::optional<std::string> WriteBackup(DueBackup& due);
+// A failed backup as the export reports it, then "Das automatische Backup
+// ist fehlgeschlagen!".
+void ReportBackupFailure(const std::string& description);
 
 // Writes today's container into the chosen ring slot unless one is already
 // dated today (today from the clock). A failed export is reported after the

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace database_backup {
 namespace {
 
-const CStr kCaption("Datenbanken exportieren ...");
+const CStr kCaption(kExportCaption);
 
 bool IsSameFile(const std::string& a, const std::string& b) {
   std::error_code error;
@@ -38,13 +38,13 @@ void ReportRefused(RefusedTarget why, const std::string& path) {
       kCaption);
 }
 
+}  // namespace
+
 std::vector<std::string> DatabasePaths(const CDatabaseData& set) {
   std::vector<std::string> paths;
   for (int type : backup_container::kSlotTypes) paths.push_back(set.PathOf(type));
   return paths;
 }
-
-}  // namespace
 
 RefusedTarget CheckExportTarget(const CDatabaseData& set, const std::string& path) {
   for (int type : backup_container::kSlotTypes) {
@@ -60,7 +60,7 @@ bool ExportDatabases(const CDatabaseData& set, const std::string& path) {
     ReportRefused(refused, path);
     return false;
   }
-  return RunTransfer(kCaption, "Die Datenbanken konnten nicht ordnungsgemäß exportiert werden!", [&] {
+  return RunTransfer(kCaption, kExportFailedText, [&] {
     backup_container::WriteContainer(DatabasePaths(set), path);
     return true;
   });

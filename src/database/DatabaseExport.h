@@ -1,10 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CDatabaseData;
 
 namespace database_backup {
+
+// The caption of the export's boxes and the text that follows a failure's own.
+inline constexpr const char* kExportCaption = "Datenbanken exportieren ...";
+inline constexpr const char* kExportFailedText =
+    "Die Datenbanken konnten nicht ordnungsgemäß exportiert werden!";
 
 // Why a path may not take an export.
 enum class RefusedTarget {
@@ -12,6 +18,9 @@ enum class RefusedTarget {
   kDatabaseFile,  // one of the eight database files of the set
   kSafetyFolder,  // a file in a safety-copy folder of an import
 };
+
+// The paths of the set's eight database files in the container's order.
+std::vector<std::string> DatabasePaths(const CDatabaseData& set);
 
 RefusedTarget CheckExportTarget(const CDatabaseData& set, const std::string& path);
 

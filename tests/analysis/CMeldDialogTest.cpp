@@ -20,6 +20,7 @@
 #include "DerivedTestRecords.h"
 #include "DocumentFixture.h"
 #include "InputEvents.h"
+#include "WaitFor.h"
 #include "analysis/CMeldDialog.h"
 #include "analysis/RegisterAnalysis.h"
 #include "app/CPelkApp.h"
@@ -313,6 +314,7 @@ TEST_F(MeldStartTest, AutoMeldOpensTheWindowAndClosingTheMainWindowEnds) {
   RegisterAnalysis(entries);
   QuietApp app(entries);
   ASSERT_TRUE(app.InitInstance());
+  EXPECT_TRUE(WaitFor([&app] { return !app.GetDocument()->MeldDialog.isNull(); }));
   QPointer<QWidget> window = app.GetDocument()->MeldDialog;
   ASSERT_FALSE(window.isNull());
   EXPECT_TRUE(window->isVisible());

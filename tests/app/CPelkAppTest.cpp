@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRect>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,6 +119,9 @@ TEST_F(CPelkAppTest, StartsBehindTheSplashThenShowsTheWindowAndTheInformation) {
 
   Log expected = kProgressTexts;
   expected.push_back("splash closed at 14");
+  EXPECT_EQ(log, expected);
+  // The information follows once the event loop runs.
+  EXPECT_TRUE(WaitFor([this] { return log.back() == "about"; }));
   expected.push_back("about");
   EXPECT_EQ(log, expected);
   EXPECT_TRUE(app.windowShownAtAbout);
@@ -134,6 +139,27 @@ TEST_F(CPelkAppTest, StartsBehindTheSplashThenShowsTheWindowAndTheInformation) {
   EXPECT_EQ(Platform::GetProgress(), nullptr);
   EXPECT_TRUE(platform.prompts.Boxes().empty());
   EXPECT_EQ(app.GetExitCode(), 0);
+}
+
+// What the user started at the main window before the information showed
+// (here a dialog that opens with the first events handled) runs first; the
+// information waits until its window has closed.
+TEST_F(CPelkAppTest, TheInformationWaitsForAWindowTheUserOpenedDuringTheStart) {
+  TestApp app(log);
+  ASSERT_TRUE(app.InitInstance());
+  QTimer::singleShot(0, app.GetMainWindow(), [this, &app] {
+    QDialog order(app.GetMainWindow());
+    QTimer::singleShot(3 * CPelkApp::kStartInformationRetryMs, &order, [this, &order] {
+      log.push_back("order closed");
+      order.reject();
+    });
+    log.push_back("order opened");
+    order.exec();
+  });
+
+  EXPECT_TRUE(WaitFor([this] { return log.back() == "about"; }));
+  const Log tail(log.end() - 3, log.end());
+  EXPECT_EQ(tail, (Log{"order opened", "order closed", "about"}));
 }
 
 TEST_F(CPelkAppTest, ASecondStartShowsTheMessageBringsTheFirstWindowBackAndEnds) {

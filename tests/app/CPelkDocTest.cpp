@@ -4,7 +4,10 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +88,7 @@ TEST_F(CPelkDocTest, FirstStartOnAnEmptyFolderWithAnEmptyProfile) {
   EXPECT_EQ(Texts(progress), kStartUpTexts);
   EXPECT_EQ(doc.GetLoadOutcome(), CDatabaseSet::LoadOutcome::kLoaded);
   for (const std::string& name : kDatabaseFileNames) EXPECT_TRUE(fs::exists(ProgramPath(name))) << name;
+  doc.WaitForBackup();
   EXPECT_TRUE(fs::exists(ProgramPath("backup/backup0.bkm")));
   EXPECT_TRUE(doc.AutoBkup);
   EXPECT_FALSE(doc.AutoMeld);
@@ -210,6 +214,52 @@ TEST_F(CPelkDocTest, GoingOnAfterAFailedCheckCompletesTheStart) {
   EXPECT_EQ(doc.GetLoadOutcome(), CDatabaseSet::LoadOutcome::kIncomplete);
   EXPECT_EQ(Texts(progress), kStartUpTexts);
   EXPECT_EQ(doc.Lists[kKunde].RowCount, 2);
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The backup is written beside the start; a save right after the start
+// replaces the customer file, and the backup still holds the files as the
+// start loaded them.
+TEST_F(CPelkDocTest, TheBackupOfTheStartHoldsTheFilesAsLoadedEvenAfterASave) {
+  WriteCustomers({Kunde(10005, "Huber", "Anna")});
+  std::string loaded = "pelk-extdbase8\n";
+  for (const char* name : {"pelkkun.dat", "pelkpro.dat", "pelkums.dat", "pelkgrp.dat",
+                           "pelkkin.dat", "pelkter.dat", "pelkurl.dat", "pelkzpl.dat"}) {
+    const std::string bytes = FileBytes(ProgramPath(name));
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    for (int i = 0; i < 4; ++i) loaded += static_cast<char>((length >> (8 * i)) & 0xFF);
+    loaded += bytes;
+  }
+  {
+    CPelkDoc doc;
+    std::vector<CKunde> saved = {Kunde(10005, "Huber", "Anna"), Kunde(10006, "Moser", "Karl")};
+    ASSERT_TRUE(WriteDatabase(saved, 2, ProgramPath("pelkkun.dat").string(), CurrencyLabelOf(kKunde)));
+    doc.WaitForBackup();
+    EXPECT_EQ(FileBytes(ProgramPath("backup/backup0.bkm")), loaded);
+  }
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// A backup that cannot be written is reported once, with the boxes of a
+// backup made at the start, when the document waits for it.
+TEST_F(CPelkDocTest, AFailedBackupOfTheStartIsReportedOnce) {
+  std::ofstream(ProgramPath("backup")) << "a file where the backup folder belongs";
+  {
+    CPelkDoc doc;
+    EXPECT_EQ(Texts(progress), kStartUpTexts);
+    doc.WaitForBackup();
+    ASSERT_EQ(platform.prompts.Boxes().size(), 3u);
+    EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),
+              "Die Datenbanken konnten nicht ordnungsgemäß exportiert werden!");
+    EXPECT_EQ(platform.prompts.Boxes()[2].text.ToUtf8(), "Das automatische Backup ist fehlgeschlagen!");
+    EXPECT_EQ(platform.prompts.Boxes()[2].caption.ToUtf8(), "Automatisches Backup ...");
+    doc.WaitForBackup();
+  }
+  EXPECT_EQ(platform.prompts.Boxes().size(), 3u);
 }
 
 // The reminder window deletes itself when closed; the document deletes it only

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BackupFixture.h"
 #include "database/DatabaseExport.h"
+#include "records/SafeFileWriter.h"
 
 namespace {
 
@@ -115,4 +118,50 @@ TEST_F(BackupTest, AFailedBackupKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(texts[2], "Das automatische Backup ist fehlgeschlagen!");
   EXPECT_EQ(platform.prompts.Boxes()[2].caption.ToUtf8(), "Automatisches Backup ...");
   EXPECT_EQ(platform.prompts.Boxes()[2].icon, PromptIcon::Error);
+}
+
+// The files are opened when the backup is prepared; a save that replaces one
+// before the container is written (as a save right after the start does
+// while the backup is written beside it) leaves the container as loaded.
+TEST_F(BackupTest, ADueBackupHoldsTheFilesAsTheyWereWhenItWasPrepared) {
+  WriteEmptyDatabases();
+  const std::vector<std::string> loaded = DatabaseFiles();
+  std::optional<database_backup::DueBackup> due = database_backup::PrepareBackup(*set);
+  ASSERT_TRUE(due.has_value());
+  EXPECT_EQ(due->target, Slot(0));
+
+  SafeFileWriter::WriteFile(Path("pelkkun.dat"), "saved after the start");
+  fs::remove(Path("pelkums.dat"));
+  EXPECT_FALSE(fs::exists(Slot(0)));
+
+  EXPECT_EQ(database_backup::WriteBackup(*due), std::nullopt);
+  std::string expected = "pelk-extdbase8\n";
+  for (const std::string& file : loaded) {
+    const auto length = static_cast<std::uint32_t>(file.size());
+    for (int i = 0; i < 4; ++i) expected += static_cast<char>((length >> (8 * i)) & 0xFF);
+    expected += file;
+  }
+  EXPECT_EQ(ReadFile(Slot(0)), expected);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// Writing shows nothing (it may run on another thread); the report shows the
+// export's two boxes and the backup's own.
+TEST_F(BackupTest, AFailedWriteIsDescribedAndReportedLikeTheExport) {
+  WriteEmptyDatabases();
+  fs::remove(Path("pelkter.dat"));
+  fs::create_directories(Path("pelkter.dat"));
+  std::optional<database_backup::DueBackup> due = database_backup::PrepareBackup(*set);
+  ASSERT_TRUE(due.has_value());
+
+  const std::optional<std::string> failure = database_backup::WriteBackup(*due);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("pelkter.dat"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Slot(0)));
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+
+  database_backup::ReportBackupFailure(*failure);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            *failure, "Die Datenbanken konnten nicht ordnungsgemäß exportiert werden!",
+                            "Das automatische Backup ist fehlgeschlagen!"}));
 }

@@ -16,7 +16,8 @@ const char* ListName(int kind);
 // The default sort keys of a list kind 0..9, as a new document sets them.
 CSortKeys DefaultSortKeys(int kind);
 
-// Builds the list of a kind under the set's data filter and sorts it by the
+// Builds the list of a kind under the set's data filter as the document does
+// (a view of the stored records where the list is one) and sorts it by the
 // kind's default keys; the number of rows.
 int BuildSortedList(const CDatabaseSet& set, int kind);
 

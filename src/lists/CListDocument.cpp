@@ -29,6 +29,7 @@ void CListDocument::FollowChange(int flags, bool rebuild) {
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {
     if (list_sources::Touches(kind, flags)) stale_[kind] = true;
   }
+  ResyncViews(flags);
   Counts.Invalidate(flags);
   if (rebuild) {
     RebuildLists();
@@ -126,13 +127,34 @@ void CListDocument::BuildList(int kind, int mode, bool keep) {
   }
   CListState& list = Lists[kind];
   Rows.Visit(kind, [&](auto& rows) {
-    using Row = typename std::decay_t<decltype(rows)>::value_type;
-    const auto fetch = [&] {
-      return list_engine::FetchRows<Row>(Databases, mode, list.SuchParam, list.ExtraktParam);
+    using Buffer = std::decay_t<decltype(rows)>;
+    using Row = typename Buffer::value_type;
+    const auto fetch = [&]() -> Buffer {
+      if constexpr (std::is_same_v<Buffer, CRecordView<Row>>) {
+        return list_engine::FetchView<Row>(Databases, mode, list.SuchParam, list.ExtraktParam);
+      } else {
+        return list_engine::FetchRows<Row>(Databases, mode, list.SuchParam, list.ExtraktParam);
+      }
     };
     list.SetPosition(
         list_engine::BuildList(rows, list.GetPosition(), keep, list.SortKeys, fetch));
   });
+  KeepMarkedRecords(kind);
+}
+
+void CListDocument::KeepMarkedRecords(int kind) {
+  Rows.Visit(kind, [&](auto& rows) {
+    if constexpr (requires { rows.Keep(0, 0); }) rows.Keep(Lists[kind].CurRow, Lists[kind].RangeEnd);
+  });
+}
+
+void CListDocument::ResyncViews(int flags) {
+  for (int kind = 0; kind < kRecordTypeCount; ++kind) {
+    if (list_sources::Touches(kind, flags)) continue;
+    Rows.Visit(kind, [](auto& rows) {
+      if constexpr (requires { rows.Resync(); }) rows.Resync();
+    });
+  }
 }
 
 void CListDocument::OnTabClick(int tab) {
@@ -156,14 +178,16 @@ CStr CListDocument::GetRowText(int row) const {
 
 void CListDocument::MoveMarkedRows(int targetRow) {
   Rows.Visit(ListKind, [&](auto& rows) {
-    SetListState(ListKind, list_engine::MoveMarkedRows(rows, GetListState(ListKind), targetRow));
+    SetListState(ListKind, list_engine::MoveMarkedRows(list_engine::RowItems(rows),
+                                                       GetListState(ListKind), targetRow));
   });
 }
 
 void CListDocument::RemoveMarkedRows() {
   if (ShownList().CurRow == -1) return;
   Rows.Visit(ListKind, [&](auto& rows) {
-    SetListState(ListKind, list_engine::RemoveMarkedRows(rows, GetListState(ListKind)));
+    SetListState(ListKind,
+                 list_engine::RemoveMarkedRows(list_engine::RowItems(rows), GetListState(ListKind)));
   });
   UpdateTotals();
 }
@@ -174,7 +198,9 @@ ListState CListDocument::GetListState(int kind) const {
 }
 
 void CListDocument::SetListState(int kind, const ListState& state) {
-  if (record_kinds::IsKind(kind)) Lists[kind].SetPosition(state);
+  if (!record_kinds::IsKind(kind)) return;
+  Lists[kind].SetPosition(state);
+  KeepMarkedRecords(kind);
 }
 
 // The totals bar's figures follow the shown list and its marked rows.

@@ -106,7 +106,7 @@ class CListDocument {
   template <typename T>
   T CopyRow(int row) const {
     constexpr int kind = list_engine::GetRecordTypeIndex<T>();
-    return CopyRecordAt(Rows.Get<kind>(), Lists[kind].RowCount, row);
+    return list_engine::CopyRow(Rows.Get<kind>(), Lists[kind].RowCount, row);
   }
   template <typename T>
   std::vector<T> CopyMarkedRows() const {
@@ -114,7 +114,12 @@ class CListDocument {
     const ListState state = GetListState(kind);
     const auto& rows = Rows.Get<kind>();
     if (!state.HasMarkedRange(static_cast<int>(rows.size()))) return {};
-    return std::vector<T>(rows.begin() + state.curRow, rows.begin() + state.rangeEnd + 1);
+    std::vector<T> marked;
+    marked.reserve(static_cast<std::size_t>(state.rangeEnd - state.curRow + 1));
+    for (int row = state.curRow; row <= state.rangeEnd; ++row) {
+      marked.push_back(rows[static_cast<std::size_t>(row)]);
+    }
+    return marked;
   }
 
   // The count, current row and marked range of a list.
@@ -192,6 +197,12 @@ class CListDocument {
   // Fetches the shown list again in its mode, then the totals and views.
   void RebuildShownList(bool kindChanged);
   void BuildList(int kind, int mode, bool keep);
+  // A view keeps copies of the records at the list's current row and the
+  // end of its marked range, which its rebuild finds again.
+  void KeepMarkedRecords(int kind);
+  // The views of the lists that the databases of the flags leave as they
+  // are take the slots' present layout: those records stayed where they were.
+  void ResyncViews(int flags);
   Criteria CurrentCriteria() const;
 
   std::vector<ViewListener> viewListeners_;

@@ -2,21 +2,33 @@
 
 #include <cstddef>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "CRecordView.h"
 #include "database/RecordKinds.h"
 #include "records/RecordType.h"
 
-// The row buffers of the ten lists, one vector of the list's row type per
-// list kind (kind = record type index). A buffer holds at least the list's
-// row count of rows; the document keeps the counts.
+// The row buffers of the ten lists, one per list kind (kind = record type
+// index). A list of stored records is a view of them (CRecordView: the
+// records' indexes in their slot); a list whose rows no database holds
+// (birthdays, purchases) is a vector of its rows. A buffer holds at least
+// the list's row count of rows; the document keeps the counts.
 class CListRows {
  public:
-  // One vector of rows for each kind, in kind order.
+  // Whether the list of the kind is a view of stored records.
+  template <int Kind>
+  static constexpr bool kViewed = Kind == kUmsatz;
+  // The buffer type of a kind.
+  template <int Kind>
+  using BufferOf = std::conditional_t<kViewed<Kind>, CRecordView<record_kinds::RowOf<Kind>>,
+                                      std::vector<record_kinds::RowOf<Kind>>>;
+
+  // One buffer for each kind, in kind order.
   template <std::size_t... Kinds>
   static auto BuffersOf(std::index_sequence<Kinds...>)
-      -> std::tuple<std::vector<record_kinds::RowOf<static_cast<int>(Kinds)>>...>;
+      -> std::tuple<BufferOf<static_cast<int>(Kinds)>...>;
   using Buffers = decltype(BuffersOf(std::make_index_sequence<kRecordTypeCount>()));
 
   // The buffer of a kind known at compile time.

@@ -4,12 +4,12 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "CListRows.h"
 #include "database/CDatabaseSet.h"
@@ -137,8 +137,9 @@ MarkedRows MarkedRowsOf(int rowCount, int curRow, int rangeEnd) {
 
 // The total of a value over the rows; counts are added in 64 bits and held
 // within 32 bits.
-template <typename R, typename Get>
-auto Total(std::span<const R> rows, Get get) {
+template <typename Rows, typename Get>
+auto Total(const Rows& rows, Get get) {
+  using R = typename Rows::value_type;
   using V = std::decay_t<std::invoke_result_t<Get, const R&>>;
   if constexpr (std::is_integral_v<V>) {
     std::int64_t total = 0;
@@ -151,8 +152,8 @@ auto Total(std::span<const R> rows, Get get) {
   }
 }
 
-template <typename R, typename V>
-void SumInto(R& sums, std::span<const R> rows, V (R::*get)() const, void (R::*set)(V)) {
+template <typename R, typename Rows, typename V>
+void SumInto(R& sums, const Rows& rows, V (R::*get)() const, void (R::*set)(V)) {
   (sums.*set)(static_cast<V>(Total(rows, get)));
 }
 
@@ -187,21 +188,28 @@ std::array<int, 2> CountBuyers(const CDatabaseSet& databases, Matches matches) {
   return counts;
 }
 
-std::array<int, 2> CountBuyersOf(std::span<const CProdukt> produkte, const CDatabaseSet& db) {
+template <typename Rows>
+std::array<int, 2> CountBuyersOf(const Rows& produkte, const CDatabaseSet& db)
+  requires std::is_same_v<typename Rows::value_type, CProdukt>
+{
   std::unordered_set<std::string_view> numbers;
   for (const CProdukt& produkt : produkte) numbers.insert(produkt.GetBestellNr().Bytes());
   return CountBuyers(
       db, [&](const CUmsatz& sale) { return numbers.count(sale.GetBestellNr().Bytes()) != 0; });
 }
 
-std::array<int, 2> CountBuyersOf(std::span<const CGruppe> gruppen, const CDatabaseSet& db) {
+template <typename Rows>
+std::array<int, 2> CountBuyersOf(const Rows& gruppen, const CDatabaseSet& db)
+  requires std::is_same_v<typename Rows::value_type, CGruppe>
+{
   std::unordered_set<int> numbers;
   for (const CGruppe& gruppe : gruppen) numbers.insert(gruppe.GetGruppenNr());
   return CountBuyers(db,
                      [&](const CUmsatz& sale) { return numbers.count(sale.GetGruppenNr()) != 0; });
 }
 
-void Sum(CKunde& s, std::span<const CKunde> rows, const CDatabaseSet& db) {
+template <typename Rows>
+void Sum(CKunde& s, const Rows& rows, const CDatabaseSet& db) {
   using K = CKunde;
   SumInto(s, rows, &K::GetUmsatzBzr1, &K::SetUmsatzBzr1);
   SumInto(s, rows, &K::GetUmsatzBzr2, &K::SetUmsatzBzr2);
@@ -221,8 +229,8 @@ void Sum(CKunde& s, std::span<const CKunde> rows, const CDatabaseSet& db) {
 // The blocks products and groups share, by their common member names: units,
 // turnover, appointment turnover, reorder share and the customers from the
 // sales scan.
-template <typename R>
-void SumArtikel(R& s, std::span<const R> rows, const CDatabaseSet& db) {
+template <typename R, typename Rows>
+void SumArtikel(R& s, const Rows& rows, const CDatabaseSet& db) {
   SumInto(s, rows, &R::GetEinheitenBzr1, &R::SetEinheitenBzr1);
   SumInto(s, rows, &R::GetEinheitenBzr2, &R::SetEinheitenBzr2);
   SumInto(s, rows, &R::GetUmsatzBzr1, &R::SetUmsatzBzr1);
@@ -236,35 +244,41 @@ void SumArtikel(R& s, std::span<const R> rows, const CDatabaseSet& db) {
   s.SetKundenBzr2(buyers[1]);
 }
 
-void Sum(CProdukt& s, std::span<const CProdukt> rows, const CDatabaseSet& db) {
+template <typename Rows>
+void Sum(CProdukt& s, const Rows& rows, const CDatabaseSet& db) {
   SumInto(s, rows, &CProdukt::GetDemoEinheiten, &CProdukt::SetDemoEinheiten);
   SumInto(s, rows, &CProdukt::GetDemoWert, &CProdukt::SetDemoWert);
   SumArtikel(s, rows, db);
   UpdateDifferences(s);
 }
 
-void Sum(CGruppe& s, std::span<const CGruppe> rows, const CDatabaseSet& db) {
+template <typename Rows>
+void Sum(CGruppe& s, const Rows& rows, const CDatabaseSet& db) {
   SumInto(s, rows, &CGruppe::GetTerminAnzahlBzr1, &CGruppe::SetTerminAnzahlBzr1);
   SumInto(s, rows, &CGruppe::GetTerminAnzahlBzr2, &CGruppe::SetTerminAnzahlBzr2);
   SumArtikel(s, rows, db);
   UpdateDifferences(s);
 }
 
-void Sum(CUmsatz& s, std::span<const CUmsatz> rows, const CDatabaseSet&) {
+template <typename Rows>
+void Sum(CUmsatz& s, const Rows& rows, const CDatabaseSet&) {
   SumInto(s, rows, &CUmsatz::GetEinheiten, &CUmsatz::SetEinheiten);
   SumInto(s, rows, &CUmsatz::GetGesamtBetrag, &CUmsatz::SetGesamtBetrag);
 }
 
-void Sum(CKaufListe& s, std::span<const CKaufListe> rows, const CDatabaseSet&) {
+template <typename Rows>
+void Sum(CKaufListe& s, const Rows& rows, const CDatabaseSet&) {
   SumInto(s, rows, &CKaufListe::GetEinheiten, &CKaufListe::SetEinheiten);
   SumInto(s, rows, &CKaufListe::GetUmsatz, &CKaufListe::SetUmsatz);
 }
 
-void Sum(CTermin& s, std::span<const CTermin> rows, const CDatabaseSet&) {
+template <typename Rows>
+void Sum(CTermin& s, const Rows& rows, const CDatabaseSet&) {
   SumInto(s, rows, &CTermin::GetUmsatz, &CTermin::SetUmsatz);
 }
 
-void Sum(CZielPlan& s, std::span<const CZielPlan> rows, const CDatabaseSet&) {
+template <typename Rows>
+void Sum(CZielPlan& s, const Rows& rows, const CDatabaseSet&) {
   using Z = CZielPlan;
   for (const Z::Wert wert : {Z::kPlan, Z::kIst}) {
     s.SetUmsatz(wert, Total(rows, [wert](const Z& plan) { return plan.GetUmsatz(wert); }));
@@ -280,8 +294,19 @@ void Sum(CZielPlan& s, std::span<const CZielPlan> rows, const CDatabaseSet&) {
 // have no sums.
 template <int Kind>
 constexpr bool HasSums = requires(record_kinds::RowOf<Kind>& sums,
-                                  std::span<const record_kinds::RowOf<Kind>> rows,
+                                  const std::vector<record_kinds::RowOf<Kind>>& rows,
                                   const CDatabaseSet& db) { Sum(sums, rows, db); };
+
+// The marked rows of a buffer, read where the buffer holds them.
+template <typename R, typename It>
+struct MarkedSpan {
+  using value_type = R;
+  It first;
+  It last;
+  It begin() const { return first; }
+  It end() const { return last; }
+  std::size_t size() const { return static_cast<std::size_t>(last - first); }
+};
 
 // Resets the sum record to a default record and adds up the marked rows.
 template <int Kind, typename R>
@@ -289,10 +314,8 @@ void SumMarked(R& sums, const CListRows& rows, MarkedRows marked, const CDatabas
   sums = R();
   if (marked.count == 0) return;
   const auto& buffer = rows.Get<Kind>();
-  Sum(sums,
-      std::span<const R>(buffer).subspan(static_cast<std::size_t>(marked.first),
-                                         static_cast<std::size_t>(marked.count)),
-      db);
+  const auto first = buffer.begin() + marked.first;
+  Sum(sums, MarkedSpan<R, decltype(first)>{first, first + marked.count}, db);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "CRecordView.h"
 #include "database/CDatabaseSet.h"
+#include "database/RecordKinds.h"
 #include "records/CSortKeys.h"
 #include "records/CStr.h"
 #include "records/RecordTemplates.h"
@@ -62,6 +64,18 @@ std::vector<T> FetchRows(const CDatabaseSet& db, int mode, const CSuchParam& sea
   }
 }
 
+// The same rows as a view of the stored records, none copied.
+template <typename T>
+CRecordView<T> FetchView(const CDatabaseSet& db, int mode, const CSuchParam& search,
+                         const CExtraktParam& extract) {
+  const auto& slot = RecordKind<T::kRecordType>::Slot(db);
+  switch (mode) {
+    case kModeSearch: return {slot, db.template SearchIndexes<T>(search)};
+    case kModeExtract: return {slot, db.template ExtractIndexes<T>(extract)};
+    default: return {slot, db.template GetFilteredIndexes<T>()};
+  }
+}
+
 // Finds a record again among rows by its field texts: the first row that
 // IsEqual to it, as FindRecord gives, but with the record's texts formatted
 // once and each row's comparison stopped at its first differing field.
@@ -75,7 +89,8 @@ class RecordFinder {
   }
 
   // The index of the first of the count rows equal to the record, else -1.
-  int FindIn(const std::vector<T>& rows, int count) const {
+  template <typename Rows>
+  int FindIn(const Rows& rows, int count) const {
     count = std::clamp(count, 0, static_cast<int>(rows.size()));
     for (int i = 0; i < count; ++i) {
       if (Matches(rows[i])) return i;
@@ -109,6 +124,35 @@ std::optional<RecordFinder<T>> FinderAt(const std::vector<T>& rows, int count, i
   if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return std::nullopt;
   return RecordFinder<T>(rows[static_cast<std::size_t>(row)]);
 }
+// A view finds the record as it kept it (the slot may have changed since).
+template <typename T>
+std::optional<RecordFinder<T>> FinderAt(const CRecordView<T>& rows, int count, int row) {
+  if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return std::nullopt;
+  const T* record = rows.RecordToFind(row);
+  if (record == nullptr) return std::nullopt;
+  return RecordFinder<T>(*record);
+}
+
+// Sorts the first count rows by the keys.
+template <typename T>
+void SortRows(std::vector<T>& rows, int count, const CSortKeys& keys) {
+  if (count > 1) QuickSortRecords(rows, 0, count - 1, keys);
+}
+template <typename T>
+void SortRows(CRecordView<T>& rows, int count, const CSortKeys& keys) {
+  rows.Sort(count, keys);
+}
+
+// What moving and removing rows rearranges: the rows themselves, or the
+// indexes of a view.
+template <typename T>
+std::vector<T>& RowItems(std::vector<T>& rows) {
+  return rows;
+}
+template <typename T>
+std::vector<int>& RowItems(CRecordView<T>& rows) {
+  return rows.Indexes();
+}
 
 // The marked range completed after a rebuild: a side that was not found
 // takes the other one's row, and the current row comes first.
@@ -118,16 +162,16 @@ ListState CompleteRange(ListState state);
 // fetch() returns; with keep they stay as they are (rows removed from the
 // list stay out). Then the rows in use are sorted by the keys and the current
 // row and the end of the marked range are found again by their records.
-template <typename T, typename Fetch>
-ListState BuildList(std::vector<T>& rows, const ListState& old, bool keep, const CSortKeys& keys,
+template <typename Rows, typename Fetch>
+ListState BuildList(Rows& rows, const ListState& old, bool keep, const CSortKeys& keys,
                     Fetch&& fetch) {
-  const std::optional<RecordFinder<T>> current = FinderAt(rows, old.count, old.curRow);
-  const std::optional<RecordFinder<T>> end = FinderAt(rows, old.count, old.rangeEnd);
+  const auto current = FinderAt(rows, old.count, old.curRow);
+  const auto end = FinderAt(rows, old.count, old.rangeEnd);
   ListState state;
   if (!keep) rows = std::forward<Fetch>(fetch)();
   state.count = keep ? std::clamp(old.count, 0, static_cast<int>(rows.size()))
                      : static_cast<int>(rows.size());
-  if (state.count > 1) QuickSortRecords(rows, 0, state.count - 1, keys);
+  SortRows(rows, state.count, keys);
   state.curRow = current ? current->FindIn(rows, state.count) : -1;
   state.rangeEnd = end ? end->FindIn(rows, state.count) : -1;
   return CompleteRange(state);
@@ -171,10 +215,17 @@ CStr OneLine(const CStr& text);
 
 // The display text of a field of a row as a cell shows it; empty for a row
 // outside the rows in use.
-template <typename T>
-CStr CellText(const std::vector<T>& rows, int count, int row, int field) {
+template <typename Rows>
+CStr CellText(const Rows& rows, int count, int row, int field) {
   if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return CStr();
   return OneLine(rows[static_cast<std::size_t>(row)].GetFieldText(field));
+}
+
+// A copy of the record of a row; a default record outside the rows in use.
+template <typename Rows>
+typename Rows::value_type CopyRow(const Rows& rows, int count, int row) {
+  if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return {};
+  return rows[static_cast<std::size_t>(row)];
 }
 
 // One line of a list for the text export and the clipboard: the row number

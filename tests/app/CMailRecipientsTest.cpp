@@ -153,7 +153,7 @@ TEST_F(ListMailTest, TheDraftIsAddressedToTheCustomersOfTheRows) {
   // A row whose customer is missing (data kept after a failed check) is skipped.
   doc->ShowList(kUmsatz, CPelkDoc::kModeAll, false);
   Mark(0, 0);
-  doc->Rows.Get<kUmsatz>()[0].SetKundenNr(99999);
+  doc->Databases.Umsaetze.At(doc->Rows.Get<kUmsatz>().SlotIndex(0)).SetKundenNr(99999);
   EXPECT_EQ(MailCustomerNumbers(*doc), std::vector<int>{99999});
   EXPECT_EQ(MailRecipientsOf(*doc).GetCount(), 0);
 

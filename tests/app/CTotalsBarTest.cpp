@@ -18,13 +18,15 @@ namespace {
 class CTotalsBarTest : public AppTestBase {
  protected:
   CTotalsBarTest() {
-    auto& sales = doc.Rows.Get<kUmsatz>();
-    sales.resize(3);
+    std::vector<CUmsatz> sales(3);
     const double units[] = {2, 1.5, 7};
     for (int i = 0; i < 3; ++i) {
       sales[i].SetEinheiten(units[i]);
       sales[i].SetGesamtBetrag(10 * units[i]);
     }
+    // The sales list views the stored sales, here in the order given.
+    doc.Databases.Umsaetze.Adopt(std::move(sales), 3);
+    doc.Rows.Get<kUmsatz>() = CRecordView<CUmsatz>(doc.Databases.Umsaetze, {0, 1, 2});
     doc.Lists[kUmsatz].RowCount = 3;
     window.addToolBar(Qt::BottomToolBarArea, bar);
     window.show();

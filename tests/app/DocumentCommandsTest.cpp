@@ -253,7 +253,9 @@ TEST_F(DocumentCommandsTest, FeatureCommandsRunTheirEntries) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
     ShowWithCurrentRow(c.kind, 0);
-    if (c.kind == kUmsatz) doc->Rows.Get<kUmsatz>()[0].SetKundenNr(4711);
+    if (c.kind == kUmsatz) {
+      doc->Databases.Umsaetze.At(doc->Rows.Get<kUmsatz>().SlotIndex(0)).SetKundenNr(4711);
+    }
     frame->UpdateFrameState();
     calls.clear();
     ASSERT_TRUE(Action(c.id)->isEnabled());

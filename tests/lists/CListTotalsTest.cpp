@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,19 @@ class CListTotalsTest : public ::testing::Test {
     return texts;
   }
 
+  // The sales list is a view of stored records: its rows lie in a slot of
+  // their own, apart from the sales that the customer counts scan.
+  void SetSalesRows(std::vector<CUmsatz> sales) {
+    const int count = static_cast<int>(sales.size());
+    listSales.Adopt(std::move(sales), count);
+    std::vector<int> indexes(static_cast<std::size_t>(count));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    rows.Get<kUmsatz>() = CRecordView<CUmsatz>(listSales, indexes);
+  }
+
   TestPlatform platform;
   CDatabaseSet db;
+  CUmsatzArray listSales;
   CListRows rows;
   CListTotals totals;
 
@@ -112,13 +124,13 @@ class CListTotalsTest : public ::testing::Test {
   }
 
   void FillSmallLists() {
-    auto& sales = rows.Get<kUmsatz>();
-    sales.resize(3);
+    std::vector<CUmsatz> sales(3);
     sales[0].SetEinheiten(2);
     sales[0].SetGesamtBetrag(20.5);
     sales[1].SetEinheiten(1.5);
     sales[1].SetGesamtBetrag(10);
     sales[2].SetEinheiten(100);
+    SetSalesRows(sales);
 
     auto& purchases = rows.Get<kKaufListe>();
     purchases.resize(3);
@@ -272,7 +284,7 @@ TEST_F(CListTotalsTest, CountTextTellsMarkedRowsFromTheWholeList) {
       {1, 0, 0, "1  (Alle) "},     {25, 7, 3, "5  (Mark.) "},  // ends in either order
       {25, 20, 40, "5  (Mark.) "},  // an end past the rows stops at the last row
   };
-  rows.Get<kUmsatz>().resize(25);
+  SetSalesRows(std::vector<CUmsatz>(25));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Update(kUmsatz, c.rowCount, c.cur, c.end);

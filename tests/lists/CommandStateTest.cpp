@@ -203,10 +203,14 @@ class InvoiceCommandTest : public ListDocumentFixture {
   // those listed as another customer's.
   void MarkSales(int first, int last, std::initializer_list<int> otherCustomer = {}) {
     doc->ShowList(kUmsatz, CListDocument::kModeAll, false);
-    auto& rows = doc->Rows.Get<kUmsatz>();
+    const auto& rows = doc->Rows.Get<kUmsatz>();
     ASSERT_GT(static_cast<int>(rows.size()), last);
-    for (int row = first; row <= last; ++row) rows[static_cast<std::size_t>(row)].SetKundenNr(10001);
-    for (int row : otherCustomer) rows[static_cast<std::size_t>(row)].SetKundenNr(10002);
+    // The rows show the stored sales, changed here where they lie.
+    const auto sale = [&](int row) -> CUmsatz& {
+      return doc->Databases.Umsaetze.At(rows.SlotIndex(row));
+    };
+    for (int row = first; row <= last; ++row) sale(row).SetKundenNr(10001);
+    for (int row : otherCustomer) sale(row).SetKundenNr(10002);
     doc->SetListState(kUmsatz, {doc->Lists[kUmsatz].RowCount, first, last});
   }
   CommandState Invoice(int layoutNumber) const {

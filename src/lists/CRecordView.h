@@ -1,0 +1,164 @@
+#pragma once
+
+#include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "database/CRecordSlot.h"
+#include "records/CSortKeys.h"
+#include "records/RecordTemplates.h"
+
+// The rows of a list of stored records: the indexes of the records in their
+// database's slot, in the list's order. Building, sorting, searching, moving
+// and removing rows copies no record; a row reads its record where the slot
+// holds it.
+//
+// The indexes hold while the slot's layout stamp is the one they were taken
+// at. A change that moves or removes records changes the stamp, and its
+// notice has the list built anew (or marked stale until it is shown). Until
+// then every row reads as an empty record, never as another record or
+// beyond the slot. The records at the current row and at the end of the
+// marked range are kept as copies (Keep), so that the rebuild finds them
+// again by what they held, as it finds them among copied rows.
+template <typename T>
+class CRecordView {
+ public:
+  using value_type = T;
+
+  // Reads the rows in order; a random-access iterator over the view.
+  class const_iterator {
+   public:
+    using iterator_concept = std::random_access_iterator_tag;
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = const T&;
+
+    const_iterator() = default;
+    const_iterator(const CRecordView* view, difference_type row) : view_(view), row_(row) {}
+
+    reference operator*() const { return (*view_)[static_cast<std::size_t>(row_)]; }
+    pointer operator->() const { return &**this; }
+    reference operator[](difference_type n) const { return *(*this + n); }
+
+    const_iterator& operator++() { return *this += 1; }
+    const_iterator operator++(int) { return std::exchange(*this, *this + 1); }
+    const_iterator& operator--() { return *this -= 1; }
+    const_iterator operator--(int) { return std::exchange(*this, *this - 1); }
+    const_iterator& operator+=(difference_type n) {
+      row_ += n;
+      return *this;
+    }
+    const_iterator& operator-=(difference_type n) { return *this += -n; }
+    friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+    friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+    friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+      return a.row_ - b.row_;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) {
+      return a.row_ == b.row_;
+    }
+    friend auto operator<=>(const const_iterator& a, const const_iterator& b) {
+      return a.row_ <=> b.row_;
+    }
+
+   private:
+    const CRecordView* view_ = nullptr;
+    difference_type row_ = 0;
+  };
+  using iterator = const_iterator;
+
+  CRecordView() = default;
+  // The records of the slot at these indexes, in this order.
+  CRecordView(const CRecordSlot<T>& slot, std::vector<int> indexes)
+      : slot_(&slot), indexes_(std::move(indexes)), stamp_(slot.GetLayoutStamp()) {}
+
+  std::size_t size() const { return indexes_.size(); }
+  bool empty() const { return indexes_.empty(); }
+
+  // The record of the row as the slot holds it; an empty record while the
+  // indexes do not hold and for an index the slot does not use.
+  const T& operator[](std::size_t row) const {
+    const int index = IsInStep() ? indexes_[row] : -1;
+    return slot_ != nullptr && slot_->IsIndex(index) ? slot_->At(index) : Empty();
+  }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, static_cast<std::ptrdiff_t>(size())}; }
+
+  // Whether the indexes still name the records they were taken for.
+  bool IsInStep() const { return slot_ != nullptr && slot_->GetLayoutStamp() == stamp_; }
+  // Takes the slot's layout as the one the indexes hold for: after changes
+  // that left the records where they were (a save writes them out).
+  void Resync() {
+    if (slot_ != nullptr) stamp_ = slot_->GetLayoutStamp();
+  }
+
+  // The slot index of the record of the row; -1 outside the rows or while
+  // the indexes do not hold.
+  int SlotIndex(int row) const {
+    if (!IsInStep() || row < 0 || row >= static_cast<int>(size())) return -1;
+    return indexes_[static_cast<std::size_t>(row)];
+  }
+
+  // The indexes in row order, for moving and removing rows.
+  std::vector<int>& Indexes() { return indexes_; }
+
+  // Puts the first count rows into the order QuickSortRecords gives copies
+  // of their records; the records are compared where they lie.
+  void Sort(int count, const CSortKeys& keys) {
+    count = std::clamp(count, 0, static_cast<int>(size()));
+    if (count < 2 || !IsInStep()) return;
+    if (count == static_cast<int>(size())) {
+      SortRecordIndexes(slot_->Block(), indexes_, keys);
+      return;
+    }
+    std::vector<int> first(indexes_.begin(), indexes_.begin() + count);
+    SortRecordIndexes(slot_->Block(), first, keys);
+    std::copy(first.begin(), first.end(), indexes_.begin());
+  }
+
+  // Keeps copies of the records at the two rows (-1: none), which a later
+  // rebuild finds again.
+  void Keep(int curRow, int rangeEnd) {
+    KeepAt(kept_[0], curRow);
+    KeepAt(kept_[1], rangeEnd);
+  }
+  // The record of the row as it was kept, else as the slot holds it while
+  // the indexes hold; none outside the rows.
+  const T* RecordToFind(int row) const {
+    for (const Kept& kept : kept_) {
+      if (kept.record && kept.row == row) return &*kept.record;
+    }
+    return SlotIndex(row) >= 0 ? &(*this)[static_cast<std::size_t>(row)] : nullptr;
+  }
+
+ private:
+  struct Kept {
+    int row = -1;
+    std::optional<T> record;
+  };
+
+  // While the indexes do not hold, a copy kept for the same row stays.
+  void KeepAt(Kept& kept, int row) {
+    if (!IsInStep() && row >= 0 && kept.row == row) return;
+    kept.row = row;
+    kept.record.reset();
+    if (SlotIndex(row) >= 0) kept.record = (*this)[static_cast<std::size_t>(row)];
+  }
+
+  static const T& Empty() {
+    static const T empty;
+    return empty;
+  }
+
+  const CRecordSlot<T>* slot_ = nullptr;
+  std::vector<int> indexes_;
+  unsigned stamp_ = 0;
+  Kept kept_[2];
+};

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ListDocumentFixture.h"
+#include "lists/CListRebuildBatch.h"
+#include "lists/CRecordView.h"
+#include "records/RecordTemplates.h"
+
+namespace {
+
+// The sales list of the sample data, shown: a view of the stored sales.
+class SalesViewTest : public ListDocumentFixture {
+ protected:
+  SalesViewTest() { Show(); }
+
+  void Show() { doc->ShowList(kUmsatz, CListDocument::kModeAll, false); }
+  int Count() const { return doc->Lists[kUmsatz].RowCount; }
+
+  // Customer number, order number and units of each row, as the list shows them.
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    for (int row = 0; row < Count(); ++row) rows.push_back(RowOf(doc->CopyRow<CUmsatz>(row)));
+    return rows;
+  }
+  static std::string RowOf(const CUmsatz& sale) {
+    return std::to_string(sale.GetKundenNr()) + " " + sale.GetBestellNr().ToUtf8() + " " +
+           std::to_string(sale.GetEinheiten());
+  }
+
+  // A sale of the customer bought on the day, units as given.
+  static CUmsatz Sale(int kunde, const char* bestellNr, const CDatum& kauf, double einheiten) {
+    CUmsatz sale;
+    sale.SetKundenNr(kunde);
+    sale.SetBestellNr(CStr(bestellNr));
+    sale.SetKaufDatum(kauf);
+    sale.SetEinheiten(einheiten);
+    sale.SetStatus(1);  // the customer's status, as the links copy it
+    return sale;
+  }
+};
+
+// Every sort, search and extraction of the view gives the rows in the order
+// that the same work gives copies of the records, ties among equal keys
+// included.
+TEST_F(SalesViewTest, SortsSearchesAndExtractsAsCopiesOfTheRecordsDo) {
+  // Many sales with few distinct values: long runs of equal keys.
+  for (int i = 0; i < 40; ++i) {
+    doc->Databases.Umsaetze.Insert(Sale(10000 + i % 3, i % 2 ? "A-1" : "B-2",
+                                        CDatum(2009, 1 + i % 2, 1), 1 + i % 4));
+  }
+  const CSortKeys sorts[] = {CListDocument::DefaultSortKeys(kUmsatz), CSortKeys(1, 0, 0, 1, 1, 1),
+                             CSortKeys(6, 1, 11, -1, 1, -1), CSortKeys(15, 0, 0, 1, 1, 1)};
+  CSuchParam search;
+  search.SetText(CStr("b-2"));
+  search.SetFieldMask(~std::uint64_t{0});
+  CExtraktParam extract;
+  extract.SetCondition(0, 0, 1, kOpEqual, CStr("10001"));
+  for (const CSortKeys& keys : sorts) {
+    for (int mode : {CListDocument::kModeAll, CListDocument::kModeSearch,
+                     CListDocument::kModeExtract}) {
+      SCOPED_TRACE(std::to_string(keys.key[0]) + " mode " + std::to_string(mode));
+      doc->Lists[kUmsatz].SortKeys = keys;
+      doc->Lists[kUmsatz].SuchParam = search;
+      doc->Lists[kUmsatz].ExtraktParam = extract;
+      doc->ShowList(kUmsatz, mode, false);
+      std::vector<CUmsatz> copies =
+          list_engine::FetchRows<CUmsatz>(doc->Databases, mode, search, extract);
+      QuickSortRecords(copies, 0, static_cast<int>(copies.size()) - 1, keys);
+      std::vector<std::string> expected;
+      for (const CUmsatz& sale : copies) expected.push_back(RowOf(sale));
+      EXPECT_EQ(Rows(), expected);
+      if (mode == CListDocument::kModeAll) EXPECT_EQ(Count(), 44);
+    }
+  }
+}
+
+// A delete or an edit while the list is shown builds it anew at once: it
+// reads the records that remain, and the marked rows are found again by the
+// records they showed.
+TEST_F(SalesViewTest, FollowsDeletesAndEditsOfItsRecords) {
+  const std::vector<std::string> before = Rows();
+  ASSERT_EQ(before.size(), 4u);
+  doc->SetListState(kUmsatz, {4, 1, 2});
+  const CUmsatz first = doc->CopyRow<CUmsatz>(0);
+
+  doc->Databases.DeleteUmsatz(first, false);
+
+  EXPECT_EQ(Rows(), std::vector<std::string>(before.begin() + 1, before.end()));
+  EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{3, 0, 1}));
+
+  const CUmsatz old = doc->CopyRow<CUmsatz>(2);
+  CUmsatz changed = old;
+  changed.SetEinheiten(9);
+  doc->Databases.ReplaceUmsatz(old, changed, false);
+  EXPECT_EQ(Rows()[2], RowOf(changed));
+  EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{3, 0, 1}));
+}
+
+// Records moved without a notice (the slot grew and was sorted): no row
+// reads another record or freed memory, each reads as an empty record, until
+// the list is built again and finds its marked rows by their old records.
+TEST_F(SalesViewTest, RowsOfMovedRecordsReadEmptyUntilTheListIsBuiltAgain) {
+  doc->SetListState(kUmsatz, {4, 1, 1});
+  const CUmsatz current = doc->CopyRow<CUmsatz>(1);
+  for (int i = 0; i < 60; ++i) {
+    doc->Databases.Umsaetze.Insert(Sale(10003, "Z-9", CDatum(2009, 3, 1), 1));
+  }
+
+  for (int field = 1; field < CUmsatz::kFieldCount; ++field) {
+    EXPECT_EQ(doc->GetCellText(1, field), list_engine::OneLine(CUmsatz().GetFieldText(field)));
+  }
+  EXPECT_EQ(RowOf(doc->CopyRow<CUmsatz>(1)), RowOf(CUmsatz()));
+  const std::vector<CUmsatz> marked = doc->CopyMarkedRows<CUmsatz>();
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(RowOf(marked[0]), RowOf(CUmsatz()));
+
+  Show();
+  EXPECT_EQ(Count(), 64);
+  EXPECT_EQ(RowOf(doc->CopyRow<CUmsatz>(doc->Lists[kUmsatz].CurRow)), RowOf(current));
+}
+
+// A list not shown is only marked stale by a change: meanwhile its rows read
+// no removed record; shown again, it is built anew.
+TEST_F(SalesViewTest, AHiddenListReadsNoRemovedRecordAndIsBuiltWhenShown) {
+  doc->ShowList(kKunde, CListDocument::kModeAll, false);
+  while (doc->Databases.Umsaetze.GetCount() > 0) {
+    const CUmsatz sale = doc->Databases.Umsaetze.At(0);
+    doc->Databases.DeleteUmsatz(sale, false);
+  }
+  ASSERT_TRUE(doc->IsStale(kUmsatz));
+  for (const CUmsatz& row : doc->Rows.Get<kUmsatz>()) EXPECT_EQ(row.GetKundenNr(), 0);
+
+  Show();
+  EXPECT_EQ(Count(), 0);
+  EXPECT_TRUE(Rows().empty());
+}
+
+// Saving writes the records out where they lie: the shown list keeps its rows
+// and marks without being built again, rows taken out of it included.
+TEST_F(SalesViewTest, ASaveLeavesTheRowsAsTheyAre) {
+  doc->SetListState(kUmsatz, {4, 0, 0});
+  doc->RemoveMarkedRows();
+  const std::vector<std::string> before = Rows();
+  const int fetches = doc->GetFetchCount();
+  {
+    const CListRebuildBatch save(*doc, CListRebuildBatch::AtEnd::kKeep);
+    doc->Databases.Umsaetze.Block();  // the writer takes the block as writing the file does
+    doc->Databases.NotifyChanged(kDbUmsaetze);
+  }
+  EXPECT_EQ(Rows(), before);
+  EXPECT_EQ(doc->GetFetchCount(), fetches);
+  EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{3, 0, 0}));
+}
+
+}  // namespace

@@ -635,3 +635,29 @@ TEST_F(CBestellDialogTest, ASignatureIsChosenFromTheSignatureFolder) {
     EXPECT_TRUE(Enabled(d, 1347));
   });
 }
+
+// The Tab key goes through the controls in the order of their use: the
+// products and their buttons, the positions, the header, the codes, the
+// supplier and delivery address, the signature, then the bottom buttons.
+TEST_F(CBestellDialogTest, TheTabKeyFollowsTheOrderOfUse) {
+  CBestellDialog dialog(Db());
+  RunWith(dialog, [&](CBestellDialog* d) {
+    const std::vector<int> expected = {
+        1301, 1169, 1170, 1171, 1172, 1173, 1329, 1178, 1174, 1160, 1161, 1162, 1163,
+        1164, 1165, 2200, 2201, 2300, 2301, 2302, 2000, 2001, 2002, 2003, 1166, 2100,
+        2101, 2102, 1176, 1177, 1346, 1179, 1180, 1181, 1344, 1347, 2};
+    QWidget* first = d->Control<QWidget>(expected.front());
+    std::vector<int> order;
+    QWidget* widget = first;
+    do {
+      bool isId = false;
+      const int id = widget->objectName().mid(1).toInt(&isId);
+      if (widget->objectName().startsWith(QLatin1Char('c')) && isId &&
+          (widget->focusPolicy() & Qt::TabFocus) != 0) {
+        order.push_back(id);
+      }
+      widget = widget->nextInFocusChain();
+    } while (widget != first && order.size() < expected.size());
+    EXPECT_EQ(order, expected);
+  });
+}

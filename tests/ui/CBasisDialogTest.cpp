@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +148,28 @@ TEST(CBasisDialog, OpensWholeOnTheScreenCentredOverItsParentAndScrollsWhatCannot
     EXPECT_GT(scroller->widget()->height(), scroller->viewport()->height());
     EXPECT_EQ(tall.TabOrder(), order);
   });
+}
+
+// A list sized for its rows and columns shows them all without a scroll bar;
+// a row more, or a pixel less, and it scrolls.
+TEST(ScreenFit, AListSizedToItsRowsAndColumnsShowsThemWithoutScrolling) {
+  QStandardItemModel model(5, 3);
+  model.setHorizontalHeaderLabels({QStringLiteral("Status"), QStringLiteral("Anzahl"),
+                                   QStringLiteral("Umsatz")});
+  QTableView list;
+  list.setModel(&model);
+  list.verticalHeader()->hide();
+  list.verticalHeader()->setDefaultSectionSize(list.fontMetrics().height() + 4);
+  for (int column = 0; column < 3; ++column) list.setColumnWidth(column, 60 + 20 * column);
+  const auto scrolls = [&list](int rows, int less) {
+    list.setFixedSize(screen_fit::ColumnsWidth(&list) - less, screen_fit::RowsHeight(&list, rows) - less);
+    list.show();
+    QApplication::processEvents();
+    return list.horizontalScrollBar()->isVisible() || list.verticalScrollBar()->isVisible();
+  };
+  EXPECT_FALSE(scrolls(5, 0));
+  EXPECT_TRUE(scrolls(5, 1));
+  EXPECT_TRUE(scrolls(4, 0));
 }
 
 }  // namespace

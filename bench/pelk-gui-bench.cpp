@@ -431,7 +431,8 @@ int main(int argc, char** argv) {
   const std::optional<std::string> scaleName = Argument(argc, argv, "--scale");
   const std::optional<DataScale> scale = scaleName ? DataScale::ByName(*scaleName) : std::nullopt;
   const std::optional<std::string> data = Argument(argc, argv, "--data");
-  const std::optional<std::string> json = Argument(argc, argv, "--json");
+  std::optional<std::string> json = Argument(argc, argv, "--json");
+  if (json) json = fs::absolute(*json).string();  // the run works in the data folder
   const int iterations = std::max(5, std::atoi(Argument(argc, argv, "--iterations").value_or("5").c_str()));
   if (!scale && !data) {
     std::fputs("usage: pelk-gui-bench --scale S|L|XL [--data DIR] [--iterations N] [--json FILE]\n",

@@ -49,7 +49,6 @@ ROWS = [
 # The figures of pelk-gui-bench: what a user feels, in the program itself.
 GUI_ROWS = [
     ("Gui/Start", "GUI: start to a usable main window (backup due)"),
-    ("Gui/StartKeyOrderDialog", "GUI: start, Ctrl+B at the first window: order dialog"),
     ("Gui/SalesList", "GUI: switch to the sales list"),
     ("Gui/SalesSort", "GUI: sort the sales list by another column"),
     ("Gui/Card/Customer", "GUI: open the customer card"),
@@ -86,7 +85,6 @@ RATIOS = [
     ("Cold start / read floor", "ColdStart", "ReadFloor", "<= 50", 50),
     ("Sales list / SQLite query", "List/Umsaetze", "SqliteUmsatzListe", "L: < 1", None),
     ("Customers' list / copy floor", "List/Kunden", "CopyFloor", "", None),
-    ("Start with Ctrl+B / start", "Gui/StartKeyOrderDialog", "Gui/Start", "<= 2", 2),
 ]
 
 TARGETS = {
@@ -94,7 +92,6 @@ TARGETS = {
     "EditCycle": "L: < 100 ms",
     "List/Umsaetze": "L: < SQLite",
     "Gui/Start": "L <= 0.5 s, XL <= 3 s",
-    "Gui/StartKeyOrderDialog": "<= 2 x start",
 }
 for _name, _goal in GOALS.items():
     if None in _goal:

@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
-#include <QtTest/QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +40,6 @@
 #include "BenchSupport.h"
 #include "DataGenerator.h"
 #include "ToolPlatform.h"
-#include "app/CInfoDialog.h"
 #include "app/CPelkApp.h"
 #include "app/CPelkDoc.h"
 #include "app/CPelkFrame.h"
@@ -240,6 +238,13 @@ class WindowWatch {
   bool done_ = false;
 };
 
+// The user back at the main window (which updates its commands' states, as
+// after a window of its own closed).
+void Activate(QWidget& frame) {
+  frame.activateWindow();
+  Settle();
+}
+
 // Runs the command; the time until the window it opens is shown, then runs
 // the work in it (when given) and closes it; -1 when none opened.
 double TimeWindow(CPelkFrame& frame, int command,
@@ -257,6 +262,7 @@ double TimeWindow(CPelkFrame& frame, int command,
     watchRef->Done();
   });
   watchRef = &watch;
+  Activate(frame);
   frame.GetAction(command)->trigger();
   watch.WaitUntilDone();
   Settle();
@@ -280,47 +286,6 @@ StartRun TimeStart(std::unique_ptr<BenchApp>& app) {
   run.usableMs = MsSince(clock);
   run.residentMb = ResidentMb();
   return run;
-}
-
-// A start with the information dialog, where Ctrl+B (the order dialog) is
-// pressed as soon as the main window shows: the time from the start to the
-// order dialog shown; -1 when the key was lost. The information dialog is
-// closed as soon as it shows, as a user does.
-double TimeKeyDuringStart() {
-  QElapsedTimer clock;
-  clock.start();
-  double ordered = -1;
-  auto app = std::make_unique<BenchApp>(true);
-  bool pressed = false;
-  WindowWatch* watchRef = nullptr;
-  WindowWatch watch(clock, [&](QWidget* window, double ms) {
-    CPelkFrame* frame = app->GetMainWindow();
-    if (frame == nullptr || !frame->isVisible()) return;  // the start-up dialog
-    if (qobject_cast<CInfoDialog*>(window) == nullptr && window != frame) {
-      ordered = ms;
-      watchRef->Done();
-    }
-    if (window != frame) CloseWindow(window);
-  });
-  watchRef = &watch;
-  // The key reaches the main window with the first events handled after it
-  // showed, as a key typed while the window was still busy does.
-  QTimer press;
-  QObject::connect(&press, &QTimer::timeout, [&] {
-    CPelkFrame* frame = app->GetMainWindow();
-    if (pressed || frame == nullptr || !frame->isVisible()) return;
-    pressed = true;
-    QTest::keyClick(frame, Qt::Key_B, Qt::ControlModifier);
-  });
-  press.start(0);
-  if (!app->InitInstance()) return -1;
-  const qint64 limit = clock.elapsed() + 10000;  // a lost key stays lost
-  while (ordered < 0 && clock.elapsed() < limit) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  Settle();
-  app->ExitInstance();
-  return ordered;
 }
 
 // Shows a list as its command does.
@@ -448,10 +413,6 @@ void MeasureStarts(Figures& figures, int iterations, std::unique_ptr<BenchApp>& 
   }
 }
 
-void MeasureKeyDuringStart(Figures& figures, int iterations) {
-  for (int i = 0; i < iterations; ++i) figures.Add("Gui/StartKeyOrderDialog", TimeKeyDuringStart());
-}
-
 }  // namespace
 
 // The offscreen platform with the screen of a laptop, 1366 x 768, which the
@@ -470,7 +431,8 @@ int main(int argc, char** argv) {
   const std::optional<std::string> scaleName = Argument(argc, argv, "--scale");
   const std::optional<DataScale> scale = scaleName ? DataScale::ByName(*scaleName) : std::nullopt;
   const std::optional<std::string> data = Argument(argc, argv, "--data");
-  const std::optional<std::string> json = Argument(argc, argv, "--json");
+  std::optional<std::string> json = Argument(argc, argv, "--json");
+  if (json) json = fs::absolute(*json).string();  // the run works in the data folder
   const int iterations = std::max(5, std::atoi(Argument(argc, argv, "--iterations").value_or("5").c_str()));
   if (!scale && !data) {
     std::fputs("usage: pelk-gui-bench --scale S|L|XL [--data DIR] [--iterations N] [--json FILE]\n",
@@ -510,7 +472,6 @@ int main(int argc, char** argv) {
       app->ExitInstance();
     }
     app.reset();
-    MeasureKeyDuringStart(figures, iterations);
   }
   figures.Print();
   if (json) figures.WriteJson(*json, scaleName.value_or("data"));

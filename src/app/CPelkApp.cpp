@@ -206,6 +206,7 @@ bool CPelkApp::CreateMainWindow() {
 // dialog) is closed before the information dialog shows.
 void CPelkApp::ShowStartInformation() {
   QCoreApplication::processEvents();
+  if (!frame_ || !frame_->isVisible()) return;  // the user closed the program meanwhile
   if (QApplication::activeModalWidget() != nullptr) {
     QTimer::singleShot(kStartInformationRetryMs, frame_.get(), [this] { ShowStartInformation(); });
     return;

@@ -378,11 +378,8 @@ bool CZielPlanDialog::IsModified() const {
 }
 
 bool CZielPlanDialog::IsNameUnique() const {
-  const CStr& name = months_.front().GetName();
-  if (index_ >= 0 && name.CompareEmptyLast(copy_[static_cast<std::size_t>(index_)].GetName()) == 0) {
-    return true;
-  }
-  return set_.ZielPlaene.FindFirstByName(name) < 0;
+  const CZielPlan* loaded = index_ >= 0 ? &copy_[static_cast<std::size_t>(index_)] : nullptr;
+  return plan_targets::IsNameFree(set_.ZielPlaene, months_.front().GetName(), loaded);
 }
 
 bool CZielPlanDialog::CanSave(bool valid, bool modified) const {

@@ -2,6 +2,7 @@
 
 #include "database/CDatabaseSet.h"
 #include "database/CEditTransaction.h"
+#include "database/CZielPlanArray.h"
 #include "database/DatabaseFlags.h"
 #include "database/DatabaseTables.h"
 #include "records/GlobalConstants.h"
@@ -35,6 +36,11 @@ void SetPlanValues(std::vector<CZielPlan>& months, int kind, const std::vector<d
       months[i].SetAnzahl(kind, CZielPlan::kPlan, Truncate(values[i]));
     }
   }
+}
+
+bool IsNameFree(const CZielPlanArray& plans, const CStr& name, const CZielPlan* loaded) {
+  if (loaded != nullptr && name.CompareEmptyLast(loaded->GetName()) == 0) return true;
+  return plans.FindFirstByName(name) < 0;
 }
 
 bool CanSave(bool valid, bool modified, bool isStored, int storedCount, int count,

@@ -6,6 +6,7 @@
 #include "records/CZielPlan.h"
 
 class CDatabaseSet;
+class CZielPlanArray;
 
 // A plan's targets against the months that plan them, and the plan's months
 // written to the database.
@@ -24,6 +25,10 @@ CStr MismatchLines(const CZielPlan& first, const CZielPlan& last);
 // Sets the planned values of the kind, month by month from the first, as far
 // as both reach: the turnover as it is, the counts truncated.
 void SetPlanValues(std::vector<CZielPlan>& months, int kind, const std::vector<double>& values);
+
+// Whether the plan may take the name: it is the name of the plan loaded
+// (null: none), or no stored plan has it.
+bool IsNameFree(const CZielPlanArray& plans, const CStr& name, const CZielPlan* loaded);
 
 // Whether a plan of count months may be saved: valid, changed or not yet
 // stored, and within the database's capacity once the stored run of the

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "database/CZielPlanArray.h"
 #include "database/DatabaseTables.h"
 #include "platform/TestPlatform.h"
 #include "records/GlobalConstants.h"
@@ -46,6 +47,30 @@ TEST(PlanTargets, SetsThePlannedValuesOfOneKind) {
   EXPECT_EQ(months[0].GetAnzahl(CZielPlan::kTermine, CZielPlan::kPlan), 1);
   EXPECT_EQ(months[1].GetAnzahl(CZielPlan::kTermine, CZielPlan::kPlan), 2);
   EXPECT_EQ(months[2].GetAnzahl(CZielPlan::kTermine, CZielPlan::kPlan), 0);
+}
+
+// The loaded plan keeps its name; another plan's name is taken.
+TEST(PlanTargets, ANameIsFreeUnlessAnotherStoredPlanHasIt) {
+  CZielPlanArray plans;
+  for (const char* name : {"Frühjahr", "Herbst"}) {
+    CZielPlan month;
+    month.SetName(CStr(name));
+    plans.Insert(month);
+  }
+  CZielPlan loaded;
+  loaded.SetName(CStr("Herbst"));
+  struct Case {
+    const char* name;
+    const CZielPlan* loaded;
+    bool free;
+  };
+  const Case cases[] = {{"Herbst", &loaded, true},  {"Frühjahr", &loaded, false},
+                        {"Sommer", &loaded, true},  {"Herbst", nullptr, false},
+                        {"Sommer", nullptr, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(plan_targets::IsNameFree(plans, CStr(c.name), c.loaded), c.free)
+        << c.name << " " << (c.loaded != nullptr);
+  }
 }
 
 // A stored plan's months make room for its replacement; a new plan may be

@@ -1,9 +1,9 @@
 // Pictures of the chart windows, tab by tab: started in a data folder (the
 // working directory) on a real display, the program opens the trend charts
-// and the planning charts the way the user does; for every tab the screen
-// is saved as a PNG file, at the months the window opens on and at the
-// first months, and the tab is printed to a PDF file, all into the folder
-// given. The clock stands at the day given.
+// the way the user does and the planning charts of a plan it adds; for
+// every tab the screen is saved as a PNG file, at the months the window
+// opens on and at the first months, and the tab is printed to a PDF file,
+// all into the folder given. The clock stands at the day given.
 //
 //   chart-shots OUT_DIR [YYYY-MM-DD]
 
@@ -22,7 +22,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../planning/PlanTestData.h"
 #include "WindowWays.h"
+#include "app/CPelkDoc.h"
+#include "app/CPelkFrame.h"
+#include "planning/CPlanGrafikDialog.h"
 #include "platform/TestPlatform.h"
 #include "ui/AppPrinter.h"
 
@@ -69,6 +73,38 @@ void ShootTabs(QWidget* window, const QDir& out, const QString& name) {
   }
 }
 
+// Plan and actual values of every kind that rise and fall by the month.
+void WavingValues(CZielPlan& month, int i) {
+  for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) {
+    const int plan = 40 + (i * 7 + kind * 13) % 30;
+    const int ist = 20 + (i * 11 + kind * 5) % 45;
+    const int planSum = plan * (i + 1);
+    const int istSum = ist * (i + 1);
+    if (kind == 0) {
+      month.SetUmsatz(CZielPlan::kPlan, plan * 100.0);
+      month.SetUmsatz(CZielPlan::kIst, ist * 100.0);
+      month.SetUmsatz(CZielPlan::kPlanSumme, planSum * 100.0);
+      month.SetUmsatz(CZielPlan::kIstSumme, istSum * 100.0);
+    } else {
+      month.SetAnzahl(kind, CZielPlan::kPlan, plan);
+      month.SetAnzahl(kind, CZielPlan::kIst, ist);
+      month.SetAnzahl(kind, CZielPlan::kPlanSumme, planSum);
+      month.SetAnzahl(kind, CZielPlan::kIstSumme, istSum);
+    }
+  }
+}
+
+// The planning charts of a plan of thirty months that runs through today.
+void ShootPlanCharts(FullApp& app, const QDir& out) {
+  CDatabaseSet& set = app.GetDocument()->Databases;
+  plan_test::AddPlan(set, plan_test::PlanMonths("Wachstum", 2025, 3, 30, CZielPlan::kCurrent,
+                                                WavingValues));
+  CPlanGrafikDialog dialog(set, CStr("Wachstum"), 0, app.GetMainWindow());
+  dialog.ShowModeless();
+  ShootTabs(&dialog, out, QStringLiteral("Planungsgrafik"));
+  dialog.close();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -86,18 +122,19 @@ int main(int argc, char* argv[]) {
   if (argc > 2 && std::sscanf(argv[2], "%d-%d-%d", &year, &month, &day) != 3) return 2;
   platform.clock.Set({year, month, day, 10, 0, 0});
   FullApp app;
-  if (!app.InitInstance()) return 1;
+  if (!app.InitInstance()) {
+    for (const auto& box : platform.prompts.Boxes()) std::fprintf(stderr, "%s\n", box.text.ToUtf8().c_str());
+    return 1;
+  }
   for (const Way& way : WindowWays()) {
-    if (std::strcmp(way.window, "Trendgrafiken") != 0 &&
-        std::strcmp(way.window, "Planungsgrafik") != 0) {
-      continue;
-    }
+    if (std::strcmp(way.window, "Trendgrafiken") != 0) continue;
     std::size_t opened = 0;
     const QString name = QString::fromUtf8(way.window);
     OpenWindow(app, way, [&](QWidget* window) {
       if (opened++ == way.buttons.size()) ShootTabs(window, out, name);
     });
   }
+  ShootPlanCharts(app, out);
   app.ExitInstance();
   return 0;
 }

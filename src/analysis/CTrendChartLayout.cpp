@@ -1,7 +1,6 @@
 #include "CTrendChartLayout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "records/NumberText.h"
 
@@ -18,15 +17,10 @@ CTrendChartLayout CTrendChartLayout::ForPage(const PrintRect& body, int c) {
   return CTrendChartLayout(frame, col, +1);
 }
 
-int CTrendChartLayout::ValueY(double value) const {
-  const double scaled = std::trunc(value * scale_);
-  const double offset = std::clamp(scaled, 0.0, static_cast<double>(std::max(Height(), 0)));
-  return frame_.bottom + static_cast<int>(offset) * up_;
-}
+int CTrendChartLayout::ValueY(double value) const { return scale_.Y(value); }
 
 void CTrendChartLayout::Compute(const CTrendSeries& series, int first) {
-  const double maximum = series.GetAxisMaximum();
-  scale_ = maximum > 0.0 && Height() > 0 ? Height() / maximum : 0.0;
+  scale_ = chart_axis::ValueScale(frame_, up_, series.GetAxisMaximum());
   tools_.clear();
   for (int k = 0; k < kColumns; ++k) {
     Column& column = columns_[static_cast<std::size_t>(k)];
@@ -41,8 +35,7 @@ void CTrendChartLayout::Compute(const CTrendSeries& series, int first) {
                       CStr("Datenpunkt \"") + point.label + CStr("\" - Wert ") +
                           FormatNumber(point.value, "%.2f")});
   }
-  ticks_ = chart_axis::MakeTicks(series.GetMinorStep(), series.GetMajorStep(), maximum,
-                                 [this](double v) { return ValueY(v); });
+  ticks_ = scale_.Ticks(series.GetMinorStep(), series.GetMajorStep());
 }
 
 std::vector<PrintPoint> CTrendChartLayout::AverageLine() const {

@@ -56,15 +56,13 @@ class CTrendChartLayout {
 
  private:
   CTrendChartLayout(const PrintRect& frame, int col, int up)
-      : frame_(frame), col_(col), up_(up) {}
-
-  int Height() const { return (frame_.top - frame_.bottom) * up_; }
+      : frame_(frame), col_(col), up_(up), scale_(frame, up, 0.0) {}
 
   PrintRect frame_;
   int col_;
   // The direction of rising values: -1 on screen, +1 on the page.
   int up_;
-  double scale_ = 0.0;
+  chart_axis::ValueScale scale_;
   std::array<Column, kColumns> columns_{};
   std::vector<chart_axis::Tick> ticks_;
   std::vector<Tool> tools_;

@@ -9,7 +9,6 @@ using chart_axis::Solid;
 using Column = CTrendChartLayout::Column;
 
 constexpr PrintColor kBarBlue{100, 100, 255};
-constexpr PrintColor kEmptyGrey{200, 200, 200};
 
 // The labels of the existing visible months below the plot.
 void DrawLabels(CPrintSurface& surface, const chart_axis::ChartFonts& fonts,
@@ -32,15 +31,9 @@ void FillBands(CPrintSurface& surface, const PrintRect& frame, PrintSize client,
 }
 
 void DrawScreenColumns(CPrintSurface& surface, const CTrendChartLayout& layout) {
-  const PrintRect& frame = layout.GetFrame();
-  const int w = layout.GetColumnWidth();
   for (const Column& column : layout.GetColumns()) {
-    surface.SelectPen(Solid(1));
-    surface.SelectBrush(Fill(kBarBlue));
-    surface.Rectangle(column.x, column.barTop, column.x + w + 1, frame.bottom + 1);
-    surface.SelectPen(chart_axis::kNoPen);
-    surface.SelectBrush(Fill(kEmptyGrey));
-    surface.Rectangle(column.x + 1, frame.top, column.x + w + 2, column.barTop + 1);
+    chart_axis::DrawScreenBar(surface, layout.GetFrame(), column.x, layout.GetColumnWidth(),
+                              column.barTop, kBarBlue);
   }
 }
 

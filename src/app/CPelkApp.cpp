@@ -20,6 +20,7 @@
 #include "DocumentCommands.h"
 #include "PrivateTempFolder.h"
 #include "QtCurrencyQuestion.h"
+#include "SystemClockCheck.h"
 #include "WindowPlacement.h"
 #include "database/DataFolderLock.h"
 #include "desktop/QtClock.h"
@@ -68,6 +69,7 @@ bool CPelkApp::InitInstance() {
   QCoreApplication::setOrganizationName(QStringLiteral("Wendax"));
   QCoreApplication::setApplicationName(QStringLiteral("Pelk"));
   InstallPlatform();
+  CheckSystemClock();
   if (!AcquireSingleInstance()) return false;
   ShowSplash();
   InstallCurrencyQuestion();

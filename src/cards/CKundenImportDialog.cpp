@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kCaption = "Kundendaten importieren ...";
-constexpr const char* kSection = "ImportDlg";
 constexpr const char* kPrefix = "Kun";
 
 struct ColumnDef {
@@ -57,39 +56,14 @@ CStr ImportRemark(const CKunde& kunde) {
 
 CKundenImportDialog::CKundenImportDialog(CDatabaseSet& set, const std::string& path,
                                          QWidget* parent)
-    : CBasisDialog(kTemplateId, parent),
-      ui_(std::make_unique<Ui::CKundenImportDialog>()),
-      set_(set),
-      path_(path) {
+    : CImportDialog(kTemplateId, kPrefix, set, path, parent),
+      ui_(std::make_unique<Ui::CKundenImportDialog>()) {
   ui_->setupUi(this);
-  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  SetHelpTopic(QStringLiteral("/kundenimportdialog.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kRemove, [this] { OnRemove(); });
-  OnClicked(kReset, [this] { OnReset(); });
+  InitButtons("/kundenimportdialog.htm", kRemove);
+  SetUntintedIds({kMarkedCount, kTotalCount});
 }
 
 CKundenImportDialog::~CKundenImportDialog() = default;
-
-CSortListCtrl* CKundenImportDialog::List() const { return ui_->c1500; }
-
-bool CKundenImportDialog::OnInitDialog() {
-  CBasisDialog::OnInitDialog();
-  SetUntintedIds({kMarkedCount, kTotalCount});
-  if (!LoadFile()) {
-    loaded_.clear();
-    done(QDialog::Rejected);
-    return false;
-  }
-  InsertColumns();
-  List()->LoadLayout(kSection, kPrefix);
-  connect(List(), &CSortListCtrl::ItemChanged, this, [this] { UpdateCounters(); });
-  connect(List(), &CSortListCtrl::ListClicked, this, [this] { UpdateCounters(); });
-  connect(List(), &CSortListCtrl::ColumnClicked, this, &CKundenImportDialog::OnColumnClicked);
-  OnReset();
-  return true;
-}
 
 void CKundenImportDialog::InsertColumns() {
   CSortListCtrl* list = List();
@@ -206,11 +180,4 @@ void CKundenImportDialog::ReportSave(bool saved, int count) const {
                                 : CStr("wurden ") + CStr::CStr_FromInt(count, "%d") +
                                       CStr(" Kunden");
   Ask().ShowInfo(CStr("Es ") + which + CStr(" angelegt."), kCaption);
-}
-
-void CKundenImportDialog::SaveLayout() const { List()->SaveLayout(kSection, kPrefix); }
-
-void CKundenImportDialog::OnCancel() {
-  if (!loaded_.empty()) SaveLayout();
-  done(QDialog::Rejected);
 }

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "records/CKunde.h"
-#include "ui/CBasisDialog.h"
+#include "CImportDialog.h"
 
 class CDatabaseSet;
-class CSortListCtrl;
 
 namespace Ui {
 class CKundenImportDialog;
@@ -19,16 +18,14 @@ class CKundenImportDialog;
 // user may remove customers from the list and bring them back, and OK
 // inserts every listed customer under a new number and saves once.
 // Partner links inside the file become inline partner data.
-class CKundenImportDialog : public CBasisDialog {
+class CKundenImportDialog : public CImportDialog {
   Q_OBJECT
 
  public:
   static constexpr int kTemplateId = 200;
-  static constexpr int kList = 1500;
   static constexpr int kMarkedCount = 1508;
   static constexpr int kTotalCount = 1509;
   static constexpr int kRemove = 1510;
-  static constexpr int kReset = 1496;
   // The status of an imported customer ("Übernommener Kunde").
   static constexpr int kImportedStatus = 64;
   // The most customers the database holds.
@@ -43,31 +40,27 @@ class CKundenImportDialog : public CBasisDialog {
   const std::vector<CKunde>& GetShownKunden() const { return shown_; }
 
  protected:
-  bool OnInitDialog() override;
   void OnOK() override;
-  void OnCancel() override;
+  bool LoadFile() override;
+  void ClearLoaded() override { loaded_.clear(); }
+  void InsertColumns() override;
+  void OnReset() override;
+  void OnRemove() override;
+  void OnColumnClicked(int column) override;
+  void OnListChanged() override { UpdateCounters(); }
 
  private:
-  bool LoadFile();
   // Turns links to partners of the file into inline partner data; the
   // number of customers whose partner is not in the file (their partner
   // number becomes 0).
   int ResolvePartners();
-  void InsertColumns();
-  void OnReset();
-  void OnRemove();
   void UpdateCounters();
-  void OnColumnClicked(int column);
   // Gives the shown customers their new numbers, status and remark line and
   // inserts them, in list order; the number inserted.
   int InsertShownKunden();
   void ReportSave(bool saved, int count) const;
-  void SaveLayout() const;
-  CSortListCtrl* List() const;
 
   std::unique_ptr<Ui::CKundenImportDialog> ui_;
-  CDatabaseSet& set_;
-  std::string path_;
   std::vector<CKunde> loaded_;
   std::vector<CKunde> shown_;
 };

@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kCaption = "Produktdaten importieren ...";
 constexpr import_dialog::ImportTexts kTexts{kCaption, "Produktdatenbank"};
-constexpr const char* kSection = "ImportDlg";
 constexpr const char* kPrefix = "Pro";
 // The group statuses the user picks another group from: active and passive.
 constexpr int kBothGruppenStatuses = 0x03;
@@ -56,40 +55,15 @@ CStr GruppenCount(int count) {
 
 CProduktImportDialog::CProduktImportDialog(CDatabaseSet& set, const std::string& path,
                                            QWidget* parent)
-    : CBasisDialog(kTemplateId, parent),
-      ui_(std::make_unique<Ui::CProduktImportDialog>()),
-      set_(set),
-      path_(path) {
+    : CImportDialog(kTemplateId, kPrefix, set, path, parent),
+      ui_(std::make_unique<Ui::CProduktImportDialog>()) {
   ui_->setupUi(this);
-  setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  SetHelpTopic(QStringLiteral("/produktimportdialog.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kRemove, [this] { OnRemove(); });
+  InitButtons("/produktimportdialog.htm", kRemove);
   OnClicked(kChangeGruppe, [this] { OnChangeGroup(); });
-  OnClicked(kReset, [this] { OnReset(); });
+  SetUntintedIds({kMarkedCount, kTotalCount, kChangedCount, kGruppenCount, kNewGruppenCount});
 }
 
 CProduktImportDialog::~CProduktImportDialog() = default;
-
-CSortListCtrl* CProduktImportDialog::List() const { return ui_->c1500; }
-
-bool CProduktImportDialog::OnInitDialog() {
-  CBasisDialog::OnInitDialog();
-  SetUntintedIds({kMarkedCount, kTotalCount, kChangedCount, kGruppenCount, kNewGruppenCount});
-  if (!LoadFile()) {
-    loaded_.clear();
-    done(QDialog::Rejected);
-    return false;
-  }
-  InsertColumns();
-  List()->LoadLayout(kSection, kPrefix);
-  connect(List(), &CSortListCtrl::ItemChanged, this, [this] { UpdateCounters(false); });
-  connect(List(), &CSortListCtrl::ListClicked, this, [this] { UpdateCounters(false); });
-  connect(List(), &CSortListCtrl::ColumnClicked, this, &CProduktImportDialog::OnColumnClicked);
-  OnReset();
-  return true;
-}
 
 void CProduktImportDialog::InsertColumns() {
   CSortListCtrl* list = List();
@@ -290,11 +264,4 @@ void CProduktImportDialog::ReportSave(bool saved, int produkte, int gruppen) con
   Ask().ShowInfo(CStr("Es ") + ProduktCount(produkte) + CStr(" und ") + GruppenCount(gruppen) +
                      CStr(" angelegt."),
                  kCaption);
-}
-
-void CProduktImportDialog::SaveLayout() const { List()->SaveLayout(kSection, kPrefix); }
-
-void CProduktImportDialog::OnCancel() {
-  if (!loaded_.empty()) SaveLayout();
-  done(QDialog::Rejected);
 }

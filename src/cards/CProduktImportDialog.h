@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "CProduktImportItem.h"
-#include "ui/CBasisDialog.h"
+#include "CImportDialog.h"
 
 class CDatabaseSet;
-class CSortListCtrl;
 
 namespace Ui {
 class CProduktImportDialog;
@@ -21,12 +20,11 @@ class CProduktImportDialog;
 // The user may remove rows, give rows another existing group and reset
 // both; OK inserts the listed products and the groups still missing and
 // saves once.
-class CProduktImportDialog : public CBasisDialog {
+class CProduktImportDialog : public CImportDialog {
   Q_OBJECT
 
  public:
   static constexpr int kTemplateId = 207;
-  static constexpr int kList = 1500;
   static constexpr int kMarkedCount = 1501;
   static constexpr int kTotalCount = 1502;
   static constexpr int kChangedCount = 1503;
@@ -34,7 +32,6 @@ class CProduktImportDialog : public CBasisDialog {
   static constexpr int kNewGruppenCount = 1505;
   static constexpr int kChangeGruppe = 1506;
   static constexpr int kRemove = 1507;
-  static constexpr int kReset = 1496;
   // The most products and product groups the database holds.
   static constexpr int kMaxProdukte = 10000000;
   static constexpr int kMaxGruppen = 9999;
@@ -47,38 +44,34 @@ class CProduktImportDialog : public CBasisDialog {
   const std::vector<CProduktImportItem>& GetShownItems() const { return shown_; }
 
  protected:
-  bool OnInitDialog() override;
   void OnOK() override;
-  void OnCancel() override;
+  bool LoadFile() override;
+  void ClearLoaded() override { loaded_.clear(); }
+  void InsertColumns() override;
+  void OnReset() override;
+  void OnRemove() override;
+  void OnColumnClicked(int column) override;
+  void OnListChanged() override { UpdateCounters(false); }
 
  private:
-  bool LoadFile();
   // One row per product, in file order, with its existing or new group.
   void BuildRows(const std::vector<CProdukt>& produkte);
   // Appends "#" to the changed rows' order numbers until each is used
   // neither in the database nor by another row.
   void MakeOrderNumbersUnique();
-  void InsertColumns();
-  void OnReset();
-  void OnRemove();
   void OnChangeGroup();
   void UpdateCounters(bool recount);
   // Counts over the shown rows: changed order numbers, distinct and missing
   // group numbers, and whether they differ from the loaded rows.
   void Recount();
-  void OnColumnClicked(int column);
   // Refills the list keeping the row of the selection mark.
   void RefillKeepingMark();
   // Inserts the shown products, in list order, and the groups the database
   // lacks; the number of groups inserted.
   int InsertShownItems();
   void ReportSave(bool saved, int produkte, int gruppen) const;
-  void SaveLayout() const;
-  CSortListCtrl* List() const;
 
   std::unique_ptr<Ui::CProduktImportDialog> ui_;
-  CDatabaseSet& set_;
-  std::string path_;
   std::vector<CProduktImportItem> loaded_;
   std::vector<CProduktImportItem> shown_;
   // Kept from the last recount.

@@ -1,16 +1,8 @@
 #include "CPlanChart.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPrinter>
-
 #include "CPlanChartPrintout.h"
 #include "PlanChartDrawing.h"
 #include "desktop/QtText.h"
-#include "ui/AppPrinter.h"
-#include "ui/CPainterSurface.h"
-#include "ui/PrintHelpers.h"
-#include "ui/PrintJob.h"
 
 namespace {
 
@@ -18,45 +10,17 @@ QRect ToQRect(const PrintRect& rect) {
   return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
 }
 
-// An empty series for a chart that shows no plan.
-const CPlanSeries& NoSeries() {
-  static const CPlanSeries empty;
-  return empty;
-}
-
 }  // namespace
 
-CPlanChart::CPlanChart(QWidget* parent) : QWidget(parent), tips_(this) {
-  setCursor(Qt::ArrowCursor);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+CPlanChart::CPlanChart(QWidget* parent) : CSeriesChart(parent, true), tips_(this) {}
 
-void CPlanChart::SetSeries(const CPlanSeries* series) {
-  series_ = series;
-  update();
-}
-
-void CPlanChart::SetFirstMonth(int first) {
-  first_ = first;
-  update();
-}
-
-void CPlanChart::paintEvent(QPaintEvent* /*event*/) { OnPaint(); }
-
-void CPlanChart::OnPaint() {
-  QPainter painter(this);
-  painter.setClipRect(rect());
-  const QColor window = palette().color(QPalette::Base);
-  painter.fillRect(rect(), window);
-  CPainterSurface surface(painter);
-  const plan_chart::ChartFonts fonts = plan_chart::MakeFonts(surface);
-  const CPlanSeries& series = series_ != nullptr ? *series_ : NoSeries();
-  CPlanChartLayout layout = CPlanChartLayout::ForScreen(width(), height(), fonts.m, fonts.h);
-  layout.Compute(series, first_);
-  plan_chart::PaintScreen(surface, fonts, layout, series, first_, {width(), height()},
-                          {window.red(), window.green(), window.blue()});
+void CPlanChart::Paint(CPrintSurface& surface, const chart_axis::ChartFonts& fonts,
+                       PrintSize client, const PrintColor& window) {
+  CPlanChartLayout layout = CPlanChartLayout::ForScreen(client.cx, client.cy, fonts.m, fonts.h);
+  layout.Compute(Shown(), GetFirst());
+  plan_chart::PaintScreen(surface, fonts, layout, Shown(), GetFirst(), client, window);
   UpdateTools(layout);
-  lastLayout_ = layout;
+  SetLastLayout(layout);
 }
 
 void CPlanChart::UpdateTools(const CPlanChartLayout& layout) {
@@ -71,14 +35,6 @@ void CPlanChart::UpdateTools(const CPlanChartLayout& layout) {
   }
 }
 
-void CPlanChart::mousePressEvent(QMouseEvent* event) { event->accept(); }
-
-void CPlanChart::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
-bool CPlanChart::Print(const CStr& title) {
-  QPrinter& printer = GetAppPrinter();
-  bool selectionChosen = false;
-  if (!SetupPrinterA4(printer, PaperNeed::Landscape, false, selectionChosen)) return false;
-  CPlanChartPrintout printout(title, series_ != nullptr ? *series_ : NoSeries(), first_);
-  return PrintWithStatus(printer, printout, this) == PrintResult::Printed;
+std::unique_ptr<CPrintProtocol> CPlanChart::MakePrintout(const CStr& title) const {
+  return std::make_unique<CPlanChartPrintout>(title, Shown(), GetFirst());
 }

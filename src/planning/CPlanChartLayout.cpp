@@ -1,8 +1,6 @@
 #include "CPlanChartLayout.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 CPlanChartLayout CPlanChartLayout::ForScreen(int width, int height, int m, int h) {
   CPlanChartLayout layout(m, h, -1);
@@ -33,33 +31,22 @@ CPlanChartLayout CPlanChartLayout::ForPage(const PrintRect& body, int m, int h) 
 }
 
 int CPlanChartLayout::Height(int chart) const {
-  const PrintRect& frame = GetChart(chart).frame;
-  return (frame.top - frame.bottom) * up_;
-}
-
-// How far above the bottom a value lies, within the chart's height.
-std::int64_t CPlanChartLayout::Offset(int chart, double value) const {
-  const double scaled = value * scale_[static_cast<std::size_t>(chart)];
-  if (!(scaled > 0.0)) return 0;
-  const double height = Height(chart);
-  return scaled >= height ? static_cast<std::int64_t>(height)
-                          : static_cast<std::int64_t>(std::trunc(scaled));
+  return chart_axis::PlotHeight(GetChart(chart).frame, up_);
 }
 
 int CPlanChartLayout::ValueY(int chart, double value) const {
-  return GetChart(chart).frame.bottom + static_cast<int>(Offset(chart, value)) * up_;
+  return scale_[static_cast<std::size_t>(chart)].Y(value);
 }
 
 void CPlanChartLayout::Compute(const CPlanSeries& series, int first) {
   for (int c = 0; c < 2; ++c) {
     Chart& chart = charts_[static_cast<std::size_t>(c)];
-    const double maximum = series.GetAxisMaximum(c);
     scale_[static_cast<std::size_t>(c)] =
-        maximum > 0.0 && Height(c) > 0 ? Height(c) / maximum : 0.0;
-    chart.ticks.clear();
+        chart_axis::ValueScale(chart.frame, up_, series.GetAxisMaximum(c));
     chart.tools.clear();
     PlaceColumns(c, series, first);
-    PlaceTicks(c, series);
+    chart.ticks = scale_[static_cast<std::size_t>(c)].Ticks(series.GetMinorStep(c),
+                                                             series.GetMajorStep(c));
   }
 }
 
@@ -81,15 +68,6 @@ void CPlanChartLayout::PlaceColumns(int c, const CPlanSeries& series, int first)
                            {column.x, top, column.x + col_, chart.frame.bottom},
                            ToolText(point, c)});
   }
-}
-
-void CPlanChartLayout::PlaceTicks(int c, const CPlanSeries& series) {
-  Chart& chart = charts_[static_cast<std::size_t>(c)];
-  const std::int64_t minor = series.GetMinorStep(c);
-  const std::int64_t major = series.GetMajorStep(c);
-  const double maximum = series.GetAxisMaximum(c);
-  chart.ticks = chart_axis::MakeTicks(static_cast<int>(minor), static_cast<int>(major), maximum,
-                                      [this, c](double v) { return ValueY(c, v); });
 }
 
 CStr CPlanChartLayout::ToolText(const CPlanPoint& point, int chart) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "CPlanSeries.h"
@@ -68,9 +67,7 @@ class CPlanChartLayout {
   CPlanChartLayout(int m, int h, int up) : m_(m), h_(h), up_(up) {}
 
   int Height(int chart) const;
-  std::int64_t Offset(int chart, double value) const;
   void PlaceColumns(int chart, const CPlanSeries& series, int first);
-  void PlaceTicks(int chart, const CPlanSeries& series);
   static CStr ToolText(const CPlanPoint& point, int chart);
 
   int m_;
@@ -79,5 +76,5 @@ class CPlanChartLayout {
   int up_;
   int col_ = 0;
   std::array<Chart, 2> charts_{};
-  std::array<double, 2> scale_{};
+  std::array<chart_axis::ValueScale, 2> scale_{};
 };

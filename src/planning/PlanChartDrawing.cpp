@@ -12,11 +12,9 @@ using Chart = CPlanChartLayout::Chart;
 using Column = CPlanChartLayout::Column;
 
 constexpr PrintColor kPlanGrey{180, 180, 180};
-constexpr PrintColor kBackgroundGrey{200, 200, 200};
 constexpr PrintColor kIstBlue{100, 100, 255};
 using chart_axis::DrawFrame;
 using chart_axis::Fill;
-using chart_axis::kNoPen;
 using chart_axis::Solid;
 
 // The month labels below the plot, reading upwards, centred on their columns.
@@ -59,12 +57,7 @@ void DrawScreenBars(CPrintSurface& surface, const CPlanChartLayout& layout, cons
   const int col = layout.GetColumnWidth();
   const PrintRect& frame = chart.frame;
   for (const Column& column : chart.columns) {
-    surface.SelectPen(Solid(1));
-    surface.SelectBrush(Fill(kPlanGrey));
-    surface.Rectangle(column.x, column.planTop, column.x + col + 1, frame.bottom + 1);
-    surface.SelectPen(kNoPen);
-    surface.SelectBrush(Fill(kBackgroundGrey));
-    surface.Rectangle(column.x + 1, frame.top, column.x + col + 2, column.planTop + 1);
+    chart_axis::DrawScreenBar(surface, frame, column.x, col, column.planTop, kPlanGrey);
     surface.SelectPen(Solid(1));
     surface.SelectBrush(Fill(kIstBlue));
     surface.Rectangle(column.x + layout.GetQuarter(), column.istTop, column.x + col + 1,

@@ -11,7 +11,6 @@ namespace plan_chart {
 
 // The chart fonts, the turned one for the labels and titles.
 using chart_axis::ChartFonts;
-using chart_axis::MakeFonts;
 
 // The screen: a client area of width × height pixels, the bands in the
 // window colour.

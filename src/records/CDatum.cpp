@@ -16,7 +16,6 @@
 #include "GlobalConstants.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
-#include "platform/Prompts.h"
 
 namespace {
 
@@ -206,28 +205,9 @@ class ConditionParser {
   std::size_t pos_ = 0;
 };
 
+// Whether the user chose to go on with the first of 2001 as today when the
+// clock could not be used.
 std::atomic<bool> gClockAccepted{false};
-
-const char* const kClockCaption = "Fehlerhafte Systemzeit ...";
-const char* const kClockText =
-    "Beim Auslesen der Systemzeit des Computers ist ein Fehler aufgetreten!\n\n"
-    "Wählen Sie \"Ok\" um das Programm fortzusetzen.\n"
-    "Wählen Sie \"Abbrechen\" um die Anwendung zu schließen.\n\n"
-    "Wenn Sie das Programm fortsetzen, wird als heutiges Datum der 01.01.2001 angenommen.";
-
-// The date the program goes on with when the clock cannot be used; asks the
-// user the first time in a run.
-CDatum ClockFallback() {
-  if (!gClockAccepted.load()) {
-    Prompts& prompts = Platform::GetPrompts();
-    if (prompts.Ask(kClockText, kClockCaption, PromptIcon::Error, PromptButtons::OkCancel) !=
-        PromptAnswer::Ok) {
-      prompts.EndProgram(1);
-    }
-    gClockAccepted.store(true);
-  }
-  return CDatum(2001, 1, 1);
-}
 
 }  // namespace
 
@@ -283,9 +263,14 @@ void CDatum::SetRaw(int status, double value) {
 CDatum CDatum::GetToday(bool dateOnly) {
   const LocalTime now = Platform::GetClock().Now();
   CDatum today(now.year, now.month, now.day, now.hour, now.minute, now.second);
-  if (!today.IsValidInRange(false)) today = ClockFallback();
+  if (!today.IsValidInRange(false)) {
+    if (!gClockAccepted.load()) return Invalid();
+    today = CDatum(2001, 1, 1);
+  }
   return dateOnly ? today.GetDatePart() : today;
 }
+
+void CDatum::AcceptClockFallback() { gClockAccepted.store(true); }
 
 void CDatum::ResetClockCheck() { gClockAccepted.store(false); }
 

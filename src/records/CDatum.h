@@ -29,10 +29,12 @@ class CDatum {
   static CDatum CDatum_FromOleDate(const CDatum& source);
 
   // Now from the clock, or today at 00:00:00 with dateOnly. A clock outside the
-  // accepted range is reported once per run; after OK the program goes on with
-  // 1 January 2001, Cancel ends it with exit code 1.
+  // accepted range gives an invalid date, or 1 January 2001 once the program
+  // goes on with that date (AcceptClockFallback).
   static CDatum GetToday(bool dateOnly);
-  // Forgets the answer to the clock question (for tests).
+  // From now on a clock outside the accepted range gives 1 January 2001.
+  static void AcceptClockFallback();
+  // Forgets that again (for tests).
   static void ResetClockCheck();
 
   // The stored status and value, as the files hold them.

@@ -1,5 +1,7 @@
 #include "ChartAxis.h"
 
+#include <cmath>
+
 #include "ui/PrintHelpers.h"
 
 namespace chart_axis {
@@ -7,6 +9,7 @@ namespace chart_axis {
 namespace {
 
 constexpr int kRotated = 900;
+constexpr PrintColor kBackgroundGrey{200, 200, 200};
 
 void DrawText(CPrintSurface& surface, const CPrintFont& font, int align, int x, int y,
               const CStr& text) {
@@ -44,6 +47,26 @@ std::vector<Tick> MakeTicks(int minor, int major, double maximum,
   return ticks;
 }
 
+ValueScale::ValueScale(const PrintRect& frame, int up, double maximum)
+    : bottom_(frame.bottom), height_(PlotHeight(frame, up)), up_(up), maximum_(maximum) {
+  perUnit_ = maximum > 0.0 && height_ > 0 ? height_ / maximum : 0.0;
+}
+
+int ValueScale::Y(double value) const {
+  const double scaled = value * perUnit_;
+  int offset = 0;
+  if (scaled >= height_) {
+    offset = std::max(height_, 0);
+  } else if (scaled > 0.0) {
+    offset = static_cast<int>(std::trunc(scaled));
+  }
+  return bottom_ + offset * up_;
+}
+
+std::vector<Tick> ValueScale::Ticks(int minor, int major) const {
+  return MakeTicks(minor, major, maximum_, [this](double v) { return Y(v); });
+}
+
 void DrawScreenAxis(CPrintSurface& surface, const ChartFonts& fonts, const PrintRect& frame,
                     const std::vector<Tick>& ticks) {
   surface.SelectPen(Solid(1));
@@ -55,6 +78,16 @@ void DrawScreenAxis(CPrintSurface& surface, const ChartFonts& fonts, const Print
                TickText(tick.value));
     }
   }
+}
+
+void DrawScreenBar(CPrintSurface& surface, const PrintRect& frame, int x, int width, int top,
+                   const PrintColor& color) {
+  surface.SelectPen(Solid(1));
+  surface.SelectBrush(Fill(color));
+  surface.Rectangle(x, top, x + width + 1, frame.bottom + 1);
+  surface.SelectPen(kNoPen);
+  surface.SelectBrush(Fill(kBackgroundGrey));
+  surface.Rectangle(x + 1, frame.top, x + width + 2, top + 1);
 }
 
 void DrawScreenGrid(CPrintSurface& surface, const PrintRect& frame, const std::vector<Tick>& ticks,

@@ -33,10 +33,40 @@ struct Tick {
 std::vector<Tick> MakeTicks(int minor, int major, double maximum,
                             const std::function<int(double)>& yOf);
 
+// The height of a plot frame in the direction of rising values (up: -1 on
+// screen, +1 on the page).
+inline int PlotHeight(const PrintRect& frame, int up) { return (frame.top - frame.bottom) * up; }
+
+// The value axis of one plot: values from 0 at the bottom of the frame to
+// the maximum at its top. A value at or below 0 (or none) lies on the bottom,
+// one above the maximum on the top; without a maximum or a height every
+// value lies on the bottom.
+class ValueScale {
+ public:
+  ValueScale() = default;
+  ValueScale(const PrintRect& frame, int up, double maximum);
+
+  // The y of a value.
+  int Y(double value) const;
+  // The ticks from 0 in minor steps up to the maximum.
+  std::vector<Tick> Ticks(int minor, int major) const;
+
+ private:
+  int bottom_ = 0;
+  int height_ = 0;
+  int up_ = 1;
+  double maximum_ = 0.0;
+  double perUnit_ = 0.0;
+};
+
 // Screen: ticks outwards on both sides of the frame (6 or 3 pixels left, 7 or
 // 4 right), the major values as numbers left of them.
 void DrawScreenAxis(CPrintSurface& surface, const ChartFonts& fonts, const PrintRect& frame,
                     const std::vector<Tick>& ticks);
+// Screen: a column's bar in the colour from its top down to the bottom of
+// the frame, and the light grey background above it up to the top.
+void DrawScreenBar(CPrintSurface& surface, const PrintRect& frame, int x, int width, int top,
+                   const PrintColor& color);
 // Screen: dotted lines across the plot at the major values above 0 and
 // below the maximum.
 void DrawScreenGrid(CPrintSurface& surface, const PrintRect& frame, const std::vector<Tick>& ticks,

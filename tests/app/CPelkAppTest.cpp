@@ -26,6 +26,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseTables.h"
 #include "lists/CommandTable.h"
+#include "records/CDatum.h"
 #include "ui/ControlHelpers.h"
 #include "ui/ProgramIconTheme.h"
 
@@ -319,6 +320,38 @@ TEST_F(CPelkAppTest, EndingAfterAFailedCheckEndsTheStartWithExitCodeOne) {
   Log expected(kProgressTexts.begin(), kProgressTexts.begin() + 9);
   expected.push_back("splash closed at 9");
   EXPECT_EQ(log, expected);
+  EXPECT_TRUE(profile.writes.empty());
+}
+
+// A wrong clock is reported before anything else of the start; OK starts
+// the program with the first of 2001 as today.
+TEST_F(CPelkAppTest, AWrongClockIsReportedFirstAndOkStartsWithTheFirstOf2001) {
+  CDatum::ResetClockCheck();
+  platform.clock.Set({2800, 1, 1, 9, 0, 0});
+  platform.prompts.Script(PromptAnswer::Ok);
+  TestApp app(log);
+  ASSERT_TRUE(app.InitInstance());
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Fehlerhafte Systemzeit ...");
+  EXPECT_EQ(CDatum::GetToday(true), CDatum(2001, 1, 1));
+  EXPECT_NE(app.GetMainWindow(), nullptr);
+  EXPECT_EQ(app.GetExitCode(), 0);
+  CDatum::ResetClockCheck();
+}
+
+// Cancel ends the program at once: no splash, no window, nothing written.
+TEST_F(CPelkAppTest, CancelAtAWrongClockEndsTheStartWithExitCodeOne) {
+  CDatum::ResetClockCheck();
+  platform.clock.Set({2800, 1, 1, 9, 0, 0});
+  platform.prompts.Script(PromptAnswer::Cancel);
+  {
+    TestApp app(log);
+    EXPECT_THROW(app.InitInstance(), ProgramEnded);
+    EXPECT_EQ(app.GetMainWindow(), nullptr);
+  }
+  EXPECT_EQ(platform.prompts.EndedWith(), 1);
+  EXPECT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_TRUE(log.empty());
   EXPECT_TRUE(profile.writes.empty());
 }
 

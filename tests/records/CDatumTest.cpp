@@ -677,37 +677,21 @@ TEST_F(CDatumToday, ReadsTheClock) {
   EXPECT_EQ(CDatum().FormatBirthday("%d.%m.%Y").ToUtf8(), "");
 }
 
-TEST_F(CDatumToday, AWrongClockIsReportedOnceAndOkGoesOnWithTheFirstOf2001) {
+// A clock outside the accepted range gives an invalid date and asks nothing;
+// once the program goes on with the first of 2001, that is today.
+TEST_F(CDatumToday, AWrongClockGivesNoDateUntilTheFirstOf2001IsAccepted) {
   for (const LocalTime wrong : {LocalTime{2800, 1, 1, 9, 0, 0}, LocalTime{2026, 13, 1, 9, 0, 0},
                                 LocalTime{1795, 12, 31, 23, 0, 0}}) {
     CDatum::ResetClockCheck();
-    platform.prompts.Reset();
     platform.clock.Set(wrong);
-    platform.prompts.Script(PromptAnswer::Ok);
+    EXPECT_FALSE(CDatum::GetToday(false).IsValid());
+    EXPECT_FALSE(CDatum::GetToday(true).IsValid());
+    CDatum::AcceptClockFallback();
     EXPECT_EQ(Text(CDatum::GetToday(false)), "01.01.2001 00:00:00");
     EXPECT_EQ(Text(CDatum::GetToday(true)), "01.01.2001 00:00:00");
-    ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
-    const ScriptedPrompts::Shown& box = platform.prompts.Boxes()[0];
-    EXPECT_EQ(box.caption.ToUtf8(), "Fehlerhafte Systemzeit ...");
-    EXPECT_EQ(box.text.ToUtf8(),
-              "Beim Auslesen der Systemzeit des Computers ist ein Fehler aufgetreten!\n\n"
-              "Wählen Sie \"Ok\" um das Programm fortzusetzen.\n"
-              "Wählen Sie \"Abbrechen\" um die Anwendung zu schließen.\n\n"
-              "Wenn Sie das Programm fortsetzen, wird als heutiges Datum der 01.01.2001 "
-              "angenommen.");
-    EXPECT_EQ(box.icon, PromptIcon::Error);
-    EXPECT_EQ(box.buttons, PromptButtons::OkCancel);
-    EXPECT_EQ(platform.prompts.EndedWith(), -1);
   }
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
   // A clock that is right again is read as it is.
   platform.clock.Set({2026, 1, 15, 10, 30, 0});
   EXPECT_EQ(Text(CDatum::GetToday(true)), "15.01.2026 00:00:00");
-}
-
-TEST_F(CDatumToday, CancelEndsTheProgramWithCodeOne) {
-  platform.clock.Set({2800, 1, 1, 9, 0, 0});
-  platform.prompts.Script(PromptAnswer::Cancel);
-  EXPECT_THROW(CDatum::GetToday(true), ProgramEnded);
-  EXPECT_EQ(platform.prompts.EndedWith(), 1);
-  EXPECT_EQ(platform.prompts.Boxes().size(), 1u);
 }

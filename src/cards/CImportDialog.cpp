@@ -1,0 +1,48 @@
+#include "CImportDialog.h"
+
+#include "ui/CSortListCtrl.h"
+
+namespace {
+
+constexpr const char* kSection = "ImportDlg";
+
+}  // namespace
+
+CImportDialog::CImportDialog(int templateId, const char* layoutPrefix, CDatabaseSet& set,
+                             const std::string& path, QWidget* parent)
+    : CBasisDialog(templateId, parent), set_(set), path_(path), layoutPrefix_(layoutPrefix) {}
+
+void CImportDialog::InitButtons(const char* helpTopic, int removeId) {
+  setObjectName(QStringLiteral("d%1").arg(GetTemplateId()));
+  SetHelpTopic(QString::fromUtf8(helpTopic));
+  OnClicked(kIdOk, [this] { OnOK(); });
+  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(removeId, [this] { OnRemove(); });
+  OnClicked(kReset, [this] { OnReset(); });
+}
+
+CSortListCtrl* CImportDialog::List() const { return Control<CSortListCtrl>(kList); }
+
+bool CImportDialog::OnInitDialog() {
+  CBasisDialog::OnInitDialog();
+  loaded_ = LoadFile();
+  if (!loaded_) {
+    ClearLoaded();
+    done(QDialog::Rejected);
+    return false;
+  }
+  InsertColumns();
+  List()->LoadLayout(kSection, layoutPrefix_);
+  connect(List(), &CSortListCtrl::ItemChanged, this, [this] { OnListChanged(); });
+  connect(List(), &CSortListCtrl::ListClicked, this, [this] { OnListChanged(); });
+  connect(List(), &CSortListCtrl::ColumnClicked, this, [this](int column) { OnColumnClicked(column); });
+  OnReset();
+  return true;
+}
+
+void CImportDialog::SaveLayout() const { List()->SaveLayout(kSection, layoutPrefix_); }
+
+void CImportDialog::OnCancel() {
+  if (loaded_) SaveLayout();
+  done(QDialog::Rejected);
+}

@@ -1,0 +1,140 @@
+// Pictures of the chart windows, tab by tab: started in a data folder (the
+// working directory) on a real display, the program opens the trend charts
+// the way the user does and the planning charts of a plan it adds; for
+// every tab the screen is saved as a PNG file, at the months the window
+// opens on and at the first months, and the tab is printed to a PDF file,
+// all into the folder given. The clock stands at the day given.
+//
+//   chart-shots OUT_DIR [YYYY-MM-DD]
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QThread>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+#include "../planning/PlanTestData.h"
+#include "WindowWays.h"
+#include "app/CPelkDoc.h"
+#include "app/CPelkFrame.h"
+#include "planning/CPlanGrafikDialog.h"
+#include "platform/TestPlatform.h"
+#include "ui/AppPrinter.h"
+
+namespace {
+
+void Settle() {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 300) {
+    QApplication::processEvents();
+    QThread::msleep(20);
+  }
+}
+
+void Shoot(const QString& path) {
+  Settle();
+  QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+}
+
+void PrintTab(QWidget* window, const QString& path) {
+  QPrinter& printer = GetAppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  SetPrintDialogRunner([](QPrinter&, bool, bool&) { return true; });
+  window->findChild<QPushButton*>(QStringLiteral("c1476"))->click();
+  SetPrintDialogRunner({});
+  ReleaseAppPrinter();
+}
+
+// Every tab: the months shown, its printout, then the first months.
+void ShootTabs(QWidget* window, const QDir& out, const QString& name) {
+  auto* tabs = window->findChild<QTabBar*>(QStringLiteral("c1250"));
+  auto* bar = window->findChild<QScrollBar*>(QStringLiteral("c1477"));
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    tabs->setCurrentIndex(tab);
+    const QString stem = QStringLiteral("%1-tab%2").arg(name).arg(tab);
+    Shoot(out.filePath(stem + QStringLiteral(".png")));
+    PrintTab(window, out.filePath(stem + QStringLiteral(".pdf")));
+    Settle();
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    Shoot(out.filePath(stem + QStringLiteral("-start.png")));
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  }
+}
+
+// Plan and actual values of every kind that rise and fall by the month.
+void WavingValues(CZielPlan& month, int i) {
+  for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) {
+    const int plan = 40 + (i * 7 + kind * 13) % 30;
+    const int ist = 20 + (i * 11 + kind * 5) % 45;
+    const int planSum = plan * (i + 1);
+    const int istSum = ist * (i + 1);
+    if (kind == 0) {
+      month.SetUmsatz(CZielPlan::kPlan, plan * 100.0);
+      month.SetUmsatz(CZielPlan::kIst, ist * 100.0);
+      month.SetUmsatz(CZielPlan::kPlanSumme, planSum * 100.0);
+      month.SetUmsatz(CZielPlan::kIstSumme, istSum * 100.0);
+    } else {
+      month.SetAnzahl(kind, CZielPlan::kPlan, plan);
+      month.SetAnzahl(kind, CZielPlan::kIst, ist);
+      month.SetAnzahl(kind, CZielPlan::kPlanSumme, planSum);
+      month.SetAnzahl(kind, CZielPlan::kIstSumme, istSum);
+    }
+  }
+}
+
+// The planning charts of a plan of thirty months that runs through today.
+void ShootPlanCharts(FullApp& app, const QDir& out) {
+  CDatabaseSet& set = app.GetDocument()->Databases;
+  plan_test::AddPlan(set, plan_test::PlanMonths("Wachstum", 2025, 3, 30, CZielPlan::kCurrent,
+                                                WavingValues));
+  CPlanGrafikDialog dialog(set, CStr("Wachstum"), 0, app.GetMainWindow());
+  dialog.ShowModeless();
+  ShootTabs(&dialog, out, QStringLiteral("Planungsgrafik"));
+  dialog.close();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication qtApp(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: chart-shots OUT_DIR [YYYY-MM-DD]\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  TestPlatform platform;
+  int year = 2026;
+  int month = 12;
+  int day = 13;
+  if (argc > 2 && std::sscanf(argv[2], "%d-%d-%d", &year, &month, &day) != 3) return 2;
+  platform.clock.Set({year, month, day, 10, 0, 0});
+  FullApp app;
+  if (!app.InitInstance()) {
+    for (const auto& box : platform.prompts.Boxes()) std::fprintf(stderr, "%s\n", box.text.ToUtf8().c_str());
+    return 1;
+  }
+  for (const Way& way : WindowWays()) {
+    if (std::strcmp(way.window, "Trendgrafiken") != 0) continue;
+    std::size_t opened = 0;
+    const QString name = QString::fromUtf8(way.window);
+    OpenWindow(app, way, [&](QWidget* window) {
+      if (opened++ == way.buttons.size()) ShootTabs(window, out, name);
+    });
+  }
+  ShootPlanCharts(app, out);
+  app.ExitInstance();
+  return 0;
+}

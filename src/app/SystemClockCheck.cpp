@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/CDatum.h"
+#include "records/ClockFault.h"
 
 namespace {
 
@@ -13,14 +14,20 @@ const char* const kClockText =
     "Wählen Sie \"Abbrechen\" um die Anwendung zu schließen.\n\n"
     "Wenn Sie das Programm fortsetzen, wird als heutiges Datum der 01.01.2001 angenommen.";
 
-}  // namespace
-
-void CheckSystemClock() {
-  if (CDatum::GetToday(false).IsValid()) return;
+// Asked whenever today's date is taken from a wrong clock, until the user
+// chose to go on.
+void AskAboutClock() {
   Prompts& prompts = Platform::GetPrompts();
   if (prompts.Ask(kClockText, kClockCaption, PromptIcon::Error, PromptButtons::OkCancel) !=
       PromptAnswer::Ok) {
     prompts.EndProgram(1);
   }
   CDatum::AcceptClockFallback();
+}
+
+}  // namespace
+
+void CheckSystemClock() {
+  clock_fault::SetHandler(&AskAboutClock);
+  CDatum::GetToday(false);
 }

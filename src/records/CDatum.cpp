@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "Comparison.h"
+#include "ClockFault.h"
 #include "GlobalConstants.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -208,6 +209,7 @@ class ConditionParser {
 // Whether the user chose to go on with the first of 2001 as today when the
 // clock could not be used.
 std::atomic<bool> gClockAccepted{false};
+std::atomic<clock_fault::Handler> gClockFaultHandler{nullptr};
 
 }  // namespace
 
@@ -264,11 +266,15 @@ CDatum CDatum::GetToday(bool dateOnly) {
   const LocalTime now = Platform::GetClock().Now();
   CDatum today(now.year, now.month, now.day, now.hour, now.minute, now.second);
   if (!today.IsValidInRange(false)) {
+    const clock_fault::Handler handler = gClockFaultHandler.load();
+    if (!gClockAccepted.load() && handler != nullptr) handler();
     if (!gClockAccepted.load()) return Invalid();
     today = CDatum(2001, 1, 1);
   }
   return dateOnly ? today.GetDatePart() : today;
 }
+
+void clock_fault::SetHandler(Handler handler) { gClockFaultHandler.store(handler); }
 
 void CDatum::AcceptClockFallback() { gClockAccepted.store(true); }
 

@@ -4,13 +4,17 @@
 
 #include "platform/TestPlatform.h"
 #include "records/CDatum.h"
+#include "records/ClockFault.h"
 
 namespace {
 
 class SystemClockCheckTest : public ::testing::Test {
  protected:
   void SetUp() override { CDatum::ResetClockCheck(); }
-  void TearDown() override { CDatum::ResetClockCheck(); }
+  void TearDown() override {
+    CDatum::ResetClockCheck();
+    clock_fault::SetHandler(nullptr);
+  }
 
   static std::string Today() { return CDatum::GetToday(false).Format("%d.%m.%Y %H:%M:%S").ToUtf8(); }
 
@@ -63,5 +67,21 @@ TEST_F(SystemClockCheckTest, CancelEndsTheProgramWithCodeOne) {
   EXPECT_THROW(CheckSystemClock(), ProgramEnded);
   EXPECT_EQ(platform.prompts.EndedWith(), 1);
   EXPECT_EQ(platform.prompts.Boxes().size(), 1u);
+  // Cancel accepted no date to go on with.
+  clock_fault::SetHandler(nullptr);
   EXPECT_FALSE(CDatum::GetToday(true).IsValid());
+}
+
+// A clock that goes wrong after a right start is asked about when today's
+// date is next taken, once; OK goes on with the first of 2001.
+TEST_F(SystemClockCheckTest, AClockGoingWrongLaterIsAskedAboutThen) {
+  platform.clock.Set({2026, 1, 15, 10, 30, 45});
+  CheckSystemClock();
+  ASSERT_TRUE(platform.prompts.Boxes().empty());
+  platform.clock.Set({2800, 1, 1, 9, 0, 0});
+  platform.prompts.Script(PromptAnswer::Ok);
+  EXPECT_EQ(Today(), "01.01.2001 00:00:00");
+  EXPECT_EQ(Today(), "01.01.2001 00:00:00");
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Fehlerhafte Systemzeit ...");
 }

@@ -7,6 +7,12 @@
 
 #include "desktop/QtText.h"
 
+namespace {
+
+constexpr int kGroupMarginY = 4;
+
+}  // namespace
+
 CCheckGroupPage::CCheckGroupPage(int templateId, const QString& tabCaption,
                                  const GroupedTextTable& table, int columns, QWidget* parent)
     : CBasisPropertyPage(templateId, parent),
@@ -22,6 +28,9 @@ void CCheckGroupPage::AddGroups(const GroupedTextTable& table, int columns) {
     auto* group = new QGroupBox(ToQString(table.captions[static_cast<std::size_t>(g)]), this);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(2);
+    // Narrow top and bottom margins: three rows of groups fit a laptop screen.
+    const QMargins margins = column->contentsMargins();
+    column->setContentsMargins(margins.left(), kGroupMarginY, margins.right(), kGroupMarginY);
     const int first = table.FirstItem(g);
     for (int i = first; i < first + table.RunLength(g); ++i) {
       auto* box = new QCheckBox(ToQString(table.items[static_cast<std::size_t>(i)]), group);

@@ -63,7 +63,7 @@ const Way kWays[] = {
     {"Kundenkarte", id::kKundenliste, id::kKundenkartei, {}},
     {"Neue Kundenkarte", id::kKundenliste, id::kNeuerKunde, {}},
     {"Kinderdialog", id::kKundenliste, id::kKundenkartei, {1323}},
-    {"Hautanalyse", id::kKundenliste, id::kKundenkartei, {1326}, Fit::kScrolls},
+    {"Hautanalyse", id::kKundenliste, id::kKundenkartei, {1326}},
     {"Ernährungsanalyse", id::kKundenliste, id::kKundenkartei, {1327}},
     {"Kundenanalyse der Karte", id::kKundenliste, id::kKundenkartei, {1328}},
     {"Produktgruppenkarte", id::kGruppenliste, id::kGruppenkartei, {}},

@@ -8,3 +8,8 @@ TestPlatform::TestPlatform() {
 }
 
 TestPlatform::~TestPlatform() { Platform::Uninstall(); }
+
+void TestPlatform::InstallInstead(Profile* otherProfile, Prompts* otherPrompts) {
+  Platform::Install(otherProfile != nullptr ? otherProfile : &profile,
+                    otherPrompts != nullptr ? otherPrompts : &prompts, &clock);
+}

@@ -14,6 +14,10 @@ class TestPlatform {
   TestPlatform(const TestPlatform&) = delete;
   TestPlatform& operator=(const TestPlatform&) = delete;
 
+  // Installs another profile and, when given, other prompts in place of the
+  // doubles' own; the clock stays. Null puts the doubles' own back.
+  void InstallInstead(Profile* otherProfile, Prompts* otherPrompts = nullptr);
+
   MemoryProfile profile;
   ScriptedPrompts prompts;
   FixedClock clock;

@@ -10,7 +10,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "AppPdfPrinter.h"
 #include "DerivedTestRecords.h"
 #include "DocumentFixture.h"
 #include "ModalDriver.h"
@@ -37,34 +37,6 @@
 using namespace derived_test;
 
 namespace {
-
-// Runs the action on the modal dialog of type D once it has opened (polled,
-// as it opens from inside another dialog's handler).
-template <typename D, typename F>
-void WhenModal(F action, int tries = 0) {
-  QTimer::singleShot(10, qApp, [action = std::move(action), tries]() mutable {
-    auto* modal = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (modal == nullptr) {
-      if (tries < 300) {
-        WhenModal<D>(std::move(action), tries + 1);
-      } else {
-        ADD_FAILURE() << "the expected dialog did not open";
-      }
-      return;
-    }
-    action(modal);
-    if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
-  });
-}
-
-void ChooseFile(QFileDialog* dialog, const QString& path) {
-  const QFileInfo file(path);
-  dialog->setDirectory(file.absolutePath());
-  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  ASSERT_NE(name, nullptr);
-  name->setText(file.fileName());
-  static_cast<QDialog*>(dialog)->accept();
-}
 
 std::string ReadBytes(const QString& path) {
   std::ifstream in(path.toStdString(), std::ios::binary);
@@ -221,29 +193,15 @@ namespace {
 
 class PerformancePdfTest : public AnalysisDialogsTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QPrinter& printer = GetAppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path());
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    SetPrintDialogRunner([this](QPrinter&, bool allowSelection, bool& selection) {
-      offeredSelection_ = allowSelection;
-      selection = chooseSelection_;
-      return true;
-    });
-  }
-  void TearDown() override {
-    SetPrintDialogRunner({});
-    ReleaseAppPrinter();
-    AnalysisDialogsTest::TearDown();
-  }
-  QString Path() const { return dir_.filePath(QStringLiteral("perf.pdf")); }
+  QString Path() const { return pdf_.Path(); }
 
-  QTemporaryDir dir_;
   bool offeredSelection_ = false;
   bool chooseSelection_ = false;
+  AppPdfPrinter pdf_{"perf.pdf", [this](QPrinter&, bool allowSelection, bool& selection) {
+                       offeredSelection_ = allowSelection;
+                       selection = chooseSelection_;
+                       return true;
+                     }};
 };
 
 }  // namespace

@@ -101,7 +101,7 @@ class ErnaehrungDialogTest : public ::testing::Test {
   }
 
   TestPlatform platform;
-  AppTestFolder folder_;
+  TempFolder folder_;
 };
 
 }  // namespace

@@ -6,11 +6,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "AppPdfPrinter.h"
 #include "DerivedTestRecords.h"
 #include "DocumentFixture.h"
 #include "InputEvents.h"
@@ -200,22 +199,15 @@ TEST_F(ProGrpAnalyseDialogTest, TheCommandOpensTheAnalysis) {
 
 // The printout: the data list under the analysis' title and periods.
 TEST_F(ProGrpAnalyseDialogTest, PrintsTheDataList) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("gruppen.pdf"));
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
   bool offered = true;
-  SetPrintDialogRunner([&](QPrinter&, bool allowSelection, bool& selection) {
+  AppPdfPrinter pdf("gruppen.pdf", [&](QPrinter&, bool allowSelection, bool& selection) {
     offered = allowSelection;
     selection = false;
     return true;
   });
+  const QString path = pdf.Path();
   Dialog dialog(Doc().Databases);
   RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
   EXPECT_FALSE(offered);
   const QString text = PdfText(path);
   for (const char* expected : {"Produktgruppenanalyse für Umsatz [€] im Beobachtungszeitraum BZR1:",
@@ -272,20 +264,10 @@ TEST_F(ProGrpAnalyseDialogTest, PrintsTheChartsThenTheTable) {
   db.Umsaetze.Insert(Umsatz(10000, "P", CDatum(2026, 1, 12), 1, 1));
   db.RelinkRecords();
   db.ComputeStatistics();
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("ringe.pdf"));
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  SetPrintDialogRunner([](QPrinter&, bool, bool& selection) {
-    selection = false;
-    return true;
-  });
+  AppPdfPrinter pdf("ringe.pdf");
+  const QString path = pdf.Path();
   Dialog dialog(db);
   RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
   EXPECT_EQ(PdfInfo(path).pages, 2);
   const QStringList pages = PdfText(path).split(QChar('\f'));
   ASSERT_GE(pages.size(), 2);
@@ -303,21 +285,10 @@ TEST_F(ProGrpAnalyseDialogTest, PrintsTheChartsThenTheTable) {
 // of the label of the second ring's slice on its left ("3"). On a portrait
 // page the first ring's labels lay over the second ring.
 TEST_F(ProGrpAnalyseDialogTest, PrintsTheRingsOnLandscapePaperApart) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("quer.pdf"));
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  SetPrintDialogRunner([](QPrinter&, bool, bool& selection) {
-    selection = false;
-    return true;
-  });
+  AppPdfPrinter pdf("quer.pdf");
+  const QString path = pdf.Path();
   Dialog dialog(Doc().Databases);
   RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
   if (const char* shots = std::getenv("PELK_SHOT_DIR")) {
     QFile::copy(path, QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("ringe.pdf")));
   }

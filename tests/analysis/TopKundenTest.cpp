@@ -4,15 +4,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "AppPdfPrinter.h"
 #include "DerivedTestRecords.h"
 #include "DocumentFixture.h"
 #include "ModalDriver.h"
@@ -229,24 +228,14 @@ TEST_F(TopKundenTest, TheCommandOpensTheListThatPrints) {
     if (Doc().CopyRow<CProdukt>(row).GetBestellNr() == CStr("C")) Doc().Lists[kProdukt].CurRow = row;
   }
 
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("top.pdf"));
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  SetPrintDialogRunner([](QPrinter&, bool, bool& selection) {
-    selection = false;
-    return true;
-  });
+  AppPdfPrinter pdf("top.pdf");
+  const QString path = pdf.Path();
   std::string title;
   WhenOpen<Dialog>([&title](Dialog* d) {
     title = d->windowTitle().toStdString();
     d->Control<QPushButton>(Dialog::kPrint)->click();
   });
   Doc().OnTopKundenliste();
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
   EXPECT_EQ(title, "Topkundenliste für Produkt C / Creme");
   if (const char* shots = std::getenv("PELK_SHOT_DIR")) {
     QFile::copy(path, QString::fromLocal8Bit(shots) + QStringLiteral("/topkunden.pdf"));

@@ -2,15 +2,14 @@
 
 #include <QAbstractSlider>
 #include <QImage>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <vector>
 
+#include "AppPdfPrinter.h"
 #include "ModalDriver.h"
 #include "PdfReadBack.h"
 #include "analysis/CPerformanceRow.h"
@@ -220,24 +219,16 @@ TEST_F(TrendGrafikTest, PrintsTheVisibleMonths) {
 // "Daten drucken" prints the current indicator on one landscape page under
 // its title.
 TEST_F(TrendGrafikTest, PrintsOneLandscapePage) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("trend.pdf"));
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  SetPrintDialogRunner([](QPrinter&, bool allowSelection, bool&) {
+  AppPdfPrinter pdf("trend.pdf", [](QPrinter&, bool allowSelection, bool&) {
     EXPECT_FALSE(allowSelection);
     return true;
   });
+  const QString path = pdf.Path();
   Dialog dialog(Months(100));
   RunWith(dialog, [](Dialog* d) {
     Tabs(d)->setCurrentIndex(2);
     d->Control<QPushButton>(Dialog::kPrint)->click();
   });
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
   const PdfFacts facts = PdfInfo(path);
   EXPECT_EQ(facts.pages, 1);
   EXPECT_NEAR(facts.widthPt, 841.9, 1.0);

@@ -5,11 +5,11 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
 #include "RecordingOpener.h"
+#include "TempFolder.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "records/GlobalConstants.h"
@@ -46,8 +46,8 @@ TEST(CInfoDialog, PlaceholdersBecomeVersionAndCurrency) {
 
 TEST(CInfoDialog, ShowsTheVersionLineAndItsButtonsWork) {
   TestPlatform platform;
-  QTemporaryDir programDir;
-  Platform::SetProgramDir(programDir.path().toStdString());
+  const TempFolder programDir("program");
+  Platform::SetProgramDir(programDir.Str());
   UrlCatcher web(QStringLiteral("https"));
   CInfoDialog dialog;
   QString title;

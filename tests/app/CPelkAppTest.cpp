@@ -214,7 +214,7 @@ TEST_F(CPelkAppTest, ASecondProgramOfAnotherAccountOnTheSameFolderIsRefusedAndWr
   const auto before = FolderState(programDir_.Path());
   profile.writes.clear();
 
-  AppTestFolder otherAccount("other");
+  TempFolder otherAccount("other");
   ::setenv("TMPDIR", otherAccount.Str().c_str(), 1);
   Log secondLog;
   {
@@ -236,7 +236,7 @@ TEST_F(CPelkAppTest, ASecondProgramOfAnotherAccountOnTheSameFolderIsRefusedAndWr
 
   // Once the first program has ended, the folder is free again.
   first.ExitInstance();
-  AppTestFolder laterAccount("later");
+  TempFolder laterAccount("later");
   ::setenv("TMPDIR", laterAccount.Str().c_str(), 1);
   {
     TestApp third(log);
@@ -382,7 +382,7 @@ TEST_F(CPelkAppTest, IconsShowAfterAStartThatShowedAMessage) {
   QIcon::setThemeSearchPaths({});
   QIcon::setThemeName(QStringLiteral("kein-thema"));
   IconCheckingPrompts prompts(platform.prompts);
-  Platform::Install(&profile, &prompts, &platform.clock);
+  platform.InstallInstead(&profile, &prompts);
   platform.prompts.Script(PromptAnswer::Ok);
   TestApp app(log);
   ASSERT_TRUE(app.InitInstance());
@@ -403,7 +403,7 @@ TEST_F(CPelkAppTest, IconsShowAfterAStartThatShowedAMessage) {
   SetStaticIcon(&card, 1365, 169);
   EXPECT_FALSE(warning->pixmap().isNull());
   app.ExitInstance();
-  Platform::Install(&profile, &platform.prompts, &platform.clock);
+  platform.InstallInstead(&profile);
 }
 
 TEST(CSplashDialogTest, StepsFillTheBarAndNeitherKeysNorClosingEndIt) {

@@ -227,8 +227,7 @@ std::string FileBytes(const fs::path& path) {
 TEST_F(CPelkDocTest, TheBackupOfTheStartHoldsTheFilesAsLoadedEvenAfterASave) {
   WriteCustomers({Kunde(10005, "Huber", "Anna")});
   std::string loaded = "pelk-extdbase8\n";
-  for (const char* name : {"pelkkun.dat", "pelkpro.dat", "pelkums.dat", "pelkgrp.dat",
-                           "pelkkin.dat", "pelkter.dat", "pelkurl.dat", "pelkzpl.dat"}) {
+  for (const char* name : kDatabaseFileNames) {
     const std::string bytes = FileBytes(ProgramPath(name));
     const auto length = static_cast<std::uint32_t>(bytes.size());
     for (int i = 0; i < 4; ++i) loaded += static_cast<char>((length >> (8 * i)) & 0xFF);

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
+#include "AppPdfPrinter.h"
 #include "DocumentFixture.h"
 #include "PdfReadBack.h"
 #include "desktop/QtText.h"
@@ -208,20 +207,13 @@ TEST_F(RechnungPrintoutTest, AddressAndDateVariants) {
 // The document's command prints the marked rows on the application's
 // printer: one A4 page whose texts read back with their umlauts.
 TEST_F(RechnungPrintoutTest, TheCommandPrintsTheMarkedRowsToOnePage) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("rechnung.pdf"));
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
   int dialogs = 0;
-  SetPrintDialogRunner([&dialogs](QPrinter&, bool allowSelection, bool&) {
+  AppPdfPrinter pdf("rechnung.pdf", [&dialogs](QPrinter&, bool allowSelection, bool&) {
     ++dialogs;
     EXPECT_FALSE(allowSelection);
     return true;
   });
+  const QString path = pdf.Path();
   CPelkDoc& doc = Doc();
   doc.RechnungsLayouts[1] = Layout();
   for (const CUmsatz& u : {Umsatz(10001, "100", 2, 120.0, CDatum(2009, 3, 2)),
@@ -257,8 +249,6 @@ TEST_F(RechnungPrintoutTest, TheCommandPrintsTheMarkedRowsToOnePage) {
   // A cancelled print dialog prints nothing.
   SetPrintDialogRunner([](QPrinter&, bool, bool&) { return false; });
   EXPECT_FALSE(doc.PrintInvoice(1, doc.Databases, doc.CopyMarkedRows<CUmsatz>(), 2));
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ pid_t EndedProcessId() {
 }
 
 TEST(CSingleInstanceTest, OnlyTheFirstHoldsTheLockUntilItEnds) {
-  AppTestFolder folder("lock");
+  TempFolder folder("lock");
   const QString path = QString::fromStdString(folder.Str());
   auto first = std::make_unique<CSingleInstance>(path);
   ASSERT_EQ(first->Acquire(), CSingleInstance::Result::kFirst);
@@ -38,7 +38,7 @@ TEST(CSingleInstanceTest, OnlyTheFirstHoldsTheLockUntilItEnds) {
 }
 
 TEST(CSingleInstanceTest, ALaterStartAsksTheRunningInstanceToShowItsWindow) {
-  AppTestFolder folder("show");
+  TempFolder folder("show");
   const QString path = QString::fromStdString(folder.Str());
   CSingleInstance first(path);
   ASSERT_EQ(first.Acquire(), CSingleInstance::Result::kFirst);
@@ -53,7 +53,7 @@ TEST(CSingleInstanceTest, ALaterStartAsksTheRunningInstanceToShowItsWindow) {
 
 // A crashed instance leaves its lock file and its socket behind.
 TEST(CSingleInstanceTest, TheLockAndSocketOfACrashedInstanceAreTakenOver) {
-  AppTestFolder folder("stale");
+  TempFolder folder("stale");
   const QString path = QString::fromStdString(folder.Str());
   CSingleInstance first(path);
   std::ofstream(first.LockPath().toStdString())
@@ -71,7 +71,7 @@ TEST(CSingleInstanceTest, TheLockAndSocketOfACrashedInstanceAreTakenOver) {
 }
 
 TEST(CSingleInstanceTest, WithoutAUsableFolderTheLockFails) {
-  AppTestFolder folder("missing");
+  TempFolder folder("missing");
   for (const QString& path : {QString(), QString::fromStdString(folder.Str() + "/gibt-es-nicht")}) {
     CSingleInstance instance(path);
     EXPECT_EQ(instance.Acquire(), CSingleInstance::Result::kFailed) << path.toStdString();

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 
+#include "TempFolder.h"
 #include "app/QtCurrencyQuestion.h"
 #include "database/DatabaseFile.h"
 #include "platform/Platform.h"
@@ -195,11 +195,7 @@ class CurrencyQuestionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform::SetCurrencyQuestion(&question);
-    dir = std::filesystem::temp_directory_path() /
-          ("pelk-currency-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    path = (dir / "pelkpro.dat").string();
+    path = dir.PathOf("pelkpro.dat");
     std::vector<CProdukt> products(1);
     products[0].SetBestellNr(CStr("1001"));
     products[0].SetVerkaufspreis(100.0);
@@ -207,11 +203,10 @@ class CurrencyQuestionTest : public ::testing::Test {
     products[0].SetPunktewert(7.0);
     ASSERT_TRUE(WriteDatabase(products, 1, path, kOeS));
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   TestPlatform platform;
   QtCurrencyQuestion question;
-  std::filesystem::path dir;
+  TempFolder dir{"currency"};
   std::string path;
 };
 

@@ -587,7 +587,7 @@ class TransferCommandsTest : public DocumentCommandsTest {
   QString backupFolder;
 
  private:
-  AppTestFolder elsewhere_;
+  TempFolder elsewhere_;
 };
 
 TEST_F(TransferCommandsTest, ExportWritesTheContainerWhereTheUserChose) {

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "AppPdfPrinter.h"
 #include "ListTestDocument.h"
 #include "ModalDriver.h"
 #include "PdfReadBack.h"
@@ -326,29 +325,11 @@ namespace {
 
 class ListPdfTest : public ListPrintoutTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QPrinter& printer = GetAppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path());
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    SetPrintTitle("PELK - Kontura");
-    SetPrintDialogRunner([this](QPrinter&, bool allowSelection, bool& selection) {
-      ++dialogs_;
-      offeredSelection_ = allowSelection;
-      selection = chooseSelection_;
-      return true;
-    });
-  }
-  void TearDown() override {
-    SetPrintDialogRunner({});
-    SetPrintTitle(CStr());
-    ReleaseAppPrinter();
-  }
+  void SetUp() override { SetPrintTitle("PELK - Kontura"); }
+  void TearDown() override { SetPrintTitle(CStr()); }
 
-  QString Path() const { return dir_.filePath(QStringLiteral("liste.pdf")); }
-  QStringList Pages() const { return PdfText(Path()).split(QLatin1Char('\f')); }
+  QString Path() const { return pdf_.Path(); }
+  QStringList Pages() const { return pdf_.Pages(); }
 
   // The rows a page of the application's printer holds.
   int RowsPerPage() {
@@ -358,10 +339,15 @@ class ListPdfTest : public ListPrintoutTest {
     return printout.GetRowsPerPage();
   }
 
-  QTemporaryDir dir_;
   int dialogs_ = 0;
   bool offeredSelection_ = false;
   bool chooseSelection_ = false;
+  AppPdfPrinter pdf_{"liste.pdf", [this](QPrinter&, bool allowSelection, bool& selection) {
+                       ++dialogs_;
+                       offeredSelection_ = allowSelection;
+                       selection = chooseSelection_;
+                       return true;
+                     }};
 };
 
 }  // namespace

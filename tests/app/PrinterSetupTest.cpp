@@ -10,9 +10,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
+#include "TempFolderQt.h"
 #include "app/CPrinterSetupDialog.h"
 
 #include "platform/TestPlatform.h"
@@ -109,7 +109,7 @@ TEST(CPrinterSetupDialog, OffersAPdfFileBesideThePrintersAndTakesTheChoiceOver) 
   const Case cases[] = {{"no printer", {}}, {"two printers", {"Büro", "Keller"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QTemporaryDir dir;
+    const TempFolder dir("printer");
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     CPrinterSetupDialog dialog(printer, c.printers);
@@ -127,7 +127,7 @@ TEST(CPrinterSetupDialog, OffersAPdfFileBesideThePrintersAndTakesTheChoiceOver) 
     printers->setCurrentIndex(printers->count() - 1);
     auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("pdfFile"));
     EXPECT_TRUE(file->isEnabled());
-    file->setText(dir.filePath(QStringLiteral("liste.pdf")));
+    file->setText(QtFilePath(dir, QStringLiteral("liste.pdf")));
     auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("paper"));
     paper->setCurrentIndex(paper->findData(QPageSize::A5));
     for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
@@ -137,7 +137,7 @@ TEST(CPrinterSetupDialog, OffersAPdfFileBesideThePrintersAndTakesTheChoiceOver) 
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    EXPECT_EQ(printer.outputFileName(), dir.filePath(QStringLiteral("liste.pdf")));
+    EXPECT_EQ(printer.outputFileName(), QtFilePath(dir, QStringLiteral("liste.pdf")));
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
   }

@@ -23,7 +23,7 @@ int ModeOf(const std::string& path) {
 std::string OwnName() { return "pelk-" + std::to_string(::getuid()); }
 
 TEST(PrivateTempFolderTest, TheUsersFolderIsMadePrivateAndUsedAgain) {
-  AppTestFolder root("root");
+  TempFolder root("root");
   const std::string expected = root.Str() + "/" + OwnName() + "/";
 
   EXPECT_EQ(PrivateTempFolder(root.Str()), expected);
@@ -36,7 +36,7 @@ TEST(PrivateTempFolderTest, TheUsersFolderIsMadePrivateAndUsedAgain) {
 // Something else under the folder's name is left alone and never used.
 TEST(PrivateTempFolderTest, AnotherThingUnderItsNameGivesAFreshFolder) {
   for (const bool link : {true, false}) {
-    AppTestFolder root(link ? "link" : "file");
+    TempFolder root(link ? "link" : "file");
     const fs::path squatter = root.Path() / OwnName();
     const fs::path target = root.Path() / "elsewhere";
     fs::create_directory(target);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "DatabaseFileNames.h"
 #include "TempFolder.h"
 #include "bench/DataGenerator.h"
 #include "platform/TestPlatform.h"
@@ -142,7 +143,7 @@ TEST_F(DataGeneratorTest, SameSeedGivesTheSameFilesAndAnotherSeedOtherOnes) {
   ASSERT_TRUE(Small(1).WriteFiles(again.Str()));
   ASSERT_TRUE(Small(2).WriteFiles(other.Str()));
   EXPECT_TRUE(platform.prompts.Boxes().empty());
-  for (const char* file : kDatabaseFiles) {
+  for (const char* file : kDatabaseFileNames) {
     SCOPED_TRACE(file);
     const std::string bytes = first.Read(file);
     EXPECT_GT(bytes.size(), 100u);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DatabaseFileNames.h"
 #include "TempFolder.h"
 #include "database/CommitRecord.h"
 
@@ -131,7 +132,7 @@ TEST_F(PelkToolsTest, DamagedFilesShowTheReadersMessages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     TempFolder damaged(c.database);
-    for (const char* file : kDatabaseFiles) damaged.Write(file, data.Read(file));
+    for (const char* file : kDatabaseFileNames) damaged.Write(file, data.Read(file));
     damaged.Write(c.file, c.damage(data.Read(c.file)));
     const ToolRun run = RunTool(Dump(c.options, damaged));
     EXPECT_EQ(run.exitCode, 1);
@@ -187,10 +188,10 @@ std::string ProductHeader(std::uint32_t version, const std::string& label, std::
 // in the tool's own copy, and a folder without databases gets none.
 TEST_F(PelkToolsTest, TheFolderDumpedIsNeverChanged) {
   TempFolder older("older");
-  for (const char* file : kDatabaseFiles) older.Write(file, data.Read(file));
+  for (const char* file : kDatabaseFileNames) older.Write(file, data.Read(file));
   older.Write("pelkpro.dat", ProductHeader(258, "[\x80]", 0));
   TempFolder foreign("foreign");
-  for (const char* file : kDatabaseFiles) foreign.Write(file, data.Read(file));
+  for (const char* file : kDatabaseFileNames) foreign.Write(file, data.Read(file));
   foreign.Write("pelkpro.dat", ProductHeader(260, "ATS", 0));
   TempFolder empty("empty");
   const std::string olderQuestion =
@@ -231,7 +232,7 @@ TEST_F(PelkToolsTest, AStoppedSaveDumpsAsTheLoaderFinishesOrUndoesIt) {
   for (const bool committed : {true, false}) {
     SCOPED_TRACE(committed);
     TempFolder stopped("stopped");
-    for (const char* file : kDatabaseFiles) stopped.Write(file, data.Read(file));
+    for (const char* file : kDatabaseFileNames) stopped.Write(file, data.Read(file));
     stopped.Write(renames[0].temporary, noVacations);
     stopped.Write(renames[1].temporary, noPlans);
     if (committed) stopped.Write(CommitRecord::kFileName, CommitRecord::Encode(renames));
@@ -252,7 +253,7 @@ TEST_F(PelkToolsTest, AStoppedSaveDumpsAsTheLoaderFinishesOrUndoesIt) {
 // factors given, and stay as stored without them.
 TEST_F(PelkToolsTest, CurrencyConversionIsChosenWithItsFactors) {
   TempFolder foreign("foreign");
-  for (const char* file : kDatabaseFiles) foreign.Write(file, data.Read(file));
+  for (const char* file : kDatabaseFileNames) foreign.Write(file, data.Read(file));
   std::string products = data.Read("pelkpro.dat");
   const std::string euro("\x03[\x80]", 4);
   const std::size_t label = products.find(euro);

@@ -21,7 +21,7 @@ class KundenKartePrintoutTest : public KundenKarteFixture {
  protected:
   void SetUp() override {
     KundenKarteFixture::SetUp();
-    ASSERT_TRUE(pdf_.SetUp(Doc().Databases));
+    pdf_.SetUp(Doc().Databases);
   }
   void TearDown() override {
     pdf_.TearDown();

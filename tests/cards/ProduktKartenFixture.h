@@ -15,7 +15,7 @@ class ProduktKartenFixture : public CardTestFixture {
  protected:
   void SetUp() override {
     CardTestFixture::SetUp();
-    ASSERT_TRUE(pdf_.SetUp(Doc().Databases));
+    pdf_.SetUp(Doc().Databases);
   }
   void TearDown() override {
     pdf_.TearDown();

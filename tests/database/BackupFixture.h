@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "DatabaseFileNames.h"
+#include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
@@ -20,23 +21,13 @@
 // the platform doubles and helpers for the files in it.
 class BackupFixture : public ::testing::Test {
  protected:
-  static constexpr const char* kFiles[] = {"pelkkun.dat", "pelkpro.dat", "pelkums.dat",
-                                           "pelkgrp.dat", "pelkkin.dat", "pelkter.dat",
-                                           "pelkurl.dat", "pelkzpl.dat"};
-
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pelk-backup-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     platform.clock.Set({2024, 5, 10, 10, 0, 0});
     set = std::make_unique<CDatabaseSet>();
-    set->SetProgramDir(dir_.string());
+    set->SetProgramDir(dir_.Str());
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return dir_.PathOf(name); }
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -50,7 +41,7 @@ class BackupFixture : public ::testing::Test {
   // The eight database files, in slot order.
   std::vector<std::string> DatabaseFiles() const {
     std::vector<std::string> files;
-    for (const char* name : kFiles) files.push_back(ReadFile(Path(name)));
+    for (const char* name : kDatabaseFileNames) files.push_back(ReadFile(Path(name)));
     return files;
   }
   // The names in a folder, sorted.
@@ -84,5 +75,5 @@ class BackupFixture : public ::testing::Test {
 
   TestPlatform platform;
   std::unique_ptr<CDatabaseSet> set;
-  std::filesystem::path dir_;
+  TempFolder dir_{"backup"};
 };

@@ -29,9 +29,9 @@ const LocalTime kToday{2024, 5, 10, 10, 0, 0};
 }  // namespace
 
 TEST_F(BackupTest, TheRingFilesLieInTheBackupFolder) {
-  EXPECT_EQ(Folder(), dir_.string() + "/backup/");
-  EXPECT_EQ(Slot(0), dir_.string() + "/backup/backup0.bkm");
-  EXPECT_EQ(Slot(9), dir_.string() + "/backup/backup9.bkm");
+  EXPECT_EQ(Folder(), dir_.Str() + "/backup/");
+  EXPECT_EQ(Slot(0), dir_.Str() + "/backup/backup0.bkm");
+  EXPECT_EQ(Slot(9), dir_.Str() + "/backup/backup9.bkm");
 }
 
 TEST_F(BackupTest, TheSlotFollowsTheFileDates) {

@@ -12,6 +12,7 @@
 #include "ByteWriter.h"
 #include "FileSizeLimit.h"
 #include "OrderSamples.h"
+#include "TempFolder.h"
 #include "database/CBestellung.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
@@ -69,19 +70,9 @@ std::string OrderBytes(const char* currency = "[\x80]", std::uint32_t version = 
 
 class CBestellungFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("pelk-orderfile-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    Platform::SetProgramDir(dir_.string());
-  }
-  void TearDown() override {
-    ::chmod(dir_.c_str(), 0755);
-    Platform::SetProgramDir("");
-    fs::remove_all(dir_);
-  }
-  std::string PathOf(const char* name) const { return (dir_ / name).string(); }
+  void SetUp() override { Platform::SetProgramDir(dir_.Str()); }
+  void TearDown() override { Platform::SetProgramDir(""); }
+  std::string PathOf(const char* name) const { return dir_.PathOf(name); }
   void WriteBytes(const std::string& path, const std::string& bytes) const {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -99,7 +90,7 @@ class CBestellungFileTest : public ::testing::Test {
   }
 
   TestPlatform platform;
-  fs::path dir_;
+  TempFolder dir_{"orderfile"};
 };
 
 }  // namespace
@@ -331,7 +322,7 @@ TEST_F(CBestellungFileTest, DeclinedConversionsAndSavesChangeNothingOnDisk) {
 TEST_F(CBestellungFileTest, AnOrderWithoutPositionsLoadsOnlyWithoutValidation) {
   CBestellung empty;
   ASSERT_TRUE(empty.SavePending());
-  EXPECT_TRUE(fs::exists(dir_ / "pelkbest.dat"));
+  EXPECT_TRUE(fs::exists(dir_.Path() / "pelkbest.dat"));
   CBestellung order = order_samples::ValidOrder();
   EXPECT_FALSE(order.Load(CBestellung::PendingPath(), true));
   ExpectOneError("Die Daten der gespeicherten Bestellung sind fehlerhaft!", "Bestellung laden ...");
@@ -377,15 +368,15 @@ TEST_F(CBestellungFileTest, ASaveThatFailsKeepsTheOldFile) {
   // The temporary file cannot be written: the old file stays byte for byte.
   order.SetLieferantFax("01 999 88");
   {
-    ::chmod(dir_.c_str(), 0555);
+    ::chmod(dir_.Path().c_str(), 0555);
     std::optional<FileSizeLimit> limit;
     if (::geteuid() == 0) limit.emplace(0);
     EXPECT_FALSE(order.Save(path, true));
-    ::chmod(dir_.c_str(), 0755);
+    ::chmod(dir_.Path().c_str(), 0755);
   }
   ExpectOneError(kSaveFailed, "Bestellung speichern ...");
   EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(CBestellungFileTest, BytesAfterTheLastPositionAreIgnored) {

@@ -1,7 +1,6 @@
 #include "database/CBestellung.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "OrderSamples.h"
+#include "TempFolder.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "records/CProdukt.h"
@@ -31,21 +31,15 @@ std::vector<std::string> Numbers(const CBestellung& order) {
 class CBestellungTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("pelk-order-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "bestellungen");
-    fs::create_directories(dir_ / "signature");
-    Platform::SetProgramDir(dir_.string());
+    fs::create_directories(dir_.Path() / "bestellungen");
+    fs::create_directories(dir_.Path() / "signature");
+    Platform::SetProgramDir(dir_.Str());
   }
-  void TearDown() override {
-    Platform::SetProgramDir("");
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { Platform::SetProgramDir(""); }
   void Touch(const fs::path& path) const { std::ofstream(path) << "x"; }
 
   TestPlatform platform;
-  fs::path dir_;
+  TempFolder dir_{"order"};
 };
 
 }  // namespace
@@ -339,14 +333,14 @@ TEST_F(CBestellungTest, StartNewTakesTheFirstFreeNumberOfTheMonth) {
       {{"200903_01.bst", "200902_02.bst", "200903_2.bst"}, "200903_02"},
   };
   for (const Case& c : cases) {
-    fs::remove_all(dir_ / "bestellungen");
-    fs::create_directories(dir_ / "bestellungen");
-    for (const char* name : c.present) Touch(dir_ / "bestellungen" / name);
+    fs::remove_all(dir_.Path() / "bestellungen");
+    fs::create_directories(dir_.Path() / "bestellungen");
+    for (const char* name : c.present) Touch(dir_.Path() / "bestellungen" / name);
     CBestellung order;
     order.StartNew();
     EXPECT_EQ(order.GetOrderNr(), CStr(c.expected));
   }
-  for (int k = 1; k <= 99; ++k) Touch(dir_ / "bestellungen" / CStr::Format("200903_%02d.bst", k).Bytes());
+  for (int k = 1; k <= 99; ++k) Touch(dir_.Path() / "bestellungen" / CStr::Format("200903_%02d.bst", k).Bytes());
   CBestellung order;
   order.StartNew();
   EXPECT_EQ(order.GetOrderNr(), CStr("200903_100"));
@@ -357,7 +351,7 @@ TEST_F(CBestellungTest, StartNewTakesTheFirstFreeNumberOfTheMonth) {
 TEST_F(CBestellungTest, StartNewInheritsTheUnfinishedOrder) {
   platform.clock.Set({2010, 12, 1, 8, 0, 0});
   CBestellung pending = ValidOrder();
-  pending.SetSignaturePath((dir_ / "signature" / "Sig.bmp").string().c_str());
+  pending.SetSignaturePath((dir_.Path() / "signature" / "Sig.bmp").string().c_str());
   ASSERT_TRUE(pending.SavePending());
 
   CBestellung order;
@@ -386,8 +380,8 @@ TEST_F(CBestellungTest, StartNewWithoutAnUnfinishedOrderSaysSoAndStartsEmpty) {
 }
 
 TEST_F(CBestellungTest, SignaturePathsInTheSignatureFolderAreStoredWithTheMarker) {
-  const CStr dir(dir_.string().c_str());
-  Touch(dir_ / "signature" / "Sig.BMP");
+  const CStr dir(dir_.Str().c_str());
+  Touch(dir_.Path() / "signature" / "Sig.BMP");
   struct Case {
     CStr chosen;
     CStr stored;
@@ -409,8 +403,8 @@ TEST_F(CBestellungTest, SignaturePathsInTheSignatureFolderAreStoredWithTheMarker
 }
 
 TEST_F(CBestellungTest, OlderStoredPathsFindTheirFileInAnyCase) {
-  const CStr dir(dir_.string().c_str());
-  Touch(dir_ / "signature" / "Sig.BMP");
+  const CStr dir(dir_.Str().c_str());
+  Touch(dir_.Path() / "signature" / "Sig.BMP");
   struct Case {
     CStr stored;
     CStr resolved;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "ByteWriter.h"
 #include "FileSizeLimit.h"
+#include "TempFolder.h"
 #include "database/CRechnungsLayoutArray.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
@@ -106,20 +106,10 @@ std::string UpgradedBytes(int version) {
 
 class RechnungsLayoutFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pelk-layout-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    Platform::SetProgramDir(dir_.string());
-  }
-  void TearDown() override {
-    Platform::SetProgramDir("");
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { Platform::SetProgramDir(dir_.Str()); }
+  void TearDown() override { Platform::SetProgramDir(""); }
 
-  std::string Path() const { return (dir_ / "pelkprgn.dat").string(); }
+  std::string Path() const { return (dir_.Path() / "pelkprgn.dat").string(); }
   void WriteLayoutFile(const std::string& bytes) const {
     std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
   }
@@ -144,7 +134,7 @@ class RechnungsLayoutFileTest : public ::testing::Test {
   }
 
   TestPlatform platform;
-  fs::path dir_;
+  TempFolder dir_{"layout"};
 };
 
 TEST_F(RechnungsLayoutFileTest, EightEmptyLayoutsMakeAFileOf1358Bytes) {
@@ -310,7 +300,7 @@ TEST_F(RechnungsLayoutFileTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(Boxes(), std::vector<std::string>{
                          std::string(kSaveCaption) +
                          " | Das Rechnungslayout konnte nicht ordnungsgemäß gespeichert werden!"});
-  for (const auto& entry : fs::directory_iterator(dir_)) {
+  for (const auto& entry : fs::directory_iterator(dir_.Path())) {
     EXPECT_EQ(entry.path().filename(), "pelkprgn.dat") << "a temporary file was left";
   }
 }

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "database/CommitRecord.h"
 #include "database/DatabaseFile.h"
@@ -135,21 +136,14 @@ struct SeenStep {
 class CrashSafetyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("pelk-crash-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     platform.clock.Set({2008, 3, 15, 9, 0, 0});
     LearnBytes();
   }
-  void TearDown() override {
-    file_faults::SetHook({});
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { file_faults::SetHook({}); }
 
   std::unique_ptr<CDatabaseSet> NewSet() const {
     auto set = std::make_unique<CDatabaseSet>();
-    set->SetProgramDir(dir_.string());
+    set->SetProgramDir(dir_.Str());
     return set;
   }
 
@@ -160,26 +154,26 @@ class CrashSafetyTest : public ::testing::Test {
     ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
     Put(*set, newer_);
     ASSERT_TRUE(set->SaveDatabases(kSavedFlags));
-    for (std::size_t f = 0; f < kSavedFiles.size(); ++f) newerBytes_[f] = ReadBytes(dir_ / kSavedFiles[f]);
+    for (std::size_t f = 0; f < kSavedFiles.size(); ++f) newerBytes_[f] = ReadBytes(dir_.Path() / kSavedFiles[f]);
     Put(*set, older_);
     ASSERT_TRUE(set->SaveDatabases(kSavedFlags));
     for (std::size_t f = 0; f < kSavedFiles.size(); ++f) {
-      olderBytes_[f] = ReadBytes(dir_ / kSavedFiles[f]);
+      olderBytes_[f] = ReadBytes(dir_.Path() / kSavedFiles[f]);
       ASSERT_NE(olderBytes_[f], newerBytes_[f]);
     }
-    for (std::size_t f = 0; f < kOtherFiles.size(); ++f) otherBytes_[f] = ReadBytes(dir_ / kOtherFiles[f]);
+    for (std::size_t f = 0; f < kOtherFiles.size(); ++f) otherBytes_[f] = ReadBytes(dir_.Path() / kOtherFiles[f]);
     ASSERT_TRUE(platform.prompts.Boxes().empty());
   }
 
   // The folder as after a save of the older contents, and nothing else.
   void ResetToOlder() const {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    fs::remove_all(dir_.Path());
+    fs::create_directories(dir_.Path());
     for (std::size_t f = 0; f < kSavedFiles.size(); ++f) {
-      std::ofstream(dir_ / kSavedFiles[f], std::ios::binary) << olderBytes_[f];
+      std::ofstream(dir_.Path() / kSavedFiles[f], std::ios::binary) << olderBytes_[f];
     }
     for (std::size_t f = 0; f < kOtherFiles.size(); ++f) {
-      std::ofstream(dir_ / kOtherFiles[f], std::ios::binary) << otherBytes_[f];
+      std::ofstream(dir_.Path() / kOtherFiles[f], std::ios::binary) << otherBytes_[f];
     }
   }
 
@@ -219,16 +213,16 @@ class CrashSafetyTest : public ::testing::Test {
     platform.prompts.Reset();
     EXPECT_EQ(loaded.LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
     EXPECT_TRUE(platform.prompts.Boxes().empty());
-    for (const auto& entry : fs::directory_iterator(dir_)) {
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
       EXPECT_TRUE(entry.path().extension() == ".dat") << "left over: " << entry.path().filename();
     }
     for (std::size_t f = 0; f < kOtherFiles.size(); ++f) {
-      EXPECT_EQ(ReadBytes(dir_ / kOtherFiles[f]), otherBytes_[f]) << kOtherFiles[f];
+      EXPECT_EQ(ReadBytes(dir_.Path() / kOtherFiles[f]), otherBytes_[f]) << kOtherFiles[f];
     }
     int older = 0;
     int newer = 0;
     for (std::size_t f = 0; f < kSavedFiles.size(); ++f) {
-      const std::string bytes = ReadBytes(dir_ / kSavedFiles[f]);
+      const std::string bytes = ReadBytes(dir_.Path() / kSavedFiles[f]);
       older += bytes == olderBytes_[f] ? 1 : 0;
       newer += bytes == newerBytes_[f] ? 1 : 0;
     }
@@ -238,7 +232,7 @@ class CrashSafetyTest : public ::testing::Test {
   }
 
   TestPlatform platform;
-  fs::path dir_;
+  TempFolder dir_{"crash"};
   Contents older_ = MakeContents(false);
   Contents newer_ = MakeContents(true);
   std::array<std::string, 3> olderBytes_;
@@ -375,7 +369,7 @@ class KilledSaveTest : public CrashSafetyTest {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       ::close(fds[0]);
-      SaveForever(dir_.string(), older_, newer_, fds[1]);
+      SaveForever(dir_.Str(), older_, newer_, fds[1]);
     }
     ::close(fds[1]);
     char done = 0;

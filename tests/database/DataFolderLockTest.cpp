@@ -9,25 +9,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class DataFolderLockTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("pelk-lock-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
-  std::string Folder() const { return dir_.string() + "/"; }
+  std::string Folder() const { return dir_.Str() + "/"; }
 
-  fs::path dir_;
+  TempFolder dir_{"lock"};
 };
 
 }  // namespace
@@ -37,7 +29,7 @@ class DataFolderLockTest : public ::testing::Test {
 TEST_F(DataFolderLockTest, OnlyOneHoldsTheFolderUntilItLetsGo) {
   auto first = std::make_unique<DataFolderLock>(Folder());
   ASSERT_EQ(first->Acquire(), DataFolderLock::Result::kHeld);
-  EXPECT_TRUE(fs::exists(dir_ / "pelk.lck"));
+  EXPECT_TRUE(fs::exists(dir_.Path() / "pelk.lck"));
   DataFolderLock second(Folder());
   EXPECT_EQ(second.Acquire(), DataFolderLock::Result::kTaken);
   first.reset();
@@ -77,14 +69,14 @@ TEST_F(DataFolderLockTest, AReadOnlyLockFileStillLocksAndAFolderWithoutOneAllows
     DataFolderLock maker(Folder());
     ASSERT_EQ(maker.Acquire(), DataFolderLock::Result::kHeld);
   }
-  fs::permissions(dir_ / "pelk.lck", fs::perms::owner_read);
+  fs::permissions(dir_.Path() / "pelk.lck", fs::perms::owner_read);
   DataFolderLock first(Folder());
   ASSERT_EQ(first.Acquire(), DataFolderLock::Result::kHeld);
   DataFolderLock second(Folder());
   EXPECT_EQ(second.Acquire(), DataFolderLock::Result::kTaken);
 
-  fs::remove(dir_ / "pelk.lck");
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::remove(dir_.Path() / "pelk.lck");
+  fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   DataFolderLock none(Folder());
   EXPECT_EQ(none.Acquire(), DataFolderLock::Result::kUnavailable);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -14,6 +13,7 @@
 
 #include "ByteWriter.h"
 #include "FileSizeLimit.h"
+#include "TempFolder.h"
 #include "database/ParallelChunks.h"
 #include "platform/TestPlatform.h"
 #include "records/Comparison.h"
@@ -58,18 +58,7 @@ std::string Records(std::initializer_list<std::pair<int, double>> rows) {
 
 class DatabaseFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pelk-dbfile-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
-  std::string PathOf(const char* name) const { return (dir_ / name).string(); }
+  std::string PathOf(const char* name) const { return dir_.PathOf(name); }
   void WriteBytes(const std::string& path, const std::string& bytes) const {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -84,7 +73,7 @@ class DatabaseFileTest : public ::testing::Test {
   }
 
   TestPlatform platform;
-  fs::path dir_;
+  TempFolder dir_{"dbfile"};
   CSortKeys byKey{1, 0, 0, 1, 1, 1};
 };
 
@@ -268,7 +257,7 @@ TEST_F(DatabaseFileTest, AFailedWriteLeavesTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
   EXPECT_EQ(Texts().back().ToUtf8(), "Die Produktdatenbank konnte nicht ordnungsgemäß gespeichert werden!");
 }
 
@@ -377,7 +366,7 @@ TEST_F(DatabaseFileTest, AFailingPieceLeavesTheOldFile) {
     }
     EXPECT_FALSE(written) << c.name;
     EXPECT_EQ(ReadBytes(path), old) << c.name;
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << c.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1) << c.name;
     const std::vector<CStr> texts = Texts();
     ASSERT_EQ(texts.size(), 2u) << c.name;
     if (!c.told.empty()) {

@@ -1,13 +1,14 @@
 #include "database/DatabaseStorage.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "FileSizeLimit.h"
+#include "DatabaseFileNames.h"
+#include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "database/DatabaseFlags.h"
 #include "database/DatabaseTables.h"
@@ -19,34 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFiles[] = {"pelkkun.dat", "pelkpro.dat", "pelkums.dat", "pelkgrp.dat",
-                              "pelkkin.dat", "pelkter.dat", "pelkurl.dat", "pelkzpl.dat"};
-
 class DatabaseStorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pelk-storage-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     platform.clock.Set({2008, 3, 15, 9, 0, 0});
     Platform::SetProgress(&progress);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::unique_ptr<CDatabaseSet> NewSet() {
     auto set = std::make_unique<CDatabaseSet>();
-    set->SetProgramDir(dir_.string());
+    set->SetProgramDir(dir_.Str());
     return set;
   }
-  std::string Read(const char* name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  void Write(const char* name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
+  std::string Read(const char* name) const { return dir_.Read(name); }
+  void Write(const char* name, const std::string& bytes) const { dir_.Write(name, bytes); }
   static CKunde Customer(int number) {
     CKunde k;
     k.SetKundenNr(number);
@@ -77,7 +64,7 @@ class DatabaseStorageTest : public ::testing::Test {
 
   TestPlatform platform;
   RecordingProgress progress;
-  fs::path dir_;
+  TempFolder dir_{"storage"};
 };
 
 }  // namespace
@@ -87,7 +74,9 @@ TEST_F(DatabaseStorageTest, AFirstStartCreatesEightEmptyFilesWithoutABox) {
   EXPECT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
   EXPECT_TRUE(platform.prompts.Boxes().empty());
   const std::size_t sizes[] = {23, 26, 26, 23, 23, 23, 23, 26};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(Read(kFiles[i]).size(), sizes[i]) << kFiles[i];
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(Read(kDatabaseFileNames[i]).size(), sizes[i]) << kDatabaseFileNames[i];
+  }
 
   std::vector<std::string> steps;
   for (const CStr& step : progress.Steps()) steps.push_back(step.ToUtf8());
@@ -101,7 +90,7 @@ TEST_F(DatabaseStorageTest, AFirstStartCreatesEightEmptyFilesWithoutABox) {
 
 TEST_F(DatabaseStorageTest, OneMissingFileAmongOthersIsReportedAndLeftEmpty) {
   NewSet()->LoadDatabases();
-  fs::remove(dir_ / "pelkurl.dat");
+  fs::remove(dir_.Path() / "pelkurl.dat");
   platform.prompts.Reset();
   auto set = NewSet();
   EXPECT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kIncomplete);
@@ -109,7 +98,7 @@ TEST_F(DatabaseStorageTest, OneMissingFileAmongOthersIsReportedAndLeftEmpty) {
   EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),
             "Die Urlaubsdatenbank konnte nicht ordnungsgemäß geladen werden!");
   EXPECT_FALSE(set->Urlaube.IsUnreadable());  // there was no file to protect
-  EXPECT_FALSE(fs::exists(dir_ / "pelkurl.dat"));
+  EXPECT_FALSE(fs::exists(dir_.Path() / "pelkurl.dat"));
 }
 
 TEST_F(DatabaseStorageTest, SavingWritesExactlyTheFlaggedDatabases) {
@@ -152,7 +141,7 @@ TEST_F(DatabaseStorageTest, AnUnreadableDatabaseIsNeverOverwritten) {
   ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
   EXPECT_EQ(platform.prompts.Boxes()[0].text.ToUtf8(),
             "Die Kundendatenbank konnte beim Start nicht geladen werden und wird daher nicht "
-            "gespeichert,\ndamit die Datei \"" + (dir_ / "pelkkun.dat").string() +
+            "gespeichert,\ndamit die Datei \"" + (dir_.Path() / "pelkkun.dat").string() +
                 "\" erhalten bleibt.");
   EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Kundendatenbank speichern ...");
 }
@@ -175,7 +164,7 @@ TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(Read("pelkkun.dat"), customers);
   EXPECT_EQ(Read("pelkums.dat"), sales);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 8);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 8);
   // Told once, for the customers, after the derived data were computed.
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
   EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),
@@ -195,8 +184,8 @@ TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll
 TEST_F(DatabaseStorageTest, TheSalesAloneAreSavedOrKeptAndTheDataDerived) {
   for (const bool diskFull : {false, true}) {
     SCOPED_TRACE(diskFull ? "disk full" : "saved");
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    fs::remove_all(dir_.Path());
+    fs::create_directories(dir_.Path());
     platform.prompts.Reset();
     auto set = NewSet();
     set->LoadDatabases();
@@ -214,7 +203,7 @@ TEST_F(DatabaseStorageTest, TheSalesAloneAreSavedOrKeptAndTheDataDerived) {
     EXPECT_EQ(savedOk, !diskFull);
     EXPECT_EQ(Read("pelkkun.dat"), customers);
     EXPECT_EQ(Read("pelkums.dat") == sales, diskFull);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 8);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 8);
     EXPECT_EQ(set->GetLastWrittenFlags(), diskFull ? kDbNone : kDbUmsaetze);
     // The customer, not to be saved, stays in memory either way.
     EXPECT_EQ(set->Kunden.GetCount(), 1);
@@ -244,7 +233,7 @@ TEST_F(DatabaseStorageTest, EmptyDatabasesOnlyForTheEightStoredKinds) {
   EXPECT_FALSE(set->WriteEmptyDatabase(10));
   EXPECT_TRUE(set->WriteEmptyDatabase(kZielPlan));
   EXPECT_EQ(Read("pelkzpl.dat").size(), 26u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(DatabaseStorageTest, AnInsertSavesItsDatabaseWhenAsked) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "DerivedTestRecords.h"
+#include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "database/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
@@ -475,16 +475,10 @@ TEST_F(DerivedStatisticsTest, APeriodWithoutMonthsHasAMeanMonthlyTurnoverOf0) {
 class DerivedDataFilesTest : public DerivedStatisticsTest {
  protected:
   DerivedDataFilesTest() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pelk-derived-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    set.SetProgramDir(dir_.string());
+    set.SetProgramDir(dir_.Str());
   }
-  ~DerivedDataFilesTest() override { std::filesystem::remove_all(dir_); }
 
-  std::filesystem::path dir_;
+  TempFolder dir_{"derived"};
 };
 
 TEST_F(DerivedDataFilesTest, LoadingFillsTheDerivedData) {
@@ -500,7 +494,7 @@ TEST_F(DerivedDataFilesTest, LoadingFillsTheDerivedData) {
   ASSERT_TRUE(set.SaveDatabases(kDbAll));
 
   CDatabaseSet loaded;
-  loaded.SetProgramDir(dir_.string());
+  loaded.SetProgramDir(dir_.Str());
   ASSERT_EQ(loaded.LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
   ASSERT_EQ(loaded.Umsaetze.GetCount(), set.Umsaetze.GetCount());
 

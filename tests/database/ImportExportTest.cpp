@@ -94,7 +94,7 @@ TEST_F(ImportExportTest, AnExportAndImportGiveTheFilesBackByteForByte) {
 
   ASSERT_TRUE(database_backup::ImportDatabases(*set, Path("export.bkm")));
   EXPECT_EQ(DatabaseFiles(), original);
-  EXPECT_EQ(Listing(dir_).size(), 9u);  // the eight files and the container
+  EXPECT_EQ(Listing(dir_.Path()).size(), 9u);  // the eight files and the container
   EXPECT_TRUE(platform.prompts.Boxes().empty());
 }
 
@@ -118,11 +118,11 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldTarget) {
   WriteFile(Path("export.bkm"), "the previous export");
   fs::remove(Path("pelkter.dat"));
   fs::create_directories(Path("pelkter.dat"));
-  const auto before = Listing(dir_);
+  const auto before = Listing(dir_.Path());
 
   EXPECT_FALSE(database_backup::ExportDatabases(*set, Path("export.bkm")));
   EXPECT_EQ(ReadFile(Path("export.bkm")), "the previous export");
-  EXPECT_EQ(Listing(dir_), before);
+  EXPECT_EQ(Listing(dir_.Path()), before);
   const auto texts = BoxTexts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_NE(texts[0].find("pelkter.dat"), std::string::npos);
@@ -148,8 +148,8 @@ TEST_F(ImportExportTest, TheDatabaseFilesAndTheSafetyCopiesAreNoExportTarget) {
   };
   const Case cases[] = {
       {Path("pelkkun.dat"), dbText},
-      {dir_.string() + "/./pelkums.dat", dbText},
-      {dir_.string() + "/missing/../pelkgrp.dat", dbText},
+      {dir_.Str() + "/./pelkums.dat", dbText},
+      {dir_.Str() + "/missing/../pelkgrp.dat", dbText},
       {Path("link.bkm"), dbText},
       {copies.CopyPathOf(0), copyText},
       {copies.GetFolder() + "/export.bkm", copyText},
@@ -211,13 +211,13 @@ TEST_F(ImportExportTest, ADamagedContainerIsRefusedBeforeAnyFileIsWritten) {
       {"an empty file", "", notContainer},
   };
   WriteFile(Path("bad.bkm"), "");
-  const auto listing = Listing(dir_);
+  const auto listing = Listing(dir_.Path());
   for (const Case& c : cases) {
     platform.prompts.Reset();
     WriteFile(Path("bad.bkm"), c.bytes);
     EXPECT_FALSE(database_backup::ImportDatabases(*set, Path("bad.bkm"))) << c.what;
     EXPECT_EQ(DatabaseFiles(), files) << c.what;
-    EXPECT_EQ(Listing(dir_), listing) << c.what;
+    EXPECT_EQ(Listing(dir_.Path()), listing) << c.what;
     const auto texts = BoxTexts();
     ASSERT_FALSE(texts.empty()) << c.what;
     if (c.lastBox == notContainer) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "DatabaseFileNames.h"
+#include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "database/IntegrityCheck.h"
 #include "platform/TestPlatform.h"
@@ -531,20 +532,14 @@ TEST_F(IntegrityCheckTest, ChunksOnThreadsFindEveryFaultAndShowTheSameBoxes) {
 }
 
 TEST(IntegrityCheckSave, AFailedCheckRefusesTheSaveAndLeavesTheFiles) {
-  const fs::path dir = fs::temp_directory_path() / ("pelk-check-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const auto read = [&](const char* name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
-  const char* const files[] = {"pelkkun.dat", "pelkpro.dat", "pelkums.dat", "pelkgrp.dat",
-                               "pelkkin.dat", "pelkter.dat", "pelkurl.dat", "pelkzpl.dat"};
+  const TempFolder dir("check");
+  const auto read = [&](const char* name) { return dir.Read(name); };
+  const auto& files = kDatabaseFileNames;
 
   TestPlatform platform;
   platform.clock.Set({2024, 6, 1, 9, 0, 0});
   CDatabaseSet set;
-  set.SetProgramDir(dir.string());
+  set.SetProgramDir(dir.Str());
   set.Kunden.Insert(Kunde(10000));
   ASSERT_TRUE(set.SaveDatabases(kDbAll));
   ASSERT_TRUE(platform.prompts.Boxes().empty());
@@ -579,5 +574,4 @@ TEST(IntegrityCheckSave, AFailedCheckRefusesTheSaveAndLeavesTheFiles) {
     EXPECT_EQ(set.Kunden.GetCount(), 1);
     EXPECT_EQ(set.Kinder.GetCount(), 0);
   }
-  fs::remove_all(dir);
 }

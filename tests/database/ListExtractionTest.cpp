@@ -1,7 +1,6 @@
 #include "database/ListExtraction.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "database/DatabaseFile.h"
 #include "platform/TestPlatform.h"
@@ -579,23 +579,13 @@ TEST_F(ListExtractionTest, TheCaptionOfThePresentedGroupsNamesTheirStatus) {
 
 class ImportReaderTest : public ListExtractionTest {
  protected:
-  void SetUp() override {
-    ListExtractionTest::SetUp();
-    dir_ = fs::temp_directory_path() /
-           ("pelk-import-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
+  TempFolder dir_{"import"};
 };
 
 TEST_F(ImportReaderTest, ACustomerFileIsReadSortedAndTheSetStaysAsItWas) {
   std::vector<CKunde> file = {Kunde(20005, 2, "E", CDatum()), Kunde(20001, 2, "A", CDatum()),
                               Kunde(20003, 2, "C", CDatum())};
-  const std::string path = (dir_ / "fremd.dat").string();
+  const std::string path = (dir_.Path() / "fremd.dat").string();
   ASSERT_TRUE(WriteDatabase(file, 3, path, CurrencyLabelOf(kKunde)));
 
   std::vector<CKunde> records;
@@ -613,7 +603,7 @@ TEST_F(ImportReaderTest, AProductFileIsReadSortedByOrderNumber) {
   std::vector<CProdukt> file(2);
   file[0].SetBestellNr(CStr("Z-9"));
   file[1].SetBestellNr(CStr("M-5"));
-  const std::string path = (dir_ / "produkte.dat").string();
+  const std::string path = (dir_.Path() / "produkte.dat").string();
   ASSERT_TRUE(WriteDatabase(file, 2, path, CurrencyLabelOf(kProdukt)));
 
   std::vector<CProdukt> records;
@@ -626,7 +616,7 @@ TEST_F(ImportReaderTest, AProductFileIsReadSortedByOrderNumber) {
 
 TEST_F(ImportReaderTest, AnUnreadableFileGivesNoRecordsAndTellsWhy) {
   std::vector<CProdukt> produkte(1);
-  const std::string productPath = (dir_ / "produkte.dat").string();
+  const std::string productPath = (dir_.Path() / "produkte.dat").string();
   ASSERT_TRUE(WriteDatabase(produkte, 1, productPath, CurrencyLabelOf(kProdukt)));
 
   std::vector<CKunde> records = {CKunde()};
@@ -638,7 +628,7 @@ TEST_F(ImportReaderTest, AnUnreadableFileGivesNoRecordsAndTellsWhy) {
 
   platform.prompts.Reset();
   records = {CKunde()};
-  EXPECT_FALSE(set->ReadKundenFile((dir_ / "fehlt.dat").string(), records));
+  EXPECT_FALSE(set->ReadKundenFile((dir_.Path() / "fehlt.dat").string(), records));
   EXPECT_TRUE(records.empty());
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
   EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),

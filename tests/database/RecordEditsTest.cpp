@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "SetSnapshot.h"
+#include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "database/CEditTransaction.h"
 #include "database/DatabaseExport.h"
@@ -127,13 +127,8 @@ class RecordEditsTest : public ::testing::Test {
   // never lands anywhere else.
   void SetUp() override {
     platform.clock.Set({2025, 6, 1, 9, 0, 0});
-    dir_ = fs::temp_directory_path() /
-           ("pelk-edits-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     set = std::make_unique<CDatabaseSet>();
-    set->SetProgramDir(dir_.string());
+    set->SetProgramDir(dir_.Str());
     // 10005 and 10007 are each other's partners; 10009 has an appointment
     // and is the own customer record of one of 10005's children.
     for (const CKunde& k :
@@ -156,8 +151,6 @@ class RecordEditsTest : public ::testing::Test {
     set->Urlaube.Insert(Urlaub(10005, 7));
   }
 
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A consistent set, so that every save and the reload of an import pass
   // the check: 10007's sale is booked at no appointment.
   void MakeConsistent() {
@@ -169,15 +162,15 @@ class RecordEditsTest : public ::testing::Test {
   // The files now in the folder; the folder is emptied for the next step.
   std::set<std::string> TakeFiles() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
       names.insert(entry.path().filename().string());
     }
-    for (const std::string& name : names) fs::remove(dir_ / name);
+    for (const std::string& name : names) fs::remove(dir_.Path() / name);
     return names;
   }
 
   TestPlatform platform;
-  fs::path dir_;
+  TempFolder dir_{"edits"};
   std::unique_ptr<CDatabaseSet> set;
 };
 
@@ -615,7 +608,7 @@ TEST_F(RecordEditsTest, AnEditWithSaveWritesExactlyItsFlaggedFiles) {
 TEST_F(RecordEditsTest, EveryOperationRaisesTheChangeNoticeOnceWithItsFlagsAfterTheChange) {
   MakeConsistent();
   ASSERT_TRUE(set->SaveDatabases(kDbAll));
-  const std::string container = (dir_ / "export.bkm").string();
+  const std::string container = (dir_.Path() / "export.bkm").string();
   ASSERT_TRUE(database_backup::ExportDatabases(*set, container));
 
   struct Notice {

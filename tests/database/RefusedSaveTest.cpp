@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FileSizeLimit.h"
+#include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "database/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
@@ -128,25 +129,17 @@ enum class Refusal { kCheck, kUnwritableFolder };
 
 class RefusedSaveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pelk-refused-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    platform.clock.Set({2024, 8, 1, 9, 0, 0});
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { platform.clock.Set({2024, 8, 1, 9, 0, 0}); }
 
   std::unique_ptr<CDatabaseSet> NewSet() const {
     auto set = std::make_unique<CDatabaseSet>();
-    set->SetProgramDir(dir_.string());
+    set->SetProgramDir(dir_.Str());
     return set;
   }
   // Every file of the folder with its bytes.
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
       std::ifstream in(entry.path(), std::ios::binary);
       files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in),
                                                  std::istreambuf_iterator<char>()};
@@ -183,7 +176,7 @@ class RefusedSaveTest : public ::testing::Test {
       platform.prompts.Script(PromptAnswer::Ok);  // the finding, then the refusal
       return !set.SaveDatabases(flags);
     }
-    const UnwritableFolder unwritable(dir_);
+    const UnwritableFolder unwritable(dir_.Path());
     return !set.SaveDatabases(flags);
   }
   // The boxes of the refusal itself; the put-back adds none and asks nothing.
@@ -202,7 +195,7 @@ class RefusedSaveTest : public ::testing::Test {
   }
 
   TestPlatform platform;
-  fs::path dir_;
+  TempFolder dir_{"refused"};
 };
 
 const Refusal kRefusals[] = {Refusal::kCheck, Refusal::kUnwritableFolder};
@@ -280,8 +273,8 @@ TEST_F(RefusedSaveTest, ADatabaseWhoseLoadFailedGoesBackToEmptyUntilASaveWroteIt
                         Case{"missing, saved since", false, true}}) {
     SCOPED_TRACE(c.name);
     WriteSampleFiles(CurrencyLabelOf(kProdukt));
-    fs::remove(dir_ / "pelkurl.dat");
-    if (c.damagedFile) std::ofstream(dir_ / "pelkurl.dat", std::ios::binary) << damaged;
+    fs::remove(dir_.Path() / "pelkurl.dat");
+    if (c.damagedFile) std::ofstream(dir_.Path() / "pelkurl.dat", std::ios::binary) << damaged;
     auto set = NewSet();
     ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kIncomplete);
     ASSERT_EQ(set->Urlaube.GetCount(), 0);
@@ -319,7 +312,7 @@ TEST_F(RefusedSaveTest, TheLastWrittenFlagsNameEachFileWritten) {
   set->Kinder.RemoveAt(0, 1);
 
   // A damaged vacations file is kept, the sales are written beside it.
-  std::ofstream(dir_ / "pelkurl.dat", std::ios::binary)
+  std::ofstream(dir_.Path() / "pelkurl.dat", std::ios::binary)
       << std::string("\x05\x01\x00\x00\x0Dpelk-urlbase", 18);
   set = NewSet();
   platform.prompts.Reset();

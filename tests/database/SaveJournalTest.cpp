@@ -3,7 +3,6 @@
 #include "database/SaveJournal.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "ByteWriter.h"
+#include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "database/CommitRecord.h"
 #include "database/DatabaseFlags.h"
@@ -137,37 +137,32 @@ CKinder Child(int kundenNr, const char* name) {
 class SaveJournalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("pelk-journal-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     platform.clock.Set({2008, 3, 15, 9, 0, 0});
     CDatabaseSet set;
-    set.SetProgramDir(dir_.string());
+    set.SetProgramDir(dir_.Str());
     set.LoadDatabases();
     set.Kunden.Insert(Customer(10002, "Neumann"));
     set.Kinder.Insert(Child(10002, "Nina"));
     ASSERT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
-    newCustomers_ = ReadBytes(dir_ / "pelkkun.dat");
-    newChildren_ = ReadBytes(dir_ / "pelkkin.dat");
+    newCustomers_ = ReadBytes(dir_.Path() / "pelkkun.dat");
+    newChildren_ = ReadBytes(dir_.Path() / "pelkkin.dat");
     set.Kunden.Clear();
     set.Kinder.Clear();
     set.Kunden.Insert(Customer(10001, "Altmann"));
     ASSERT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
     ASSERT_TRUE(platform.prompts.Boxes().empty());
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // The newer files as a save left them before its renames.
   void LeaveTemporaries() const {
-    WriteBytes(dir_ / kTwoRenamesHere[0].temporary, newCustomers_);
-    WriteBytes(dir_ / kTwoRenamesHere[1].temporary, newChildren_);
+    WriteBytes(dir_.Path() / kTwoRenamesHere[0].temporary, newCustomers_);
+    WriteBytes(dir_.Path() / kTwoRenamesHere[1].temporary, newChildren_);
   }
-  void LeaveRecord() const { WriteBytes(dir_ / CommitRecord::kFileName, CommitRecord::Encode(kTwoRenamesHere)); }
+  void LeaveRecord() const { WriteBytes(dir_.Path() / CommitRecord::kFileName, CommitRecord::Encode(kTwoRenamesHere)); }
 
   // Loads the folder as the program starts; the last name of the customers.
   std::string Load(CDatabaseSet& set) const {
-    set.SetProgramDir(dir_.string());
+    set.SetProgramDir(dir_.Str());
     set.LoadDatabases();
     return set.Kunden.GetCount() == 1 ? set.Kunden.At(0).GetNachname().ToUtf8() : "?";
   }
@@ -175,7 +170,7 @@ class SaveJournalTest : public ::testing::Test {
   const std::vector<CommitRename> kTwoRenamesHere = {{"pelkkun.dat.tmp7-0", "pelkkun.dat"},
                                                      {"pelkkin.dat.tmp7-1", "pelkkin.dat"}};
   TestPlatform platform;
-  fs::path dir_;
+  TempFolder dir_{"journal"};
   std::string newCustomers_;
   std::string newChildren_;
 };
@@ -190,16 +185,16 @@ TEST_F(SaveJournalTest, ACompleteRecordIsFinishedBeforeTheLoad) {
     SCOPED_TRACE(firstDone);
     LeaveTemporaries();
     LeaveRecord();
-    if (firstDone) fs::rename(dir_ / kTwoRenamesHere[0].temporary, dir_ / "pelkkun.dat");
-    WriteBytes(dir_ / "pelksave.jnl.tmp9-4", "a record never put in place");
-    WriteBytes(dir_ / "pelkums.dat.tmp9-5", "an older stopped save");
+    if (firstDone) fs::rename(dir_.Path() / kTwoRenamesHere[0].temporary, dir_.Path() / "pelkkun.dat");
+    WriteBytes(dir_.Path() / "pelksave.jnl.tmp9-4", "a record never put in place");
+    WriteBytes(dir_.Path() / "pelkums.dat.tmp9-5", "an older stopped save");
     CDatabaseSet set;
     EXPECT_EQ(Load(set), "Neumann");
     EXPECT_EQ(set.Kinder.GetCount(), 1);
     EXPECT_TRUE(platform.prompts.Boxes().empty());
-    EXPECT_EQ(ReadBytes(dir_ / "pelkkun.dat"), newCustomers_);
-    EXPECT_EQ(ReadBytes(dir_ / "pelkkin.dat"), newChildren_);
-    EXPECT_TRUE(save_journal::LeftoverNames(dir_.string() + "/").empty());
+    EXPECT_EQ(ReadBytes(dir_.Path() / "pelkkun.dat"), newCustomers_);
+    EXPECT_EQ(ReadBytes(dir_.Path() / "pelkkin.dat"), newChildren_);
+    EXPECT_TRUE(save_journal::LeftoverNames(dir_.Str() + "/").empty());
   }
 }
 
@@ -208,16 +203,16 @@ TEST_F(SaveJournalTest, ACompleteRecordIsFinishedBeforeTheLoad) {
 // file of a database or of the record are left alone.
 TEST_F(SaveJournalTest, TemporariesWithoutARecordAreRemoved) {
   LeaveTemporaries();
-  WriteBytes(dir_ / "pelksave.jnl.tmp7-2", "half a record");
+  WriteBytes(dir_.Path() / "pelksave.jnl.tmp7-2", "half a record");
   const std::vector<std::string> others = {"pelkprgn.dat.tmp7-3", "pelkkun.dat.tmp", "notiz.txt",
                                            "pelkkun.dat.bak"};
-  for (const std::string& name : others) WriteBytes(dir_ / name, name);
+  for (const std::string& name : others) WriteBytes(dir_.Path() / name, name);
   CDatabaseSet set;
   EXPECT_EQ(Load(set), "Altmann");
   EXPECT_EQ(set.Kinder.GetCount(), 0);
   EXPECT_TRUE(platform.prompts.Boxes().empty());
-  EXPECT_TRUE(save_journal::LeftoverNames(dir_.string() + "/").empty());
-  for (const std::string& name : others) EXPECT_EQ(ReadBytes(dir_ / name), name);
+  EXPECT_TRUE(save_journal::LeftoverNames(dir_.Str() + "/").empty());
+  for (const std::string& name : others) EXPECT_EQ(ReadBytes(dir_.Path() / name), name);
 }
 
 // A record that is damaged, foreign or whose files cannot be renamed safely
@@ -225,7 +220,7 @@ TEST_F(SaveJournalTest, TemporariesWithoutARecordAreRemoved) {
 // changes.
 TEST_F(SaveJournalTest, ADamagedOrForeignRecordIsReportedAndChangesNothing) {
   const std::string good = CommitRecord::Encode(kTwoRenamesHere);
-  const std::string path = (dir_ / CommitRecord::kFileName).string();
+  const std::string path = (dir_.Path() / CommitRecord::kFileName).string();
   const std::string tail =
       "\n\nDas letzte Speichern der Datenbanken kann daher nicht abgeschlossen werden.\n"
       "Die Datenbanken werden so geladen, wie sie im Datenordner liegen;\n"
@@ -250,15 +245,15 @@ TEST_F(SaveJournalTest, ADamagedOrForeignRecordIsReportedAndChangesNothing) {
        [&] { WriteBytes(path, CommitRecord::Encode({{"../pelkkun.dat.tmp7-0", "../pelkkun.dat"}})); }, damaged},
       {"a temporary file that is a folder",
        [&] {
-         fs::remove(dir_ / kTwoRenamesHere[1].temporary);
-         fs::create_directory(dir_ / kTwoRenamesHere[1].temporary);
+         fs::remove(dir_.Path() / kTwoRenamesHere[1].temporary);
+         fs::create_directory(dir_.Path() / kTwoRenamesHere[1].temporary);
          WriteBytes(path, good);
        },
        damaged},
       {"a temporary file that is a link",
        [&] {
-         fs::remove(dir_ / kTwoRenamesHere[0].temporary);
-         fs::create_symlink("pelkkun.dat", dir_ / kTwoRenamesHere[0].temporary);
+         fs::remove(dir_.Path() / kTwoRenamesHere[0].temporary);
+         fs::create_symlink("pelkkun.dat", dir_.Path() / kTwoRenamesHere[0].temporary);
          WriteBytes(path, good);
        },
        damaged},
@@ -267,12 +262,12 @@ TEST_F(SaveJournalTest, ADamagedOrForeignRecordIsReportedAndChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(dir_ / kTwoRenamesHere[0].temporary);
-    fs::remove_all(dir_ / kTwoRenamesHere[1].temporary);
+    fs::remove_all(dir_.Path() / kTwoRenamesHere[0].temporary);
+    fs::remove_all(dir_.Path() / kTwoRenamesHere[1].temporary);
     fs::remove_all(path);
     LeaveTemporaries();
     c.leave();
-    const auto before = Snapshot(dir_);
+    const auto before = Snapshot(dir_.Path());
     platform.prompts.Reset();
     CDatabaseSet set;
     EXPECT_EQ(Load(set), "Altmann");
@@ -280,7 +275,7 @@ TEST_F(SaveJournalTest, ADamagedOrForeignRecordIsReportedAndChangesNothing) {
     EXPECT_EQ(platform.prompts.Boxes()[0].text.ToUtf8(), c.message);
     EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Datenbanken laden ...");
     EXPECT_EQ(platform.prompts.Boxes()[0].icon, PromptIcon::Error);
-    EXPECT_EQ(Snapshot(dir_), before);
+    EXPECT_EQ(Snapshot(dir_.Path()), before);
   }
 }
 
@@ -288,7 +283,7 @@ TEST_F(SaveJournalTest, ADamagedOrForeignRecordIsReportedAndChangesNothing) {
 // it; the damaged save's temporary files go at the next load.
 TEST_F(SaveJournalTest, TheNextSaveReplacesADamagedRecord) {
   LeaveTemporaries();
-  WriteBytes(dir_ / CommitRecord::kFileName, CommitRecord::Encode(kTwoRenamesHere).substr(0, 50));
+  WriteBytes(dir_.Path() / CommitRecord::kFileName, CommitRecord::Encode(kTwoRenamesHere).substr(0, 50));
   CDatabaseSet set;
   EXPECT_EQ(Load(set), "Altmann");
   platform.prompts.Reset();
@@ -296,12 +291,12 @@ TEST_F(SaveJournalTest, TheNextSaveReplacesADamagedRecord) {
   set.Kinder.Insert(Child(10003, "Dora"));
   EXPECT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
   EXPECT_TRUE(platform.prompts.Boxes().empty());
-  EXPECT_FALSE(fs::exists(dir_ / CommitRecord::kFileName));
+  EXPECT_FALSE(fs::exists(dir_.Path() / CommitRecord::kFileName));
   CDatabaseSet again;
-  again.SetProgramDir(dir_.string());
+  again.SetProgramDir(dir_.Str());
   again.LoadDatabases();
   EXPECT_TRUE(platform.prompts.Boxes().empty());
   EXPECT_EQ(again.Kunden.GetCount(), 2);
   EXPECT_EQ(again.Kinder.GetCount(), 1);
-  EXPECT_TRUE(save_journal::LeftoverNames(dir_.string() + "/").empty());
+  EXPECT_TRUE(save_journal::LeftoverNames(dir_.Str() + "/").empty());
 }

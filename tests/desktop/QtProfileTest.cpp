@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include "TempFolderQt.h"
 
 TEST(QtProfile, ValuesSurviveTheIniFile) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString file = dir.filePath(QStringLiteral("pelk.ini"));
+  const TempFolder dir("profile");
+  const QString file = QtFilePath(dir, QStringLiteral("pelk.ini"));
   {
     QtProfile profile(file);
     profile.WriteInt("SortKrit", "Kun_SortKey[0]", 3);

@@ -1,7 +1,6 @@
 #include "lists/CColumnLayout.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "ByteWriter.h"
+#include "TempFolder.h"
 #include "platform/TestPlatform.h"
 #include "records/CStr.h"
 
@@ -70,16 +70,7 @@ std::vector<std::pair<int, int>> BirthdayPairs() {
 
 class ColumnLayoutTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pelk-layout-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string PathOf(const char* name) const { return (dir_ / name).string(); }
+  std::string PathOf(const char* name) const { return dir_.PathOf(name); }
   static void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -101,7 +92,7 @@ class ColumnLayoutTest : public ::testing::Test {
   }
 
   TestPlatform platform;
-  fs::path dir_;
+  TempFolder dir_{"layout"};
 };
 
 }  // namespace

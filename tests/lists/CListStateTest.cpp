@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/MemoryProfile.h"
-#include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "records/RecordType.h"
 
@@ -93,10 +92,10 @@ TEST(CListStateTest, EachSettingIsSavedUnderItsSectionAndNamesAndLoadedBack) {
     SCOPED_TRACE(c.name);
     TestPlatform platform;
     MemoryProfile reference;
-    Platform::Install(&reference, &platform.prompts, &platform.clock);
+    platform.InstallInstead(&reference);
     c.reference();
     MemoryProfile saved;
-    Platform::Install(&saved, &platform.prompts, &platform.clock);
+    platform.InstallInstead(&saved);
     c.save();
     ASSERT_EQ(saved.Count(), static_cast<int>(c.keys.size()));
     for (const Key& key : c.keys) {

@@ -6,9 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -17,7 +15,9 @@
 #include <vector>
 
 #include "OrderSamples.h"
+#include "PdfFile.h"
 #include "PdfReadBack.h"
+#include "TempFolder.h"
 #include "database/CBestellung.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
@@ -50,15 +50,11 @@ CBestellung OrderWith(int count, int payment = CBestellung::kUeberweisung, int d
 class OrderPrintoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("signature")));
-    Platform::SetProgramDir(dir_.path().toStdString());
+    ASSERT_TRUE(QDir(QString::fromStdString(dir_.Str())).mkpath(QStringLiteral("signature")));
+    Platform::SetProgramDir(dir_.Str());
     SetPrintTitle("PELK - Kontura");
     ChoosePages(std::nullopt);
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(PdfPath());
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-    printer_.setPageOrientation(QPageLayout::Portrait);
+    pdf_.Use(printer_);
   }
   void TearDown() override {
     SetPrintDialogRunner({});
@@ -78,7 +74,11 @@ class OrderPrintoutTest : public ::testing::Test {
     });
   }
 
-  QString PdfPath() const { return dir_.filePath(QStringLiteral("order.pdf")); }
+  QString PdfPath() const { return pdf_.Path(); }
+  // A file in the program directory.
+  QString FilePath(const QString& name) const {
+    return QDir(QString::fromStdString(dir_.Str())).filePath(name);
+  }
 
   // Prints on the recording surface; the origin of the form below the header.
   bool Print(CBestellung& order) {
@@ -124,7 +124,8 @@ class OrderPrintoutTest : public ::testing::Test {
   }
 
   TestPlatform platform_;
-  QTemporaryDir dir_;
+  TempFolder dir_{"orders"};
+  PdfFile pdf_{"order.pdf"};
   QPrinter printer_{QPrinter::HighResolution};
   CRecordingSurface surface_;
   PrintRect page_;
@@ -360,9 +361,9 @@ TEST_F(OrderPrintoutTest, PositionsFillThreeBlocksOf35Rows) {
 TEST_F(OrderPrintoutTest, TheSignatureIsStretchedIntoItsRectangle) {
   QImage signature(120, 40, QImage::Format_RGB32);
   signature.fill(Qt::blue);
-  ASSERT_TRUE(signature.save(dir_.filePath(QStringLiteral("signature/Sig.BMP")), "BMP"));
+  ASSERT_TRUE(signature.save(FilePath(QStringLiteral("signature/Sig.BMP")), "BMP"));
   CBestellung order = order_samples::ValidOrder();
-  order.SetSignaturePath(CStr(dir_.filePath(QStringLiteral("signature/Sig.BMP")).toStdString().c_str()));
+  order.SetSignaturePath(CStr(FilePath(QStringLiteral("signature/Sig.BMP")).toStdString().c_str()));
   ASSERT_TRUE(Print(order));
   const auto images = surface_.StepsOf(Kind::Image);
   ASSERT_EQ(images.size(), 1U);
@@ -386,7 +387,7 @@ TEST_F(OrderPrintoutTest, NoPictureWithoutASignatureOrWithAnUnreadableOne) {
   // the form printed without it.
   QImage picture(10, 10, QImage::Format_RGB32);
   picture.fill(Qt::red);
-  ASSERT_TRUE(picture.save(dir_.filePath(QStringLiteral("signature/png.bmp")), "PNG"));
+  ASSERT_TRUE(picture.save(FilePath(QStringLiteral("signature/png.bmp")), "PNG"));
   // A bitmap header announcing 30000 x 30000 pixels (beyond the image
   // allocation limit) and holding none.
   {
@@ -398,7 +399,7 @@ TEST_F(OrderPrintoutTest, NoPictureWithoutASignatureOrWithAnUnreadableOne) {
     put(40, 4), put(30000, 4), put(30000, 4);    // info size, width, height
     put(1, 2), put(32, 2), put(0, 4), put(0, 4);  // planes, bits, no compression, image size
     put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
-    QFile huge(dir_.filePath(QStringLiteral("signature/huge.bmp")));
+    QFile huge(FilePath(QStringLiteral("signature/huge.bmp")));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     huge.write(header);
   }
@@ -406,7 +407,7 @@ TEST_F(OrderPrintoutTest, NoPictureWithoutASignatureOrWithAnUnreadableOne) {
     surface_ = CRecordingSurface();
     platform_.prompts.Reset();
     CBestellung order = order_samples::ValidOrder();
-    order.SetSignaturePath(CStr((dir_.path().toStdString() + "/signature/" + name).c_str()));
+    order.SetSignaturePath(CStr((dir_.Str() + "/signature/" + name).c_str()));
     ASSERT_TRUE(Print(order)) << name;
     EXPECT_TRUE(surface_.StepsOf(Kind::Image).empty()) << name;
     EXPECT_TRUE(order.GetStoredSignaturePath().IsEmpty()) << name;
@@ -445,9 +446,9 @@ TEST_F(OrderPrintoutTest, ThePageRangeChoosesThePages) {
 TEST_F(OrderPrintoutTest, EveryElementLiesInsideTheBody) {
   QImage signature(50, 20, QImage::Format_RGB32);
   signature.fill(Qt::black);
-  ASSERT_TRUE(signature.save(dir_.filePath(QStringLiteral("signature/s.bmp")), "BMP"));
+  ASSERT_TRUE(signature.save(FilePath(QStringLiteral("signature/s.bmp")), "BMP"));
   CBestellung order = OrderWith(105, CBestellung::kNaturalGuthaben, CBestellung::kAbholer);
-  order.SetSignaturePath(CStr(dir_.filePath(QStringLiteral("signature/s.bmp")).toStdString().c_str()));
+  order.SetSignaturePath(CStr(FilePath(QStringLiteral("signature/s.bmp")).toStdString().c_str()));
   ASSERT_TRUE(Print(order));
   const auto inside = [this](int x, int y) {
     return x >= page_.left && x <= page_.right && y <= page_.top && y >= page_.bottom;
@@ -476,9 +477,9 @@ TEST_F(OrderPrintoutTest, ThePdfHoldsTwoA4PortraitPagesWithTheFormsTexts) {
     const int y = 60 + static_cast<int>(30 * std::sin(x / 25.0));
     for (int w = -2; w <= 2; ++w) signature.setPixel(x, y + w, qRgb(20, 20, 120));
   }
-  ASSERT_TRUE(signature.save(dir_.filePath(QStringLiteral("signature/Unterschrift.bmp")), "BMP"));
+  ASSERT_TRUE(signature.save(FilePath(QStringLiteral("signature/Unterschrift.bmp")), "BMP"));
   CBestellung order = OrderWith(40, CBestellung::kAbbuchung, CBestellung::kVersand);
-  order.SetSignaturePath(CStr(dir_.filePath(QStringLiteral("signature/Unterschrift.bmp")).toStdString().c_str()));
+  order.SetSignaturePath(CStr(FilePath(QStringLiteral("signature/Unterschrift.bmp")).toStdString().c_str()));
   {
     CPainterSurface surface(printer_);
     ASSERT_TRUE(PrintOrder(order, printer_, surface));

@@ -4,14 +4,13 @@
 
 #include <QImage>
 #include <QKeyEvent>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
+#include "AppPdfPrinter.h"
 #include "DocumentFixture.h"
 #include "ModalDriver.h"
 #include "PdfReadBack.h"
@@ -257,25 +256,17 @@ TEST_F(PlanGrafikTest, PrintsTheLabelsBelowEachColumn) {
 
 // "Daten drucken" prints the shown kind on one A4 landscape page.
 TEST_F(PlanGrafikTest, PrintsTheChartsToALandscapePage) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("grafik.pdf"));
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
   int dialogs = 0;
-  SetPrintDialogRunner([&dialogs](QPrinter&, bool allowSelection, bool&) {
+  AppPdfPrinter pdf("grafik.pdf", [&dialogs](QPrinter&, bool allowSelection, bool&) {
     EXPECT_FALSE(allowSelection);
     return ++dialogs > 0;
   });
+  const QString path = pdf.Path();
   AddPlan(set, PlanMonths("Wachstum", 2025, 3, 8, CZielPlan::kCurrent, RisingUmsatz));
   CPlanGrafikDialog dialog(set, "Wachstum", 0);
   RunWith(dialog, [](CPlanGrafikDialog* d) {
     d->Control<QPushButton>(CPlanGrafikDialog::kPrint)->click();
   });
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
 
   EXPECT_EQ(dialogs, 1);
   const PdfFacts facts = PdfInfo(path);

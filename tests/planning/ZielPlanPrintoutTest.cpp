@@ -4,11 +4,10 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 
+#include "AppPdfPrinter.h"
 #include "ModalDriver.h"
 #include "PdfReadBack.h"
 #include "PlanTestData.h"
@@ -39,25 +38,7 @@ std::vector<CZielPlan> FiveYears() {
 
 class ZielPlanPrintoutTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QPrinter& printer = GetAppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path());
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    SetPrintDialogRunner([this](QPrinter&, bool allowSelection, bool&) {
-      ++printDialogs_;
-      EXPECT_FALSE(allowSelection);
-      return printChosen_;
-    });
-  }
-  void TearDown() override {
-    SetPrintDialogRunner({});
-    ReleaseAppPrinter();
-  }
-
-  QString Path() const { return dir_.filePath(QStringLiteral("plan.pdf")); }
+  QString Path() const { return pdf_.Path(); }
 
   // Answers the print choice: ticks exactly the kinds of the mask, then OK
   // or Cancel; records which boxes it found ticked.
@@ -76,10 +57,14 @@ class ZielPlanPrintoutTest : public ::testing::Test {
   }
 
   TestPlatform platform;
-  QTemporaryDir dir_;
   int printDialogs_ = 0;
   bool printChosen_ = true;
   int shownMask_ = -1;
+  AppPdfPrinter pdf_{"plan.pdf", [this](QPrinter&, bool allowSelection, bool&) {
+                       ++printDialogs_;
+                       EXPECT_FALSE(allowSelection);
+                       return printChosen_;
+                     }};
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ByteWriter.h"
 #include "FileSizeLimit.h"
+#include "TempFolder.h"
 #include "records/ArchiveFields.h"
 #include "records/CArchive.h"
 
@@ -205,24 +206,16 @@ TEST(CArchive, TransferReadsOrWritesByDirection) {
 
 class CArchiveFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("pelk-archive-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string PathOf(const char* name) const { return (folder_ / name).string(); }
+  std::string PathOf(const char* name) const { return folder_.PathOf(name); }
   std::string Contents(const std::string& path) const {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   int FilesInFolder() const {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder_), {}));
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}));
   }
 
-  std::filesystem::path folder_;
+  TempFolder folder_{"archive"};
 };
 
 TEST_F(CArchiveFileTest, FileRoundTripCrossesTheBuffer) {
@@ -281,7 +274,7 @@ TEST_F(CArchiveFileTest, OpenFailuresNameThePath) {
   };
   const Case cases[] = {
       {"missing file", [&] { CArchive::LoadFromFile(missing); }},
-      {"folder instead of file", [&] { CArchive::LoadFromFile(folder_.string()); }},
+      {"folder instead of file", [&] { CArchive::LoadFromFile(folder_.Str()); }},
       {"missing folder", [&] { CArchive::StoreToFile(PathOf("nowhere/x.dat")); }},
   };
   for (const Case& c : cases) {

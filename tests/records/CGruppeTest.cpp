@@ -8,13 +8,14 @@
 
 #include "ByteWriter.h"
 #include "FieldCases.h"
+#include "RecordBytes.h"
 #include "records/CArchive.h"
 #include "records/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {
 
-std::string GroupBytes() { return ByteWriter().I16(12).Str("K\xF6rperpflege").I32(2).Bytes(); }
+using namespace record_bytes;
 
 CGruppe Read(const std::string& bytes) {
   CArchive in = CArchive::LoadFromBytes(bytes);
@@ -69,41 +70,17 @@ CGruppe Filled() {
 
 }  // namespace
 
-TEST(CGruppe, ReadsVersion257AndWritesItBack) {
-  const std::string bytes = GroupBytes();
-  CGruppe g = Read(bytes);
-  EXPECT_EQ(g.GetGruppenNr(), 12);
-  EXPECT_EQ(g.GetName().ToUtf8(), "Körperpflege");
-  EXPECT_EQ(g.GetStatus(), 2);
-
-  const std::string written = Write(g);
-  EXPECT_EQ(written, bytes);
-  EXPECT_TRUE(Read(written).IsEqual(g));
-
-  // Statistics are derived and not stored.
+// Statistics are derived and not stored.
+TEST(CGruppe, StatisticsAreNotStored) {
   CGruppe f = Filled();
   EXPECT_TRUE(Read(Write(f)).IsEqual(Valid()));
 }
 
-TEST(CGruppe, SmallestRecordTruncationAndRefusedVersions) {
+TEST(CGruppe, TheSmallestRecordHoldsAZeroNumberAnEmptyNameAndAZeroStatus) {
+  const std::string smallest = ByteWriter().I16(0).Str("").I32(0).Bytes();
   CGruppe empty;
-  EXPECT_EQ(Write(empty).size(), 7u);
-  Read(ByteWriter().I16(0).Str("").I32(0).Bytes());
-
-  const std::string bytes = GroupBytes();
-  for (std::size_t n = 0; n < bytes.size(); ++n) {
-    CArchive in = CArchive::LoadFromBytes(bytes.substr(0, n));
-    CGruppe g;
-    EXPECT_THROW(g.Serialize(in, CGruppe::kCurrentVersion), CArchiveException) << "prefix " << n;
-  }
-
-  for (int version : {0, 256, 258, 260}) {
-    CArchive in = CArchive::LoadFromBytes(bytes);
-    CGruppe g;
-    EXPECT_FALSE(g.Serialize(in, version)) << version;
-    EXPECT_EQ(in.Remaining(), bytes.size()) << version;
-    EXPECT_TRUE(g.IsEqual(CGruppe())) << version;
-  }
+  EXPECT_EQ(Write(empty), smallest);
+  EXPECT_TRUE(Read(smallest).IsEqual(empty));
 }
 
 TEST(CGruppe, Validity) {

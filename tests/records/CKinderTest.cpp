@@ -5,24 +5,12 @@
 
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
+#include "RecordBytes.h"
 #include "records/Comparison.h"
 
 namespace {
 
-// Child Lena Müller, born 3 January 1990, of customer 10517; no customer herself.
-std::string OwnDataBytes() {
-  return ByteWriter()
-      .I32(10517)
-      .I32(0)
-      .Str("Lena")
-      .Str("M\xFCller")
-      .Date(0, 32876.0)
-      .Str("Bem.")
-      .Bytes();
-}
-
-// A child that is customer 10600: only the two numbers.
-std::string OwnCustomerBytes() { return ByteWriter().I32(10517).I32(10600).Bytes(); }
+using namespace record_bytes;
 
 CKinder Child(const CStr& first, const CStr& last) {
   CKinder child;
@@ -30,24 +18,6 @@ CKinder Child(const CStr& first, const CStr& last) {
   child.SetKindVorname(first);
   child.SetKindNachname(last);
   return child;
-}
-
-TEST(CKinder, ChildWithoutCustomerNumberStoresNamesBirthdayAndRemarks) {
-  const std::string bytes = OwnDataBytes();
-  ASSERT_EQ(bytes.size(), 8u + 5 + 7 + 12 + 5);
-  const CKinder child = LoadRecord<CKinder>(bytes);
-  EXPECT_EQ(child.GetKundenNr(), 10517);
-  EXPECT_EQ(child.GetKindKundenNr(), 0);
-  EXPECT_EQ(child.GetKindVorname(), CStr("Lena"));
-  EXPECT_EQ(child.GetKindNachname(), CStr("Müller"));
-  EXPECT_EQ(child.GetGeburtsdatum(), CDatum(1990, 1, 3));
-  EXPECT_EQ(child.GetBemerkungen(), CStr("Bem."));
-  // What is not stored keeps its default.
-  EXPECT_EQ(child.GetAnrede(), 2);
-  EXPECT_EQ(child.GetPartnerAnrede(), 2);
-
-  EXPECT_EQ(StoreRecord(child), bytes);
-  EXPECT_TRUE(LoadRecord<CKinder>(StoreRecord(child)).IsEqual(child));
 }
 
 TEST(CKinder, ChildThatIsACustomerStoresOnlyItsTwoNumbers) {
@@ -65,12 +35,7 @@ TEST(CKinder, ChildThatIsACustomerStoresOnlyItsTwoNumbers) {
   EXPECT_EQ(StoreRecord(child).size(), 8u);  // the smallest child record
 }
 
-TEST(CKinder, OnlyVersion257IsRead) {
-  for (int version : {0, 256, 258, 261}) ExpectVersionRefused<CKinder>(OwnDataBytes(), version);
-}
-
-TEST(CKinder, TruncatedRecordFails) {
-  ExpectEveryTruncationFails<CKinder>(OwnDataBytes());
+TEST(CKinder, TruncatedRecordOfAChildThatIsACustomerFails) {
   ExpectEveryTruncationFails<CKinder>(OwnCustomerBytes());
 }
 

@@ -7,30 +7,17 @@
 #include <vector>
 
 #include "ByteWriter.h"
+#include "FixtureChecks.h"
 #include "FieldCases.h"
+#include "RecordBytes.h"
 #include "records/CArchive.h"
 #include "records/CArchiveException.h"
 #include "records/Rounding.h"
 
 namespace {
 
-// OLE date values of the fixtures (days since 30.12.1899).
-constexpr double k03051961 = 22404.0;
-constexpr double k20111958 = 21509.0;
-constexpr double k15061990 = 33039.0;
-constexpr double k10012024 = 45301.0;
-constexpr double k01092010 = 40422.0;
-constexpr double k02042015 = 42096.0;
-constexpr double k03052016 = 42493.0;
-constexpr double k04062017 = 42890.0;
-
-using FieldTexts = std::vector<std::pair<int, const char*>>;
-
-void ExpectTexts(const CKunde& k, const FieldTexts& expected) {
-  for (const auto& [field, text] : expected) {
-    EXPECT_EQ(k.GetFieldText(field).ToUtf8(), text) << "field " << field;
-  }
-}
+using namespace fixture_checks;
+using namespace record_bytes;
 
 CKunde Read(const std::string& bytes, int version) {
   CArchive ar = CArchive::LoadFromBytes(bytes);
@@ -53,54 +40,6 @@ void ExpectRoundTrip(const CKunde& k) {
   EXPECT_TRUE(again.IsEqual(k));
   EXPECT_EQ(Write(again), bytes);
 }
-
-// ---- blocks that every version holds alike
-
-void Names(ByteWriter& w) {
-  w.Str("Zedo").Str("Viduro").Str("Rizid").Str("Hauptstra\xDF" "e 5").Str("1010").Str("Wien");
-}
-void Phones(ByteWriter& w) { w.Str("01 234").Str("0664 1").Str(""); }
-// Contact text, the six contact and business dates, the remarks.
-void ContactBlock(ByteWriter& w) {
-  w.Str("Messe")
-      .Date(0, k10012024)
-      .NullDate()
-      .Date(0, k01092010)
-      .Date(0, k02042015)
-      .Date(0, k03052016)
-      .Date(0, k04062017)
-      .Str("Bemerkung");
-}
-void SkinBlock(ByteWriter& w) {
-  w.U32(0x1).U32(0).U32(0x2000).U32(0x3).U32(0).U32(0x2).Str("Haut");
-}
-void EmptySkinBlock(ByteWriter& w) { w.U32(0).U32(0).U32(0).U32(0).U32(0).U32(0).Str(""); }
-void EmptyHealthBlock(ByteWriter& w) { w.I16(0).I16(0).U32(0).U32(0).U32(0).U32(0).U8(0).Str(""); }
-
-const FieldTexts kCommonTexts = {
-    {1, "10517"},      {2, "Stammkunde"},  {4, "Zedo"},          {5, "Viduro"},
-    {6, "Rizid"},      {7, "Hauptstraße 5"}, {8, "1010"},        {9, "Wien"},
-    {11, "01 234"},    {12, "0664 1"},     {13, ""},             {15, "03.05.1961"},
-    {16, "Friseurin"}, {23, "Messe"},      {24, "10.01.2024"},   {25, ""},
-    {26, "01.09.2010"}, {32, "02.04.2015"}, {33, "03.05.2016"},  {34, "04.06.2017"},
-    {35, "Bemerkung"},
-};
-
-void ExpectSkinFixture(const CKundeSkinData& skin) {
-  EXPECT_TRUE(skin.GetMakeupFlag(0));
-  EXPECT_TRUE(skin.GetMakeupFlag(77));
-  EXPECT_FALSE(skin.GetMakeupFlag(1));
-  EXPECT_TRUE(skin.GetHautbildFlag(0));
-  EXPECT_TRUE(skin.GetHautbildFlag(1));
-  EXPECT_TRUE(skin.GetHautbildFlag(65));
-  EXPECT_EQ(skin.GetNotiz().ToUtf8(), "Haut");
-}
-
-// The derived fields stay empty after reading.
-const FieldTexts kDerivedEmpty = {
-    {27, ""}, {28, ""}, {29, ""}, {30, ""}, {31, ""}, {36, "0,00"}, {38, "+0,00"},
-    {39, "+0,0"}, {44, "0"}, {46, "+0"}, {56, "0,0"}, {58, "+0,0"}, {59, "+0,0"},
-};
 
 }  // namespace
 
@@ -222,40 +161,6 @@ TEST(CKundeArchive, Version260AddsTheMailAddress) {
   ExpectRoundTrip(k);
 }
 
-TEST(CKundeArchive, Version261ReadsEveryMemberAndWritesTheSameBytes) {
-  ByteWriter w;
-  w.I32(10517).I32(2).I8(0);
-  Names(w);
-  w.I8(1);
-  Phones(w);
-  w.Str("zedo@example.at");
-  w.Date(0, k03051961).Str("Friseurin");
-  w.I32(0).I8(1).Str("Karl").Str("Viduro").Date(0, k20111958);
-  w.Date(0, k15061990);
-  ContactBlock(w);
-  SkinBlock(w);
-  w.I16(170).I16(65).U32(0x1).U32(0).U32(0).U32(0x8);
-  w.U8(2).U8(5).U8(3).U8(78).U8(99);
-  w.Str("Notiz");
-
-  const CKunde k = Read(w.Bytes(), 261);
-  ExpectTexts(k, kCommonTexts);
-  ExpectTexts(k, kDerivedEmpty);
-  ExpectTexts(k, {{3, "Frau"}, {10, "Ja"}, {14, "zedo@example.at"}, {17, ""}, {18, "Herr"},
-                  {19, "Karl"}, {20, "Viduro"}, {21, "20.11.1958"}, {22, "15.06.1990"}});
-  ExpectSkinFixture(k.GetSkinData());
-  const CKundeHealthData& health = k.GetHealthData();
-  EXPECT_EQ(health.GetGroesse(), 170);
-  EXPECT_EQ(health.GetGewicht(), 65);
-  EXPECT_EQ(health.CountAnswers(), 2);
-  EXPECT_EQ(health.GetZaehler(5), 3);
-  EXPECT_EQ(health.GetZaehler(78), 99);
-  EXPECT_EQ(health.GetNotiz().ToUtf8(), "Notiz");
-  EXPECT_TRUE(k.IsValid());
-  EXPECT_EQ(Write(k), w.Bytes());
-  ExpectRoundTrip(k);
-}
-
 TEST(CKundeArchive, SmallestCurrentRecordHoldsThePartnerInline) {
   ByteWriter expected;
   expected.I32(0).I32(0).I8(2);
@@ -277,16 +182,8 @@ TEST(CKundeArchive, SmallestCurrentRecordHoldsThePartnerInline) {
   EXPECT_EQ(Write(linked).size(), 185U - 15);  // no salutation, two names, birthday
 }
 
-TEST(CKundeArchive, RefusedVersionsReadNothing) {
+TEST(CKundeArchive, RefusedVersionsOfTheAnalysesReadNothing) {
   const std::string bytes = Write(CKunde());
-  for (int version : {0, 256, 262, -1}) {
-    CArchive ar = CArchive::LoadFromBytes(bytes);
-    CKunde k;
-    k.SetKundenNr(12345);
-    EXPECT_FALSE(k.Serialize(ar, version)) << version;
-    EXPECT_EQ(ar.Remaining(), bytes.size()) << version;
-    EXPECT_EQ(k.GetKundenNr(), 12345);
-  }
   for (int version : {256, 262}) {
     CArchive ar = CArchive::LoadFromBytes(bytes);
     CKundeSkinData skin;

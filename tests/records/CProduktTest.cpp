@@ -10,34 +10,15 @@
 
 #include "ByteWriter.h"
 #include "FieldCases.h"
+#include "FixtureChecks.h"
+#include "RecordBytes.h"
 #include "records/CArchive.h"
 #include "records/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {
 
-// "Körperlotion" in Windows-1252.
-const std::string kName = "K\xF6rperlotion";
-
-// The stored part that every version shares up to the tax rate.
-ByteWriter& Head(ByteWriter& w) {
-  return w.Str("7010-1").Str(kName).Str("200 ml").I32(1).I16(12).F64(24.9).F64(19.5).F64(12.25);
-}
-
-// The same product in the layout of each version. The use-up days of the
-// 32-bit versions carry a set high half, which is not part of the value.
-std::string ProductBytes(int version) {
-  ByteWriter w;
-  Head(w);
-  switch (version) {
-    case 257: w.I32(0x0001003C); break;
-    case 258: w.I32(20).I32(60); break;
-    case 259: w.F32(20.0f).I32(60); break;
-    default: w.F32(20.0f).I16(60); break;
-  }
-  w.F64(3.5);
-  return w.Bytes();
-}
+using namespace record_bytes;
 
 // Empty texts and zero numbers: the smallest record of each version.
 std::string SmallestBytes(int version) {
@@ -115,29 +96,19 @@ CProdukt Filled() {
 
 // ---- archive
 
-TEST(CProdukt, ReadsEveryAcceptedVersionAndWritesTheCurrentLayout) {
+TEST(CProdukt, ReadsEveryOlderVersionAndWritesTheCurrentLayout) {
   struct Case {
     int version;
     float rate;
   };
-  for (const Case& c : {Case{257, 0.0f}, Case{258, 20.0f}, Case{259, 20.0f}, Case{260, 20.0f}}) {
+  for (const Case& c : {Case{257, 0.0f}, Case{258, 20.0f}, Case{259, 20.0f}}) {
     SCOPED_TRACE(c.version);
     CProdukt p = Read(ProductBytes(c.version), c.version);
-    EXPECT_EQ(p.GetBestellNr().Bytes(), "7010-1");
-    EXPECT_EQ(p.GetBezeichnung().Bytes(), kName);
-    EXPECT_EQ(p.GetInhalt().Bytes(), "200 ml");
-    EXPECT_EQ(p.GetStatus(), 1);
-    EXPECT_EQ(p.GetGruppenNr(), 12);
-    EXPECT_EQ(p.GetVerkaufspreis(), 24.9);
-    EXPECT_EQ(p.GetBasisvolumen(), 19.5);
-    EXPECT_EQ(p.GetPunktewert(), 12.25);
-    EXPECT_EQ(p.GetMwstSatz(), c.rate);
-    EXPECT_EQ(p.GetVerbrauchsdauer(), 60);
-    EXPECT_EQ(p.GetDemoEinheiten(), 3.5);
+    fixture_checks::ExpectProductFixture(p, c.rate);
 
     // Written back: version 260 with the rate the old version had.
     ByteWriter expected;
-    Head(expected).F32(c.rate).I16(60).F64(3.5);
+    ProductHead(expected).F32(c.rate).I16(60).F64(3.5);
     const std::string written = Write(p);
     EXPECT_EQ(written, expected.Bytes());
 
@@ -148,7 +119,7 @@ TEST(CProdukt, ReadsEveryAcceptedVersionAndWritesTheCurrentLayout) {
 
 TEST(CProdukt, OldUseUpDaysKeepTheLow16BitsAsSigned) {
   ByteWriter w;
-  Head(w).I32(20).I32(0x7FFFFFFF).F64(0);
+  ProductHead(w).I32(20).I32(0x7FFFFFFF).F64(0);
   EXPECT_EQ(Read(w.Bytes(), 258).GetVerbrauchsdauer(), -1);
 }
 
@@ -173,17 +144,6 @@ TEST(CProdukt, SmallestRecordOfEachVersionAndTruncation) {
   }
   CProdukt p;
   EXPECT_EQ(Write(p).size(), 47u);
-}
-
-TEST(CProdukt, RefusesOtherVersionsWithoutReadingAByte) {
-  const std::string bytes = ProductBytes(260);
-  for (int version : {0, 256, 261, 262, -260}) {
-    CArchive in = CArchive::LoadFromBytes(bytes);
-    CProdukt p;
-    EXPECT_FALSE(p.Serialize(in, version)) << version;
-    EXPECT_EQ(in.Remaining(), bytes.size()) << version;
-    EXPECT_TRUE(p.IsEqual(CProdukt())) << version;
-  }
 }
 
 TEST(CProdukt, DerivedMembersAreNotStored) {

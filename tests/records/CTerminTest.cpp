@@ -4,27 +4,14 @@
 
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
+#include "RecordBytes.h"
 #include "records/CTerminCardRow.h"
 #include "records/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {
 
-constexpr double k7April2009At14 = 39910.0 + 14.0 / 24.0;
-
-// A fixed appointment with customer 10517 on 7 April 2009 at 14:00 presenting groups 3 and 12.
-std::string AppointmentBytes() {
-  return ByteWriter()
-      .I32(10517)
-      .I32(CTermin::kFixed)
-      .Date(0, k7April2009At14)
-      .Str("Pflege")
-      .I32(2)
-      .I16(3)
-      .I16(12)
-      .Str("Bem.")
-      .Bytes();
-}
+using namespace record_bytes;
 
 CShortArray Groups(std::initializer_list<short> values) {
   CShortArray list;
@@ -47,21 +34,6 @@ CTermin ValidAppointment() {
   return termin;
 }
 
-TEST(CTermin, ReadsAndWritesVersion257) {
-  const std::string bytes = AppointmentBytes();
-  const CTermin termin = LoadRecord<CTermin>(bytes);
-  EXPECT_EQ(termin.GetKundenNr(), 10517);
-  EXPECT_EQ(termin.GetStatus(), CTermin::kFixed);
-  EXPECT_EQ(termin.GetDatum(), CDatum(2009, 4, 7, 14, 0));
-  EXPECT_EQ(termin.GetThema(), CStr("Pflege"));
-  EXPECT_EQ(termin.GetGruppenNummern(), Groups({3, 12}));
-  EXPECT_EQ(termin.GetBemerkungen(), CStr("Bem."));
-  EXPECT_EQ(termin.GetAnrede(), 2);
-
-  EXPECT_EQ(StoreRecord(termin), bytes);
-  EXPECT_TRUE(LoadRecord<CTermin>(StoreRecord(termin)).IsEqual(termin));
-}
-
 TEST(CTermin, DerivedListsAndTurnoverAreNotStored) {
   CTermin termin;
   const std::string empty = StoreRecord(termin);
@@ -74,12 +46,7 @@ TEST(CTermin, DerivedListsAndTurnoverAreNotStored) {
   EXPECT_EQ(StoreRecord(termin), empty);
 }
 
-TEST(CTermin, OnlyVersion257IsRead) {
-  for (int version : {0, 256, 258}) ExpectVersionRefused<CTermin>(AppointmentBytes(), version);
-}
-
-TEST(CTermin, TruncatedOrDamagedRecordFails) {
-  ExpectEveryTruncationFails<CTermin>(AppointmentBytes());
+TEST(CTermin, DamagedGroupCountFails) {
   auto withCount = [](std::int32_t count) {
     return ByteWriter().I32(10517).I32(1).NullDate().Str("x").I32(count).I16(3).Str("").Bytes();
   };

@@ -9,30 +9,15 @@
 
 #include "ByteWriter.h"
 #include "FieldCases.h"
+#include "FixtureChecks.h"
 #include "RecordBuilders.h"
+#include "RecordBytes.h"
 #include "records/CArchive.h"
 #include "records/Comparison.h"
 
 namespace {
 
-// 5 March 2009 18:30 and 6 March 2009 as stored date values.
-constexpr double kTermin = 39877.0 + 18.5 / 24.0;
-constexpr double kKauf = 39878.0;
-
-// One sale in the layout of the version: days and flag are 32-bit in 258
-// (with bits above the used ones set, which the reader drops) and 16-bit and
-// 8-bit in 259.
-std::string SaleBytes(int version) {
-  ByteWriter w;
-  w.I32(10517).Date(0, kTermin).Date(0, kKauf).Str("A-1234").F64(3.0).F64(12.5);
-  if (version == 258) {
-    w.I32(0x0001001E).I32(0x00000101);
-  } else {
-    w.I16(30).I8(1);
-  }
-  w.Str("bar bezahlt");
-  return w.Bytes();
-}
+using namespace record_bytes;
 
 CUmsatz Load(const std::string& bytes, int version) {
   CArchive ar = CArchive::LoadFromBytes(bytes);
@@ -74,30 +59,15 @@ TEST(CUmsatz, DefaultsAreThoseOfANewSale) {
   }
 }
 
-TEST(CUmsatz, BothVersionsReadAndAreWrittenBackAsTheCurrentOne) {
-  for (int version : {258, 259}) {
-    SCOPED_TRACE(version);
-    const CUmsatz sale = Load(SaleBytes(version), version);
-    EXPECT_EQ(sale.GetKundenNr(), 10517);
-    EXPECT_EQ(sale.GetFieldText(CUmsatz::kFieldTermin).Bytes(), "05.03.2009 18:30");
-    EXPECT_EQ(sale.GetFieldText(CUmsatz::kFieldKaufDatum).Bytes(), "06.03.2009");
-    EXPECT_EQ(sale.GetBestellNr().Bytes(), "A-1234");
-    EXPECT_EQ(sale.GetEinheiten(), 3.0);
-    EXPECT_EQ(sale.GetVerkaufsPreis(), 12.5);
-    EXPECT_EQ(sale.GetVerbrauchsDauer(), 30);
-    EXPECT_TRUE(sale.GetBetragErhalten());
-    EXPECT_EQ(sale.GetBemerkungen().Bytes(), "bar bezahlt");
-    // Derived fields are not in the file.
-    EXPECT_EQ(sale.GetStatus(), 0);
-    EXPECT_TRUE(sale.GetNachname().IsEmpty());
-    EXPECT_EQ(sale.GetGesamtBetrag(), 0.0);
+TEST(CUmsatz, TheOlderVersionReadsAndIsWrittenBackAsTheCurrentOne) {
+  const CUmsatz sale = Load(SaleBytes(258), 258);
+  fixture_checks::ExpectSaleFixture(sale);
 
-    const std::string written = Store(sale);
-    EXPECT_EQ(written, SaleBytes(259));
-    const CUmsatz again = Load(written, CUmsatz::kCurrentVersion);
-    EXPECT_TRUE(again.IsEqual(sale));
-    EXPECT_EQ(Store(again), written);
-  }
+  const std::string written = Store(sale);
+  EXPECT_EQ(written, SaleBytes(259));
+  const CUmsatz again = Load(written, CUmsatz::kCurrentVersion);
+  EXPECT_TRUE(again.IsEqual(sale));
+  EXPECT_EQ(Store(again), written);
 }
 
 TEST(CUmsatz, SmallestRecordsHaveTheSizeOfTheirLayout) {
@@ -110,30 +80,19 @@ TEST(CUmsatz, SmallestRecordsHaveTheSizeOfTheirLayout) {
   EXPECT_TRUE(sale.IsEqual(CUmsatz()));
 }
 
-TEST(CUmsatz, OtherVersionsAreRefusedBeforeAByteIsRead) {
-  const std::string bytes = SaleBytes(259);
-  for (int version : {257, 260, 0, -1}) {
-    CArchive ar = CArchive::LoadFromBytes(bytes);
-    CUmsatz sale;
-    EXPECT_FALSE(sale.Serialize(ar, version)) << version;
-    EXPECT_EQ(ar.Remaining(), bytes.size()) << version;
-    EXPECT_TRUE(sale.IsEqual(CUmsatz())) << version;
-  }
-  // Refused even when there is nothing to read.
+// Another version is refused even when there is nothing to read.
+TEST(CUmsatz, AnotherVersionIsRefusedWithNothingToRead) {
   CArchive empty = CArchive::LoadFromBytes("");
   CUmsatz sale;
   EXPECT_FALSE(sale.Serialize(empty, 257));
 }
 
-TEST(CUmsatz, TruncatedRecordFailsCleanly) {
-  for (int version : {258, 259}) {
-    const std::string bytes = SaleBytes(version);
-    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
-      CArchive ar = CArchive::LoadFromBytes(bytes.substr(0, cut));
-      CUmsatz sale;
-      EXPECT_THROW(sale.Serialize(ar, version), CArchiveException)
-          << "version " << version << " cut at " << cut;
-    }
+TEST(CUmsatz, TruncatedRecordOfTheOlderVersionFailsCleanly) {
+  const std::string bytes = SaleBytes(258);
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+    CArchive ar = CArchive::LoadFromBytes(bytes.substr(0, cut));
+    CUmsatz sale;
+    EXPECT_THROW(sale.Serialize(ar, 258), CArchiveException) << "cut at " << cut;
   }
 }
 

@@ -4,20 +4,12 @@
 
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
+#include "RecordBytes.h"
 #include "records/Comparison.h"
 
 namespace {
 
-// Customer 10517 travels to Kreta from 10 to 24 July 2009.
-std::string VacationBytes() {
-  return ByteWriter()
-      .I32(10517)
-      .Date(0, 40004.0)
-      .Date(0, 40018.0)
-      .Str("Kreta")
-      .Str("Bem.")
-      .Bytes();
-}
+using namespace record_bytes;
 
 CUrlaub Vacation(const CDatum& from, const CDatum& to) {
   CUrlaub urlaub;
@@ -25,19 +17,6 @@ CUrlaub Vacation(const CDatum& from, const CDatum& to) {
   urlaub.SetAbreise(from);
   urlaub.SetRueckkunft(to);
   return urlaub;
-}
-
-TEST(CUrlaub, ReadsAndWritesVersion256) {
-  const std::string bytes = VacationBytes();
-  const CUrlaub urlaub = LoadRecord<CUrlaub>(bytes, 256);
-  EXPECT_EQ(urlaub.GetKundenNr(), 10517);
-  EXPECT_EQ(urlaub.GetAbreise(), CDatum(2009, 7, 10));
-  EXPECT_EQ(urlaub.GetRueckkunft(), CDatum(2009, 7, 24));
-  EXPECT_EQ(urlaub.GetReiseziel(), CStr("Kreta"));
-  EXPECT_EQ(urlaub.GetBemerkungen(), CStr("Bem."));
-
-  EXPECT_EQ(StoreRecord(urlaub), bytes);
-  EXPECT_TRUE(LoadRecord<CUrlaub>(StoreRecord(urlaub)).IsEqual(urlaub));
 }
 
 TEST(CUrlaub, SmallestRecordAndDerivedHeadNotStored) {
@@ -48,12 +27,6 @@ TEST(CUrlaub, SmallestRecordAndDerivedHeadNotStored) {
   EXPECT_EQ(bytes, ByteWriter().I32(0).NullDate().NullDate().Str("").Str("").Bytes());
   EXPECT_EQ(bytes.size(), 30u);
 }
-
-TEST(CUrlaub, OnlyVersion256IsRead) {
-  for (int version : {0, 255, 257}) ExpectVersionRefused<CUrlaub>(VacationBytes(), version);
-}
-
-TEST(CUrlaub, TruncatedRecordFails) { ExpectEveryTruncationFails<CUrlaub>(VacationBytes()); }
 
 TEST(CUrlaub, Validity) {
   struct Case {

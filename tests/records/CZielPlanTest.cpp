@@ -4,48 +4,14 @@
 
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
+#include "RecordBytes.h"
 #include "platform/TestPlatform.h"
 #include "records/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {
 
-constexpr double k1Jan2009 = 39814.0;
-constexpr double k31Dec2013End = 41639.0 + 86399.0 / 86400.0;  // 23:59:59
-constexpr double k1Apr2009 = 39904.0;
-
-// The April 2009 month of a five-year plan, with or without a group list.
-ByteWriter PlanHead(std::int8_t allGroups) {
-  ByteWriter w;
-  w.Str("Ziel 2009").Date(0, k1Jan2009).Date(0, k31Dec2013End).I8(allGroups);
-  return w;
-}
-
-ByteWriter& PlanTail(ByteWriter& w) {
-  return w.F64(50000.0)
-      .I32(100)
-      .I32(20)
-      .I32(5)
-      .Date(0, k1Apr2009)
-      .F64(1000.0)
-      .I32(8)
-      .I32(2)
-      .I32(1)
-      .Str("Messe")
-      .Str("Bem. Monat")
-      .Str("Bem. Plan");
-}
-
-std::string GroupPlanBytes() {
-  ByteWriter w = PlanHead(0);
-  w.I32(2).I16(3).I16(12);
-  return PlanTail(w).Bytes();
-}
-
-std::string AllGroupsPlanBytes() {
-  ByteWriter w = PlanHead(1);
-  return PlanTail(w).Bytes();
-}
+using namespace record_bytes;
 
 CShortArray Groups(std::initializer_list<short> values) {
   CShortArray list;
@@ -76,32 +42,6 @@ class CZielPlanTest : public ::testing::Test {
 
   TestPlatform platform;
 };
-
-TEST_F(CZielPlanTest, ReadsAndWritesAPlanWithGroups) {
-  const std::string bytes = GroupPlanBytes();
-  const CZielPlan plan = LoadRecord<CZielPlan>(bytes);
-  EXPECT_EQ(plan.GetName(), CStr("Ziel 2009"));
-  EXPECT_EQ(plan.GetZeitraum().From, CDatum(2009, 1, 1));
-  EXPECT_EQ(plan.GetZeitraum().To, CDatum(2013, 12, 31, 23, 59, 59));
-  EXPECT_FALSE(plan.HasAlleGruppen());
-  EXPECT_EQ(plan.GetGruppenNummern(), Groups({3, 12}));
-  EXPECT_EQ(plan.GetUmsatzZiel(), 50000.0);
-  EXPECT_EQ(plan.GetTerminZiel(), 100);
-  EXPECT_EQ(plan.GetNeukundenZiel(), 20);
-  EXPECT_EQ(plan.GetPartnerZiel(), 5);
-  EXPECT_EQ(plan.GetMonat(), CDatum(2009, 4, 1));
-  EXPECT_EQ(plan.GetUmsatz(CZielPlan::kPlan), 1000.0);
-  EXPECT_EQ(plan.GetAnzahl(CZielPlan::kTermine, CZielPlan::kPlan), 8);
-  EXPECT_EQ(plan.GetAnzahl(CZielPlan::kNeukunden, CZielPlan::kPlan), 2);
-  EXPECT_EQ(plan.GetAnzahl(CZielPlan::kPartner, CZielPlan::kPlan), 1);
-  EXPECT_EQ(plan.GetEvents(), CStr("Messe"));
-  EXPECT_EQ(plan.GetMonatsBemerkungen(), CStr("Bem. Monat"));
-  EXPECT_EQ(plan.GetPlanBemerkungen(), CStr("Bem. Plan"));
-  EXPECT_TRUE(plan.IsValid());
-
-  EXPECT_EQ(StoreRecord(plan), bytes);
-  EXPECT_TRUE(LoadRecord<CZielPlan>(StoreRecord(plan)).IsEqual(plan));
-}
 
 TEST_F(CZielPlanTest, APlanForAllGroupsStoresNoGroupList) {
   const std::string bytes = AllGroupsPlanBytes();
@@ -152,12 +92,7 @@ TEST_F(CZielPlanTest, TheDefaultPlanHasNoMonthWhateverTheClockSays) {
   EXPECT_EQ(plan.GetMonthCount(), 0);
 }
 
-TEST_F(CZielPlanTest, OnlyVersion257IsRead) {
-  for (int version : {0, 256, 258}) ExpectVersionRefused<CZielPlan>(GroupPlanBytes(), version);
-}
-
 TEST_F(CZielPlanTest, TruncatedOrDamagedRecordFails) {
-  ExpectEveryTruncationFails<CZielPlan>(GroupPlanBytes());
   ExpectEveryTruncationFails<CZielPlan>(AllGroupsPlanBytes());
   for (std::int32_t count : {-1, 0x7FFFFFFF}) {
     ByteWriter w = PlanHead(0);

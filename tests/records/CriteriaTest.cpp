@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "RecordingProfile.h"
 #include "platform/TestPlatform.h"
 #include "records/CExtraktParam.h"
 #include "records/CSortKeys.h"
@@ -14,35 +14,10 @@
 
 namespace {
 
-// A memory profile that also keeps the names written, in order.
-class RecordingProfile : public MemoryProfile {
- public:
-  void WriteInt(std::string_view section, std::string_view name, int value) override {
-    Record(section, name);
-    MemoryProfile::WriteInt(section, name, value);
-  }
-  void WriteString(std::string_view section, std::string_view name, const CStr& value) override {
-    Record(section, name);
-    MemoryProfile::WriteString(section, name, value);
-  }
-  void WriteBinary(std::string_view section, std::string_view name,
-                   const std::vector<unsigned char>& value) override {
-    Record(section, name);
-    MemoryProfile::WriteBinary(section, name, value);
-  }
-
-  std::vector<std::string> written;
-
- private:
-  void Record(std::string_view section, std::string_view name) {
-    written.push_back(std::string(section) + "/" + std::string(name));
-  }
-};
-
 // The test doubles with the recording profile in place of the plain one.
 class CriteriaProfile : public ::testing::Test {
  protected:
-  CriteriaProfile() { Platform::Install(&profile, &platform.prompts, &platform.clock); }
+  CriteriaProfile() { platform.InstallInstead(&profile); }
 
   TestPlatform platform;  // uninstalls everything when the test ends
   RecordingProfile profile;
@@ -112,7 +87,7 @@ TEST_F(CriteriaProfile, SortKeysRoundTripUnderTheirNames) {
   const CSortKeys saved(12, 0, 59, -1, 1, -1);
   saved.Save("SortKrit", "Kun");
 
-  EXPECT_EQ(profile.written,
+  EXPECT_EQ(profile.writes,
             (std::vector<std::string>{"SortKrit/Kun_SortKey[0]", "SortKrit/Kun_SortDir[0]",
                                       "SortKrit/Kun_SortKey[1]", "SortKrit/Kun_SortDir[1]",
                                       "SortKrit/Kun_SortKey[2]", "SortKrit/Kun_SortDir[2]"}));
@@ -162,7 +137,7 @@ TEST_F(CriteriaProfile, SearchParametersRoundTripUnderTheirNames) {
   const CSuchParam saved = SampleSuch();
   saved.Save("SuchKrit", "Ums");
 
-  EXPECT_EQ(profile.written,
+  EXPECT_EQ(profile.writes,
             (std::vector<std::string>{"SuchKrit/Ums_SuchTxt", "SuchKrit/Ums_SuchParam",
                                       "SuchKrit/Ums_SuchExact"}));
   std::vector<unsigned char> bytes;
@@ -260,14 +235,14 @@ TEST_F(CriteriaProfile, ExtractParametersRoundTripUnderTheirNames) {
   saved.Save("ExtractKrit", "Pro");
 
   // Per condition: priority, field, operator, text and (not after the last) link.
-  ASSERT_EQ(profile.written.size(), 8U * 4 + 7);
-  const std::vector<std::string> firstCondition(profile.written.begin(),
-                                                profile.written.begin() + 6);
+  ASSERT_EQ(profile.writes.size(), 8U * 4 + 7);
+  const std::vector<std::string> firstCondition(profile.writes.begin(),
+                                                profile.writes.begin() + 6);
   EXPECT_EQ(firstCondition,
             (std::vector<std::string>{"ExtractKrit/Pro_ExPrior[0]", "ExtractKrit/Pro_ExParam[0]",
                                       "ExtractKrit/Pro_ExOp[0]", "ExtractKrit/Pro_ExRefStr[0]",
                                       "ExtractKrit/Pro_ExLogig[0]", "ExtractKrit/Pro_ExPrior[1]"}));
-  const std::vector<std::string> lastCondition(profile.written.end() - 5, profile.written.end());
+  const std::vector<std::string> lastCondition(profile.writes.end() - 5, profile.writes.end());
   EXPECT_EQ(lastCondition,
             (std::vector<std::string>{"ExtractKrit/Pro_ExLogig[6]", "ExtractKrit/Pro_ExPrior[7]",
                                       "ExtractKrit/Pro_ExParam[7]", "ExtractKrit/Pro_ExOp[7]",

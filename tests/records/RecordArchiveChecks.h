@@ -26,15 +26,6 @@ std::string StoreRecord(T record) {
   return out.GetBytes();
 }
 
-// A refused version returns false before reading a byte.
-template <typename T>
-void ExpectVersionRefused(const std::string& bytes, int version) {
-  T record;
-  CArchive in = CArchive::LoadFromBytes(bytes);
-  EXPECT_FALSE(record.Serialize(in, version)) << "version " << version;
-  EXPECT_EQ(in.Remaining(), bytes.size()) << "version " << version;
-}
-
 // Every proper prefix of a record's bytes ends in the archive's failure.
 template <typename T>
 void ExpectEveryTruncationFails(const std::string& bytes, int version = T::kCurrentVersion) {

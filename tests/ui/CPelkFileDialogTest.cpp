@@ -7,9 +7,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+
+#include "TempFolderQt.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ void WhenOpen(std::function<void(QFileDialog*)> action) {
 }  // namespace
 
 TEST(CPelkFileDialog, CreatesItsFolderAndOffersTheFileKind) {
-  QTemporaryDir temp;
-  const QString folder = temp.path() + QStringLiteral("/backup/");
+  const TempFolder temp("files");
+  const QString folder = QtPath(temp) + QStringLiteral("/backup/");
   ASSERT_FALSE(QDir(folder).exists());
   CPelkFileDialog dialog(false, nullptr, QStringLiteral("Datenbanken exportieren ..."),
                          QStringLiteral("bkm"), QStringLiteral("Externe PELK-Datenbanken"), folder,
@@ -43,10 +44,10 @@ TEST(CPelkFileDialog, CreatesItsFolderAndOffersTheFileKind) {
 }
 
 TEST(CPelkFileDialog, CancellingGivesTwoAndNoPath) {
-  QTemporaryDir temp;
+  const TempFolder temp("files");
   CPelkFileDialog dialog(true, nullptr, QStringLiteral("Datenbanken importieren ..."),
                          QStringLiteral("bkm"), QStringLiteral("Externe PELK-Datenbanken"),
-                         temp.path() + QStringLiteral("/"));
+                         QtPath(temp) + QStringLiteral("/"));
   QString title;
   WhenOpen([&title](QFileDialog* open) {
     title = open->windowTitle();
@@ -58,8 +59,8 @@ TEST(CPelkFileDialog, CancellingGivesTwoAndNoPath) {
 }
 
 TEST(CPelkFileDialog, SaveTakesANewNameAndAddsTheExtension) {
-  QTemporaryDir temp;
-  const QString folder = temp.path() + QStringLiteral("/textlisten/");
+  const TempFolder temp("files");
+  const QString folder = QtPath(temp) + QStringLiteral("/textlisten/");
   CPelkFileDialog dialog(false, nullptr, QStringLiteral("Datenliste speichern ..."),
                          QStringLiteral("txt"), QStringLiteral("Textdateien"), folder,
                          QStringLiteral("Unbenannt.txt"));
@@ -77,14 +78,14 @@ TEST(CPelkFileDialog, SaveTakesANewNameAndAddsTheExtension) {
 }
 
 TEST(CPelkFileDialog, OpenTakesAnExistingFile) {
-  QTemporaryDir temp;
-  const QString path = temp.filePath(QStringLiteral("kunden.dat"));
+  const TempFolder temp("files");
+  const QString path = QtFilePath(temp, QStringLiteral("kunden.dat"));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   CPelkFileDialog dialog(true, nullptr, QStringLiteral("Kundendaten importieren ..."),
                          QStringLiteral("dat"), QStringLiteral("Pelk-Kundendatenbanken"),
-                         temp.path() + QStringLiteral("/"), QStringLiteral("*.dat"));
+                         QtPath(temp) + QStringLiteral("/"), QStringLiteral("*.dat"));
   WhenOpen([](QFileDialog* open) {
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
     open->selectFile(QStringLiteral("kunden.dat"));
@@ -95,14 +96,14 @@ TEST(CPelkFileDialog, OpenTakesAnExistingFile) {
 }
 
 TEST(CPelkFileDialog, MultipleSelectionGivesEveryChosenFile) {
-  QTemporaryDir temp;
+  const TempFolder temp("files");
   for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
-    QFile file(temp.filePath(QString::fromLatin1(name)));
+    QFile file(QtFilePath(temp, QString::fromLatin1(name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   CPelkFileDialog dialog(true, nullptr, QStringLiteral("Bestellungen importieren ..."),
                          QStringLiteral("txt"), QStringLiteral("Textdateien"),
-                         temp.path() + QStringLiteral("/"), QString(),
+                         QtPath(temp) + QStringLiteral("/"), QString(),
                          CPelkFileDialog::kMultiSelect);
   WhenOpen([](QFileDialog* open) {
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFiles);
@@ -112,8 +113,8 @@ TEST(CPelkFileDialog, MultipleSelectionGivesEveryChosenFile) {
   ASSERT_EQ(dialog.DoModal(), CPelkFileDialog::kIdOk);
   QStringList chosen = dialog.GetPathNames();
   chosen.sort();
-  EXPECT_EQ(chosen, (QStringList{temp.filePath(QStringLiteral("a.txt")),
-                                 temp.filePath(QStringLiteral("c.txt"))}));
+  EXPECT_EQ(chosen, (QStringList{QtFilePath(temp, QStringLiteral("a.txt")),
+                                 QtFilePath(temp, QStringLiteral("c.txt"))}));
   EXPECT_EQ(dialog.GetPathName(), dialog.GetPathNames().value(0));  // the first of them
 }
 
@@ -121,8 +122,8 @@ TEST(CPelkFileDialog, MultipleSelectionGivesEveryChosenFile) {
 // confirming the pattern lists the matching files and keeps the dialog open,
 // and a name typed then is taken, with the extension added.
 TEST(CPelkFileDialog, APatternStandsInTheNameFieldAndIsNoFile) {
-  QTemporaryDir temp;
-  const QString folder = temp.path() + QStringLiteral("/backup/");
+  const TempFolder temp("files");
+  const QString folder = QtPath(temp) + QStringLiteral("/backup/");
   CPelkFileDialog dialog(false, nullptr, QStringLiteral("Datenbanken exportieren ..."),
                          QStringLiteral("bkm"), QStringLiteral("Externe PELK-Datenbanken"), folder,
                          QStringLiteral("*.bkm"));

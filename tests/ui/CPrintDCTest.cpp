@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <optional>
 
+#include "PdfFile.h"
 #include "platform/TestPlatform.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPrintSection.h"
@@ -31,10 +30,7 @@ constexpr int kBodyBottom = -27850;
 class PrintDC : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(dir_.filePath(QStringLiteral("out.pdf")));
-    printer_.setPageSize(QPageSize(QPageSize::A4));
+    pdf_.Use(printer_);
     SetPrintDialogRunner([this](QPrinter&, bool allowSelection, bool& selection) {
       offeredSelection_ = allowSelection;
       selection = chooseSelection_;
@@ -67,7 +63,7 @@ class PrintDC : public ::testing::Test {
   }
 
   TestPlatform platform_;
-  QTemporaryDir dir_;
+  PdfFile pdf_;
   QPrinter printer_;
   CRecordingSurface surface_;
   std::optional<CPrintDC> dc_;

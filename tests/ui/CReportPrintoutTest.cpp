@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <vector>
 
+#include "PdfFile.h"
 #include "PdfReadBack.h"
 #include "platform/TestPlatform.h"
 #include "ui/AppPrinter.h"
@@ -94,15 +94,13 @@ TEST(CReportPrintout, EachPageIsDrawnAsTheWholeRunDrawsIt) {
 // Through the print job, the report prints every page to the PDF file.
 TEST(CReportPrintout, PrintsEveryPageThroughThePrintJob) {
   TestPlatform platform;
-  QTemporaryDir dir;
+  const PdfFile pdf("karte.pdf");
   QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(dir.filePath(QStringLiteral("karte.pdf")));
-  printer.setPageSize(QPageSize(QPageSize::A4));
+  pdf.Use(printer);
   CReportPrintout report("Kundenkarte", "Zeitraum", WriteReport);
   ASSERT_EQ(PrintWithStatus(printer, report, nullptr), PrintResult::Printed);
-  EXPECT_EQ(PdfInfo(printer.outputFileName()).pages, 3);
-  const QStringList pages = PdfText(printer.outputFileName()).split(QLatin1Char('\f'));
+  EXPECT_EQ(pdf.Info().pages, 3);
+  const QStringList pages = pdf.Pages();
   ASSERT_GE(pages.size(), 3);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Müller-Lüdenscheidt")));
   EXPECT_TRUE(pages[2].contains(QStringLiteral("Umsätze (Fortsetzung)")));

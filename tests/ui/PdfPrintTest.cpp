@@ -2,11 +2,10 @@
 
 #include <QImage>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryDir>
 
+#include "PdfFile.h"
 #include "PdfReadBack.h"
 #include "platform/TestPlatform.h"
 #include "ui/AppPrinter.h"
@@ -25,7 +24,6 @@ constexpr double kA4Long = 842;
 class PdfPrint : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
     SetPrintTitle("PELK - Kontura");
     SetPrintDialogRunner([](QPrinter&, bool, bool& selection) {
       selection = false;
@@ -40,17 +38,14 @@ class PdfPrint : public ::testing::Test {
 
   // A PDF printer on A4 in the orientation.
   void UsePdf(QPrinter& printer, QPageLayout::Orientation orientation) const {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path());
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(orientation);
+    pdf_.Use(printer, orientation);
   }
-  QString Path() const { return dir_.filePath(QStringLiteral("out.pdf")); }
+  QString Path() const { return pdf_.Path(); }
   // The text of each page.
-  QStringList Pages() const { return PdfText(Path()).split(QLatin1Char('\f')); }
+  QStringList Pages() const { return pdf_.Pages(); }
 
   TestPlatform platform_;
-  QTemporaryDir dir_;
+  PdfFile pdf_;
 };
 
 CStr Cell(const char* prefix, int i) { return CStr::Format("%s %d", prefix, i); }

@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "CountingPrintout.h"
+#include "PdfFile.h"
 #include "PdfReadBack.h"
 #include "ui/CPrintStatusDialog.h"
 
@@ -18,15 +18,10 @@ namespace {
 
 class PrintJobTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(Path());
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-  }
-  QString Path() const { return dir_.filePath(QStringLiteral("job.pdf")); }
+  void SetUp() override { pdf_.Use(printer_); }
+  QString Path() const { return pdf_.Path(); }
 
-  QTemporaryDir dir_;
+  PdfFile pdf_{"job.pdf"};
   QPrinter printer_{QPrinter::HighResolution};
 };
 

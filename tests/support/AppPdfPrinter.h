@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "PdfFile.h"
+#include "ui/AppPrinter.h"
+
+// The application's printer printing to a PDF file of its own on A4 paper,
+// its print dialog answered by the runner. At the end the dialog is given
+// back and the printer dropped, so the next test starts with a new one.
+class AppPdfPrinter : public PdfFile {
+ public:
+  AppPdfPrinter(std::string_view fileName, PrintDialogRunner runner,
+                QPageLayout::Orientation orientation = QPageLayout::Portrait);
+  ~AppPdfPrinter();
+  AppPdfPrinter(const AppPdfPrinter&) = delete;
+  AppPdfPrinter& operator=(const AppPdfPrinter&) = delete;
+};

@@ -6,6 +6,7 @@
 #include "ListDocumentFixture.h"
 #include "lists/CListRebuildBatch.h"
 #include "lists/CRecordView.h"
+#include "database/RecordKinds.h"
 #include "records/RecordTemplates.h"
 
 namespace {
@@ -152,6 +153,78 @@ TEST_F(SalesViewTest, ASaveLeavesTheRowsAsTheyAre) {
   EXPECT_EQ(Rows(), before);
   EXPECT_EQ(doc->GetFetchCount(), fetches);
   EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{3, 0, 0}));
+}
+
+// The texts of every row of a shown list, each row's fields in a line.
+template <typename T>
+std::vector<std::string> ShownTexts(const CListDocument& doc) {
+  std::vector<std::string> lines;
+  for (int row = 0; row < doc.Lists[T::kRecordType].RowCount; ++row) {
+    std::string line;
+    for (int field = 1; field < T::kFieldCount; ++field) {
+      line += doc.GetCellText(row, field).ToUtf8() + "|";
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+// The same texts of copies of the records that the list shows.
+template <typename T>
+std::vector<std::string> FetchedTexts(const CListDocument& doc) {
+  std::vector<T> copies = list_engine::FetchRows<T>(doc.Databases, CListDocument::kModeAll, {}, {});
+  QuickSortRecords(copies, 0, static_cast<int>(copies.size()) - 1,
+                   doc.Lists[T::kRecordType].SortKeys);
+  std::vector<std::string> lines;
+  for (const T& copy : copies) {
+    std::string line;
+    for (int field = 1; field < T::kFieldCount; ++field) {
+      line += list_engine::OneLine(copy.GetFieldText(field)).ToUtf8() + "|";
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Every list of stored records, shown with a marked row, while one of its
+// records is deleted: it shows what copies of the remaining records show and
+// marks the same record; after records moved without a notice no row reads
+// another record, until it is built again.
+class StoredListsTest : public ListDocumentFixture {};
+
+TEST_F(StoredListsTest, EveryStoredListFollowsADeleteAndNeverReadsAMovedRecord) {
+  record_kinds::ForEach([&](auto k) {
+    constexpr int kind = k.value;
+    if constexpr (record_kinds::kStored<kind>) {
+      using T = record_kinds::RowOf<kind>;
+      SCOPED_TRACE(kind);
+      doc = MakeDocument();
+      doc->ShowList(kind, CListDocument::kModeAll, false);
+      const int count = doc->Lists[kind].RowCount;
+      ASSERT_GE(count, 2);
+      doc->SetListState(kind, {count, count - 1, count - 1});
+      const std::string marked = ShownTexts<T>(*doc).back();
+
+      RecordKind<kind>::Delete(doc->Databases, doc->CopyRow<T>(0), false);
+
+      const std::vector<std::string> shown = ShownTexts<T>(*doc);
+      EXPECT_EQ(shown, FetchedTexts<T>(*doc));
+      EXPECT_LT(static_cast<int>(shown.size()), count);  // a plan goes with all its months
+      const int cur = doc->Lists[kind].CurRow;
+      ASSERT_GE(cur, 0);
+      EXPECT_EQ(shown[static_cast<std::size_t>(cur)], marked);
+
+      auto& slot = RecordKind<kind>::Slot(doc->Databases);
+      for (int i = 0; i < 60; ++i) slot.Insert(T());
+      std::string empty;
+      for (int field = 1; field < T::kFieldCount; ++field) {
+        empty += list_engine::OneLine(T().GetFieldText(field)).ToUtf8() + "|";
+      }
+      for (const std::string& line : ShownTexts<T>(*doc)) EXPECT_EQ(line, empty);
+
+      doc->ShowList(kind, CListDocument::kModeAll, false);
+      EXPECT_EQ(ShownTexts<T>(*doc), FetchedTexts<T>(*doc));
+    }
+  });
 }
 
 }  // namespace

@@ -155,6 +155,38 @@ TEST_F(SalesViewTest, ASaveLeavesTheRowsAsTheyAre) {
   EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{3, 0, 0}));
 }
 
+// A re-sort finds the marked records by where they lie, with the answer of
+// a search by their texts: of several equal rows the first, and a record
+// whose texts changed in place is not found by its old copy.
+TEST_F(SalesViewTest, AResortFindsTheMarkedRecordsAsTheirTextsDo) {
+  for (int i = 0; i < 3; ++i) {
+    doc->Databases.Umsaetze.Insert(Sale(10002, "Q-7", CDatum(2009, 2, 2), 5));
+  }
+  Show();
+  const std::string equal = RowOf(Sale(10002, "Q-7", CDatum(2009, 2, 2), 5));
+  const auto equalRows = [&] {
+    std::vector<int> rows;
+    for (int row = 0; row < Count(); ++row) {
+      if (Rows()[static_cast<std::size_t>(row)] == equal) rows.push_back(row);
+    }
+    return rows;
+  };
+  ASSERT_EQ(equalRows().size(), 3u);
+  doc->SetListState(kUmsatz, {Count(), equalRows()[2], equalRows()[2]});
+
+  doc->Lists[kUmsatz].SortKeys = CSortKeys(12, 1, 0, -1, 1, 1);  // units, customer
+  doc->ShowList(kUmsatz, CListDocument::kModeAll, true);
+  EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{Count(), equalRows()[0], equalRows()[0]}));
+
+  // A record of its own, changed where it lies without a notice.
+  const int row = equalRows()[0] == 0 ? Count() - 1 : 0;
+  doc->SetListState(kUmsatz, {Count(), row, row});
+  doc->Databases.Umsaetze.At(doc->Rows.Get<kUmsatz>().SlotIndex(row)).SetEinheiten(77);
+  doc->Lists[kUmsatz].SortKeys = CListDocument::DefaultSortKeys(kUmsatz);
+  doc->ShowList(kUmsatz, CListDocument::kModeAll, true);
+  EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{Count(), -1, -1}));
+}
+
 // The texts of every row of a shown list, each row's fields in a line.
 template <typename T>
 std::vector<std::string> ShownTexts(const CListDocument& doc) {

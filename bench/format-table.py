@@ -51,6 +51,14 @@ GUI_ROWS = [
     ("Gui/Start", "GUI: start to a usable main window (backup due)"),
     ("Gui/SalesList", "GUI: switch to the sales list"),
     ("Gui/SalesSort", "GUI: sort the sales list by another column"),
+] + [
+    (f"Gui/{_what}/{_list}", f"GUI: {_verb} the {_label} list")
+    for _list, _label in (("Customers", "customer"), ("Birthdays", "birthday"),
+                          ("Purchases", "purchase"), ("Appointments", "appointment"),
+                          ("Vacations", "vacation"), ("Products", "product"),
+                          ("Groups", "group"), ("Plans", "target-plan"))
+    for _what, _verb in (("List", "switch to"), ("ListSort", "sort"))
+] + [
     ("Gui/Card/Customer", "GUI: open the customer card"),
     ("Gui/Card/Product", "GUI: open the product card"),
     ("Gui/Card/Group", "GUI: open the product group card"),
@@ -72,7 +80,7 @@ GOALS = {
     "Gui/CardStep": {None: 50},
 }
 for _name, _ in GUI_ROWS:
-    if _name.startswith(("Gui/SalesList", "Gui/SalesSort", "Gui/Card/", "Gui/Window/")):
+    if _name.startswith(("Gui/SalesList", "Gui/SalesSort", "Gui/List", "Gui/Card/", "Gui/Window/")):
         GOALS[_name] = {None: 100}
 
 # Growth from L to XL (about five times the data) that every row should keep.
@@ -171,7 +179,7 @@ def table(headers, rows):
 
 
 def memory_rows(runs, contexts):
-    """Memory after the load against the files, and what the sales list adds."""
+    """Memory after the load against the files, and what each list adds."""
     rows = []
     row = ["Memory after load / file bytes (VmHWM)"]
     for scale, f in runs:
@@ -179,13 +187,18 @@ def memory_rows(runs, contexts):
         ok = "peak_rss_mb" in cold and floor.get("bytes")
         row.append(fmt_ratio(cold["peak_rss_mb"] * 1024 * 1024 / floor["bytes"] if ok else None))
     rows.append(row + ["<= 4"])
-    row = ["GUI: sales list opened / memory after start"]
-    for scale, _ in runs:
-        c = contexts.get(scale, {})
-        ok = "sales_list_added_mb" in c and c.get("resident_after_start_mb")
-        row.append("-" if not ok else
-                   f"+{100 * c['sales_list_added_mb'] / c['resident_after_start_mb']:.0f} %")
-    rows.append(row + ["<= +10 %"])
+    lists = [("sales", "sales")] + [(n.lower(), n) for n in (
+        "Customers", "Birthdays", "Purchases", "Appointments", "Vacations", "Products",
+        "Groups", "Plans")]
+    for label, key in lists:
+        name = f"{key}_list_added_mb"
+        row = [f"GUI: {label} list opened / memory after start"]
+        for scale, _ in runs:
+            c = contexts.get(scale, {})
+            ok = name in c and c.get("resident_after_start_mb")
+            row.append("-" if not ok else
+                       f"+{100 * c[name] / c['resident_after_start_mb']:.0f} %")
+        rows.append(row + ["<= +10 %"])
     return rows
 
 

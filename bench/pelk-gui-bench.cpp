@@ -303,9 +303,9 @@ double TimeCommand(CPelkFrame& frame, int command) {
 
 // The current row in the middle of the shown list.
 void PickMiddleRow(CPelkDoc& doc) {
-  CListState& list = doc.Lists[doc.ListKind];
-  list.CurRow = list.RowCount / 2;
-  list.RangeEnd = list.CurRow;
+  const int count = doc.Lists[doc.ListKind].RowCount;
+  const int middle = count > 0 ? count / 2 : -1;
+  doc.SetListState(doc.ListKind, {count, middle, middle});
 }
 
 void MeasureListSwitch(CPelkFrame& frame, Figures& figures, int iterations) {
@@ -317,10 +317,51 @@ void MeasureListSwitch(CPelkFrame& frame, Figures& figures, int iterations) {
   }
 }
 
+// The other lists, each shown by its command from the customer list with
+// its middle row current (as the list kept it from its first showing), then
+// sorted by its second default key and back with that row current, as the
+// sort dialog's OK does it. The memory each adds over the customer list is
+// taken on its first showing.
+void MeasureOtherLists(CPelkDoc& doc, CPelkFrame& frame, Figures& figures, int iterations) {
+  const struct {
+    const char* name;
+    int command;
+  } lists[] = {{"Customers", id::kKundenliste},   {"Birthdays", id::kGeburtstagsliste},
+               {"Purchases", id::kKaufliste},     {"Appointments", id::kTerminliste},
+               {"Vacations", id::kUrlaubsliste},  {"Products", id::kProduktliste},
+               {"Groups", id::kGruppenliste},     {"Plans", id::kZielplanliste}};
+  for (const auto& list : lists) {
+    const std::string name = list.name;
+    ShowList(frame, id::kUmsatzliste);
+    ShowList(frame, id::kKundenliste);
+    const double before = ResidentMb();
+    ShowList(frame, list.command);
+    figures.Set(name + "_list_added_mb", ResidentMb() - before);
+    PickMiddleRow(doc);
+    const int kind = doc.ListKind;
+    const CSortKeys defaults = CPelkDoc::DefaultSortKeys(kind);
+    const CSortKeys other(defaults.key[1], defaults.key[0], defaults.key[2], -defaults.dir[1],
+                          defaults.dir[0], defaults.dir[2]);
+    for (int i = 0; i < iterations; ++i) {
+      ShowList(frame, list.command == id::kKundenliste ? id::kProduktliste : id::kKundenliste);
+      figures.Add("Gui/List/" + name, TimeCommand(frame, list.command));
+      QElapsedTimer clock;
+      clock.start();
+      doc.Lists[kind].SortKeys = i % 2 == 0 ? other : defaults;
+      doc.ShowList(kind, doc.ListMode, true);
+      Settle();
+      figures.Add("Gui/ListSort/" + name, MsSince(clock));
+    }
+    doc.Lists[kind].SortKeys = defaults;
+  }
+  ShowList(frame, id::kKundenliste);
+}
+
 // The sales list sorted as the sort dialog's OK does it: by the order number
-// and by the default keys in turn.
+// and by the default keys in turn, its middle row current.
 void MeasureSort(CPelkDoc& doc, CPelkFrame& frame, Figures& figures, int iterations) {
   ShowList(frame, id::kUmsatzliste);
+  PickMiddleRow(doc);
   const CSortKeys keys[] = {CSortKeys(6, 11, 1, 1, -1, 1), CPelkDoc::DefaultSortKeys(kUmsatz)};
   for (int i = 0; i < iterations; ++i) {
     QElapsedTimer clock;
@@ -466,6 +507,7 @@ int main(int argc, char** argv) {
       CPelkFrame& frame = *app->GetMainWindow();
       MeasureListSwitch(frame, figures, iterations);
       MeasureSort(doc, frame, figures, iterations);
+      MeasureOtherLists(doc, frame, figures, iterations);
       MeasureWindows(doc, frame, figures, iterations);
       MeasureCardSteps(doc, frame, figures, iterations);
       MeasureSaves(doc, frame, figures, iterations);

@@ -1,6 +1,34 @@
 #include "ListRows.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace list_rows {
+
+namespace {
+
+// The twelve zodiac signs, each text made once: the rows of the birthday
+// list share them instead of holding a text of their own each.
+const std::vector<CStr>& ZodiacSigns() {
+  static const std::vector<CStr> signs = [] {
+    std::vector<CStr> found;
+    for (CDatum day(2000, 1, 1); day.GetYear() == 2000; day = day.AddDays(1)) {
+      const CStr sign = day.GetZodiacSign();
+      if (std::find(found.begin(), found.end(), sign) == found.end()) found.push_back(sign);
+    }
+    return found;
+  }();
+  return signs;
+}
+
+CStr SharedZodiacSign(const CDatum& birthday) {
+  const CStr sign = birthday.GetZodiacSign();
+  const std::vector<CStr>& signs = ZodiacSigns();
+  const auto shared = std::find(signs.begin(), signs.end(), sign);
+  return shared != signs.end() ? *shared : sign;
+}
+
+}  // namespace
 
 CDatum UseUpDate(const CUmsatz& sale) {
   return sale.GetKaufDatum().AddDays(sale.GetVerbrauchsDauer());
@@ -34,7 +62,7 @@ CGebListe GebListeRow(const CKunde& kunde, bool partner, const CDatum& today) {
     row.SetGeburtsDatum(kunde.GetGeburtsdatum());
   }
   row.SetAlter(row.GetGeburtsDatum().GetAge(today));
-  row.SetSternzeichen(row.GetGeburtsDatum().GetZodiacSign());
+  row.SetSternzeichen(SharedZodiacSign(row.GetGeburtsDatum()));
   return row;
 }
 

@@ -19,7 +19,7 @@ class CListRows {
  public:
   // Whether the list of the kind is a view of stored records.
   template <int Kind>
-  static constexpr bool kViewed = Kind == kUmsatz;
+  static constexpr bool kViewed = record_kinds::kStored<Kind>;
   // The buffer type of a kind.
   template <int Kind>
   using BufferOf = std::conditional_t<kViewed<Kind>, CRecordView<record_kinds::RowOf<Kind>>,

@@ -108,6 +108,17 @@ class CRecordView {
 
   // The indexes in row order, for moving and removing rows.
   std::vector<int>& Indexes() { return indexes_; }
+  const std::vector<int>& Indexes() const { return indexes_; }
+
+  // Where the indexes were taken: the slot and its layout then. An index
+  // taken from one view names the same record in another view of the same
+  // layout.
+  struct Layout {
+    const CRecordSlot<T>* slot = nullptr;
+    unsigned stamp = 0;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout GetLayout() const { return {slot_, stamp_}; }
 
   // Puts the first count rows into the order QuickSortRecords gives copies
   // of their records; the records are compared where they lie.

@@ -79,6 +79,14 @@ CRecordView<T> FetchView(const CDatabaseSet& db, int mode, const CSuchParam& sea
 // Finds a record again among rows by its field texts: the first row that
 // IsEqual to it, as FindRecord gives, but with the record's texts formatted
 // once and each row's comparison stopped at its first differing field.
+//
+// A finder made from a row of a view also knows the record's slot index.
+// Among the rows of a view of the same layout (the same records at the same
+// indexes, as after a sort or a fetch without a change of the data) it looks
+// there first: the record's row, if it still shows the same texts, or the
+// first of the rows equal to it just before it (equal rows sort next to each
+// other). Only when the record is not among the rows or changed its texts
+// are the rows compared one by one.
 template <typename T>
 class RecordFinder {
  public:
@@ -86,6 +94,12 @@ class RecordFinder {
     const int fields = FieldCount();
     texts_.reserve(static_cast<std::size_t>(std::max(fields - 1, 0)));
     for (int field = 1; field < fields; ++field) texts_.push_back(key.GetFieldText(field));
+  }
+  // The record at a slot index of views of the layout.
+  RecordFinder(const T& key, int slotIndex, typename CRecordView<T>::Layout layout)
+      : RecordFinder(key) {
+    slotIndex_ = slotIndex;
+    layout_ = layout;
   }
 
   // The index of the first of the count rows equal to the record, else -1.
@@ -96,6 +110,10 @@ class RecordFinder {
       if (Matches(rows[i])) return i;
     }
     return -1;
+  }
+  int FindIn(const CRecordView<T>& rows, int count) const {
+    const int row = FindBySlotIndex(rows, count);
+    return row >= 0 ? row : FindIn<CRecordView<T>>(rows, count);
   }
 
   // Whether the row IsEqual the record. Equal texts are what IsEqual asks
@@ -113,8 +131,25 @@ class RecordFinder {
     return true;
   }
 
+  // The row of the record's slot index among the count rows while the view
+  // has the layout it was taken at and the record shows the same texts,
+  // moved back over the equal rows before it; else -1.
+  int FindBySlotIndex(const CRecordView<T>& rows, int count) const {
+    if (slotIndex_ < 0 || !rows.IsInStep() || rows.GetLayout() != layout_) return -1;
+    const auto& indexes = rows.Indexes();
+    const auto end = indexes.begin() + std::clamp(count, 0, static_cast<int>(indexes.size()));
+    const auto found = std::find(indexes.begin(), end, slotIndex_);
+    if (found == end) return -1;
+    auto row = static_cast<std::size_t>(found - indexes.begin());
+    if (!Matches(rows[row])) return -1;
+    while (row > 0 && Matches(rows[row - 1])) --row;
+    return static_cast<int>(row);
+  }
+
   T key_;
   std::vector<CStr> texts_;
+  int slotIndex_ = -1;
+  typename CRecordView<T>::Layout layout_;
 };
 
 // A finder for the record at the row, or none when the row is -1 (a side
@@ -124,13 +159,14 @@ std::optional<RecordFinder<T>> FinderAt(const std::vector<T>& rows, int count, i
   if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return std::nullopt;
   return RecordFinder<T>(rows[static_cast<std::size_t>(row)]);
 }
-// A view finds the record as it kept it (the slot may have changed since).
+// A view finds the record as it kept it (the slot may have changed since),
+// first at its slot index while the layout holds.
 template <typename T>
 std::optional<RecordFinder<T>> FinderAt(const CRecordView<T>& rows, int count, int row) {
   if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return std::nullopt;
   const T* record = rows.RecordToFind(row);
   if (record == nullptr) return std::nullopt;
-  return RecordFinder<T>(*record);
+  return RecordFinder<T>(*record, rows.SlotIndex(row), rows.GetLayout());
 }
 
 // Sorts the first count rows by the keys.

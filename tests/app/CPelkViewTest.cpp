@@ -55,12 +55,15 @@ class CPelkViewTest : public AppTestBase {
 
   // The customer list with count rows "Name 0", "Name 1", ..., nothing marked.
   void SetCustomers(int count) {
-    std::vector<CKunde>& rows = doc->Rows.Get<kKunde>();
-    rows.assign(static_cast<std::size_t>(count), CKunde());
+    std::vector<CKunde> records(static_cast<std::size_t>(count));
+    std::vector<int> indexes(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-      rows[static_cast<std::size_t>(i)].SetKundenNr(10000 + i);
-      rows[static_cast<std::size_t>(i)].SetNachname(CStr::Format("Name %d", i));
+      records[static_cast<std::size_t>(i)].SetKundenNr(10000 + i);
+      records[static_cast<std::size_t>(i)].SetNachname(CStr::Format("Name %d", i));
+      indexes[static_cast<std::size_t>(i)] = i;
     }
+    doc->Databases.Kunden.Adopt(std::move(records), count);
+    doc->Rows.Get<kKunde>() = {doc->Databases.Kunden, std::move(indexes)};
     doc->ListKind = kKunde;
     doc->Lists[kKunde].RowCount = count;
     doc->Lists[kKunde].CurRow = -1;

@@ -264,7 +264,7 @@ TEST_F(DocumentCommandsTest, FeatureCommandsRunTheirEntries) {
   }
   // The top customers need a product with customers.
   ShowWithCurrentRow(kProdukt, 2);
-  doc->Rows.Get<kProdukt>()[2].SetKundenBzr1(1);
+  doc->Databases.Produkte.At(doc->Rows.Get<kProdukt>().SlotIndex(2)).SetKundenBzr1(1);
   frame->UpdateFrameState();
   calls.clear();
   Trigger(kTopKundenliste);

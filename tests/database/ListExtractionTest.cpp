@@ -467,6 +467,44 @@ TEST_F(ListExtractionTest, APurchaseRowSumsARunOfSalesOfOneProduct) {
   EXPECT_EQ(rows[1].GetAufbrauchDatum(), CDatum(2004, 5, 5));
 }
 
+// The rows of the two derived lists hold no copies of their records' texts:
+// each text shares the bytes of the record it comes from, and the zodiac
+// signs of the birthday rows share one text per sign.
+TEST_F(ListExtractionTest, DerivedRowsShareTheTextsOfTheirRecords) {
+  const auto shares = [](const CStr& a, const CStr& b) { return &a.Bytes() == &b.Bytes(); };
+  const CKunde& kunde = set->Kunden.At(set->Kunden.FindByNumber(10000));
+  const std::vector<CGebListe> birthdays = set->GetGebListe(kFilter);
+  ASSERT_GE(birthdays.size(), 2u);
+  EXPECT_TRUE(shares(birthdays[0].GetVorname(), kunde.GetVorname()));
+  EXPECT_TRUE(shares(birthdays[0].GetNachname(), kunde.GetNachname()));
+  EXPECT_TRUE(shares(birthdays[1].GetVorname(), kunde.GetPartnerVorname()));
+  EXPECT_TRUE(
+      shares(birthdays[0].GetSternzeichen(), set->GetGebListe(kFilter)[0].GetSternzeichen()));
+
+  for (const CKaufListe& row : set->GetKaufListe(kFilter, kFilter)) {
+    const CUmsatz* sale = nullptr;
+    for (int i = 0; i < set->Umsaetze.GetCount() && sale == nullptr; ++i) {
+      const CUmsatz& u = set->Umsaetze.At(i);
+      if (u.GetKundenNr() == row.GetKundenNr() && u.GetBestellNr() == row.GetBestellNr() &&
+          u.GetKaufDatum() == row.GetLetzterKauf()) {
+        sale = &u;
+      }
+    }
+    ASSERT_NE(sale, nullptr);
+    SCOPED_TRACE(row.GetBestellNr().ToUtf8());
+    for (const auto& [rowText, saleText] :
+         {std::pair(&row.GetVorname(), &sale->GetVorname()),
+          std::pair(&row.GetNachname(), &sale->GetNachname()),
+          std::pair(&row.GetBestellNr(), &sale->GetBestellNr()),
+          std::pair(&row.GetArtikelBezeichnung(), &sale->GetArtikelBezeichnung()),
+          std::pair(&row.GetGruppenBezeichnung(), &sale->GetGruppenBezeichnung())}) {
+      if (!saleText->IsEmpty()) {
+        EXPECT_TRUE(shares(*rowText, *saleText));
+      }
+    }
+  }
+}
+
 TEST_F(ListExtractionTest, OnlySalesWithTheSameOrderNumberInTheSameCaseJoinARow) {
   set->Umsaetze.Clear();
   // The slot orders order numbers without regard to case, so the sale of

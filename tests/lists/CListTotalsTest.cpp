@@ -50,19 +50,22 @@ class CListTotalsTest : public ::testing::Test {
     return texts;
   }
 
-  // The sales list is a view of stored records: its rows lie in a slot of
-  // their own, apart from the sales that the customer counts scan.
-  void SetSalesRows(std::vector<CUmsatz> sales) {
-    const int count = static_cast<int>(sales.size());
-    listSales.Adopt(std::move(sales), count);
+  // The lists of stored records are views: their rows lie in slots of their
+  // own (listDb), apart from the sales that the customer counts scan.
+  template <int Kind>
+  void SetRows(std::vector<record_kinds::RowOf<Kind>> records) {
+    const int count = static_cast<int>(records.size());
+    auto& slot = RecordKind<Kind>::Slot(listDb);
+    slot.Adopt(std::move(records), count);
     std::vector<int> indexes(static_cast<std::size_t>(count));
     std::iota(indexes.begin(), indexes.end(), 0);
-    rows.Get<kUmsatz>() = CRecordView<CUmsatz>(listSales, indexes);
+    rows.Get<Kind>() = {slot, indexes};
   }
+  void SetSalesRows(std::vector<CUmsatz> sales) { SetRows<kUmsatz>(std::move(sales)); }
 
   TestPlatform platform;
   CDatabaseSet db;
-  CUmsatzArray listSales;
+  CDatabaseSet listDb;
   CListRows rows;
   CListTotals totals;
 
@@ -93,13 +96,12 @@ class CListTotalsTest : public ::testing::Test {
   }
 
   void FillCustomers() {
-    rows.Get<kKunde>() = {Customer(120, 30, 2, 1, 60, 15), Customer(120, 30, 1, 1, 30, 15),
-                          Customer(999, 999, 9, 9, 999, 999)};
+    SetRows<kKunde>({Customer(120, 30, 2, 1, 60, 15), Customer(120, 30, 1, 1, 30, 15),
+                     Customer(999, 999, 9, 9, 999, 999)});
   }
 
   void FillProducts() {
-    auto& produkte = rows.Get<kProdukt>();
-    produkte.resize(3);
+    std::vector<CProdukt> produkte(3);
     const char* numbers[] = {"A-1", "B-2", "C-3"};
     for (int i = 0; i < 3; ++i) {
       produkte[i].SetBestellNr(CStr(numbers[i]));
@@ -110,17 +112,18 @@ class CListTotalsTest : public ::testing::Test {
     produkte[1].SetDemoEinheiten(3);
     produkte[1].SetDemoWert(20);
     produkte[2].SetDemoEinheiten(99);
+    SetRows<kProdukt>(std::move(produkte));
   }
 
   void FillGroups() {
-    auto& gruppen = rows.Get<kGruppe>();
-    gruppen.resize(3);
+    std::vector<CGruppe> gruppen(3);
     for (short i = 0; i < 3; ++i) {
       gruppen[i].SetGruppenNr(static_cast<short>(i + 1));
       SetArtikel(gruppen[i], i == 0 ? 4 : 6, 100, 50, 50, i == 0 ? 10 : 15);
       gruppen[i].SetTerminAnzahlBzr1(i == 0 ? 2 : 1);
       gruppen[i].SetTerminAnzahlBzr2(1);
     }
+    SetRows<kGruppe>(std::move(gruppen));
   }
 
   void FillSmallLists() {
@@ -140,15 +143,14 @@ class CListTotalsTest : public ::testing::Test {
     purchases[1].SetUmsatz(7.75);
     purchases[2].SetUmsatz(100);
 
-    auto& appointments = rows.Get<kTermin>();
-    appointments.resize(3);
+    std::vector<CTermin> appointments(3);
     appointments[0].SetUmsatz(40);
     appointments[1].SetUmsatz(2.5);
     appointments[2].SetUmsatz(100);
+    SetRows<kTermin>(std::move(appointments));
 
     using Z = CZielPlan;
-    auto& plans = rows.Get<kZielPlan>();
-    plans.resize(3);
+    std::vector<CZielPlan> plans(3);
     plans[0].SetUmsatz(Z::kPlan, 1000);
     plans[0].SetUmsatz(Z::kIst, 800);
     plans[1].SetUmsatz(Z::kPlan, 500);
@@ -162,10 +164,11 @@ class CListTotalsTest : public ::testing::Test {
     plans[1].SetAnzahl(Z::kNeukunden, Z::kIst, 1);
     plans[0].SetAnzahl(Z::kPartner, Z::kPlan, 2);
     plans[2].SetUmsatz(Z::kIst, 99999);
+    SetRows<kZielPlan>(std::move(plans));
 
     rows.Get<kGebListe>().resize(3);
-    rows.Get<kKinder>().resize(3);
-    rows.Get<kUrlaub>().resize(3);
+    SetRows<kKinder>(std::vector<CKinder>(3));
+    SetRows<kUrlaub>(std::vector<CUrlaub>(3));
   }
 
   void AddSale(int kunde, const char* bestellNr, short gruppe, const CDatum& kauf,
@@ -326,7 +329,7 @@ TEST_F(CListTotalsTest, PagesWrapAtBothEndsAndPagingKeepsTheSums) {
   EXPECT_EQ(totals.GetPage(kKunde), 0);
 
   // Paging only reads the sum record: a changed row shows after the next update.
-  rows.Get<kKunde>()[0].SetUmsatzBzr1(0);
+  listDb.Kunden.At(0).SetUmsatzBzr1(0);
   totals.ChangePage(0);
   EXPECT_EQ(Values()[0], "240,00 ");
   UpdateMarked(kKunde);

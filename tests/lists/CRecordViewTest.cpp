@@ -6,6 +6,7 @@
 #include "ListDocumentFixture.h"
 #include "lists/CListRebuildBatch.h"
 #include "lists/CRecordView.h"
+#include "database/RecordKinds.h"
 #include "records/RecordTemplates.h"
 
 namespace {
@@ -152,6 +153,110 @@ TEST_F(SalesViewTest, ASaveLeavesTheRowsAsTheyAre) {
   EXPECT_EQ(Rows(), before);
   EXPECT_EQ(doc->GetFetchCount(), fetches);
   EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{3, 0, 0}));
+}
+
+// A re-sort finds the marked records by where they lie, with the answer of
+// a search by their texts: of several equal rows the first, and a record
+// whose texts changed in place is not found by its old copy.
+TEST_F(SalesViewTest, AResortFindsTheMarkedRecordsAsTheirTextsDo) {
+  for (int i = 0; i < 3; ++i) {
+    doc->Databases.Umsaetze.Insert(Sale(10002, "Q-7", CDatum(2009, 2, 2), 5));
+  }
+  Show();
+  const std::string equal = RowOf(Sale(10002, "Q-7", CDatum(2009, 2, 2), 5));
+  const auto equalRows = [&] {
+    std::vector<int> rows;
+    for (int row = 0; row < Count(); ++row) {
+      if (Rows()[static_cast<std::size_t>(row)] == equal) rows.push_back(row);
+    }
+    return rows;
+  };
+  ASSERT_EQ(equalRows().size(), 3u);
+  doc->SetListState(kUmsatz, {Count(), equalRows()[2], equalRows()[2]});
+
+  doc->Lists[kUmsatz].SortKeys = CSortKeys(12, 1, 0, -1, 1, 1);  // units, customer
+  doc->ShowList(kUmsatz, CListDocument::kModeAll, true);
+  EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{Count(), equalRows()[0], equalRows()[0]}));
+
+  // A record of its own, changed where it lies without a notice.
+  const int row = equalRows()[0] == 0 ? Count() - 1 : 0;
+  doc->SetListState(kUmsatz, {Count(), row, row});
+  doc->Databases.Umsaetze.At(doc->Rows.Get<kUmsatz>().SlotIndex(row)).SetEinheiten(77);
+  doc->Lists[kUmsatz].SortKeys = CListDocument::DefaultSortKeys(kUmsatz);
+  doc->ShowList(kUmsatz, CListDocument::kModeAll, true);
+  EXPECT_EQ(doc->GetListState(kUmsatz), (ListState{Count(), -1, -1}));
+}
+
+// The texts of every row of a shown list, each row's fields in a line.
+template <typename T>
+std::vector<std::string> ShownTexts(const CListDocument& doc) {
+  std::vector<std::string> lines;
+  for (int row = 0; row < doc.Lists[T::kRecordType].RowCount; ++row) {
+    std::string line;
+    for (int field = 1; field < T::kFieldCount; ++field) {
+      line += doc.GetCellText(row, field).ToUtf8() + "|";
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+// The same texts of copies of the records that the list shows.
+template <typename T>
+std::vector<std::string> FetchedTexts(const CListDocument& doc) {
+  std::vector<T> copies = list_engine::FetchRows<T>(doc.Databases, CListDocument::kModeAll, {}, {});
+  QuickSortRecords(copies, 0, static_cast<int>(copies.size()) - 1,
+                   doc.Lists[T::kRecordType].SortKeys);
+  std::vector<std::string> lines;
+  for (const T& copy : copies) {
+    std::string line;
+    for (int field = 1; field < T::kFieldCount; ++field) {
+      line += list_engine::OneLine(copy.GetFieldText(field)).ToUtf8() + "|";
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Every list of stored records, shown with a marked row, while one of its
+// records is deleted: it shows what copies of the remaining records show and
+// marks the same record; after records moved without a notice no row reads
+// another record, until it is built again.
+class StoredListsTest : public ListDocumentFixture {};
+
+TEST_F(StoredListsTest, EveryStoredListFollowsADeleteAndNeverReadsAMovedRecord) {
+  record_kinds::ForEach([&](auto k) {
+    constexpr int kind = k.value;
+    if constexpr (record_kinds::kStored<kind>) {
+      using T = record_kinds::RowOf<kind>;
+      SCOPED_TRACE(kind);
+      doc = MakeDocument();
+      doc->ShowList(kind, CListDocument::kModeAll, false);
+      const int count = doc->Lists[kind].RowCount;
+      ASSERT_GE(count, 2);
+      doc->SetListState(kind, {count, count - 1, count - 1});
+      const std::string marked = ShownTexts<T>(*doc).back();
+
+      RecordKind<kind>::Delete(doc->Databases, doc->CopyRow<T>(0), false);
+
+      const std::vector<std::string> shown = ShownTexts<T>(*doc);
+      EXPECT_EQ(shown, FetchedTexts<T>(*doc));
+      EXPECT_LT(static_cast<int>(shown.size()), count);  // a plan goes with all its months
+      const int cur = doc->Lists[kind].CurRow;
+      ASSERT_GE(cur, 0);
+      EXPECT_EQ(shown[static_cast<std::size_t>(cur)], marked);
+
+      auto& slot = RecordKind<kind>::Slot(doc->Databases);
+      for (int i = 0; i < 60; ++i) slot.Insert(T());
+      std::string empty;
+      for (int field = 1; field < T::kFieldCount; ++field) {
+        empty += list_engine::OneLine(T().GetFieldText(field)).ToUtf8() + "|";
+      }
+      for (const std::string& line : ShownTexts<T>(*doc)) EXPECT_EQ(line, empty);
+
+      doc->ShowList(kind, CListDocument::kModeAll, false);
+      EXPECT_EQ(ShownTexts<T>(*doc), FetchedTexts<T>(*doc));
+    }
+  });
 }
 
 }  // namespace

@@ -87,25 +87,25 @@ TEST_F(CommandStateTest, EveryCommandFollowsItsRuleForEachDocumentState) {
       {"product list, current product with customers",
        [this](CListDocument& d) {
          ShowWithCurrentRow(kProdukt, 2);
-         d.Rows.Get<kProdukt>()[2].SetKundenBzr1(1);
+         d.Databases.Produkte.At(d.Rows.Get<kProdukt>().SlotIndex(2)).SetKundenBzr1(1);
        },
        Union({kInvoices, {kUmsatzFortsetzen, kPlanungsgrafik}})},
       {"product list, current product without customers",
        [this](CListDocument& d) {
          ShowWithCurrentRow(kProdukt, 2);
-         d.Rows.Get<kProdukt>()[2].SetKundenBzr1(0);
+         d.Databases.Produkte.At(d.Rows.Get<kProdukt>().SlotIndex(2)).SetKundenBzr1(0);
        },
        Union({kInvoices, {kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik}})},
       {"group list, current group with customers",
        [this](CListDocument& d) {
          ShowWithCurrentRow(kGruppe, 0);
-         d.Rows.Get<kGruppe>()[0].SetKundenBzr1(3);
+         d.Databases.Gruppen.At(d.Rows.Get<kGruppe>().SlotIndex(0)).SetKundenBzr1(3);
        },
        Union({kInvoices, {kUmsatzFortsetzen, kPlanungsgrafik}})},
       {"group list, current group without customers",
        [this](CListDocument& d) {
          ShowWithCurrentRow(kGruppe, 0);
-         d.Rows.Get<kGruppe>()[0].SetKundenBzr1(0);
+         d.Databases.Gruppen.At(d.Rows.Get<kGruppe>().SlotIndex(0)).SetKundenBzr1(0);
        },
        Union({kInvoices, {kTopKundenliste, kUmsatzFortsetzen, kPlanungsgrafik}})},
       {"target-plan list with a current row", [this](CListDocument&) { ShowWithCurrentRow(kZielPlan, 0); },

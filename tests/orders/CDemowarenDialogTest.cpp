@@ -268,11 +268,13 @@ TEST_F(DemowarenTest, TheCommandPreselectsTheCurrentRowsOrderNumber) {
   // it is built anew.
   doc.ShowList(kProdukt, CPelkDoc::kModeAll, false);
   doc.SetListState(kProdukt, {3, 1, 2});
+  const int fetches = doc.GetFetchCount();
   doc.OnDemowaren();
   EXPECT_EQ(doc.Lists[kProdukt].RangeEnd, 2);
-  doc.Rows.Get<kProdukt>()[0].SetDemoStock(55.0, true);
+  EXPECT_EQ(doc.GetFetchCount(), fetches);
   saved = true;
   doc.OnDemowaren();
+  EXPECT_EQ(doc.GetFetchCount(), fetches + 1);
   EXPECT_EQ(doc.Rows.Get<kProdukt>()[0].GetDemoEinheiten(), 1.0);
 
   // The dialog itself selects the preselected product and scrolls to it.

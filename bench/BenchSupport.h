@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DataGenerator.h"
@@ -13,6 +15,13 @@ namespace bench_support {
 // The peak resident set size of this process in bytes (VmHWM); 0 when the
 // system does not tell.
 std::size_t PeakResidentBytes();
+
+// The resident memory of this process now, in MB (statm).
+double ResidentMb();
+
+// The value that follows the option among the program's arguments ("--scale
+// L"); none when the option is not given or has no value.
+std::optional<std::string> Argument(int argc, char** argv, std::string_view option);
 
 // The whole content of a file; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

@@ -508,20 +508,12 @@ bool Prepare(Run& run, const DataScale& scale, const std::optional<std::string>&
          bench_support::CopyDatabaseFiles(run.dataDir, run.editDir);
 }
 
-// The value of an option of this program ("--scale", "--data").
-std::optional<std::string> Argument(int argc, char** argv, std::string_view option) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string_view(argv[i]) == option) return std::string(argv[i + 1]);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const std::optional<std::string> name = Argument(argc, argv, "--scale");
-  const std::optional<std::string> data = Argument(argc, argv, "--data");
+  const std::optional<std::string> name = bench_support::Argument(argc, argv, "--scale");
+  const std::optional<std::string> data = bench_support::Argument(argc, argv, "--data");
   const std::optional<DataScale> scale = name ? DataScale::ByName(*name) : std::nullopt;
   if (!scale) {
     std::fputs("usage: pelk-bench --scale S|L|XL [--data DIR] [benchmark options]\n", stderr);

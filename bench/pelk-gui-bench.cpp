@@ -59,24 +59,7 @@ constexpr LocalTime kToday{2026, 6, 15, 0, 0, 0};
 // A window that has not opened by then counts as never opened.
 constexpr qint64 kPatienceMs = 30000;
 
-std::optional<std::string> Argument(int argc, char** argv, std::string_view option) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string_view(argv[i]) == option) return std::string(argv[i + 1]);
-  }
-  return std::nullopt;
-}
-
 double MsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
-
-// The resident memory of this process now, in MB (statm).
-double ResidentMb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
-         (1024.0 * 1024.0);
-}
 
 double FileMb(const std::string& dir) {
   std::uintmax_t bytes = 0;
@@ -284,7 +267,7 @@ StartRun TimeStart(std::unique_ptr<BenchApp>& app) {
   if (!app->InitInstance()) return run;
   Settle();
   run.usableMs = MsSince(clock);
-  run.residentMb = ResidentMb();
+  run.residentMb = bench_support::ResidentMb();
   return run;
 }
 
@@ -309,10 +292,10 @@ void PickMiddleRow(CPelkDoc& doc) {
 }
 
 void MeasureListSwitch(CPelkFrame& frame, Figures& figures, int iterations) {
-  const double before = ResidentMb();
+  const double before = bench_support::ResidentMb();
   for (int i = 0; i < iterations; ++i) {
     figures.Add("Gui/SalesList", TimeCommand(frame, id::kUmsatzliste));
-    if (i == 0) figures.Set("sales_list_added_mb", ResidentMb() - before);
+    if (i == 0) figures.Set("sales_list_added_mb", bench_support::ResidentMb() - before);
     ShowList(frame, id::kKundenliste);
   }
 }
@@ -469,12 +452,12 @@ void UseOffscreenScreen(const fs::path& folder) {
 }
 
 int main(int argc, char** argv) {
-  const std::optional<std::string> scaleName = Argument(argc, argv, "--scale");
+  const std::optional<std::string> scaleName = bench_support::Argument(argc, argv, "--scale");
   const std::optional<DataScale> scale = scaleName ? DataScale::ByName(*scaleName) : std::nullopt;
-  const std::optional<std::string> data = Argument(argc, argv, "--data");
-  std::optional<std::string> json = Argument(argc, argv, "--json");
+  const std::optional<std::string> data = bench_support::Argument(argc, argv, "--data");
+  std::optional<std::string> json = bench_support::Argument(argc, argv, "--json");
   if (json) json = fs::absolute(*json).string();  // the run works in the data folder
-  const int iterations = std::max(5, std::atoi(Argument(argc, argv, "--iterations").value_or("5").c_str()));
+  const int iterations = std::max(5, std::atoi(bench_support::Argument(argc, argv, "--iterations").value_or("5").c_str()));
   if (!scale && !data) {
     std::fputs("usage: pelk-gui-bench --scale S|L|XL [--data DIR] [--iterations N] [--json FILE]\n",
                stderr);

@@ -64,23 +64,6 @@ namespace {
 constexpr std::uint64_t kSeed = 20260615;
 constexpr LocalTime kToday{2026, 6, 15, 0, 0, 0};
 
-// The resident memory of this process now, in MB (statm).
-double ResidentMb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
-         (1024.0 * 1024.0);
-}
-
-std::optional<std::string> Argument(int argc, char** argv, std::string_view option) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string_view(argv[i]) == option) return std::string(argv[i + 1]);
-  }
-  return std::nullopt;
-}
-
 // Opening a record card and stepping through the cards after it.
 struct CardFigures {
   double openMs = -1;
@@ -145,11 +128,11 @@ void WatchPreview(Figures& figures, const QElapsedTimer& clock) {
     return;
   }
   figures.firstPageMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-  figures.firstPageMb = ResidentMb();
+  figures.firstPageMb = bench_support::ResidentMb();
   figures.pages = preview->GetPageCount();
   const auto sample = [&] {
     preview->grab();
-    figures.duringMaxMb = std::max(figures.duringMaxMb, ResidentMb());
+    figures.duringMaxMb = std::max(figures.duringMaxMb, bench_support::ResidentMb());
   };
   sample();
   Shoot(preview, "preview-first-page.png");
@@ -363,10 +346,10 @@ void PrintImportFigures(const char* name, const ImportFigures& import) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const std::optional<std::string> scaleName = Argument(argc, argv, "--scale");
+  const std::optional<std::string> scaleName = bench_support::Argument(argc, argv, "--scale");
   const std::optional<DataScale> scale = scaleName ? DataScale::ByName(*scaleName) : std::nullopt;
-  const std::optional<std::string> data = Argument(argc, argv, "--data");
-  if (const std::optional<std::string> shots = Argument(argc, argv, "--shots")) {
+  const std::optional<std::string> data = bench_support::Argument(argc, argv, "--data");
+  if (const std::optional<std::string> shots = bench_support::Argument(argc, argv, "--shots")) {
     shotDir = QString::fromStdString(std::filesystem::absolute(*shots).string());
   }
   if (!scale && !data) {
@@ -395,14 +378,14 @@ int main(int argc, char** argv) {
     SetPrintTitle("PELK");
     GetAppPrinter().setOutputFormat(QPrinter::PdfFormat);
     QApplication::processEvents();
-    figures.beforeMb = ResidentMb();
+    figures.beforeMb = bench_support::ResidentMb();
 
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, qApp, [&figures, &clock] { WatchPreview(figures, clock); });
     PrintList(doc, nullptr, true);
     QApplication::processEvents();
-    figures.afterMb = ResidentMb();
+    figures.afterMb = bench_support::ResidentMb();
 
     if (shotDir) {
       ShootPrintStatus(doc);

@@ -29,6 +29,7 @@ CDatabaseSet::CDatabaseSet(const CDatabaseSet& other) : CDatabaseData(other) {}
 
 CDatabaseSet& CDatabaseSet::operator=(const CDatabaseSet& other) {
   CDatabaseData::operator=(other);  // this set's listeners stay its own
+  changes_.MarkWhole();
   return *this;
 }
 
@@ -70,11 +71,13 @@ CStr CDatabaseSet::GetPeriodText() const {
 }
 
 CDatabaseSet::LoadOutcome CDatabaseSet::LoadDatabases() {
+  changes_.MarkWhole();
   return database_storage::Load(
       *this, [this] { return CheckDatabases(); }, [this] { Derive(); });
 }
 
 bool CDatabaseSet::SaveDatabases(int flags) {
+  if (!changes_.CoversFlags(flags)) changes_.MarkWhole();  // changed past the edits
   CEditTransaction edit(*this);
   JoinOpenEdit(kDbNone, true, flags);
   return edit.Commit();
@@ -89,19 +92,45 @@ bool CDatabaseSet::ImportDatabases(DatabaseImport& import, const std::string& co
   return imported;
 }
 
+// A save that wrote less than asked read files back: the whole pass follows.
 bool CDatabaseSet::Store(int flags) {
   return database_storage::Save(
-      *this, flags, [this] { return CheckDatabases(); }, [this] { Derive(); }, lastWrittenFlags_);
+      *this, flags, [this] { return CheckDatabases(); },
+      [this](bool whole) {
+        if (whole) changes_.MarkWhole();
+        Derive();
+      },
+      lastWrittenFlags_);
 }
 
 void CDatabaseSet::Derive() {
   ComputeObservationPeriods(BzrMode, BZR1, BZR2);
-  RelinkRecords();
-  ComputeStatistics();
+  const CDatum today = CDatum::GetToday(true);
+  if (CanDeriveChanges(today)) {
+    DeriveChanges(today);
+  } else {
+    RelinkRecords();
+    ComputeStatistics();
+  }
+  changes_.Clear();
+  derivedFor_ = {today, BZR1, BZR2};
   ComputeObservationPeriods(BzrMode, BZR1, BZR2);
 }
 
+bool CDatabaseSet::CanDeriveChanges(const CDatum& today) const {
+  return !changes_.IsWhole() && today == derivedFor_.today && BZR1.From == derivedFor_.bzr1.From &&
+         BZR1.To == derivedFor_.bzr1.To && BZR2.From == derivedFor_.bzr2.From &&
+         BZR2.To == derivedFor_.bzr2.To;
+}
+
+void CDatabaseSet::DeriveChanges(const CDatum& today) {
+  derived_links::RelinkChanged(*this, changes_);
+  period_statistics::ComputeChanged(*this, changes_);
+  zielplan_actuals::ComputeChangedMonths(*this, changes_.Months(), today);
+}
+
 int CDatabaseSet::FinishEdit(int flags, bool save) {
+  changes_.NoteFlags(flags);
   CEditTransaction edit(*this);
   JoinOpenEdit(flags, save && flags != kDbNone, flags);
   edit.Commit();
@@ -250,56 +279,82 @@ int CDatabaseSet::InsertUrlaub(const CUrlaub& r, bool save) {
 }
 
 int CDatabaseSet::ReplaceKunde(const CKunde& o, const CKunde& n, bool save) {
+  NoteReplaced(o, n, o.GetKundenNr() != n.GetKundenNr());  // a new number reaches every database
   return FinishEdit(record_edits::ReplaceKunde(*this, o, n), save);
 }
+// The sales copy a product's name and group, and the appointments its name.
 int CDatabaseSet::ReplaceProdukt(const CProdukt& o, const CProdukt& n, bool save) {
+  if (o.GetBestellNr().Compare(n.GetBestellNr()) != 0 || o.GetGruppenNr() != n.GetGruppenNr() ||
+      o.GetBezeichnung().Compare(n.GetBezeichnung()) != 0) {
+    changes_.MarkWhole();
+  }
+  changes_.NoteProdukt(n.GetBestellNr());
   return FinishEdit(record_edits::ReplaceProdukt(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceUmsatz(const CUmsatz& o, const CUmsatz& n, bool save) {
+  NoteReplaced(o, n, false);
   return FinishEdit(record_edits::ReplaceUmsatz(*this, o, n), save);
 }
+// Products, sales, appointments and plans copy a group's name.
 int CDatabaseSet::ReplaceGruppe(const CGruppe& o, const CGruppe& n, bool save) {
+  NoteReplaced(o, n,
+               o.GetGruppenNr() != n.GetGruppenNr() || o.GetName().Compare(n.GetName()) != 0);
   return FinishEdit(record_edits::ReplaceGruppe(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceKind(const CKinder& o, const CKinder& n, bool save) {
+  NoteReplaced(o, n, false);
   return FinishEdit(record_edits::ReplaceKind(*this, o, n), save);
 }
+// A new date moves the sales booked at the appointment.
 int CDatabaseSet::ReplaceTermin(const CTermin& o, const CTermin& n, bool save) {
-  return FinishEdit(record_edits::ReplaceTermin(*this, o, n), save);
+  const int flags = record_edits::ReplaceTermin(*this, o, n);
+  NoteReplaced(o, n, (flags & kDbUmsaetze) != 0);
+  return FinishEdit(flags, save);
 }
 int CDatabaseSet::ReplaceUrlaub(const CUrlaub& o, const CUrlaub& n, bool save) {
+  NoteReplaced(o, n, false);
   return FinishEdit(record_edits::ReplaceUrlaub(*this, o, n), save);
 }
 int CDatabaseSet::DeleteKunde(const CKunde& r, bool save) {
+  changes_.MarkWhole();
   return FinishEdit(record_edits::DeleteKunde(*this, r), save);
 }
 int CDatabaseSet::DeleteProdukt(const CProdukt& r, bool save) {
+  changes_.MarkWhole();
   return FinishEdit(record_edits::DeleteProdukt(*this, r), save);
 }
 int CDatabaseSet::DeleteUmsatz(const CUmsatz& r, bool save) {
+  changes_.NoteUmsatz(r);
   return FinishEdit(record_edits::DeleteUmsatz(*this, r), save);
 }
 int CDatabaseSet::DeleteGruppe(const CGruppe& r, bool save) {
+  changes_.MarkWhole();
   return FinishEdit(record_edits::DeleteGruppe(*this, r), save);
 }
 int CDatabaseSet::DeleteKind(const CKinder& r, bool save) {
+  changes_.NoteKind(r);
   return FinishEdit(record_edits::DeleteKind(*this, r), save);
 }
 int CDatabaseSet::DeleteTermin(const CTermin& r, bool save) {
+  changes_.NoteTermin(r);
   return FinishEdit(record_edits::DeleteTermin(*this, r), save);
 }
 int CDatabaseSet::DeleteUrlaub(const CUrlaub& r, bool save) {
+  changes_.NoteUrlaub(r);
   return FinishEdit(record_edits::DeleteUrlaub(*this, r), save);
 }
 int CDatabaseSet::DeleteZielPlan(const CZielPlan& r, bool save) {
   return FinishEdit(record_edits::DeleteZielPlan(*this, r), save);
 }
 int CDatabaseSet::SetDemoStock(std::span<const CProdukt> products, bool save) {
+  for (const CProdukt& product : products) changes_.NoteProdukt(product.GetBestellNr());
   return FinishEdit(record_edits::SetDemoStock(*this, products), save);
 }
 int CDatabaseSet::AddOrderToDemoStock(std::span<const CBestellPosition> positions, bool save) {
+  for (const CBestellPosition& position : positions) changes_.NoteProdukt(position.GetBestellNr());
   return FinishEdit(record_edits::AddOrderToDemoStock(*this, positions), save);
 }
 int CDatabaseSet::AdjustDemoStock(const CStr& bestellNr, double quantity, bool save) {
+  changes_.NoteProdukt(bestellNr);
   return FinishEdit(record_edits::AdjustDemoStock(*this, bestellNr, quantity), save);
 }

@@ -3,6 +3,7 @@
 #include "CDatabaseData.h"
 #include "DatabaseFlags.h"
 #include "DatabaseStorage.h"
+#include "DerivedChanges.h"
 #include "ListExtraction.h"
 #include "RecordKinds.h"
 #include "RecordSearch.h"
@@ -108,6 +109,7 @@ class CDatabaseSet : public CDatabaseData {
   template <typename T>
   int InsertRecord(CRecordSlot<T>& slot, const T& record, bool save, int flags) {
     slot.Insert(record);
+    NoteInserted(record);
     return FinishEdit(flags, save);
   }
 
@@ -210,8 +212,17 @@ class CDatabaseSet : public CDatabaseData {
     bool touched = false;
   };
 
+  // What the derived data were last computed for: the day and the periods.
+  struct DerivedFor {
+    CDatum today;
+    CDateWindow bzr1;
+    CDateWindow bzr2;
+  };
+
   int lastWrittenFlags_ = 0;
   OpenEdit openEdit_;
+  DerivedChanges changes_;  // since the derived data were last computed
+  DerivedFor derivedFor_;
   // The end of an edit that changed the databases of flags, in a transaction
   // of its own (which joins one that is open): saves them when asked (not
   // when nothing changed), then raises the notice once.
@@ -222,7 +233,32 @@ class CDatabaseSet : public CDatabaseData {
   bool Store(int flags);
   // The derived data after loading and saving: the periods (the statistics
   // count over today's periods), the links, the statistics, the periods once more.
+  // Only what the changes reach when nothing but the named edits changed
+  // records since the last time, on the same day with the same periods.
   void Derive();
+  bool CanDeriveChanges(const CDatum& today) const;
+  void DeriveChanges(const CDatum& today);
+
+  // The changes an edit of the record brings.
+  void NoteInserted(const CKunde& record) { changes_.NoteKunde(record); }
+  void NoteInserted(const CUmsatz& record) { changes_.NoteUmsatz(record); }
+  void NoteInserted(const CGruppe& record) { changes_.NoteGruppe(record.GetGruppenNr()); }
+  void NoteInserted(const CKinder& record) { changes_.NoteKind(record); }
+  void NoteInserted(const CTermin& record) { changes_.NoteTermin(record); }
+  void NoteInserted(const CUrlaub& record) { changes_.NoteUrlaub(record); }
+  // A new product may take over sales from one whose number differs only in
+  // case; plan months are saved with their plan.
+  template <typename T>
+  void NoteInserted(const T&) {
+    changes_.MarkWhole();
+  }
+  // The record before and after an edit; whole when the edit reaches further.
+  template <typename T>
+  void NoteReplaced(const T& oldRecord, const T& newRecord, bool whole) {
+    if (whole) changes_.MarkWhole();
+    NoteInserted(oldRecord);
+    NoteInserted(newRecord);
+  }
 
   // The indexes whose records of T's slot pass the test.
   template <typename T, typename Test>

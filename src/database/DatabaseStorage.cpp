@@ -242,7 +242,8 @@ int TakeWritten(CDatabaseData& set, const std::vector<PendingWrite>& pending) {
 // Writes the flagged slots and puts their files in place; derive runs while
 // the disk syncs (the archives hold their own copy of the written bytes).
 // True when every one was written; written gets the flags of those that were.
-bool WriteAll(CDatabaseData& set, int flags, const std::function<void()>& derive, int& written) {
+bool WriteAll(CDatabaseData& set, int flags, const std::function<void(bool)>& derive,
+              int& written) {
   if (const auto failure = save_journal::FinishPending(set.GetProgramDir())) {
     ReportUnfinishedSave(set, flags, failure->what());
     return false;
@@ -250,7 +251,7 @@ bool WriteAll(CDatabaseData& set, int flags, const std::function<void()>& derive
   std::vector<PendingWrite> pending;
   ForEachFlaggedSlot(set, flags, [&](auto& slot) { pending.push_back(Write(set, slot)); });
   if (pending.empty()) {
-    derive();
+    derive(false);
     return true;
   }
   const std::string& folder = set.GetProgramDir();
@@ -261,7 +262,7 @@ bool WriteAll(CDatabaseData& set, int flags, const std::function<void()>& derive
     } catch (const std::system_error&) {
       SyncAndCommit(folder, pending);  // no thread to be had
     }
-    derive();
+    derive(false);
   }
   written = TakeWritten(set, pending);
   return ReportWrites(set, pending);
@@ -270,7 +271,7 @@ bool WriteAll(CDatabaseData& set, int flags, const std::function<void()>& derive
 }  // namespace
 
 bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
-          const std::function<void()>& derive, int& written) {
+          const std::function<void(bool)>& derive, int& written) {
   written = 0;
   if (!check()) {
     ReportRefusedSave();
@@ -280,7 +281,7 @@ bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
   // Memory equals the files again: what was not written is read back. Only
   // this path copies anything; the derived data follow the records read.
   ForEachFlaggedSlot(set, flags & ~written, [&set](auto& slot) { PutBack(set, slot); });
-  derive();
+  derive(true);
   return false;
 }
 

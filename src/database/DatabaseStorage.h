@@ -26,9 +26,10 @@ LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
 // False when anything was not written: then each flagged slot whose file was
 // not written is put back to what that file holds (read again without
 // questions, or empty when its last load failed and no save wrote it since)
-// and derive runs again.
+// and derive runs again with true: the records read back want the whole
+// derived pass. After the writes derive runs with false.
 bool Save(CDatabaseData& set, int flags, const std::function<bool()>& check,
-          const std::function<void()>& derive, int& written);
+          const std::function<void(bool)>& derive, int& written);
 // Writes a file without records for a database kind; false for the two row
 // kinds and unknown kinds.
 bool WriteEmpty(const CDatabaseData& set, int recordType);

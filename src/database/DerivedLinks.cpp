@@ -1,12 +1,16 @@
 #include "DerivedLinks.h"
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "CDatabaseData.h"
+#include "DerivedChanges.h"
 #include "DerivedValues.h"
 #include "KundeCursor.h"
 #include "ParallelChunks.h"
 #include "ProduktIndex.h"
+#include "SlotQueries.h"
 #include "records/Rounding.h"
 
 namespace derived_links {
@@ -21,7 +25,14 @@ const auto& RecordOrEmpty(const Slot& slot, int index) {
   return slot.IsIndex(index) ? slot.At(index) : empty;
 }
 
-const CKunde& KundeOrEmpty(const CKundeArray& kunden, const KundeIndex& index, int kundenNr) {
+// Finds customers one at a time, as KundeIndex does for a pass over many.
+struct KundeSearch {
+  const CKundeArray& kunden;
+  int Find(int kundenNr) const { return kunden.FindByNumber(kundenNr); }
+};
+
+template <typename Kunden>
+const CKunde& KundeOrEmpty(const CKundeArray& kunden, const Kunden& index, int kundenNr) {
   return RecordOrEmpty(kunden, index.Find(kundenNr));
 }
 
@@ -36,6 +47,12 @@ CStringArrayEx GruppenNamen(const CGruppeArray& gruppen, const CShortArray& numm
   for (short nr : nummern) namen.Add(GruppenName(gruppen, nr));
   return namen;
 }
+
+// Finds products one at a time, as ProduktIndex does for a pass over many.
+struct ProduktSearch {
+  const CProduktArray& produkte;
+  int Find(const CStr& bestellNr) const { return produkte.FindByNumber(bestellNr); }
+};
 
 // Salutation and names of the customer: the head after the status.
 template <typename R>
@@ -59,7 +76,8 @@ void CopyHead(R& record, const CKunde& kunde) {
 
 // The partner's data when the partner is a customer of its own; a missing
 // partner keeps its number and empties the rest.
-void LinkPartner(CKunde& kunde, const CKundeArray& kunden, const KundeIndex& kundeIndex) {
+template <typename Kunden>
+void LinkPartner(CKunde& kunde, const CKundeArray& kunden, const Kunden& kundeIndex) {
   const int partnerNr = kunde.GetPartnerNr();
   if (partnerNr == 0) return;
   const int index = kundeIndex.Find(partnerNr);
@@ -106,16 +124,19 @@ void LinkKunden(CDatabaseData& set, const KundeIndex& kunden, const CDatum& toda
   });
 }
 
-void LinkProdukte(CDatabaseData& set) {
-  for (int i = 0; i < set.Produkte.GetCount(); ++i) {
-    CProdukt& produkt = set.Produkte.At(i);
-    produkt.SetGruppenName(GruppenName(set.Gruppen, produkt.GetGruppenNr()));
-    produkt.SetDemoWert(RoundAmount(produkt.GetDemoEinheiten(), produkt.GetVerkaufspreis()));
-  }
+void LinkProdukt(CProdukt& produkt, const CGruppeArray& gruppen) {
+  produkt.SetGruppenName(GruppenName(gruppen, produkt.GetGruppenNr()));
+  produkt.SetDemoWert(RoundAmount(produkt.GetDemoEinheiten(), produkt.GetVerkaufspreis()));
 }
 
-void LinkUmsatz(CUmsatz& sale, const CDatabaseData& set, const ProduktIndex& produkte,
-                KundeCursor& kunden) {
+void LinkProdukte(CDatabaseData& set) {
+  for (int i = 0; i < set.Produkte.GetCount(); ++i) LinkProdukt(set.Produkte.At(i), set.Gruppen);
+}
+
+// kunden and produkte find the sale's customer and product.
+template <typename Kunden, typename Produkte>
+void LinkUmsatz(CUmsatz& sale, const CDatabaseData& set, const Produkte& produkte,
+                Kunden& kunden) {
   CopyHead(sale, RecordOrEmpty(set.Kunden, kunden.Find(sale.GetKundenNr())));
   const CProdukt& produkt = RecordOrEmpty(set.Produkte, produkte.Find(sale.GetBestellNr()));
   sale.SetArtikelBezeichnung(produkt.GetBezeichnung());
@@ -136,7 +157,8 @@ void LinkUmsaetze(CDatabaseData& set, const KundeIndex& kundeIndex) {
                                 });
 }
 
-void LinkKind(CKinder& kind, const CKundeArray& kunden, const KundeIndex& index,
+template <typename Kunden>
+void LinkKind(CKinder& kind, const CKundeArray& kunden, const Kunden& index,
               const CDatum& today) {
   const CKunde& eltern = KundeOrEmpty(kunden, index, kind.GetKundenNr());
   CopyHead(kind, eltern);
@@ -155,17 +177,23 @@ void LinkKinder(CDatabaseData& set, const KundeIndex& kunden, const CDatum& toda
   LinkEach(set.Kinder, [&](CKinder& kind) { LinkKind(kind, set.Kunden, kunden, today); });
 }
 
+template <typename Kunden>
+void LinkTermin(CTermin& termin, const CDatabaseData& set, const Kunden& kunden) {
+  CopyHead(termin, KundeOrEmpty(set.Kunden, kunden, termin.GetKundenNr()));
+  termin.SetGruppenNamen(GruppenNamen(set.Gruppen, termin.GetGruppenNummern()));
+}
+
+template <typename Kunden>
+void LinkUrlaub(CUrlaub& urlaub, const CDatabaseData& set, const Kunden& kunden) {
+  CopyHead(urlaub, KundeOrEmpty(set.Kunden, kunden, urlaub.GetKundenNr()));
+}
+
 void LinkTermine(CDatabaseData& set, const KundeIndex& kunden) {
-  LinkEach(set.Termine, [&](CTermin& termin) {
-    CopyHead(termin, KundeOrEmpty(set.Kunden, kunden, termin.GetKundenNr()));
-    termin.SetGruppenNamen(GruppenNamen(set.Gruppen, termin.GetGruppenNummern()));
-  });
+  LinkEach(set.Termine, [&](CTermin& termin) { LinkTermin(termin, set, kunden); });
 }
 
 void LinkUrlaube(CDatabaseData& set, const KundeIndex& kunden) {
-  LinkEach(set.Urlaube, [&](CUrlaub& urlaub) {
-    CopyHead(urlaub, KundeOrEmpty(set.Kunden, kunden, urlaub.GetKundenNr()));
-  });
+  LinkEach(set.Urlaube, [&](CUrlaub& urlaub) { LinkUrlaub(urlaub, set, kunden); });
 }
 
 void LinkZielPlaene(CDatabaseData& set, const CDatum& today) {
@@ -177,7 +205,66 @@ void LinkZielPlaene(CDatabaseData& set, const CDatum& today) {
   }
 }
 
+// Calls f with each record of the customer's run in the slot.
+template <typename Slot, typename F>
+void ForEachOfKunde(Slot& slot, int kundenNr, F f) {
+  const KeyRun run = RunOfKey(slot, kundenNr);
+  for (int i = run.first; i < run.end; ++i) f(slot.At(i));
+}
+
+bool Contains(const std::vector<int>& ascending, int value) {
+  return std::binary_search(ascending.begin(), ascending.end(), value);
+}
+
+// The customers whose partner is one of the changed customers (with their
+// children, who copy the partner), and the children who are one.
+void LinkCopiesOf(CDatabaseData& set, const std::vector<int>& changed, const KundeSearch& kunden,
+                  const CDatum& today) {
+  if (changed.empty()) return;
+  for (int i = 0; i < set.Kunden.GetCount(); ++i) {
+    CKunde& kunde = set.Kunden.At(i);
+    if (!Contains(changed, kunde.GetPartnerNr())) continue;
+    LinkPartner(kunde, set.Kunden, kunden);
+    ForEachOfKunde(set.Kinder, kunde.GetKundenNr(),
+                   [&](CKinder& kind) { LinkKind(kind, set.Kunden, kunden, today); });
+  }
+  for (int i = 0; i < set.Kinder.GetCount(); ++i) {
+    CKinder& kind = set.Kinder.At(i);
+    if (kind.GetKindKundenNr() != 0 && Contains(changed, kind.GetKindKundenNr())) {
+      LinkKind(kind, set.Kunden, kunden, today);
+    }
+  }
+}
+
+// Everything linked to the customer: the customer's own copies and dates,
+// then the records of the customer that copy from it.
+void LinkOfKunde(CDatabaseData& set, int kundenNr, const KundeSearch& kunden,
+                 const CDatum& today) {
+  ForEachOfKunde(set.Kunden, kundenNr, [&](CKunde& kunde) {
+    LinkPartner(kunde, set.Kunden, kunden);
+    LinkTermineUndUrlaube(kunde, set, today);
+  });
+  const ProduktSearch produkte{set.Produkte};
+  ForEachOfKunde(set.Umsaetze, kundenNr,
+                 [&](CUmsatz& sale) { LinkUmsatz(sale, set, produkte, kunden); });
+  ForEachOfKunde(set.Kinder, kundenNr,
+                 [&](CKinder& kind) { LinkKind(kind, set.Kunden, kunden, today); });
+  ForEachOfKunde(set.Termine, kundenNr, [&](CTermin& termin) { LinkTermin(termin, set, kunden); });
+  ForEachOfKunde(set.Urlaube, kundenNr, [&](CUrlaub& urlaub) { LinkUrlaub(urlaub, set, kunden); });
+}
+
 }  // namespace
+
+void RelinkChanged(CDatabaseData& set, const DerivedChanges& changes) {
+  const CDatum today = CDatum::GetToday(true);
+  const KundeSearch kunden{set.Kunden};
+  for (const CStr& bestellNr : changes.Produkte()) {
+    const int index = set.Produkte.FindByNumber(bestellNr);
+    if (index >= 0) LinkProdukt(set.Produkte.At(index), set.Gruppen);
+  }
+  for (int kundenNr : changes.Kunden()) LinkOfKunde(set, kundenNr, kunden, today);
+  LinkCopiesOf(set, changes.KundenRecords(), kunden, today);
+}
 
 // The order matters: sales take the group names the products got, children
 // the partner data their parents got. The sales (with the products) are

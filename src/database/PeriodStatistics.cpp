@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "CDatabaseData.h"
+#include "DerivedChanges.h"
 #include "DerivedValues.h"
 #include "GruppeIndex.h"
 #include "KundeCursor.h"
 #include "ParallelChunks.h"
 #include "ProduktIndex.h"
+#include "SlotQueries.h"
 #include "TerminDayIndex.h"
 #include "records/Rounding.h"
 
@@ -96,6 +98,52 @@ void StoreArtikel(R& r, const ArtikelTotals& t) {
   SetPair(r, &R::SetKundenBzr1, &R::SetKundenBzr2, t.kunden);
 }
 
+void StoreKunde(CKunde& k, const KundeTotals& t, const PerPeriod<double>& months) {
+  using K = CKunde;
+  k.ClearStatistics();
+  SetPair(k, &K::SetUmsatzBzr1, &K::SetUmsatzBzr2, t.umsatz);
+  SetPair(k, &K::SetMonatsumsatzBzr1, &K::SetMonatsumsatzBzr2,
+          EachPeriod([&](int p) { return MeanPerMonth(t.umsatz[p], months[p]); }));
+  SetPair(k, &K::SetTerminAnzahlBzr1, &K::SetTerminAnzahlBzr2, t.termine);
+  SetPair(k, &K::SetTerminUmsatzBzr1, &K::SetTerminUmsatzBzr2, t.terminUmsatz);
+  SetPair(k, &K::SetMittlTerminUmsatzBzr1, &K::SetMittlTerminUmsatzBzr2,
+          EachPeriod([&](int p) { return CalcPercent(t.terminUmsatz[p], t.termine[p]); }));
+  SetPair(k, &K::SetNachbestellAnteilBzr1, &K::SetNachbestellAnteilBzr2,
+          ReorderShares(t.umsatz, t.terminUmsatz));
+  UpdateDifferences(k);
+}
+
+void StoreProdukt(CProdukt& produkt, const ArtikelTotals& totals) {
+  produkt.ClearStatistics();
+  StoreArtikel(produkt, totals);
+  UpdateDifferences(produkt);
+}
+
+void StoreGruppe(CGruppe& gruppe, const GruppeTotals& totals) {
+  gruppe.ClearStatistics();
+  StoreArtikel(gruppe, totals.artikel);
+  SetPair(gruppe, &CGruppe::SetTerminAnzahlBzr1, &CGruppe::SetTerminAnzahlBzr2, totals.termine);
+  UpdateDifferences(gruppe);
+}
+
+// CDatum::IsInWindow, not yearly, with the comparisons inline.
+bool InWindow(const CDateWindow& period, const CDatum& date) {
+  return date.IsValid() && date >= period.From && date <= period.To;
+}
+
+// The periods the date lies in: bit p for period p.
+unsigned PeriodsOf(const PerPeriod<CDateWindow>& periods, const CDatum& date) {
+  unsigned bits = 0;
+  for (int p = 0; p < kPeriods; ++p) {
+    if (InWindow(periods[p], date)) bits |= 1u << p;
+  }
+  return bits;
+}
+
+PerPeriod<double> PeriodMonths(const PerPeriod<CDateWindow>& periods) {
+  return EachPeriod([&](int p) { return Round(periods[p].GetMonths(), 2); });
+}
+
 void AddSale(ArtikelTotals& t, int p, const SaleFacts& sale) {
   t.einheiten[p] += sale.einheiten;
   t.umsatz[p] += sale.gesamtBetrag;
@@ -154,10 +202,7 @@ class Pass {
     return index >= 0 ? &totals[static_cast<std::size_t>(index)] : nullptr;
   }
 
-  // CDatum::IsInWindow, not yearly, with the comparisons inline.
-  bool InPeriod(int p, const CDatum& date) const {
-    return date.IsValid() && date >= periods_[p].From && date <= periods_[p].To;
-  }
+  bool InPeriod(int p, const CDatum& date) const { return InWindow(periods_[p], date); }
 
   // Whether the sales lie by customer number, so that no customer's sales
   // are cut apart by a chunk edge between two different numbers.
@@ -205,10 +250,7 @@ class Pass {
     SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
     facts.periods = 0;
     if (!(sale.GetEinheiten() > 0)) return;
-    const CDatum date = GetEffectiveDate(sale);
-    for (int p = 0; p < kPeriods; ++p) {
-      if (InPeriod(p, date)) facts.periods |= 1u << p;
-    }
+    facts.periods = PeriodsOf(periods_, GetEffectiveDate(sale));
     if (facts.periods != 0) CountInPeriods(sale, facts, kundeCursor);
     BookAtTermin(sale, terminCursor);
   }
@@ -279,8 +321,7 @@ class Pass {
     }
   }
   void StoreKunden() {
-    const PerPeriod<double> months =
-        EachPeriod([&](int p) { return Round(periods_[p].GetMonths(), 2); });
+    const PerPeriod<double> months = PeriodMonths(periods_);
     parallel_chunks::ForEachChunk(
         static_cast<std::size_t>(set_.Kunden.GetCount()),
         [&](std::size_t begin, std::size_t end) {
@@ -291,38 +332,15 @@ class Pass {
         kKundenPerThread);
   }
 
-  static void StoreKunde(CKunde& k, const KundeTotals& t, const PerPeriod<double>& months) {
-    using K = CKunde;
-    k.ClearStatistics();
-    SetPair(k, &K::SetUmsatzBzr1, &K::SetUmsatzBzr2, t.umsatz);
-    SetPair(k, &K::SetMonatsumsatzBzr1, &K::SetMonatsumsatzBzr2,
-            EachPeriod([&](int p) { return MeanPerMonth(t.umsatz[p], months[p]); }));
-    SetPair(k, &K::SetTerminAnzahlBzr1, &K::SetTerminAnzahlBzr2, t.termine);
-    SetPair(k, &K::SetTerminUmsatzBzr1, &K::SetTerminUmsatzBzr2, t.terminUmsatz);
-    SetPair(k, &K::SetMittlTerminUmsatzBzr1, &K::SetMittlTerminUmsatzBzr2,
-            EachPeriod([&](int p) { return CalcPercent(t.terminUmsatz[p], t.termine[p]); }));
-    SetPair(k, &K::SetNachbestellAnteilBzr1, &K::SetNachbestellAnteilBzr2,
-            ReorderShares(t.umsatz, t.terminUmsatz));
-    UpdateDifferences(k);
-  }
-
   void StoreProdukte() {
     for (int i = 0; i < set_.Produkte.GetCount(); ++i) {
-      CProdukt& produkt = set_.Produkte.At(i);
-      produkt.ClearStatistics();
-      StoreArtikel(produkt, produkte_[static_cast<std::size_t>(i)]);
-      UpdateDifferences(produkt);
+      StoreProdukt(set_.Produkte.At(i), produkte_[static_cast<std::size_t>(i)]);
     }
   }
 
   void StoreGruppen() {
     for (int i = 0; i < set_.Gruppen.GetCount(); ++i) {
-      CGruppe& gruppe = set_.Gruppen.At(i);
-      const GruppeTotals& totals = gruppen_[static_cast<std::size_t>(i)];
-      gruppe.ClearStatistics();
-      StoreArtikel(gruppe, totals.artikel);
-      SetPair(gruppe, &CGruppe::SetTerminAnzahlBzr1, &CGruppe::SetTerminAnzahlBzr2, totals.termine);
-      UpdateDifferences(gruppe);
+      StoreGruppe(set_.Gruppen.At(i), gruppen_[static_cast<std::size_t>(i)]);
     }
   }
 
@@ -339,8 +357,179 @@ class Pass {
   KundeIndex kundeIndex_;
 };
 
+// The figures the changes reach, each added up as Pass adds it: the changed
+// customers' from their own sales and appointments (which lie by customer),
+// the changed products' and their groups' from the sales of those groups in
+// slot order. A group keeps its appointment counts unless the changes name
+// it. The indexes the lookups give are those Pass's indexes give.
+class ChangedPass {
+ public:
+  ChangedPass(CDatabaseData& set, const DerivedChanges& changes)
+      : set_(set), changes_(changes), periods_{set.BZR1, set.BZR2} {}
+
+  void Run() {
+    const PerPeriod<double> months = PeriodMonths(periods_);
+    for (int kundenNr : changes_.Kunden()) CountKunde(kundenNr, months);
+    FindArtikel();
+    if (produkte_.empty() && gruppen_.empty()) return;
+    CountArtikel();
+    CountGruppenTermine();
+    for (const Wanted<ArtikelTotals>& produkt : produkte_) {
+      StoreProdukt(set_.Produkte.At(produkt.index), produkt.totals);
+    }
+    for (const Wanted<GruppeTotals>& gruppe : gruppen_) {
+      StoreGruppe(set_.Gruppen.At(gruppe.index), gruppe.totals);
+    }
+  }
+
+ private:
+  template <typename Totals>
+  struct Wanted {
+    int index;
+    Totals totals{};
+    bool recount = false;  // appointment counts recounted (groups)
+  };
+
+  template <typename Totals>
+  static Wanted<Totals>* Find(std::vector<Wanted<Totals>>& wanted, int index) {
+    for (Wanted<Totals>& w : wanted) {
+      if (w.index == index) return &w;
+    }
+    return nullptr;
+  }
+
+  template <typename Totals>
+  static Wanted<Totals>& Add(std::vector<Wanted<Totals>>& wanted, int index) {
+    if (Wanted<Totals>* w = Find(wanted, index)) return *w;
+    return wanted.emplace_back(Wanted<Totals>{index});
+  }
+
+  // The sales of the customer book at its appointments and add up its
+  // turnover; its appointments its counts.
+  void CountKunde(int kundenNr, const PerPeriod<double>& months) {
+    KundeTotals totals;
+    const KeyRun termine = RunOfKey(set_.Termine, kundenNr);
+    std::vector<std::size_t> booked(static_cast<std::size_t>(termine.end - termine.first), 0);
+    for (int i = termine.first; i < termine.end; ++i) set_.Termine.At(i).BeginSales();
+    const KeyRun sales = RunOfKey(set_.Umsaetze, kundenNr);
+    for (int i = sales.first; i < sales.end; ++i) {
+      const CUmsatz& sale = set_.Umsaetze.At(i);
+      if (!(sale.GetEinheiten() > 0)) continue;
+      const unsigned periods = PeriodsOf(periods_, GetEffectiveDate(sale));
+      for (int p = 0; p < kPeriods; ++p) {
+        if (periods & (1u << p)) totals.umsatz[p] += sale.GetGesamtBetrag();
+      }
+      const int at = set_.Termine.FindByKundeDate(kundenNr, sale.GetTerminDatum());
+      if (at < 0) continue;
+      std::size_t& n = booked[static_cast<std::size_t>(at - termine.first)];
+      set_.Termine.At(at).BookSale(n++, sale.GetGesamtBetrag(), sale.GetBestellNr(),
+                                   sale.GetArtikelBezeichnung());
+    }
+    for (int i = termine.first; i < termine.end; ++i) {
+      CTermin& termin = set_.Termine.At(i);
+      termin.EndSales(booked[static_cast<std::size_t>(i - termine.first)]);
+      if ((termin.GetStatus() & CTermin::kDone) == 0) continue;
+      for (int p = 0; p < kPeriods; ++p) {
+        if (!InWindow(periods_[p], termin.GetDatum())) continue;
+        ++totals.termine[p];
+        totals.terminUmsatz[p] += termin.GetUmsatz();
+      }
+    }
+    const int index = set_.Kunden.FindByNumber(kundenNr);
+    if (index >= 0) StoreKunde(set_.Kunden.At(index), totals, months);
+  }
+
+  // The changed products, their groups and the changed groups; the group
+  // numbers whose sales they add up.
+  void FindArtikel() {
+    for (const CStr& bestellNr : changes_.Produkte()) {
+      const int index = set_.Produkte.FindByNumber(bestellNr);
+      if (index < 0) continue;
+      Add(produkte_, index);
+      AddGruppe(set_.Produkte.At(index).GetGruppenNr(), false);
+    }
+    for (short nr : changes_.Gruppen()) AddGruppe(nr, true);
+  }
+
+  void AddGruppe(short nr, bool recount) {
+    if (std::find(scanned_.begin(), scanned_.end(), nr) == scanned_.end()) scanned_.push_back(nr);
+    const int index = set_.Gruppen.FindByNumber(nr);
+    if (index < 0) return;
+    Wanted<GruppeTotals>& gruppe = Add(gruppen_, index);
+    gruppe.recount = gruppe.recount || recount;
+  }
+
+  void CountArtikel() {
+    for (int i = 0; i < set_.Umsaetze.GetCount(); ++i) {
+      const CUmsatz& sale = set_.Umsaetze.At(i);
+      const short nr = sale.GetGruppenNr();
+      if (std::find(scanned_.begin(), scanned_.end(), nr) == scanned_.end()) continue;
+      if (!(sale.GetEinheiten() > 0)) continue;
+      const SaleFacts facts{0, 0, PeriodsOf(periods_, GetEffectiveDate(sale)), sale.GetKundenNr(),
+                            sale.GetEinheiten(), sale.GetGesamtBetrag(),
+                            sale.GetTerminDatum().IsValid()};
+      if (facts.periods == 0) continue;
+      Wanted<ArtikelTotals>* produkt = ProduktOf(sale);
+      Wanted<GruppeTotals>* gruppe = Find(gruppen_, set_.Gruppen.FindByNumber(nr));
+      for (int p = 0; p < kPeriods; ++p) {
+        if ((facts.periods & (1u << p)) == 0) continue;
+        if (produkt) AddSale(produkt->totals, p, facts);
+        if (gruppe) AddSale(gruppe->totals.artikel, p, facts);
+      }
+    }
+  }
+
+  // The changed product the sale names; null for any other.
+  Wanted<ArtikelTotals>* ProduktOf(const CUmsatz& sale) {
+    for (Wanted<ArtikelTotals>& produkt : produkte_) {
+      if (set_.Produkte.At(produkt.index).GetBestellNr().CompareEmptyLast(sale.GetBestellNr()) ==
+          0) {
+        return Find(produkte_, set_.Produkte.FindByNumber(sale.GetBestellNr()));
+      }
+    }
+    return nullptr;
+  }
+
+  // The named groups count the done appointments that present them; the
+  // others keep the counts they have.
+  void CountGruppenTermine() {
+    bool any = false;
+    for (Wanted<GruppeTotals>& gruppe : gruppen_) {
+      const CGruppe& record = set_.Gruppen.At(gruppe.index);
+      gruppe.totals.termine = {record.GetTerminAnzahlBzr1(), record.GetTerminAnzahlBzr2()};
+      if (gruppe.recount) gruppe.totals.termine = {};
+      any = any || gruppe.recount;
+    }
+    if (!any) return;
+    for (int i = 0; i < set_.Termine.GetCount(); ++i) {
+      const CTermin& termin = set_.Termine.At(i);
+      if ((termin.GetStatus() & CTermin::kDone) == 0) continue;
+      const unsigned periods = PeriodsOf(periods_, termin.GetDatum());
+      if (periods == 0) continue;
+      for (short nr : termin.GetGruppenNummern()) {
+        Wanted<GruppeTotals>* gruppe = Find(gruppen_, set_.Gruppen.FindByNumber(nr));
+        if (!gruppe || !gruppe->recount) continue;
+        for (int p = 0; p < kPeriods; ++p) {
+          if (periods & (1u << p)) ++gruppe->totals.termine[p];
+        }
+      }
+    }
+  }
+
+  CDatabaseData& set_;
+  const DerivedChanges& changes_;
+  PerPeriod<CDateWindow> periods_;
+  std::vector<Wanted<ArtikelTotals>> produkte_;
+  std::vector<Wanted<GruppeTotals>> gruppen_;
+  std::vector<short> scanned_;  // the group numbers of the sales added up
+};
+
 }  // namespace
 
 void Compute(CDatabaseData& set) { Pass(set).Run(); }
+
+void ComputeChanged(CDatabaseData& set, const DerivedChanges& changes) {
+  ChangedPass(set, changes).Run();
+}
 
 }  // namespace period_statistics

@@ -136,12 +136,27 @@ MonthOrdered<T> SortTaken(const T* all, std::size_t count, std::size_t taken) {
   return MonthOrdered<T>(std::move(items), taken);
 }
 
+// The few items make takes of many, in one pass without a block for all.
+template <typename T, typename Make>
+MonthOrdered<T> GatherFew(std::size_t count, Make& make) {
+  std::vector<T> taken;
+  for (std::size_t i = 0; i < count; ++i) {
+    T item;
+    if (make(i, item)) taken.push_back(item);
+  }
+  auto items = std::make_unique_for_overwrite<T[]>(taken.size());
+  std::copy(taken.begin(), taken.end(), items.get());
+  SortByMonth(std::span<T>(items.get(), taken.size()));
+  return MonthOrdered<T>(std::move(items), taken.size());
+}
+
 // Gathers the items make(i, item) gives for i in [0, count) (make returns
 // false for an index it does not take) ordered by month, within a month by
 // index. Large counts are made, counted and put into place in parallel
-// chunks: two passes.
+// chunks: two passes. When make takes few of them, one pass.
 template <typename T, typename Make>
-MonthOrdered<T> GatherByMonth(std::size_t count, Make make) {
+MonthOrdered<T> GatherByMonth(std::size_t count, Make make, bool few) {
+  if (few) return GatherFew<T>(count, make);
   const std::vector<std::size_t> edges = parallel_chunks::Edges(
       count, parallel_chunks::ThreadsFor(count), [](std::size_t) { return true; });
   const auto chunkOf = [&](std::size_t begin) {
@@ -319,7 +334,8 @@ void UpdateDerived(std::span<CZielPlan> months, const CDatum& today) {
 
 // The four gatherings are independent of each other: with many records they
 // run side by side (the sales' in parallel chunks of their own).
-Sources::Sources(const CDatabaseData& set) {
+Sources::Sources(const CDatabaseData& set, const std::vector<int>* months) : months_(months) {
+  FindBand();
   const std::array<std::function<void()>, 4> gatherings = {
       [&] { GatherSales(set.Umsaetze); },
       [&] { GatherTermine(set.Termine); },
@@ -343,11 +359,13 @@ void Sources::GatherSales(const CUmsatzArray& umsaetze) {
         const CUmsatz& sale = umsaetze.At(static_cast<int>(i));
         if (!(sale.GetEinheiten() > 0)) return false;
         const CDatum date = GetEffectiveDate(sale);
+        if (!MayTake(date)) return false;
         const int month = date.GetMonthNumber();  // -1 when the date is not valid
-        if (month < 0) return false;
+        if (!Takes(month)) return false;
         item = {date.GetValue(), sale.GetGesamtBetrag(), month, sale.GetGruppenNr()};
         return true;
-      });
+      },
+      months_ != nullptr);
   monthUmsatz_ = MonthSums(sales_);
 }
 
@@ -359,10 +377,11 @@ void Sources::GatherTermine(const CTerminArray& termine) {
         if ((termin.GetStatus() & CTermin::kDone) == 0) return false;
         const CDatum day = termin.GetDatum().GetDatePart();
         const int month = day.GetMonthNumber();
-        if (month < 0) return false;
+        if (!Takes(month)) return false;
         item = {day.GetValue(), month, static_cast<int>(i)};
         return true;
-      });
+      },
+      months_ != nullptr);
 }
 
 // The plans test an appointment's groups often; kept together, they are read
@@ -379,16 +398,37 @@ void Sources::CollectTerminGruppen(const CTerminArray& termine) {
   terminGruppenStart_[count] = terminGruppen_.size();
 }
 
+// Two days around the months: a stored value within a day of them may still
+// round into them.
+void Sources::FindBand() {
+  if (!months_ || months_->empty()) return;
+  const auto firstDay = [](int month) { return CDatum(month / 12, month % 12 + 1, 1); };
+  const CDatum low = firstDay(months_->front());
+  const CDatum high = firstDay(months_->back() + 1);
+  if (!low.IsValid() || !high.IsValid()) return;
+  low_ = low.GetValue() - 2.0;
+  high_ = high.GetValue() + 2.0;
+}
+
+bool Sources::MayTake(const CDatum& date) const {
+  return !months_ || (date.GetValue() >= low_ && date.GetValue() <= high_);
+}
+
+bool Sources::Takes(int month) const {
+  return month >= 0 && (!months_ || std::binary_search(months_->begin(), months_->end(), month));
+}
+
 MonthOrdered<Sources::Dated> Sources::GatherKundenDates(const CKundeArray& kunden,
-                                                        const CDatum& (CKunde::*get)() const) {
+                                                        const CDatum& (CKunde::*get)() const) const {
   return GatherByMonth<Dated>(static_cast<std::size_t>(kunden.GetCount()),
                               [&](std::size_t i, Dated& item) {
                                 const CDatum& date = (kunden.At(static_cast<int>(i)).*get)();
                                 const int month = date.GetMonthNumber();
-                                if (month < 0) return false;
+                                if (!Takes(month)) return false;
                                 item = {date.GetValue(), month};
                                 return true;
-                              });
+                              },
+                              months_ != nullptr);
 }
 
 void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
@@ -396,7 +436,10 @@ void Sources::Compute(std::span<CZielPlan> months, const CDatum& today) const {
   const auto count = static_cast<std::size_t>(months.front().GetMonthCount());
   months = months.first(std::min(count, months.size()));
   if (months.empty()) return;
-  for (CZielPlan& month : months) month.ClearActuals();
+  const int first = months.front().GetZeitraum().From.GetMonthNumber();
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    if (!months_ || (first >= 0 && Takes(first + static_cast<int>(i)))) months[i].ClearActuals();
+  }
   const GruppenMask gruppen = MaskOf(months.front());
   CountSales(months, gruppen);
   CountTermine(months, gruppen);
@@ -467,10 +510,10 @@ constexpr std::size_t kSalesReadPerThread = std::size_t{1} << 18;
 // computed side by side, each plan by the next thread free. Plans differ much
 // in their work (a plan for all groups takes the months' sums), so fixed
 // shares of plans per thread left threads waiting.
-void ComputeEveryPlan(CDatabaseData& set, const CDatum& today) {
-  const Sources sources(set);
-  std::vector<CZielPlan>& block = set.ZielPlaene.Block();
-  const auto count = static_cast<std::size_t>(set.ZielPlaene.GetCount());
+namespace {
+
+// The first record of each plan, and the count of records after the last.
+std::vector<std::size_t> PlanFirsts(const std::vector<CZielPlan>& block, std::size_t count) {
   std::vector<std::size_t> firsts;
   for (std::size_t i = 0; i < count; ++i) {
     if (i == 0 || block[i].GetName().CompareEmptyLast(block[i - 1].GetName()) != 0) {
@@ -478,6 +521,16 @@ void ComputeEveryPlan(CDatabaseData& set, const CDatum& today) {
     }
   }
   firsts.push_back(count);
+  return firsts;
+}
+
+}  // namespace
+
+void ComputeEveryPlan(CDatabaseData& set, const CDatum& today) {
+  const Sources sources(set);
+  std::vector<CZielPlan>& block = set.ZielPlaene.Block();
+  const std::vector<std::size_t> firsts =
+      PlanFirsts(block, static_cast<std::size_t>(set.ZielPlaene.GetCount()));
   const std::size_t plans = firsts.size() - 1;
   const auto plan = [&](std::size_t p) {
     return std::span<CZielPlan>(block.data() + firsts[p], firsts[p + 1] - firsts[p]);
@@ -494,6 +547,21 @@ void ComputeEveryPlan(CDatabaseData& set, const CDatum& today) {
     sources.Compute(plan(static_cast<std::size_t>(p)), today);
     return true;
   });
+}
+
+// Few months change at a save: each plan recounts those of its months and
+// takes its running sums anew; the other months keep what they counted.
+void ComputeChangedMonths(CDatabaseData& set, const std::vector<int>& months,
+                          const CDatum& today) {
+  if (months.empty()) return;
+  const Sources sources(set, &months);
+  std::vector<CZielPlan>& block = set.ZielPlaene.Block();
+  const std::vector<std::size_t> firsts =
+      PlanFirsts(block, static_cast<std::size_t>(set.ZielPlaene.GetCount()));
+  for (std::size_t p = 0; p + 1 < firsts.size(); ++p) {
+    sources.Compute(std::span<CZielPlan>(block.data() + firsts[p], firsts[p + 1] - firsts[p]),
+                    today);
+  }
 }
 
 }  // namespace zielplan_actuals

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,10 @@ using GruppenMask = std::bitset<65536>;
 // month, so that each plan reads only what lies in its months.
 class Sources {
  public:
-  explicit Sources(const CDatabaseData& set);
+  // With months (ascending month numbers, CDatum::GetMonthNumber), only
+  // what lies in those months is gathered, and Compute recounts only those
+  // months of a plan; the running sums and shares of all its months follow.
+  explicit Sources(const CDatabaseData& set, const std::vector<int>* months = nullptr);
 
   // Recomputes the plan whose first month is months[0]: its
   // CZielPlan::GetMonthCount months, as far as the span holds them. The
@@ -61,8 +65,14 @@ class Sources {
   void GatherSales(const CUmsatzArray& umsaetze);
   void GatherTermine(const CTerminArray& termine);
   void CollectTerminGruppen(const CTerminArray& termine);
-  static MonthOrdered<Dated> GatherKundenDates(const CKundeArray& kunden,
-                                               const CDatum& (CKunde::*get)() const);
+  MonthOrdered<Dated> GatherKundenDates(const CKundeArray& kunden,
+                                        const CDatum& (CKunde::*get)() const) const;
+  // Whether the gatherings take an item of the month.
+  bool Takes(int month) const;
+  // Whether a sale's date may lie in the months gathered: a quick test
+  // before its month is taken.
+  bool MayTake(const CDatum& date) const;
+  void FindBand();
 
   // The group numbers appointment index presents.
   std::span<const short> TerminGruppen(int index) const;
@@ -71,6 +81,9 @@ class Sources {
   void CountTermine(std::span<CZielPlan> months, const GruppenMask& gruppen) const;
   static void CountDates(std::span<CZielPlan> months, const MonthOrdered<Dated>& dates, int kind);
 
+  const std::vector<int>* months_;  // the months gathered; null: all
+  double low_ = -std::numeric_limits<double>::infinity();  // the dates' values that MayTake
+  double high_ = std::numeric_limits<double>::infinity();
   MonthOrdered<Sale> sales_;
   // The turnover of all of each month's sales, added in slot order, for
   // each month of sales_.
@@ -92,5 +105,12 @@ class Sources {
 // states, dates and groups, and the customers' dates of their first purchase
 // and partnership.
 void ComputeEveryPlan(CDatabaseData& set, const CDatum& today);
+
+// Recomputes the months given (ascending month numbers) of every plan and
+// the running values of all its months: what ComputeEveryPlan gives when
+// nothing that lies in other months changed since it last ran and today is
+// the same.
+void ComputeChangedMonths(CDatabaseData& set, const std::vector<int>& months,
+                          const CDatum& today);
 
 }  // namespace zielplan_actuals

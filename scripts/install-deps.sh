@@ -9,7 +9,7 @@ packages=(
   qt6-qpa-plugins libqt6svg6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   poppler-utils
-  fonts-liberation fonts-liberation2
+  fonts-liberation fonts-liberation2 fonts-dejavu-core
   breeze-icon-theme
   clang libclang-rt-14-dev
   xvfb xauth

@@ -70,6 +70,7 @@ GUI_ROWS = [
     ("Gui/Window/Reminders", "GUI: open the reminders"),
     ("Gui/Window/TargetTracking", "GUI: open the target tracking"),
     ("Gui/CardStep", "GUI: customer card: step to the next card"),
+    ("Gui/CardStep/Sales", "GUI: sales card: step to the next card"),
     ("Gui/SalesSave", "GUI: save on the sales card, sales list shown"),
 ]
 ROWS += GUI_ROWS
@@ -78,6 +79,7 @@ ROWS += GUI_ROWS
 GOALS = {
     "Gui/Start": {"L": 500, "XL": 3000},
     "Gui/CardStep": {None: 50},
+    "Gui/CardStep/Sales": {None: 50},
 }
 for _name, _ in GUI_ROWS:
     if _name.startswith(("Gui/SalesList", "Gui/SalesSort", "Gui/List", "Gui/Card/", "Gui/Window/")):

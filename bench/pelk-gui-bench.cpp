@@ -386,21 +386,29 @@ void MeasureWindows(CPelkDoc& doc, CPelkFrame& frame, Figures& figures, int iter
   }
 }
 
-// Steps to the next card on the customer card (each card shown and drawn).
+const WindowCommand kStepCards[] = {
+    {"Gui/CardStep", id::kKundenliste, id::kKundenkartei},
+    {"Gui/CardStep/Sales", id::kUmsatzliste, id::kUmsatzkartei},
+};
+
+// Steps to the next card (then back) on the customer and the sales card,
+// each card shown and drawn.
 void MeasureCardSteps(CPelkDoc& doc, CPelkFrame& frame, Figures& figures, int iterations) {
-  ShowList(frame, id::kKundenliste);
-  PickMiddleRow(doc);
-  TimeWindow(frame, id::kKundenkartei, [&](QWidget* window) {
-    auto* card = qobject_cast<CKarteikarteDialog*>(window);
-    if (card == nullptr) return;
-    for (int i = 0; i < 2 * iterations; ++i) {
-      QElapsedTimer clock;
-      clock.start();
-      card->Step(i < iterations ? 1 : -1);
-      Settle();
-      figures.Add("Gui/CardStep", MsSince(clock));
-    }
-  });
+  for (const WindowCommand& cards : kStepCards) {
+    ShowList(frame, cards.list);
+    PickMiddleRow(doc);
+    TimeWindow(frame, cards.command, [&](QWidget* window) {
+      auto* card = qobject_cast<CKarteikarteDialog*>(window);
+      if (card == nullptr) return;
+      for (int i = 0; i < 2 * iterations; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        card->Step(i < iterations ? 1 : -1);
+        Settle();
+        figures.Add(cards.name, MsSince(clock));
+      }
+    });
+  }
 }
 
 // A save on the sales card of the middle row with two units more and two

@@ -194,6 +194,37 @@ std::vector<int>& RowItems(CRecordView<T>& rows) {
 // takes the other one's row, and the current row comes first.
 ListState CompleteRange(ListState state);
 
+// The first of the rows equal to the row that stand right before it (equal
+// rows sort next to each other); -1 for -1.
+template <typename T>
+int FirstOfEqualRows(const std::vector<T>& rows, int row) {
+  if (row < 0) return -1;
+  const RecordFinder<T> finder(rows[static_cast<std::size_t>(row)]);
+  while (row > 0 && finder.Matches(rows[static_cast<std::size_t>(row) - 1])) --row;
+  return row;
+}
+
+// Sorts the rows in use of a row buffer kept as it was (no fetch) and
+// follows the current row and the end of the marked range to where their
+// records land, in the order QuickSortRecords gives; of several equal rows
+// the first is taken, as a search by the records' texts finds it.
+template <typename T>
+ListState SortKeptRows(std::vector<T>& rows, const ListState& old, const CSortKeys& keys) {
+  ListState state;
+  state.count = std::clamp(old.count, 0, static_cast<int>(rows.size()));
+  std::vector<int> order = SortedRecordOrder(rows, 0, state.count - 1, keys);
+  const auto landing = [&](int row) {
+    if (row < 0 || row >= state.count) return -1;
+    return static_cast<int>(std::find(order.begin(), order.end(), row) - order.begin());
+  };
+  state.curRow = landing(old.curRow);
+  state.rangeEnd = landing(old.rangeEnd);
+  MoveRecordsIntoOrder(rows, 0, order);
+  state.curRow = FirstOfEqualRows(rows, state.curRow);
+  state.rangeEnd = FirstOfEqualRows(rows, state.rangeEnd);
+  return CompleteRange(state);
+}
+
 // Rebuilds the rows of a list. Unless keep, the rows are replaced by what
 // fetch() returns; with keep they stay as they are (rows removed from the
 // list stay out). Then the rows in use are sorted by the keys and the current
@@ -201,6 +232,9 @@ ListState CompleteRange(ListState state);
 template <typename Rows, typename Fetch>
 ListState BuildList(Rows& rows, const ListState& old, bool keep, const CSortKeys& keys,
                     Fetch&& fetch) {
+  if constexpr (requires { SortKeptRows(rows, old, keys); }) {
+    if (keep) return SortKeptRows(rows, old, keys);
+  }
   const auto current = FinderAt(rows, old.count, old.curRow);
   const auto end = FinderAt(rows, old.count, old.rangeEnd);
   ListState state;

@@ -123,6 +123,21 @@ TEST(ListEngineTest, RebuildWithKeepSortsOnlyTheRowsInUse) {
   EXPECT_EQ(Numbers(rows, 4), (std::vector<int>{1, 3, 2, 4}));
 }
 
+// A re-sort follows the marked records to their new rows; of equal rows it
+// marks the first, as a search by the texts does.
+TEST(ListEngineTest, AResortMarksTheFirstOfEqualRows) {
+  std::vector<CGruppe> rows = {Gruppe(2, "Duft"), Gruppe(1, "Pflege"), Gruppe(2, "Duft"),
+                               Gruppe(3, "Aroma")};
+  const auto noFetch = [] {
+    ADD_FAILURE() << "fetched";
+    return std::vector<CGruppe>();
+  };
+  EXPECT_EQ(BuildList(rows, {4, 1, 2}, true, kByName, noFetch), (ListState{4, 1, 3}));
+  EXPECT_EQ(Numbers(rows, 4), (std::vector<int>{3, 2, 2, 1}));
+  EXPECT_EQ(BuildList(rows, {4, 2, 2}, true, kByNumber, noFetch), (ListState{4, 1, 1}));
+  EXPECT_EQ(Numbers(rows, 4), (std::vector<int>{1, 2, 2, 3}));
+}
+
 // The finder gives FindRecord's answer, also where a customer differs only in
 // its skin data (which IsEqual compares besides the texts) and where a
 // derived field changed.

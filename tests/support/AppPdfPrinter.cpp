@@ -9,6 +9,12 @@ AppPdfPrinter::AppPdfPrinter(std::string_view fileName, PrintDialogRunner runner
   SetPrintDialogRunner(std::move(runner));
 }
 
+AppPdfPrinter::AppPdfPrinter(std::string_view fileName)
+    : AppPdfPrinter(fileName, [](QPrinter&, bool, bool& selectionChosen) {
+        selectionChosen = false;
+        return true;
+      }) {}
+
 AppPdfPrinter::~AppPdfPrinter() {
   SetPrintDialogRunner({});
   ReleaseAppPrinter();

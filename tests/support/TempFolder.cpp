@@ -1,8 +1,10 @@
 #include "TempFolder.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -13,9 +15,19 @@ namespace {
 // Numbers the folders of one process, so that the name shows their order.
 std::atomic<int> folderCount{0};
 
+// The name of the running test, with any "/" of a parameterized one replaced;
+// empty outside a test.
+std::string RunningTestName() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (test == nullptr) return {};
+  std::string name = std::string("-") + test->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  return name;
+}
+
 std::filesystem::path MakeFolder(std::string_view tag) {
   const std::string name = "pelk-" + std::string(tag) + "-" + std::to_string(::getpid()) + "-" +
-                           std::to_string(++folderCount) + "-XXXXXX";
+                           std::to_string(++folderCount) + RunningTestName() + "-XXXXXX";
   std::string pattern = (std::filesystem::temp_directory_path() / name).string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error("no temporary folder could be made: " + pattern);

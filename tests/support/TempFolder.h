@@ -10,7 +10,8 @@
 // tests running side by side never share one.
 class TempFolder {
  public:
-  // The tag shows in the folder's name, to tell what left a folder behind.
+  // The tag and the running test's name show in the folder's name, to tell
+  // what left a folder behind.
   explicit TempFolder(std::string_view tag = "test");
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;

@@ -15,7 +15,7 @@
 #include "platform/MemoryProfile.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // A fresh folder for one test in the system's temporary location, named after
 // the test, removed at the end.

@@ -9,7 +9,7 @@
 #include "ByteWriter.h"
 #include "FieldCases.h"
 #include "records/CArchive.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
 #include "records/CTerminCardRow.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "FieldCases.h"
 #include "RecordBuilders.h"
 #include "records/CArchive.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 

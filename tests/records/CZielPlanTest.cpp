@@ -5,7 +5,7 @@
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
 #include "platform/TestPlatform.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // A private copy of the database files of a program directory, with the
 // commit record and the temporary files a stopped save left there, in a

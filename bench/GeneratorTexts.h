@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The word lists the data generator draws from: names, addresses and the
 // texts a consultant types into cards, as Windows-1252 texts.

@@ -33,7 +33,7 @@
 #include "database/DatabaseFlags.h"
 #include "database/PeriodStatistics.h"
 #include "database/ZielPlanActuals.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/SafeFileWriter.h"
 #ifdef PELK_BENCH_ANALYSIS
 #include "analysis/CDatenbankStatistik.h"

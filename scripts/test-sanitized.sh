@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the core (records, platform interfaces, database) without Qt under
+# Builds the core (text, platform interfaces, records, database) without Qt under
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the core (records, platform interfaces, database, lists) without Qt
+# Builds the core (text, platform interfaces, records, database, lists) without Qt
 # under ThreadSanitizer and runs its tests: the derived pass, the integrity
 # check and the plans run on several threads.
 set -euo pipefail

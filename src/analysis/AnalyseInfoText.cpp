@@ -1,7 +1,7 @@
 #include "AnalyseInfoText.h"
 
 #include "analysis/CKundenAnalyseRow.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 
 CStr SaleInfoText(const CKundenAnalyseRow& row, int sale) {
   const CUmsatz& umsatz = row.Umsaetze[static_cast<std::size_t>(sale)];

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The lines of the analyses' text files: fields separated by tabs.
 namespace analysis_text {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // One day of the analysis chart: the event bits of that day and their
 // descriptions, joined by an empty line ("\r\n\r\n").

@@ -5,7 +5,7 @@
 #include "analysis/CAnalyseTag.h"
 #include "records/CDateWindow.h"
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CDatabaseSet;
 class CKunde;

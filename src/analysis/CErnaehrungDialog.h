@@ -6,7 +6,7 @@
 
 #include "records/CKunde.h"
 #include "records/CKundeHealthData.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CBasisDialog.h"
 
 class CNotifyTreeCtrl;

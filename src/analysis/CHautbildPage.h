@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CCheckGroupPage.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The skin picture page of the skin analysis: one check box per skin finding,
 // grouped by caption, and the remark (edit 1132).

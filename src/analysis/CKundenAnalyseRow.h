@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CUmsatz.h"
 
 // One line of the customer analysis chart: a product group the customer was

@@ -6,7 +6,7 @@
 
 #include "CPerformanceRow.h"
 #include "PerformanceOutput.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CBasisDialog.h"
 #include "ui/CTipCtrl.h"
 

@@ -1,8 +1,8 @@
 #include "CPerformanceRow.h"
 
 #include "database/DerivedValues.h"
-#include "records/Comparison.h"
-#include "records/NumberText.h"
+#include "text/Comparison.h"
+#include "text/NumberText.h"
 #include "records/Rounding.h"
 
 const std::array<const char*, CPerformanceRow::kFieldCount + 1> PerformanceColumns = {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The key figures of one period of the performance indicators: the counted
 // sales and done appointments and the ratios derived from them. Never stored

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CProGrpAnalyseRow.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CBasisDialog.h"
 #include "ui/CTipCtrl.h"
 

@@ -1,8 +1,8 @@
 #include "CProGrpAnalyseRow.h"
 
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/FieldValues.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 #include "records/Rounding.h"
 
 // The name column's title keeps the program's spelling.

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // One product group in the product group analysis: the chosen figure in
 // both observation periods, the shares of the period totals, their

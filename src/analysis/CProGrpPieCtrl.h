@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CProGrpAnalyseRow.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CInfoPopup.h"
 #include "ui/PrintGeometry.h"
 

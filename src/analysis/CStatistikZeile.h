@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // One row of a database statistics list: its title and counter texts, one
 // per column (field c + 1 is column c). The rows keep the order they were

@@ -5,7 +5,7 @@
 
 #include "CTopKundenEntry.h"
 #include "TopKundenList.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CBasisDialog.h"
 #include "ui/CTipCtrl.h"
 

@@ -1,10 +1,10 @@
 #include "CTopKundenEntry.h"
 
 #include "records/CUmsatz.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/FieldValues.h"
 #include "records/GlobalConstants.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 
 const std::array<CStr, CTopKundenEntry::kFieldCount + 1>& TopCustomerColumns() {
   static const std::array<CStr, CTopKundenEntry::kFieldCount + 1> columns = {

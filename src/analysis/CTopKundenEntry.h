@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CUmsatz;
 

@@ -2,7 +2,7 @@
 
 #include "CTrendChartLayout.h"
 #include "CTrendSeries.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CSeriesChart.h"
 
 // The chart window of the trend charts: sixty months of one indicator from

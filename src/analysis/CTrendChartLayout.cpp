@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 
 CTrendChartLayout CTrendChartLayout::ForScreen(int width, int height, int c) {
   const int col = std::max((width - 14 * c) / kColumns, 1);

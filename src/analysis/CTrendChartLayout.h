@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CTrendSeries.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/ChartAxis.h"
 #include "ui/PrintGeometry.h"
 

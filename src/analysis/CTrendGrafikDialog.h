@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CTrendSeries.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CChartDialog.h"
 
 class CPerformanceRow;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // One month of a trend chart: the indicator's value, its moving average
 // over up to twelve months and the month's label ("Jän. 2009").

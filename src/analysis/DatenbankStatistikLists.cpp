@@ -2,7 +2,7 @@
 
 #include "records/CDatFilter.h"
 #include "records/GlobalConstants.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 
 namespace datenbank_statistik {
 

@@ -6,7 +6,7 @@
 
 #include "CDatenbankStatistik.h"
 #include "CStatistikZeile.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CDatFilter;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CPerformanceRow.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CPrintDC;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 
 namespace pro_grp_ring {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "CProGrpAnalyseRow.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/PrintGeometry.h"
 
 // The geometry of the product group ring chart, without a window: where a

@@ -4,7 +4,7 @@
 
 #include "records/CKunde.h"
 #include "records/CKundeHealthData.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 #include "records/CKaufListe.h"
 #include "records/CKinder.h"
 #include "records/CKunde.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CTermin.h"
 #include "records/CUrlaub.h"
 

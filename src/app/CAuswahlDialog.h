@@ -6,7 +6,7 @@
 #include "records/CGruppe.h"
 #include "records/CKunde.h"
 #include "records/CProdukt.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CUmsatz.h"
 #include "ui/CBasisDialog.h"
 

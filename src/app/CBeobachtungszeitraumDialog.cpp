@@ -16,7 +16,7 @@
 #include "desktop/QtText.h"
 #include "ui/QtDates.h"
 #include "records/GlobalConstants.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 #include "records/Rounding.h"
 #include "ui_CBeobachtungszeitraumDialog.h"
 

@@ -3,7 +3,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The recipients of one new e-mail: display names and addresses, entry i of
 // both belonging to one recipient. An address is kept as "SMTP:" followed by

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CommandEntries.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CPelkDoc;
 class DataFolderLock;

@@ -8,7 +8,7 @@
 #include "lists/CommandState.h"
 #include "lists/CommandTable.h"
 #include "platform/Clock.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/MainWindowSize.h"
 
 class CIconMenu;

@@ -11,7 +11,7 @@
 #include "ViewCursors.h"
 #include "WheelSteps.h"
 #include "lists/CColumnLayout.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CPelkDoc;
 class QAction;

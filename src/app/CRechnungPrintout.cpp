@@ -5,7 +5,7 @@
 #include "database/CDatabaseSet.h"
 #include "records/CDatum.h"
 #include "records/GlobalConstants.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 #include "ui/CPrintSurface.h"
 #include "ui/PrintHelpers.h"
 

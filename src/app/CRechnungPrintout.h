@@ -4,7 +4,7 @@
 
 #include "database/CRechnungsLayout.h"
 #include "records/CKunde.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CUmsatz.h"
 #include "ui/CPrintProtocol.h"
 #include "ui/PrintGeometry.h"

@@ -10,7 +10,7 @@
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 #include "ui/CWaitCursor.h"
 #include "ui/CZahlEdit.h"
 #include "ui_CWaehrungDialog.h"

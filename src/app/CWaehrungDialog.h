@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CBasisDialog.h"
 
 namespace Ui {

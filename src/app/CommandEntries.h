@@ -8,7 +8,7 @@
 #include "records/CKundeHealthData.h"
 #include "records/CKundeSkinData.h"
 #include "records/CProdukt.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CUmsatz.h"
 
 class CPelkDoc;

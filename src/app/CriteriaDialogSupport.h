@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class QWidget;
 

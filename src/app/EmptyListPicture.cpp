@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "desktop/QtText.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lists/CColumnLayout.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CPrintProtocol.h"
 #include "ui/PrintGeometry.h"
 

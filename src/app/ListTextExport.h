@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CPelkDoc;
 class QWidget;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class QWidget;
 

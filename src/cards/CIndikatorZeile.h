@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // One row of a card's performance-indicator table: its title and the cell
 // texts, one per column (field c + 1 is column c). The rows keep the order

@@ -5,7 +5,7 @@
 
 #include "records/CDateWindow.h"
 #include "records/CKunde.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // One row of a customer's key-figure table: the two observation periods,
 // their difference and the increase, each with the turnover, the mean

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CTerminCardRow.h"
 
 // A row of the appointment card's list of presented product groups: the

@@ -2,7 +2,7 @@
 
 #include "records/CGruppe.h"
 #include "records/CProdukt.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // One row of the product import: the product to insert, the group it
 // belongs to (an existing group or the one the import creates) and the

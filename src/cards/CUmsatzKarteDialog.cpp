@@ -17,7 +17,7 @@
 #include "database/DatabaseFlags.h"
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 #include "records/Rounding.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"

@@ -8,7 +8,7 @@
 #include "app/CAuswahlDialog.h"
 #include "app/CPelkDoc.h"
 #include "lists/ListEngine.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CWaitCursor.h"
 
 // What a document command that opens a record card of type T needs of its

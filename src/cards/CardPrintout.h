@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/GlobalConstants.h"
 #include "ui/CPrintSection.h"
 #include "ui/CPrintTable.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CIndikatorZeile.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CDatabaseSet;
 class CSortListCtrl;

@@ -4,7 +4,7 @@
 
 #include "records/CKinder.h"
 #include "records/CKunde.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CKundeArray;
 

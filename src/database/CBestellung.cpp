@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "records/CSortKeys.h"
 #include "records/GlobalConstants.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 #include "records/RecordTemplates.h"
 #include "records/Rounding.h"
 

@@ -7,7 +7,7 @@
 
 #include "records/CBestellPosition.h"
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CArchive;
 

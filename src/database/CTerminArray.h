@@ -3,7 +3,7 @@
 #include "CRecordSlot.h"
 #include "records/CDateWindow.h"
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CTermin.h"
 
 // The database of appointments, by customer number and date (newest first).

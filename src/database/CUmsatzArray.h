@@ -2,7 +2,7 @@
 
 #include "CRecordSlot.h"
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CUmsatz.h"
 
 class CKunde;

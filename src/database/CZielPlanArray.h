@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CRecordSlot.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CZielPlan.h"
 
 // The database of target-plan months, by period, plan name and planning month.

@@ -5,7 +5,7 @@
 
 #include "SaveJournal.h"
 #include "records/CArchiveException.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The boxes the database files show. Captions name the database: its name
 // followed by " laden ..." for reading, " speichern ..." for writing.

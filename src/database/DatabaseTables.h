@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/RecordType.h"
 
 // The current file version of each stored record type (0 for the two row

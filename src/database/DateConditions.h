@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // Conditions on date fields: which fields read their condition text as a
 // date, and which texts such a condition can use.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CKinder;
 class CKunde;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include "CRecordSlot.h"
 #include "IntegrityLookups.h"
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CDatabaseData;
 class CGruppe;

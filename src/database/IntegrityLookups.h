@@ -9,7 +9,7 @@
 #include "KeyPresence.h"
 #include "ProduktIndex.h"
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CDatabaseData;
 

@@ -10,7 +10,7 @@
 #include "records/CKinder.h"
 #include "records/CKunde.h"
 #include "records/CProdukt.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CTermin.h"
 #include "records/CTerminCardRow.h"
 #include "records/CUmsatz.h"

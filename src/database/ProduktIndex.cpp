@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/Cp1252.h"
+#include "text/Cp1252.h"
 
 ProduktIndex::ProduktIndex(const CProduktArray& produkte) : produkte_(produkte) {
   const auto count = static_cast<std::size_t>(produkte.GetCount());

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CBestellPosition;
 class CDatabaseData;

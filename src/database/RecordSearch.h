@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "records/CExtraktParam.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CSuchParam.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/FieldValues.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 #include "records/RecordFields.h"
 #include "records/Rounding.h"
 

@@ -3,7 +3,7 @@
 #include "CProduktArray.h"
 #include "SlotQueries.h"
 #include "records/CKinder.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CTermin.h"
 #include "records/CUmsatz.h"
 #include "records/CUrlaub.h"

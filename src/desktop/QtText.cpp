@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "records/Cp1252.h"
+#include "text/Cp1252.h"
 
 QString ToQString(const CStr& text) {
   QString out;

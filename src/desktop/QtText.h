@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The one crossing between the program's Windows-1252 texts and Qt's Unicode.
 QString ToQString(const CStr& text);

@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 
-#include "records/TextMeasurer.h"
+#include "text/TextMeasurer.h"
 
 // Measures text in pixels with a font on screen.
 class QtTextMeasurer : public TextMeasurer {

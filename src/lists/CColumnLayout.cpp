@@ -12,7 +12,7 @@
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "records/CArchive.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
 #include "database/RecordKinds.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "records/CStr.h"
-#include "records/TextMeasurer.h"
+#include "text/CStr.h"
+#include "text/TextMeasurer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "database/RecordKinds.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/RecordType.h"
 
 class CDatabaseSet;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CListDocument;
 

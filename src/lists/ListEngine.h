@@ -11,7 +11,7 @@
 #include "database/CDatabaseSet.h"
 #include "database/RecordKinds.h"
 #include "records/CSortKeys.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/RecordTemplates.h"
 
 class CColumnLayout;

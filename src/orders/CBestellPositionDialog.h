@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "records/CBestellPosition.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CBasisDialog.h"
 
 class CBestellung;

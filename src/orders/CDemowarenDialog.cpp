@@ -15,7 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/GlobalConstants.h"
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/CSpinButtons.h"
 #include "ui/CTipCtrl.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CDemowarenRow.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CBasisDialog.h"
 
 class CDatabaseSet;

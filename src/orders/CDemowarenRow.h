@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "records/CProdukt.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // One row of the demo stock list: the working copy of a product and the demo
 // units the database held for it when they were last read, in hundredths.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CBestellung;
 

@@ -2,7 +2,7 @@
 
 #include "CPlanChartLayout.h"
 #include "CPlanSeries.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CSeriesChart.h"
 #include "ui/CTipCtrl.h"
 

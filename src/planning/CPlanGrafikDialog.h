@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "CPlanSeries.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CChartDialog.h"
 
 class CDatabaseSet;

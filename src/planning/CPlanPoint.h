@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // One month of one planning kind in the planning charts: the month's plan
 // and actual value and their running sums, and the month's label.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "records/CGruppe.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CZielPlan.h"
 #include "ui/CBasisDialog.h"
 #include "ui/CTipCtrl.h"

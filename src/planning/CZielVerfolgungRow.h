@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CZielPlan.h"
 
 class CZielPlanArray;

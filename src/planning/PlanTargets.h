@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CZielPlan.h"
 
 class CDatabaseSet;

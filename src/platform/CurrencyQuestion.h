@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // Asks the user how to convert amounts stored in another currency: shows the
 // stored currency label and what is being converted, and on OK gives the

@@ -1,6 +1,6 @@
 #include "FixedWidthMeasurer.h"
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 FixedWidthMeasurer::FixedWidthMeasurer(int width) : average_(width) { widths_.fill(width); }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "records/TextMeasurer.h"
+#include "text/TextMeasurer.h"
 
 // Measures every character with a fixed width, unless a width of its own was
 // set for it; the average width can be set apart.

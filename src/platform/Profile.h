@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The program's settings store: values by section and name.
 class Profile {

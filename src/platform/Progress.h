@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The start-up dialog's status line and progress bar: each step shows its
 // text and advances the bar by one.

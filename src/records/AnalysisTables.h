@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "CStr.h"
+#include "text/CStr.h"
 #include "GroupedTextTable.h"
 
 // The fixed texts of the skin and nutrition analyses, shared by their dialogs

@@ -15,7 +15,7 @@
 #include <thread>
 #include <utility>
 
-#include "Cp1252.h"
+#include "text/Cp1252.h"
 #include "SafeFileWriter.h"
 #include "TextPool.h"
 

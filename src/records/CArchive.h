@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "CArchiveException.h"
-#include "CStr.h"
+#include "text/CStr.h"
 
 class SafeFileWriter;
 class TextPool;

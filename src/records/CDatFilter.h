@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "CDatum.h"
-#include "CStr.h"
+#include "text/CStr.h"
 
 // The data filter: which statuses of customers, products, product groups,
 // appointments and target plans the lists show, which years of data (the age

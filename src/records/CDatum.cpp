@@ -12,7 +12,7 @@
 #include <tuple>
 #include <utility>
 
-#include "Comparison.h"
+#include "text/Comparison.h"
 #include "ClockFault.h"
 #include "GlobalConstants.h"
 #include "platform/Clock.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "CStr.h"
+#include "text/CStr.h"
 
 // The program's date and time: an OLE Automation date value (days since
 // 30 December 1899 00:00:00, the fraction being the time of day; before that

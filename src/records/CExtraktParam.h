@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "CStr.h"
+#include "text/CStr.h"
 
 // The extract conditions of a list: eight conditions (priority 0..7, field
 // number, operator code, reference text) and seven links, link i standing

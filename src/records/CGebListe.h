@@ -4,7 +4,7 @@
 #include <span>
 
 #include "CDatum.h"
-#include "CStr.h"
+#include "text/CStr.h"
 #include "RecordFields.h"
 #include "RecordType.h"
 

@@ -8,7 +8,7 @@
 #include "CDatum.h"
 #include "CKundeHealthData.h"
 #include "CKundeSkinData.h"
-#include "CStr.h"
+#include "text/CStr.h"
 #include "RecordFields.h"
 #include "RecordType.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "CArchive.h"
-#include "CStr.h"
+#include "text/CStr.h"
 
 // The answers of a customer's nutrition analysis: height, weight, the
 // nutrition statement flags, one frequency counter per food item and a note.

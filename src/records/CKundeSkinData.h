@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "CArchive.h"
-#include "CStr.h"
+#include "text/CStr.h"
 
 // The answers of a customer's skin analysis: the make-up consultation flags,
 // the skin-picture analysis flags and the note of the skin-picture analysis.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "CStr.h"
+#include "text/CStr.h"
 #include "RecordFields.h"
 #include "RecordType.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "CArchive.h"
-#include "Comparison.h"
+#include "text/Comparison.h"
 #include "Rounding.h"
 
 static_assert(sizeof(short) == sizeof(std::int16_t));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CSizedArray.h"
-#include "CStr.h"
+#include "text/CSizedArray.h"
+#include "text/CStr.h"
 
 class CArchive;
 

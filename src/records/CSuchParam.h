@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "CStr.h"
+#include "text/CStr.h"
 
 // The search of a list: the term, the fields searched (bit j of the mask:
 // field j) and whether the exact term is searched.

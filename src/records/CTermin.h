@@ -7,8 +7,8 @@
 
 #include "CDatum.h"
 #include "CShortArray.h"
-#include "CStr.h"
-#include "CStringArrayEx.h"
+#include "text/CStr.h"
+#include "text/CStringArrayEx.h"
 #include "RecordFields.h"
 #include "RecordType.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "CDatum.h"
-#include "CStr.h"
+#include "text/CStr.h"
 #include "RecordFields.h"
 
 // One row of the lists of presented product groups on the customer card and

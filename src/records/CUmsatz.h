@@ -5,7 +5,7 @@
 
 #include "CArchive.h"
 #include "CDatum.h"
-#include "CStr.h"
+#include "text/CStr.h"
 #include "RecordFields.h"
 #include "RecordType.h"
 

@@ -7,7 +7,7 @@
 
 #include "ArchiveFields.h"
 #include "CArchive.h"
-#include "Comparison.h"
+#include "text/Comparison.h"
 #include "GlobalConstants.h"
 #include "GruppenListen.h"
 #include "RecordRules.h"

@@ -6,8 +6,8 @@
 #include "CDateWindow.h"
 #include "CDatum.h"
 #include "CShortArray.h"
-#include "CStr.h"
-#include "CStringArrayEx.h"
+#include "text/CStr.h"
+#include "text/CStringArrayEx.h"
 #include "RecordFields.h"
 #include "RecordType.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "CStr.h"
+#include "text/CStr.h"
 #include "RecordType.h"
 
 using FieldTextTable = std::array<CStr, kRecordTypeCount * kFieldSlots>;

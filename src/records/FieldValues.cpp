@@ -1,8 +1,8 @@
 #include "FieldValues.h"
 
-#include "Comparison.h"
+#include "text/Comparison.h"
 #include "GlobalConstants.h"
-#include "NumberText.h"
+#include "text/NumberText.h"
 #include "Rounding.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "CDateWindow.h"
 #include "CDatum.h"
 #include "CShortArray.h"
-#include "CStr.h"
-#include "CStringArrayEx.h"
+#include "text/CStr.h"
+#include "text/CStringArrayEx.h"
 #include "FieldKind.h"
-#include "SortCode.h"
+#include "text/SortCode.h"
 
 // Display text, order and condition test of one field value by its kind.
 // Status flags take the table of their names; every other kind ignores it.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "CDatum.h"
-#include "CStr.h"
+#include "text/CStr.h"
 #include "FieldTexts.h"
 #include "RecordType.h"
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "CStr.h"
+#include "text/CStr.h"
 
 // A read-only view of a table of captions, each owning the next run of items:
 // the items of caption 0 come first, then those of caption 1, and so on. The

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CShortArray.h"
-#include "CStr.h"
-#include "CStringArrayEx.h"
+#include "text/CStr.h"
+#include "text/CStringArrayEx.h"
 
 // The product-group lists of appointments and target-plan months: group
 // numbers in ascending order and, at the same positions, the group names.

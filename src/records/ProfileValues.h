@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "CStr.h"
-#include "Comparison.h"
+#include "text/CStr.h"
+#include "text/Comparison.h"
 #include "RecordType.h"
 
 // Reading and writing the profile values of the criteria types. Every value

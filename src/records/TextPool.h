@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CStr.h"
+#include "text/CStr.h"
 
 // Equal texts as one: each text given out shares the bytes of the first equal
 // one taken in, so a file's many equal order numbers, places and names take

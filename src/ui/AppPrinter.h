@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class QPrinter;
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "CCompletionCandidates.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // An edit that completes what is typed from a list of earlier values: after
 // each typed character the whole text is taken as a prefix, and the

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "CCompletionCandidates.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The multi-line edit that completes as CAutoEdit does: after each typed
 // character at the end of the text, the whole text is the prefix and the

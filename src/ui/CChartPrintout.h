@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CPrintProtocol.h"
 #include "ui/ChartAxis.h"
 #include "ui/PrintGeometry.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/ChartAxis.h"
 
 class CPrintProtocol;

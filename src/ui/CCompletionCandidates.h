@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The earlier values an autocompleting edit offers. Each text is kept once
 // with the number of times it was added, so a card over tens of thousands of

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CPrintSurface.h"
 #include "ui/PrintHelpers.h"
 

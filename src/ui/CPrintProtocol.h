@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class CPrintSurface;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/CStr.h"
-#include "records/CStringArrayEx.h"
+#include "text/CStr.h"
+#include "text/CStringArrayEx.h"
 #include "ui/PrintGeometry.h"
 
 // A block of label and value lines under a heading, for CPrintDC.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "records/TextMeasurer.h"
+#include "text/TextMeasurer.h"
 #include "ui/PrintGeometry.h"
 
 class QImage;

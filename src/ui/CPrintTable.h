@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "records/CStr.h"
-#include "records/CStringArrayEx.h"
+#include "text/CStr.h"
+#include "text/CStringArrayEx.h"
 #include "ui/PrintGeometry.h"
 
 // A table of up to 14 columns under a heading, for CPrintDC. The rows are

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "records/CStr.h"
-#include "records/CStringArrayEx.h"
+#include "text/CStr.h"
+#include "text/CStringArrayEx.h"
 
 // A check table for CPrintDC: up to 15 groups, each a group text and entries
 // that carry a filled (marked) or empty circle.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/CPrintProtocol.h"
 #include "ui/PrintGeometry.h"
 #include "ui/PrintHelpers.h"

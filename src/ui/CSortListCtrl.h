@@ -11,7 +11,7 @@
 #include "CWaitCursor.h"
 #include "RowOrder.h"
 #include "records/CSortKeys.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The report list of every record list in the program's dialogs. Each
 // column is bound to a record field; the rows show the records of the

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The rows of a sortable list as a table model. It holds no texts: a cell's
 // text is asked of the cell source (row, field) when the view wants it, so

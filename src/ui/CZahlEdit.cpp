@@ -10,8 +10,8 @@
 #include "Beep.h"
 #include "LoadedValue.h"
 #include "desktop/QtText.h"
-#include "records/CStr.h"
-#include "records/NumberText.h"
+#include "text/CStr.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <span>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 class QComboBox;
 class QWidget;

@@ -7,7 +7,7 @@ class QPlainTextEdit;
 
 #include "CDataExchange.h"
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // Data exchange between a dialog's members and its controls, found by their
 // object name "c" + control id. The load direction (dx.save false) fills the

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // Values the printing surface works with. Printouts measure in hundredths of
 // a millimetre with y growing upwards, so a rectangle's bottom lies below its

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "ui/AppPrinter.h"
 #include "ui/PrintGeometry.h"
 

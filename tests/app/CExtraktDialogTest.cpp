@@ -11,7 +11,7 @@
 
 #include "DocumentFixture.h"
 #include "ModalDriver.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "TempFolder.h"
 #include "database/ParallelChunks.h"
 #include "platform/TestPlatform.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {

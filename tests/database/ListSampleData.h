@@ -4,7 +4,7 @@
 
 #include "database/CDatabaseSet.h"
 #include "records/CDatum.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // A small data set that gives every one of the ten lists rows under a data
 // filter that shows all years: four customers (one with a partner and a

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <memory>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ByteWriter.h"
 #include "TempFolder.h"
 #include "platform/TestPlatform.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 namespace {
 

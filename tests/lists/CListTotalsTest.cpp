@@ -10,7 +10,7 @@
 #include "database/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 namespace {
 

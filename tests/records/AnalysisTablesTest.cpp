@@ -6,7 +6,7 @@
 #include "records/AnalysisTables.h"
 #include "records/CKundeHealthData.h"
 #include "records/CKundeSkinData.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 const CDatum kInvalid = CDatum::CDatum_FromParts(2009, 2, 30, 0, 0, 0);

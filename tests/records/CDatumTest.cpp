@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/TestPlatform.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/GlobalConstants.h"
 
 namespace {

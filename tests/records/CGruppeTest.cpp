@@ -10,7 +10,7 @@
 #include "FieldCases.h"
 #include "RecordBytes.h"
 #include "records/CArchive.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/TestPlatform.h"
 #include "records/CGebListe.h"
 #include "records/CKaufListe.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "FixtureChecks.h"
 #include "RecordBytes.h"
 #include "records/CArchive.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "records/CArchive.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 

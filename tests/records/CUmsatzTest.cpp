@@ -13,7 +13,7 @@
 #include "RecordBuilders.h"
 #include "RecordBytes.h"
 #include "records/CArchive.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
 #include "RecordBytes.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "RecordArchiveChecks.h"
 #include "RecordBytes.h"
 #include "platform/TestPlatform.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/Rounding.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "records/CExtraktParam.h"
 #include "records/CSortKeys.h"
 #include "records/CSuchParam.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 

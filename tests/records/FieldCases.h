@@ -6,7 +6,7 @@
 #include <functional>
 #include <span>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 // The tables of field comparisons and conditions that the record tests share.
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/FieldTexts.h"
 #include "records/RecordType.h"
 

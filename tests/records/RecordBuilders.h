@@ -2,7 +2,7 @@
 
 #include "records/CDatum.h"
 #include "records/CKunde.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CUmsatz.h"
 
 // Records the tests of the records and of the database build alike.

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 #include "records/GlobalConstants.h"
 #include "records/Rounding.h"
 

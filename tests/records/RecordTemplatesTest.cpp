@@ -7,9 +7,9 @@
 
 #include "RecordBuilders.h"
 #include "records/CSortKeys.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CUmsatz.h"
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 TEST(Comparison, ThreeWayAndOperatorTests) {
   EXPECT_EQ(CompareInt(3, 5), -1);

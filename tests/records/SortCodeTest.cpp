@@ -12,7 +12,7 @@
 #include "records/CKaufListe.h"
 #include "records/CKinder.h"
 #include "records/CSortKeys.h"
-#include "records/CStr.h"
+#include "text/CStr.h"
 #include "records/CTermin.h"
 #include "records/CZielPlan.h"
 #include "records/FieldValues.h"

@@ -30,7 +30,8 @@ class CStr {
   // The integer formatted with a printf format ("%d", "%+d").
   static CStr CStr_FromInt(int value, const char* format);
   // The value formatted with a printf format ("%.2f", "%+.1f", "%f"), shown
-  // with a decimal comma.
+  // with a decimal comma. Defined with the number formatting (NumberText.cpp),
+  // so that the text type itself knows nothing of number formats.
   static CStr CStr_FromDouble(double value, const char* format);
   // A private copy of the source that shares no storage with it.
   static CStr CStr_FromString(const CStr& source);

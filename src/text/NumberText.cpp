@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "CStr.h"
-
 namespace {
 
 bool IsFloatConversion(char c) {
@@ -70,6 +68,8 @@ CStr FormatNumber(double value, const char* format) {
   }
   return CStr::FromBytes(out);
 }
+
+CStr CStr::CStr_FromDouble(double value, const char* format) { return FormatNumber(value, format); }
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "records/CStr.h"
-#include "records/SharedBytes.h"
+#include "text/CStr.h"
+#include "text/SharedBytes.h"
 
 namespace {
 

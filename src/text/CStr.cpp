@@ -9,7 +9,6 @@
 #include "CStringArrayEx.h"
 #include "Comparison.h"
 #include "Cp1252.h"
-#include "NumberText.h"
 #include "TextMeasurer.h"
 
 CStr::CStr(const char* utf8) {
@@ -23,8 +22,6 @@ CStr CStr::FromBytes(std::string_view bytes) {
 }
 
 CStr CStr::CStr_FromInt(int value, const char* format) { return Format(format, value); }
-
-CStr CStr::CStr_FromDouble(double value, const char* format) { return FormatNumber(value, format); }
 
 CStr CStr::CStr_FromString(const CStr& source) {
   CStr s;

@@ -1,8 +1,8 @@
-#include "records/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 TEST(Cp1252, EveryByteSurvivesTheRoundTripThroughUtf8) {
   std::string all;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/FixedWidthMeasurer.h"
-#include "records/CStr.h"
-#include "records/CStringArrayEx.h"
+#include "text/CStr.h"
+#include "text/CStringArrayEx.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-class CStr;
+#include "CStr.h"
 
 // Numbers as the user sees them: formatted with a printf format holding one
 // numeric conversion, the decimal point shown as a comma ("%.2f" of 12.5

@@ -1,8 +1,8 @@
-#include "records/CStringArrayEx.h"
+#include "text/CStringArrayEx.h"
 
 #include <gtest/gtest.h>
 
-#include "records/Comparison.h"
+#include "text/Comparison.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "records/CStr.h"
-#include "records/Comparison.h"
+#include "text/CStr.h"
+#include "text/Comparison.h"
 
 TEST(CStrCompare, EmptyTextsSortLastAndCaseIsIgnored) {
   struct Case {

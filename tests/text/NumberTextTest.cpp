@@ -1,8 +1,8 @@
-#include "records/NumberText.h"
+#include "text/NumberText.h"
 
 #include <gtest/gtest.h>
 
-#include "records/CStr.h"
+#include "text/CStr.h"
 
 TEST(NumberText, FormatsWithADecimalComma) {
   struct Case {

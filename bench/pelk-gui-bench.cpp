@@ -317,9 +317,9 @@ void MeasureOtherLists(CPelkDoc& doc, CPelkFrame& frame, Figures& figures, int i
     const std::string name = list.name;
     ShowList(frame, id::kUmsatzliste);
     ShowList(frame, id::kKundenliste);
-    const double before = ResidentMb();
+    const double before = bench_support::ResidentMb();
     ShowList(frame, list.command);
-    figures.Set(name + "_list_added_mb", ResidentMb() - before);
+    figures.Set(name + "_list_added_mb", bench_support::ResidentMb() - before);
     PickMiddleRow(doc);
     const int kind = doc.ListKind;
     const CSortKeys defaults = CPelkDoc::DefaultSortKeys(kind);

@@ -3,24 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "DerivedSums.h"
 #include "TempFolder.h"
 #include "bench/DataGenerator.h"
-#include "bench/DatabaseDump.h"
 #include "database/CEditTransaction.h"
 #include "database/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 
 namespace {
-
-std::string Dump(CDatabaseSet& set) {
-  std::ostringstream out;
-  database_dump::WriteDatabases(out, set);
-  return out.str();
-}
 
 // The whole pass over a copy, as a load runs it.
 CDatabaseSet Recomputed(const CDatabaseSet& set) {
@@ -30,34 +23,6 @@ CDatabaseSet Recomputed(const CDatabaseSet& set) {
   whole.ComputeStatistics();
   whole.ComputeObservationPeriods(whole.BzrMode, whole.BZR1, whole.BZR2);
   return whole;
-}
-
-// The sums, to the last bit: the texts round them.
-void ExpectSameSums(const CDatabaseSet& a, const CDatabaseSet& b) {
-  for (int i = 0; i < a.Kunden.GetCount(); ++i) {
-    const CKunde& x = a.Kunden.At(i);
-    const CKunde& y = b.Kunden.At(i);
-    EXPECT_EQ(x.GetUmsatzBzr1(), y.GetUmsatzBzr1()) << "customer " << i;
-    EXPECT_EQ(x.GetUmsatzBzr2(), y.GetUmsatzBzr2()) << "customer " << i;
-    EXPECT_EQ(x.GetTerminUmsatzBzr1(), y.GetTerminUmsatzBzr1()) << "customer " << i;
-    EXPECT_EQ(x.GetMittlTerminUmsatzBzr2(), y.GetMittlTerminUmsatzBzr2()) << "customer " << i;
-  }
-  for (int i = 0; i < a.Produkte.GetCount(); ++i) {
-    EXPECT_EQ(a.Produkte.At(i).GetUmsatzBzr1(), b.Produkte.At(i).GetUmsatzBzr1()) << i;
-    EXPECT_EQ(a.Produkte.At(i).GetEinheitenBzr2(), b.Produkte.At(i).GetEinheitenBzr2()) << i;
-  }
-  for (int i = 0; i < a.Gruppen.GetCount(); ++i) {
-    EXPECT_EQ(a.Gruppen.At(i).GetUmsatzBzr1(), b.Gruppen.At(i).GetUmsatzBzr1()) << i;
-    EXPECT_EQ(a.Gruppen.At(i).GetTerminUmsatzBzr2(), b.Gruppen.At(i).GetTerminUmsatzBzr2()) << i;
-  }
-  for (int i = 0; i < a.Termine.GetCount(); ++i) {
-    EXPECT_EQ(a.Termine.At(i).GetUmsatz(), b.Termine.At(i).GetUmsatz()) << i;
-  }
-  for (int i = 0; i < a.ZielPlaene.GetCount(); ++i) {
-    EXPECT_EQ(a.ZielPlaene.At(i).GetUmsatz(CZielPlan::kIstSumme),
-              b.ZielPlaene.At(i).GetUmsatz(CZielPlan::kIstSumme))
-        << i;
-  }
 }
 
 // The first record of the slot (from the middle on) that passes the test.

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "DerivedSums.h"
 #include "bench/DataGenerator.h"
-#include "bench/DatabaseDump.h"
 #include "database/DatabaseFlags.h"
 #include "database/ParallelChunks.h"
 #include "platform/TestPlatform.h"
@@ -22,35 +22,6 @@ void Derive(CDatabaseSet& set, std::size_t chunk) {
   set.RelinkRecords();
   set.ComputeStatistics();
   parallel_chunks::SetLimits(0, 0);
-}
-
-std::string Dump(CDatabaseSet& set) {
-  std::ostringstream out;
-  database_dump::WriteDatabases(out, set);
-  return out.str();
-}
-
-// The sums the pass adds up, compared to the last bit.
-void ExpectSameSums(const CDatabaseSet& one, const CDatabaseSet& many) {
-  for (int i = 0; i < one.Kunden.GetCount(); ++i) {
-    EXPECT_EQ(one.Kunden.At(i).GetUmsatzBzr1(), many.Kunden.At(i).GetUmsatzBzr1()) << i;
-    EXPECT_EQ(one.Kunden.At(i).GetTerminUmsatzBzr2(), many.Kunden.At(i).GetTerminUmsatzBzr2()) << i;
-  }
-  for (int i = 0; i < one.Produkte.GetCount(); ++i) {
-    EXPECT_EQ(one.Produkte.At(i).GetUmsatzBzr1(), many.Produkte.At(i).GetUmsatzBzr1()) << i;
-    EXPECT_EQ(one.Produkte.At(i).GetEinheitenBzr2(), many.Produkte.At(i).GetEinheitenBzr2()) << i;
-  }
-  for (int i = 0; i < one.Gruppen.GetCount(); ++i) {
-    EXPECT_EQ(one.Gruppen.At(i).GetUmsatzBzr1(), many.Gruppen.At(i).GetUmsatzBzr1()) << i;
-  }
-  for (int i = 0; i < one.Termine.GetCount(); ++i) {
-    EXPECT_EQ(one.Termine.At(i).GetUmsatz(), many.Termine.At(i).GetUmsatz()) << i;
-  }
-  for (int i = 0; i < one.ZielPlaene.GetCount(); ++i) {
-    EXPECT_EQ(one.ZielPlaene.At(i).GetUmsatz(CZielPlan::kIst),
-              many.ZielPlaene.At(i).GetUmsatz(CZielPlan::kIst))
-        << i;
-  }
 }
 
 // The pass shares its work among threads by customer runs, products, plans

@@ -178,14 +178,18 @@ void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart) {
   const QSize size = wanted.boundedTo(room);
   window->resize(size);
   const QMargins frame = FrameMargins(anchor);
-  QPoint corner;
   if (window->testAttribute(Qt::WA_Moved)) {
-    corner = MovedInside(window->pos(), QRect(QPoint(), size).marginsAdded(frame).size(), area);
-  } else {
-    const QRect over = anchor != nullptr ? anchor->window()->frameGeometry() : area;
-    corner = CentredInside(over, size, frame, area);
+    // The place a window was given is its client rectangle's, whether or not
+    // the window manager has framed it yet: it stays there unless its frame
+    // would leave the screen.
+    const QPoint offset(frame.left(), frame.top());
+    const QPoint corner = MovedInside(window->geometry().topLeft() - offset,
+                                      QRect(QPoint(), size).marginsAdded(frame).size(), area);
+    window->setGeometry(QRect(corner + offset, size));
+    return;
   }
-  window->move(corner);
+  const QRect over = anchor != nullptr ? anchor->window()->frameGeometry() : area;
+  window->move(CentredInside(over, size, frame, area));
 }
 
 }  // namespace screen_fit

@@ -18,16 +18,14 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QThread>
-#include <clocale>
-#include <cstdio>
 #include <cstring>
 
 #include "../planning/PlanTestData.h"
+#include "ShotToolStart.h"
 #include "WindowWays.h"
 #include "app/CPelkDoc.h"
 #include "app/CPelkFrame.h"
 #include "planning/CPlanGrafikDialog.h"
-#include "platform/TestPlatform.h"
 #include "ui/AppPrinter.h"
 
 namespace {
@@ -109,23 +107,10 @@ void ShootPlanCharts(FullApp& app, const QDir& out) {
 
 int main(int argc, char* argv[]) {
   QApplication qtApp(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: chart-shots OUT_DIR [YYYY-MM-DD]\n");
-    return 2;
-  }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
-  TestPlatform platform;
-  int year = 2026;
-  int month = 12;
-  int day = 13;
-  if (argc > 2 && std::sscanf(argv[2], "%d-%d-%d", &year, &month, &day) != 3) return 2;
-  platform.clock.Set({year, month, day, 10, 0, 0});
-  FullApp app;
-  if (!app.InitInstance()) {
-    for (const auto& box : platform.prompts.Boxes()) std::fprintf(stderr, "%s\n", box.text.ToUtf8().c_str());
-    return 1;
-  }
+  ShotToolStart start(argc, argv, "chart-shots");
+  if (start.Failure() != 0) return start.Failure();
+  FullApp& app = start.App();
+  const QDir& out = start.Out();
   for (const Way& way : WindowWays()) {
     if (std::strcmp(way.window, "Trendgrafiken") != 0) continue;
     std::size_t opened = 0;

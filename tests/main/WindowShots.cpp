@@ -15,12 +15,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
-#include <clocale>
 #include <cstdio>
 
+#include "ShotToolStart.h"
 #include "WindowWays.h"
 #include "app/CPelkFrame.h"
-#include "platform/TestPlatform.h"
 
 namespace {
 
@@ -45,23 +44,10 @@ QString FileName(int number, const char* window) {
 
 int main(int argc, char* argv[]) {
   QApplication qtApp(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: window-shots OUT_DIR [YYYY-MM-DD]\n");
-    return 2;
-  }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
-  TestPlatform platform;
-  int year = 2026;
-  int month = 12;
-  int day = 13;
-  if (argc > 2 && std::sscanf(argv[2], "%d-%d-%d", &year, &month, &day) != 3) return 2;
-  platform.clock.Set({year, month, day, 10, 0, 0});
-  FullApp app;
-  if (!app.InitInstance()) {
-    for (const auto& box : platform.prompts.Boxes()) std::fprintf(stderr, "%s\n", box.text.ToUtf8().c_str());
-    return 1;
-  }
+  ShotToolStart start(argc, argv, "window-shots");
+  if (start.Failure() != 0) return start.Failure();
+  FullApp& app = start.App();
+  const QDir& out = start.Out();
   Shoot(out.filePath(QStringLiteral("00-Hauptfenster.png")));
   int number = 0;
   for (const Way& way : WindowWays()) {

@@ -150,6 +150,37 @@ TEST(CBasisDialog, OpensWholeOnTheScreenCentredOverItsParentAndScrollsWhatCannot
   });
 }
 
+// A window given its place (a stored placement) keeps its client rectangle
+// there, framed or not, unless its frame would leave the screen: then it
+// moves only as far as the frame needs.
+TEST(ScreenFit, AWindowGivenItsPlaceKeepsItUnlessItsFrameWouldLeaveTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget owner;
+  owner.setGeometry(area.left() + 40, area.top() + 60, 500, 300);
+  owner.show();
+  QApplication::processEvents();
+  const QMargins frame = screen_fit::FrameMargins(&owner);
+  ASSERT_GT(frame.top(), 0) << "the platform draws no frame";
+  struct Case {
+    int top;       // where the client rectangle was put, below the area's top
+    bool shown;    // shown before it was fitted
+    int expected;  // where the client rectangle stands, below the area's top
+  };
+  for (const Case& c : {Case{100, false, 100}, Case{100, true, 100}, Case{0, false, frame.top()},
+                        Case{0, true, frame.top()}}) {
+    SCOPED_TRACE(testing::Message() << c.top << (c.shown ? " shown" : ""));
+    QWidget window(&owner, Qt::Window);
+    window.setGeometry(area.left() + 80, area.top() + c.top, 300, 200);
+    if (c.shown) window.show();
+    QApplication::processEvents();
+    screen_fit::FitWindow(&window, &owner);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.geometry(), QRect(area.left() + 80, area.top() + c.expected, 300, 200));
+    EXPECT_TRUE(area.contains(window.frameGeometry()));
+  }
+}
+
 // A list sized for its rows and columns shows them all without a scroll bar;
 // a row more, or a pixel less, and it scrolls.
 TEST(ScreenFit, AListSizedToItsRowsAndColumnsShowsThemWithoutScrolling) {

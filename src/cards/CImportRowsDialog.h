@@ -15,10 +15,6 @@
 // after a remove or reset).
 template <typename Row>
 class CImportRowsDialog : public CImportDialog {
- public:
-  const std::vector<Row>& GetLoadedRows() const { return loaded_; }
-  const std::vector<Row>& GetShownRows() const { return shown_; }
-
  protected:
   using CImportDialog::CImportDialog;
 

@@ -34,6 +34,11 @@ class CKundenImportDialog : public CImportRowsDialog<CKunde> {
   CKundenImportDialog(CDatabaseSet& set, const std::string& path, QWidget* parent = nullptr);
   ~CKundenImportDialog() override;
 
+  // The customers read from the file (after the partner links were
+  // resolved) and those the list shows.
+  const std::vector<CKunde>& GetLoadedKunden() const { return loaded_; }
+  const std::vector<CKunde>& GetShownKunden() const { return shown_; }
+
  protected:
   void OnOK() override;
   bool LoadFile() override;

@@ -39,6 +39,10 @@ class CProduktImportDialog : public CImportRowsDialog<CProduktImportItem> {
   CProduktImportDialog(CDatabaseSet& set, const std::string& path, QWidget* parent = nullptr);
   ~CProduktImportDialog() override;
 
+  // The rows built from the file and those the list shows.
+  const std::vector<CProduktImportItem>& GetLoadedItems() const { return loaded_; }
+  const std::vector<CProduktImportItem>& GetShownItems() const { return shown_; }
+
  protected:
   void OnOK() override;
   bool LoadFile() override;

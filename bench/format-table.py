@@ -126,25 +126,26 @@ for _list, _walks in (("Customers", "customers"), ("Birthdays", "customers"),
 WALKS["Gui/List/Plans"] = WALKS["Gui/ListSort/Plans"] = "plans"
 PEAK_WALKS = "file bytes"
 
-# The floor that shows the machine's part of a row:
-# - ("walk", floor): a pass over the same records; the row's growth is taken
-#   at the floor's pace per record (the records outgrow the processor's
-#   caches between L and XL, and each then costs a trip to the memory);
-# - ("fresh", counter): the row touches that many bytes of memory new to the
-#   process (its counter; "peak_rss_mb" for the start's peak memory); the
-#   first touch of fresh memory, at the fresh floor's cost per byte, is
-#   taken off the row at each scale.
-FLOORS = {
-    "ColdStart": ("fresh", "peak_rss_mb"),
-    "SalesExtraction": ("fresh", "fresh_bytes"),
-    "SalesConditionTest": ("walk", "WalkFloor/Sales"),
-    "Reminder/6": ("walk", "WalkFloor/Sales"),
+# The floors that show the machine's part of a row's growth:
+# - fresh memory: a row with a counter "fresh_bytes" (or named here with the
+#   counter that gives them) touches that many bytes of memory new to the
+#   process; their first touch, at the fresh floor's cost per byte, is taken
+#   off the row at each scale;
+# - a walk: a row that passes over the records of the walk floor named here
+#   is taken at that floor's pace per record (the records outgrow the
+#   processor's caches between L and XL, and each then costs a trip to the
+#   memory).
+FRESH_COUNTERS = {"ColdStart": "peak_rss_mb"}
+WALK_FLOORS = {
+    "SalesConditionTest": "WalkFloor/Sales",
+    "SalesExtraction": "WalkFloor/Sales",
+    "Reminder/6": "WalkFloor/Sales",
 }
 for _kind in (0, 1, 4, 5, 7, 9):
-    FLOORS[f"Reminder/{_kind}"] = ("walk", "WalkFloor/Customers")
+    WALK_FLOORS[f"Reminder/{_kind}"] = "WalkFloor/Customers"
 for _name in ("DerivedPass", "DerivedPass/Relink", "DerivedPass/PeriodStatistics",
               "DerivedPass/PlanActuals"):
-    FLOORS[_name] = ("walk", "WalkFloor/Sales")
+    WALK_FLOORS[_name] = "WalkFloor/Sales"
 
 # A row may grow as n log n of its own data from L to XL, with this margin
 # (the goal's 6 times over 5 times the data); where its data are not known,
@@ -222,37 +223,40 @@ def data_growth(by_scale, walks):
     return xl / l, GROWTH_MARGIN * n_log_n
 
 
-def fresh_part(figures, counter):
+def fresh_part(figures, name):
     """What first touching the row's fresh memory costs at the fresh floor's
-    pace, in milliseconds; None when a figure is missing."""
-    floor = figures.get("FreshFloor", {})
-    row = figures.get(counter[0], {})
-    bytes_ = row.get(counter[1])
-    if bytes_ is not None and counter[1] == "peak_rss_mb":
+    pace, in milliseconds: 0 for a row without fresh memory, None when a
+    figure is missing."""
+    counter = FRESH_COUNTERS.get(name, "fresh_bytes")
+    bytes_ = figures.get(name, {}).get(counter)
+    if bytes_ is None:
+        return 0.0
+    if counter == "peak_rss_mb":
         bytes_ *= 1024 * 1024
-    if not bytes_ or not floor.get("bytes"):
+    floor = figures.get("FreshFloor", {})
+    if not floor.get("bytes"):
         return None
     return floor["ms"] * bytes_ / floor["bytes"]
 
 
 def beyond_floor(name, by_scale, data):
-    """The row's growth from L to XL without the machine's part its floor
-    shows; None without a floor or its figures."""
-    if name not in FLOORS:
+    """The row's growth from L to XL without the machine's part its floors
+    show; None for a floor, a row without floors or a missing figure."""
+    low, high = by_scale["L"], by_scale["XL"]
+    walk = WALK_FLOORS.get(name)
+    fresh = [fresh_part(low, name), fresh_part(high, name)]
+    if "Floor" in name or None in fresh or (not walk and fresh == [0.0, 0.0]):
         return None
-    kind, what = FLOORS[name]
-    l, xl = ms(by_scale["L"], name), ms(by_scale["XL"], name)
-    if not l or not xl:
+    l, xl = ms(low, name), ms(high, name)
+    if not l or not xl or l - fresh[0] <= 0 or xl - fresh[1] <= 0:
         return None
-    if kind == "walk":
-        fl, fxl = ms(by_scale["L"], what), ms(by_scale["XL"], what)
+    growth = (xl - fresh[1]) / (l - fresh[0])
+    if walk:
+        fl, fxl = ms(low, walk), ms(high, walk)
         if not fl or not fxl or not data:
             return None
-        return (xl / l) / (fxl / fl) * data
-    parts = [fresh_part(by_scale[s], (name, what)) for s in ("L", "XL")]
-    if None in parts or l - parts[0] <= 0 or xl - parts[1] <= 0:
-        return None
-    return (xl - parts[1]) / (l - parts[0])
+        growth = growth / (fxl / fl) * data
+    return growth
 
 
 def missed(name, by_scale, walks=None):

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -501,14 +502,18 @@ void ReminderKind(benchmark::State& state, int kind) {
   const auto k = static_cast<std::size_t>(kind);
   const CDatum today(kToday.year, kToday.month, kToday.day);
   int rows = 0;
+  std::size_t bytes = 0;
   for (auto _ : state) {
     const ReminderRows selected = SelectReminderRows(*set, kind, defaults.daysBefore[k],
                                                      defaults.daysAfter[k], defaults.statusMask[k], today);
     rows = ReminderRowCount(selected);
+    bytes = std::visit([](const auto& r) { return r.size() * sizeof(r.front()); }, selected);
     benchmark::DoNotOptimize(selected);
   }
   NoBoxShown(state);
   state.counters["rows"] = rows;
+  // The rows are copies in memory new to the process at each selection.
+  state.counters["fresh_bytes"] = static_cast<double>(bytes);
 }
 #endif
 

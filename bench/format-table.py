@@ -121,9 +121,8 @@ for _kind in (0, 1, 4, 5, 7, 9):
 for _list, _walks in (("Customers", "customers"), ("Birthdays", "customers"),
                       ("Purchases", "sales"), ("Appointments", "appointments"),
                       ("Vacations", "vacations"), ("Products", "products"),
-                      ("Groups", "groups"), ("Plans", "target plans")):
+                      ("Groups", "groups"), ("Plans", "plans")):
     WALKS[f"Gui/List/{_list}"] = WALKS[f"Gui/ListSort/{_list}"] = _walks
-WALKS["Gui/List/Plans"] = WALKS["Gui/ListSort/Plans"] = "plans"
 PEAK_WALKS = "file bytes"
 
 # The floors that show the machine's part of a row's growth:
@@ -259,7 +258,7 @@ def beyond_floor(name, by_scale, data):
     return growth
 
 
-def missed(name, by_scale, walks=None):
+def missed(name, by_scale):
     """The goals of a row that its figures miss, as a short text."""
     out = []
     goal = GOALS.get(name, {})
@@ -270,7 +269,7 @@ def missed(name, by_scale, walks=None):
             out.append(f"{scale} over")
     if "L" in by_scale and "XL" in by_scale:
         l, xl = ms(by_scale["L"], name), ms(by_scale["XL"], name)
-        data, most = data_growth(by_scale, walks or WALKS.get(name))
+        data, most = data_growth(by_scale, WALKS.get(name))
         if l and xl and xl / l > most:
             beyond = beyond_floor(name, by_scale, data)
             if "Floor" in name:

@@ -21,6 +21,7 @@
 #include "AppTestFolder.h"
 #include "WaitFor.h"
 #include "app/CPelkDoc.h"
+#include "app/CommandEntries.h"
 #include "app/CPelkFrame.h"
 #include "app/CSplashDialog.h"
 #include "database/DatabaseFile.h"
@@ -64,7 +65,7 @@ class RecordingSplash : public CSplashDialog {
 // and the information dialog.
 class TestApp : public CPelkApp {
  public:
-  explicit TestApp(Log& log) : log_(log) {}
+  explicit TestApp(Log& log, CommandEntries entries = {}) : CPelkApp(std::move(entries)), log_(log) {}
 
   bool windowShownAtAbout = false;
 
@@ -161,6 +162,37 @@ TEST_F(CPelkAppTest, TheInformationWaitsForAWindowTheUserOpenedDuringTheStart) {
   EXPECT_TRUE(WaitFor([this] { return log.back() == "about"; }));
   const Log tail(log.end() - 3, log.end());
   EXPECT_EQ(tail, (Log{"order opened", "order closed", "about"}));
+}
+
+// Keys pressed while the program starts wait in the queue; the order
+// dialog's Ctrl+B among them opens it as soon as the main window is usable,
+// before the information, which follows once it has closed.
+TEST_F(CPelkAppTest, ACtrlBQueuedDuringTheStartOpensTheOrderDialogBeforeTheInformation) {
+  CommandEntries entries;
+  bool windowUsable = false;
+  const CPelkApp* running = nullptr;
+  entries.OnBestellungen = [this, &windowUsable, &running](CPelkDoc&) {
+    windowUsable = running->GetMainWindow() != nullptr && running->GetMainWindow()->isVisible();
+    QDialog order(running->GetMainWindow());
+    QTimer::singleShot(0, &order, [this, &order] {
+      log.push_back("order closed");
+      order.reject();
+    });
+    log.push_back("order opened");
+    order.exec();
+  };
+  TestApp app(log, std::move(entries));
+  running = &app;
+  ASSERT_TRUE(app.InitInstance());
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QCoreApplication::postEvent(app.GetMainWindow(),
+                                new QKeyEvent(type, Qt::Key_B, Qt::ControlModifier));
+  }
+
+  EXPECT_TRUE(WaitFor([this] { return log.back() == "about"; }));
+  const Log tail(log.end() - 3, log.end());
+  EXPECT_EQ(tail, (Log{"order opened", "order closed", "about"}));
+  EXPECT_TRUE(windowUsable);
 }
 
 TEST_F(CPelkAppTest, ASecondStartShowsTheMessageBringsTheFirstWindowBackAndEnds) {

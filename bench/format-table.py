@@ -53,6 +53,7 @@ ROWS = [
 # The figures of pelk-gui-bench: what a user feels, in the program itself.
 GUI_ROWS = [
     ("Gui/Start", "GUI: start to a usable main window (backup due)"),
+    ("Gui/KeyDuringStart", "GUI: Ctrl+B pressed during the start: its dialog open"),
     ("Gui/SalesList", "GUI: switch to the sales list"),
     ("Gui/SalesSort", "GUI: sort the sales list by another column"),
 ] + [
@@ -82,6 +83,7 @@ ROWS += GUI_ROWS
 # Goals per figure: scale -> the most milliseconds (None: every scale).
 GOALS = {
     "Gui/Start": {"L": 500, "XL": 3000},
+    "Gui/KeyDuringStart": {"L": 500, "XL": 3000},
     "Gui/CardStep": {None: 50},
     "Gui/CardStep/Sales": {None: 50},
 }
@@ -108,7 +110,8 @@ WALKS = {
     "WriteSales": "sales", "ReadFloor": "file bytes", "WriteFloor": "sales",
     "CopyFloor": "customers", "FreshFloor": "file bytes",
     "WalkFloor/Customers": "customers", "WalkFloor/Sales": "sales",
-    "Gui/Start": "records", "Gui/SalesList": "sales", "Gui/SalesSort": "sales",
+    "Gui/Start": "records", "Gui/KeyDuringStart": "records",
+    "Gui/SalesList": "sales", "Gui/SalesSort": "sales",
     "Gui/Card/Customer": "customers", "Gui/Card/Product": "products",
     "Gui/Card/Group": "groups", "Gui/Card/Sales": "sales", "Gui/Card/Appointment": "appointments",
     "Gui/Window/DatabaseStatistics": "records", "Gui/Window/PerformanceIndicators": "sales",
@@ -166,6 +169,7 @@ TARGETS = {
     "EditCycle": "L: < 100 ms",
     "List/Umsaetze": "L: < SQLite",
     "Gui/Start": "L <= 0.5 s, XL <= 3 s",
+    "Gui/KeyDuringStart": "L <= 0.5 s, XL <= 3 s",
 }
 for _name, _goal in GOALS.items():
     if None in _goal:

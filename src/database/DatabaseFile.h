@@ -10,11 +10,13 @@
 #include "ChunkedStore.h"
 #include "DatabaseMessages.h"
 #include "DatabaseTables.h"
+#include "FileImage.h"
 #include "ParallelChunks.h"
 #include "platform/CurrencyQuestion.h"
 #include "platform/Platform.h"
 #include "records/CArchive.h"
 #include "records/GlobalConstants.h"
+#include "records/SafeFileWriter.h"
 
 // One database file: the version, the magic, the currency label, the count,
 // then the records, each in its type's archive layout.
@@ -43,28 +45,79 @@ void StoreRecords(CArchive& ar, std::vector<T>& block, std::size_t count) {
 
 }  // namespace database_file
 
-// Writes the header and the first `count` records into an archive; throws
-// CArchiveException on failure.
+namespace database_file {
+
 template <typename T>
-void StoreDatabase(CArchive& ar, std::vector<T>& block, int count, const CStr& currencyLabel) {
+void StoreHeader(CArchive& ar, int count, const CStr& currencyLabel) {
   constexpr int type = T::kRecordType;
   ar.Write<std::uint32_t>(static_cast<std::uint32_t>(DatabaseVersions[type]));
   ar.WriteString(GlobalConstants::Get().DatabaseMagics[type]);
   ar.WriteString(currencyLabel);
   ar.Write<std::int32_t>(count);
+}
+
+// Stores records [begin, end) into a memory archive, whose buffer is sized
+// once by the bytes of the first few records. Storing only reads a record.
+template <typename T>
+void StorePart(CArchive& ar, const std::vector<T>& block, std::size_t begin, std::size_t end) {
+  constexpr std::size_t kSample = 64;
+  const std::size_t sampled = std::min(end, begin + kSample);
+  const std::size_t before = ar.GetBytes().size();
+  for (std::size_t i = begin; i < sampled; ++i) const_cast<T&>(block[i]).Serialize(ar, 0);
+  if (sampled < end) {
+    const std::size_t perRecord = (ar.GetBytes().size() - before) / (sampled - begin) + 1;
+    const std::size_t rest = perRecord * (end - sampled);
+    ar.Reserve(rest + rest / 8);
+  }
+  for (std::size_t i = sampled; i < end; ++i) const_cast<T&>(block[i]).Serialize(ar, 0);
+}
+
+// The whole file in memory: the header and the first `count` records of the
+// block, a large count stored in chunks on several threads (one part each),
+// the bytes of a single pass either way.
+template <typename T>
+FileImage StoreImage(const std::vector<T>& block, int count, const CStr& currencyLabel) {
+  const auto records = static_cast<std::size_t>(std::max(count, 0));
+  const int threads = parallel_chunks::ThreadsFor(records);
+  FileImage image(threads == 1 ? 1 : 1 + static_cast<std::size_t>(threads));
+  StoreHeader<T>(image.Part(0), count, currencyLabel);
+  if (threads == 1) {
+    StorePart(image.Part(0), block, 0, records);
+    return image;
+  }
+  const std::vector<std::size_t> edges =
+      parallel_chunks::Edges(records, threads, [](std::size_t) { return true; });
+  // A failure is thrown as on one thread: that of the first chunk in order.
+  parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
+    const auto chunk = static_cast<std::size_t>(
+        std::upper_bound(edges.begin(), edges.end(), begin) - edges.begin());
+    StorePart(image.Part(chunk), block, begin, end);
+  });
+  return image;
+}
+
+}  // namespace database_file
+
+// Writes the header and the first `count` records into an archive; throws
+// CArchiveException on failure.
+template <typename T>
+void StoreDatabase(CArchive& ar, std::vector<T>& block, int count, const CStr& currencyLabel) {
+  database_file::StoreHeader<T>(ar, count, currencyLabel);
   database_file::StoreRecords(ar, block, static_cast<std::size_t>(std::max(count, 0)));
 }
 
 // Writes a database file by safe replace: on failure the old file stays as
-// it was, the user is told, and the result is false.
+// it was, the user is told, and the result is false. The file's bytes are
+// stored in memory first and written in one call.
 template <typename T>
-bool WriteDatabase(std::vector<T>& block, int count, const std::string& path,
+bool WriteDatabase(const std::vector<T>& block, int count, const std::string& path,
                    const CStr& currencyLabel) {
   constexpr int type = T::kRecordType;
   try {
-    CArchive ar = CArchive::StoreToFile(path);
-    StoreDatabase(ar, block, count, currencyLabel);
-    ar.Close();
+    FileImage image = database_file::StoreImage(block, count, currencyLabel);
+    SafeFileWriter file(path);
+    image.WriteTo(file);
+    file.Commit();
     return true;
   } catch (const CArchiveException& e) {
     ReportSaveFailure(type, e.what());
@@ -75,7 +128,7 @@ bool WriteDatabase(std::vector<T>& block, int count, const std::string& path,
 }
 
 template <typename T>
-bool WriteDatabase(CRecordSlot<T>& slot, const std::string& path) {
+bool WriteDatabase(const CRecordSlot<T>& slot, const std::string& path) {
   return WriteDatabase(slot.Block(), slot.GetCount(), path, slot.GetCurrencyLabel());
 }
 

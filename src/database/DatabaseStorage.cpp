@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "DatabaseFile.h"
@@ -101,7 +102,7 @@ struct PendingWrite {
   int flag = 0;
   bool committed = false;           // its file is in place
   bool unreadable = false;          // not saved, its file is kept
-  std::optional<CArchive> archive;  // none when writing failed
+  std::unique_ptr<SafeFileWriter> file;  // none when writing failed
   std::string failure;              // writing or syncing
   std::string commitFailure;        // putting the file in place
 };
@@ -117,9 +118,11 @@ PendingWrite Write(CDatabaseData& set, CRecordSlot<T>& slot) {
     return write;
   }
   try {
-    CArchive ar = CArchive::StoreToFile(set.PathOf(T::kRecordType));
-    StoreDatabase(ar, slot.Block(), slot.GetCount(), slot.GetCurrencyLabel());
-    write.archive.emplace(std::move(ar));
+    FileImage image = database_file::StoreImage(std::as_const(slot).Block(), slot.GetCount(),
+                                                slot.GetCurrencyLabel());
+    auto file = std::make_unique<SafeFileWriter>(set.PathOf(T::kRecordType));
+    image.WriteTo(*file);
+    write.file = std::move(file);
   } catch (const CArchiveException& e) {
     write.failure = e.what();
   } catch (const std::bad_alloc&) {
@@ -132,12 +135,12 @@ PendingWrite Write(CDatabaseData& set, CRecordSlot<T>& slot) {
 bool SyncAll(std::vector<PendingWrite>& pending) {
   bool ready = true;
   for (PendingWrite& write : pending) {
-    if (!write.archive) {
+    if (!write.file) {
       ready = ready && write.unreadable;
       continue;
     }
     try {
-      write.archive->Finish();
+      write.file->Finish();
     } catch (const CArchiveException& e) {
       write.failure = e.what();
       ready = false;
@@ -153,9 +156,9 @@ void Commit(const std::string& folder, std::vector<PendingWrite>& pending) {
   std::vector<PendingWrite*> writes;
   std::vector<SafeFileWriter*> writers;
   for (PendingWrite& write : pending) {
-    if (!write.archive) continue;
+    if (!write.file) continue;
     writes.push_back(&write);
-    writers.push_back(write.archive->GetFileWriter());
+    writers.push_back(write.file.get());
   }
   if (writers.empty()) return;
   try {
@@ -240,7 +243,7 @@ int TakeWritten(CDatabaseData& set, const std::vector<PendingWrite>& pending) {
 }
 
 // Writes the flagged slots and puts their files in place; derive runs while
-// the disk syncs (the archives hold their own copy of the written bytes).
+// the disk syncs (the files hold the records' bytes already).
 // True when every one was written; written gets the flags of those that were.
 bool WriteAll(CDatabaseData& set, int flags, const std::function<void(bool)>& derive,
               int& written) {

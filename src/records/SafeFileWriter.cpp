@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <utility>
+#include <vector>
 
 #include "CArchiveException.h"
 #include "FileFaults.h"
@@ -97,6 +101,37 @@ void SafeFileWriter::Write(const void* data, std::size_t size) {
     bytes += written;
     size -= static_cast<std::size_t>(written);
     written_ += static_cast<std::uint64_t>(written);
+  }
+}
+
+void SafeFileWriter::Write(std::span<const std::string_view> parts) {
+  if (fd_ < 0) Fail(EBADF);
+  StartWriteback();
+  if (const int error = file_faults::Before(file_faults::Step::kWrite, tempPath_)) Fail(error);
+  std::vector<iovec> pending;
+  pending.reserve(parts.size());
+  for (const std::string_view part : parts) {
+    if (!part.empty()) pending.push_back({const_cast<char*>(part.data()), part.size()});
+  }
+  // The system takes at most IOV_MAX parts per call and may write less than asked.
+  std::size_t first = 0;
+  while (first < pending.size()) {
+    const int n = static_cast<int>(std::min<std::size_t>(pending.size() - first, IOV_MAX));
+    const ssize_t written = ::writev(fd_, pending.data() + first, n);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+    }
+    if (written == 0) Fail(EIO);
+    written_ += static_cast<std::uint64_t>(written);
+    for (auto left = static_cast<std::size_t>(written); left > 0;) {
+      iovec& part = pending[first];
+      const std::size_t taken = std::min(left, part.iov_len);
+      part.iov_base = static_cast<char*>(part.iov_base) + taken;
+      part.iov_len -= taken;
+      left -= taken;
+      if (part.iov_len == 0) ++first;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
 
 // Writes a file by safe replace: the bytes go to a new temporary file in the
@@ -24,6 +25,8 @@ class SafeFileWriter {
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
   void Write(const void* data, std::size_t size);
+  // The parts one after the other, as one write.
+  void Write(std::span<const std::string_view> parts);
   // Syncs and closes the temporary file; nothing more can be written.
   void Finish();
   // Finishes when not yet done, then renames the temporary file over the

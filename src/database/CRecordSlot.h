@@ -15,6 +15,12 @@
 // in use, kept in the order of the slot's fixed sort keys. The block grows by
 // 50 records when it is full and never shrinks; records past the count are
 // spare and mean nothing.
+//
+// A record changed in place through At() keeps its sort keys; whoever
+// changes them so calls Sort() or ForgetOrder() afterwards. The slot
+// remembers when it found its records in strict key order, so that a record
+// replaced or added between neighbours that still bracket it costs no pass
+// over the others.
 template <typename T>
 class CRecordSlot {
  public:
@@ -70,19 +76,26 @@ class CRecordSlot {
   // changing, they may move records).
   std::vector<T>& Block() {
     ++stamp_;
+    orderKnown_ = false;
     return block_;
   }
   const std::vector<T>& Block() const { return block_; }
   int& Count() {
     ++stamp_;
+    orderKnown_ = false;
     return count_;
   }
+
+  // After sort keys were changed in place: the order is checked again at
+  // the next change.
+  void ForgetOrder() { orderKnown_ = false; }
 
   // Empties the slot and frees its block; the label becomes the program's.
   void Clear() {
     ++stamp_;
     std::vector<T>().swap(block_);
     count_ = 0;
+    orderKnown_ = true;
     currencyLabel_ = CurrencyLabelOf(T::kRecordType);
     loadFactors_.reset();
   }
@@ -92,6 +105,7 @@ class CRecordSlot {
     ++stamp_;
     block_ = std::move(block);
     count_ = count < 0 ? 0 : (count > GetAllocated() ? GetAllocated() : count);
+    orderKnown_ = false;
   }
 
   // Sorts the records in use by the slot's keys.
@@ -103,7 +117,8 @@ class CRecordSlot {
   // keys are no floating-point fields, so their order is a strict weak one.
   void Sort() {
     ++stamp_;
-    if (count_ > 1 && !IsInStrictOrder(-1)) QuickSortRecords(block_, 0, count_ - 1, keys_);
+    orderKnown_ = count_ <= 1 || IsInStrictOrder(-1);
+    if (!orderKnown_) QuickSortRecords(block_, 0, count_ - 1, keys_);
   }
 
   // Appends a record, growing the block by 50 when it is full, and sorts.
@@ -137,7 +152,8 @@ class CRecordSlot {
     return true;
   }
 
-  // Removes n records from index on; the later records move up.
+  // Removes n records from index on; the later records move up (the rest
+  // keeps its order).
   bool RemoveAt(int index, int n) {
     ++stamp_;
     return RemoveRecordAt(block_, count_, index, n);
@@ -209,8 +225,6 @@ class CRecordSlot {
     return record_templates_detail::CompareByKeys(a, b, keys_);
   }
 
-  // Whether the records in use, leaving out the one at skip (-1: none), are
-  // in strict key order.
   // Whether the records in use but the one at skip (-1: none) are in strict
   // key order; the pairs are compared in parallel chunks.
   bool IsInStrictOrder(int skip) const {
@@ -230,11 +244,19 @@ class CRecordSlot {
     return ordered.load();
   }
 
+  // Whether the record at index lies strictly between its neighbours.
+  bool IsBracketed(int index) const {
+    return (index == 0 || CompareKeys(At(index - 1), At(index)) < 0) &&
+           (index == count_ - 1 || CompareKeys(At(index), At(index + 1)) < 0);
+  }
+
   // Sorts after the record at index changed: when the others are in strict
   // key order and none has the record's keys, the record is moved to its
-  // place; otherwise the whole slot is sorted.
+  // place; otherwise the whole slot is sorted. Others known to be in strict
+  // order are not checked again, and a record they still bracket stays.
   void SortAfterChangeAt(int index) {
-    if (!IsInStrictOrder(index)) {
+    if (orderKnown_ && IsBracketed(index)) return;
+    if (!orderKnown_ && !IsInStrictOrder(index)) {
       Sort();
       return;
     }
@@ -258,11 +280,15 @@ class CRecordSlot {
     const auto begin = block_.begin();
     if (lo < index) std::rotate(begin + lo, begin + index, begin + index + 1);
     if (lo > index) std::rotate(begin + index, begin + index + 1, begin + lo + 1);
+    orderKnown_ = true;
   }
 
   std::vector<T> block_;
   int count_ = 0;
   unsigned stamp_ = 0;
+  // The records in use were found in strict key order, and no change since
+  // broke it (empty: trivially).
+  bool orderKnown_ = true;
   CSortKeys keys_;
   CStr currencyLabel_;
   std::optional<CurrencyFactors> loadFactors_;

@@ -256,6 +256,7 @@ void LinkOfKunde(CDatabaseData& set, int kundenNr, const KundeSearch& kunden,
 }  // namespace
 
 void RelinkChanged(CDatabaseData& set, const DerivedChanges& changes) {
+  set.Kinder.ForgetOrder();  // a child's names, among its keys, come from its own customer
   const CDatum today = CDatum::GetToday(true);
   const KundeSearch kunden{set.Kunden};
   for (const CStr& bestellNr : changes.Produkte()) {
@@ -272,6 +273,7 @@ void RelinkChanged(CDatabaseData& set, const DerivedChanges& changes) {
 // and names, which no link changes, and of the groups only the names; the
 // rest writes neither products nor sales.
 void Relink(CDatabaseData& set) {
+  set.Kinder.ForgetOrder();  // a child's names, among its keys, come from its own customer
   const CDatum today = CDatum::GetToday(true);
   const KundeIndex kunden(set.Kunden);  // the numbers stay; the links change other fields
   const bool large = parallel_chunks::ThreadsFor(static_cast<std::size_t>(set.Umsaetze.GetCount())) > 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TestPlatform.h"
@@ -145,4 +146,99 @@ TEST(CRecordSlot, ARecordOutOfPlaceAtAChunkEdgeIsSorted) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(slot.At(i).GetKundenNr(), 10001 + i) << edge;
   }
   parallel_chunks::SetLimits(0, 0);
+}
+
+// A slot that knows its records are in strict order skips the pass over the
+// others when a replaced record stays between its neighbours. Each replace
+// is made on a slot that knows and on one that has to check everything: both
+// end in the order the full sort gives from the same start.
+TEST(CRecordSlot, AReplaceBetweenItsNeighboursGivesWhatTheWholePathGives) {
+  TestPlatform platform;
+  const CSortKeys keys(1, 6, 0, 1, -1, 1);
+  // By customer, departure newest first: 10001 (2023, 2021, 2019), 10002
+  // (2022), 10005 (2020, 2018), 10007 (2024).
+  const std::vector<CUrlaub> start = {
+      Vacation(10001, 2023, "A"), Vacation(10001, 2021, "B"), Vacation(10001, 2019, "C"),
+      Vacation(10002, 2022, "D"), Vacation(10005, 2020, "E"), Vacation(10005, 2018, "F"),
+      Vacation(10007, 2024, "G")};
+  struct Case {
+    const char* name;
+    int index;
+    CUrlaub record;
+  };
+  const Case cases[] = {
+      {"same keys, another destination", 3, Vacation(10002, 2022, "X")},
+      {"the first record stays first", 0, Vacation(10001, 2025, "X")},
+      {"the last record stays last", 6, Vacation(10009, 2000, "X")},
+      {"new keys between the same neighbours", 4, Vacation(10004, 2000, "X")},
+      {"moves one to the left", 2, Vacation(10001, 2022, "X")},
+      {"moves to the front", 5, Vacation(10000, 2020, "X")},
+      {"moves one to the right", 1, Vacation(10001, 2018, "X")},
+      {"moves to the end", 0, Vacation(10008, 2020, "X")},
+      {"the first record moves behind the last", 0, Vacation(10010, 2020, "X")},
+      {"the last record moves before the first", 6, Vacation(10000, 2020, "X")},
+      {"the keys of its left neighbour", 2, Vacation(10001, 2021, "X")},
+      {"the keys of its right neighbour", 4, Vacation(10005, 2018, "X")},
+      {"the keys of a far record", 6, Vacation(10001, 2019, "X")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRecordSlot<CUrlaub> knowing(keys);
+    for (const CUrlaub& u : start) knowing.Insert(u);
+    CRecordSlot<CUrlaub> checking = knowing;
+    checking.ForgetOrder();
+    std::vector<CUrlaub> expected = start;
+    expected[static_cast<std::size_t>(c.index)] = c.record;
+    QuickSortRecords(expected, 0, static_cast<int>(expected.size()) - 1, keys);
+    ASSERT_TRUE(knowing.ReplaceAt(c.index, c.record));
+    ASSERT_TRUE(checking.ReplaceAt(c.index, c.record));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const int at = static_cast<int>(i);
+      EXPECT_TRUE(knowing.At(at).IsEqual(expected[i])) << i;
+      EXPECT_TRUE(checking.At(at).IsEqual(knowing.At(at))) << i;
+    }
+  }
+}
+
+// Records with equal keys anywhere, or keys changed in place and announced,
+// leave the slot without the knowledge: the next replace sorts everything,
+// even when the replaced record stays between its neighbours.
+TEST(CRecordSlot, EqualOrChangedKeysElsewhereStillSortTheWholeSlot) {
+  TestPlatform platform;
+  const CSortKeys keys(1, 6, 0, 1, -1, 1);
+  struct Case {
+    const char* name;
+    std::vector<CUrlaub> records;
+    int changedInPlace;  // -1: none; else this record moves to customer 10009
+  };
+  const Case cases[] = {
+      {"two records with equal keys",
+       {Vacation(10001, 2023, "A"), Vacation(10002, 2022, "B"), Vacation(10002, 2022, "C"),
+        Vacation(10003, 2021, "D"), Vacation(10004, 2020, "E")},
+       -1},
+      {"keys changed in place",
+       {Vacation(10001, 2023, "A"), Vacation(10002, 2022, "B"), Vacation(10003, 2021, "C"),
+        Vacation(10004, 2021, "D"), Vacation(10005, 2020, "E")},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRecordSlot<CUrlaub> slot(keys);
+    for (const CUrlaub& u : c.records) slot.Insert(u);
+    std::vector<CUrlaub> expected(std::as_const(slot).Block().begin(),
+                                  std::as_const(slot).Block().begin() + slot.GetCount());
+    if (c.changedInPlace >= 0) {
+      slot.At(c.changedInPlace).SetKundenNr(10009);
+      slot.ForgetOrder();
+      expected[static_cast<std::size_t>(c.changedInPlace)].SetKundenNr(10009);
+    }
+    const CUrlaub record = Vacation(10004, 2020, "X");  // between 10003 and 10005 alike
+    const int index = slot.GetCount() - 1;
+    expected[static_cast<std::size_t>(index)] = record;
+    QuickSortRecords(expected, 0, static_cast<int>(expected.size()) - 1, keys);
+    ASSERT_TRUE(slot.ReplaceAt(index, record));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_TRUE(slot.At(static_cast<int>(i)).IsEqual(expected[i])) << i;
+    }
+  }
 }

@@ -55,6 +55,18 @@ inline CUmsatz Umsatz(int kunde, const char* bestellNr, const CDatum& kauf, doub
   return s;
 }
 
+// One unit of the product bought by the customer on a day of March 2025.
+inline CUmsatz OneUnitSale(int kunde, const char* bestellNr, int marchDay,
+                           const CDatum& termin = CDatum()) {
+  CUmsatz u;
+  u.SetKundenNr(kunde);
+  u.SetBestellNr(CStr(bestellNr));
+  u.SetKaufDatum(CDatum(2025, 3, marchDay));
+  u.SetTerminDatum(termin);
+  u.SetEinheiten(1);
+  return u;
+}
+
 inline CTermin Termin(int kunde, const CDatum& datum, int status,
                       std::initializer_list<short> gruppen = {}) {
   CTermin t;

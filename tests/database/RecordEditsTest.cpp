@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DerivedTestRecords.h"
 #include "SetSnapshot.h"
 #include "TempFolder.h"
 #include "database/CDatabaseSet.h"
@@ -47,15 +48,7 @@ CProdukt Produkt(const char* nr, short gruppe, double preis = 10.0) {
   return p;
 }
 
-CUmsatz Umsatz(int kunde, const char* bestellNr, int day, const CDatum& termin = CDatum()) {
-  CUmsatz u;
-  u.SetKundenNr(kunde);
-  u.SetBestellNr(CStr(bestellNr));
-  u.SetKaufDatum(CDatum(2025, 3, day));
-  u.SetTerminDatum(termin);
-  u.SetEinheiten(1);
-  return u;
-}
+using derived_test::OneUnitSale;
 
 CKinder Kind(int parent, const char* vorname, int ownNr = 0) {
   CKinder k;
@@ -141,9 +134,9 @@ class RecordEditsTest : public ::testing::Test {
     for (const CProdukt& p : {Produkt("A-100", 3), Produkt("C-1", 1), Produkt("B-7", 15)}) {
       set->Produkte.Insert(p);
     }
-    for (const CUmsatz& u : {Umsatz(10005, "A-100", 2), Umsatz(10005, "B-7", 3),
-                             Umsatz(10005, "A-100", 5), Umsatz(10009, "A-100", 4, kTen),
-                             Umsatz(10009, "B-7", 6, kTen), Umsatz(10007, "C-1", 4, kTen)}) {
+    for (const CUmsatz& u : {OneUnitSale(10005, "A-100", 2), OneUnitSale(10005, "B-7", 3),
+                             OneUnitSale(10005, "A-100", 5), OneUnitSale(10009, "A-100", 4, kTen),
+                             OneUnitSale(10009, "B-7", 6, kTen), OneUnitSale(10007, "C-1", 4, kTen)}) {
       set->Umsaetze.Insert(u);
     }
     for (const CKinder& k : {Kind(10005, "Anna"), Kind(10005, "Ben", 10009)}) set->Kinder.Insert(k);
@@ -234,7 +227,7 @@ TEST_F(RecordEditsTest, AnOrderNumberIsCarriedIntoTheSalesOfExactlyThatNumber) {
   };
   for (const Case& c : cases) {
     SetUp();
-    set->Umsaetze.Insert(Umsatz(10007, "a-100x", 9));  // another number: never renamed
+    set->Umsaetze.Insert(OneUnitSale(10007, "a-100x", 9));  // another number: never renamed
     const CProdukt old = set->Produkte.At(set->Produkte.FindByNumber(CStr(c.from)));
     CProdukt edited = old;
     edited.SetBestellNr(CStr(c.to));
@@ -435,7 +428,7 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
       {"delete customer", [](CDatabaseSet& s) { return s.DeleteKunde(Kunde(10010, "X"), true); }},
       {"delete product", [](CDatabaseSet& s) { return s.DeleteProdukt(Produkt("b-7", 15), true); }},
       {"delete sale",
-       [](CDatabaseSet& s) { return s.DeleteUmsatz(Umsatz(10007, "C-1", 4), true); }},
+       [](CDatabaseSet& s) { return s.DeleteUmsatz(OneUnitSale(10007, "C-1", 4), true); }},
       {"delete group", [](CDatabaseSet& s) { return s.DeleteGruppe(Gruppe(2, "X"), true); }},
       {"delete child", [](CDatabaseSet& s) { return s.DeleteKind(Kind(10009, "Anna"), true); }},
       {"delete appointment",

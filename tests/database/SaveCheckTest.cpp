@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DerivedTestRecords.h"
 #include "SetSnapshot.h"
 #include "TempFolder.h"
 #include "database/CDatabaseSet.h"
@@ -27,15 +28,7 @@ CKunde Kunde(int nr, const char* name) {
   return k;
 }
 
-CUmsatz Umsatz(int kunde, const char* bestellNr, int day, const CDatum& termin = CDatum()) {
-  CUmsatz u;
-  u.SetKundenNr(kunde);
-  u.SetBestellNr(CStr(bestellNr));
-  u.SetKaufDatum(CDatum(2025, 3, day));
-  u.SetTerminDatum(termin);
-  u.SetEinheiten(1);
-  return u;
-}
+using derived_test::OneUnitSale;
 
 // The boxes shown, caption and text.
 std::vector<std::string> Boxes(const TestPlatform& platform) {
@@ -75,9 +68,9 @@ class SaveCheckTest : public ::testing::Test {
     termin.SetDatum(kAppointment);
     termin.SetThema(CStr("Beratung"));
     set.Termine.Insert(termin);
-    set.Umsaetze.Insert(Umsatz(10005, "A-100", 2));
-    set.Umsaetze.Insert(Umsatz(10005, "B-7", 4, kAppointment));
-    set.Umsaetze.Insert(Umsatz(10007, "B-7", 5));
+    set.Umsaetze.Insert(OneUnitSale(10005, "A-100", 2));
+    set.Umsaetze.Insert(OneUnitSale(10005, "B-7", 4, kAppointment));
+    set.Umsaetze.Insert(OneUnitSale(10007, "B-7", 5));
     platform.prompts.Reset();
     EXPECT_TRUE(set.SaveDatabases(kDbAll));
     EXPECT_TRUE(platform.prompts.Boxes().empty());
@@ -169,8 +162,8 @@ TEST_F(SaveCheckTest, RecordsAddedPastTheEditsBringBackTheWholePasses) {
     bool clean;
   };
   const Case cases[] = {
-      {"a sale of another customer", Umsatz(10007, "A-100", 9), true},
-      {"a sale of no customer", Umsatz(10099, "A-100", 9), false},
+      {"a sale of another customer", OneUnitSale(10007, "A-100", 9), true},
+      {"a sale of no customer", OneUnitSale(10099, "A-100", 9), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "DatabaseFlags.h"
 #include "RecordKinds.h"
 #include "SaveJournal.h"
+#include "WorkerPool.h"
 #include "platform/Progress.h"
 #include "platform/Prompts.h"
 #include "records/SafeFileWriter.h"
@@ -258,15 +258,15 @@ bool WriteAll(CDatabaseData& set, int flags, const std::function<void(bool)>& de
     return true;
   }
   const std::string& folder = set.GetProgramDir();
-  {
-    std::jthread syncing;
-    try {
-      syncing = std::jthread([&pending, &folder] { SyncAndCommit(folder, pending); });
-    } catch (const std::system_error&) {
-      SyncAndCommit(folder, pending);  // no thread to be had
+  // The derived data on this thread, the disk on a shared worker (or here
+  // afterwards when none is to be had).
+  WorkerPool::Shared().Run(2, [&](std::size_t job) {
+    if (job == 0) {
+      derive(false);
+    } else {
+      SyncAndCommit(folder, pending);
     }
-    derive(false);
-  }
+  });
   written = TakeWritten(set, pending);
   return ReportWrites(set, pending);
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "CDatabaseData.h"
+#include "SlotQueries.h"
 
 namespace {
 
@@ -106,8 +107,20 @@ bool IntegrityLookups::HasProdukt(const CStr& bestellNr) const {
 bool IntegrityLookups::HasTerminOnDay(int kundenNr, const CDatum& date) const {
   // A sale takes its appointment's date as stored, so this is the usual hit.
   if (termine_ && termine_->Contains(kundenNr, date)) return true;
+  // A check of a few sales finds the day among the customer's appointments
+  // (only ever among that customer's: a miss asks every appointment).
+  if (!termine_ && HasTerminOnDayInRun(kundenNr, date)) return true;
   const std::vector<std::pair<int, int>>& days = TerminDays();
   return std::binary_search(days.begin(), days.end(), std::make_pair(kundenNr, DayKey(date)));
+}
+
+bool IntegrityLookups::HasTerminOnDayInRun(int kundenNr, const CDatum& date) const {
+  const KeyRun run = RunOfKey(set_.Termine, kundenNr);
+  for (int i = run.first; i < run.end; ++i) {
+    const CDatum& datum = set_.Termine.At(i).GetDatum();
+    if (datum.IsValid() && DayKey(datum) == DayKey(date)) return true;
+  }
+  return false;
 }
 
 int IntegrityLookups::CountOwnNumber(int kindKundenNr) const {

@@ -55,6 +55,8 @@ class IntegrityLookups {
   // The days of the dated appointments, the first time a date is asked for
   // that no appointment has as stored.
   const std::vector<std::pair<int, int>>& TerminDays() const;
+  // Whether one of the appointments the customer's search finds lies on that day.
+  bool HasTerminOnDayInRun(int kundenNr, const CDatum& date) const;
   void CollectPlanNames();
 
   const CDatabaseData& set_;

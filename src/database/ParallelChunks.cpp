@@ -12,7 +12,7 @@ std::atomic<std::size_t> gTestPerThread{0};
 }  // namespace
 
 int ThreadsFor(std::size_t count, std::size_t perThread) {
-  std::size_t most = std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency()));
+  std::size_t most = std::min(kMostThreads, WorkerPool::MachineThreads());
   if (const int testThreads = gTestThreads.load(); testThreads > 0) {
     most = static_cast<std::size_t>(testThreads);
     perThread = gTestPerThread.load();

@@ -19,7 +19,7 @@ struct Stage {
 
 int ThreadCount(const std::vector<int>& taskCounts) {
   const int most = *std::max_element(taskCounts.begin(), taskCounts.end());
-  const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+  const int hardware = static_cast<int>(WorkerPool::MachineThreads());
   return std::clamp(std::min(hardware, most), 1, ParallelTasks::kMaxThreads);
 }
 

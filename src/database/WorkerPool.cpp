@@ -75,9 +75,14 @@ void WorkerPool::RunSerially(std::size_t count, const Job& job) {
   if (batch.error) std::rethrow_exception(batch.error);
 }
 
+unsigned WorkerPool::MachineThreads() {
+  static const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
+  return threads;
+}
+
 void WorkerPool::StartWorkers(std::size_t wanted) {
   if (ownerProcess_.load() == 0) ownerProcess_.store(::getpid());
-  const std::size_t hardware = std::max(1U, std::thread::hardware_concurrency());
+  const std::size_t hardware = MachineThreads();
   const std::size_t most = std::min<std::size_t>(kMaxWorkers, hardware - 1);
   wanted = std::min(wanted, most);
   while (workers_.size() < wanted) {

@@ -30,6 +30,10 @@ class WorkerPool {
   // The one pool of the process.
   static WorkerPool& Shared();
 
+  // The threads the machine runs at once (at least 1), asked of the system
+  // once per process: the question reads a system file each time.
+  static unsigned MachineThreads();
+
   // Calls job(0) .. job(count - 1), job(0) on the calling thread and the
   // others on up to count - 1 workers and the calling thread, and returns
   // when all have returned. A job that throws has its exception thrown again

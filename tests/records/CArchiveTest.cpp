@@ -13,7 +13,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/SafeFileWriter.h"
@@ -431,6 +433,52 @@ TEST_F(CArchiveFileTest, WriteFailuresAreReportedAndKeepTheOldFile) {
       EXPECT_THROW(out.Close(), CArchiveException) << c.name;  // never published later
     }
     EXPECT_EQ(Contents(path), "old") << c.name;
+    EXPECT_EQ(FilesInFolder(), 1) << c.name;
+  }
+}
+
+// Parts written in one call make the file of their bytes in order, empty
+// parts and more parts than one system call takes included; a full disk
+// part way through is reported and keeps the old file.
+TEST_F(CArchiveFileTest, PartsAreWrittenInOrderAsOneFile) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 2500; ++i) many.push_back(i % 7 == 0 ? std::string() : std::to_string(i));
+  const std::vector<std::string> large = {std::string(300000, 'a'), std::string(5, 'b'),
+                                          std::string(400000, 'c')};
+  struct Case {
+    const char* name;
+    std::vector<std::string> parts;
+    rlim_t limit;  // 0: none
+  };
+  const Case cases[] = {
+      {"no parts", {}, 0},
+      {"empty parts around others", {"", "ab", "", "", "c", ""}, 0},
+      {"more parts than one call takes", many, 0},
+      {"large parts", large, 0},
+      {"the disk full in the second large part", large, 500000},
+  };
+  const std::string path = PathOf("data.dat");
+  for (const Case& c : cases) {
+    SafeFileWriter::WriteFile(path, "old");
+    std::string whole;
+    std::vector<std::string_view> views;
+    for (const std::string& part : c.parts) {
+      whole += part;
+      views.emplace_back(part);
+    }
+    try {
+      std::optional<FileSizeLimit> limit;
+      if (c.limit != 0) limit.emplace(c.limit);
+      SafeFileWriter writer(path);
+      writer.Write(views);
+      writer.Commit();
+      EXPECT_EQ(c.limit, 0u) << c.name;
+      EXPECT_TRUE(Contents(path) == whole) << c.name;
+    } catch (const CArchiveException& e) {
+      EXPECT_NE(c.limit, 0u) << c.name;
+      EXPECT_EQ(e.GetErrorCode(), EFBIG) << c.name;
+      EXPECT_EQ(Contents(path), "old") << c.name;
+    }
     EXPECT_EQ(FilesInFolder(), 1) << c.name;
   }
 }

@@ -93,6 +93,20 @@ class CCardSet {
     SortRecordIndexes(Slot().Block(), indexes_, keys);
   }
 
+  // Takes the order of a list whose rows were taken in slot order and then
+  // sorted by the keys Sort would be given, when it holds exactly the cards'
+  // records and the cards are still in slot order: the order Sort would give
+  // them, found without a sort. False, and nothing changed, otherwise.
+  bool TakeSortedOrder(const std::vector<int>& sorted) {
+    if (own_ || !IsInStep() || !std::is_sorted(indexes_.begin(), indexes_.end()) ||
+        !HoldsTheSameIndexes(sorted)) {
+      return false;
+    }
+    shown_.reset();
+    indexes_ = sorted;
+    return true;
+  }
+
   // The first card whose record IsEqual the record; -1 when there is none.
   template <typename Finder>
   int Find(const Finder& finder) const {
@@ -115,6 +129,20 @@ class CCardSet {
   const CRecordSlot<T>& Slot() const { return RecordKind<T::kRecordType>::Slot(*db_); }
   int CompareKeys(const T& a, const T& b) const {
     return record_templates_detail::CompareByKeys(a, b, Slot().GetSortKeys());
+  }
+  // Whether the indexes are those of the cards, each once, in any order.
+  bool HoldsTheSameIndexes(const std::vector<int>& other) const {
+    if (other.size() != indexes_.size()) return false;
+    std::vector<bool> held(static_cast<std::size_t>(std::max(Slot().GetCount(), 0)));
+    for (int index : indexes_) {
+      if (!Slot().IsIndex(index)) return false;
+      held[static_cast<std::size_t>(index)] = true;
+    }
+    for (int index : other) {
+      if (!Slot().IsIndex(index) || !held[static_cast<std::size_t>(index)]) return false;
+      held[static_cast<std::size_t>(index)] = false;
+    }
+    return true;
   }
   // Whether another record of the slot has the keys of the one at index.
   bool SharesKeys(int index) const;

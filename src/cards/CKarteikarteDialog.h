@@ -231,6 +231,8 @@ class CKarteikarteDialog : public CBasisDialog {
   template <typename T>
   void SortByDocument(CCardSet<T>& cards);
   template <typename T>
+  bool TakeListOrder(CCardSet<T>& cards);
+  template <typename T>
   void Adopt(CCardSet<T>& cards, std::vector<int> records);
   template <typename T>
   void MakeCurrent(const CCardSet<T>& cards, const T& preferred, const T& fallback);
@@ -272,12 +274,24 @@ void CKarteikarteDialog::SortByDocument(CCardSet<T>& cards) {
   cards.Sort(ListOf<T>().SortKeys);
 }
 
+// The list of the cards' kind already holds the order of the cards when it
+// was built from the same records in the same way and is unchanged since.
+template <typename T>
+bool CKarteikarteDialog::TakeListOrder(CCardSet<T>& cards) {
+  constexpr int kind = T::kRecordType;
+  if constexpr (CListRows::kViewed<kind>) {
+    const std::vector<int>* order = doc_->Rows.Get<kind>().OrderSortedBy(ListOf<T>().SortKeys);
+    return order != nullptr && !doc_->IsStale(kind) && cards.TakeSortedOrder(*order);
+  }
+  return false;
+}
+
 template <typename T>
 void CKarteikarteDialog::LoadCards(CCardSet<T>& cards, const T& record) {
   CWaitCursor wait;
   if (!newCard_) {
     cards.Assign(doc_->Databases.GetFilteredIndexes<T>());
-    SortByDocument(cards);
+    if (!TakeListOrder(cards)) SortByDocument(cards);
     currentCard_ = FindCard(cards, record);
   }
   if (newCard_ || currentCard_ < 0) {

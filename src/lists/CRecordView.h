@@ -77,7 +77,10 @@ class CRecordView {
   CRecordView() = default;
   // The records of the slot at these indexes, in this order.
   CRecordView(const CRecordSlot<T>& slot, std::vector<int> indexes)
-      : slot_(&slot), indexes_(std::move(indexes)), stamp_(slot.GetLayoutStamp()) {}
+      : slot_(&slot),
+        indexes_(std::move(indexes)),
+        stamp_(slot.GetLayoutStamp()),
+        inSlotOrder_(std::is_sorted(indexes_.begin(), indexes_.end())) {}
 
   std::size_t size() const { return indexes_.size(); }
   bool empty() const { return indexes_.empty(); }
@@ -107,7 +110,10 @@ class CRecordView {
   }
 
   // The indexes in row order, for moving and removing rows.
-  std::vector<int>& Indexes() { return indexes_; }
+  std::vector<int>& Indexes() {
+    ForgetOrder();
+    return indexes_;
+  }
   const std::vector<int>& Indexes() const { return indexes_; }
 
   // Where the indexes were taken: the slot and its layout then. An index
@@ -124,14 +130,25 @@ class CRecordView {
   // of their records; the records are compared where they lie.
   void Sort(int count, const CSortKeys& keys) {
     count = std::clamp(count, 0, static_cast<int>(size()));
+    const bool fromSlotOrder = inSlotOrder_ && count == static_cast<int>(size());
+    ForgetOrder();
     if (count < 2 || !IsInStep()) return;
     if (count == static_cast<int>(size())) {
       SortRecordIndexes(slot_->Block(), indexes_, keys);
+      if (fromSlotOrder) sortedFromSlotOrder_ = keys;
       return;
     }
     std::vector<int> first(indexes_.begin(), indexes_.begin() + count);
     SortRecordIndexes(slot_->Block(), first, keys);
     std::copy(first.begin(), first.end(), indexes_.begin());
+  }
+
+  // The indexes when they are those of rows taken in slot order and then
+  // sorted once, all of them, by these keys, and nothing has moved them
+  // since, while they hold: the order the same sort of the same indexes
+  // gives. Null otherwise.
+  const std::vector<int>* OrderSortedBy(const CSortKeys& keys) const {
+    return IsInStep() && sortedFromSlotOrder_ == keys ? &indexes_ : nullptr;
   }
 
   // Keeps copies of the records at the two rows (-1: none), which a later
@@ -168,8 +185,15 @@ class CRecordView {
     return empty;
   }
 
+  void ForgetOrder() {
+    inSlotOrder_ = false;
+    sortedFromSlotOrder_.reset();
+  }
+
   const CRecordSlot<T>* slot_ = nullptr;
   std::vector<int> indexes_;
   unsigned stamp_ = 0;
   Kept kept_[2];
+  bool inSlotOrder_ = false;                   // the indexes as taken, ascending
+  std::optional<CSortKeys> sortedFromSlotOrder_;  // see OrderSortedBy
 };

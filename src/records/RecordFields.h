@@ -107,6 +107,27 @@ SortCode SortCodeOf(const T& record, int field) {
       def->member);
 }
 
+// Whether the field is a text member, whose two-word code tells more texts
+// apart than its one-word code.
+template <typename T>
+bool HasWideSortCode(int field) {
+  const FieldDef<T>* def = record_fields::Find<T>(field);
+  return def != nullptr && def->kind != FieldKind::Custom &&
+         std::holds_alternative<CStr T::*>(def->member);
+}
+
+// The two-word sort code of a field: a text's own, else the one-word code
+// with a second word 0.
+template <typename T>
+WideSortCode WideSortCodeOf(const T& record, int field) {
+  if (HasWideSortCode<T>(field)) {
+    const FieldDef<T>* def = record_fields::Find<T>(field);
+    return (record.*std::get<CStr T::*>(def->member)).WideSortCodeEmptyLast();
+  }
+  const SortCode narrow = SortCodeOf(record, field);
+  return {{narrow.code, 0}, narrow.exact};
+}
+
 // The condition test of a field; field 0 always holds, unknown fields never.
 template <typename T>
 bool MatchesConditionOf(const T& record, int field, int op, const CStr& text) {

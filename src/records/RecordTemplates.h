@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "PackedKeyLayout.h"
 #include "RecordFields.h"
 
 // Templates shared by every record type: finding, sorting, removing and
@@ -122,14 +124,20 @@ struct RecordRef {
 };
 
 // A record seen through its index, with the sort codes of its three key
-// fields beside it (32 bytes in all). Most comparisons are decided by the
+// fields beside it: one word per key, two for a text key whose texts often
+// outgrow one word. The codes of a descending key are stored inverted, so
+// that every code compares ascending. Most comparisons are decided by the
 // codes, without reaching the record; only equal codes that are not both
-// exact go on to the record's own comparison. Either way the result is the
-// record's.
+// exact go on to the record's own comparison. Either way the result has the
+// sign of the record's.
+template <int W0, int W1, int W2>
 struct CodedRecordRef {
-  std::uint64_t code[3];
+  static constexpr int kWords[3] = {W0, W1, W2};
+  static constexpr int kFirstWord[3] = {0, W0, W0 + W1};
+
+  std::uint64_t code[W0 + W1 + W2];
   std::uint32_t index;  // from the first record sorted
-  std::uint32_t exact;  // bit k: code[k] is exact
+  std::uint32_t exact;  // bit k: the codes of key k are exact
 };
 
 // The keys of a sort of coded references, with the records they index.
@@ -139,41 +147,172 @@ struct CodedKeys {
   const Keys& keys;
 };
 
-template <typename T, typename Keys>
-int CompareByKeys(const CodedRecordRef& x, const CodedRecordRef& pivot, const CodedKeys<T, Keys>& coded) {
+template <int W0, int W1, int W2, typename T, typename Keys>
+int CompareByKeys(const CodedRecordRef<W0, W1, W2>& x, const CodedRecordRef<W0, W1, W2>& pivot,
+                  const CodedKeys<T, Keys>& coded) {
+  using Ref = CodedRecordRef<W0, W1, W2>;
   for (int k = 0; k < 3; ++k) {
-    int c = 0;
-    if (x.code[k] != pivot.code[k]) {
-      c = x.code[k] < pivot.code[k] ? -1 : 1;
-    } else if ((x.exact & pivot.exact & (1U << k)) == 0) {
-      c = coded.first[x.index].CompareField(coded.first[pivot.index], coded.keys.key[k]);
+    for (int w = Ref::kFirstWord[k]; w < Ref::kFirstWord[k] + Ref::kWords[k]; ++w) {
+      if (x.code[w] != pivot.code[w]) return x.code[w] < pivot.code[w] ? -1 : 1;
     }
-    c *= coded.keys.dir[k];
-    if (c != 0) return c;
+    if ((x.exact & pivot.exact & (1U << k)) == 0) {
+      const int c = coded.first[x.index].CompareField(coded.first[pivot.index], coded.keys.key[k]) *
+                    coded.keys.dir[k];
+      if (c != 0) return c;
+    }
   }
   return 0;
 }
 
+// Whether a key orders any records: one without a direction, or on the row
+// column or a field the record type does not have, finds every record equal.
 template <typename T, typename Keys>
-CodedRecordRef CodedRefOf(const T& record, std::uint32_t index, const Keys& keys) {
-  CodedRecordRef ref{{}, index, 0};
+bool KeyOrders(const Keys& keys, int k) {
+  return keys.dir[k] != 0 && record_fields::Find<T>(keys.key[k]) != nullptr;
+}
+
+// The reference to a record with the codes of its keys. A key that orders
+// nothing has codes 0 and exact, so that it never reaches the records.
+template <typename Ref, typename T, typename Keys>
+Ref CodedRefOf(const T& record, std::uint32_t index, const Keys& keys) {
+  Ref ref{};
+  ref.index = index;
   for (int k = 0; k < 3; ++k) {
-    const SortCode sortCode = SortCodeOf(record, keys.key[k]);
-    ref.code[k] = sortCode.code;
-    if (sortCode.exact) ref.exact |= 1U << k;
+    std::uint64_t* code = ref.code + Ref::kFirstWord[k];
+    bool exact = true;
+    const bool orders = KeyOrders<T>(keys, k);
+    if (orders && Ref::kWords[k] == 1) {
+      const SortCode sortCode = SortCodeOf(record, keys.key[k]);
+      code[0] = sortCode.code;
+      exact = sortCode.exact;
+    } else if (orders) {
+      const WideSortCode sortCode = WideSortCodeOf(record, keys.key[k]);
+      code[0] = sortCode.code[0];
+      code[1] = sortCode.code[1];
+      exact = sortCode.exact;
+    }
+    if (keys.dir[k] < 0) {
+      for (int w = 0; w < Ref::kWords[k]; ++w) code[w] = ~code[w];
+    }
+    if (exact) ref.exact |= 1U << k;
   }
   return ref;
 }
 
+// A record seen through the packed number of its keys' exact codes, with its
+// index in the lowest bits (PackedKeyLayout): in one word or in two.
+struct PackedRecordRef {
+  std::uint64_t low;
+};
+struct WidePackedRecordRef {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+// The bits of the low word that hold the keys.
+struct PackedKeys {
+  std::uint64_t keyMask;
+};
+
+inline int CompareWords(std::uint64_t a, std::uint64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+inline int CompareByKeys(const PackedRecordRef& x, const PackedRecordRef& pivot, const PackedKeys& keys) {
+  return CompareWords(x.low & keys.keyMask, pivot.low & keys.keyMask);
+}
+
+inline int CompareByKeys(const WidePackedRecordRef& x, const WidePackedRecordRef& pivot, const PackedKeys& keys) {
+  if (x.high != pivot.high) return CompareWords(x.high, pivot.high);
+  return CompareWords(x.low & keys.keyMask, pivot.low & keys.keyMask);
+}
+
+// The coded references sorted as packed numbers, the indexes read from them.
+template <typename Packed>
+void SortPackedAs(const std::vector<CodedRecordRef<1, 1, 1>>& refs, const PackedKeyLayout& layout,
+                  std::vector<int>& indexes) {
+  std::vector<Packed> packed;
+  packed.reserve(refs.size());
+  for (const CodedRecordRef<1, 1, 1>& ref : refs) {
+    const PackedKeyLayout::Packed number = layout.Pack({ref.code[0], ref.code[1], ref.code[2]}, ref.index);
+    if constexpr (std::is_same_v<Packed, PackedRecordRef>) {
+      packed.push_back({number.low});
+    } else {
+      packed.push_back({number.high, number.low});
+    }
+  }
+  QuickSortRange(packed, 0, static_cast<int>(packed.size()) - 1, PackedKeys{~layout.IndexMask()});
+  for (std::size_t k = 0; k < packed.size(); ++k) {
+    indexes[k] = static_cast<int>(packed[k].low & layout.IndexMask());
+  }
+}
+
+// Where every code of one-word references is exact and the keys fit into
+// two words, the references are sorted as packed numbers: a number compares
+// with the sign of the codes' comparison, and so of the records', and a
+// sort of numbers of a quarter or half the size moves less memory. False
+// where they do not fit; the indexes are then as they were.
+inline bool SortIndexesPacked(const std::vector<CodedRecordRef<1, 1, 1>>& refs, std::vector<int>& indexes) {
+  PackedKeyLayout layout;
+  std::uint32_t maxIndex = 0;
+  for (const CodedRecordRef<1, 1, 1>& ref : refs) {
+    if (ref.exact != 0b111) return false;
+    layout.Add({ref.code[0], ref.code[1], ref.code[2]});
+    maxIndex = std::max(maxIndex, ref.index);
+  }
+  if (!layout.Fix(maxIndex)) return false;
+  if (layout.FitsOneWord()) {
+    SortPackedAs<PackedRecordRef>(refs, layout, indexes);
+  } else {
+    SortPackedAs<WidePackedRecordRef>(refs, layout, indexes);
+  }
+  return true;
+}
+
 // The indexes (from first) put in the order of their records, sorted as
-// coded references that start in the indexes' order.
-template <typename T, typename Keys>
-void SortIndexesCoded(const T* first, std::vector<int>& indexes, const Keys& keys) {
-  std::vector<CodedRecordRef> refs;
+// coded references of the given layout that start in the indexes' order.
+template <typename Ref, typename T, typename Keys>
+void SortIndexesCodedAs(const T* first, std::vector<int>& indexes, const Keys& keys) {
+  std::vector<Ref> refs;
   refs.reserve(indexes.size());
-  for (int i : indexes) refs.push_back(CodedRefOf(first[i], static_cast<std::uint32_t>(i), keys));
+  for (int i : indexes) refs.push_back(CodedRefOf<Ref>(first[i], static_cast<std::uint32_t>(i), keys));
+  if constexpr (std::is_same_v<Ref, CodedRecordRef<1, 1, 1>>) {
+    if (SortIndexesPacked(refs, indexes)) return;
+  }
   QuickSortRange(refs, 0, static_cast<int>(refs.size()) - 1, CodedKeys<T, Keys>{first, keys});
   for (std::size_t k = 0; k < refs.size(); ++k) indexes[k] = static_cast<int>(refs[k].index);
+}
+
+// Whether a key takes two words: a text key of which some of a few records
+// spread over the indexes hold texts longer than one word's code tells
+// apart. Only the speed of the sort depends on the answer.
+template <typename T>
+bool TakesWideCodes(const T* first, const std::vector<int>& indexes, int field) {
+  if (!HasWideSortCode<T>(field)) return false;
+  constexpr std::size_t kProbes = 32;
+  const std::size_t step = std::max<std::size_t>(indexes.size() / kProbes, 1);
+  for (std::size_t k = 0; k < indexes.size(); k += step) {
+    if (!SortCodeOf(first[indexes[k]], field).exact) return true;
+  }
+  return false;
+}
+
+// The indexes sorted as coded references, the words of each key chosen by
+// what the records hold.
+template <typename T, typename Keys>
+void SortIndexesCoded(const T* first, std::vector<int>& indexes, const Keys& keys) {
+  int wide = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (KeyOrders<T>(keys, k) && TakesWideCodes(first, indexes, keys.key[k])) wide |= 1 << k;
+  }
+  switch (wide) {
+    case 0: return SortIndexesCodedAs<CodedRecordRef<1, 1, 1>>(first, indexes, keys);
+    case 1: return SortIndexesCodedAs<CodedRecordRef<2, 1, 1>>(first, indexes, keys);
+    case 2: return SortIndexesCodedAs<CodedRecordRef<1, 2, 1>>(first, indexes, keys);
+    case 3: return SortIndexesCodedAs<CodedRecordRef<2, 2, 1>>(first, indexes, keys);
+    case 4: return SortIndexesCodedAs<CodedRecordRef<1, 1, 2>>(first, indexes, keys);
+    case 5: return SortIndexesCodedAs<CodedRecordRef<2, 1, 2>>(first, indexes, keys);
+    case 6: return SortIndexesCodedAs<CodedRecordRef<1, 2, 2>>(first, indexes, keys);
+    default: return SortIndexesCodedAs<CodedRecordRef<2, 2, 2>>(first, indexes, keys);
+  }
 }
 
 // The same through plain references.

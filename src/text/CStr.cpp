@@ -167,20 +167,41 @@ int CStr::CompareEmptyLast(const CStr& other) const {
   return CompareNoCase(other);
 }
 
+namespace {
+
+// The folded bytes from..from+count-1 of the text side by side, missing ones
+// as 0, then the length up to count + 1 in the lowest byte.
+std::uint64_t FoldedWord(const std::string& bytes, std::size_t from, std::size_t count) {
+  std::uint64_t code = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    code = (code << 8) | (i < bytes.size() ? cp1252::FoldLower(static_cast<unsigned char>(bytes[i])) : 0U);
+  }
+  return code;
+}
+
+}  // namespace
+
 // Seven folded bytes, missing ones as 0 (which sorts a shorter text first, as
 // the comparison does once the common bytes are equal), then the length up to
 // 8 in the lowest byte. The empty text sorts last: it takes the largest code,
 // which no other text reaches, as its lowest byte is at most 8.
 SortCode CStr::SortCodeEmptyLast() const {
   if (IsEmpty()) return {std::numeric_limits<std::uint64_t>::max(), true};
-  constexpr int kBytes = 7;
-  const int length = GetLength();
-  std::uint64_t code = 0;
-  for (int i = 0; i < kBytes; ++i) {
-    code = (code << 8) | (i < length ? cp1252::FoldLower(GetAt(i)) : 0U);
-  }
-  code = (code << 8) | static_cast<std::uint64_t>(std::min(length, kBytes + 1));
-  return {code, length <= kBytes};
+  constexpr std::size_t kBytes = 7;
+  const std::string& bytes = text_.Get();
+  const std::uint64_t code = (FoldedWord(bytes, 0, kBytes) << 8) | std::min(bytes.size(), kBytes + 1);
+  return {code, bytes.size() <= kBytes};
+}
+
+// Eight folded bytes in the first word, seven and the length up to 16 in the
+// second, built as the one-word code is.
+WideSortCode CStr::WideSortCodeEmptyLast() const {
+  constexpr std::uint64_t kAll = std::numeric_limits<std::uint64_t>::max();
+  if (IsEmpty()) return {{kAll, kAll}, true};
+  constexpr std::size_t kBytes = 15;
+  const std::string& bytes = text_.Get();
+  const std::uint64_t low = (FoldedWord(bytes, 8, kBytes - 8) << 8) | std::min(bytes.size(), kBytes + 1);
+  return {{FoldedWord(bytes, 0, 8), low}, bytes.size() <= kBytes};
 }
 
 bool CStr::Match(int op, const CStr& reference) const {

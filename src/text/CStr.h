@@ -80,6 +80,9 @@ class CStr {
   // The order of CompareEmptyLast as a sort code: the first seven folded
   // bytes and the length; exact for texts of up to seven bytes.
   SortCode SortCodeEmptyLast() const;
+  // The same in two words: the first fifteen folded bytes and the length;
+  // exact for texts of up to fifteen bytes.
+  WideSortCode WideSortCodeEmptyLast() const;
   // Tests the case-insensitive comparison with the reference against operator
   // codes 1..6; codes 0 and 7 never match here.
   bool Match(int op, const CStr& reference) const;

@@ -11,3 +11,11 @@ struct SortCode {
   std::uint64_t code = 0;
   bool exact = false;
 };
+
+// The two-word sort code of a text: fifteen folded bytes instead of seven,
+// for texts that often share their first seven bytes (names). The same rules
+// as for SortCode hold, with both words compared in turn.
+struct WideSortCode {
+  std::uint64_t code[2] = {0, 0};
+  bool exact = false;
+};

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QRadioButton>
+#include <functional>
+#include <vector>
 
 #include "app/CDatenFilterDialog.h"
 #include "app/CSortierDialog.h"
@@ -449,6 +451,55 @@ TEST_F(CardTest, AFilterWithoutCardsIsTakenBack) {
                             "Daten gefunden!\nDie Filter werden wieder auf die ursprünglichen "
                             "Einstellungen\nzurückgesetzt!"});
   EXPECT_EQ(Doc().Databases.DatFilter.GetGrpFilter(), 3);
+}
+
+// The cards come in the order the sort by the list's keys gives the records
+// under the data filter, ties included, whether the list of their kind was
+// just built with that order, sorted again since (ties in another order) or
+// not shown.
+TEST_F(CardTest, TheCardsAreInTheOrderOfTheSortOfTheFilteredRecords) {
+  CDatabaseSet& db = Doc().Databases;
+  const char* const names[] = {"B", "A", "C"};
+  for (short nr = 6; nr <= 60; ++nr) {
+    db.InsertRecord(db.Gruppen, Group(nr, names[nr % 3]), false, kDbGruppen);
+  }
+  const CSortKeys byName(2, 0, 0, 1, 1, 1);
+  Doc().Lists[kGruppe].SortKeys = byName;
+  std::vector<int> expected = db.GetFilteredIndexes<CGruppe>();
+  SortRecordIndexes(db.Gruppen.Block(), expected, byName);
+  std::vector<int> expectedNumbers;
+  for (int index : expected) expectedNumbers.push_back(db.Gruppen.At(index).GetGruppenNr());
+  const auto listNumbers = [&] {
+    std::vector<int> numbers;
+    for (int row = 0; row < Doc().Lists[kGruppe].RowCount; ++row) {
+      numbers.push_back(Doc().CopyRow<CGruppe>(row).GetGruppenNr());
+    }
+    return numbers;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {"list just built", [&] { Doc().ShowList(kGruppe, CListDocument::kModeAll, false); }},
+      {"list sorted again",
+       [&] {
+         Doc().ShowList(kGruppe, CListDocument::kModeAll, false);
+         Doc().ShowList(kGruppe, CListDocument::kModeAll, true);
+         EXPECT_NE(listNumbers(), expectedNumbers);  // the ties lie otherwise
+       }},
+      {"another list shown", [&] { Doc().ShowList(kKunde, CListDocument::kModeAll, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    GruppenTestKarte card(&Doc(), Stored(2), false);
+    RunWith(card, [&](GruppenTestKarte* k) {
+      std::vector<int> numbers;
+      for (int i = 0; i < k->Cards().size(); ++i) numbers.push_back(k->Cards()[i].GetGruppenNr());
+      EXPECT_EQ(numbers, expectedNumbers);
+    });
+  }
 }
 
 // Sorting the cards keeps the shown record and sorts the list the same way.

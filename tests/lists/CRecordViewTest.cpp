@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,49 @@ TEST_F(SalesViewTest, SortsSearchesAndExtractsAsCopiesOfTheRecordsDo) {
       EXPECT_EQ(Rows(), expected);
       if (mode == CListDocument::kModeAll) { EXPECT_EQ(Count(), 44); }
     }
+  }
+}
+
+// A list fetched and sorted once offers its order as the order the same
+// sort gives the filtered records; a re-sort, a move, a removal or a change
+// of the slot withdraws it.
+TEST_F(SalesViewTest, OffersItsOrderOnlyWhileItIsTheSortOfTheFetch) {
+  for (int i = 0; i < 40; ++i) {
+    doc->Databases.Umsaetze.Insert(Sale(10000 + i % 3, i % 2 ? "A-1" : "B-2", CDatum(2009, 1 + i % 2, 1), 1));
+  }
+  const CSortKeys keys = doc->Lists[kUmsatz].SortKeys;
+  const auto& view = doc->Rows.Get<kUmsatz>();
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"sorted again", [&] { doc->ShowList(kUmsatz, CListDocument::kModeAll, true); }},
+      {"rows moved",
+       [&] {
+         doc->SetListState(kUmsatz, {Count(), 1, 2});
+         doc->MoveMarkedRows(0);
+       }},
+      {"rows removed",
+       [&] {
+         doc->SetListState(kUmsatz, {Count(), 1, 1});
+         doc->RemoveMarkedRows();
+       }},
+      {"slot changed without a notice",
+       [&] { doc->Databases.Umsaetze.Insert(Sale(10001, "C-3", CDatum(2009, 3, 1), 1)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show();
+    const std::vector<int>* order = view.OrderSortedBy(keys);
+    ASSERT_NE(order, nullptr);
+    std::vector<int> expected = doc->Databases.GetFilteredIndexes<CUmsatz>();
+    SortRecordIndexes(doc->Databases.Umsaetze.Block(), expected, keys);
+    EXPECT_EQ(*order, expected);
+    EXPECT_EQ(view.OrderSortedBy(CSortKeys(6, 1, 11, -1, 1, -1)), nullptr);
+
+    c.change();
+    EXPECT_EQ(view.OrderSortedBy(keys), nullptr);
   }
 }
 

@@ -53,6 +53,18 @@ std::vector<CStr> Texts() {
           "abcdefgH",
           "abcdefgi",
           "abcdefghijklmnop",
+          "abcdefghijklmno",
+          "ABCDEFGHIJKLMNO",
+          "abcdefghijklmnoq",
+          "abcdefghijklmnpq",
+          "abcdefgHIJ",
+          "abcdefgh\xe4",
+          "abcdefgh\xc4",
+          "abcdefghz",
+          CStr::FromBytes(std::string("abcdefgh\0", 9)),
+          "Schneider-Meyer",
+          "Schneider-Meier",
+          "Schneider",
           "Müller",
           "MÜLLER",
           "Müller-Lüdenscheid",
@@ -116,6 +128,54 @@ TEST(SortCode, CodesKeepTheOrderOfEveryKind) {
   ExpectCodesKeepTheOrder<std::int8_t>(
       bytes, [](const std::int8_t& a, const std::int8_t& b) { return KindCompare(FieldKind::Salutation, a, b); },
       [](const std::int8_t& v) { return KindSortCode(FieldKind::Salutation, v); }, "salutations");
+}
+
+// The two-word text codes: codes that differ give the comparison's order
+// (the first word first), equal exact codes mean equal texts.
+TEST(SortCode, WideTextCodesKeepTheOrder) {
+  const std::vector<CStr> texts = Texts();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      const WideSortCode a = texts[i].WideSortCodeEmptyLast();
+      const WideSortCode b = texts[j].WideSortCodeEmptyLast();
+      const int order = texts[i].CompareEmptyLast(texts[j]);
+      const auto codeOrder = [](const WideSortCode& x, const WideSortCode& y) {
+        for (int w = 0; w < 2; ++w) {
+          if (x.code[w] != y.code[w]) return x.code[w] < y.code[w] ? -1 : 1;
+        }
+        return 0;
+      };
+      if (codeOrder(a, b) != 0) {
+        EXPECT_EQ(codeOrder(a, b), order) << i << ", " << j;
+      } else if (a.exact && b.exact) {
+        EXPECT_EQ(order, 0) << i << ", " << j;
+      }
+    }
+  }
+  EXPECT_TRUE(CStr("").WideSortCodeEmptyLast().exact);
+  EXPECT_TRUE(CStr("abcdefgh").WideSortCodeEmptyLast().exact);
+  EXPECT_TRUE(CStr("abcdefghijklmno").WideSortCodeEmptyLast().exact);
+  EXPECT_FALSE(CStr("abcdefghijklmnop").WideSortCodeEmptyLast().exact);
+}
+
+// Text fields give their two-word codes through the record; other fields
+// their one-word code and a second word 0.
+TEST(SortCode, WideCodesOfFields) {
+  CKaufListe row;
+  row.SetNachname("Schneider-Meyer");
+  row.SetAufbrauchDatum(CDatum(2026, 5, 4));
+  EXPECT_TRUE(HasWideSortCode<CKaufListe>(CKaufListe::kFieldNachname));
+  EXPECT_FALSE(HasWideSortCode<CKaufListe>(CKaufListe::kFieldAufbrauchDatum));
+  EXPECT_FALSE(HasWideSortCode<CKaufListe>(0));
+  const WideSortCode name = WideSortCodeOf(row, CKaufListe::kFieldNachname);
+  const WideSortCode expected = CStr("Schneider-Meyer").WideSortCodeEmptyLast();
+  EXPECT_EQ(name.code[0], expected.code[0]);
+  EXPECT_EQ(name.code[1], expected.code[1]);
+  EXPECT_TRUE(name.exact);
+  const WideSortCode day = WideSortCodeOf(row, CKaufListe::kFieldAufbrauchDatum);
+  EXPECT_EQ(day.code[0], CDatum(2026, 5, 4).SortCodeInvalidLast(false).code);
+  EXPECT_EQ(day.code[1], 0U);
+  EXPECT_TRUE(day.exact);
 }
 
 TEST(SortCode, ShortTextsDatesAndNumbersAreExact) {
@@ -272,6 +332,26 @@ TEST(SortCode, SortThroughCodedReferencesGivesExactlyTheDirectOrder) {
                                   row.SetAufbrauchDatum(Dates()[static_cast<std::size_t>(number + 3)]);
                                 }),
       "purchase rows");
+}
+
+// Long names among many short ones, where a look at a few rows finds only
+// short ones: their codes are not exact and the records decide.
+TEST(SortCode, SortWithRareLongTextsGivesTheDirectOrder) {
+  constexpr int kRows = 1500;
+  std::vector<CKaufListe> rows = CollidingRows<CKaufListe>(
+      kRows, [](CKaufListe& row, const CStr& text, const CDatum& date, int number) {
+        row.SetArtikelBezeichnung(text);
+        row.SetGruppenNr(static_cast<std::int16_t>(number));
+        row.SetLetzterKauf(date);
+      });
+  const std::vector<CStr> longNames = {"Schneider-Meyer", "Schneider-Meier", "SCHNEIDER-MEYER-LANG",
+                                       "Schneider-Meyer-Lang", "Schneider"};
+  for (int i = 0; i < kRows; ++i) {
+    CKaufListe& row = rows[static_cast<std::size_t>(i)];
+    row.SetNachname(i % 97 == 50 ? longNames[static_cast<std::size_t>(i / 97) % longNames.size()] : CStr("Weber"));
+    row.SetVorname(i % 89 == 60 ? longNames[static_cast<std::size_t>(i / 89) % longNames.size()] : CStr("Eva"));
+  }
+  ExpectCodedSortGivesTheDirectOrder(rows, "rare long names");
 }
 
 }  // namespace

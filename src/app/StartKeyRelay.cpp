@@ -15,9 +15,13 @@ StartKeyRelay::~StartKeyRelay() {
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeEventFilter(this);
 }
 
+// Keys that reach the main window meanwhile wait with the others: no
+// command runs before the start-up window is gone.
 void StartKeyRelay::HandOver(QWidget* frame) {
+  arrivingFrame_ = frame;
   QCoreApplication::processEvents();
   startWindow_ = nullptr;
+  arrivingFrame_ = nullptr;
   frame_ = frame;
   if (caught_.empty()) return;
   QMetaObject::invokeMethod(this, [this] { RunCaughtKey(); }, Qt::QueuedConnection);
@@ -34,7 +38,9 @@ bool StartKeyRelay::CatchAtStartWindow(QObject* watched, QEvent* event) {
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) {
     return false;
   }
-  if (!startWindow_ || !IsIn(watched, startWindow_.data())) return false;
+  const bool atStart = (startWindow_ && IsIn(watched, startWindow_.data())) ||
+                       (arrivingFrame_ && IsIn(watched, arrivingFrame_.data()));
+  if (!atStart) return false;
   if (type == QEvent::KeyPress) caught_.push_back(static_cast<QKeyEvent*>(event)->keyCombination());
   event->accept();
   return true;

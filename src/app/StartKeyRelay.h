@@ -15,7 +15,8 @@ class QWidget;
 //
 // While the documents load, the keys the window system sends to the start-up
 // window are caught here: that window is gone before the event loop runs.
-// Once the main window is shown (`HandOver`), the first caught key that is
+// Once the main window is shown (`HandOver`: the keys still on their way,
+// also to the main window, are caught too), the first caught key that is
 // the shortcut of one of its enabled commands runs that command as soon as
 // the event loop runs; the keys after it were typed ahead at a window that
 // did not exist yet and are dropped.
@@ -46,6 +47,7 @@ class StartKeyRelay : public QObject {
   bool IsIn(QObject* watched, const QWidget* window) const;
 
   QPointer<QWidget> startWindow_;
+  QPointer<QWidget> arrivingFrame_;  // while the start-up window hands over
   QPointer<QWidget> frame_;
   std::vector<QKeyCombination> caught_;
 };

@@ -118,6 +118,25 @@ class CPelkAppTest : public AppTestBase {
     profile.WriteInt("MainWnd", "Bottom", bottom);
   }
 
+  // The order command's entry: its dialog logs that it opened and closes at
+  // once; whether the main window was usable then (shown, the start-up
+  // dialog gone) is kept.
+  CommandEntries LoggedOrderCommand(bool& windowUsable, const CPelkApp*& running) {
+    CommandEntries entries;
+    entries.OnBestellungen = [this, &windowUsable, &running](CPelkDoc&) {
+      windowUsable = running->GetMainWindow() != nullptr && running->GetMainWindow()->isVisible() &&
+                     running->GetSplash() == nullptr;
+      QDialog order(running->GetMainWindow());
+      QTimer::singleShot(0, &order, [this, &order] {
+        log.push_back("order closed");
+        order.reject();
+      });
+      log.push_back("order opened");
+      order.exec();
+    };
+    return entries;
+  }
+
   Log log;
 
  private:
@@ -181,20 +200,9 @@ TEST_F(CPelkAppTest, ACtrlBQueuedDuringTheStartOpensTheOrderDialogBeforeTheInfor
   for (const bool otherActive : {false, true}) {
     SCOPED_TRACE(otherActive ? "another window active" : "main window active");
     log.clear();
-    CommandEntries entries;
     bool windowUsable = false;
     const CPelkApp* running = nullptr;
-    entries.OnBestellungen = [this, &windowUsable, &running](CPelkDoc&) {
-      windowUsable = running->GetMainWindow() != nullptr && running->GetMainWindow()->isVisible();
-      QDialog order(running->GetMainWindow());
-      QTimer::singleShot(0, &order, [this, &order] {
-        log.push_back("order closed");
-        order.reject();
-      });
-      log.push_back("order opened");
-      order.exec();
-    };
-    TestApp app(log, std::move(entries));
+    TestApp app(log, LoggedOrderCommand(windowUsable, running));
     running = &app;
     ASSERT_TRUE(app.InitInstance());
     QWidget other;
@@ -234,21 +242,9 @@ TEST_F(CPelkAppTest, KeysTypedAtTheStartUpDialogRunTheirCommandOnceTheWindowIsUs
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     log.clear();
-    CommandEntries entries;
     bool windowUsable = false;
     const CPelkApp* running = nullptr;
-    entries.OnBestellungen = [this, &windowUsable, &running](CPelkDoc&) {
-      windowUsable = running->GetMainWindow() != nullptr && running->GetMainWindow()->isVisible() &&
-                     running->GetSplash() == nullptr;
-      QDialog order(running->GetMainWindow());
-      QTimer::singleShot(0, &order, [this, &order] {
-        log.push_back("order closed");
-        order.reject();
-      });
-      log.push_back("order opened");
-      order.exec();
-    };
-    TestApp app(log, std::move(entries));
+    TestApp app(log, LoggedOrderCommand(windowUsable, running));
     running = &app;
     app.afterStep = [&c](CSplashDialog& splash, const std::string& text) {
       if (text != c.step) return;

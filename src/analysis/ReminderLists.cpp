@@ -95,10 +95,8 @@ struct KindTests {
       return In(u.GetAbreise(), false);
     });
   }
-  std::vector<CKunde> Customers(const CDatum& (CKunde::*date)() const, bool yearly) const {
-    return list_extraction::GetKundenListeIf(set, mask, [&](const CKunde& k) {
-      return In((k.*date)(), yearly);
-    });
+  std::vector<ReminderCustomerRow> Customers(const CDatum& (CKunde::*date)() const, bool yearly) const {
+    return CustomerRows([&](const CKunde& k) { return In((k.*date)(), yearly); });
   }
   std::vector<CKaufListe> Purchases() const {
     return list_extraction::GetKaufListeIf(set, mask, CDatFilter::kAllData, today,
@@ -109,11 +107,23 @@ struct KindTests {
                                              [&](const CTermin& t) { return In(t.GetDatum(), false); });
   }
   // Customers without a done, fixed or planned appointment in the window.
-  std::vector<CKunde> WithoutAppointments() const {
+  std::vector<ReminderCustomerRow> WithoutAppointments() const {
     constexpr int kCounted = CTermin::kDone | CTermin::kFixed | CTermin::kPlanned;
-    return list_extraction::GetKundenListeIf(set, mask, [&](const CKunde& k) {
+    return CustomerRows([&](const CKunde& k) {
       return !set.Termine.HasTerminInRange(k.GetKundenNr(), kCounted, window);
     });
+  }
+  // A row of what the list shows for each customer in the mask that passes
+  // the test, in the customers' order: the test keeps the row and lets the
+  // customer list copy no record.
+  template <typename Test>
+  std::vector<ReminderCustomerRow> CustomerRows(const Test& test) const {
+    std::vector<ReminderCustomerRow> rows;
+    list_extraction::GetKundenListeIf(set, mask, [&](const CKunde& k) {
+      if (test(k)) rows.emplace_back(k);
+      return false;
+    });
+    return rows;
   }
 };
 
@@ -182,7 +192,7 @@ ReminderRows EmptyReminderRows(int kind) {
     case 4:
     case 5:
     case 7:
-    case 9: return std::vector<CKunde>();
+    case 9: return std::vector<ReminderCustomerRow>();
     case 6: return std::vector<CKaufListe>();
     case 8: return std::vector<CTermin>();
     default: return std::vector<CGebListe>();

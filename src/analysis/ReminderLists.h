@@ -4,12 +4,12 @@
 #include <variant>
 #include <vector>
 
+#include "ReminderCustomerRow.h"
 #include "records/CDateWindow.h"
 #include "records/CDatum.h"
 #include "records/CGebListe.h"
 #include "records/CKaufListe.h"
 #include "records/CKinder.h"
-#include "records/CKunde.h"
 #include "text/CStr.h"
 #include "records/CTermin.h"
 #include "records/CUrlaub.h"
@@ -42,7 +42,7 @@ CStr ReminderHeading(int kind, const CDatum& today, int before, int after);
 
 // The rows of one kind; the row type depends on the kind.
 using ReminderRows = std::variant<std::vector<CGebListe>, std::vector<CKinder>,
-                                  std::vector<CUrlaub>, std::vector<CKunde>,
+                                  std::vector<CUrlaub>, std::vector<ReminderCustomerRow>,
                                   std::vector<CKaufListe>, std::vector<CTermin>>;
 
 // The rows of the kind for the customers with a status in the mask whose

@@ -79,8 +79,8 @@ bool CPelkApp::InitInstance() {
   if (!CreateMainWindow()) return EndStart(1);
   LoadWindowPlacement(frame_.get(), CPelkFrame::kPlacementSection);
   frame_->repaint();
+  startKeys_->HandOver(frame_.get());
   CloseSplash();
-  startKeys_ = std::make_unique<StartKeyRelay>(frame_.get());
   QTimer::singleShot(0, frame_.get(), [this] { ShowStartInformation(); });
   return true;
 }
@@ -175,6 +175,7 @@ bool CPelkApp::RefuseSecondStart(bool sameAccount) {
 void CPelkApp::ShowSplash() {
   splash_ = CreateSplash();
   splash_->ShowModeless();
+  startKeys_ = std::make_unique<StartKeyRelay>(splash_.get());
   Platform::SetProgress(splash_.get());
 }
 
@@ -231,6 +232,7 @@ void CPelkApp::RunStartOptions() {
 // The program ends before it ran: nothing is written at the end.
 bool CPelkApp::EndStart(int exitCode) {
   exitCode_ = exitCode;
+  startKeys_.reset();
   CloseSplash();
   if (document_) document_->DiscardAtExit();
   frame_.reset();

@@ -101,7 +101,7 @@ class CPelkApp {
   std::unique_ptr<CSingleInstance> instance_;
   std::unique_ptr<DataFolderLock> folderLock_;
   std::unique_ptr<CSplashDialog> splash_;
-  std::unique_ptr<StartKeyRelay> startKeys_;  // until the start information shows
+  std::unique_ptr<StartKeyRelay> startKeys_;  // from the start-up dialog until the start information
   std::unique_ptr<CPelkDoc> document_;
   std::unique_ptr<CPelkFrame> frame_;
   CPelkApp* previous_ = nullptr;  // the application object before this one

@@ -56,9 +56,11 @@ int CSplashDialog::GetPosition() const { return progress_->value(); }
 
 QString CSplashDialog::GetText() const { return text_->text(); }
 
-// The start-up runs without the event loop: the dialog is painted now.
+// The start-up runs without the event loop: the dialog is painted now. The
+// keys typed at it meanwhile reach it now, while it still exists: the
+// application keeps them for the main window (the dialog itself takes none).
 void CSplashDialog::Repaint() {
   if (!isVisible()) return;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QCoreApplication::processEvents();
   repaint();
 }

@@ -224,6 +224,55 @@ TEST_F(ReminderListsTest, RowsCarryTheirKindsDataAndStatusMaskZeroListsNothing) 
   }
 }
 
+// The kinds that list customers by their own record hold what their lists
+// show of it: each field shows and orders as the customer's own, the status
+// and the last appointment's time of day included.
+TEST(ReminderCustomerRows, ShowAndOrderTheirFieldsAsTheCustomerRecord) {
+  TestPlatform platform;
+  CDatabaseSet set;
+  const CDatum today(2026, 1, 15);
+  struct Customer {
+    int nr, status;
+    const char* vorname;
+    const char* nachname;
+    CDatum date;
+  };
+  const Customer customers[] = {
+      {10000, 2, "Anna", "Öhler", CDatum(2015, 1, 16, 9, 30, 0)},
+      {10001, 1, "berta", "Ohler", CDatum(2015, 1, 16, 17, 5, 0)},
+      {10002, 8, "Ännchen", "Aigner", CDatum(1999, 1, 17)},
+      {10003, 4, "", "aigner", CDatum()},
+  };
+  for (const Customer& c : customers) {
+    CKunde k = derived_test::Kunde(c.nr, c.vorname, c.nachname);
+    k.SetStatus(c.status);
+    k.SetKundeSeit(c.date);
+    k.SetHochzeitsdatum(c.date);
+    k.SetNaechsterKontakt(c.date.AddDays(11 * 365));
+    k.SetLetzterTermin(c.date);
+    set.Kunden.Insert(k);
+  }
+  const int fields[] = {1, 2, 4, 5, 22, 25, 26, 27};
+  for (const int kind : {4, 5, 7, 9}) {
+    const ReminderRows selected = SelectReminderRows(set, kind, 999, 999, kReminderAllStatuses, today);
+    const auto& rows = std::get<std::vector<ReminderCustomerRow>>(selected);
+    std::vector<CKunde> sources;
+    for (const ReminderCustomerRow& row : rows) sources.push_back(set.Kunden.GetByNumber(row.GetKundenNr()));
+    ASSERT_GE(rows.size(), 2U) << kind;
+    for (std::size_t a = 0; a < rows.size(); ++a) {
+      for (const int field : fields) {
+        EXPECT_EQ(rows[a].GetFieldText(field), sources[a].GetFieldText(field)) << kind << " " << field;
+        for (std::size_t b = 0; b < rows.size(); ++b) {
+          const int rowOrder = rows[a].CompareField(rows[b], field);
+          const int customerOrder = sources[a].CompareField(sources[b], field);
+          EXPECT_EQ((rowOrder > 0) - (rowOrder < 0), (customerOrder > 0) - (customerOrder < 0))
+              << kind << " field " << field << " rows " << a << "/" << b;
+        }
+      }
+    }
+  }
+}
+
 TEST(ReminderHeadings, OneDayOrAPeriodEachBeginningWithABlank) {
   struct Case {
     int kind, before, after;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <utility>
@@ -49,18 +50,23 @@ const Log kProgressTexts = {
     "Automatisches Datenbackup durchführen ...", "Anwendung starten ...",
 };
 
+// What happens at the start-up dialog after a step was shown.
+using StepHook = std::function<void(CSplashDialog&, const std::string&)>;
+
 // A start-up dialog that logs each step and the bar's position when it closes.
 class RecordingSplash : public CSplashDialog {
  public:
-  explicit RecordingSplash(Log& log) : log_(log) {}
+  RecordingSplash(Log& log, StepHook afterStep) : log_(log), afterStep_(std::move(afterStep)) {}
   ~RecordingSplash() override { log_.push_back("splash closed at " + std::to_string(GetPosition())); }
   void Step(const CStr& text) override {
     log_.push_back(text.ToUtf8());
     CSplashDialog::Step(text);
+    if (afterStep_) afterStep_(*this, text.ToUtf8());
   }
 
  private:
   Log& log_;
+  StepHook afterStep_;
 };
 
 // The application on the test platform, logging the start-up dialog's steps
@@ -70,11 +76,12 @@ class TestApp : public CPelkApp {
   explicit TestApp(Log& log, CommandEntries entries = {}) : CPelkApp(std::move(entries)), log_(log) {}
 
   bool windowShownAtAbout = false;
+  StepHook afterStep;
 
  protected:
   void InstallPlatform() override {}
   std::unique_ptr<CSplashDialog> CreateSplash() override {
-    return std::make_unique<RecordingSplash>(log_);
+    return std::make_unique<RecordingSplash>(log_, afterStep);
   }
   void OnAppAbout() override {
     log_.push_back("about");
@@ -109,6 +116,25 @@ class CPelkAppTest : public AppTestBase {
     profile.WriteInt("MainWnd", "Top", top);
     profile.WriteInt("MainWnd", "Right", right);
     profile.WriteInt("MainWnd", "Bottom", bottom);
+  }
+
+  // The order command's entry: its dialog logs that it opened and closes at
+  // once; whether the main window was usable then (shown, the start-up
+  // dialog gone) is kept.
+  CommandEntries LoggedOrderCommand(bool& windowUsable, const CPelkApp*& running) {
+    CommandEntries entries;
+    entries.OnBestellungen = [this, &windowUsable, &running](CPelkDoc&) {
+      windowUsable = running->GetMainWindow() != nullptr && running->GetMainWindow()->isVisible() &&
+                     running->GetSplash() == nullptr;
+      QDialog order(running->GetMainWindow());
+      QTimer::singleShot(0, &order, [this, &order] {
+        log.push_back("order closed");
+        order.reject();
+      });
+      log.push_back("order opened");
+      order.exec();
+    };
+    return entries;
   }
 
   Log log;
@@ -174,20 +200,9 @@ TEST_F(CPelkAppTest, ACtrlBQueuedDuringTheStartOpensTheOrderDialogBeforeTheInfor
   for (const bool otherActive : {false, true}) {
     SCOPED_TRACE(otherActive ? "another window active" : "main window active");
     log.clear();
-    CommandEntries entries;
     bool windowUsable = false;
     const CPelkApp* running = nullptr;
-    entries.OnBestellungen = [this, &windowUsable, &running](CPelkDoc&) {
-      windowUsable = running->GetMainWindow() != nullptr && running->GetMainWindow()->isVisible();
-      QDialog order(running->GetMainWindow());
-      QTimer::singleShot(0, &order, [this, &order] {
-        log.push_back("order closed");
-        order.reject();
-      });
-      log.push_back("order opened");
-      order.exec();
-    };
-    TestApp app(log, std::move(entries));
+    TestApp app(log, LoggedOrderCommand(windowUsable, running));
     running = &app;
     ASSERT_TRUE(app.InitInstance());
     QWidget other;
@@ -203,6 +218,48 @@ TEST_F(CPelkAppTest, ACtrlBQueuedDuringTheStartOpensTheOrderDialogBeforeTheInfor
     EXPECT_TRUE(WaitFor([this] { return !log.empty() && log.back() == "about"; }));
     const Log tail(log.end() - std::min<std::ptrdiff_t>(3, std::ssize(log)), log.end());
     EXPECT_EQ(tail, (Log{"order opened", "order closed", "about"}));
+    EXPECT_TRUE(windowUsable);
+    app.ExitInstance();
+  }
+}
+
+// On a desktop the keys typed during the load go to the start-up dialog,
+// the window shown then, which is gone before the event loop runs. The first
+// of them that is a command's key runs it once the main window is usable,
+// before the information; a key at the very end of the load (no step of the
+// dialog follows) counts as well as an early one. The keys after it were
+// typed at a window not there yet: Ctrl+B pressed twice opens one dialog.
+TEST_F(CPelkAppTest, KeysTypedAtTheStartUpDialogRunTheirCommandOnceTheWindowIsUsable) {
+  const struct {
+    std::string step;
+    std::vector<QKeyCombination> keys;
+  } cases[] = {
+      {"Kundendatenbank laden ...", {Qt::ControlModifier | Qt::Key_B}},
+      {"Anwendung starten ...", {Qt::ControlModifier | Qt::Key_B}},
+      {"Datenbanken überprüfen ...",
+       {QKeyCombination(Qt::Key_A), Qt::ControlModifier | Qt::Key_B, Qt::ControlModifier | Qt::Key_B}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    log.clear();
+    bool windowUsable = false;
+    const CPelkApp* running = nullptr;
+    TestApp app(log, LoggedOrderCommand(windowUsable, running));
+    running = &app;
+    app.afterStep = [&c](CSplashDialog& splash, const std::string& text) {
+      if (text != c.step) return;
+      for (const QKeyCombination key : c.keys) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+          QCoreApplication::postEvent(&splash, new QKeyEvent(type, key.key(), key.keyboardModifiers()));
+        }
+      }
+    };
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.GetSplash(), nullptr);
+
+    EXPECT_TRUE(WaitFor([this] { return !log.empty() && log.back() == "about"; }));
+    const Log tail(log.end() - std::min<std::ptrdiff_t>(4, std::ssize(log)), log.end());
+    EXPECT_EQ(tail, (Log{"splash closed at 14", "order opened", "order closed", "about"}));
     EXPECT_TRUE(windowUsable);
     app.ExitInstance();
   }

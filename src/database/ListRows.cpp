@@ -67,26 +67,12 @@ CGebListe GebListeRow(const CKunde& kunde, bool partner, const CDatum& today) {
 }
 
 CKaufListe KaufListeRow(const CUmsatz& sale, const CDatum& today) {
-  CKaufListe row;
+  CKaufListe row = CKaufListe::Linked(sale);
   row.SetToday(today);
-  row.SetKundenNr(sale.GetKundenNr());
-  row.SetStatus(sale.GetStatus());
-  row.SetAnrede(sale.GetAnrede());
-  row.SetVorname(sale.GetVorname());
-  row.SetNachname(sale.GetNachname());
-  row.SetBestellNr(sale.GetBestellNr());
-  row.SetArtikelBezeichnung(sale.GetArtikelBezeichnung());
-  row.SetGruppenNr(sale.GetGruppenNr());
-  row.SetGruppenBezeichnung(sale.GetGruppenBezeichnung());
   row.SetEinheiten(sale.GetEinheiten());
   row.SetUmsatz(sale.GetGesamtBetrag());
   row.SetLetzterKauf(sale.GetKaufDatum());
   row.SetAufbrauchDatum(UseUpDate(sale));
-  CStr remarks = sale.GetBemerkungen();
-  if (!remarks.IsEmpty()) {
-    remarks += CStr(" (") + sale.GetFieldText(CUmsatz::kFieldEinheiten) + CStr(" Einh.)");
-  }
-  row.SetBemerkungen(remarks);
   return row;
 }
 

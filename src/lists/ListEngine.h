@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CKaufRows.h"
 #include "CRecordView.h"
 #include "database/CDatabaseSet.h"
 #include "database/RecordKinds.h"
@@ -75,6 +76,10 @@ CRecordView<T> FetchView(const CDatabaseSet& db, int mode, const CSuchParam& sea
     default: return {slot, db.template GetFilteredIndexes<T>()};
   }
 }
+
+// The purchase rows in a mode, reading their sales where they lie.
+CKaufRows FetchKaufRows(const CDatabaseSet& db, int mode, const CSuchParam& search,
+                        const CExtraktParam& extract);
 
 // Finds a record again among rows by its field texts: the first row that
 // IsEqual to it, as FindRecord gives, but with the record's texts formatted
@@ -169,6 +174,14 @@ std::optional<RecordFinder<T>> FinderAt(const CRecordView<T>& rows, int count, i
   return RecordFinder<T>(*record, rows.SlotIndex(row), rows.GetLayout());
 }
 
+// The purchase rows find the row as they kept it.
+inline std::optional<RecordFinder<CKaufListe>> FinderAt(const CKaufRows& rows, int count, int row) {
+  if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return std::nullopt;
+  const CKaufListe* record = rows.RecordToFind(row);
+  if (record == nullptr) return std::nullopt;
+  return RecordFinder<CKaufListe>(*record);
+}
+
 // Sorts the first count rows by the keys.
 template <typename T>
 void SortRows(std::vector<T>& rows, int count, const CSortKeys& keys) {
@@ -178,6 +191,7 @@ template <typename T>
 void SortRows(CRecordView<T>& rows, int count, const CSortKeys& keys) {
   rows.Sort(count, keys);
 }
+inline void SortRows(CKaufRows& rows, int count, const CSortKeys& keys) { rows.Sort(count, keys); }
 
 // What moving and removing rows rearranges: the rows themselves, or the
 // indexes of a view.
@@ -189,6 +203,7 @@ template <typename T>
 std::vector<int>& RowItems(CRecordView<T>& rows) {
   return rows.Indexes();
 }
+inline std::vector<CKaufListe>& RowItems(CKaufRows& rows) { return rows.Items(); }
 
 // The marked range completed after a rebuild: a side that was not found
 // takes the other one's row, and the current row comes first.
@@ -291,11 +306,22 @@ CStr CellText(const Rows& rows, int count, int row, int field) {
   return OneLine(rows[static_cast<std::size_t>(row)].GetFieldText(field));
 }
 
+// A copy of a row that holds nothing of the buffer: a row that reads its
+// record where it lies reads a copy of its own.
+template <typename T>
+T OwnCopy(const T& row) {
+  if constexpr (requires { row.Detached(); }) {
+    return row.Detached();
+  } else {
+    return row;
+  }
+}
+
 // A copy of the record of a row; a default record outside the rows in use.
 template <typename Rows>
 typename Rows::value_type CopyRow(const Rows& rows, int count, int row) {
   if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return {};
-  return rows[static_cast<std::size_t>(row)];
+  return OwnCopy(rows[static_cast<std::size_t>(row)]);
 }
 
 // One line of a list for the text export and the clipboard: the row number

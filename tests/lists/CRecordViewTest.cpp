@@ -259,4 +259,74 @@ TEST_F(StoredListsTest, EveryStoredListFollowsADeleteAndNeverReadsAMovedRecord) 
   });
 }
 
+// The texts of each field of a row, in a line.
+std::string TextsOf(const CKaufListe& row) {
+  std::string line;
+  for (int field = 1; field < CKaufListe::kFieldCount; ++field) {
+    line += list_engine::OneLine(row.GetFieldText(field)).ToUtf8() + "|";
+  }
+  return line;
+}
+
+// The purchase list reads its sales where they lie. In every mode it shows
+// what rows of their own show; it follows a delete of a sale and finds its
+// marked row again; after sales moved without a notice no row reads a sale,
+// while the copies handed out keep what they showed; built again, it shows
+// the sales as they are.
+TEST_F(StoredListsTest, ThePurchaseListFollowsItsSalesAndNeverReadsAMovedSale) {
+  CUmsatzArray& sales = doc->Databases.Umsaetze;
+  for (int i = 0; i < 12; ++i) {
+    CUmsatz sale;
+    sale.SetKundenNr(10000 + i % 3);
+    sale.SetBestellNr(CStr(i % 2 ? "A-1" : "B-2"));
+    sale.SetKaufDatum(CDatum(2008 + i % 2, 1 + i % 4, 1));
+    sale.SetEinheiten(1 + i % 5);
+    sale.SetVerbrauchsDauer(static_cast<std::int16_t>(30 * (i % 3)));
+    sale.SetBemerkungen(CStr(i % 4 ? "" : "Probe"));
+    sale.SetStatus(1);
+    sales.Insert(sale);
+  }
+  CSuchParam search;
+  search.SetText(CStr("b-2"));
+  search.SetFieldMask(~std::uint64_t{0});
+  CExtraktParam extract;
+  extract.SetCondition(0, 0, 1, kOpEqual, CStr("10001"));
+  CListState& list = doc->Lists[kKaufListe];
+  list.SuchParam = search;
+  list.ExtraktParam = extract;
+  for (int mode : {CListDocument::kModeSearch, CListDocument::kModeExtract, CListDocument::kModeAll}) {
+    SCOPED_TRACE(mode);
+    doc->ShowList(kKaufListe, mode, false);
+    std::vector<CKaufListe> copies = list_engine::FetchRows<CKaufListe>(doc->Databases, mode, search, extract);
+    ASSERT_FALSE(copies.empty());
+    QuickSortRecords(copies, 0, static_cast<int>(copies.size()) - 1, list.SortKeys);
+    std::vector<std::string> expected;
+    for (const CKaufListe& copy : copies) expected.push_back(TextsOf(copy));
+    EXPECT_EQ(ShownTexts<CKaufListe>(*doc), expected);
+  }
+
+  const int count = list.RowCount;
+  ASSERT_GE(count, 3);
+  doc->SetListState(kKaufListe, {count, count - 1, count - 1});
+  const std::string marked = ShownTexts<CKaufListe>(*doc).back();
+  const CUmsatz first = doc->CopyRow<CKaufListe>(0).Sale();
+  sales.Insert(CUmsatz());  // no row of the list; the sales may move
+  doc->Databases.DeleteUmsatz(first, false);
+  ASSERT_TRUE(doc->Lists[kKaufListe].CurRow >= 0);
+  EXPECT_EQ(ShownTexts<CKaufListe>(*doc), FetchedTexts<CKaufListe>(*doc));
+  EXPECT_EQ(ShownTexts<CKaufListe>(*doc)[static_cast<std::size_t>(list.CurRow)], marked);
+
+  const CKaufListe handedOut = doc->CopyRow<CKaufListe>(list.CurRow);
+  for (int i = 0; i < 60; ++i) sales.Insert(CUmsatz());
+  for (const std::string& line : ShownTexts<CKaufListe>(*doc)) EXPECT_EQ(line, TextsOf(CKaufListe()));
+  EXPECT_EQ(TextsOf(handedOut), marked);
+  const std::vector<CKaufListe> markedRows = doc->CopyMarkedRows<CKaufListe>();
+  ASSERT_EQ(markedRows.size(), 1u);
+  EXPECT_EQ(TextsOf(markedRows[0]), TextsOf(CKaufListe()));
+
+  doc->ShowList(kKaufListe, CListDocument::kModeAll, false);
+  EXPECT_EQ(ShownTexts<CKaufListe>(*doc), FetchedTexts<CKaufListe>(*doc));
+  EXPECT_EQ(ShownTexts<CKaufListe>(*doc)[static_cast<std::size_t>(list.CurRow)], marked);
+}
+
 }  // namespace

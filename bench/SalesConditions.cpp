@@ -1,6 +1,6 @@
 #include "SalesConditions.h"
 
-#include <algorithm>
+#include "database/RecordSearch.h"
 
 namespace sales_conditions {
 namespace {
@@ -21,15 +21,10 @@ int CountMatches(const CDatabaseSet& set, const Condition& condition) {
 
 std::vector<CUmsatz> ExtractMatching(const CDatabaseSet& set,
                                      std::span<const Condition> conditions) {
-  std::vector<CUmsatz> rows;
-  for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
-    const CUmsatz& sale = set.Umsaetze.At(i);
-    if (std::all_of(conditions.begin(), conditions.end(),
-                    [&](const Condition& c) { return Passes(sale, c); })) {
-      rows.push_back(sale);
-    }
-  }
-  return rows;
+  CExtraktParam param;
+  int i = 0;
+  for (const Condition& c : conditions) param.SetCondition(i++, 0, c.field, c.op, c.text);
+  return record_search::ExtractRows(set.Umsaetze.Block(), param);
 }
 
 }  // namespace sales_conditions

@@ -2,6 +2,7 @@
 """Prints the benchmark table from the JSON files of pelk-bench runs (one per scale)."""
 
 import json
+import math
 import sys
 
 # (benchmark name, row label)
@@ -38,17 +39,21 @@ ROWS = [
     ("Reminder/8", "Reminders 8: planned appointments"),
     ("Reminder/9", "Reminders 9: customers without appointments"),
     ("SalesConditionTest", "Sales: condition test (search stand-in)"),
-    ("SalesExtraction", "Sales: 3 AND-ed conditions (extraction stand-in)"),
+    ("SalesExtraction", "Sales: extraction of 3 AND-ed conditions"),
     ("SqliteUmsatzListe", "SQLite: sales list query (peer)"),
     ("WriteSales", "Sales file written by the program (safe replace, sync)"),
     ("ReadFloor", "Floor: read the 8 files' bytes"),
     ("WriteFloor", "Floor: write the sales file (safe replace, sync)"),
     ("CopyFloor", "Floor: copy the customers' bytes into new memory"),
+    ("FreshFloor", "Floor: touch the files' size of fresh memory"),
+    ("WalkFloor/Customers", "Floor: walk the customers (one field each)"),
+    ("WalkFloor/Sales", "Floor: walk the sales (one field each)"),
 ]
 
 # The figures of pelk-gui-bench: what a user feels, in the program itself.
 GUI_ROWS = [
     ("Gui/Start", "GUI: start to a usable main window (backup due)"),
+    ("Gui/KeyDuringStart", "GUI: Ctrl+B pressed during the start: its dialog open"),
     ("Gui/SalesList", "GUI: switch to the sales list"),
     ("Gui/SalesSort", "GUI: sort the sales list by another column"),
 ] + [
@@ -78,6 +83,7 @@ ROWS += GUI_ROWS
 # Goals per figure: scale -> the most milliseconds (None: every scale).
 GOALS = {
     "Gui/Start": {"L": 500, "XL": 3000},
+    "Gui/KeyDuringStart": {"L": 500, "XL": 3000},
     "Gui/CardStep": {None: 50},
     "Gui/CardStep/Sales": {None: 50},
 }
@@ -85,7 +91,68 @@ for _name, _ in GUI_ROWS:
     if _name.startswith(("Gui/SalesList", "Gui/SalesSort", "Gui/List", "Gui/Card/", "Gui/Window/")):
         GOALS[_name] = {None: 100}
 
-# Growth from L to XL (about five times the data) that every row should keep.
+# The records each row walks: a database's records (by the counters pelk-bench
+# gives its cold start), all the records, or the files' bytes. A row grows
+# with its own data: customers grow 9 times from L to XL, sales 5 times.
+WALKS = {
+    "ColdStart": "records", "IntegrityCheck": "records", "DerivedPass": "records",
+    "DerivedPass/Relink": "records", "DerivedPass/PeriodStatistics": "records",
+    "DerivedPass/PlanActuals": "sales", "EditCycle": "records",
+    "List/Kunden": "customers", "List/Produkte": "products", "List/Umsaetze": "sales",
+    "List/Geburtstage": "customers", "List/Gruppen": "groups", "List/Kaeufe": "sales",
+    "List/Kinder": "children", "List/Termine": "appointments", "List/Urlaube": "vacations",
+    "List/Zielplaene": "plans",
+    "Analysis/PerformanceIndicators": "sales", "Analysis/DatabaseStatistics": "records",
+    "Analysis/TopCustomers": "sales", "Analysis/CustomerAnalysis": "sales",
+    "Reminder/2": "children", "Reminder/3": "vacations", "Reminder/6": "sales",
+    "Reminder/8": "appointments",
+    "SalesConditionTest": "sales", "SalesExtraction": "sales", "SqliteUmsatzListe": "sales",
+    "WriteSales": "sales", "ReadFloor": "file bytes", "WriteFloor": "sales",
+    "CopyFloor": "customers", "FreshFloor": "file bytes",
+    "WalkFloor/Customers": "customers", "WalkFloor/Sales": "sales",
+    "Gui/Start": "records", "Gui/KeyDuringStart": "records",
+    "Gui/SalesList": "sales", "Gui/SalesSort": "sales",
+    "Gui/Card/Customer": "customers", "Gui/Card/Product": "products",
+    "Gui/Card/Group": "groups", "Gui/Card/Sales": "sales", "Gui/Card/Appointment": "appointments",
+    "Gui/Window/DatabaseStatistics": "records", "Gui/Window/PerformanceIndicators": "sales",
+    "Gui/Window/GroupAnalysis": "sales", "Gui/Window/Reminders": "customers",
+    "Gui/Window/TargetTracking": "sales", "Gui/CardStep": "customers",
+    "Gui/CardStep/Sales": "sales", "Gui/SalesSave": "records",
+}
+for _kind in (0, 1, 4, 5, 7, 9):
+    WALKS[f"Reminder/{_kind}"] = "customers"
+for _list, _walks in (("Customers", "customers"), ("Birthdays", "customers"),
+                      ("Purchases", "sales"), ("Appointments", "appointments"),
+                      ("Vacations", "vacations"), ("Products", "products"),
+                      ("Groups", "groups"), ("Plans", "plans")):
+    WALKS[f"Gui/List/{_list}"] = WALKS[f"Gui/ListSort/{_list}"] = _walks
+PEAK_WALKS = "file bytes"
+
+# The floors that show the machine's part of a row's growth:
+# - fresh memory: a row with a counter "fresh_bytes" (or named here with the
+#   counter that gives them) touches that many bytes of memory new to the
+#   process; their first touch, at the fresh floor's cost per byte, is taken
+#   off the row at each scale;
+# - a walk: a row that passes over the records of the walk floor named here
+#   is taken at that floor's pace per record (the records outgrow the
+#   processor's caches between L and XL, and each then costs a trip to the
+#   memory).
+FRESH_COUNTERS = {"ColdStart": "peak_rss_mb"}
+WALK_FLOORS = {
+    "SalesConditionTest": "WalkFloor/Sales",
+    "SalesExtraction": "WalkFloor/Sales",
+    "Reminder/6": "WalkFloor/Sales",
+}
+for _kind in (0, 1, 4, 5, 7, 9):
+    WALK_FLOORS[f"Reminder/{_kind}"] = "WalkFloor/Customers"
+for _name in ("DerivedPass", "DerivedPass/Relink", "DerivedPass/PeriodStatistics",
+              "DerivedPass/PlanActuals"):
+    WALK_FLOORS[_name] = "WalkFloor/Sales"
+
+# A row may grow as n log n of its own data from L to XL, with this margin
+# (the goal's 6 times over 5 times the data); where its data are not known,
+# GROWTH_GOAL times.
+GROWTH_MARGIN = 1.2
 GROWTH_GOAL = 6.0
 
 # (label, numerator, denominator, target text, most)
@@ -102,6 +169,7 @@ TARGETS = {
     "EditCycle": "L: < 100 ms",
     "List/Umsaetze": "L: < SQLite",
     "Gui/Start": "L <= 0.5 s, XL <= 3 s",
+    "Gui/KeyDuringStart": "L <= 0.5 s, XL <= 3 s",
 }
 for _name, _goal in GOALS.items():
     if None in _goal:
@@ -135,6 +203,65 @@ def merge(paths):
     return list(runs.items()), contexts
 
 
+def data_sizes(figures):
+    """The number of each kind of record (and the files' bytes) at a scale."""
+    sizes = {}
+    cold = figures.get("ColdStart", {})
+    for key in ("customers", "products", "sales", "groups", "children", "appointments",
+                "vacations", "plans", "records"):
+        if cold.get(key):
+            sizes[key] = cold[key]
+    if figures.get("ReadFloor", {}).get("bytes"):
+        sizes["file bytes"] = figures["ReadFloor"]["bytes"]
+    return sizes
+
+
+def data_growth(by_scale, walks):
+    """The growth of a row's data from L to XL and the most the row may grow
+    (n log n of its data with the margin); (None, GROWTH_GOAL) when unknown."""
+    l, xl = data_sizes(by_scale["L"]).get(walks), data_sizes(by_scale["XL"]).get(walks)
+    if not l or not xl or l <= 1:
+        return None, GROWTH_GOAL
+    n_log_n = (xl * math.log(xl)) / (l * math.log(l))
+    return xl / l, GROWTH_MARGIN * n_log_n
+
+
+def fresh_part(figures, name):
+    """What first touching the row's fresh memory costs at the fresh floor's
+    pace, in milliseconds: 0 for a row without fresh memory, None when a
+    figure is missing."""
+    counter = FRESH_COUNTERS.get(name, "fresh_bytes")
+    bytes_ = figures.get(name, {}).get(counter)
+    if bytes_ is None:
+        return 0.0
+    if counter == "peak_rss_mb":
+        bytes_ *= 1024 * 1024
+    floor = figures.get("FreshFloor", {})
+    if not floor.get("bytes"):
+        return None
+    return floor["ms"] * bytes_ / floor["bytes"]
+
+
+def beyond_floor(name, by_scale, data):
+    """The row's growth from L to XL without the machine's part its floors
+    show; None for a floor, a row without floors or a missing figure."""
+    low, high = by_scale["L"], by_scale["XL"]
+    walk = WALK_FLOORS.get(name)
+    fresh = [fresh_part(low, name), fresh_part(high, name)]
+    if "Floor" in name or None in fresh or (not walk and fresh == [0.0, 0.0]):
+        return None
+    l, xl = ms(low, name), ms(high, name)
+    if not l or not xl or l - fresh[0] <= 0 or xl - fresh[1] <= 0:
+        return None
+    growth = (xl - fresh[1]) / (l - fresh[0])
+    if walk:
+        fl, fxl = ms(low, walk), ms(high, walk)
+        if not fl or not fxl or not data:
+            return None
+        growth = growth / (fxl / fl) * data
+    return growth
+
+
 def missed(name, by_scale):
     """The goals of a row that its figures miss, as a short text."""
     out = []
@@ -146,8 +273,17 @@ def missed(name, by_scale):
             out.append(f"{scale} over")
     if "L" in by_scale and "XL" in by_scale:
         l, xl = ms(by_scale["L"], name), ms(by_scale["XL"], name)
-        if l and xl and xl / l > GROWTH_GOAL:
-            out.append("growth over")
+        data, most = data_growth(by_scale, WALKS.get(name))
+        if l and xl and xl / l > most:
+            beyond = beyond_floor(name, by_scale, data)
+            if "Floor" in name:
+                out.append("growth over: the machine")
+            elif beyond is None:
+                out.append("growth over")
+            elif beyond > most:
+                out.append("growth over, beyond its floor too")
+            else:
+                out.append("growth over, within its floor")
     return ", ".join(out) if out else "ok"
 
 
@@ -180,6 +316,15 @@ def table(headers, rows):
     return "\n".join(out)
 
 
+def growth_cells(name, by_scale):
+    """The growth columns of a row after its XL/L: what it walks, how much
+    that grew, the most the row may grow and its growth beyond its floor."""
+    walks = WALKS.get(name)
+    data, most = data_growth(by_scale, walks)
+    return [walks or "-", fmt_ratio(data), fmt_ratio(most),
+            fmt_ratio(beyond_floor(name, by_scale, data))]
+
+
 def memory_rows(runs, contexts):
     """Memory after the load against the files, and what each list adds."""
     rows = []
@@ -210,7 +355,8 @@ def main(paths):
     by_scale = dict(runs)
     growth = "L" in by_scale and "XL" in by_scale
 
-    headers = ["Figure"] + scales + (["XL/L"] if growth else []) + ["Target", "Check"]
+    growth_headers = ["XL/L", "Walks", "Data XL/L", "Most XL/L", "Beyond floor"]
+    headers = ["Figure"] + scales + (growth_headers if growth else []) + ["Target", "Check"]
     rows = []
     for name, label in ROWS:
         if all(ms(f, name) is None for _, f in runs):
@@ -218,20 +364,21 @@ def main(paths):
         row = [label] + [fmt_ms(ms(f, name)) for _, f in runs]
         if growth:
             l, xl = ms(by_scale["L"], name), ms(by_scale["XL"], name)
-            row.append(fmt_ratio(xl / l if l and xl else None))
+            row += [fmt_ratio(xl / l if l and xl else None)] + growth_cells(name, by_scale)
         row += [TARGETS.get(name, ""), missed(name, by_scale)]
         rows.append(row)
     peak = [f.get("ColdStart", {}).get("peak_rss_mb") for _, f in runs]
     row = ["Peak memory after cold start (VmHWM)"] + [
         "-" if p is None else f"{p:.0f} MB" for p in peak]
+    check = "ok"
     if growth:
         l, xl = by_scale["L"].get("ColdStart", {}), by_scale["XL"].get("ColdStart", {})
         ok = "peak_rss_mb" in l and "peak_rss_mb" in xl
         ratio = xl["peak_rss_mb"] / l["peak_rss_mb"] if ok else None
-        row.append(fmt_ratio(ratio))
-    else:
-        ratio = None
-    row += ["L: < 300 MB", "growth over" if ratio and ratio > GROWTH_GOAL else "ok"]
+        data, most = data_growth(by_scale, PEAK_WALKS)
+        row += [fmt_ratio(ratio), PEAK_WALKS, fmt_ratio(data), fmt_ratio(most), "-"]
+        check = "growth over" if ratio and ratio > most else "ok"
+    row += ["L: < 300 MB", check]
     rows.append(row)
     print(table(headers, rows))
     print()
@@ -252,8 +399,14 @@ def main(paths):
     print(table(headers, rows))
     if growth:
         print()
-        print(f"XL/L: about 5 times the data; every row should grow at most {GROWTH_GOAL:.0f} times "
-              "(\"growth over\" where it does not).")
+        print(f"Growth: a row may grow from L to XL at most {GROWTH_MARGIN} times n log n of the "
+              "data it walks (Most XL/L = "
+              f"{GROWTH_MARGIN} * Data XL/L * ln n(XL) / ln n(L); {GROWTH_GOAL:.0f} where its data "
+              "are not known); \"growth over\" where it grows more.")
+        print("Beyond floor: the row's XL/L without the machine's part its floor shows: a pass "
+              "over the same records taken at the walk floor's pace per record, or the first "
+              "touch of the row's fresh memory at the fresh floor's cost per byte taken off at "
+              "each scale. \"within its floor\": the machine's part explains the growth.")
 
     counts = []
     for scale, f in runs:

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -111,12 +112,22 @@ int CountRecords(CDatabaseSet& set) {
   return count;
 }
 
+// The number of records of each database, by the names the table gives the
+// data a row walks.
+std::vector<std::pair<const char*, int>> CountsByKind(const CDatabaseSet& set) {
+  return {{"customers", set.Kunden.GetCount()},   {"products", set.Produkte.GetCount()},
+          {"sales", set.Umsaetze.GetCount()},     {"groups", set.Gruppen.GetCount()},
+          {"children", set.Kinder.GetCount()},    {"appointments", set.Termine.GetCount()},
+          {"vacations", set.Urlaube.GetCount()},  {"plans", set.ZielPlaene.GetCount()}};
+}
+
 // ---- the program's work
 
 // Start of the program: the eight files read, checked and derived.
 void ColdStart(benchmark::State& state) {
   Run& run = TheRun();
   int records = 0;
+  std::vector<std::pair<const char*, int>> counts;
   bool loaded = true;
   for (auto _ : state) {
     auto set = LoadSet(run.dataDir);
@@ -126,7 +137,10 @@ void ColdStart(benchmark::State& state) {
     // the ones before, each thread's arena its own.
     if (run.firstStartPeak == 0) run.firstStartPeak = bench_support::PeakResidentBytes();
     loaded = set != nullptr;
-    if (set) records = CountRecords(*set);
+    if (set) {
+      records = CountRecords(*set);
+      counts = CountsByKind(*set);
+    }
     set.reset();  // freeing the records is not part of the start
     state.ResumeTiming();
     if (!loaded) break;
@@ -137,6 +151,7 @@ void ColdStart(benchmark::State& state) {
   }
   if (!NoBoxShown(state)) return;
   state.counters["records"] = records;
+  for (const auto& [kind, count] : counts) state.counters[kind] = count;
   // Registered first, so the peak is that of loading the set.
   state.counters["peak_rss_mb"] = static_cast<double>(run.firstStartPeak) / kMiB;
 }
@@ -264,6 +279,8 @@ void SalesExtraction(benchmark::State& state) {
     benchmark::DoNotOptimize(rows);
   }
   state.counters["rows"] = static_cast<double>(rows);
+  // The copies are memory new to the process at each run.
+  state.counters["fresh_bytes"] = static_cast<double>(rows * sizeof(CUmsatz));
 }
 
 // The customer import's insertion of up to 10,000 customers (as many as the
@@ -327,6 +344,49 @@ void CopyFloor(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// As many bytes as the eight files hold, new from the allocator, one byte
+// written per page: what memory costs at its first touch. A block of this
+// size comes new from the system with a page fault per page once it is
+// larger than what the allocator keeps for reuse; the loader and every large
+// copy pay this.
+void FreshFloor(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (const std::string& path : bench_support::DatabasePaths(TheRun().dataDir)) {
+    bytes += std::filesystem::file_size(path);
+  }
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  for (auto _ : state) {
+    const auto block = std::make_unique_for_overwrite<char[]>(bytes);
+    for (std::size_t at = 0; at < bytes; at += page) block[at] = 1;
+    benchmark::DoNotOptimize(block.get());
+    benchmark::ClobberMemory();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The status of every record of the slot read in slot order: the floor of
+// any pass over those records. Their memory outgrows the processor's caches
+// between the scales, so that each record then costs a trip to the memory.
+template <typename T>
+void WalkRecords(benchmark::State& state, const CRecordSlot<T>& slot) {
+  std::int64_t sum = 0;
+  for (auto _ : state) {
+    sum = 0;
+    for (const T& record : slot.Block()) sum += record.GetStatus();
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["records"] = slot.GetCount();
+  state.counters["bytes"] = static_cast<double>(slot.Block().size() * sizeof(T));
+}
+
+void WalkCustomers(benchmark::State& state) {
+  if (CDatabaseSet* set = SharedSet(state)) WalkRecords(state, set->Kunden);
+}
+
+void WalkSales(benchmark::State& state) {
+  if (CDatabaseSet* set = SharedSet(state)) WalkRecords(state, set->Umsaetze);
 }
 
 // ---- the peer
@@ -442,14 +502,18 @@ void ReminderKind(benchmark::State& state, int kind) {
   const auto k = static_cast<std::size_t>(kind);
   const CDatum today(kToday.year, kToday.month, kToday.day);
   int rows = 0;
+  std::size_t bytes = 0;
   for (auto _ : state) {
     const ReminderRows selected = SelectReminderRows(*set, kind, defaults.daysBefore[k],
                                                      defaults.daysAfter[k], defaults.statusMask[k], today);
     rows = ReminderRowCount(selected);
+    bytes = std::visit([](const auto& r) { return r.size() * sizeof(r.front()); }, selected);
     benchmark::DoNotOptimize(selected);
   }
   NoBoxShown(state);
   state.counters["rows"] = rows;
+  // The rows are copies in memory new to the process at each selection.
+  state.counters["fresh_bytes"] = static_cast<double>(bytes);
 }
 #endif
 
@@ -474,6 +538,9 @@ void Register() {
   add("ImportKunden", ImportKunden);
   add("WriteFloor", WriteFloor);
   add("CopyFloor", CopyFloor);
+  add("FreshFloor", FreshFloor);
+  add("WalkFloor/Customers", WalkCustomers);
+  add("WalkFloor/Sales", WalkSales);
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {
     add(std::string("List/") + list_sorting::ListName(kind),
         [kind](benchmark::State& state) { BuildList(state, kind); });

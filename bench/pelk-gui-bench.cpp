@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -445,6 +446,41 @@ void MeasureStarts(Figures& figures, int iterations, std::unique_ptr<BenchApp>& 
   }
 }
 
+// A Ctrl+B (the order dialog's key) pressed while the main window comes up:
+// queued before the event loop runs, as the start's information is. The
+// time from the start to the order dialog shown; the information that
+// follows it is closed. -1 when the order dialog did not open.
+double TimeKeyDuringStart(std::unique_ptr<BenchApp>& app) {
+  QElapsedTimer clock;
+  clock.start();
+  app = std::make_unique<BenchApp>(true);
+  if (!app->InitInstance()) return -1;
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QCoreApplication::postEvent(app->GetMainWindow(),
+                                new QKeyEvent(type, Qt::Key_B, Qt::ControlModifier));
+  }
+  double opened = -1;
+  WindowWatch* watchRef = nullptr;
+  WindowWatch watch(clock, [&](QWidget* window, double ms) {
+    const bool order = window->windowTitle().startsWith(QStringLiteral("Bestellungen"));
+    if (order && opened < 0) opened = ms;
+    CloseWindow(window);
+    if (!order) watchRef->Done();  // the information ends the start
+  });
+  watchRef = &watch;
+  watch.WaitUntilDone();
+  Settle();
+  return opened;
+}
+
+void MeasureKeyDuringStart(Figures& figures, int iterations, std::unique_ptr<BenchApp>& app) {
+  for (int i = 0; i < iterations; ++i) {
+    if (app) app->ExitInstance();
+    app.reset();
+    figures.Add("Gui/KeyDuringStart", TimeKeyDuringStart(app));
+  }
+}
+
 }  // namespace
 
 // The offscreen platform with the screen of a laptop, 1366 x 768, which the
@@ -493,6 +529,7 @@ int main(int argc, char** argv) {
   {
     std::unique_ptr<BenchApp> app;
     MeasureStarts(figures, iterations, app);
+    MeasureKeyDuringStart(figures, iterations, app);
     if (app && app->GetMainWindow()) {
       CPelkDoc& doc = *app->GetDocument();
       CPelkFrame& frame = *app->GetMainWindow();

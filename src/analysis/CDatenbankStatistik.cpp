@@ -1,5 +1,7 @@
 #include "CDatenbankStatistik.h"
 
+#include <array>
+#include <tuple>
 #include <utility>
 
 #include "database/CDatabaseSet.h"
@@ -143,15 +145,24 @@ void CountZielPlaene(const CDatabaseSet& set, S& s) {
   }
 }
 
+// A sale adds to each data-age selector whose years hold its purchase year;
+// the selectors' years are read once and each sale's year once.
 void CountUmsaetze(const CDatabaseSet& set, S& s) {
+  constexpr std::size_t kSelectors = std::tuple_size_v<decltype(s.umsaetze)>;
+  std::array<int, kSelectors> fromYears{};
+  std::array<int, kSelectors> toYears{};
+  for (std::size_t selector = 0; selector < kSelectors; ++selector) {
+    fromYears[selector] = set.DatFilter.GetFromYear(static_cast<int>(selector));
+    toYears[selector] = set.DatFilter.GetToYear(static_cast<int>(selector));
+  }
   for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
     const CUmsatz& sale = set.Umsaetze.At(i);
-    for (std::size_t selector = 0; selector < s.umsaetze.size(); ++selector) {
-      const int sel = static_cast<int>(selector);
-      if (!sale.GetKaufDatum().IsYearInRange(set.DatFilter.GetFromYear(sel),
-                                             set.DatFilter.GetToYear(sel))) {
-        continue;
-      }
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (!sale.GetKaufDatum().GetYearMonthDay(year, month, day)) continue;
+    for (std::size_t selector = 0; selector < kSelectors; ++selector) {
+      if (year < fromYears[selector] || year > toYears[selector]) continue;
       S::MengenZeile& row = s.umsaetze[selector];
       ++row.anzahl;
       row.einheiten += sale.GetEinheiten();

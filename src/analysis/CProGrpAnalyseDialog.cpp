@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabBar>
-#include <numbers>
 
 #include "AnalysisText.h"
 #include "CProGrpPieCtrl.h"
+#include "ProGrpRing.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "app/TextFileSave.h"
 #include "database/CDatabaseSet.h"
@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
-constexpr double kRestBelow = 2.0;  // per cent
 constexpr const char* kSection = "ProGrpPieDlg";
 constexpr const char* kTabValue = "AktProGrpPie";
 constexpr const char* kListPrefix = "AntList[6]";
@@ -106,36 +104,10 @@ CProGrpAnalyseDialog::Analysis CProGrpAnalyseDialog::Compute(const CDatabaseSet&
     row.difference = row.share[0] - row.share[1];
     row.increase = CalcIncrease(row.share[0], row.share[1]);
   }
-  ComputePieAngles(analysis.rows, 0, analysis.total[0]);
+  pro_grp_ring::ComputePieAngles(analysis.rows, 0, analysis.total[0]);
   SortByValue(analysis.rows, 1);
-  ComputePieAngles(analysis.rows, 1, analysis.total[1]);
+  pro_grp_ring::ComputePieAngles(analysis.rows, 1, analysis.total[1]);
   return analysis;
-}
-
-void CProGrpAnalyseDialog::ComputePieAngles(std::vector<CProGrpAnalyseRow>& rows, int period,
-                                            double total) {
-  const auto k = static_cast<std::size_t>(period == 0 ? 0 : 1);
-  double sum = 0;
-  double lastOwnEnd = kFullTurn;
-  bool merged = false;
-  for (CProGrpAnalyseRow& row : rows) {
-    const double share = row.share[k];
-    row.startAngle[k] = 0;
-    row.endAngle[k] = 0;
-    if (share == 0 && !merged) {
-      row.marker[k] = CProGrpAnalyseRow::kNoSlice;
-    } else if (share < kRestBelow) {
-      row.marker[k] = merged ? CProGrpAnalyseRow::kRest : CProGrpAnalyseRow::kRestFirst;
-      merged = true;
-      row.startAngle[k] = lastOwnEnd;
-    } else {
-      row.marker[k] = CProGrpAnalyseRow::kOwnSlice;
-      row.startAngle[k] = lastOwnEnd;
-      sum += row.value[k];
-      row.endAngle[k] = kFullTurn - sum * kFullTurn / total;
-      lastOwnEnd = row.endAngle[k];
-    }
-  }
 }
 
 // ---- dialog

@@ -55,11 +55,6 @@ class CProGrpAnalyseDialog : public CBasisDialog {
   // both periods; the rows end sorted by the BZR2 value, descending. A tab
   // outside 0..5 leaves every value 0.
   static Analysis Compute(const CDatabaseSet& set, int tab);
-  // The slices of the period over the rows in their order (descending by
-  // the period's value): own slices clockwise from the top for shares of 2
-  // per cent and more, the smaller groups merged into "Rest" down to the top;
-  // groups with a share of 0 before any merged one get no slice.
-  static void ComputePieAngles(std::vector<CProGrpAnalyseRow>& rows, int period, double total);
 
   CProGrpAnalyseDialog(CDatabaseSet& set, QWidget* parent = nullptr);
   ~CProGrpAnalyseDialog() override;

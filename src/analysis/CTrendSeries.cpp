@@ -5,7 +5,7 @@
 
 #include "CPerformanceRow.h"
 #include "records/GlobalConstants.h"
-#include "ui/PrintHelpers.h"
+#include "ui/AxisScale.h"
 
 void CTrendSeries::AddPoint(double value, const CPerformanceRow& row) {
   const int n = GetCount();

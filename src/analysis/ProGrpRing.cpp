@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "text/NumberText.h"
 
@@ -10,7 +11,9 @@ namespace pro_grp_ring {
 namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / kHalfTurn;
-constexpr double kRestLimit = 2.0;
+constexpr double kRestLimit = 2.0;  // per cent
+// The slices are computed on a whole turn of 2π, exactly.
+constexpr double kPieTurn = 2 * std::numbers::pi;
 
 std::size_t Index(int period) { return period == 0 ? 0 : 1; }
 
@@ -98,6 +101,31 @@ CStr HoverText(const std::vector<CProGrpAnalyseRow>& rows, int period, int dx, i
     return row.marker[k] == CProGrpAnalyseRow::kRestFirst ? RestText(rows, k) : GroupText(row);
   }
   return CStr();
+}
+
+void ComputePieAngles(std::vector<CProGrpAnalyseRow>& rows, int period, double total) {
+  const std::size_t k = Index(period);
+  double sum = 0;
+  double lastOwnEnd = kPieTurn;
+  bool merged = false;
+  for (CProGrpAnalyseRow& row : rows) {
+    const double share = row.share[k];
+    row.startAngle[k] = 0;
+    row.endAngle[k] = 0;
+    if (share == 0 && !merged) {
+      row.marker[k] = CProGrpAnalyseRow::kNoSlice;
+    } else if (share < kRestLimit) {
+      row.marker[k] = merged ? CProGrpAnalyseRow::kRest : CProGrpAnalyseRow::kRestFirst;
+      merged = true;
+      row.startAngle[k] = lastOwnEnd;
+    } else {
+      row.marker[k] = CProGrpAnalyseRow::kOwnSlice;
+      row.startAngle[k] = lastOwnEnd;
+      sum += row.value[k];
+      row.endAngle[k] = kPieTurn - sum * kPieTurn / total;
+      lastOwnEnd = row.endAngle[k];
+    }
+  }
 }
 
 }  // namespace pro_grp_ring

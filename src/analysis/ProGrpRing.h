@@ -61,6 +61,12 @@ bool DrawsSlice(int marker);
 // c = 200 − 22 × start angle, truncated and kept within 0..255.
 PrintColor SliceColour(const CProGrpAnalyseRow& row, int period);
 
+// The slices of the period over the rows in their order (descending by
+// the period's value): own slices clockwise from the top for shares of 2
+// per cent and more, the smaller groups merged into "Rest" down to the top;
+// groups with a share of 0 before any merged one get no slice.
+void ComputePieAngles(std::vector<CProGrpAnalyseRow>& rows, int period, double total);
+
 // The group numbers of every row whose slice holds the angle (start and end
 // excluded), in row order; for "Rest" each merged group.
 std::vector<int> GroupsAt(const std::vector<CProGrpAnalyseRow>& rows, int period, double angle);

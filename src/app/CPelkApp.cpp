@@ -20,6 +20,7 @@
 #include "DocumentCommands.h"
 #include "PrivateTempFolder.h"
 #include "QtCurrencyQuestion.h"
+#include "StartKeyRelay.h"
 #include "SystemClockCheck.h"
 #include "WindowPlacement.h"
 #include "database/DataFolderLock.h"
@@ -79,6 +80,7 @@ bool CPelkApp::InitInstance() {
   LoadWindowPlacement(frame_.get(), CPelkFrame::kPlacementSection);
   frame_->repaint();
   CloseSplash();
+  startKeys_ = std::make_unique<StartKeyRelay>(frame_.get());
   QTimer::singleShot(0, frame_.get(), [this] { ShowStartInformation(); });
   return true;
 }
@@ -90,6 +92,7 @@ int CPelkApp::Run() {
 }
 
 void CPelkApp::ExitInstance() {
+  startKeys_.reset();
   if (frame_ && frame_->isVisible()) frame_->close();
   frame_.reset();
   document_.reset();
@@ -206,6 +209,8 @@ bool CPelkApp::CreateMainWindow() {
 // Once the event loop runs: what the user typed at the main window while it
 // was still busy is handled first, and a window that opened (a command's
 // dialog) is closed before the information dialog shows.
+// The keys pressed during the start run their commands first (the relay
+// takes them while the main window is not yet the active one).
 void CPelkApp::ShowStartInformation() {
   QCoreApplication::processEvents();
   if (!frame_ || !frame_->isVisible()) return;  // the user closed the program meanwhile
@@ -213,6 +218,7 @@ void CPelkApp::ShowStartInformation() {
     QTimer::singleShot(kStartInformationRetryMs, frame_.get(), [this] { ShowStartInformation(); });
     return;
   }
+  startKeys_.reset();
   OnAppAbout();
   RunStartOptions();
 }

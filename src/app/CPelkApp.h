@@ -16,6 +16,7 @@ class Clock;
 class CurrencyQuestion;
 class Profile;
 class Prompts;
+class StartKeyRelay;
 
 // The application: the program directory, the profile, one running instance
 // per account and one program per data folder,
@@ -100,6 +101,7 @@ class CPelkApp {
   std::unique_ptr<CSingleInstance> instance_;
   std::unique_ptr<DataFolderLock> folderLock_;
   std::unique_ptr<CSplashDialog> splash_;
+  std::unique_ptr<StartKeyRelay> startKeys_;  // until the start information shows
   std::unique_ptr<CPelkDoc> document_;
   std::unique_ptr<CPelkFrame> frame_;
   CPelkApp* previous_ = nullptr;  // the application object before this one

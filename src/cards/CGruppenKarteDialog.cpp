@@ -10,6 +10,7 @@
 #include "CardPrintout.h"
 #include "CardTips.h"
 #include "IndicatorTable.h"
+#include "KundenKarteRules.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using indicator_table::Unit;
+using kunden_karte_rules::LinkText;
 
 constexpr const char* kLayoutSection = "GrpDlg";
 constexpr const char* kLayoutPrefix = "PiList";
@@ -42,14 +44,6 @@ constexpr std::array<indicator_table::Column, 6> kColumns{{
     {"Nachbestellant.", 88, Unit::kPercent},
     {"Kundenanz.", 71, Unit::kCount},
 }};
-
-// "<n> <one>" for exactly one, else "<n> <many>".
-QString LinkText(int count, const char* one) {
-  return QStringLiteral("%1 %2%3")
-      .arg(count)
-      .arg(QString::fromUtf8(one))
-      .arg(count == 1 ? "" : "s");
-}
 
 }  // namespace
 
@@ -135,9 +129,9 @@ void CGruppenKarteDialog::ShowLinkCounts() {
   const int appointments = CountGroupLinks(db.Termine.Block(), db.Termine.GetCount(), number);
   const int plans = CountGroupLinks(db.ZielPlaene.Block(), db.ZielPlaene.GetCount(), number);
   SetLinkCount(products + appointments + plans);
-  ui_->c1369->setText(LinkText(products, "Produktdatenlink"));
-  ui_->c1370->setText(LinkText(appointments, "Termindatenlink"));
-  ui_->c1371->setText(LinkText(plans, "Zielplandatenlink"));
+  ui_->c1369->setText(ToQString(LinkText(products, "Produktdatenlink")));
+  ui_->c1370->setText(ToQString(LinkText(appointments, "Termindatenlink")));
+  ui_->c1371->setText(ToQString(LinkText(plans, "Zielplandatenlink")));
 }
 
 void CGruppenKarteDialog::ShowIndicators() {

@@ -56,7 +56,7 @@ CStr ImportRemark(const CKunde& kunde) {
 
 CKundenImportDialog::CKundenImportDialog(CDatabaseSet& set, const std::string& path,
                                          QWidget* parent)
-    : CImportDialog(kTemplateId, kPrefix, set, path, parent),
+    : CImportRowsDialog(kTemplateId, kPrefix, set, path, parent),
       ui_(std::make_unique<Ui::CKundenImportDialog>()) {
   ui_->setupUi(this);
   InitButtons("/kundenimportdialog.htm", kRemove);
@@ -109,28 +109,7 @@ int CKundenImportDialog::ResolvePartners() {
   return deadLinks;
 }
 
-void CKundenImportDialog::OnReset() {
-  shown_ = loaded_;
-  List()->FillList(shown_, static_cast<int>(shown_.size()), -1);
-  UpdateCounters();
-}
-
-void CKundenImportDialog::OnRemove() {
-  const std::vector<int> selected = List()->GetSelectedRows();
-  if (selected.empty()) return;
-  shown_ = import_dialog::WithoutRows(shown_, selected);
-  const int count = static_cast<int>(shown_.size());
-  const int mark = std::min(List()->GetSelectionMark(), count - 1);
-  List()->FillList(shown_, count, mark);
-  UpdateCounters();
-}
-
-void CKundenImportDialog::OnColumnClicked(int column) {
-  List()->SortByColumn(column, shown_, static_cast<int>(shown_.size()));
-  UpdateCounters();
-}
-
-void CKundenImportDialog::UpdateCounters() {
+void CKundenImportDialog::UpdateCounters(bool) {
   const int shown = static_cast<int>(shown_.size());
   const int selected = static_cast<int>(List()->GetSelectedRows().size());
   ui_->c1509->setText(QString::number(shown));

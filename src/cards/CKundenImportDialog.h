@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "records/CKunde.h"
-#include "CImportDialog.h"
+#include "CImportRowsDialog.h"
 
 class CDatabaseSet;
 
@@ -18,7 +18,7 @@ class CKundenImportDialog;
 // user may remove customers from the list and bring them back, and OK
 // inserts every listed customer under a new number and saves once.
 // Partner links inside the file become inline partner data.
-class CKundenImportDialog : public CImportDialog {
+class CKundenImportDialog : public CImportRowsDialog<CKunde> {
   Q_OBJECT
 
  public:
@@ -42,25 +42,18 @@ class CKundenImportDialog : public CImportDialog {
  protected:
   void OnOK() override;
   bool LoadFile() override;
-  void ClearLoaded() override { loaded_.clear(); }
   void InsertColumns() override;
-  void OnReset() override;
-  void OnRemove() override;
-  void OnColumnClicked(int column) override;
-  void OnListChanged() override { UpdateCounters(); }
+  void UpdateCounters(bool recount) override;
 
  private:
   // Turns links to partners of the file into inline partner data; the
   // number of customers whose partner is not in the file (their partner
   // number becomes 0).
   int ResolvePartners();
-  void UpdateCounters();
   // Gives the shown customers their new numbers, status and remark line and
   // inserts them, in list order; the number inserted.
   int InsertShownKunden();
   void ReportSave(bool saved, int count) const;
 
   std::unique_ptr<Ui::CKundenImportDialog> ui_;
-  std::vector<CKunde> loaded_;
-  std::vector<CKunde> shown_;
 };

@@ -55,7 +55,7 @@ CStr GruppenCount(int count) {
 
 CProduktImportDialog::CProduktImportDialog(CDatabaseSet& set, const std::string& path,
                                            QWidget* parent)
-    : CImportDialog(kTemplateId, kPrefix, set, path, parent),
+    : CImportRowsDialog(kTemplateId, kPrefix, set, path, parent),
       ui_(std::make_unique<Ui::CProduktImportDialog>()) {
   ui_->setupUi(this);
   InitButtons("/produktimportdialog.htm", kRemove);
@@ -133,20 +133,6 @@ void CProduktImportDialog::MakeOrderNumbersUnique() {
   }
 }
 
-void CProduktImportDialog::OnReset() {
-  shown_ = loaded_;
-  List()->FillList(shown_, static_cast<int>(shown_.size()), -1);
-  UpdateCounters(true);
-}
-
-void CProduktImportDialog::OnRemove() {
-  const std::vector<int> selected = List()->GetSelectedRows();
-  if (selected.empty()) return;
-  shown_ = import_dialog::WithoutRows(shown_, selected);
-  RefillKeepingMark();
-  UpdateCounters(true);
-}
-
 void CProduktImportDialog::OnChangeGroup() {
   CAuswahlDialog dialog(CStr("Andere Produktgruppe zuordnen ..."), set_, CGruppe(),
                         kBothGruppenStatuses, this);
@@ -163,17 +149,6 @@ void CProduktImportDialog::OnChangeGroup() {
   }
   RefillKeepingMark();
   UpdateCounters(true);
-}
-
-void CProduktImportDialog::RefillKeepingMark() {
-  const int count = static_cast<int>(shown_.size());
-  const int mark = std::min(List()->GetSelectionMark(), count - 1);
-  List()->FillList(shown_, count, mark);
-}
-
-void CProduktImportDialog::OnColumnClicked(int column) {
-  List()->SortByColumn(column, shown_, static_cast<int>(shown_.size()));
-  UpdateCounters(false);
 }
 
 void CProduktImportDialog::Recount() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CProduktImportItem.h"
-#include "CImportDialog.h"
+#include "CImportRowsDialog.h"
 
 class CDatabaseSet;
 
@@ -20,7 +20,7 @@ class CProduktImportDialog;
 // The user may remove rows, give rows another existing group and reset
 // both; OK inserts the listed products and the groups still missing and
 // saves once.
-class CProduktImportDialog : public CImportDialog {
+class CProduktImportDialog : public CImportRowsDialog<CProduktImportItem> {
   Q_OBJECT
 
  public:
@@ -46,12 +46,8 @@ class CProduktImportDialog : public CImportDialog {
  protected:
   void OnOK() override;
   bool LoadFile() override;
-  void ClearLoaded() override { loaded_.clear(); }
   void InsertColumns() override;
-  void OnReset() override;
-  void OnRemove() override;
-  void OnColumnClicked(int column) override;
-  void OnListChanged() override { UpdateCounters(false); }
+  void UpdateCounters(bool recount) override;
 
  private:
   // One row per product, in file order, with its existing or new group.
@@ -60,20 +56,15 @@ class CProduktImportDialog : public CImportDialog {
   // neither in the database nor by another row.
   void MakeOrderNumbersUnique();
   void OnChangeGroup();
-  void UpdateCounters(bool recount);
   // Counts over the shown rows: changed order numbers, distinct and missing
   // group numbers, and whether they differ from the loaded rows.
   void Recount();
-  // Refills the list keeping the row of the selection mark.
-  void RefillKeepingMark();
   // Inserts the shown products, in list order, and the groups the database
   // lacks; the number of groups inserted.
   int InsertShownItems();
   void ReportSave(bool saved, int produkte, int gruppen) const;
 
   std::unique_ptr<Ui::CProduktImportDialog> ui_;
-  std::vector<CProduktImportItem> loaded_;
-  std::vector<CProduktImportItem> shown_;
   // Kept from the last recount.
   int changed_ = 0;
   int distinctGruppen_ = 0;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "CardPrintout.h"
+#include "CUmsatzKundenModel.h"
 #include "CardTips.h"
 #include "UmsatzDemoStock.h"
 #include "app/CAuswahlDialog.h"
@@ -36,7 +37,6 @@ constexpr int kDoneAppointments = 1;
 // Products of both statuses.
 constexpr int kAllProducts = 3;
 // The customer's status and salutation texts and the total among the fields.
-constexpr int kCustomerNumberField = 1;
 constexpr int kStatusField = 2;
 constexpr int kSalutationField = 3;
 constexpr int kGroupField = 8;
@@ -70,6 +70,11 @@ CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, boo
 CUmsatzKarteDialog::~CUmsatzKarteDialog() = default;
 
 void CUmsatzKarteDialog::SetupControls() {
+  customers_ = new CUmsatzKundenModel(ui_->c1100);
+  ui_->c1100->setModel(customers_);
+  // The list is as wide as its longest number, found without measuring each
+  // of the (up to tens of thousands of) entries.
+  ui_->c1100->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ui_->c1138->SetFormat(9, 2, false);
   ui_->c1150->SetFormat(9, 2, false);
   ui_->c1142->SetFormat(4, 0, false);
@@ -140,25 +145,26 @@ void CUmsatzKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(kH
 // customer stays choosable while its card is shown even when the data
 // filter leaves it out, so showing the card never changes the sale.
 void CUmsatzKarteDialog::FillCustomerCombo() {
-  QComboBox* combo = ui_->c1100;
-  const QSignalBlocker blocker(combo);
+  const QSignalBlocker blocker(ui_->c1100);
   if (customersStale_) {
-    filteredCustomers_.clear();
-    for (const CKunde& kunde : doc_->Databases.GetKundenListe(CDatabaseSet::kDataFilter)) {
-      filteredCustomers_.push_back(kunde.GetKundenNr());
-    }
-    std::sort(filteredCustomers_.begin(), filteredCustomers_.end());
-    combo->clear();
-    for (int number : filteredCustomers_) combo->addItem(QString::number(number));
+    customers_->SetNumbers(FilteredCustomerNumbers());
     customersStale_ = false;
   }
-  while (combo->count() > static_cast<int>(filteredCustomers_.size())) {
-    combo->removeItem(combo->count() - 1);
-  }
   const int own = GetCurrentRecord().GetKundenNr();
-  if (own > 0 && !std::binary_search(filteredCustomers_.begin(), filteredCustomers_.end(), own)) {
-    combo->addItem(QString::number(own));
+  const std::vector<int>& numbers = customers_->Numbers();
+  customers_->SetExtra(own > 0 && !std::binary_search(numbers.begin(), numbers.end(), own) ? own : 0);
+  ui_->c1100->setMinimumContentsLength(customers_->LongestText());
+}
+
+// The numbers of the customers that pass the data filter, ascending.
+std::vector<int> CUmsatzKarteDialog::FilteredCustomerNumbers() const {
+  const CKundeArray& kunden = doc_->Databases.Kunden;
+  std::vector<int> numbers;
+  for (int index : doc_->Databases.GetFilteredIndexes<CKunde>()) {
+    numbers.push_back(kunden.At(index).GetKundenNr());
   }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
 
 int CUmsatzKarteDialog::CustomerNumberShown() const { return ui_->c1100->currentText().toInt(); }
@@ -234,7 +240,7 @@ void CUmsatzKarteDialog::ExchangeCustomer(CDataExchange& dx) {
   QComboBox* combo = ui_->c1100;
   if (!dx.save) {
     const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(combo->findText(ToQString(working_.GetFieldText(kCustomerNumberField))));
+    combo->setCurrentIndex(customers_->RowOfNumber(working_.GetKundenNr()));
   } else if (CustomerNumberShown() != working_.GetKundenNr()) {
     const CKunde kunde = doc_->Databases.Kunden.GetByNumber(CustomerNumberShown());
     working_.SetKundenNr(kunde.GetKundenNr());
@@ -385,8 +391,7 @@ void CUmsatzKarteDialog::OnCustomerSearch() {
   if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
   {
     const QSignalBlocker blocker(ui_->c1100);
-    ui_->c1100->setCurrentIndex(
-        ui_->c1100->findText(QString::number(dialog.GetSelectedKunde().GetKundenNr())));
+    ui_->c1100->setCurrentIndex(customers_->RowOfNumber(dialog.GetSelectedKunde().GetKundenNr()));
   }
   OnCustomerChosen();
 }

@@ -7,6 +7,8 @@
 #include "records/CDatum.h"
 #include "records/CUmsatz.h"
 
+class CUmsatzKundenModel;
+
 namespace Ui {
 class CUmsatzKarteDialog;
 }
@@ -84,6 +86,7 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   void ConnectFields();
   void SetupIconsAndTips();
   void FillCustomerCombo();
+  std::vector<int> FilteredCustomerNumbers() const;
   int CustomerNumberShown() const;
   void ExchangeCustomer(CDataExchange& dx);
   void ExchangeProduct(CDataExchange& dx);
@@ -111,9 +114,9 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   std::unique_ptr<Ui::CUmsatzKarteDialog> ui_;
   CCardSet<CUmsatz> cards_;
   CUmsatz working_;
-  // The customer numbers that pass the data filter, ascending; read once per
-  // card-set build.
-  std::vector<int> filteredCustomers_;
+  // The entries of the customer list: the numbers of the customers that pass
+  // the data filter, read once per card-set build, and the shown sale's own.
+  CUmsatzKundenModel* customers_ = nullptr;
   bool customersStale_ = true;
   // The date-times behind the entries of the appointment combo (entry 0:
   // "Kein Terminumsatz", a null date).

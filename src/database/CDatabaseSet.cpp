@@ -30,6 +30,7 @@ CDatabaseSet::CDatabaseSet(const CDatabaseSet& other) : CDatabaseData(other) {}
 CDatabaseSet& CDatabaseSet::operator=(const CDatabaseSet& other) {
   CDatabaseData::operator=(other);  // this set's listeners stay its own
   changes_.MarkWhole();
+  checkScope_.MarkWhole();
   return *this;
 }
 
@@ -77,7 +78,11 @@ CDatabaseSet::LoadOutcome CDatabaseSet::LoadDatabases() {
 }
 
 bool CDatabaseSet::SaveDatabases(int flags) {
-  if (!changes_.CoversFlags(flags)) changes_.MarkWhole();  // changed past the edits
+  NoteDirectChanges();
+  if (!changes_.CoversFlags(flags)) {  // changed past the edits
+    changes_.MarkWhole();
+    checkScope_.MarkWhole();
+  }
   CEditTransaction edit(*this);
   JoinOpenEdit(kDbNone, true, flags);
   return edit.Commit();
@@ -95,12 +100,35 @@ bool CDatabaseSet::ImportDatabases(DatabaseImport& import, const std::string& co
 // A save that wrote less than asked read files back: the whole pass follows.
 bool CDatabaseSet::Store(int flags) {
   return database_storage::Save(
-      *this, flags, [this] { return CheckDatabases(); },
+      *this, flags, [this] { return CheckForSave(); },
       [this](bool whole) {
-        if (whole) changes_.MarkWhole();
+        if (whole) {
+          changes_.MarkWhole();
+          checkScope_.MarkWhole();
+        }
         Derive();
       },
       lastWrittenFlags_);
+}
+
+bool CDatabaseSet::CheckForSave() {
+  if (changes_.IsWhole() || checkScope_.IsWhole()) return CheckDatabases();
+  const bool clean = IntegrityCheck(*this).RunOnSales(checkScope_.Sales());
+  checkScope_.CheckedWhole(clean);
+  return clean;
+}
+
+std::array<unsigned, 8> CDatabaseSet::SlotStamps() {
+  std::array<unsigned, 8> stamps{};
+  std::size_t i = 0;
+  ForEachSlot([&](const auto& slot) { stamps[i++] = slot.GetLayoutStamp(); });
+  return stamps;
+}
+
+void CDatabaseSet::NoteDirectChanges() {
+  if (SlotStamps() == knownStamps_) return;
+  changes_.MarkWhole();
+  checkScope_.MarkWhole();
 }
 
 void CDatabaseSet::Derive() {
@@ -113,6 +141,7 @@ void CDatabaseSet::Derive() {
     ComputeStatistics();
   }
   changes_.Clear();
+  KeepStamps();
   derivedFor_ = {today, BZR1, BZR2};
   ComputeObservationPeriods(BzrMode, BZR1, BZR2);
 }
@@ -131,6 +160,8 @@ void CDatabaseSet::DeriveChanges(const CDatum& today) {
 
 int CDatabaseSet::FinishEdit(int flags, bool save) {
   changes_.NoteFlags(flags);
+  checkScope_.NoteFlags(flags);
+  KeepStamps();
   CEditTransaction edit(*this);
   JoinOpenEdit(flags, save && flags != kDbNone, flags);
   edit.Commit();
@@ -157,7 +188,11 @@ bool CDatabaseSet::WriteEmptyDatabase(int recordType) const {
   return database_storage::WriteEmpty(*this, recordType);
 }
 
-bool CDatabaseSet::CheckDatabases() { return IntegrityCheck(*this).Run(); }
+bool CDatabaseSet::CheckDatabases() {
+  const bool clean = IntegrityCheck(*this).Run();
+  checkScope_.CheckedWhole(clean);
+  return clean;
+}
 
 void CDatabaseSet::RelinkRecords() { derived_links::Relink(*this); }
 
@@ -279,11 +314,13 @@ int CDatabaseSet::InsertUrlaub(const CUrlaub& r, bool save) {
 }
 
 int CDatabaseSet::ReplaceKunde(const CKunde& o, const CKunde& n, bool save) {
+  NoteDirectChanges();
   NoteReplaced(o, n, o.GetKundenNr() != n.GetKundenNr());  // a new number reaches every database
   return FinishEdit(record_edits::ReplaceKunde(*this, o, n), save);
 }
 // The sales copy a product's name and group, and the appointments its name.
 int CDatabaseSet::ReplaceProdukt(const CProdukt& o, const CProdukt& n, bool save) {
+  NoteDirectChanges();
   if (o.GetBestellNr().Compare(n.GetBestellNr()) != 0 || o.GetGruppenNr() != n.GetGruppenNr() ||
       o.GetBezeichnung().Compare(n.GetBezeichnung()) != 0) {
     changes_.MarkWhole();
@@ -292,69 +329,85 @@ int CDatabaseSet::ReplaceProdukt(const CProdukt& o, const CProdukt& n, bool save
   return FinishEdit(record_edits::ReplaceProdukt(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceUmsatz(const CUmsatz& o, const CUmsatz& n, bool save) {
+  NoteDirectChanges();
   NoteReplaced(o, n, false);
   return FinishEdit(record_edits::ReplaceUmsatz(*this, o, n), save);
 }
 // Products, sales, appointments and plans copy a group's name.
 int CDatabaseSet::ReplaceGruppe(const CGruppe& o, const CGruppe& n, bool save) {
+  NoteDirectChanges();
   NoteReplaced(o, n,
                o.GetGruppenNr() != n.GetGruppenNr() || o.GetName().Compare(n.GetName()) != 0);
   return FinishEdit(record_edits::ReplaceGruppe(*this, o, n), save);
 }
 int CDatabaseSet::ReplaceKind(const CKinder& o, const CKinder& n, bool save) {
+  NoteDirectChanges();
   NoteReplaced(o, n, false);
   return FinishEdit(record_edits::ReplaceKind(*this, o, n), save);
 }
 // A new date moves the sales booked at the appointment.
 int CDatabaseSet::ReplaceTermin(const CTermin& o, const CTermin& n, bool save) {
+  NoteDirectChanges();
   const int flags = record_edits::ReplaceTermin(*this, o, n);
   NoteReplaced(o, n, (flags & kDbUmsaetze) != 0);
   return FinishEdit(flags, save);
 }
 int CDatabaseSet::ReplaceUrlaub(const CUrlaub& o, const CUrlaub& n, bool save) {
+  NoteDirectChanges();
   NoteReplaced(o, n, false);
   return FinishEdit(record_edits::ReplaceUrlaub(*this, o, n), save);
 }
 int CDatabaseSet::DeleteKunde(const CKunde& r, bool save) {
+  NoteDirectChanges();
   changes_.MarkWhole();
   return FinishEdit(record_edits::DeleteKunde(*this, r), save);
 }
 int CDatabaseSet::DeleteProdukt(const CProdukt& r, bool save) {
+  NoteDirectChanges();
   changes_.MarkWhole();
   return FinishEdit(record_edits::DeleteProdukt(*this, r), save);
 }
 int CDatabaseSet::DeleteUmsatz(const CUmsatz& r, bool save) {
+  NoteDirectChanges();
   changes_.NoteUmsatz(r);
   return FinishEdit(record_edits::DeleteUmsatz(*this, r), save);
 }
 int CDatabaseSet::DeleteGruppe(const CGruppe& r, bool save) {
+  NoteDirectChanges();
   changes_.MarkWhole();
   return FinishEdit(record_edits::DeleteGruppe(*this, r), save);
 }
 int CDatabaseSet::DeleteKind(const CKinder& r, bool save) {
+  NoteDirectChanges();
   changes_.NoteKind(r);
   return FinishEdit(record_edits::DeleteKind(*this, r), save);
 }
 int CDatabaseSet::DeleteTermin(const CTermin& r, bool save) {
+  NoteDirectChanges();
   changes_.NoteTermin(r);
   return FinishEdit(record_edits::DeleteTermin(*this, r), save);
 }
 int CDatabaseSet::DeleteUrlaub(const CUrlaub& r, bool save) {
+  NoteDirectChanges();
   changes_.NoteUrlaub(r);
   return FinishEdit(record_edits::DeleteUrlaub(*this, r), save);
 }
 int CDatabaseSet::DeleteZielPlan(const CZielPlan& r, bool save) {
+  NoteDirectChanges();
   return FinishEdit(record_edits::DeleteZielPlan(*this, r), save);
 }
 int CDatabaseSet::SetDemoStock(std::span<const CProdukt> products, bool save) {
+  NoteDirectChanges();
   for (const CProdukt& product : products) changes_.NoteProdukt(product.GetBestellNr());
   return FinishEdit(record_edits::SetDemoStock(*this, products), save);
 }
 int CDatabaseSet::AddOrderToDemoStock(std::span<const CBestellPosition> positions, bool save) {
+  NoteDirectChanges();
   for (const CBestellPosition& position : positions) changes_.NoteProdukt(position.GetBestellNr());
   return FinishEdit(record_edits::AddOrderToDemoStock(*this, positions), save);
 }
 int CDatabaseSet::AdjustDemoStock(const CStr& bestellNr, double quantity, bool save) {
+  NoteDirectChanges();
   changes_.NoteProdukt(bestellNr);
   return FinishEdit(record_edits::AdjustDemoStock(*this, bestellNr, quantity), save);
 }

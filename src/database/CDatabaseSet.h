@@ -7,6 +7,7 @@
 #include "ListExtraction.h"
 #include "RecordKinds.h"
 #include "RecordSearch.h"
+#include "SaveCheckScope.h"
 #include "records/CBestellPosition.h"
 #include "records/CExtraktParam.h"
 #include "records/CGebListe.h"
@@ -14,6 +15,7 @@
 #include "records/CSuchParam.h"
 #include "records/CTerminCardRow.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -108,6 +110,7 @@ class CDatabaseSet : public CDatabaseData {
   // set. Returns the flags.
   template <typename T>
   int InsertRecord(CRecordSlot<T>& slot, const T& record, bool save, int flags) {
+    NoteDirectChanges();
     slot.Insert(record);
     NoteInserted(record);
     return FinishEdit(flags, save);
@@ -222,6 +225,10 @@ class CDatabaseSet : public CDatabaseData {
   int lastWrittenFlags_ = 0;
   OpenEdit openEdit_;
   DerivedChanges changes_;  // since the derived data were last computed
+  SaveCheckScope checkScope_;  // since the last whole check
+  // The slots' layout stamps as the last edit or derived pass left them: a
+  // slot changed since by other means asks for the whole passes.
+  std::array<unsigned, 8> knownStamps_{};
   DerivedFor derivedFor_;
   // The end of an edit that changed the databases of flags, in a transaction
   // of its own (which joins one that is open): saves them when asked (not
@@ -231,6 +238,15 @@ class CDatabaseSet : public CDatabaseData {
   void JoinOpenEdit(int changedFlags, bool save, int saveFlags);
   // Checks and writes without the notice; the public operations raise it.
   bool Store(int flags);
+  // The check of a save: over the sales the edits stored when nothing else
+  // changed since a clean whole check, else the whole check.
+  bool CheckForSave();
+  // The slots' layout stamps now.
+  std::array<unsigned, 8> SlotStamps();
+  // Before an edit and a save: a slot whose stamp moved since the last edit
+  // or derived pass was changed past the edits, so the whole passes are due.
+  void NoteDirectChanges();
+  void KeepStamps() { knownStamps_ = SlotStamps(); }
   // The derived data after loading and saving: the periods (the statistics
   // count over today's periods), the links, the statistics, the periods once more.
   // Only what the changes reach when nothing but the named edits changed
@@ -241,7 +257,10 @@ class CDatabaseSet : public CDatabaseData {
 
   // The changes an edit of the record brings.
   void NoteInserted(const CKunde& record) { changes_.NoteKunde(record); }
-  void NoteInserted(const CUmsatz& record) { changes_.NoteUmsatz(record); }
+  void NoteInserted(const CUmsatz& record) {
+    changes_.NoteUmsatz(record);
+    checkScope_.NoteSale(record);
+  }
   void NoteInserted(const CGruppe& record) { changes_.NoteGruppe(record.GetGruppenNr()); }
   void NoteInserted(const CKinder& record) { changes_.NoteKind(record); }
   void NoteInserted(const CTermin& record) { changes_.NoteTermin(record); }

@@ -117,6 +117,19 @@ bool IntegrityCheck::Run() {
   return IsClean() || ShowFindings();
 }
 
+// Only the products' look-up is built: the customers' numbers are asked of
+// their search and the appointment days are collected only for a sale booked
+// at one.
+bool IntegrityCheck::RunOnSales(std::span<const CUmsatz> sales) {
+  lookups_.emplace(set_, IntegrityLookups::Deferred{});
+  lookups_->BuildPart(IntegrityLookups::kProduktPart);
+  FaultProbe probe;
+  const bool clean = CapacitiesFit() && std::all_of(sales.begin(), sales.end(), [&](const CUmsatz& sale) {
+                       return sale.IsValid() && Test(probe, sale, 0);
+                     });
+  return clean || Run();
+}
+
 // Builds the look-ups on the way: on threads, as the first stage.
 bool IntegrityCheck::IsClean() {
   const std::vector<Chunk> chunks = Chunks();

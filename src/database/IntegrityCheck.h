@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "CRecordSlot.h"
@@ -48,6 +49,10 @@ class IntegrityCheck {
 
   // Examines the databases in slot order; true when nothing was found.
   bool Run();
+  // The check of a save whose only changes since a clean whole check are
+  // these sales (as stored): the capacities and the sales' own tests. When
+  // they find anything, the whole check runs and shows its findings.
+  bool RunOnSales(std::span<const CUmsatz> sales);
 
  private:
   struct Chunk {

@@ -36,7 +36,7 @@ void IntegrityLookups::BuildPart(int part) {
   switch (part) {
     case 0: CollectTermine(); break;
     case 1: CollectKeys(); break;
-    case 2: produkte_.emplace(set_.Produkte); break;
+    case kProduktPart: produkte_.emplace(set_.Produkte); break;
     case 3:
       CollectOwnNumbers();
       CollectPlanNames();

@@ -24,6 +24,8 @@ class IntegrityLookups {
  public:
   // The look-ups are built in parts that touch different members.
   static constexpr int kPartCount = 4;
+  // The part that holds the products by order number.
+  static constexpr int kProduktPart = 2;
   struct Deferred {};
 
   // Builds every part.

@@ -113,6 +113,17 @@ KinderFilter ChildrenFilter(const CDatabaseData& set, int mode, int kundenMask) 
 
 // ---- copies of records
 
+// The records lie hundreds of bytes apart. A pass that branches on each
+// record's test waits for each record's memory in turn once the records
+// outgrow the processor's caches; asking for the record some places ahead
+// lets those waits overlap.
+constexpr int kPrefetchAhead = 16;
+
+template <typename T>
+void PrefetchAhead(const CRecordSlot<T>& slot, int i) {
+  if (i + kPrefetchAhead < slot.GetCount()) __builtin_prefetch(&slot.At(i + kPrefetchAhead));
+}
+
 template <typename T>
 KeyRun WholeSlot(const CRecordSlot<T>& slot) {
   return {0, slot.GetCount()};
@@ -142,6 +153,7 @@ template <typename T, typename Filter>
 std::vector<T> CopyIfBoth(const CRecordSlot<T>& slot, Filter pass, const RowTest<T>& test) {
   std::vector<int> kept;
   for (int i = 0; i < slot.GetCount(); ++i) {
+    PrefetchAhead(slot, i);
     const T& record = slot.At(i);
     if (pass(record) && test(record)) kept.push_back(i);
   }
@@ -157,6 +169,7 @@ std::vector<T> CopyIfBoth(const CRecordSlot<T>& slot, Filter pass, const RowTest
 template <typename Sink>
 void ForEachBirthday(const CKundeArray& kunden, int mask, Sink sink) {
   for (int i = 0; i < kunden.GetCount(); ++i) {
+    PrefetchAhead(kunden, i);
     const CKunde& kunde = kunden.At(i);
     if (!InMask(kunde.GetStatus(), mask)) continue;
     if (list_rows::HasOwnBirthdayRow(kunde)) sink(kunde, false);

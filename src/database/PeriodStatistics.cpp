@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,16 +56,18 @@ struct GruppeTotals {
 // groups: their indexes (-1: none) and the periods the sale counts in (bit p
 // for period p; 0 for a sale that does not count). Plain data: the pass
 // writes the periods of every sale and the rest of each sale that counts, so
-// that the block needs no clearing first.
+// that the block needs no clearing first. Packed into 32 bytes: the block is
+// memory new to the process at each pass, paid page by page.
 struct SaleFacts {
   int produkt;
   int gruppe;
-  unsigned periods;
   int kundenNr;
+  std::uint8_t periods;
+  bool amTermin;  // booked at an appointment date
   double einheiten;
   double gesamtBetrag;
-  bool amTermin;  // booked at an appointment date
 };
+static_assert(sizeof(SaleFacts) == 32);
 
 template <typename R, typename V, typename W>
 void SetPair(R& record, void (R::*setBzr1)(V), void (R::*setBzr2)(V), const PerPeriod<W>& values) {
@@ -250,7 +253,7 @@ class Pass {
     SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
     facts.periods = 0;
     if (!(sale.GetEinheiten() > 0)) return;
-    facts.periods = PeriodsOf(periods_, GetEffectiveDate(sale));
+    facts.periods = static_cast<std::uint8_t>(PeriodsOf(periods_, GetEffectiveDate(sale)));
     if (facts.periods != 0) CountInPeriods(sale, facts, kundeCursor);
     BookAtTermin(sale, terminCursor);
   }
@@ -465,9 +468,13 @@ class ChangedPass {
       const short nr = sale.GetGruppenNr();
       if (std::find(scanned_.begin(), scanned_.end(), nr) == scanned_.end()) continue;
       if (!(sale.GetEinheiten() > 0)) continue;
-      const SaleFacts facts{0, 0, PeriodsOf(periods_, GetEffectiveDate(sale)), sale.GetKundenNr(),
-                            sale.GetEinheiten(), sale.GetGesamtBetrag(),
-                            sale.GetTerminDatum().IsValid()};
+      const SaleFacts facts{0,
+                            0,
+                            sale.GetKundenNr(),
+                            static_cast<std::uint8_t>(PeriodsOf(periods_, GetEffectiveDate(sale))),
+                            sale.GetTerminDatum().IsValid(),
+                            sale.GetEinheiten(),
+                            sale.GetGesamtBetrag()};
       if (facts.periods == 0) continue;
       Wanted<ArtikelTotals>* produkt = ProduktOf(sale);
       Wanted<GruppeTotals>* gruppe = Find(gruppen_, set_.Gruppen.FindByNumber(nr));

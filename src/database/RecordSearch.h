@@ -31,6 +31,28 @@ CStr UpperCase(CStr text);
 // is set in the mask, in ascending order (bit 0 is never consulted).
 std::vector<int> SelectedFields(std::uint64_t mask, int fieldCount);
 
+// The rows of the source that pass the test, in source order, each tested
+// once. The copies go into a vector of their exact size: grown row by row, a
+// large result would take about three times its size in memory new from the
+// system, page by page.
+template <typename T, typename Test>
+std::vector<T> KeptRows(const std::vector<T>& source, const Test& test) {
+  std::vector<bool> kept(source.size());
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    if (test(source[i])) {
+      kept[i] = true;
+      ++count;
+    }
+  }
+  std::vector<T> result;
+  result.reserve(count);
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    if (kept[i]) result.push_back(source[i]);
+  }
+  return result;
+}
+
 // The test of a search, prepared once: whether a selected field of a row
 // holds the term (exact: is the term), letter case ignored.
 template <typename T>
@@ -58,12 +80,7 @@ class RowSearch {
 // The rows of the source that the search finds; each row once, in source order.
 template <typename T>
 std::vector<T> SearchRows(const std::vector<T>& source, const CSuchParam& param) {
-  const RowSearch<T> hits(param);
-  std::vector<T> result;
-  for (const T& row : source) {
-    if (hits(row)) result.push_back(row);
-  }
-  return result;
+  return KeptRows(source, RowSearch<T>(param));
 }
 
 // ---- extraction
@@ -212,12 +229,7 @@ class RowExtraction {
 // The rows of the source that the extraction keeps; in source order.
 template <typename T>
 std::vector<T> ExtractRows(const std::vector<T>& source, const CExtraktParam& param) {
-  const RowExtraction<T> keeps(param);
-  std::vector<T> result;
-  for (const T& row : source) {
-    if (keeps(row)) result.push_back(row);
-  }
-  return result;
+  return KeptRows(source, RowExtraction<T>(param));
 }
 
 }  // namespace record_search

@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "CKaufRows.h"
@@ -83,7 +84,9 @@ CKaufRows FetchKaufRows(const CDatabaseSet& db, int mode, const CSuchParam& sear
 
 // Finds a record again among rows by its field texts: the first row that
 // IsEqual to it, as FindRecord gives, but with the record's texts formatted
-// once and each row's comparison stopped at its first differing field.
+// once and each row's comparison stopped at its first differing field. A row
+// whose number or text fields hold other values than the record's is passed
+// over without formatting a text, since those fields show their values.
 //
 // A finder made from a row of a view also knows the record's slot index.
 // Among the rows of a view of the same layout (the same records at the same
@@ -98,7 +101,10 @@ class RecordFinder {
   explicit RecordFinder(const T& key) : key_(key) {
     const int fields = FieldCount();
     texts_.reserve(static_cast<std::size_t>(std::max(fields - 1, 0)));
-    for (int field = 1; field < fields; ++field) texts_.push_back(key.GetFieldText(field));
+    for (int field = 1; field < fields; ++field) {
+      texts_.push_back(key.GetFieldText(field));
+      if (TextShowsValue(T::FieldDefs()[static_cast<std::size_t>(field)])) valueFields_.push_back(field);
+    }
   }
   // The record at a slot index of views of the layout.
   RecordFinder(const T& key, int slotIndex, typename CRecordView<T>::Layout layout)
@@ -124,10 +130,44 @@ class RecordFinder {
   // Whether the row IsEqual the record. Equal texts are what IsEqual asks
   // first; a type that compares more than its texts (the customer's skin
   // and health data) decides then.
-  bool Matches(const T& row) const { return TextsEqual(row) && row.IsEqual(key_); }
+  bool Matches(const T& row) const {
+    return ValuesMayMatch(row) && TextsEqual(row) && row.IsEqual(key_);
+  }
 
  private:
   static int FieldCount() { return static_cast<int>(T::FieldDefs().size()); }
+
+  // Whether every value of the field shows a text of its own (numbers and
+  // texts; not dates, amounts, flags or the record's own fields): then a
+  // row with another value shows another text, and its texts need not be
+  // formatted to tell it apart.
+  template <typename Member>
+  static constexpr bool kShowsValue = std::is_same_v<Member, std::int32_t T::*> ||
+                                      std::is_same_v<Member, std::int16_t T::*> ||
+                                      std::is_same_v<Member, CStr T::*>;
+  static bool TextShowsValue(const FieldDef<T>& def) {
+    if (def.kind == FieldKind::Custom || def.kind == FieldKind::StatusFlag) return false;
+    return std::visit([](auto member) { return kShowsValue<decltype(member)>; }, def.member);
+  }
+
+  // False when a field whose text shows its value holds another value than
+  // the record's, so the row's texts cannot all be equal to the record's.
+  bool ValuesMayMatch(const T& row) const {
+    for (int field : valueFields_) {
+      const FieldDef<T>& def = T::FieldDefs()[static_cast<std::size_t>(field)];
+      const bool same = std::visit(
+          [&](auto member) {
+            if constexpr (kShowsValue<decltype(member)>) {
+              return row.*member == key_.*member;
+            } else {
+              return true;
+            }
+          },
+          def.member);
+      if (!same) return false;
+    }
+    return true;
+  }
 
   bool TextsEqual(const T& row) const {
     for (std::size_t i = 0; i < texts_.size(); ++i) {
@@ -153,6 +193,7 @@ class RecordFinder {
 
   T key_;
   std::vector<CStr> texts_;
+  std::vector<int> valueFields_;  // the fields TextShowsValue takes, ascending
   int slotIndex_ = -1;
   typename CRecordView<T>::Layout layout_;
 };

@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+#include "records/CZielPlan.h"
+
+int CPlanChartLayout::FirstVisibleMonth(int status, int count, int monthsFromStart) {
+  int first = 0;
+  if (status == CZielPlan::kExpired) {
+    first = count - kColumns;
+  } else if (status != CZielPlan::kFuture) {
+    first = monthsFromStart - (kColumns - 1);
+  }
+  return std::max(first, 0);
+}
+
 CPlanChartLayout CPlanChartLayout::ForScreen(int width, int height, int m, int h) {
   CPlanChartLayout layout(m, h, -1);
   const int half = width / 2;

@@ -43,6 +43,11 @@ class CPlanChartLayout {
     std::vector<Tool> tools;
   };
 
+  // The month in the leftmost column when the charts open: the plan's first
+  // month for a future plan, the last twelve for an expired one, else the
+  // twelve ending with today's month (monthsFromStart); never negative.
+  static int FirstVisibleMonth(int status, int count, int monthsFromStart);
+
   // The screen: a client area of width × height pixels, m the average
   // character width and h the text height of the chart font.
   static CPlanChartLayout ForScreen(int width, int height, int m, int h);

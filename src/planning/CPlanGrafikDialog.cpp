@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "CPlanChart.h"
+#include "CPlanChartLayout.h"
 #include "PlanRun.h"
 #include "database/CDatabaseSet.h"
 #include "desktop/QtText.h"
@@ -61,19 +62,9 @@ void CPlanGrafikDialog::BuildSeries(const CDatabaseSet& set) {
   for (CPlanSeries& series : series_) series.ComputeScale();
   if (count > 0) {
     const CZielPlan& head = plans.At(start);
-    SetFirst(FirstVisibleMonth(head.GetStatus(), count,
-                               head.MonthsFromStart(CDatum::GetToday(true))));
+    SetFirst(CPlanChartLayout::FirstVisibleMonth(head.GetStatus(), count,
+                                                 head.MonthsFromStart(CDatum::GetToday(true))));
   }
-}
-
-int CPlanGrafikDialog::FirstVisibleMonth(int status, int count, int monthsFromStart) {
-  int first = 0;
-  if (status == CZielPlan::kExpired) {
-    first = count - kVisibleMonths;
-  } else if (status != CZielPlan::kFuture) {
-    first = monthsFromStart - (kVisibleMonths - 1);
-  }
-  return std::max(first, 0);
 }
 
 int CPlanGrafikDialog::ScrollTarget(int code, int first, int last, int thumb) {

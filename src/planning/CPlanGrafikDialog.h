@@ -30,10 +30,6 @@ class CPlanGrafikDialog : public CChartDialog {
                     QWidget* parent = nullptr);
   ~CPlanGrafikDialog() override;
 
-  // The month shown first when the dialog opens: the plan's first month for
-  // a future plan, the last twelve for an expired one, else the twelve
-  // ending with today's month (monthsFromStart); never negative.
-  static int FirstVisibleMonth(int status, int count, int monthsFromStart);
   // The first visible month after the scroll code, within 0..last.
   static int ScrollTarget(int code, int first, int last, int thumb);
 

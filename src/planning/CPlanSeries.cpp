@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "records/CDatum.h"
-#include "ui/PrintHelpers.h"
+#include "ui/AxisScale.h"
 
 void CPlanSeries::AddPoint(double planWert, double istWert, double planSumme, double istSumme,
                            const CDatum& monat) {

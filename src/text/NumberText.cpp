@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

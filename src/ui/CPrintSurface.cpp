@@ -26,3 +26,11 @@ PrintBrush CPrintSurface::SelectBrush(const PrintBrush& brush) {
   state_.brush = brush;
   return old;
 }
+
+int CreatePrintFont(CPrintSurface& surface, CPrintFont& font, int size, const CStr& face) {
+  font = CPrintFont{face, size, 0};
+  const CPrintFont old = surface.SelectFont(font);
+  const CPrintSurface::FontMetrics metrics = surface.GetFontMetrics();
+  surface.SelectFont(old);
+  return metrics.height + metrics.externalLeading;
+}

@@ -103,3 +103,8 @@ class CSurfaceStateGuard {
   CPrintSurface& surface_;
   CPrintSurface::State saved_;
 };
+
+// Sets the font to the face and size (tenths of a point) and gives its line
+// height on the surface: height plus external leading. The surface's
+// current font stays as it was.
+int CreatePrintFont(CPrintSurface& surface, CPrintFont& font, int size, const CStr& face);

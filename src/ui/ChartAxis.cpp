@@ -1,8 +1,7 @@
 #include "ChartAxis.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include "ui/PrintHelpers.h"
 
 namespace chart_axis {
 

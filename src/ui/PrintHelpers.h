@@ -4,9 +4,10 @@
 
 #include "text/CStr.h"
 #include "ui/AppPrinter.h"
+#include "ui/AxisScale.h"
+#include "ui/CPrintSurface.h"
 #include "ui/PrintGeometry.h"
 
-class CPrintSurface;
 class QPrinter;
 
 // The paper and page frame every printout shares. Units are hundredths of a
@@ -50,11 +51,6 @@ bool StartPrintPage(CPrintSurface& surface);
 // Ends the page; when that fails the job is aborted and the result is false.
 bool EndPageOrAbort(CPrintSurface& surface);
 
-// Sets the font to the face and size (tenths of a point) and gives its line
-// height on the surface: height plus external leading. The surface's
-// current font stays as it was.
-int CreatePrintFont(CPrintSurface& surface, CPrintFont& font, int size, const CStr& face);
-
 // The body below the page header on the page.
 PrintRect GetHeaderBodyRect(CPrintSurface& surface, const PrintRect& page,
                             bool secondLine);
@@ -71,9 +67,3 @@ PrintRect PrintPageHeader(CPrintSurface& surface, const PrintRect& page, int pag
 // feed, shortened with "..." when asked.
 void DrawCell(CPrintSurface& surface, int x, int y, int w, int h, int align, const CStr& text,
               int lineHeight, bool shorten);
-
-// The scale of a chart axis: major and minor steps, and the maximum raised
-// to the next minor step after it plus one. The maximum is taken within
-// 0 .. kAxisScaleLimit.
-inline constexpr double kAxisScaleLimit = 2e9;
-void CalcAxisScale(double& maximum, int& major, int& minor);

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -31,7 +30,6 @@
 #include "app/TextFileSave.h"
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
-#include "ui/AppPrinter.h"
 #include "ui/CSortListCtrl.h"
 
 using namespace derived_test;
@@ -338,15 +336,12 @@ TEST_F(AnalysisDialogsTest, ScreenshotsWhenAskedFor) {
   ASSERT_EQ(set.LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
   const QString folder = QString::fromLocal8Bit(shots);
   // The printouts go to PDF files beside the pictures.
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  SetPrintDialogRunner([](QPrinter&, bool, bool& selection) {
-    selection = false;
-    return true;
-  });
+  const auto pdfPath = [&](const char* name) {
+    return folder + QStringLiteral("/") + QString::fromUtf8(name);
+  };
+  const AppPdfOutput output(pdfPath("performance.pdf"));
   const auto print = [&](QPushButton* button, const char* name) {
-    printer.setOutputFileName(folder + QStringLiteral("/") + QString::fromUtf8(name));
+    output.PrintTo(pdfPath(name));
     button->click();
   };
   CPerformanceDialog performance(set);
@@ -366,6 +361,4 @@ TEST_F(AnalysisDialogsTest, ScreenshotsWhenAskedFor) {
     SaveShot(d, folder, "gruppenanalyse.png");
     print(d->Control<QPushButton>(CProGrpAnalyseDialog::kPrint), "gruppenanalyse.pdf");
   });
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
 }

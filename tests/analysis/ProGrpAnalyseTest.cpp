@@ -7,6 +7,7 @@
 
 #include "DerivedTestRecords.h"
 #include "analysis/CProGrpAnalyseDialog.h"
+#include "analysis/ProGrpRing.h"
 #include "database/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 #include "records/Rounding.h"
@@ -132,19 +133,19 @@ TEST_F(ProGrpAnalyseTest, EachTabSharesItsFigure) {
 // of the last own slice down to the top, a later share of 0 in "Rest".
 TEST_F(ProGrpAnalyseTest, SlicesMergeSmallSharesIntoRest) {
   std::vector<CProGrpAnalyseRow> rows = RowsWithShares({50, 30, 19, 1, 0});
-  CProGrpAnalyseDialog::ComputePieAngles(rows, 0, 100);
+  pro_grp_ring::ComputePieAngles(rows, 0, 100);
   ExpectSlices(rows, {{0, 1.0, 0.5}, {0, 0.5, 0.2}, {0, 0.2, 0.01}, {2, 0.01, 0}, {3, 0.01, 0}});
 
   // 60 equal groups of 1.67 %: "Rest" is the whole ring from the top.
   std::vector<CProGrpAnalyseRow> equal = RowsWithShares(std::vector<double>(60, 100.0 / 60));
-  CProGrpAnalyseDialog::ComputePieAngles(equal, 0, 100);
+  pro_grp_ring::ComputePieAngles(equal, 0, 100);
   std::vector<Slice> rest(60, Slice{3, 1.0, 0});
   rest[0].marker = 2;
   ExpectSlices(equal, rest);
 
   // A total of 0: every share 0, no slice at all.
   std::vector<CProGrpAnalyseRow> none = RowsWithShares({0, 0, 0});
-  CProGrpAnalyseDialog::ComputePieAngles(none, 0, 0);
+  pro_grp_ring::ComputePieAngles(none, 0, 0);
   ExpectSlices(none, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
 }
 

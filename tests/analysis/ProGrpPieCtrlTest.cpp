@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "InputEvents.h"
-#include "analysis/CProGrpAnalyseDialog.h"
 #include "analysis/CProGrpPieCtrl.h"
 #include "analysis/ProGrpRing.h"
 #include "ui/CInfoPopup.h"
@@ -32,8 +31,8 @@ class ProGrpPieCtrlTest : public ::testing::Test {
       total += shares[i];
       rows_.push_back(row);
     }
-    CProGrpAnalyseDialog::ComputePieAngles(rows_, 0, total);
-    CProGrpAnalyseDialog::ComputePieAngles(rows_, 1, total);
+    pro_grp_ring::ComputePieAngles(rows_, 0, total);
+    pro_grp_ring::ComputePieAngles(rows_, 1, total);
     chart_.resize(340, 340);
     chart_.SetRows(&rows_);
   }

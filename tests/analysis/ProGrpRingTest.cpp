@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/CProGrpAnalyseDialog.h"
 #include "analysis/CProGrpAnalyseRow.h"
 #include "analysis/ProGrpRing.h"
 
@@ -29,7 +28,7 @@ std::vector<CProGrpAnalyseRow> Rows(const std::vector<double>& shares) {
     total += shares[i];
     rows.push_back(row);
   }
-  CProGrpAnalyseDialog::ComputePieAngles(rows, 0, total);
+  pro_grp_ring::ComputePieAngles(rows, 0, total);
   return rows;
 }
 

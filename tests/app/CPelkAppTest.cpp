@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRect>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +23,7 @@
 #include "AppTestFolder.h"
 #include "WaitFor.h"
 #include "app/CPelkDoc.h"
+#include "app/CommandEntries.h"
 #include "app/CPelkFrame.h"
 #include "app/CSplashDialog.h"
 #include "database/DatabaseFile.h"
@@ -64,7 +67,7 @@ class RecordingSplash : public CSplashDialog {
 // and the information dialog.
 class TestApp : public CPelkApp {
  public:
-  explicit TestApp(Log& log) : log_(log) {}
+  explicit TestApp(Log& log, CommandEntries entries = {}) : CPelkApp(std::move(entries)), log_(log) {}
 
   bool windowShownAtAbout = false;
 
@@ -161,6 +164,48 @@ TEST_F(CPelkAppTest, TheInformationWaitsForAWindowTheUserOpenedDuringTheStart) {
   EXPECT_TRUE(WaitFor([this] { return log.back() == "about"; }));
   const Log tail(log.end() - 3, log.end());
   EXPECT_EQ(tail, (Log{"order opened", "order closed", "about"}));
+}
+
+// Keys pressed while the program starts wait in the queue; the order
+// dialog's Ctrl+B among them opens it as soon as the main window is usable,
+// before the information, which follows once it has closed. Also when the
+// main window is not yet the active window as the queued keys arrive.
+TEST_F(CPelkAppTest, ACtrlBQueuedDuringTheStartOpensTheOrderDialogBeforeTheInformation) {
+  for (const bool otherActive : {false, true}) {
+    SCOPED_TRACE(otherActive ? "another window active" : "main window active");
+    log.clear();
+    CommandEntries entries;
+    bool windowUsable = false;
+    const CPelkApp* running = nullptr;
+    entries.OnBestellungen = [this, &windowUsable, &running](CPelkDoc&) {
+      windowUsable = running->GetMainWindow() != nullptr && running->GetMainWindow()->isVisible();
+      QDialog order(running->GetMainWindow());
+      QTimer::singleShot(0, &order, [this, &order] {
+        log.push_back("order closed");
+        order.reject();
+      });
+      log.push_back("order opened");
+      order.exec();
+    };
+    TestApp app(log, std::move(entries));
+    running = &app;
+    ASSERT_TRUE(app.InitInstance());
+    QWidget other;
+    if (otherActive) {
+      other.show();
+      QApplication::setActiveWindow(&other);
+    }
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QCoreApplication::postEvent(app.GetMainWindow(),
+                                  new QKeyEvent(type, Qt::Key_B, Qt::ControlModifier));
+    }
+
+    EXPECT_TRUE(WaitFor([this] { return !log.empty() && log.back() == "about"; }));
+    const Log tail(log.end() - std::min<std::ptrdiff_t>(3, std::ssize(log)), log.end());
+    EXPECT_EQ(tail, (Log{"order opened", "order closed", "about"}));
+    EXPECT_TRUE(windowUsable);
+    app.ExitInstance();
+  }
 }
 
 TEST_F(CPelkAppTest, ASecondStartShowsTheMessageBringsTheFirstWindowBackAndEnds) {

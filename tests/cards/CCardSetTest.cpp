@@ -64,8 +64,12 @@ TEST_F(CardSetTest, TheCardsFollowTheirCustomersThroughAWrite) {
     CKunde replacement = old;
     replacement.SetKundenNr(c.newNumber);
     const auto change = cards.PrepareWrite(c.card, c.newNumber != 0 ? &replacement : nullptr);
-    if (c.written && c.newNumber != 0) ASSERT_NE(Db().ReplaceKunde(old, replacement, false), 0);
-    if (c.written && c.newNumber == 0) ASSERT_NE(Db().DeleteKunde(old, false), 0);
+    if (c.written && c.newNumber != 0) {
+      ASSERT_NE(Db().ReplaceKunde(old, replacement, false), 0);
+    }
+    if (c.written && c.newNumber == 0) {
+      ASSERT_NE(Db().DeleteKunde(old, false), 0);
+    }
     ASSERT_TRUE(cards.FinishWrite(change, c.written));
     EXPECT_EQ(Numbers(cards), c.after);
   }

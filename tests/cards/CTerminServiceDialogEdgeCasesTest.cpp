@@ -92,7 +92,7 @@ class TerminServiceEdgeTest : public TerminKarteFixture {
 
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
-    for (const std::string& name : kDatabaseFileNames) {
+    for (const char* name : kDatabaseFileNames) {
       std::ifstream in(ProgramPath(name), std::ios::binary);
       files[name] = std::string(std::istreambuf_iterator<char>(in), {});
     }

@@ -726,7 +726,7 @@ TEST_F(RecordEditsTest, ATransactionSavesItsEditsOnceWithOneNotice) {
       c.edits(*set);
       EXPECT_TRUE(notices.empty());
       EXPECT_TRUE(TakeFiles().empty());
-      if (c.commit) EXPECT_TRUE(edit.Commit());
+      if (c.commit) { EXPECT_TRUE(edit.Commit()); }
     }
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(TakeFiles(), c.files);

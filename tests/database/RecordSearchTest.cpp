@@ -373,3 +373,22 @@ TEST_F(ListSearchTest, ContainsHoldsForHauptstrasseAndStrandAndNotForOtherTexts)
 }
 
 }  // namespace
+
+namespace {
+
+// A search's and an extraction's rows come in a vector of their exact size:
+// a large result grown row by row would take about three times its memory.
+TEST_F(ListSearchTest, SearchAndExtractionRowsHoldNoSpareRoom) {
+  const std::vector<CKunde> rows = Kunden();
+  CExtraktParam param;
+  param.SetCondition(0, 0, kStrasse, kOpContains, CStr("str"));
+  const std::vector<CKunde> extracted = ExtractRows(rows, param);
+  const std::vector<CKunde> found = SearchRows(rows, Search("str", Bits({kStrasse}), false));
+  // Three of the four customers: a vector grown row by row would hold four.
+  for (const auto* result : {&extracted, &found}) {
+    ASSERT_EQ(result->size(), 3u);
+    EXPECT_EQ(result->capacity(), result->size());
+  }
+}
+
+}  // namespace

@@ -72,7 +72,7 @@ TEST_F(SalesViewTest, SortsSearchesAndExtractsAsCopiesOfTheRecordsDo) {
       std::vector<std::string> expected;
       for (const CUmsatz& sale : copies) expected.push_back(RowOf(sale));
       EXPECT_EQ(Rows(), expected);
-      if (mode == CListDocument::kModeAll) EXPECT_EQ(Count(), 44);
+      if (mode == CListDocument::kModeAll) { EXPECT_EQ(Count(), 44); }
     }
   }
 }

@@ -160,6 +160,52 @@ TEST(ListEngineTest, TheFinderGivesFindRecordsAnswer) {
   EXPECT_EQ(list_engine::RecordFinder<CKunde>(b).FindIn(rows, 2), -1);
 }
 
+// Sales that differ in values their texts do not show (an amount beyond two
+// places, the time of a purchase date) are equal; any difference in a number
+// or a text, case and umlauts included, tells them apart.
+TEST(ListEngineTest, TheFinderTellsSalesApartByTheirTexts) {
+  CUmsatz base;
+  base.SetKundenNr(10000);
+  base.SetBestellNr(CStr("AB-100"));
+  base.SetNachname(CStr("Müller"));
+  base.SetKaufDatum(CDatum(2026, 3, 14, 0, 0, 0));
+  base.SetVerkaufsPreis(1.5);
+  const auto with = [&](auto change) {
+    CUmsatz u = base;
+    change(u);
+    return u;
+  };
+  const std::vector<CUmsatz> rows = {
+      with([](CUmsatz& u) { u.SetKundenNr(10001); }),
+      with([](CUmsatz& u) { u.SetBestellNr(CStr("ab-100")); }),
+      with([](CUmsatz& u) { u.SetNachname(CStr("Mueller")); }),
+      with([](CUmsatz& u) { u.SetVerkaufsPreis(1.504); }),
+      base,
+      with([](CUmsatz& u) { u.SetNachname(CStr()); }),
+  };
+  struct Case {
+    CUmsatz key;
+    int expected;
+  };
+  const Case cases[] = {
+      {base, 3},  // 1.504 shows as 1,50
+      {with([](CUmsatz& u) { u.SetKaufDatum(CDatum(2026, 3, 14, 9, 30, 0)); }), 3},
+      {with([](CUmsatz& u) { u.SetKundenNr(10001); }), 0},
+      {with([](CUmsatz& u) { u.SetBestellNr(CStr("ab-100")); }), 1},
+      {with([](CUmsatz& u) { u.SetNachname(CStr("Mueller")); }), 2},
+      {with([](CUmsatz& u) { u.SetNachname(CStr()); }), 5},
+      {with([](CUmsatz& u) { u.SetNachname(CStr("MÜller")); }), -1},
+      {with([](CUmsatz& u) { u.SetVerkaufsPreis(1.51); }), -1},
+      {CUmsatz(), -1},
+  };
+  for (const Case& c : cases) {
+    const int count = static_cast<int>(rows.size());
+    EXPECT_EQ(list_engine::RecordFinder<CUmsatz>(c.key).FindIn(rows, count), c.expected)
+        << c.key.GetNachname().Bytes() << " " << c.key.GetBestellNr().Bytes();
+    EXPECT_EQ(FindRecord(rows, count, c.key), c.expected);
+  }
+}
+
 // ---- moving and removing marked rows
 
 TEST(ListEngineTest, MovingPutsTheMarkedBlockOnTheTargetRow) {

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -21,12 +20,12 @@
 #include <cstring>
 
 #include "../planning/PlanTestData.h"
+#include "AppPdfPrinter.h"
 #include "ShotToolStart.h"
 #include "WindowWays.h"
 #include "app/CPelkDoc.h"
 #include "app/CPelkFrame.h"
 #include "planning/CPlanGrafikDialog.h"
-#include "ui/AppPrinter.h"
 
 namespace {
 
@@ -45,14 +44,8 @@ void Shoot(const QString& path) {
 }
 
 void PrintTab(QWidget* window, const QString& path) {
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  SetPrintDialogRunner([](QPrinter&, bool, bool&) { return true; });
+  const AppPdfOutput output(path, [](QPrinter&, bool, bool&) { return true; });
   window->findChild<QPushButton*>(QStringLiteral("c1476"))->click();
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
 }
 
 // Every tab: the months shown, its printout, then the first months.

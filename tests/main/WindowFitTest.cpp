@@ -122,8 +122,10 @@ void ExpectFits(const Opened& window, const QRect& area, bool centred) {
 // must show whole too, none of them shows one either.
 void ExpectShowsWhole(const Opened& window, Fit fit) {
   SCOPED_TRACE(window.name);
-  if (fit != Fit::kScrolls) EXPECT_FALSE(window.scrolls) << "the window's fields scroll";
-  if (fit == Fit::kWholeLists) EXPECT_FALSE(window.listScrolls) << "a list of the window scrolls";
+  if (fit != Fit::kScrolls) { EXPECT_FALSE(window.scrolls) << "the window's fields scroll"; }
+  if (fit == Fit::kWholeLists) {
+    EXPECT_FALSE(window.listScrolls) << "a list of the window scrolls";
+  }
 }
 
 TEST_F(WindowFitTest, EveryWindowOpensWholeOnTheScreenCentredOverItsOwner) {

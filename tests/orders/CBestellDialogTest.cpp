@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "AppPdfPrinter.h"
 #include "DocumentFixture.h"
 #include "FileSizeLimit.h"
 #include "ModalDriver.h"
@@ -28,7 +29,6 @@
 #include "orders/CDemowarenDialog.h"
 #include "orders/RegisterOrders.h"
 #include "lists/CommandTable.h"
-#include "ui/AppPrinter.h"
 #include "ui/CSortListCtrl.h"
 
 namespace {
@@ -428,20 +428,18 @@ TEST_F(CBestellDialogTest, ACompletedSaveCountsOnlyWhenTheFileWasWritten) {
 // only when the printout was made; printing changes nothing saved, so
 // closing after printing an edited order still warns.
 TEST_F(CBestellDialogTest, PrintingBooksTheDemoStockOnlyAfterAPrintout) {
-  const std::string pdf = ProgramPath("order.pdf").string();
-  QPrinter& printer = GetAppPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf));
+  bool printed = false;
+  const AppPdfPrinter pdf("order.pdf", [&printed](QPrinter&, bool, bool& selection) {
+    selection = false;
+    return printed;
+  });
   CBestellung order = OrderOfProducts({"P01", "P03"});
   order.AddPosition(Position("A-100", 1, 12.5));  // no product's: skipped by the booking
   order.ComputeTotals();
   StorePending(order);
-  for (const bool printed : {false, true}) {
+  for (const bool answer : {false, true}) {
+    printed = answer;
     SCOPED_TRACE(printed);
-    SetPrintDialogRunner([printed](QPrinter&, bool, bool& selection) {
-      selection = false;
-      return printed;
-    });
     platform.prompts.Reset();
     CBestellDialog dialog(Db());
     RunWith(dialog, [&](CBestellDialog* d) {
@@ -463,9 +461,7 @@ TEST_F(CBestellDialogTest, PrintingBooksTheDemoStockOnlyAfterAPrintout) {
       EXPECT_EQ(Captions().back(), kCloseCaption);
     });
   }
-  SetPrintDialogRunner({});
-  ReleaseAppPrinter();
-  EXPECT_GT(std::filesystem::file_size(pdf), 0U);
+  EXPECT_GT(std::filesystem::file_size(pdf.Path().toStdString()), 0U);
 }
 
 // The signature is shown unscaled in its designed size, its tip is the

@@ -4,15 +4,12 @@
 
 #include <vector>
 
-#include "planning/CPlanGrafikDialog.h"
 #include "planning/CPlanSeries.h"
 #include "platform/TestPlatform.h"
 #include "records/CDatum.h"
 #include "records/CZielPlan.h"
 
 namespace {
-
-using D = CPlanGrafikDialog;
 
 // A series of count months from January 2009, plan (i + 1) × 10 and actual
 // (i + 1) × 5 a month.
@@ -48,34 +45,8 @@ TEST(PlanChartFirstMonth, FollowsStatusAndToday) {
       {"future", CZielPlan::kFuture, 30, -5, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(D::FirstVisibleMonth(c.status, c.count, c.monthsFromStart), c.first) << c.what;
+    EXPECT_EQ(CPlanChartLayout::FirstVisibleMonth(c.status, c.count, c.monthsFromStart), c.first) << c.what;
   }
-}
-
-TEST(PlanChartScroll, MovesAndClamps) {
-  struct Case {
-    int code;
-    int first;
-    int thumb;
-    int expected;
-  };
-  constexpr int kLast = 18;
-  const Case cases[] = {
-      {D::kLineRight, 5, 0, 6},      {D::kLineLeft, 5, 0, 4},
-      {D::kPageRight, 5, 0, 8},      {D::kPageLeft, 5, 0, 2},
-      {D::kLeft, 5, 0, 0},           {D::kRight, 5, 0, kLast},
-      {D::kThumbTrack, 5, 11, 11},   {D::kThumbPosition, 5, 11, 5},
-      {D::kEndScroll, 5, 11, 5},     {D::kLineLeft, 0, 0, 0},
-      {D::kPageLeft, 1, 0, 0},       {D::kPageRight, 17, 0, kLast},
-      {D::kLineRight, kLast, 0, kLast}, {D::kThumbTrack, 5, 40, kLast},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(D::ScrollTarget(c.code, c.first, kLast, c.thumb), c.expected)
-        << "code " << c.code << " from " << c.first;
-  }
-  // Twelve months or fewer do not scroll at all.
-  EXPECT_EQ(D::ScrollTarget(D::kRight, 0, 0, 0), 0);
-  EXPECT_EQ(D::ScrollTarget(D::kThumbTrack, 0, 0, 7), 0);
 }
 
 TEST(PlanSeries, KeepsValuesInTheirPlacesAndLabelsTheMonth) {

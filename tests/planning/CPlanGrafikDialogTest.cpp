@@ -50,6 +50,33 @@ class PlanGrafikTest : public ::testing::Test {
 
 }  // namespace
 
+TEST(PlanChartScroll, MovesAndClamps) {
+  struct Case {
+    int code;
+    int first;
+    int thumb;
+    int expected;
+  };
+  using D = CPlanGrafikDialog;
+  constexpr int kLast = 18;
+  const Case cases[] = {
+      {D::kLineRight, 5, 0, 6},      {D::kLineLeft, 5, 0, 4},
+      {D::kPageRight, 5, 0, 8},      {D::kPageLeft, 5, 0, 2},
+      {D::kLeft, 5, 0, 0},           {D::kRight, 5, 0, kLast},
+      {D::kThumbTrack, 5, 11, 11},   {D::kThumbPosition, 5, 11, 5},
+      {D::kEndScroll, 5, 11, 5},     {D::kLineLeft, 0, 0, 0},
+      {D::kPageLeft, 1, 0, 0},       {D::kPageRight, 17, 0, kLast},
+      {D::kLineRight, kLast, 0, kLast}, {D::kThumbTrack, 5, 40, kLast},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(D::ScrollTarget(c.code, c.first, kLast, c.thumb), c.expected)
+        << "code " << c.code << " from " << c.first;
+  }
+  // Twelve months or fewer do not scroll at all.
+  EXPECT_EQ(D::ScrollTarget(D::kRight, 0, 0, 0), 0);
+  EXPECT_EQ(D::ScrollTarget(D::kThumbTrack, 0, 0, 7), 0);
+}
+
 // A plan of 24 months from June 2024 is in its 20th month: the charts show
 // months 9 to 20 and scroll over 0..12 by month, by three months a page and
 // by the wheel; switching tabs keeps the months.

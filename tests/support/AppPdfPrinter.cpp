@@ -1,21 +1,31 @@
 #include "AppPdfPrinter.h"
 
+#include <QPrinter>
 #include <utility>
 
-AppPdfPrinter::AppPdfPrinter(std::string_view fileName, PrintDialogRunner runner,
-                             QPageLayout::Orientation orientation)
-    : PdfFile(fileName) {
-  Use(GetAppPrinter(), orientation);
+PrintDialogRunner AnswerPrintOk() {
+  return [](QPrinter&, bool, bool& selectionChosen) {
+    selectionChosen = false;
+    return true;
+  };
+}
+
+AppPdfOutput::AppPdfOutput(const QString& path, PrintDialogRunner runner,
+                           QPageLayout::Orientation orientation) {
+  UsePdfOutput(GetAppPrinter(), path, orientation);
   SetPrintDialogRunner(std::move(runner));
 }
 
-AppPdfPrinter::AppPdfPrinter(std::string_view fileName)
-    : AppPdfPrinter(fileName, [](QPrinter&, bool, bool& selectionChosen) {
-        selectionChosen = false;
-        return true;
-      }) {}
-
-AppPdfPrinter::~AppPdfPrinter() {
+AppPdfOutput::~AppPdfOutput() {
   SetPrintDialogRunner({});
   ReleaseAppPrinter();
 }
+
+void AppPdfOutput::PrintTo(const QString& path) const { GetAppPrinter().setOutputFileName(path); }
+
+AppPdfPrinter::AppPdfPrinter(std::string_view fileName, PrintDialogRunner runner,
+                             QPageLayout::Orientation orientation)
+    : PdfFile(fileName), output_(Path(), std::move(runner), orientation) {}
+
+AppPdfPrinter::AppPdfPrinter(std::string_view fileName)
+    : AppPdfPrinter(fileName, AnswerPrintOk()) {}

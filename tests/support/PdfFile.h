@@ -10,6 +10,10 @@
 
 class QPrinter;
 
+// Points the printer at the file: PDF output on A4 paper in the orientation.
+void UsePdfOutput(QPrinter& printer, const QString& path,
+                  QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
 // A PDF file in a temporary folder of its own that a printout goes to, and
 // what the poppler tools read back from it.
 class PdfFile {

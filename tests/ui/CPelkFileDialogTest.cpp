@@ -7,18 +7,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTimer>
-#include <functional>
+#include <utility>
 
+#include "ModalDriver.h"
 #include "TempFolderQt.h"
 
 namespace {
 
-// Runs the action on the file dialog once it is open.
-void WhenOpen(std::function<void(QFileDialog*)> action) {
-  QTimer::singleShot(0, qApp, [action] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+// Runs the action on the program's file dialog once it is open.
+template <typename F>
+void WhenFileDialogOpen(F action) {
+  WhenOpen<QFileDialog>([action = std::move(action)](QFileDialog* dialog) mutable {
     ASSERT_EQ(dialog->objectName(), CPelkFileDialog::DialogName());
     action(dialog);
   });
@@ -49,7 +48,7 @@ TEST(CPelkFileDialog, CancellingGivesTwoAndNoPath) {
                          QStringLiteral("bkm"), QStringLiteral("Externe PELK-Datenbanken"),
                          QtPath(temp) + QStringLiteral("/"));
   QString title;
-  WhenOpen([&title](QFileDialog* open) {
+  WhenFileDialogOpen([&title](QFileDialog* open) {
     title = open->windowTitle();
     open->reject();
   });
@@ -65,7 +64,7 @@ TEST(CPelkFileDialog, SaveTakesANewNameAndAddsTheExtension) {
                          QStringLiteral("txt"), QStringLiteral("Textdateien"), folder,
                          QStringLiteral("Unbenannt.txt"));
   QString shownFolder;
-  WhenOpen([&shownFolder](QFileDialog* save) {
+  WhenFileDialogOpen([&shownFolder](QFileDialog* save) {
     shownFolder = save->directory().absolutePath();
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
     save->selectFile(QStringLiteral("Kunden"));
@@ -86,7 +85,7 @@ TEST(CPelkFileDialog, OpenTakesAnExistingFile) {
   CPelkFileDialog dialog(true, nullptr, QStringLiteral("Kundendaten importieren ..."),
                          QStringLiteral("dat"), QStringLiteral("Pelk-Kundendatenbanken"),
                          QtPath(temp) + QStringLiteral("/"), QStringLiteral("*.dat"));
-  WhenOpen([](QFileDialog* open) {
+  WhenFileDialogOpen([](QFileDialog* open) {
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
     open->selectFile(QStringLiteral("kunden.dat"));
     static_cast<QDialog*>(open)->accept();
@@ -105,7 +104,7 @@ TEST(CPelkFileDialog, MultipleSelectionGivesEveryChosenFile) {
                          QStringLiteral("txt"), QStringLiteral("Textdateien"),
                          QtPath(temp) + QStringLiteral("/"), QString(),
                          CPelkFileDialog::kMultiSelect);
-  WhenOpen([](QFileDialog* open) {
+  WhenFileDialogOpen([](QFileDialog* open) {
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFiles);
     open->selectFile(QStringLiteral("\"a.txt\" \"c.txt\""));
     static_cast<QDialog*>(open)->accept();
@@ -130,7 +129,7 @@ TEST(CPelkFileDialog, APatternStandsInTheNameFieldAndIsNoFile) {
   QString shownName;
   bool openAfterPattern = false;
   QString filterAfterPattern;
-  WhenOpen([&](QFileDialog* save) {
+  WhenFileDialogOpen([&](QFileDialog* save) {
     auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
     shownName = name->text();

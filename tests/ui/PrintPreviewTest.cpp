@@ -14,6 +14,7 @@
 #include <set>
 
 #include "CountingPrintout.h"
+#include "PdfFile.h"
 #include "ui/CPainterSurface.h"
 
 namespace {
@@ -53,10 +54,8 @@ std::set<int> Drawn(const CountingPrintout& printout) {
 
 class PrintPreviewTest : public ::testing::Test {
  protected:
-  PrintPreviewTest() : printer(QPrinter::HighResolution) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-  }
+  PrintPreviewTest() : printer(QPrinter::HighResolution) { pdf.Use(printer); }
+  PdfFile pdf;
   QPrinter printer;
 };
 

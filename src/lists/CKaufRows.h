@@ -47,6 +47,9 @@ class CKaufRows {
 
   // Puts the first count rows into the order QuickSortRecords gives them.
   void Sort(int count, const CSortKeys& keys);
+  // That order of the first count rows, as SortedRecordOrder gives it; the
+  // sales are fetched ahead while the rows' sort codes are taken.
+  std::vector<int> SortedOrder(int count, const CSortKeys& keys) const;
 
   // Keeps rows of their own for the two rows (-1: none), which a later
   // rebuild finds again.

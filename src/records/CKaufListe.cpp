@@ -1,6 +1,7 @@
 #include "CKaufListe.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -9,7 +10,19 @@ int SaleField(int field) {
   return field >= CKaufListe::kFieldKundenNr && field <= CKaufListe::kFieldGruppe ? field : 0;
 }
 
+// False when the dates show different texts: one valid and one not, or
+// two valid ones on different days.
+bool MayShowSameDay(const CDatum& a, const CDatum& b) {
+  if (a.IsValid() != b.IsValid()) return false;
+  return !a.IsValid() || std::abs(a.GetDaysTo(b)) < 1.0;
+}
+
 }  // namespace
+
+bool CKaufListe::MayShowSameTexts(const CKaufListe& other) const {
+  return MayShowSameDay(m_letzterKauf, other.m_letzterKauf) &&
+         MayShowSameDay(m_aufbrauchDatum, other.m_aufbrauchDatum);
+}
 
 CKaufListe CKaufListe::Linked(const CUmsatz& sale) {
   CKaufListe row;

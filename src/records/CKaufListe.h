@@ -56,6 +56,9 @@ class CKaufListe {
 
   // Equal when every field shows the same text.
   bool IsEqual(const CKaufListe& other) const { return FieldTextsEqual(*this, other); }
+  // False when the rows' dates fall on other days, so that their texts
+  // differ; a quick test before the texts are compared.
+  bool MayShowSameTexts(const CKaufListe& other) const;
   CStr GetFieldText(int field) const { return FieldTextOf(*this, field); }
   int CompareField(const CKaufListe& other, int field) const {
     return CompareFieldOf(*this, other, field);

@@ -273,8 +273,9 @@ std::string TextsOf(const CKaufListe& row) {
 // marked row again; after sales moved without a notice no row reads a sale,
 // while the copies handed out keep what they showed; built again, it shows
 // the sales as they are.
-TEST_F(StoredListsTest, ThePurchaseListFollowsItsSalesAndNeverReadsAMovedSale) {
-  CUmsatzArray& sales = doc->Databases.Umsaetze;
+// Twelve sales of three customers and two products: several rows per
+// customer, rows with equal use-up days, with remarks and without.
+void InsertPurchaseSales(CUmsatzArray& sales) {
   for (int i = 0; i < 12; ++i) {
     CUmsatz sale;
     sale.SetKundenNr(10000 + i % 3);
@@ -286,6 +287,11 @@ TEST_F(StoredListsTest, ThePurchaseListFollowsItsSalesAndNeverReadsAMovedSale) {
     sale.SetStatus(1);
     sales.Insert(sale);
   }
+}
+
+TEST_F(StoredListsTest, ThePurchaseListFollowsItsSalesAndNeverReadsAMovedSale) {
+  CUmsatzArray& sales = doc->Databases.Umsaetze;
+  InsertPurchaseSales(sales);
   CSuchParam search;
   search.SetText(CStr("b-2"));
   search.SetFieldMask(~std::uint64_t{0});
@@ -327,6 +333,40 @@ TEST_F(StoredListsTest, ThePurchaseListFollowsItsSalesAndNeverReadsAMovedSale) {
   doc->ShowList(kKaufListe, CListDocument::kModeAll, false);
   EXPECT_EQ(ShownTexts<CKaufListe>(*doc), FetchedTexts<CKaufListe>(*doc));
   EXPECT_EQ(ShownTexts<CKaufListe>(*doc)[static_cast<std::size_t>(list.CurRow)], marked);
+}
+
+// Sorted again as it stands (the sort dialog's OK), the purchase list puts
+// its rows into the order rows of their own take and its marks follow the
+// rows they were on, ties of the keys included; rows taken out stay out.
+TEST_F(StoredListsTest, ThePurchaseListSortedAsItStandsKeepsItsMarksOnTheirRows) {
+  InsertPurchaseSales(doc->Databases.Umsaetze);
+  CListState& list = doc->Lists[kKaufListe];
+  doc->ShowList(kKaufListe, CListDocument::kModeAll, false);
+  ASSERT_GE(list.RowCount, 6);
+  doc->SetListState(kKaufListe, {list.RowCount, 2, 2});
+  doc->RemoveMarkedRows();
+  const CSortKeys sorts[] = {
+      {CKaufListe::kFieldKundenNr, 0, 0, 1, 1, 1},
+      {CKaufListe::kFieldAufbrauchDatum, CKaufListe::kFieldBestellNr, 0, -1, 1, 1},
+      {CKaufListe::kFieldBemerkungen, 0, 0, 1, 1, 1},
+      {CKaufListe::kFieldEinheiten, CKaufListe::kFieldNachname, 0, -1, 1, 1},
+  };
+  for (const ListState& marks : {ListState{list.RowCount, 1, 3}, ListState{list.RowCount, 4, 4}}) {
+    for (const CSortKeys& keys : sorts) {
+      SCOPED_TRACE(std::to_string(keys.key[0]) + " from row " + std::to_string(marks.curRow));
+      doc->SetListState(kKaufListe, marks);
+      std::vector<CKaufListe> copies;
+      for (int row = 0; row < list.RowCount; ++row) copies.push_back(doc->CopyRow<CKaufListe>(row));
+      const ListState expected = list_engine::SortKeptRows(copies, marks, keys);
+      std::vector<std::string> lines;
+      for (const CKaufListe& copy : copies) lines.push_back(TextsOf(copy));
+
+      list.SortKeys = keys;
+      doc->ShowList(kKaufListe, CListDocument::kModeAll, true);
+      EXPECT_EQ(ShownTexts<CKaufListe>(*doc), lines);
+      EXPECT_EQ(doc->GetListState(kKaufListe), expected);
+    }
+  }
 }
 
 }  // namespace

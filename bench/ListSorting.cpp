@@ -30,6 +30,12 @@ int BuildSortedList(const CDatabaseSet& set, int kind) {
           list_engine::FetchView<Row>(set, list_engine::kModeAll, CSuchParam(), CExtraktParam());
       count = static_cast<int>(rows.size());
       list_engine::SortRows(rows, count, keys);
+    } else if constexpr (k.value == kKaufListe) {
+      // As the document builds it: rows reading their sales.
+      CKaufRows rows =
+          list_engine::FetchKaufRows(set, list_engine::kModeAll, CSuchParam(), CExtraktParam());
+      count = static_cast<int>(rows.size());
+      list_engine::SortRows(rows, count, keys);
     } else {
       auto rows = RecordKind<k.value>::Fetch(set);
       SortRows(rows, keys);

@@ -241,6 +241,12 @@ std::vector<CKaufListe> BuildPurchases(const CUmsatzArray& sales, KeyRun range,
   return rows;
 }
 
+// The rows made rows of their own, which outlive the sales' places.
+std::vector<CKaufListe> Detached(std::vector<CKaufListe> rows) {
+  for (CKaufListe& row : rows) row = row.Detached();
+  return rows;
+}
+
 // The rows whose use-up day passes the test: a run of sales is walked for
 // its use-up day first and made into a row only when that day passes.
 std::vector<CKaufListe> BuildPurchasesIf(const CUmsatzArray& sales, const PurchaseRule& rule,
@@ -399,6 +405,11 @@ std::vector<CGruppe> GetGruppenListe(const CDatabaseData& set, int gruppenMask) 
 }
 
 std::vector<CKaufListe> GetKaufListe(const CDatabaseData& set, int kundenMask, int ageSelector) {
+  return Detached(GetLinkedKaufListe(set, kundenMask, ageSelector));
+}
+
+std::vector<CKaufListe> GetLinkedKaufListe(const CDatabaseData& set, int kundenMask,
+                                           int ageSelector) {
   return BuildPurchases(set.Umsaetze, WholeSlot(set.Umsaetze),
                         ListRule(set, kundenMask, ageSelector));
 }
@@ -452,13 +463,14 @@ std::vector<CTermin> GetTerminListeIf(const CDatabaseData& set, int terminMask, 
 
 std::vector<CKaufListe> GetKaufListeIf(const CDatabaseData& set, int kundenMask, int ageSelector,
                                        const CDatum& today, const RowTest<CDatum>& useUpTest) {
-  return BuildPurchasesIf(set.Umsaetze, ListRule(set, kundenMask, ageSelector), today, useUpTest);
+  return Detached(
+      BuildPurchasesIf(set.Umsaetze, ListRule(set, kundenMask, ageSelector), today, useUpTest));
 }
 
 std::vector<CKaufListe> GetKaufListeOfKunde(const CDatabaseData& set, int kundenNr,
                                             int ageSelector) {
-  return BuildPurchases(set.Umsaetze, RunOfKey(set.Umsaetze, kundenNr),
-                        KundeRule(set, ageSelector));
+  return Detached(
+      BuildPurchases(set.Umsaetze, RunOfKey(set.Umsaetze, kundenNr), KundeRule(set, ageSelector)));
 }
 
 std::vector<CKinder> GetKinderOfKunde(const CDatabaseData& set, int kundenNr) {

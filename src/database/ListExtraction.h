@@ -44,7 +44,12 @@ std::vector<CGebListe> GetGebListe(const CDatabaseData& set, int kundenMask);
 std::vector<CGruppe> GetGruppenListe(const CDatabaseData& set, int gruppenMask);
 // A row per run of sales of one customer and order number in the years of the
 // selector, from customers in the mask.
+// Rows of their own (CKaufListe::Own): they stay whole whatever happens to the sales.
 std::vector<CKaufListe> GetKaufListe(const CDatabaseData& set, int kundenMask, int ageSelector);
+// The same rows reading their sales where the slot holds them
+// (CKaufListe::Linked): they hold only while no sale is moved or removed.
+std::vector<CKaufListe> GetLinkedKaufListe(const CDatabaseData& set, int kundenMask,
+                                           int ageSelector);
 // Mode 0: children that are no customers; 1: children that are customers; any
 // other: all.
 std::vector<CKinder> GetKinderListe(const CDatabaseData& set, int kinderMode, int kundenMask);

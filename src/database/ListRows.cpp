@@ -1,31 +1,44 @@
 #include "ListRows.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace list_rows {
 
 namespace {
 
-// The twelve zodiac signs, each text made once: the rows of the birthday
-// list share them instead of holding a text of their own each.
-const std::vector<CStr>& ZodiacSigns() {
-  static const std::vector<CStr> signs = [] {
-    std::vector<CStr> found;
+// The twelve zodiac signs, each text made once, and the sign of each day of
+// the year (by month and day, 29 February included): the rows of the
+// birthday list share the texts instead of holding a text of their own each,
+// and find them without a comparison of texts.
+struct ZodiacTable {
+  std::vector<CStr> signs;
+  std::array<std::array<std::uint8_t, 32>, 13> signOfDay{};
+};
+
+const ZodiacTable& Zodiac() {
+  static const ZodiacTable table = [] {
+    ZodiacTable made;
     for (CDatum day(2000, 1, 1); day.GetYear() == 2000; day = day.AddDays(1)) {
       const CStr sign = day.GetZodiacSign();
-      if (std::find(found.begin(), found.end(), sign) == found.end()) found.push_back(sign);
+      auto found = std::find(made.signs.begin(), made.signs.end(), sign);
+      if (found == made.signs.end()) found = made.signs.insert(made.signs.end(), sign);
+      made.signOfDay[static_cast<std::size_t>(day.GetMonth())][static_cast<std::size_t>(day.GetDay())] =
+          static_cast<std::uint8_t>(found - made.signs.begin());
     }
-    return found;
+    return made;
   }();
-  return signs;
+  return table;
 }
 
 CStr SharedZodiacSign(const CDatum& birthday) {
-  const CStr sign = birthday.GetZodiacSign();
-  const std::vector<CStr>& signs = ZodiacSigns();
-  const auto shared = std::find(signs.begin(), signs.end(), sign);
-  return shared != signs.end() ? *shared : sign;
+  const int month = birthday.GetMonth();
+  const int day = birthday.GetDay();
+  if (month < 1 || month > 12 || day < 1 || day > 31) return birthday.GetZodiacSign();
+  const ZodiacTable& zodiac = Zodiac();
+  return zodiac.signs[zodiac.signOfDay[static_cast<std::size_t>(month)][static_cast<std::size_t>(day)]];
 }
 
 }  // namespace
@@ -67,26 +80,12 @@ CGebListe GebListeRow(const CKunde& kunde, bool partner, const CDatum& today) {
 }
 
 CKaufListe KaufListeRow(const CUmsatz& sale, const CDatum& today) {
-  CKaufListe row;
+  CKaufListe row = CKaufListe::Linked(sale);
   row.SetToday(today);
-  row.SetKundenNr(sale.GetKundenNr());
-  row.SetStatus(sale.GetStatus());
-  row.SetAnrede(sale.GetAnrede());
-  row.SetVorname(sale.GetVorname());
-  row.SetNachname(sale.GetNachname());
-  row.SetBestellNr(sale.GetBestellNr());
-  row.SetArtikelBezeichnung(sale.GetArtikelBezeichnung());
-  row.SetGruppenNr(sale.GetGruppenNr());
-  row.SetGruppenBezeichnung(sale.GetGruppenBezeichnung());
   row.SetEinheiten(sale.GetEinheiten());
   row.SetUmsatz(sale.GetGesamtBetrag());
   row.SetLetzterKauf(sale.GetKaufDatum());
   row.SetAufbrauchDatum(UseUpDate(sale));
-  CStr remarks = sale.GetBemerkungen();
-  if (!remarks.IsEmpty()) {
-    remarks += CStr(" (") + sale.GetFieldText(CUmsatz::kFieldEinheiten) + CStr(" Einh.)");
-  }
-  row.SetBemerkungen(remarks);
   return row;
 }
 

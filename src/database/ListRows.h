@@ -24,7 +24,8 @@ CGebListe GebListeRow(const CKunde& kunde, bool partner, const CDatum& today);
 
 // A purchase row opened by a sale: its customer and product, units and
 // amount, the purchase date, the day its units are used up, and its remarks
-// followed by the units; today marks a use-up day that has come.
+// followed by the units; today marks a use-up day that has come. The row
+// reads the sale where it lies (CKaufListe::Linked).
 CKaufListe KaufListeRow(const CUmsatz& sale, const CDatum& today);
 // Adds an older sale of the same customer and product to the row: its units
 // and amount, and its use-up day when that is later. Its remarks stay out.

@@ -117,7 +117,7 @@ class CListDocument {
     std::vector<T> marked;
     marked.reserve(static_cast<std::size_t>(state.rangeEnd - state.curRow + 1));
     for (int row = state.curRow; row <= state.rangeEnd; ++row) {
-      marked.push_back(rows[static_cast<std::size_t>(row)]);
+      marked.push_back(list_engine::OwnCopy(rows[static_cast<std::size_t>(row)]));
     }
     return marked;
   }

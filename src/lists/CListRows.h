@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "CKaufRows.h"
 #include "CRecordView.h"
 #include "database/RecordKinds.h"
 #include "records/RecordType.h"
@@ -13,7 +14,8 @@
 // The row buffers of the ten lists, one per list kind (kind = record type
 // index). A list of stored records is a view of them (CRecordView: the
 // records' indexes in their slot); a list whose rows no database holds
-// (birthdays, purchases) is a vector of its rows. A buffer holds at least
+// is a vector of its rows (birthdays) or rows that read the records they
+// stand for (purchases: CKaufRows). A buffer holds at least
 // the list's row count of rows; the document keeps the counts.
 class CListRows {
  public:
@@ -22,8 +24,9 @@ class CListRows {
   static constexpr bool kViewed = record_kinds::kStored<Kind>;
   // The buffer type of a kind.
   template <int Kind>
-  using BufferOf = std::conditional_t<kViewed<Kind>, CRecordView<record_kinds::RowOf<Kind>>,
-                                      std::vector<record_kinds::RowOf<Kind>>>;
+  using BufferOf = std::conditional_t<
+      kViewed<Kind>, CRecordView<record_kinds::RowOf<Kind>>,
+      std::conditional_t<Kind == kKaufListe, CKaufRows, std::vector<record_kinds::RowOf<Kind>>>>;
 
   // One buffer for each kind, in kind order.
   template <std::size_t... Kinds>

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <compare>
 #include <cstddef>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "CRowIterator.h"
 #include "database/CRecordSlot.h"
 #include "records/CSortKeys.h"
 #include "records/RecordTemplates.h"
@@ -29,49 +29,8 @@ class CRecordView {
  public:
   using value_type = T;
 
-  // Reads the rows in order; a random-access iterator over the view.
-  class const_iterator {
-   public:
-    using iterator_concept = std::random_access_iterator_tag;
-    using iterator_category = std::random_access_iterator_tag;
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const T*;
-    using reference = const T&;
-
-    const_iterator() = default;
-    const_iterator(const CRecordView* view, difference_type row) : view_(view), row_(row) {}
-
-    reference operator*() const { return (*view_)[static_cast<std::size_t>(row_)]; }
-    pointer operator->() const { return &**this; }
-    reference operator[](difference_type n) const { return *(*this + n); }
-
-    const_iterator& operator++() { return *this += 1; }
-    const_iterator operator++(int) { return std::exchange(*this, *this + 1); }
-    const_iterator& operator--() { return *this -= 1; }
-    const_iterator operator--(int) { return std::exchange(*this, *this - 1); }
-    const_iterator& operator+=(difference_type n) {
-      row_ += n;
-      return *this;
-    }
-    const_iterator& operator-=(difference_type n) { return *this += -n; }
-    friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
-    friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
-    friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
-    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
-      return a.row_ - b.row_;
-    }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) {
-      return a.row_ == b.row_;
-    }
-    friend auto operator<=>(const const_iterator& a, const const_iterator& b) {
-      return a.row_ <=> b.row_;
-    }
-
-   private:
-    const CRecordView* view_ = nullptr;
-    difference_type row_ = 0;
-  };
+  // Reads the rows in order.
+  using const_iterator = CRowIterator<CRecordView>;
   using iterator = const_iterator;
 
   CRecordView() = default;

@@ -3,9 +3,36 @@
 #include <string>
 
 #include "CColumnLayout.h"
+#include "database/ListExtraction.h"
+#include "database/RecordSearch.h"
 #include "records/GlobalConstants.h"
 
 namespace list_engine {
+
+namespace {
+
+// The rows that pass the test, in their order.
+template <typename Test>
+std::vector<CKaufListe> KeepRows(std::vector<CKaufListe> rows, const Test& test) {
+  std::erase_if(rows, [&test](const CKaufListe& row) { return !test(row); });
+  return rows;
+}
+
+}  // namespace
+
+CKaufRows FetchKaufRows(const CDatabaseSet& db, int mode, const CSuchParam& search,
+                        const CExtraktParam& extract) {
+  constexpr int kFilter = CDatabaseSet::kDataFilter;
+  std::vector<CKaufListe> rows = list_extraction::GetLinkedKaufListe(db, kFilter, kFilter);
+  switch (mode) {
+    case kModeSearch: rows = KeepRows(std::move(rows), record_search::RowSearch<CKaufListe>(search)); break;
+    case kModeExtract:
+      rows = KeepRows(std::move(rows), record_search::RowExtraction<CKaufListe>(extract));
+      break;
+    default: break;
+  }
+  return {db.Umsaetze, std::move(rows)};
+}
 
 ListState CompleteRange(ListState state) {
   if (state.curRow == -1) {

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "CKaufRows.h"
 #include "CRecordView.h"
 #include "database/CDatabaseSet.h"
 #include "database/RecordKinds.h"
@@ -76,6 +77,10 @@ CRecordView<T> FetchView(const CDatabaseSet& db, int mode, const CSuchParam& sea
     default: return {slot, db.template GetFilteredIndexes<T>()};
   }
 }
+
+// The purchase rows in a mode, reading their sales where they lie.
+CKaufRows FetchKaufRows(const CDatabaseSet& db, int mode, const CSuchParam& search,
+                        const CExtraktParam& extract);
 
 // Finds a record again among rows by its field texts: the first row that
 // IsEqual to it, as FindRecord gives, but with the record's texts formatted
@@ -148,6 +153,9 @@ class RecordFinder {
   // False when a field whose text shows its value holds another value than
   // the record's, so the row's texts cannot all be equal to the record's.
   bool ValuesMayMatch(const T& row) const {
+    if constexpr (requires { row.MayShowSameTexts(key_); }) {
+      if (!row.MayShowSameTexts(key_)) return false;
+    }
     for (int field : valueFields_) {
       const FieldDef<T>& def = T::FieldDefs()[static_cast<std::size_t>(field)];
       const bool same = std::visit(
@@ -210,6 +218,14 @@ std::optional<RecordFinder<T>> FinderAt(const CRecordView<T>& rows, int count, i
   return RecordFinder<T>(*record, rows.SlotIndex(row), rows.GetLayout());
 }
 
+// The purchase rows find the row as they kept it.
+inline std::optional<RecordFinder<CKaufListe>> FinderAt(const CKaufRows& rows, int count, int row) {
+  if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return std::nullopt;
+  const CKaufListe* record = rows.RecordToFind(row);
+  if (record == nullptr) return std::nullopt;
+  return RecordFinder<CKaufListe>(*record);
+}
+
 // Sorts the first count rows by the keys.
 template <typename T>
 void SortRows(std::vector<T>& rows, int count, const CSortKeys& keys) {
@@ -219,6 +235,7 @@ template <typename T>
 void SortRows(CRecordView<T>& rows, int count, const CSortKeys& keys) {
   rows.Sort(count, keys);
 }
+inline void SortRows(CKaufRows& rows, int count, const CSortKeys& keys) { rows.Sort(count, keys); }
 
 // What moving and removing rows rearranges: the rows themselves, or the
 // indexes of a view.
@@ -230,6 +247,7 @@ template <typename T>
 std::vector<int>& RowItems(CRecordView<T>& rows) {
   return rows.Indexes();
 }
+inline std::vector<CKaufListe>& RowItems(CKaufRows& rows) { return rows.Items(); }
 
 // The marked range completed after a rebuild: a side that was not found
 // takes the other one's row, and the current row comes first.
@@ -245,15 +263,13 @@ int FirstOfEqualRows(const std::vector<T>& rows, int row) {
   return row;
 }
 
-// Sorts the rows in use of a row buffer kept as it was (no fetch) and
-// follows the current row and the end of the marked range to where their
-// records land, in the order QuickSortRecords gives; of several equal rows
-// the first is taken, as a search by the records' texts finds it.
+// Puts the rows in use into the order (as SortedRecordOrder gives it for the
+// first old.count rows) and follows the current row and the end of the
+// marked range to where their records land.
 template <typename T>
-ListState SortKeptRows(std::vector<T>& rows, const ListState& old, const CSortKeys& keys) {
+ListState PutKeptRowsInOrder(std::vector<T>& rows, const ListState& old, std::vector<int> order) {
   ListState state;
   state.count = std::clamp(old.count, 0, static_cast<int>(rows.size()));
-  std::vector<int> order = SortedRecordOrder(rows, 0, state.count - 1, keys);
   const auto landing = [&](int row) {
     if (row < 0 || row >= state.count) return -1;
     return static_cast<int>(std::find(order.begin(), order.end(), row) - order.begin());
@@ -266,6 +282,31 @@ ListState SortKeptRows(std::vector<T>& rows, const ListState& old, const CSortKe
   return CompleteRange(state);
 }
 
+// Sorts the rows in use of a row buffer kept as it was (no fetch) and
+// follows the current row and the end of the marked range to where their
+// records land, in the order QuickSortRecords gives; of several equal rows
+// the first is taken, as a search by the records' texts finds it.
+template <typename T>
+ListState SortKeptRows(std::vector<T>& rows, const ListState& old, const CSortKeys& keys) {
+  const int count = std::clamp(old.count, 0, static_cast<int>(rows.size()));
+  return PutKeptRowsInOrder(rows, old, SortedRecordOrder(rows, 0, count - 1, keys));
+}
+
+// The purchase rows sorted as rows kept as they were, while they still read
+// their sales; the marks follow the rows themselves.
+inline ListState SortKeptRows(CKaufRows& rows, const ListState& old, const CSortKeys& keys) {
+  const int count = std::clamp(old.count, 0, static_cast<int>(rows.size()));
+  return PutKeptRowsInOrder(rows.Items(), old, rows.SortedOrder(count, keys));
+}
+
+// Whether the kept rows can be sorted where they are: rows that no longer
+// read their records are found again by the texts kept of them instead.
+template <typename T>
+bool CanSortKept(const std::vector<T>&) {
+  return true;
+}
+inline bool CanSortKept(const CKaufRows& rows) { return rows.IsInStep(); }
+
 // Rebuilds the rows of a list. Unless keep, the rows are replaced by what
 // fetch() returns; with keep they stay as they are (rows removed from the
 // list stay out). Then the rows in use are sorted by the keys and the current
@@ -274,7 +315,7 @@ template <typename Rows, typename Fetch>
 ListState BuildList(Rows& rows, const ListState& old, bool keep, const CSortKeys& keys,
                     Fetch&& fetch) {
   if constexpr (requires { SortKeptRows(rows, old, keys); }) {
-    if (keep) return SortKeptRows(rows, old, keys);
+    if (keep && CanSortKept(rows)) return SortKeptRows(rows, old, keys);
   }
   const auto current = FinderAt(rows, old.count, old.curRow);
   const auto end = FinderAt(rows, old.count, old.rangeEnd);
@@ -332,11 +373,22 @@ CStr CellText(const Rows& rows, int count, int row, int field) {
   return OneLine(rows[static_cast<std::size_t>(row)].GetFieldText(field));
 }
 
+// A copy of a row that holds nothing of the buffer: a row that reads its
+// record where it lies reads a copy of its own.
+template <typename T>
+T OwnCopy(const T& row) {
+  if constexpr (requires { row.Detached(); }) {
+    return row.Detached();
+  } else {
+    return row;
+  }
+}
+
 // A copy of the record of a row; a default record outside the rows in use.
 template <typename Rows>
 typename Rows::value_type CopyRow(const Rows& rows, int count, int row) {
   if (row < 0 || row >= std::min(count, static_cast<int>(rows.size()))) return {};
-  return rows[static_cast<std::size_t>(row)];
+  return OwnCopy(rows[static_cast<std::size_t>(row)]);
 }
 
 // One line of a list for the text export and the clipboard: the row number

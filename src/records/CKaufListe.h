@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "CDatum.h"
+#include "CUmsatz.h"
 #include "text/CStr.h"
 #include "RecordFields.h"
 #include "RecordType.h"
@@ -12,6 +15,14 @@
 // customer and one product, the last purchase and the day its units are
 // expected to be used up. Built afresh from the sales whenever the list is
 // shown; never stored.
+//
+// A row holds only its dates and sums and the day it was built; customer,
+// product and remarks it reads
+// from the sale that opened it (the latest one), either where that sale lies
+// (Linked: the row must not outlive the sale's place, as the purchase list
+// sees to) or in a copy of its own (Detached: copies share it). A row without a
+// sale reads as a sale of default values. A setter of a field read from the
+// sale gives the row its own copy first.
 class CKaufListe {
  public:
   static constexpr int kRecordType = kKaufListe;
@@ -35,10 +46,19 @@ class CKaufListe {
     kFieldBemerkungen,
   };
 
+  CKaufListe() = default;
+  // A row reading the sale where it lies.
+  static CKaufListe Linked(const CUmsatz& sale);
+  // The same row reading a copy of its sale of its own.
+  CKaufListe Detached() const;
+
   static std::span<const FieldDef<CKaufListe>> FieldDefs();
 
   // Equal when every field shows the same text.
   bool IsEqual(const CKaufListe& other) const { return FieldTextsEqual(*this, other); }
+  // False when the rows' dates fall on other days, so that their texts
+  // differ; a quick test before the texts are compared.
+  bool MayShowSameTexts(const CKaufListe& other) const;
   CStr GetFieldText(int field) const { return FieldTextOf(*this, field); }
   int CompareField(const CKaufListe& other, int field) const {
     return CompareFieldOf(*this, other, field);
@@ -47,32 +67,34 @@ class CKaufListe {
     return MatchesConditionOf(*this, field, op, text);
   }
 
-  // The use-up date: "%d.%m.%Y", between "»" and "«" once its day has come
-  // (the day the row was built or earlier, see SetToday); empty when the date
-  // is not valid. Order and conditions take the date itself.
+  // The fields read from the sale, as the sale's own fields. The use-up
+  // date: "%d.%m.%Y", between "»" and "«" once its day has come (the day the
+  // row was built or earlier, see SetToday); empty when the date is not
+  // valid. Order and conditions take the date itself. The remarks: the
+  // sale's remarks followed by its units, or the text set.
   CStr CustomFieldText(int field) const;
   int CustomCompare(const CKaufListe& other, int field) const;
   SortCode CustomSortCode(int field) const;
   bool CustomMatch(int field, int op, const CStr& text) const;
 
-  std::int32_t GetKundenNr() const { return m_kundenNr; }
-  void SetKundenNr(std::int32_t value) { m_kundenNr = value; }
-  std::int32_t GetStatus() const { return m_status; }
-  void SetStatus(std::int32_t value) { m_status = value; }
-  std::int8_t GetAnrede() const { return m_anrede; }
-  void SetAnrede(std::int8_t value) { m_anrede = value; }
-  const CStr& GetVorname() const { return m_vorname; }
-  void SetVorname(const CStr& value) { m_vorname = value; }
-  const CStr& GetNachname() const { return m_nachname; }
-  void SetNachname(const CStr& value) { m_nachname = value; }
-  const CStr& GetBestellNr() const { return m_bestellNr; }
-  void SetBestellNr(const CStr& value) { m_bestellNr = value; }
-  const CStr& GetArtikelBezeichnung() const { return m_artikel; }
-  void SetArtikelBezeichnung(const CStr& value) { m_artikel = value; }
-  std::int16_t GetGruppenNr() const { return m_gruppenNr; }
-  void SetGruppenNr(std::int16_t value) { m_gruppenNr = value; }
-  const CStr& GetGruppenBezeichnung() const { return m_gruppe; }
-  void SetGruppenBezeichnung(const CStr& value) { m_gruppe = value; }
+  std::int32_t GetKundenNr() const { return Sale().GetKundenNr(); }
+  void SetKundenNr(std::int32_t value) { OwnSale().SetKundenNr(value); }
+  std::int32_t GetStatus() const { return Sale().GetStatus(); }
+  void SetStatus(std::int32_t value) { OwnSale().SetStatus(value); }
+  std::int8_t GetAnrede() const { return Sale().GetAnrede(); }
+  void SetAnrede(std::int8_t value) { OwnSale().SetAnrede(value); }
+  const CStr& GetVorname() const { return Sale().GetVorname(); }
+  void SetVorname(const CStr& value) { OwnSale().SetVorname(value); }
+  const CStr& GetNachname() const { return Sale().GetNachname(); }
+  void SetNachname(const CStr& value) { OwnSale().SetNachname(value); }
+  const CStr& GetBestellNr() const { return Sale().GetBestellNr(); }
+  void SetBestellNr(const CStr& value) { OwnSale().SetBestellNr(value); }
+  const CStr& GetArtikelBezeichnung() const { return Sale().GetArtikelBezeichnung(); }
+  void SetArtikelBezeichnung(const CStr& value) { OwnSale().SetArtikelBezeichnung(value); }
+  std::int16_t GetGruppenNr() const { return Sale().GetGruppenNr(); }
+  void SetGruppenNr(std::int16_t value) { OwnSale().SetGruppenNr(value); }
+  const CStr& GetGruppenBezeichnung() const { return Sale().GetGruppenBezeichnung(); }
+  void SetGruppenBezeichnung(const CStr& value) { OwnSale().SetGruppenBezeichnung(value); }
   double GetEinheiten() const { return m_einheiten; }
   void SetEinheiten(double value) { m_einheiten = value; }
   double GetUmsatz() const { return m_umsatz; }
@@ -81,28 +103,33 @@ class CKaufListe {
   void SetLetzterKauf(const CDatum& value) { m_letzterKauf = value; }
   const CDatum& GetAufbrauchDatum() const { return m_aufbrauchDatum; }
   void SetAufbrauchDatum(const CDatum& value) { m_aufbrauchDatum = value; }
-  const CStr& GetBemerkungen() const { return m_bemerkungen; }
-  void SetBemerkungen(const CStr& value) { m_bemerkungen = value; }
+  CStr GetBemerkungen() const;
+  void SetBemerkungen(const CStr& value);
   // The day the row was built, which marks a use-up date that has come;
   // whoever builds the rows reads today once and gives it to each. A row
   // without it marks nothing.
   const CDatum& GetToday() const { return m_today; }
   void SetToday(const CDatum& today) { m_today = today.GetDatePart(); }
 
+  // The sale the row reads.
+  const CUmsatz& Sale() const;
+
  private:
-  std::int32_t m_kundenNr = 0;
-  std::int32_t m_status = 0;
-  std::int8_t m_anrede = 2;  // 2 = none
-  CStr m_vorname;
-  CStr m_nachname;
-  CStr m_bestellNr;
-  CStr m_artikel;
-  std::int16_t m_gruppenNr = 0;
-  CStr m_gruppe;
+  // The copy of a sale a row owns, and remarks set in place of the sale's.
+  struct Owned {
+    CUmsatz sale;
+    std::optional<CStr> bemerkungen;
+  };
+
+  // The copy the row owns and no other row shares, made now if need be.
+  Owned& MakeOwned();
+  CUmsatz& OwnSale() { return MakeOwned().sale; }
+
+  const CUmsatz* m_sale = nullptr;  // the sale read, linked or owned
+  std::shared_ptr<Owned> m_owned;
   double m_einheiten = 0;  // sum over the sales
   double m_umsatz = 0;     // sum over the sales
-  CDatum m_letzterKauf;
-  CDatum m_aufbrauchDatum;  // last purchase plus its use-up days
-  CStr m_bemerkungen;
+  CDatum m_letzterKauf;    // the sale's purchase date
+  CDatum m_aufbrauchDatum;  // the latest use-up day of the sales
   CDatum m_today;  // not a field of the list
 };

@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "database/CDatabaseSet.h"
 #include "database/DatabaseFile.h"
+#include "database/ListRows.h"
 #include "platform/TestPlatform.h"
 
 namespace {
@@ -465,6 +466,20 @@ TEST_F(ListExtractionTest, APurchaseRowSumsARunOfSalesOfOneProduct) {
   EXPECT_EQ(rows[1].GetBestellNr().ToUtf8(), "B-2");
   EXPECT_TRUE(rows[1].GetBemerkungen().IsEmpty());
   EXPECT_EQ(rows[1].GetAufbrauchDatum(), CDatum(2004, 5, 5));
+}
+
+// Every day of a leap year and of a common year gives the birthday row the
+// zodiac sign of the date itself, at the first and last days of the signs too.
+TEST(ListRowsZodiac, EveryDayOfTheYearHasTheSignOfItsDate) {
+  const CDatum today(2009, 3, 10);
+  for (const int year : {1964, 1971}) {
+    for (CDatum day(year, 1, 1); day.GetYear() == year; day = day.AddDays(1)) {
+      CKunde kunde;
+      kunde.SetGeburtsdatum(day);
+      ASSERT_EQ(list_rows::GebListeRow(kunde, false, today).GetSternzeichen(), day.GetZodiacSign())
+          << day.GetDay() << "." << day.GetMonth() << "." << year;
+    }
+  }
 }
 
 // The rows of the two derived lists hold no copies of their records' texts:

@@ -135,13 +135,13 @@ class CListTotalsTest : public ::testing::Test {
     sales[2].SetEinheiten(100);
     SetSalesRows(sales);
 
-    auto& purchases = rows.Get<kKaufListe>();
-    purchases.resize(3);
+    std::vector<CKaufListe> purchases(3);
     purchases[0].SetEinheiten(2);
     purchases[0].SetUmsatz(12.25);
     purchases[1].SetEinheiten(3);
     purchases[1].SetUmsatz(7.75);
     purchases[2].SetUmsatz(100);
+    rows.Get<kKaufListe>() = CKaufRows(listDb.Umsaetze, std::move(purchases));
 
     std::vector<CTermin> appointments(3);
     appointments[0].SetUmsatz(40);

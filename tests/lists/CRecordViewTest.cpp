@@ -303,4 +303,114 @@ TEST_F(StoredListsTest, EveryStoredListFollowsADeleteAndNeverReadsAMovedRecord) 
   });
 }
 
+// The texts of each field of a row, in a line.
+std::string TextsOf(const CKaufListe& row) {
+  std::string line;
+  for (int field = 1; field < CKaufListe::kFieldCount; ++field) {
+    line += list_engine::OneLine(row.GetFieldText(field)).ToUtf8() + "|";
+  }
+  return line;
+}
+
+// The purchase list reads its sales where they lie. In every mode it shows
+// what rows of their own show; it follows a delete of a sale and finds its
+// marked row again; after sales moved without a notice no row reads a sale,
+// while the copies handed out keep what they showed; built again, it shows
+// the sales as they are.
+// Twelve sales of three customers and two products: several rows per
+// customer, rows with equal use-up days, with remarks and without.
+void InsertPurchaseSales(CUmsatzArray& sales) {
+  for (int i = 0; i < 12; ++i) {
+    CUmsatz sale;
+    sale.SetKundenNr(10000 + i % 3);
+    sale.SetBestellNr(CStr(i % 2 ? "A-1" : "B-2"));
+    sale.SetKaufDatum(CDatum(2008 + i % 2, 1 + i % 4, 1));
+    sale.SetEinheiten(1 + i % 5);
+    sale.SetVerbrauchsDauer(static_cast<std::int16_t>(30 * (i % 3)));
+    sale.SetBemerkungen(CStr(i % 4 ? "" : "Probe"));
+    sale.SetStatus(1);
+    sales.Insert(sale);
+  }
+}
+
+TEST_F(StoredListsTest, ThePurchaseListFollowsItsSalesAndNeverReadsAMovedSale) {
+  CUmsatzArray& sales = doc->Databases.Umsaetze;
+  InsertPurchaseSales(sales);
+  CSuchParam search;
+  search.SetText(CStr("b-2"));
+  search.SetFieldMask(~std::uint64_t{0});
+  CExtraktParam extract;
+  extract.SetCondition(0, 0, 1, kOpEqual, CStr("10001"));
+  CListState& list = doc->Lists[kKaufListe];
+  list.SuchParam = search;
+  list.ExtraktParam = extract;
+  for (int mode : {CListDocument::kModeSearch, CListDocument::kModeExtract, CListDocument::kModeAll}) {
+    SCOPED_TRACE(mode);
+    doc->ShowList(kKaufListe, mode, false);
+    std::vector<CKaufListe> copies = list_engine::FetchRows<CKaufListe>(doc->Databases, mode, search, extract);
+    ASSERT_FALSE(copies.empty());
+    QuickSortRecords(copies, 0, static_cast<int>(copies.size()) - 1, list.SortKeys);
+    std::vector<std::string> expected;
+    for (const CKaufListe& copy : copies) expected.push_back(TextsOf(copy));
+    EXPECT_EQ(ShownTexts<CKaufListe>(*doc), expected);
+  }
+
+  const int count = list.RowCount;
+  ASSERT_GE(count, 3);
+  doc->SetListState(kKaufListe, {count, count - 1, count - 1});
+  const std::string marked = ShownTexts<CKaufListe>(*doc).back();
+  const CUmsatz first = doc->CopyRow<CKaufListe>(0).Sale();
+  sales.Insert(CUmsatz());  // no row of the list; the sales may move
+  doc->Databases.DeleteUmsatz(first, false);
+  ASSERT_TRUE(doc->Lists[kKaufListe].CurRow >= 0);
+  EXPECT_EQ(ShownTexts<CKaufListe>(*doc), FetchedTexts<CKaufListe>(*doc));
+  EXPECT_EQ(ShownTexts<CKaufListe>(*doc)[static_cast<std::size_t>(list.CurRow)], marked);
+
+  const CKaufListe handedOut = doc->CopyRow<CKaufListe>(list.CurRow);
+  for (int i = 0; i < 60; ++i) sales.Insert(CUmsatz());
+  for (const std::string& line : ShownTexts<CKaufListe>(*doc)) EXPECT_EQ(line, TextsOf(CKaufListe()));
+  EXPECT_EQ(TextsOf(handedOut), marked);
+  const std::vector<CKaufListe> markedRows = doc->CopyMarkedRows<CKaufListe>();
+  ASSERT_EQ(markedRows.size(), 1u);
+  EXPECT_EQ(TextsOf(markedRows[0]), TextsOf(CKaufListe()));
+
+  doc->ShowList(kKaufListe, CListDocument::kModeAll, false);
+  EXPECT_EQ(ShownTexts<CKaufListe>(*doc), FetchedTexts<CKaufListe>(*doc));
+  EXPECT_EQ(ShownTexts<CKaufListe>(*doc)[static_cast<std::size_t>(list.CurRow)], marked);
+}
+
+// Sorted again as it stands (the sort dialog's OK), the purchase list puts
+// its rows into the order rows of their own take and its marks follow the
+// rows they were on, ties of the keys included; rows taken out stay out.
+TEST_F(StoredListsTest, ThePurchaseListSortedAsItStandsKeepsItsMarksOnTheirRows) {
+  InsertPurchaseSales(doc->Databases.Umsaetze);
+  CListState& list = doc->Lists[kKaufListe];
+  doc->ShowList(kKaufListe, CListDocument::kModeAll, false);
+  ASSERT_GE(list.RowCount, 6);
+  doc->SetListState(kKaufListe, {list.RowCount, 2, 2});
+  doc->RemoveMarkedRows();
+  const CSortKeys sorts[] = {
+      {CKaufListe::kFieldKundenNr, 0, 0, 1, 1, 1},
+      {CKaufListe::kFieldAufbrauchDatum, CKaufListe::kFieldBestellNr, 0, -1, 1, 1},
+      {CKaufListe::kFieldBemerkungen, 0, 0, 1, 1, 1},
+      {CKaufListe::kFieldEinheiten, CKaufListe::kFieldNachname, 0, -1, 1, 1},
+  };
+  for (const ListState& marks : {ListState{list.RowCount, 1, 3}, ListState{list.RowCount, 4, 4}}) {
+    for (const CSortKeys& keys : sorts) {
+      SCOPED_TRACE(std::to_string(keys.key[0]) + " from row " + std::to_string(marks.curRow));
+      doc->SetListState(kKaufListe, marks);
+      std::vector<CKaufListe> copies;
+      for (int row = 0; row < list.RowCount; ++row) copies.push_back(doc->CopyRow<CKaufListe>(row));
+      const ListState expected = list_engine::SortKeptRows(copies, marks, keys);
+      std::vector<std::string> lines;
+      for (const CKaufListe& copy : copies) lines.push_back(TextsOf(copy));
+
+      list.SortKeys = keys;
+      doc->ShowList(kKaufListe, CListDocument::kModeAll, true);
+      EXPECT_EQ(ShownTexts<CKaufListe>(*doc), lines);
+      EXPECT_EQ(doc->GetListState(kKaufListe), expected);
+    }
+  }
+}
+
 }  // namespace

@@ -206,6 +206,52 @@ TEST(ListEngineTest, TheFinderTellsSalesApartByTheirTexts) {
   }
 }
 
+// Purchase rows whose dates fall on other days, or one valid and one not, are
+// told apart before their texts; dates on the same day at other times, and
+// two dates that are not valid, show the same texts.
+TEST(ListEngineTest, TheFinderTellsPurchaseRowsApartByTheDaysOfTheirDates) {
+  CKaufListe base;
+  base.SetKundenNr(10000);
+  base.SetBestellNr(CStr("AB-100"));
+  base.SetLetzterKauf(CDatum(2026, 3, 14));
+  base.SetAufbrauchDatum(CDatum(2026, 5, 14));
+  const auto with = [&](auto change) {
+    CKaufListe row = base;
+    change(row);
+    return row;
+  };
+  const CKaufListe noUseUp = with([](CKaufListe& r) { r.SetAufbrauchDatum(CDatum()); });
+  CDatum invalid;
+  invalid.SetRaw(CDatum::kInvalid, 46000);
+  const std::vector<CKaufListe> rows = {
+      with([](CKaufListe& r) { r.SetLetzterKauf(CDatum(2026, 3, 15)); }),
+      with([](CKaufListe& r) { r.SetAufbrauchDatum(CDatum(2026, 5, 13, 23, 59, 0)); }),
+      noUseUp,
+      with([](CKaufListe& r) { r.SetLetzterKauf(CDatum(2026, 3, 14, 18, 0, 0)); }),
+      base,
+  };
+  struct Case {
+    CKaufListe key;
+    int expected;
+  };
+  const Case cases[] = {
+      {base, 3},
+      {with([](CKaufListe& r) { r.SetAufbrauchDatum(CDatum(2026, 5, 14, 23, 59, 0)); }), 3},
+      {with([](CKaufListe& r) { r.SetLetzterKauf(CDatum(2026, 3, 15, 0, 1, 0)); }), 0},
+      {with([](CKaufListe& r) { r.SetAufbrauchDatum(CDatum(2026, 5, 13)); }), 1},
+      {with([&](CKaufListe& r) { r.SetAufbrauchDatum(invalid); }), 2},
+      {noUseUp, 2},
+      {with([](CKaufListe& r) { r.SetLetzterKauf(CDatum()); }), -1},
+  };
+  for (const Case& c : cases) {
+    const int count = static_cast<int>(rows.size());
+    EXPECT_EQ(list_engine::RecordFinder<CKaufListe>(c.key).FindIn(rows, count), c.expected)
+        << c.key.GetFieldText(CKaufListe::kFieldLetzterKauf).Bytes() << " "
+        << c.key.GetFieldText(CKaufListe::kFieldAufbrauchDatum).Bytes();
+    EXPECT_EQ(FindRecord(rows, count, c.key), c.expected);
+  }
+}
+
 // ---- moving and removing marked rows
 
 TEST(ListEngineTest, MovingPutsTheMarkedBlockOnTheTargetRow) {

@@ -59,12 +59,13 @@ void CKaufRows::Sort(int count, const CSortKeys& keys) {
 std::vector<int> CKaufRows::SortedOrder(int count, const CSortKeys& keys) const {
   namespace detail = record_templates_detail;
   const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(size())));
-  std::vector<detail::CodedRecordRef> refs;
+  using Ref = detail::CodedRecordRef<1, 1, 1>;
+  std::vector<Ref> refs;
   refs.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kSaleAhead < n) detail::PrefetchRecord(rows_[i + kSaleAhead].Sale());
     if (i + kTextAhead < n) PrefetchKeyTexts(rows_[i + kTextAhead].Sale(), keys);
-    refs.push_back(detail::CodedRefOf(rows_[i], static_cast<std::uint32_t>(i), keys));
+    refs.push_back(detail::CodedRefOf<Ref>(rows_[i], static_cast<std::uint32_t>(i), keys));
   }
   detail::QuickSortRange(refs, 0, static_cast<int>(n) - 1,
                          detail::CodedKeys<CKaufListe, CSortKeys>{rows_.data(), keys});

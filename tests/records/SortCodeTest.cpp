@@ -14,6 +14,7 @@
 #include "records/CSortKeys.h"
 #include "text/CStr.h"
 #include "records/CTermin.h"
+#include "records/CUmsatz.h"
 #include "records/CZielPlan.h"
 #include "records/FieldValues.h"
 #include "records/RecordTemplates.h"
@@ -161,21 +162,22 @@ TEST(SortCode, WideTextCodesKeepTheOrder) {
 // Text fields give their two-word codes through the record; other fields
 // their one-word code and a second word 0.
 TEST(SortCode, WideCodesOfFields) {
-  CKaufListe row;
-  row.SetNachname("Schneider-Meyer");
-  row.SetAufbrauchDatum(CDatum(2026, 5, 4));
-  EXPECT_TRUE(HasWideSortCode<CKaufListe>(CKaufListe::kFieldNachname));
-  EXPECT_FALSE(HasWideSortCode<CKaufListe>(CKaufListe::kFieldAufbrauchDatum));
-  EXPECT_FALSE(HasWideSortCode<CKaufListe>(0));
-  const WideSortCode name = WideSortCodeOf(row, CKaufListe::kFieldNachname);
+  CUmsatz sale;
+  sale.SetNachname("Schneider-Meyer");
+  sale.SetKaufDatum(CDatum(2026, 5, 4));
+  EXPECT_TRUE(HasWideSortCode<CUmsatz>(CUmsatz::kFieldNachname));
+  EXPECT_FALSE(HasWideSortCode<CUmsatz>(CUmsatz::kFieldKaufDatum));
+  EXPECT_FALSE(HasWideSortCode<CUmsatz>(0));
+  const WideSortCode name = WideSortCodeOf(sale, CUmsatz::kFieldNachname);
   const WideSortCode expected = CStr("Schneider-Meyer").WideSortCodeEmptyLast();
   EXPECT_EQ(name.code[0], expected.code[0]);
   EXPECT_EQ(name.code[1], expected.code[1]);
   EXPECT_TRUE(name.exact);
-  const WideSortCode day = WideSortCodeOf(row, CKaufListe::kFieldAufbrauchDatum);
-  EXPECT_EQ(day.code[0], CDatum(2026, 5, 4).SortCodeInvalidLast(false).code);
+  const WideSortCode day = WideSortCodeOf(sale, CUmsatz::kFieldKaufDatum);
+  const SortCode narrow = SortCodeOf(sale, CUmsatz::kFieldKaufDatum);
+  EXPECT_EQ(day.code[0], narrow.code);
   EXPECT_EQ(day.code[1], 0U);
-  EXPECT_TRUE(day.exact);
+  EXPECT_EQ(day.exact, narrow.exact);
 }
 
 TEST(SortCode, ShortTextsDatesAndNumbersAreExact) {

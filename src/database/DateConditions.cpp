@@ -12,11 +12,15 @@ namespace date_conditions {
 namespace {
 
 // Every field held in a date or a date window is matched as a date, the
-// fields the records match themselves included.
+// fields the records match themselves included (those that read their date
+// from elsewhere say so themselves).
 template <typename T>
 bool IsDateFieldOf(int field) {
   const FieldDef<T>* def = record_fields::Find<T>(field);
   if (def == nullptr) return false;
+  if constexpr (requires { T::IsCustomDateField(field); }) {
+    if (T::IsCustomDateField(field)) return true;
+  }
   return std::holds_alternative<CDatum T::*>(def->member) ||
          std::holds_alternative<CDateWindow T::*>(def->member);
 }

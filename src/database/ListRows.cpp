@@ -84,7 +84,6 @@ CKaufListe KaufListeRow(const CUmsatz& sale, const CDatum& today) {
   row.SetToday(today);
   row.SetEinheiten(sale.GetEinheiten());
   row.SetUmsatz(sale.GetGesamtBetrag());
-  row.SetLetzterKauf(sale.GetKaufDatum());
   row.SetAufbrauchDatum(UseUpDate(sale));
   return row;
 }

@@ -1,7 +1,10 @@
 #include "CKaufListe.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -19,41 +22,117 @@ bool MayShowSameDay(const CDatum& a, const CDatum& b) {
 
 }  // namespace
 
+struct CKaufListe::Owned {
+  mutable std::atomic<int> refs{1};
+  CUmsatz sale;
+  std::optional<CStr> bemerkungen;
+};
+
+CKaufListe::CKaufListe(const CKaufListe& other)
+    : m_sale(other.m_sale),
+      m_einheiten(other.m_einheiten),
+      m_umsatz(other.m_umsatz),
+      m_aufbrauchDatum(other.m_aufbrauchDatum),
+      m_today(other.m_today) {
+  if (const Owned* owned = OwnedCopy()) owned->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+CKaufListe::CKaufListe(CKaufListe&& other) noexcept
+    : m_sale(std::exchange(other.m_sale, 0)),
+      m_einheiten(other.m_einheiten),
+      m_umsatz(other.m_umsatz),
+      m_aufbrauchDatum(other.m_aufbrauchDatum),
+      m_today(other.m_today) {}
+
+CKaufListe& CKaufListe::operator=(CKaufListe other) noexcept {
+  std::swap(m_sale, other.m_sale);
+  m_einheiten = other.m_einheiten;
+  m_umsatz = other.m_umsatz;
+  m_aufbrauchDatum = other.m_aufbrauchDatum;
+  m_today = other.m_today;
+  return *this;
+}
+
+CKaufListe::~CKaufListe() { Release(); }
+
+const CKaufListe::Owned* CKaufListe::OwnedCopy() const {
+  if ((m_sale & kOwnedTag) == 0) return nullptr;
+  return reinterpret_cast<const Owned*>(m_sale & ~kOwnedTag);
+}
+
+void CKaufListe::Release() {
+  const Owned* owned = OwnedCopy();
+  m_sale = 0;
+  if (owned != nullptr && owned->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete owned;
+}
+
+void CKaufListe::Adopt(Owned* owned) {
+  Release();
+  m_sale = reinterpret_cast<std::uintptr_t>(owned) | kOwnedTag;
+}
+
 bool CKaufListe::MayShowSameTexts(const CKaufListe& other) const {
-  return MayShowSameDay(m_letzterKauf, other.m_letzterKauf) &&
-         MayShowSameDay(m_aufbrauchDatum, other.m_aufbrauchDatum);
+  return MayShowSameDay(m_aufbrauchDatum, other.m_aufbrauchDatum) &&
+         MayShowSameDay(GetLetzterKauf(), other.GetLetzterKauf());
 }
 
 CKaufListe CKaufListe::Linked(const CUmsatz& sale) {
   CKaufListe row;
-  row.m_sale = &sale;
+  row.m_sale = reinterpret_cast<std::uintptr_t>(&sale);
   return row;
 }
 
 CKaufListe CKaufListe::Detached() const {
-  if (m_owned != nullptr || m_sale == nullptr) return *this;
+  if (OwnedCopy() != nullptr || m_sale == 0) return *this;
   CKaufListe row = *this;
-  row.m_owned = std::make_shared<Owned>(Owned{*m_sale, std::nullopt});
-  row.m_sale = &row.m_owned->sale;
+  row.MakeOwned();
   return row;
 }
 
 CKaufListe::Owned& CKaufListe::MakeOwned() {
-  if (m_owned == nullptr || m_owned.use_count() > 1) {
-    const Owned copy = m_owned != nullptr ? *m_owned : Owned{Sale(), std::nullopt};
-    m_owned = std::make_shared<Owned>(copy);
-    m_sale = &m_owned->sale;
+  const Owned* owned = OwnedCopy();
+  if (owned == nullptr || owned->refs.load(std::memory_order_acquire) > 1) {
+    auto* copy = new Owned;
+    copy->sale = Sale();
+    if (owned != nullptr) copy->bemerkungen = owned->bemerkungen;
+    Adopt(copy);
   }
-  return *m_owned;
+  return *const_cast<Owned*>(OwnedCopy());
 }
+
+CUmsatz& CKaufListe::OwnSale() { return MakeOwned().sale; }
 
 const CUmsatz& CKaufListe::Sale() const {
   static const CUmsatz none;
-  return m_sale != nullptr ? *m_sale : none;
+  if (const Owned* owned = OwnedCopy()) return owned->sale;
+  return m_sale != 0 ? *reinterpret_cast<const CUmsatz*>(m_sale) : none;
+}
+
+void CKaufListe::SetLetzterKauf(const CDatum& value) {
+  const CDatum& now = GetLetzterKauf();
+  if (now.GetStatus() != value.GetStatus() || now.GetValue() != value.GetValue()) {
+    OwnSale().SetKaufDatum(value);
+  }
+}
+
+CDatum CKaufListe::GetToday() const {
+  CDatum today;
+  if (m_today != kNoDay) today.SetRaw(CDatum::kValid, m_today);
+  return today;
+}
+
+void CKaufListe::SetToday(const CDatum& today) {
+  const CDatum day = today.GetDatePart();
+  const double value = day.GetValue();
+  const bool whole = day.IsValid() && value == std::trunc(value) && value > kNoDay &&
+                     value <= INT32_MAX;
+  m_today = whole ? static_cast<std::int32_t>(value) : kNoDay;
 }
 
 CStr CKaufListe::GetBemerkungen() const {
-  if (m_owned != nullptr && m_owned->bemerkungen) return *m_owned->bemerkungen;
+  if (const Owned* owned = OwnedCopy(); owned != nullptr && owned->bemerkungen) {
+    return *owned->bemerkungen;
+  }
   const CUmsatz& sale = Sale();
   if (sale.GetBemerkungen().IsEmpty()) return CStr();
   return sale.GetBemerkungen() + CStr(" (") + sale.GetFieldText(CUmsatz::kFieldEinheiten) +
@@ -76,19 +155,24 @@ std::span<const FieldDef<CKaufListe>> CKaufListe::FieldDefs() {
       {FieldKind::Custom},
       {FieldKind::Amount, &CKaufListe::m_einheiten},
       {FieldKind::Amount, &CKaufListe::m_umsatz},
-      {FieldKind::Date, &CKaufListe::m_letzterKauf},
+      {FieldKind::Custom},  // the sale's purchase date
       {FieldKind::Custom, &CKaufListe::m_aufbrauchDatum},
       {FieldKind::Custom},  // the remarks
   }};
   return defs;
 }
 
+const CDatum& CKaufListe::DateOf(int field) const {
+  return field == kFieldLetzterKauf ? GetLetzterKauf() : m_aufbrauchDatum;
+}
+
 CStr CKaufListe::CustomFieldText(int field) const {
   if (const int saleField = SaleField(field)) return Sale().GetFieldText(saleField);
   if (field == kFieldBemerkungen) return GetBemerkungen();
-  const CStr text = KindText(FieldKind::Date, FieldNames{}, m_aufbrauchDatum);
-  if (!m_aufbrauchDatum.IsValid()) return text;  // empty
-  const bool reached = m_today.IsValid() && m_aufbrauchDatum.GetDatePart() <= m_today;
+  const CDatum& date = DateOf(field);
+  const CStr text = KindText(FieldKind::Date, FieldNames{}, date);
+  if (field == kFieldLetzterKauf || !date.IsValid()) return text;  // empty when not valid
+  const bool reached = m_today != kNoDay && date.GetDatePart() <= GetToday();
   return reached ? CStr("»") + text + CStr("«") : text;
 }
 
@@ -97,13 +181,13 @@ int CKaufListe::CustomCompare(const CKaufListe& other, int field) const {
   if (field == kFieldBemerkungen) {
     return KindCompare(FieldKind::Text, GetBemerkungen(), other.GetBemerkungen());
   }
-  return KindCompare(FieldKind::Date, m_aufbrauchDatum, other.m_aufbrauchDatum);
+  return KindCompare(FieldKind::Date, DateOf(field), other.DateOf(field));
 }
 
 SortCode CKaufListe::CustomSortCode(int field) const {
   if (const int saleField = SaleField(field)) return SortCodeOf(Sale(), saleField);
   if (field == kFieldBemerkungen) return KindSortCode(FieldKind::Text, GetBemerkungen());
-  return KindSortCode(FieldKind::Date, m_aufbrauchDatum);
+  return KindSortCode(FieldKind::Date, DateOf(field));
 }
 
 bool CKaufListe::CustomMatch(int field, int op, const CStr& text) const {
@@ -111,5 +195,7 @@ bool CKaufListe::CustomMatch(int field, int op, const CStr& text) const {
   if (field == kFieldBemerkungen) {
     return KindMatch(FieldKind::Text, FieldNames{}, GetBemerkungen(), op, text);
   }
-  return KindMatch(FieldKind::Date, FieldNames{}, m_aufbrauchDatum, op, text);
+  return KindMatch(FieldKind::Date, FieldNames{}, DateOf(field), op, text);
 }
+
+static_assert(sizeof(CKaufListe) <= 6 * sizeof(void*), "a purchase row is kept to six words");

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <span>
 
 #include "CDatum.h"
@@ -16,13 +14,14 @@
 // expected to be used up. Built afresh from the sales whenever the list is
 // shown; never stored.
 //
-// A row holds only its dates and sums and the day it was built; customer,
-// product and remarks it reads
-// from the sale that opened it (the latest one), either where that sale lies
-// (Linked: the row must not outlive the sale's place, as the purchase list
-// sees to) or in a copy of its own (Detached: copies share it). A row without a
-// sale reads as a sale of default values. A setter of a field read from the
-// sale gives the row its own copy first.
+// A row holds only its sums, its use-up date and the day it was built;
+// customer, product, last purchase and remarks it reads from the sale that
+// opened it (the latest one), either where that sale lies (Linked: the row
+// must not outlive the sale's place, as the purchase list sees to) or in a
+// copy of its own (Detached: copies share it). A row without a sale reads as
+// a sale of default values. A setter of a field read from the sale gives the
+// row its own copy first. A list holds hundreds of thousands of rows, so a
+// row is kept to six words.
 class CKaufListe {
  public:
   static constexpr int kRecordType = kKaufListe;
@@ -47,12 +46,19 @@ class CKaufListe {
   };
 
   CKaufListe() = default;
+  CKaufListe(const CKaufListe& other);
+  CKaufListe(CKaufListe&& other) noexcept;
+  CKaufListe& operator=(CKaufListe other) noexcept;
+  ~CKaufListe();
+
   // A row reading the sale where it lies.
   static CKaufListe Linked(const CUmsatz& sale);
   // The same row reading a copy of its sale of its own.
   CKaufListe Detached() const;
 
   static std::span<const FieldDef<CKaufListe>> FieldDefs();
+  // The last purchase is a date the row reads from its sale.
+  static bool IsCustomDateField(int field) { return field == kFieldLetzterKauf; }
 
   // Equal when every field shows the same text.
   bool IsEqual(const CKaufListe& other) const { return FieldTextsEqual(*this, other); }
@@ -70,8 +76,9 @@ class CKaufListe {
   // The fields read from the sale, as the sale's own fields. The use-up
   // date: "%d.%m.%Y", between "»" and "«" once its day has come (the day the
   // row was built or earlier, see SetToday); empty when the date is not
-  // valid. Order and conditions take the date itself. The remarks: the
-  // sale's remarks followed by its units, or the text set.
+  // valid. Order and conditions take the date itself. The last purchase:
+  // the sale's purchase date. The remarks: the sale's remarks followed by
+  // its units, or the text set.
   CStr CustomFieldText(int field) const;
   int CustomCompare(const CKaufListe& other, int field) const;
   SortCode CustomSortCode(int field) const;
@@ -99,8 +106,8 @@ class CKaufListe {
   void SetEinheiten(double value) { m_einheiten = value; }
   double GetUmsatz() const { return m_umsatz; }
   void SetUmsatz(double value) { m_umsatz = value; }
-  const CDatum& GetLetzterKauf() const { return m_letzterKauf; }
-  void SetLetzterKauf(const CDatum& value) { m_letzterKauf = value; }
+  const CDatum& GetLetzterKauf() const { return Sale().GetKaufDatum(); }
+  void SetLetzterKauf(const CDatum& value);
   const CDatum& GetAufbrauchDatum() const { return m_aufbrauchDatum; }
   void SetAufbrauchDatum(const CDatum& value) { m_aufbrauchDatum = value; }
   CStr GetBemerkungen() const;
@@ -108,28 +115,33 @@ class CKaufListe {
   // The day the row was built, which marks a use-up date that has come;
   // whoever builds the rows reads today once and gives it to each. A row
   // without it marks nothing.
-  const CDatum& GetToday() const { return m_today; }
-  void SetToday(const CDatum& today) { m_today = today.GetDatePart(); }
+  CDatum GetToday() const;
+  void SetToday(const CDatum& today);
 
   // The sale the row reads.
   const CUmsatz& Sale() const;
 
  private:
-  // The copy of a sale a row owns, and remarks set in place of the sale's.
-  struct Owned {
-    CUmsatz sale;
-    std::optional<CStr> bemerkungen;
-  };
+  // The copy of a sale a row owns, with remarks set in place of the sale's;
+  // shared by the row's copies until one of them changes it.
+  struct Owned;
+  static constexpr std::uintptr_t kOwnedTag = 1;
+  static constexpr std::int32_t kNoDay = INT32_MIN;
 
+  const Owned* OwnedCopy() const;
+  // The row's date of the field: the last purchase or the use-up date.
+  const CDatum& DateOf(int field) const;
   // The copy the row owns and no other row shares, made now if need be.
   Owned& MakeOwned();
-  CUmsatz& OwnSale() { return MakeOwned().sale; }
+  CUmsatz& OwnSale();
+  void Adopt(Owned* owned);
+  void Release();
 
-  const CUmsatz* m_sale = nullptr;  // the sale read, linked or owned
-  std::shared_ptr<Owned> m_owned;
+  // The sale read: its address where it lies, or the address of the row's
+  // Owned copy with kOwnedTag set; 0 for none.
+  std::uintptr_t m_sale = 0;
   double m_einheiten = 0;  // sum over the sales
   double m_umsatz = 0;     // sum over the sales
-  CDatum m_letzterKauf;    // the sale's purchase date
   CDatum m_aufbrauchDatum;  // the latest use-up day of the sales
-  CDatum m_today;  // not a field of the list
+  std::int32_t m_today = kNoDay;  // the day number; not a field of the list
 };

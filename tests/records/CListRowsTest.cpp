@@ -209,3 +209,36 @@ TEST_F(CKaufListeTest, EqualityByTheShownTexts) {
   b.SetAufbrauchDatum(CDatum(2009, 3, 1, 12, 0));  // shows the same text
   EXPECT_TRUE(a.IsEqual(b));
 }
+
+// A linked row reads its sale where it lies; a detached row and its copies
+// share one copy of their own, which a setter copies again for that row
+// alone; a setter that changes nothing leaves the row linked.
+TEST_F(CKaufListeTest, RowsReadTheirSaleInPlaceUntilTheyHoldACopyOfTheirOwn) {
+  CUmsatz sale = test_records::FilledSale();
+  CKaufListe linked = CKaufListe::Linked(sale);
+  linked.SetLetzterKauf(sale.GetKaufDatum());  // the same date: still reads the sale
+  const CKaufListe detached = linked.Detached();
+  sale.SetNachname(CStr("Ohm"));
+  sale.SetKaufDatum(CDatum(2009, 4, 1));
+  EXPECT_EQ(linked.GetNachname().ToUtf8(), "Ohm");
+  EXPECT_EQ(linked.GetFieldText(CKaufListe::kFieldLetzterKauf).ToUtf8(), "01.04.2009");
+  EXPECT_EQ(detached.GetNachname().ToUtf8(), "Weiß");
+  EXPECT_EQ(detached.GetFieldText(CKaufListe::kFieldLetzterKauf).ToUtf8(), "06.03.2009");
+  EXPECT_EQ(detached.GetBemerkungen().ToUtf8(), "bar bezahlt (3,00 Einh.)");
+
+  CKaufListe copy = detached;
+  copy.SetNachname(CStr("Kern"));
+  copy.SetBemerkungen(CStr("Nachkauf"));
+  CKaufListe moved = std::move(copy);
+  moved = moved;  // a row assigned to itself keeps its copy
+  EXPECT_EQ(moved.GetNachname().ToUtf8(), "Kern");
+  EXPECT_EQ(moved.GetBemerkungen().ToUtf8(), "Nachkauf");
+  EXPECT_EQ(detached.GetNachname().ToUtf8(), "Weiß");
+  EXPECT_EQ(detached.GetBemerkungen().ToUtf8(), "bar bezahlt (3,00 Einh.)");
+
+  linked.SetLetzterKauf(CDatum(2009, 5, 2));  // another date: a copy of its own
+  EXPECT_EQ(linked.GetLetzterKauf(), CDatum(2009, 5, 2));
+  EXPECT_EQ(sale.GetKaufDatum(), CDatum(2009, 4, 1));
+  sale.SetNachname(CStr("Rau"));
+  EXPECT_EQ(linked.GetNachname().ToUtf8(), "Ohm");
+}

@@ -22,12 +22,6 @@ bool MayShowSameDay(const CDatum& a, const CDatum& b) {
 
 }  // namespace
 
-struct CKaufListe::Owned {
-  mutable std::atomic<int> refs{1};
-  CUmsatz sale;
-  std::optional<CStr> bemerkungen;
-};
-
 CKaufListe::CKaufListe(const CKaufListe& other)
     : m_sale(other.m_sale),
       m_einheiten(other.m_einheiten),
@@ -37,33 +31,26 @@ CKaufListe::CKaufListe(const CKaufListe& other)
   if (const Owned* owned = OwnedCopy()) owned->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-CKaufListe::CKaufListe(CKaufListe&& other) noexcept
-    : m_sale(std::exchange(other.m_sale, 0)),
-      m_einheiten(other.m_einheiten),
-      m_umsatz(other.m_umsatz),
-      m_aufbrauchDatum(other.m_aufbrauchDatum),
-      m_today(other.m_today) {}
-
-CKaufListe& CKaufListe::operator=(CKaufListe other) noexcept {
-  std::swap(m_sale, other.m_sale);
-  m_einheiten = other.m_einheiten;
-  m_umsatz = other.m_umsatz;
-  m_aufbrauchDatum = other.m_aufbrauchDatum;
-  m_today = other.m_today;
+CKaufListe& CKaufListe::operator=(const CKaufListe& other) {
+  if (this != &other) *this = CKaufListe(other);
   return *this;
 }
 
-CKaufListe::~CKaufListe() { Release(); }
-
-const CKaufListe::Owned* CKaufListe::OwnedCopy() const {
-  if ((m_sale & kOwnedTag) == 0) return nullptr;
-  return reinterpret_cast<const Owned*>(m_sale & ~kOwnedTag);
+CKaufListe& CKaufListe::operator=(CKaufListe&& other) noexcept {
+  if (this != &other) {
+    Release();
+    m_sale = std::exchange(other.m_sale, 0);
+    m_einheiten = other.m_einheiten;
+    m_umsatz = other.m_umsatz;
+    m_aufbrauchDatum = other.m_aufbrauchDatum;
+    m_today = other.m_today;
+  }
+  return *this;
 }
 
-void CKaufListe::Release() {
+void CKaufListe::ReleaseOwned() {
   const Owned* owned = OwnedCopy();
-  m_sale = 0;
-  if (owned != nullptr && owned->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete owned;
+  if (owned->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete owned;
 }
 
 void CKaufListe::Adopt(Owned* owned) {
@@ -102,10 +89,9 @@ CKaufListe::Owned& CKaufListe::MakeOwned() {
 
 CUmsatz& CKaufListe::OwnSale() { return MakeOwned().sale; }
 
-const CUmsatz& CKaufListe::Sale() const {
+const CUmsatz& CKaufListe::NoSale() {
   static const CUmsatz none;
-  if (const Owned* owned = OwnedCopy()) return owned->sale;
-  return m_sale != 0 ? *reinterpret_cast<const CUmsatz*>(m_sale) : none;
+  return none;
 }
 
 void CKaufListe::SetLetzterKauf(const CDatum& value) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "CDatum.h"
 #include "CUmsatz.h"
@@ -47,9 +50,15 @@ class CKaufListe {
 
   CKaufListe() = default;
   CKaufListe(const CKaufListe& other);
-  CKaufListe(CKaufListe&& other) noexcept;
-  CKaufListe& operator=(CKaufListe other) noexcept;
-  ~CKaufListe();
+  CKaufListe(CKaufListe&& other) noexcept
+      : m_sale(std::exchange(other.m_sale, 0)),
+        m_einheiten(other.m_einheiten),
+        m_umsatz(other.m_umsatz),
+        m_aufbrauchDatum(other.m_aufbrauchDatum),
+        m_today(other.m_today) {}
+  CKaufListe& operator=(const CKaufListe& other);
+  CKaufListe& operator=(CKaufListe&& other) noexcept;
+  ~CKaufListe() { Release(); }
 
   // A row reading the sale where it lies.
   static CKaufListe Linked(const CUmsatz& sale);
@@ -119,23 +128,38 @@ class CKaufListe {
   void SetToday(const CDatum& today);
 
   // The sale the row reads.
-  const CUmsatz& Sale() const;
+  const CUmsatz& Sale() const {
+    if (const Owned* owned = OwnedCopy()) return owned->sale;
+    return m_sale != 0 ? *reinterpret_cast<const CUmsatz*>(m_sale) : NoSale();
+  }
 
  private:
   // The copy of a sale a row owns, with remarks set in place of the sale's;
   // shared by the row's copies until one of them changes it.
-  struct Owned;
+  struct Owned {
+    mutable std::atomic<int> refs{1};
+    CUmsatz sale;
+    std::optional<CStr> bemerkungen;
+  };
   static constexpr std::uintptr_t kOwnedTag = 1;
   static constexpr std::int32_t kNoDay = INT32_MIN;
 
-  const Owned* OwnedCopy() const;
+  static const CUmsatz& NoSale();
+  const Owned* OwnedCopy() const {
+    if ((m_sale & kOwnedTag) == 0) return nullptr;
+    return reinterpret_cast<const Owned*>(m_sale & ~kOwnedTag);
+  }
   // The row's date of the field: the last purchase or the use-up date.
   const CDatum& DateOf(int field) const;
   // The copy the row owns and no other row shares, made now if need be.
   Owned& MakeOwned();
   CUmsatz& OwnSale();
   void Adopt(Owned* owned);
-  void Release();
+  void Release() {
+    if (OwnedCopy() != nullptr) ReleaseOwned();
+    m_sale = 0;
+  }
+  void ReleaseOwned();
 
   // The sale read: its address where it lies, or the address of the row's
   // Owned copy with kOwnedTag set; 0 for none.

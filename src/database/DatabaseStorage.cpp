@@ -1,6 +1,7 @@
 #include "DatabaseStorage.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -64,11 +65,27 @@ void ReportUnreadableNotSaved(int type, const std::string& path) {
       SaveCaption(type));
 }
 
+// Reads the files into their slots side by side on the shared workers, as
+// far as that goes without the user; true for each slot (in ForEachSlot's
+// order) whose file was read so.
+std::vector<char> ReadQuietlySideBySide(CDatabaseData& set) {
+  std::vector<std::function<bool()>> reads;
+  set.ForEachSlot([&](auto& slot) {
+    using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
+    reads.emplace_back(
+        [&slot, path = set.PathOf(Record::kRecordType)] { return ReadDatabaseQuietly(slot, path); });
+  });
+  std::vector<char> read(reads.size(), 0);
+  WorkerPool::Shared().Run(reads.size(), [&](std::size_t i) { read[i] = reads[i]() ? 1 : 0; });
+  return read;
+}
+
+// Loads a slot in its turn: one read quietly already only shows its step.
 template <typename T>
-bool LoadSlot(CDatabaseData& set, CRecordSlot<T>& slot) {
+bool LoadSlot(CDatabaseData& set, CRecordSlot<T>& slot, bool readAlready) {
   const std::string path = set.PathOf(T::kRecordType);
   ShowProgressStep(DatabaseName(T::kRecordType) + CStr(" laden ..."));
-  const bool read = ReadDatabase(slot, path);
+  const bool read = readAlready || ReadDatabase(slot, path);
   std::error_code error;
   slot.SetUnreadable(!read && std::filesystem::exists(path, error));
   slot.SetLoadFailed(!read);
@@ -209,8 +226,14 @@ LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
   if (!AnyDatabaseFileExists(set)) {
     for (int type = 0; type < kRecordTypeCount; ++type) WriteEmpty(set, type);
   }
+  // What needs the user (damage, older or converted files) is read again in
+  // order, with the questions and messages of one file after the other.
+  const std::vector<char> readAlready = ReadQuietlySideBySide(set);
   bool complete = true;
-  set.ForEachSlot([&](auto& slot) { complete = LoadSlot(set, slot) && complete; });
+  std::size_t next = 0;
+  set.ForEachSlot([&](auto& slot) {
+    complete = LoadSlot(set, slot, readAlready[next++] != 0) && complete;
+  });
   ShowProgressStep(CStr("Datenbanken überprüfen ..."));
   if (!check()) {
     if (AskEndAfterFailedCheck()) return LoadOutcome::kEndProgram;

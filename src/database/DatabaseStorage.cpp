@@ -65,18 +65,33 @@ void ReportUnreadableNotSaved(int type, const std::string& path) {
       SaveCaption(type));
 }
 
-// Reads the files into their slots side by side on the shared workers, as
-// far as that goes without the user; true for each slot (in ForEachSlot's
-// order) whose file was read so.
+// Reads the files into their slots as far as that goes without the user:
+// the largest on this thread, beside it the others one after the other on a
+// shared worker (one thread more, so the records' memory comes from few of
+// the allocator's arenas). True for each slot (in ForEachSlot's order) whose
+// file was read so.
 std::vector<char> ReadQuietlySideBySide(CDatabaseData& set) {
   std::vector<std::function<bool()>> reads;
+  std::size_t largest = 0;
+  std::uintmax_t most = 0;
   set.ForEachSlot([&](auto& slot) {
     using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
+    std::string path = set.PathOf(Record::kRecordType);
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > most) {
+      most = bytes;
+      largest = reads.size();
+    }
     reads.emplace_back(
-        [&slot, path = set.PathOf(Record::kRecordType)] { return ReadDatabaseQuietly(slot, path); });
+        [&slot, path = std::move(path)] { return ReadDatabaseQuietly(slot, path); });
   });
   std::vector<char> read(reads.size(), 0);
-  WorkerPool::Shared().Run(reads.size(), [&](std::size_t i) { read[i] = reads[i]() ? 1 : 0; });
+  WorkerPool::Shared().Run(2, [&](std::size_t job) {
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+      if ((i == largest) == (job == 0)) read[i] = reads[i]() ? 1 : 0;
+    }
+  });
   return read;
 }
 

@@ -3,6 +3,7 @@
 
 import json
 import math
+import re
 import sys
 
 # (benchmark name, row label)
@@ -185,7 +186,8 @@ def load(path):
     for b in data.get("benchmarks", []):
         if b.get("run_type", "iteration") != "iteration" or b.get("error_occurred"):
             continue
-        name = b["name"].removesuffix("/real_time")
+        # Rows with a fixed iteration count carry it in their name.
+        name = re.sub(r"/iterations:\d+", "", b["name"]).removesuffix("/real_time")
         factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
         figures[name] = b
         b["ms"] = b["real_time"] * factor

@@ -519,14 +519,21 @@ void ReminderKind(benchmark::State& state, int kind) {
 
 // ---- the run
 
+constexpr int kLeastIterationsAtXl = 3;
+
 void Register() {
   const auto add = [](const std::string& name, auto function) {
     return benchmark::RegisterBenchmark(name.c_str(), function)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   };
-  add("ColdStart", ColdStart);
-  add("ReadFloor", ReadFloor);
+  // At XL one start or read outlasts the minimum time: a fixed few
+  // iterations instead of a single one.
+  const auto fewAtXl = [](benchmark::internal::Benchmark* row) {
+    if (TheRun().scaleName == "XL") row->Iterations(kLeastIterationsAtXl);
+  };
+  fewAtXl(add("ColdStart", ColdStart));
+  fewAtXl(add("ReadFloor", ReadFloor));
   add("IntegrityCheck", IntegrityCheck);
   add("DerivedPass", DerivedPass);
   add("DerivedPass/Relink", [](benchmark::State& state) { DerivedPart(state, Relink); });

@@ -136,8 +136,9 @@ namespace database_file {
 
 // How a file is read: at loading the user decides what is to be done with
 // an overlong or converted file; reading it again repeats those decisions
-// without asking and writes nothing.
-enum class ReadMode { kLoad, kReread };
+// without asking and writes nothing. A quiet read tells nobody anything and
+// gives up wherever the user would be told or asked something.
+enum class ReadMode { kLoad, kReread, kQuiet };
 
 // What the header and records of a file gave.
 template <typename T>
@@ -155,6 +156,7 @@ bool ReadCount(CArchive& ar, int& count, ReadMode mode) {
   constexpr int type = T::kRecordType;
   count = ar.Read<std::int32_t>();
   if (count > DatabaseCapacities[type]) {
+    if (mode == ReadMode::kQuiet) return false;
     if (mode == ReadMode::kLoad && !AskShortenDatabase(type, count, DatabaseCapacities[type])) {
       return false;
     }
@@ -197,7 +199,7 @@ bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents, ReadMod
   const CStr magic = ar.ReadString();
   contents.currencyLabel = ar.ReadString();
   if (magic != GlobalConstants::Get().DatabaseMagics[type]) {
-    ReportWrongMagic(type, path);
+    if (mode != ReadMode::kQuiet) ReportWrongMagic(type, path);
     return false;
   }
   int count = 0;
@@ -209,7 +211,7 @@ bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents, ReadMod
   ar.ShareEqualTexts();
   for (int i = 0; i < count; ++i) {
     if (!contents.records.emplace_back().Serialize(ar, version)) {
-      ReportIncompatibleVersion(type);
+      if (mode != ReadMode::kQuiet) ReportIncompatibleVersion(type);
       return false;
     }
   }
@@ -296,6 +298,30 @@ bool ReadDatabase(CRecordSlot<T>& slot, const std::string& path) {
     WriteDatabase(slot, path);
   }
   return true;
+}
+
+// Reads a file of the current version in the program's currency into the
+// slot, sorted by its keys, without a word to the user and without the
+// platform: true when it was read so. Anything else (a missing, damaged,
+// older, overlong or converted file, too little memory) leaves it to
+// ReadDatabase, which tells and asks what is to be told and asked; the slot
+// is then in no particular state. Safe on any thread for a slot of its own.
+template <typename T>
+bool ReadDatabaseQuietly(CRecordSlot<T>& slot, const std::string& path) {
+  try {
+    database_file::Contents<T> contents;
+    CArchive ar = CArchive::LoadFromFile(path);
+    if (!database_file::Parse(ar, path, contents, database_file::ReadMode::kQuiet) ||
+        contents.version != static_cast<std::uint32_t>(DatabaseVersions[T::kRecordType]) ||
+        database_file::IsForeignCurrency(contents)) {
+      return false;
+    }
+    slot.Clear();
+    database_file::AdoptContents(slot, contents);
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 // Reads the slot's file again, as its last load left the slot, without asking

@@ -1,6 +1,7 @@
 #include "DatabaseStorage.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -64,11 +65,42 @@ void ReportUnreadableNotSaved(int type, const std::string& path) {
       SaveCaption(type));
 }
 
+// Reads the files into their slots as far as that goes without the user:
+// the largest on this thread, beside it the others one after the other on a
+// shared worker (one thread more, so the records' memory comes from few of
+// the allocator's arenas). True for each slot (in ForEachSlot's order) whose
+// file was read so.
+std::vector<char> ReadQuietlySideBySide(CDatabaseData& set) {
+  std::vector<std::function<bool()>> reads;
+  std::size_t largest = 0;
+  std::uintmax_t most = 0;
+  set.ForEachSlot([&](auto& slot) {
+    using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
+    std::string path = set.PathOf(Record::kRecordType);
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > most) {
+      most = bytes;
+      largest = reads.size();
+    }
+    reads.emplace_back(
+        [&slot, path = std::move(path)] { return ReadDatabaseQuietly(slot, path); });
+  });
+  std::vector<char> read(reads.size(), 0);
+  WorkerPool::Shared().Run(2, [&](std::size_t job) {
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+      if ((i == largest) == (job == 0)) read[i] = reads[i]() ? 1 : 0;
+    }
+  });
+  return read;
+}
+
+// Loads a slot in its turn: one read quietly already only shows its step.
 template <typename T>
-bool LoadSlot(CDatabaseData& set, CRecordSlot<T>& slot) {
+bool LoadSlot(CDatabaseData& set, CRecordSlot<T>& slot, bool readAlready) {
   const std::string path = set.PathOf(T::kRecordType);
   ShowProgressStep(DatabaseName(T::kRecordType) + CStr(" laden ..."));
-  const bool read = ReadDatabase(slot, path);
+  const bool read = readAlready || ReadDatabase(slot, path);
   std::error_code error;
   slot.SetUnreadable(!read && std::filesystem::exists(path, error));
   slot.SetLoadFailed(!read);
@@ -209,8 +241,14 @@ LoadOutcome Load(CDatabaseData& set, const std::function<bool()>& check,
   if (!AnyDatabaseFileExists(set)) {
     for (int type = 0; type < kRecordTypeCount; ++type) WriteEmpty(set, type);
   }
+  // What needs the user (damage, older or converted files) is read again in
+  // order, with the questions and messages of one file after the other.
+  const std::vector<char> readAlready = ReadQuietlySideBySide(set);
   bool complete = true;
-  set.ForEachSlot([&](auto& slot) { complete = LoadSlot(set, slot) && complete; });
+  std::size_t next = 0;
+  set.ForEachSlot([&](auto& slot) {
+    complete = LoadSlot(set, slot, readAlready[next++] != 0) && complete;
+  });
   ShowProgressStep(CStr("Datenbanken überprüfen ..."));
   if (!check()) {
     if (AskEndAfterFailedCheck()) return LoadOutcome::kEndProgram;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "CDatabaseData.h"
@@ -12,6 +13,7 @@
 #include "ProduktIndex.h"
 #include "SlotQueries.h"
 #include "records/Rounding.h"
+#include "text/TextCopies.h"
 
 namespace derived_links {
 namespace {
@@ -60,12 +62,6 @@ void CopyHeadNames(R& record, const CKunde& kunde) {
   record.SetAnrede(kunde.GetAnrede());
   record.SetVorname(kunde.GetVorname());
   record.SetNachname(kunde.GetNachname());
-}
-
-// A sale holds the customer status in its own status field.
-void CopyHead(CUmsatz& sale, const CKunde& kunde) {
-  sale.SetStatus(kunde.GetStatus());
-  CopyHeadNames(sale, kunde);
 }
 
 template <typename R>
@@ -133,15 +129,65 @@ void LinkProdukte(CDatabaseData& set) {
   for (int i = 0; i < set.Produkte.GetCount(); ++i) LinkProdukt(set.Produkte.At(i), set.Gruppen);
 }
 
-// kunden and produkte find the sale's customer and product.
-template <typename Kunden, typename Produkte>
+// The texts a sale copies, each copied as any text is.
+struct PlainCopies {
+  CStr Vorname(const CStr& text) { return text; }
+  CStr Nachname(const CStr& text) { return text; }
+  CStr Artikel(int, const CStr& text) { return text; }
+  CStr Gruppe(int, const CStr& text) { return text; }
+};
+
+// The texts a chunk of sales copies while other chunks copy the same ones
+// (see TextCopies): the names of the customer at hand (the sales lie by
+// customer) and each product's name and group name, by product index.
+class ChunkCopies {
+ public:
+  explicit ChunkCopies(int produkte)
+      : artikel_(static_cast<std::size_t>(produkte) + 1),
+        gruppe_(static_cast<std::size_t>(produkte) + 1) {}
+  CStr Vorname(const CStr& text) { return vorname_.Copy(text); }
+  CStr Nachname(const CStr& text) { return nachname_.Copy(text); }
+  CStr Artikel(int produkt, const CStr& text) { return artikel_[Place(produkt)].Copy(text); }
+  CStr Gruppe(int produkt, const CStr& text) { return gruppe_[Place(produkt)].Copy(text); }
+
+ private:
+  static std::size_t Place(int produkt) { return static_cast<std::size_t>(produkt + 1); }
+
+  TextCopies vorname_;
+  TextCopies nachname_;
+  std::vector<TextCopies> artikel_;  // by product index + 1; first: no product
+  std::vector<TextCopies> gruppe_;
+};
+
+// Sets a text of the sale to the linked one unless it holds it already.
+template <typename Set, typename Copy>
+void LinkText(const CStr& held, const CStr& linked, Set set, Copy copy) {
+  if (held != linked) set(copy(linked));
+}
+
+// kunden and produkte find the sale's customer and product; the sale holds
+// the customer status in its own status field.
+template <typename Kunden, typename Produkte, typename Copies>
 void LinkUmsatz(CUmsatz& sale, const CDatabaseData& set, const Produkte& produkte,
-                Kunden& kunden) {
-  CopyHead(sale, RecordOrEmpty(set.Kunden, kunden.Find(sale.GetKundenNr())));
-  const CProdukt& produkt = RecordOrEmpty(set.Produkte, produkte.Find(sale.GetBestellNr()));
-  sale.SetArtikelBezeichnung(produkt.GetBezeichnung());
+                Kunden& kunden, Copies& copies) {
+  const CKunde& kunde = RecordOrEmpty(set.Kunden, kunden.Find(sale.GetKundenNr()));
+  sale.SetStatus(kunde.GetStatus());
+  sale.SetAnrede(kunde.GetAnrede());
+  LinkText(sale.GetVorname(), kunde.GetVorname(), [&](CStr&& t) { sale.SetVorname(std::move(t)); },
+           [&](const CStr& t) { return copies.Vorname(t); });
+  LinkText(sale.GetNachname(), kunde.GetNachname(),
+           [&](CStr&& t) { sale.SetNachname(std::move(t)); },
+           [&](const CStr& t) { return copies.Nachname(t); });
+  const int index = produkte.Find(sale.GetBestellNr());
+  const CProdukt& produkt = RecordOrEmpty(set.Produkte, index);
+  const int at = set.Produkte.IsIndex(index) ? index : -1;
+  LinkText(sale.GetArtikelBezeichnung(), produkt.GetBezeichnung(),
+           [&](CStr&& t) { sale.SetArtikelBezeichnung(std::move(t)); },
+           [&](const CStr& t) { return copies.Artikel(at, t); });
   sale.SetGruppenNr(produkt.GetGruppenNr());
-  sale.SetGruppenBezeichnung(produkt.GetGruppenName());
+  LinkText(sale.GetGruppenBezeichnung(), produkt.GetGruppenName(),
+           [&](CStr&& t) { sale.SetGruppenBezeichnung(std::move(t)); },
+           [&](const CStr& t) { return copies.Gruppe(at, t); });
   sale.SetGesamtBetrag(sale.CalcGesamtBetrag());
 }
 
@@ -150,9 +196,10 @@ void LinkUmsaetze(CDatabaseData& set, const KundeIndex& kundeIndex) {
   parallel_chunks::ForEachChunk(static_cast<std::size_t>(set.Umsaetze.GetCount()),
                                 [&](std::size_t begin, std::size_t end) {
                                   KundeCursor kunden(kundeIndex);
+                                  ChunkCopies copies(set.Produkte.GetCount());
                                   for (std::size_t i = begin; i < end; ++i) {
                                     LinkUmsatz(set.Umsaetze.At(static_cast<int>(i)), set,
-                                               produkte, kunden);
+                                               produkte, kunden, copies);
                                   }
                                 });
 }
@@ -245,8 +292,9 @@ void LinkOfKunde(CDatabaseData& set, int kundenNr, const KundeSearch& kunden,
     LinkTermineUndUrlaube(kunde, set, today);
   });
   const ProduktSearch produkte{set.Produkte};
+  PlainCopies copies;
   ForEachOfKunde(set.Umsaetze, kundenNr,
-                 [&](CUmsatz& sale) { LinkUmsatz(sale, set, produkte, kunden); });
+                 [&](CUmsatz& sale) { LinkUmsatz(sale, set, produkte, kunden, copies); });
   ForEachOfKunde(set.Kinder, kundenNr,
                  [&](CKinder& kind) { LinkKind(kind, set.Kunden, kunden, today); });
   ForEachOfKunde(set.Termine, kundenNr, [&](CTermin& termin) { LinkTermin(termin, set, kunden); });

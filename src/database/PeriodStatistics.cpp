@@ -162,6 +162,12 @@ void AddSale(ArtikelTotals& t, int p, const SaleFacts& sale) {
 // to its own customers and appointments only; products and groups gather
 // afterwards in slot order, so that every sum adds in the same order as a
 // single pass.
+// A sale booked at an appointment: both indexes.
+struct Booking {
+  int sale;
+  int termin;
+};
+
 class Pass {
  public:
   explicit Pass(CDatabaseData& set)
@@ -173,6 +179,7 @@ class Pass {
         saleFacts_(std::make_unique_for_overwrite<SaleFacts[]>(
             static_cast<std::size_t>(set.Umsaetze.GetCount()))),
         booked_(static_cast<std::size_t>(set.Termine.GetCount()), 0),
+        bookedSoFar_(static_cast<std::size_t>(set.Termine.GetCount()), 0),
         termineByDay_(set.Termine),
         produktIndex_(set.Produkte),
         gruppeIndex_(set.Gruppen),
@@ -231,9 +238,11 @@ class Pass {
     const auto work = [&](std::size_t begin, std::size_t end) {
       KundeCursor kundeCursor(kundeIndex_);
       TerminDayIndex::Cursor terminCursor(termineByDay_);
+      std::vector<Booking> bookings;
       for (std::size_t i = begin; i < end; ++i) {
-        CountSale(static_cast<int>(i), kundeCursor, terminCursor);
+        CountSale(static_cast<int>(i), kundeCursor, terminCursor, bookings);
       }
+      BookAtTermine(bookings);
     };
     if (!SalesLieByKunde()) {
       work(0, count);
@@ -248,14 +257,16 @@ class Pass {
         work);
   }
 
-  void CountSale(int i, KundeCursor& kundeCursor, TerminDayIndex::Cursor& terminCursor) {
+  void CountSale(int i, KundeCursor& kundeCursor, TerminDayIndex::Cursor& terminCursor,
+                 std::vector<Booking>& bookings) {
     const CUmsatz& sale = set_.Umsaetze.At(i);
     SaleFacts& facts = saleFacts_[static_cast<std::size_t>(i)];
     facts.periods = 0;
     if (!(sale.GetEinheiten() > 0)) return;
     facts.periods = static_cast<std::uint8_t>(PeriodsOf(periods_, GetEffectiveDate(sale)));
     if (facts.periods != 0) CountInPeriods(sale, facts, kundeCursor);
-    BookAtTermin(sale, terminCursor);
+    const int termin = terminCursor.Find(sale.GetKundenNr(), sale.GetTerminDatum());
+    if (termin >= 0) bookings.push_back({i, termin});
   }
 
   // A sale that counts in a period: its facts for the products and groups,
@@ -274,12 +285,19 @@ class Pass {
     }
   }
 
-  void BookAtTermin(const CUmsatz& sale, TerminDayIndex::Cursor& terminCursor) {
-    const int index = terminCursor.Find(sale.GetKundenNr(), sale.GetTerminDatum());
-    if (index < 0) return;
-    std::size_t& booked = booked_[static_cast<std::size_t>(index)];
-    set_.Termine.At(index).BookSale(booked++, sale.GetGesamtBetrag(), sale.GetBestellNr(),
-                                    sale.GetArtikelBezeichnung());
+  // Books a chunk's sales at their appointments in sale order, each
+  // appointment's lists sized once for all its sales (a chunk holds every
+  // sale of its appointments).
+  void BookAtTermine(const std::vector<Booking>& bookings) {
+    for (const Booking& booking : bookings) ++booked_[static_cast<std::size_t>(booking.termin)];
+    for (const Booking& booking : bookings) {
+      const auto t = static_cast<std::size_t>(booking.termin);
+      CTermin& termin = set_.Termine.At(booking.termin);
+      if (bookedSoFar_[t] == 0) termin.ReserveSales(booked_[t]);
+      const CUmsatz& sale = set_.Umsaetze.At(booking.sale);
+      termin.BookSale(bookedSoFar_[t]++, sale.GetGesamtBetrag(), sale.GetBestellNr(),
+                      sale.GetArtikelBezeichnung());
+    }
   }
 
   void CountSalesByArtikel() {
@@ -354,6 +372,7 @@ class Pass {
   std::vector<GruppeTotals> gruppen_;
   std::unique_ptr<SaleFacts[]> saleFacts_;  // one per sale
   std::vector<std::size_t> booked_;  // per appointment, the sales booked at it
+  std::vector<std::size_t> bookedSoFar_;  // while booking: those booked already
   TerminDayIndex termineByDay_;
   ProduktIndex produktIndex_;
   GruppeIndex gruppeIndex_;

@@ -68,6 +68,11 @@ class CTermin {
   // EndSales(n) drops the places from n on. The result is that of ClearSales
   // followed by the sales added one after the other.
   void BeginSales() { m_umsatz = 0.0; }
+  // Room for n sales' places, so that booking them allocates once.
+  void ReserveSales(std::size_t n) {
+    m_bestellNummern.reserve(n);
+    m_artikel.reserve(n);
+  }
   void BookSale(std::size_t n, double amount, const CStr& bestellNr, const CStr& artikel);
   void EndSales(std::size_t n);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <span>
 
 #include "CArchive.h"
@@ -71,16 +72,20 @@ class CUmsatz {
   void SetAnrede(std::int8_t value) { m_anrede = value; }
   const CStr& GetVorname() const { return m_vorname; }
   void SetVorname(const CStr& value) { m_vorname = value; }
+  void SetVorname(CStr&& value) { m_vorname = std::move(value); }
   const CStr& GetNachname() const { return m_nachname; }
   void SetNachname(const CStr& value) { m_nachname = value; }
+  void SetNachname(CStr&& value) { m_nachname = std::move(value); }
   const CStr& GetBestellNr() const { return m_bestellNr; }
   void SetBestellNr(const CStr& value) { m_bestellNr = value; }
   const CStr& GetArtikelBezeichnung() const { return m_artikel; }
   void SetArtikelBezeichnung(const CStr& value) { m_artikel = value; }
+  void SetArtikelBezeichnung(CStr&& value) { m_artikel = std::move(value); }
   std::int16_t GetGruppenNr() const { return m_gruppenNr; }
   void SetGruppenNr(std::int16_t value) { m_gruppenNr = value; }
   const CStr& GetGruppenBezeichnung() const { return m_gruppe; }
   void SetGruppenBezeichnung(const CStr& value) { m_gruppe = value; }
+  void SetGruppenBezeichnung(CStr&& value) { m_gruppe = std::move(value); }
   const CDatum& GetTerminDatum() const { return m_termin; }
   void SetTerminDatum(const CDatum& value) { m_termin = value; }
   const CDatum& GetKaufDatum() const { return m_kaufDatum; }

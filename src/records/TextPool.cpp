@@ -21,9 +21,9 @@ std::uint64_t HashOf(std::string_view bytes) {
 CStr TextPool::Take(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > kMaxLength) return CStr::FromBytes(bytes);
   if (2 * (used_ + 1) > table_.size()) Grow();
-  const std::uint64_t hash = HashOf(bytes);
+  const std::uint64_t hash = HashOf(bytes) | kTaken;
   const std::size_t place = PlaceOf(bytes, hash);
-  if (table_[place].IsEmpty()) {
+  if (hashes_[place] == kFree) {
     table_[place] = CStr::FromBytes(bytes);
     hashes_[place] = hash;
     ++used_;
@@ -31,10 +31,12 @@ CStr TextPool::Take(std::string_view bytes) {
   return table_[place];
 }
 
-// The place that holds the bytes, or the free place where they would go.
+// The place that holds the bytes, or the free place where they would go. The
+// hashes alone tell a free place, so a probe reads a text only when its hash
+// is the one sought.
 std::size_t TextPool::PlaceOf(std::string_view bytes, std::uint64_t hash) const {
   for (std::size_t place = hash & mask_;; place = (place + 1) & mask_) {
-    if (table_[place].IsEmpty()) return place;
+    if (hashes_[place] == kFree) return place;
     if (hashes_[place] == hash && table_[place].Bytes() == bytes) return place;
   }
 }
@@ -45,7 +47,7 @@ void TextPool::Grow() {
   std::vector<std::uint64_t> hashes = std::exchange(hashes_, std::vector<std::uint64_t>(size));
   mask_ = size - 1;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (texts[i].IsEmpty()) continue;
+    if (hashes[i] == kFree) continue;
     const std::size_t place = PlaceOf(texts[i].Bytes(), hashes[i]);
     table_[place] = std::move(texts[i]);
     hashes_[place] = hashes[i];

@@ -23,6 +23,10 @@ class TextPool {
   std::size_t PlaceOf(std::string_view bytes, std::uint64_t hash) const;
   void Grow();
 
+  // A text's hash has its lowest bit set; a free place's hash is 0.
+  static constexpr std::uint64_t kFree = 0;
+  static constexpr std::uint64_t kTaken = 1;
+
   std::vector<CStr> table_;
   std::vector<std::uint64_t> hashes_;
   std::size_t mask_ = 0;

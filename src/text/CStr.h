@@ -98,6 +98,8 @@ class CStr {
   void SplitLines(CStringArrayEx& lines) const;
 
  private:
+  friend class TextCopies;
+
   SharedBytes text_;
 };
 

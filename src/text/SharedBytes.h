@@ -51,6 +51,21 @@ class SharedBytes {
   // A copy whose bytes are its own, shared with nothing.
   SharedBytes PrivateCopy() const { return SharedBytes(std::string_view(Get())); }
 
+  // For copies made in number (TextCopies): count references taken at once;
+  // a copy that takes one of those taken before; count of them given back
+  // unused (the bytes keep the reference of this object).
+  void RetainMany(std::uint32_t count) const noexcept {
+    if (rep_ != nullptr) rep_->refs.fetch_add(count, std::memory_order_relaxed);
+  }
+  static SharedBytes FromRetained(const SharedBytes& source) noexcept {
+    SharedBytes copy;
+    copy.rep_ = source.rep_;
+    return copy;
+  }
+  void ReleaseMany(std::uint32_t count) const noexcept {
+    if (rep_ != nullptr) rep_->refs.fetch_sub(count, std::memory_order_release);
+  }
+
  private:
   struct Rep {
     explicit Rep(std::string_view text) : bytes(text) {}

@@ -241,6 +241,43 @@ TEST_F(DatabaseFileTest, DamagedCountsAndMissingFilesAreLoadFailures) {
   EXPECT_EQ(platform.prompts.Boxes().size(), 2u);
 }
 
+// The quiet read at loading takes only a current file in the program's
+// currency; everything the user is to hear of is left to ReadDatabase.
+TEST_F(DatabaseFileTest, AQuietReadTakesOnlyWhatNeedsNoWordToTheUser) {
+  const std::string path = PathOf("pelkpro.dat");
+  const std::string records = Records({{30, 1.5}, {10, 2.5}});
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool read;
+  };
+  const Case cases[] = {
+      {"current", Header(260, "pelk-prodbase", "[\x80]", 2) + records, true},
+      {"wrong magic", Header(260, "pelk-kundbase", "[\x80]", 2) + records, false},
+      {"refused version", Header(261, "pelk-prodbase", "[\x80]", 2) + records, false},
+      {"older version", Header(258, "pelk-prodbase", "[\x80]", 2) + records, false},
+      {"other currency", Header(260, "pelk-prodbase", "\xF6S", 2) + records, false},
+      {"over the capacity", Header(260, "pelk-prodbase", "[\x80]", 1000000) + records, false},
+      {"cut short", (Header(260, "pelk-prodbase", "[\x80]", 2) + records).substr(0, 40), false},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(path, c.bytes);
+    CRecordSlot<Product> slot(byKey);
+    EXPECT_EQ(ReadDatabaseQuietly(slot, path), c.read) << c.what;
+    EXPECT_TRUE(platform.prompts.Boxes().empty()) << c.what;
+    EXPECT_TRUE(platform.currency.AskedFor().empty()) << c.what;
+    EXPECT_EQ(ReadBytes(path), c.bytes) << c.what;
+    if (c.read) {
+      ASSERT_EQ(slot.GetCount(), 2);
+      EXPECT_EQ(slot.At(0).key, 10);
+      EXPECT_EQ(slot.GetAllocated(), 52);
+    }
+  }
+  CRecordSlot<Product> slot(byKey);
+  EXPECT_FALSE(ReadDatabaseQuietly(slot, PathOf("fehlt.dat")));
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
 TEST_F(DatabaseFileTest, AFailedWriteLeavesTheOldFile) {
   const std::string path = PathOf("pelkpro.dat");
   const std::string old = Header(260, "pelk-prodbase", "[\x80]", 1) + Records({{1, 1}});

@@ -101,6 +101,34 @@ TEST_F(DatabaseStorageTest, OneMissingFileAmongOthersIsReportedAndLeftEmpty) {
   EXPECT_FALSE(fs::exists(dir_.Path() / "pelkurl.dat"));
 }
 
+// The files are read side by side; what the user hears of still comes file
+// after file, and the files read cleanly keep their records.
+TEST_F(DatabaseStorageTest, FaultsOfSeveralFilesAreToldInTheOrderOfTheFiles) {
+  {
+    auto set = NewSet();
+    set->LoadDatabases();
+    set->Kunden.Insert(Customer(10000));
+    AddSale(*set, 10000);
+    ASSERT_TRUE(set->SaveDatabases(kDbAll));
+  }
+  Write("pelkter.dat", Read("pelkurl.dat"));  // the vacations' magic
+  fs::remove(dir_.Path() / "pelkkin.dat");
+  platform.prompts.Reset();
+  auto set = NewSet();
+  EXPECT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kIncomplete);
+  std::vector<std::string> texts;
+  for (const auto& box : platform.prompts.Boxes()) texts.push_back(box.text.ToUtf8());
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1], "Die Kinderdatenbank konnte nicht ordnungsgemäß geladen werden!");
+  EXPECT_EQ(texts[2], "Die Datei \"" + (dir_.Path() / "pelkter.dat").string() +
+                          "\" ist keine PELK-Termindatenbank!");
+  EXPECT_EQ(set->Kunden.GetCount(), 1);
+  EXPECT_EQ(set->Termine.GetCount(), 0);
+  EXPECT_EQ(set->Umsaetze.GetCount(), 1);
+  EXPECT_EQ(set->Produkte.GetCount(), 1);
+  EXPECT_EQ(set->Gruppen.GetCount(), 1);
+}
+
 TEST_F(DatabaseStorageTest, SavingWritesExactlyTheFlaggedDatabases) {
   auto set = NewSet();
   set->LoadDatabases();

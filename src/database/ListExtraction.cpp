@@ -165,11 +165,38 @@ std::vector<T> CopyIfBoth(const CRecordSlot<T>& slot, Filter pass, const RowTest
 
 // ---- birthday rows
 
+// A birthday row reads the customer's status and names, its birthdays
+// further into the record, and shares the texts of the names, which lie
+// elsewhere: the record is asked for some places ahead, its texts (to be
+// shared, so written) once the record is there.
+constexpr int kNamesAhead = kPrefetchAhead / 2;
+
+void FetchBirthdayFields(const CKunde& kunde) {
+  __builtin_prefetch(&kunde);
+  __builtin_prefetch(&kunde.GetGeburtsdatum());
+  __builtin_prefetch(&kunde.GetPartnerGeburtsdatum());
+}
+
+void FetchText(const CStr& text) { __builtin_prefetch(&text.Bytes(), 1); }
+
+void FetchBirthdayNames(const CKunde& kunde) {
+  FetchText(kunde.GetVorname());
+  FetchText(kunde.GetNachname());
+  if (kunde.GetPartnerNr() != 0) return;
+  FetchText(kunde.GetPartnerVorname());
+  FetchText(kunde.GetPartnerNachname());
+}
+
+void FetchBirthdayAhead(const CKundeArray& kunden, int i) {
+  if (i + kPrefetchAhead < kunden.GetCount()) FetchBirthdayFields(kunden.At(i + kPrefetchAhead));
+  if (i + kNamesAhead < kunden.GetCount()) FetchBirthdayNames(kunden.At(i + kNamesAhead));
+}
+
 // Calls sink(customer, partner) for each birthday row of the customers in the mask.
 template <typename Sink>
 void ForEachBirthday(const CKundeArray& kunden, int mask, Sink sink) {
   for (int i = 0; i < kunden.GetCount(); ++i) {
-    PrefetchAhead(kunden, i);
+    FetchBirthdayAhead(kunden, i);
     const CKunde& kunde = kunden.At(i);
     if (!InMask(kunde.GetStatus(), mask)) continue;
     if (list_rows::HasOwnBirthdayRow(kunde)) sink(kunde, false);
@@ -350,6 +377,7 @@ std::vector<int> ListIndexes(const CDatabaseData& set) {
     const auto pass = ListFilter(set, RowTag<record_kinds::RowOf<Kind>>());
     indexes.reserve(static_cast<std::size_t>(slot.GetCount()));
     for (int i = 0; i < slot.GetCount(); ++i) {
+      PrefetchAhead(slot, i);
       if (pass(slot.At(i))) indexes.push_back(i);
     }
   }

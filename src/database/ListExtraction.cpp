@@ -187,16 +187,21 @@ void FetchBirthdayNames(const CKunde& kunde) {
   FetchText(kunde.GetPartnerNachname());
 }
 
-void FetchBirthdayAhead(const CKundeArray& kunden, int i) {
+// What a pass over the birthday rows reads of each customer.
+enum class BirthdayReads { kFields, kFieldsAndNames };
+
+void FetchBirthdayAhead(const CKundeArray& kunden, int i, BirthdayReads reads) {
   if (i + kPrefetchAhead < kunden.GetCount()) FetchBirthdayFields(kunden.At(i + kPrefetchAhead));
-  if (i + kNamesAhead < kunden.GetCount()) FetchBirthdayNames(kunden.At(i + kNamesAhead));
+  if (reads == BirthdayReads::kFieldsAndNames && i + kNamesAhead < kunden.GetCount()) {
+    FetchBirthdayNames(kunden.At(i + kNamesAhead));
+  }
 }
 
 // Calls sink(customer, partner) for each birthday row of the customers in the mask.
 template <typename Sink>
-void ForEachBirthday(const CKundeArray& kunden, int mask, Sink sink) {
+void ForEachBirthday(const CKundeArray& kunden, int mask, BirthdayReads reads, Sink sink) {
   for (int i = 0; i < kunden.GetCount(); ++i) {
-    FetchBirthdayAhead(kunden, i);
+    FetchBirthdayAhead(kunden, i, reads);
     const CKunde& kunde = kunden.At(i);
     if (!InMask(kunde.GetStatus(), mask)) continue;
     if (list_rows::HasOwnBirthdayRow(kunde)) sink(kunde, false);
@@ -400,7 +405,7 @@ int GetListCount(const CDatabaseData& set, int kind) {
 
 int CountBirthdays(const CDatabaseData& set, int kundenMask) {
   int count = 0;
-  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
+  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()), BirthdayReads::kFields,
                   [&count](const CKunde&, bool) { ++count; });
   return count;
 }
@@ -421,8 +426,12 @@ std::vector<CGebListe> GetGebListe(const CDatabaseData& set, int kundenMask) {
   const int mask = OrFilter(kundenMask, set.DatFilter.GetKunFilter());
   const CDatum today = CDatum::GetToday(true);
   std::vector<CGebListe> rows;
-  rows.reserve(static_cast<std::size_t>(CountBirthdays(set, mask)));
-  ForEachBirthday(set.Kunden, mask, [&](const CKunde& kunde, bool partner) {
+  // Room for the most rows the customers can give, two each, instead of a
+  // pass that counts them: the customers far outgrow the processor's caches,
+  // and a second pass would read them all from memory again. Room that no
+  // row takes is never touched, so it takes no memory of the system's.
+  rows.reserve(2 * static_cast<std::size_t>(set.Kunden.GetCount()));
+  ForEachBirthday(set.Kunden, mask, BirthdayReads::kFieldsAndNames, [&](const CKunde& kunde, bool partner) {
     rows.push_back(list_rows::GebListeRow(kunde, partner, today));
   });
   return rows;
@@ -467,7 +476,7 @@ std::vector<CKunde> GetKundenListeIf(const CDatabaseData& set, int kundenMask,
 std::vector<CGebListe> GetGebListeIf(const CDatabaseData& set, int kundenMask, const CDatum& today,
                                      const BirthdayTest& test) {
   std::vector<CGebListe> rows;
-  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
+  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()), BirthdayReads::kFields,
                   [&](const CKunde& kunde, bool partner) {
                     if (test(kunde, partner)) rows.push_back(list_rows::GebListeRow(kunde, partner, today));
                   });

@@ -391,7 +391,9 @@ void SortIndexesCodedAs(const T* first, std::vector<int>& indexes, const Keys& k
   std::vector<Ref> refs = CodedRefsOf<Ref>(first, indexes, keys);
   if constexpr (std::is_same_v<Ref, CodedRecordRef<1, 1, 1>>) {
     if (SortIndexesPacked(refs, indexes)) return;
-  } else {
+  } else if constexpr (Ref::kWords[0] == 2) {
+    // Where the first key takes one word, most comparisons end at it, and
+    // ranking the other keys costs more than it saves.
     if (SortIndexesRanked(refs, indexes)) return;
   }
   QuickSortRange(refs, 0, static_cast<int>(refs.size()) - 1, CodedKeys<T, Keys>{first, keys});

@@ -429,7 +429,8 @@ std::vector<CGebListe> GetGebListe(const CDatabaseData& set, int kundenMask) {
   // Room for the most rows the customers can give, two each, instead of a
   // pass that counts them: the customers far outgrow the processor's caches,
   // and a second pass would read them all from memory again. Room that no
-  // row takes is never touched, so it takes no memory of the system's.
+  // row takes stays unwritten: where it is new from the system, its pages
+  // are never mapped.
   rows.reserve(2 * static_cast<std::size_t>(set.Kunden.GetCount()));
   ForEachBirthday(set.Kunden, mask, BirthdayReads::kFieldsAndNames, [&](const CKunde& kunde, bool partner) {
     rows.push_back(list_rows::GebListeRow(kunde, partner, today));

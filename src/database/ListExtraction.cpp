@@ -165,11 +165,43 @@ std::vector<T> CopyIfBoth(const CRecordSlot<T>& slot, Filter pass, const RowTest
 
 // ---- birthday rows
 
+// A birthday row reads the customer's status and names, its birthdays
+// further into the record, and shares the texts of the names, which lie
+// elsewhere: the record is asked for some places ahead, its texts (to be
+// shared, so written) once the record is there.
+constexpr int kNamesAhead = kPrefetchAhead / 2;
+
+void FetchBirthdayFields(const CKunde& kunde) {
+  __builtin_prefetch(&kunde);
+  __builtin_prefetch(&kunde.GetGeburtsdatum());
+  __builtin_prefetch(&kunde.GetPartnerGeburtsdatum());
+}
+
+void FetchText(const CStr& text) { __builtin_prefetch(&text.Bytes(), 1); }
+
+void FetchBirthdayNames(const CKunde& kunde) {
+  FetchText(kunde.GetVorname());
+  FetchText(kunde.GetNachname());
+  if (kunde.GetPartnerNr() != 0) return;
+  FetchText(kunde.GetPartnerVorname());
+  FetchText(kunde.GetPartnerNachname());
+}
+
+// What a pass over the birthday rows reads of each customer.
+enum class BirthdayReads { kFields, kFieldsAndNames };
+
+void FetchBirthdayAhead(const CKundeArray& kunden, int i, BirthdayReads reads) {
+  if (i + kPrefetchAhead < kunden.GetCount()) FetchBirthdayFields(kunden.At(i + kPrefetchAhead));
+  if (reads == BirthdayReads::kFieldsAndNames && i + kNamesAhead < kunden.GetCount()) {
+    FetchBirthdayNames(kunden.At(i + kNamesAhead));
+  }
+}
+
 // Calls sink(customer, partner) for each birthday row of the customers in the mask.
 template <typename Sink>
-void ForEachBirthday(const CKundeArray& kunden, int mask, Sink sink) {
+void ForEachBirthday(const CKundeArray& kunden, int mask, BirthdayReads reads, Sink sink) {
   for (int i = 0; i < kunden.GetCount(); ++i) {
-    PrefetchAhead(kunden, i);
+    FetchBirthdayAhead(kunden, i, reads);
     const CKunde& kunde = kunden.At(i);
     if (!InMask(kunde.GetStatus(), mask)) continue;
     if (list_rows::HasOwnBirthdayRow(kunde)) sink(kunde, false);
@@ -350,6 +382,7 @@ std::vector<int> ListIndexes(const CDatabaseData& set) {
     const auto pass = ListFilter(set, RowTag<record_kinds::RowOf<Kind>>());
     indexes.reserve(static_cast<std::size_t>(slot.GetCount()));
     for (int i = 0; i < slot.GetCount(); ++i) {
+      PrefetchAhead(slot, i);
       if (pass(slot.At(i))) indexes.push_back(i);
     }
   }
@@ -372,7 +405,7 @@ int GetListCount(const CDatabaseData& set, int kind) {
 
 int CountBirthdays(const CDatabaseData& set, int kundenMask) {
   int count = 0;
-  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
+  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()), BirthdayReads::kFields,
                   [&count](const CKunde&, bool) { ++count; });
   return count;
 }
@@ -393,8 +426,13 @@ std::vector<CGebListe> GetGebListe(const CDatabaseData& set, int kundenMask) {
   const int mask = OrFilter(kundenMask, set.DatFilter.GetKunFilter());
   const CDatum today = CDatum::GetToday(true);
   std::vector<CGebListe> rows;
-  rows.reserve(static_cast<std::size_t>(CountBirthdays(set, mask)));
-  ForEachBirthday(set.Kunden, mask, [&](const CKunde& kunde, bool partner) {
+  // Room for the most rows the customers can give, two each, instead of a
+  // pass that counts them: the customers far outgrow the processor's caches,
+  // and a second pass would read them all from memory again. Room that no
+  // row takes stays unwritten: where it is new from the system, its pages
+  // are never mapped.
+  rows.reserve(2 * static_cast<std::size_t>(set.Kunden.GetCount()));
+  ForEachBirthday(set.Kunden, mask, BirthdayReads::kFieldsAndNames, [&](const CKunde& kunde, bool partner) {
     rows.push_back(list_rows::GebListeRow(kunde, partner, today));
   });
   return rows;
@@ -439,7 +477,7 @@ std::vector<CKunde> GetKundenListeIf(const CDatabaseData& set, int kundenMask,
 std::vector<CGebListe> GetGebListeIf(const CDatabaseData& set, int kundenMask, const CDatum& today,
                                      const BirthdayTest& test) {
   std::vector<CGebListe> rows;
-  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()),
+  ForEachBirthday(set.Kunden, OrFilter(kundenMask, set.DatFilter.GetKunFilter()), BirthdayReads::kFields,
                   [&](const CKunde& kunde, bool partner) {
                     if (test(kunde, partner)) rows.push_back(list_rows::GebListeRow(kunde, partner, today));
                   });

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "CodeRanks.h"
 #include "PackedKeyLayout.h"
 #include "RecordFields.h"
 
@@ -267,15 +271,130 @@ inline bool SortIndexesPacked(const std::vector<CodedRecordRef<1, 1, 1>>& refs, 
   return true;
 }
 
+// Where the members of a record's key fields lie, so that the bytes the
+// codes are taken from can be asked for ahead of their use: the record's
+// own, then a text key's bytes, which lie elsewhere and are found only
+// through the record. Fields without a member of their own (field 0,
+// computed fields) have no place.
+template <typename T>
+class KeyFieldPlaces {
+ public:
+  template <typename Keys>
+  KeyFieldPlaces(const T& probe, const Keys& keys) {
+    for (int k = 0; k < 3; ++k) {
+      if (KeyOrders<T>(keys, k)) Add(probe, *record_fields::Find<T>(keys.key[k]));
+    }
+  }
+
+  // Asks for the record's bytes that hold its keys.
+  void FetchRecord(const T& record) const {
+    for (int p = 0; p < count_; ++p) __builtin_prefetch(BytesOf(record) + places_[p].offset);
+  }
+  // Asks for the bytes of its text keys; the record's own bytes should be
+  // there by then (FetchRecord some records before).
+  void FetchTexts(const T& record) const {
+    for (int p = 0; p < count_; ++p) {
+      if (!places_[p].text) continue;
+      const auto* text = reinterpret_cast<const CStr*>(BytesOf(record) + places_[p].offset);
+      const char* bytes = reinterpret_cast<const char*>(&text->Bytes());
+      __builtin_prefetch(bytes);
+      __builtin_prefetch(bytes + sizeof(std::string) - 1);
+    }
+  }
+
+ private:
+  struct Place {
+    std::ptrdiff_t offset = 0;
+    bool text = false;
+  };
+
+  static const char* BytesOf(const T& record) { return reinterpret_cast<const char*>(&record); }
+
+  void Add(const T& probe, const FieldDef<T>& def) {
+    std::visit(
+        [&](auto member) {
+          if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+            places_[count_].offset = reinterpret_cast<const char*>(&(probe.*member)) - BytesOf(probe);
+            places_[count_].text = std::is_same_v<decltype(member), CStr T::*>;
+            ++count_;
+          }
+        },
+        def.member);
+  }
+
+  Place places_[3];
+  int count_ = 0;
+};
+
+// How far ahead the pass that takes the codes asks for a record's bytes,
+// and for its texts' bytes.
+inline constexpr std::size_t kRecordsAhead = 16;
+inline constexpr std::size_t kTextsAhead = 8;
+
+// The coded references of the records at the indexes, in the indexes' order.
+// The records (and their texts) lie anywhere in memory; once they outgrow the
+// processor's caches, each would cost a wait for memory in turn, so the
+// records some places ahead are asked for while one is coded.
+template <typename Ref, typename T, typename Keys>
+std::vector<Ref> CodedRefsOf(const T* first, const std::vector<int>& indexes, const Keys& keys) {
+  std::vector<Ref> refs;
+  refs.reserve(indexes.size());
+  if (indexes.empty()) return refs;
+  const KeyFieldPlaces<T> places(first[indexes.front()], keys);
+  const std::size_t n = indexes.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kRecordsAhead < n) places.FetchRecord(first[indexes[k + kRecordsAhead]]);
+    if (k + kTextsAhead < n) places.FetchTexts(first[indexes[k + kTextsAhead]]);
+    const int i = indexes[k];
+    refs.push_back(CodedRefOf<Ref>(first[i], static_cast<std::uint32_t>(i), keys));
+  }
+  return refs;
+}
+
+// Where every code of references with two-word keys is exact, each such
+// key's codes are replaced by their ranks (CodeRanks) and the references
+// sorted as one-word ones, packed where they fit: the ranks compare as the
+// codes do, so the sort compares and swaps as it would on the codes. False
+// where a code is not exact or the keys do not fit; the indexes are then as
+// they were.
+template <int W0, int W1, int W2>
+bool SortIndexesRanked(const std::vector<CodedRecordRef<W0, W1, W2>>& refs, std::vector<int>& indexes) {
+  using Ref = CodedRecordRef<W0, W1, W2>;
+  std::array<CodeRanks, 3> ranks;
+  for (const Ref& ref : refs) {
+    if (ref.exact != 0b111) return false;
+    for (int k = 0; k < 3; ++k) {
+      const std::uint64_t* code = ref.code + Ref::kFirstWord[k];
+      if (Ref::kWords[k] == 2) ranks[k].Add({code[0], code[1]});
+    }
+  }
+  for (CodeRanks& rank : ranks) rank.Fix();
+  std::vector<CodedRecordRef<1, 1, 1>> narrow;
+  narrow.reserve(refs.size());
+  for (const Ref& ref : refs) {
+    CodedRecordRef<1, 1, 1> one{};
+    for (int k = 0; k < 3; ++k) {
+      const std::uint64_t* code = ref.code + Ref::kFirstWord[k];
+      one.code[k] = Ref::kWords[k] == 2 ? ranks[k].RankOf({code[0], code[1]}) : code[0];
+    }
+    one.index = ref.index;
+    one.exact = ref.exact;
+    narrow.push_back(one);
+  }
+  return SortIndexesPacked(narrow, indexes);
+}
+
 // The indexes (from first) put in the order of their records, sorted as
 // coded references of the given layout that start in the indexes' order.
 template <typename Ref, typename T, typename Keys>
 void SortIndexesCodedAs(const T* first, std::vector<int>& indexes, const Keys& keys) {
-  std::vector<Ref> refs;
-  refs.reserve(indexes.size());
-  for (int i : indexes) refs.push_back(CodedRefOf<Ref>(first[i], static_cast<std::uint32_t>(i), keys));
+  std::vector<Ref> refs = CodedRefsOf<Ref>(first, indexes, keys);
   if constexpr (std::is_same_v<Ref, CodedRecordRef<1, 1, 1>>) {
     if (SortIndexesPacked(refs, indexes)) return;
+  } else if constexpr (Ref::kWords[0] == 2) {
+    // Where the first key takes one word, most comparisons end at it, and
+    // ranking the other keys costs more than it saves.
+    if (SortIndexesRanked(refs, indexes)) return;
   }
   QuickSortRange(refs, 0, static_cast<int>(refs.size()) - 1, CodedKeys<T, Keys>{first, keys});
   for (std::size_t k = 0; k < refs.size(); ++k) indexes[k] = static_cast<int>(refs[k].index);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "RecordBuilders.h"
+#include "records/CKunde.h"
+#include "records/CodeRanks.h"
 #include "records/CSortKeys.h"
 #include "text/CStr.h"
 #include "records/CUmsatz.h"
@@ -254,6 +257,83 @@ TEST(RecordTemplates, SortedIndexesFollowTheSortOfCopies) {
     }
     ExpectIndexesSortLikeCopies(sales, EveryThirdBackwards(kRows), CSortKeys(1, 6, 11, 1, 1, -1),
                                 [](const CUmsatz& sale) { return sale.GetBemerkungen().ToUtf8(); });
+  }
+}
+
+// The indexes of customers sort into the order the direct sort (records
+// swapped, each comparison the records' own) gives copies taken in the
+// indexes' order; the street tells the customers apart.
+void ExpectIndexesSortAsDirect(const std::vector<CKunde>& rows, std::vector<int> indexes,
+                               const CSortKeys& keys, const char* name) {
+  std::vector<CKunde> direct;
+  for (int i : indexes) direct.push_back(rows[static_cast<std::size_t>(i)]);
+  QuickSortRecordsVia(RecordSortPath::kDirect, direct, 0, static_cast<int>(direct.size()) - 1, keys);
+  SortRecordIndexes(rows, indexes, keys);
+  ASSERT_EQ(indexes.size(), direct.size()) << name;
+  for (std::size_t k = 0; k < direct.size(); ++k) {
+    ASSERT_EQ(rows[static_cast<std::size_t>(indexes[k])].GetStrasse(), direct[k].GetStrasse())
+        << name << " at " << k;
+  }
+}
+
+// Customers sorted by last name, first name and number as the customer list
+// sorts them: through references with ranked codes where every name fits its
+// code, through the records where some do not, and both exactly as the
+// direct sort of the records, also in the order of rows whose keys are equal
+// (the street tells them apart).
+TEST(RecordTemplates, CustomerSortsThroughRankedCodesGiveTheDirectOrder) {
+  constexpr int kRows = 1500;
+  const char* const shortNames[] = {"Auer", "Öhler", "auer", "Brückner", "", "Zimmermann-Hub"};
+  const char* const longNames[] = {"Hohenberger-Lindenau", "Hohenberger-Lindenthal", "Hohenberger-Linden",
+                                   "Auer", ""};
+  struct Case {
+    const char* name;
+    std::span<const char* const> lastNames;
+    std::span<const char* const> firstNames;
+    int numbers;  // the count of distinct customer numbers: fewer than rows gives equal keys
+    CSortKeys keys;
+  };
+  const Case cases[] = {
+      {"short names, distinct numbers", shortNames, shortNames, kRows, CSortKeys(5, 4, 1, 1, 1, 1)},
+      {"short names, equal keys", shortNames, shortNames, 3, CSortKeys(5, 4, 1, 1, 1, 1)},
+      {"short names descending", shortNames, shortNames, 7, CSortKeys(5, 4, 1, -1, 1, -1)},
+      {"number first", shortNames, shortNames, 11, CSortKeys(1, 5, 4, 1, -1, 1)},
+      {"long names, equal keys", longNames, shortNames, 5, CSortKeys(5, 4, 1, 1, 1, 1)},
+      {"long first names", shortNames, longNames, kRows, CSortKeys(5, 4, 1, 1, -1, 1)},
+  };
+  for (const Case& c : cases) {
+    std::vector<CKunde> rows;
+    for (int i = 0; i < kRows; ++i) {
+      CKunde kunde = test_records::Kunde(10000 + static_cast<int>((i * 2654435761u) % c.numbers));
+      kunde.SetNachname(CStr(c.lastNames[(i * 7) % c.lastNames.size()]));
+      kunde.SetVorname(CStr(c.firstNames[(i * 13 / 3) % c.firstNames.size()]));
+      kunde.SetStrasse(CStr::Format("%d", i));
+      rows.push_back(kunde);
+    }
+    std::vector<int> all(kRows);
+    for (int i = 0; i < kRows; ++i) all[static_cast<std::size_t>(i)] = i;
+    ExpectIndexesSortAsDirect(rows, all, c.keys, c.name);
+    ExpectIndexesSortAsDirect(rows, EveryThirdBackwards(kRows), c.keys, c.name);
+  }
+}
+
+TEST(CodeRanks, RanksOrderAsTheCodesAndEqualCodesShareTheirRank) {
+  CodeRanks ranks;
+  // Enough distinct codes that the table grows several times, each added twice.
+  std::vector<CodeRanks::Code> codes;
+  for (std::uint64_t i = 0; i < 700; ++i) codes.push_back({(i * 0x9E3779B97F4A7C15ULL) >> 62, i * 7919 % 1000});
+  for (const CodeRanks::Code& code : codes) ranks.Add(code);
+  for (const CodeRanks::Code& code : codes) ranks.Add(code);
+  ranks.Fix();
+  const auto earlier = [](const CodeRanks::Code& a, const CodeRanks::Code& b) {
+    return a.high != b.high ? a.high < b.high : a.low < b.low;
+  };
+  for (std::size_t a = 0; a < codes.size(); a += 7) {
+    for (std::size_t b = 0; b < codes.size(); b += 5) {
+      const bool same = codes[a].high == codes[b].high && codes[a].low == codes[b].low;
+      EXPECT_EQ(ranks.RankOf(codes[a]) == ranks.RankOf(codes[b]), same) << a << " " << b;
+      EXPECT_EQ(ranks.RankOf(codes[a]) < ranks.RankOf(codes[b]), earlier(codes[a], codes[b])) << a << " " << b;
+    }
   }
 }
 

@@ -3,24 +3,27 @@
 #include <utility>
 
 TextCopies::TextCopies(TextCopies&& other) noexcept
-    : source_(std::exchange(other.source_, nullptr)), left_(std::exchange(other.left_, 0)) {}
+    : held_(std::move(other.held_)), left_(std::exchange(other.left_, 0)) {}
 
 CStr TextCopies::Copy(const CStr& source) {
-  if (&source != source_) {
+  if (!Holds(source)) {
     GiveBack();
-    source_ = &source;
+    source.text_.RetainMany(kBlock);
+    held_ = SharedBytes::FromRetained(source.text_);
+    left_ = kBlock - 1;
   }
   if (left_ == 0) {
-    source.text_.RetainMany(kBlock);
+    held_.RetainMany(kBlock);
     left_ = kBlock;
   }
   --left_;
   CStr copy;
-  copy.text_ = SharedBytes::FromRetained(source.text_);
+  copy.text_ = SharedBytes::FromRetained(held_);
   return copy;
 }
 
 void TextCopies::GiveBack() noexcept {
-  if (left_ > 0) source_->text_.ReleaseMany(left_);
+  if (left_ > 0) held_.ReleaseMany(left_);
   left_ = 0;
+  held_ = SharedBytes();
 }

@@ -8,7 +8,9 @@
 // texts: the references are taken from a text's count in blocks, so that the
 // count every thread writes is touched once a block instead of once a copy.
 // A text must stay as it is while copies of it are made; what is left of a
-// block goes back when the copies turn to another text and at their end.
+// block goes back when the copies turn to other bytes and at their end. The
+// block is held by the bytes, not by the source text object, which may go or
+// be reused for other bytes before then.
 class TextCopies {
  public:
   TextCopies() = default;
@@ -25,7 +27,8 @@ class TextCopies {
   static constexpr std::uint32_t kBlock = 64;
 
   void GiveBack() noexcept;
+  bool Holds(const CStr& source) const { return &source.text_.Get() == &held_.Get(); }
 
-  const CStr* source_ = nullptr;
-  std::uint32_t left_ = 0;  // references taken from the source's count, not handed out
+  SharedBytes held_;        // one reference of the block, to the bytes being copied
+  std::uint32_t left_ = 0;  // further references taken from their count, not handed out
 };

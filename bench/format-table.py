@@ -48,6 +48,7 @@ ROWS = [
     ("CopyFloor", "Floor: copy the customers' bytes into new memory"),
     ("FreshFloor", "Floor: touch the files' size of fresh memory"),
     ("WalkFloor/Customers", "Floor: walk the customers (one field each)"),
+    ("WalkFloor/CustomerDates", "Floor: walk the customers (status and a date each)"),
     ("WalkFloor/Sales", "Floor: walk the sales (one field each)"),
 ]
 
@@ -110,7 +111,8 @@ WALKS = {
     "SalesConditionTest": "sales", "SalesExtraction": "sales", "SqliteUmsatzListe": "sales",
     "WriteSales": "sales", "ReadFloor": "file bytes", "WriteFloor": "sales",
     "CopyFloor": "customers", "FreshFloor": "file bytes",
-    "WalkFloor/Customers": "customers", "WalkFloor/Sales": "sales",
+    "WalkFloor/Customers": "customers", "WalkFloor/CustomerDates": "customers",
+    "WalkFloor/Sales": "sales",
     "Gui/Start": "records", "Gui/KeyDuringStart": "records",
     "Gui/SalesList": "sales", "Gui/SalesSort": "sales",
     "Gui/Card/Customer": "customers", "Gui/Card/Product": "products",
@@ -144,8 +146,11 @@ WALK_FLOORS = {
     "SalesExtraction": "WalkFloor/Sales",
     "Reminder/6": "WalkFloor/Sales",
 }
-for _kind in (0, 1, 4, 5, 7, 9):
-    WALK_FLOORS[f"Reminder/{_kind}"] = "WalkFloor/Customers"
+# The reminders that test a customer's date read two of each record's lines
+# (its status and the date), the one of customers without appointments one.
+for _kind in (0, 1, 4, 5, 7):
+    WALK_FLOORS[f"Reminder/{_kind}"] = "WalkFloor/CustomerDates"
+WALK_FLOORS["Reminder/9"] = "WalkFloor/Customers"
 for _name in ("DerivedPass", "DerivedPass/Relink", "DerivedPass/PeriodStatistics",
               "DerivedPass/PlanActuals"):
     WALK_FLOORS[_name] = "WalkFloor/Sales"

@@ -366,27 +366,44 @@ void FreshFloor(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// The status of every record of the slot read in slot order: the floor of
-// any pass over those records. Their memory outgrows the processor's caches
-// between the scales, so that each record then costs a trip to the memory.
-template <typename T>
-void WalkRecords(benchmark::State& state, const CRecordSlot<T>& slot) {
+// The status of every record of the slot read in slot order (with what
+// read takes of it): the floor of any pass over those records. Their memory
+// outgrows the processor's caches between the scales, so that each record
+// then costs a trip to the memory.
+template <typename T, typename Read>
+void WalkRecords(benchmark::State& state, const CRecordSlot<T>& slot, Read read) {
   std::int64_t sum = 0;
   for (auto _ : state) {
     sum = 0;
-    for (const T& record : slot.Block()) sum += record.GetStatus();
+    for (const T& record : slot.Block()) sum += record.GetStatus() + read(record);
     benchmark::DoNotOptimize(sum);
   }
   state.counters["records"] = slot.GetCount();
   state.counters["bytes"] = static_cast<double>(slot.Block().size() * sizeof(T));
 }
 
+template <typename T>
+int Nothing(const T&) {
+  return 0;
+}
+
 void WalkCustomers(benchmark::State& state) {
-  if (CDatabaseSet* set = SharedSet(state)) WalkRecords(state, set->Kunden);
+  if (CDatabaseSet* set = SharedSet(state)) WalkRecords(state, set->Kunden, Nothing<CKunde>);
+}
+
+// A customer's dates lie further into the record than its status, on
+// another of its cache lines: a pass that tests one of them (as a reminder
+// does) reads two lines of each record, which at XL cost far more than one.
+void WalkCustomerDates(benchmark::State& state) {
+  if (CDatabaseSet* set = SharedSet(state)) {
+    WalkRecords(state, set->Kunden, [](const CKunde& kunde) {
+      return static_cast<int>(kunde.GetHochzeitsdatum().IsValid());
+    });
+  }
 }
 
 void WalkSales(benchmark::State& state) {
-  if (CDatabaseSet* set = SharedSet(state)) WalkRecords(state, set->Umsaetze);
+  if (CDatabaseSet* set = SharedSet(state)) WalkRecords(state, set->Umsaetze, Nothing<CUmsatz>);
 }
 
 // ---- the peer
@@ -547,6 +564,7 @@ void Register() {
   add("CopyFloor", CopyFloor);
   add("FreshFloor", FreshFloor);
   add("WalkFloor/Customers", WalkCustomers);
+  add("WalkFloor/CustomerDates", WalkCustomerDates);
   add("WalkFloor/Sales", WalkSales);
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {
     add(std::string("List/") + list_sorting::ListName(kind),

@@ -145,6 +145,7 @@ WALK_FLOORS = {
     "SalesConditionTest": "WalkFloor/Sales",
     "SalesExtraction": "WalkFloor/Sales",
     "Reminder/6": "WalkFloor/Sales",
+    "Analysis/TopCustomers": "WalkFloor/Sales",
 }
 # The reminders that test a customer's date read two of each record's lines
 # (its status and the date), the one of customers without appointments one.

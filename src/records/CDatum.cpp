@@ -79,6 +79,11 @@ constexpr long long kFirstSecond = (DaysFromCivil(kFirstYear, 1, 1) - kEpochDay)
 constexpr long long kLastSecond =
     (DaysFromCivil(kLastYear, 12, 31) - kEpochDay) * kSecondsPerDay + kSecondsPerDay - 1;
 
+// Seconds since the epoch of the first second of a year.
+constexpr long long FirstSecondOfYear(int year) {
+  return (DaysFromCivil(year, 1, 1) - kEpochDay) * kSecondsPerDay;
+}
+
 static_assert(DaysFromCivil(1970, 1, 1) == 0);
 static_assert(DaysFromCivil(2000, 3, 1) - kEpochDay == 36586);
 static_assert(CivilFromDays(DaysFromCivil(1600, 2, 29)).day == 29);
@@ -598,8 +603,14 @@ void CDatum::SetTimeOfDay(int hour, int minute, int second) {
 int CDatum::GetDaysInMonth() const { return DaysInMonth(GetYear(), GetMonth()); }
 
 bool CDatum::IsYearInRange(int fromYear, int toYear) const {
-  Parts p;
-  return GetParts(p) && p.year >= fromYear && p.year <= toYear;
+  // Compared as seconds with the first seconds of the years, without the
+  // calendar parts: lists filter every record by its year this way. Years
+  // beyond the calendar's span are taken at its edges.
+  long long seconds = 0;
+  if (!GetSeconds(seconds)) return false;
+  const int from = std::clamp(fromYear, kFirstYear, kLastYear + 1);
+  const int to = std::clamp(toYear, kFirstYear - 1, kLastYear);
+  return seconds >= FirstSecondOfYear(from) && seconds < FirstSecondOfYear(to + 1);
 }
 
 int CDatum::GetAge(const CDatum& reference) const {

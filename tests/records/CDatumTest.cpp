@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/TestPlatform.h"
@@ -443,6 +445,37 @@ TEST(CDatum, WindowTests) {
   for (const Case& c : cases) {
     EXPECT_EQ(c.date.IsInWindow(c.from, c.to, c.yearly), c.expected)
         << Text(c.date) << " in " << Text(c.from) << " .. " << Text(c.to);
+  }
+}
+
+// The year range is tested on the value's seconds, without the calendar
+// parts; it must agree with the year GetYear names: at the turn of a year,
+// where the time of day rounds up into the next year, before 30 December 1899
+// (where the time counts away from zero), at the calendar's edges and for
+// years beyond them or ranges that are empty.
+TEST(CDatum, YearRangeAgreesWithTheCalendarYear) {
+  const double halfSecond = 0.5 / 86400.0;
+  const double turns[] = {CDatum(100, 1, 1).GetValue(),  CDatum(101, 1, 1).GetValue(),
+                          CDatum(1899, 1, 1).GetValue(), CDatum(1900, 1, 1).GetValue(),
+                          CDatum(2026, 1, 1).GetValue(), CDatum(9999, 1, 1).GetValue(),
+                          CDatum(9999, 12, 31).GetValue() + 1.0};
+  const double offsets[] = {-1.0, -halfSecond * 1.001, -halfSecond, -halfSecond * 0.999, 0.0,
+                            halfSecond, 1.0 - halfSecond, 0.5};
+  const std::pair<int, int> ranges[] = {
+      {INT_MIN, INT_MAX}, {99, 100},    {100, 100},   {101, 9999}, {1898, 1899}, {1899, 1899},
+      {1900, 1900},       {2025, 2025}, {2026, 2026}, {2026, 2025}, {9999, 9999}, {9998, 10000},
+      {10000, INT_MAX},   {INT_MIN, 99}};
+  for (double turn : turns) {
+    for (double offset : offsets) {
+      for (double value : {turn + offset, turn - offset}) {
+        const CDatum date = Raw(CDatum::kValid, value);
+        const int year = date.GetYear();
+        for (const auto& [from, to] : ranges) {
+          EXPECT_EQ(date.IsYearInRange(from, to), year != -1 && year >= from && year <= to)
+              << value << " in " << from << " .. " << to;
+        }
+      }
+    }
   }
 }
 

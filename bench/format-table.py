@@ -163,10 +163,14 @@ GROWTH_MARGIN = 1.2
 GROWTH_GOAL = 6.0
 
 # (label, numerator, denominator, target text, most)
+# The goals of the ratios hold at L and XL: at S the program's fixed costs
+# (starting threads, the process's own memory) outweigh half a megabyte of
+# files, so S's ratios are shown but not checked.
+RATIO_SCALES = ("L", "XL")
 RATIOS = [
-    ("Edit cycle / write floor", "EditCycle", "WriteFloor", "<= 1.5", 1.5),
+    ("Edit cycle / write floor", "EditCycle", "WriteFloor", "L, XL: <= 1.5", 1.5),
     ("Sales write / write floor", "WriteSales", "WriteFloor", "", None),
-    ("Cold start / read floor", "ColdStart", "ReadFloor", "<= 50", 50),
+    ("Cold start / read floor", "ColdStart", "ReadFloor", "L, XL: <= 50", 50),
     ("Sales list / SQLite query", "List/Umsaetze", "SqliteUmsatzListe", "L: < 1", None),
     ("Customers' list / copy floor", "List/Kunden", "CopyFloor", "", None),
 ]
@@ -336,24 +340,29 @@ def growth_cells(name, by_scale):
 def memory_rows(runs, contexts):
     """Memory after the load against the files, and what each list adds."""
     rows = []
-    row = ["Memory after load / file bytes (VmHWM)"]
+    row, over = ["Memory after load / file bytes (VmHWM)"], []
     for scale, f in runs:
         cold, floor = f.get("ColdStart", {}), f.get("ReadFloor", {})
         ok = "peak_rss_mb" in cold and floor.get("bytes")
-        row.append(fmt_ratio(cold["peak_rss_mb"] * 1024 * 1024 / floor["bytes"] if ok else None))
-    rows.append(row + ["<= 4"])
+        value = cold["peak_rss_mb"] * 1024 * 1024 / floor["bytes"] if ok else None
+        row.append(fmt_ratio(value))
+        if scale in RATIO_SCALES and value is not None and value > 4:
+            over.append(f"{scale} over")
+    rows.append(row + ["L, XL: <= 4", ", ".join(over) or "ok"])
     lists = [("sales", "sales")] + [(n.lower(), n) for n in (
         "Customers", "Birthdays", "Purchases", "Appointments", "Vacations", "Products",
         "Groups", "Plans")]
     for label, key in lists:
         name = f"{key}_list_added_mb"
-        row = [f"GUI: {label} list opened / memory after start"]
+        row, over = [f"GUI: {label} list opened / memory after start"], []
         for scale, _ in runs:
             c = contexts.get(scale, {})
             ok = name in c and c.get("resident_after_start_mb")
-            row.append("-" if not ok else
-                       f"+{100 * c[name] / c['resident_after_start_mb']:.0f} %")
-        rows.append(row + ["<= +10 %"])
+            share = 100 * c[name] / c["resident_after_start_mb"] if ok else None
+            row.append("-" if share is None else f"+{share:.0f} %")
+            if share is not None and share > 10:
+                over.append(f"{scale} over")
+        rows.append(row + ["<= +10 %", ", ".join(over) or "ok"])
     return rows
 
 
@@ -399,11 +408,11 @@ def main(paths):
             a, b = ms(f, num), ms(f, den)
             value = a / b if a is not None and b else None
             cells.append(fmt_ratio(value))
-            if most is not None and value is not None and value > most:
+            checked = most is not None and scale in RATIO_SCALES
+            if checked and value is not None and value > most:
                 over.append(f"{scale} over")
         rows.append([label] + cells + [target, ", ".join(over) or "ok"])
-    for row in memory_rows(runs, contexts):
-        rows.append(row + [""])
+    rows += memory_rows(runs, contexts)
     print(table(headers, rows))
     if growth:
         print()

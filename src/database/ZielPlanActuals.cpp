@@ -52,40 +52,55 @@ struct ChunkMonths {
   std::size_t& At(int month) { return next[Index(month)]; }
 };
 
+// The item make gives for an index the first pass took (make gives the same
+// item each time it is asked).
+template <typename T, typename Make>
+T Remade(std::size_t i, Make& make) {
+  T item{};
+  make(i, item);
+  return item;
+}
+
 // Counts the chunk's items by month and finds each month's earliest and
 // latest date.
-template <typename T>
-void CountByMonth(std::size_t begin, std::size_t end, const T* all, ChunkMonths& chunk) {
+template <typename T, typename Make>
+void CountByMonth(std::size_t begin, std::size_t end, const int* monthOf, Make& make,
+                  ChunkMonths& chunk) {
   const std::size_t months = MonthsOf(chunk.first, chunk.last);
   chunk.next.assign(months, 0);
   chunk.earliest.resize(months);
   chunk.latest.resize(months);
   for (std::size_t i = begin; i < end; ++i) {
-    if (all[i].month == kNotTaken) continue;
-    const std::size_t m = chunk.Index(all[i].month);
+    if (monthOf[i] == kNotTaken) continue;
+    const double date = Remade<T>(i, make).date;
+    const std::size_t m = chunk.Index(monthOf[i]);
     if (chunk.next[m]++ == 0) {
-      chunk.earliest[m] = chunk.latest[m] = all[i].date;
+      chunk.earliest[m] = chunk.latest[m] = date;
     } else {
-      MonthOrdered<T>::Widen(chunk.earliest[m], chunk.latest[m], all[i].date);
+      MonthOrdered<T>::Widen(chunk.earliest[m], chunk.latest[m], date);
     }
   }
 }
 
-// Makes the chunk's items (kNotTaken as the month of an index make does not
-// take) and counts them by month.
+// Takes the month of each of the chunk's indexes (kNotTaken where make does
+// not take it) and counts its items by month. Only the months are kept, a
+// word for each index: the items are made again where they are needed.
 template <typename T, typename Make>
-void MakeAndCount(std::size_t begin, std::size_t end, T* all, Make& make, ChunkMonths& chunk) {
+void TakeAndCount(std::size_t begin, std::size_t end, int* monthOf, Make& make,
+                  ChunkMonths& chunk) {
   for (std::size_t i = begin; i < end; ++i) {
-    if (!make(i, all[i])) {
-      all[i].month = kNotTaken;
+    T item{};
+    if (!make(i, item)) {
+      monthOf[i] = kNotTaken;
       continue;
     }
-    chunk.first = std::min(chunk.first, all[i].month);
-    chunk.last = std::max(chunk.last, all[i].month);
+    monthOf[i] = item.month;
+    chunk.first = std::min(chunk.first, item.month);
+    chunk.last = std::max(chunk.last, item.month);
     ++chunk.taken;
   }
   if (chunk.taken == 0 || TooSparse(MonthsOf(chunk.first, chunk.last), chunk.taken)) return;
-  CountByMonth(begin, end, all, chunk);
+  CountByMonth<T>(begin, end, monthOf, make, chunk);
 }
 
 // Turns the chunks' counts into the places of their first items of each
@@ -125,12 +140,12 @@ typename MonthOrdered<T>::Months PlaceChunks(std::vector<ChunkMonths>& chunks, i
 
 // The taken items in slot order, sorted by month: for dates too sparse to
 // count by month.
-template <typename T>
-MonthOrdered<T> SortTaken(const T* all, std::size_t count, std::size_t taken) {
+template <typename T, typename Make>
+MonthOrdered<T> SortTaken(const int* monthOf, std::size_t count, std::size_t taken, Make& make) {
   auto items = std::make_unique_for_overwrite<T[]>(taken);
   std::size_t at = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (all[i].month != kNotTaken) items[at++] = all[i];
+    if (monthOf[i] != kNotTaken) items[at++] = Remade<T>(i, make);
   }
   SortByMonth(std::span<T>(items.get(), taken));
   return MonthOrdered<T>(std::move(items), taken);
@@ -141,7 +156,7 @@ template <typename T, typename Make>
 MonthOrdered<T> GatherFew(std::size_t count, Make& make) {
   std::vector<T> taken;
   for (std::size_t i = 0; i < count; ++i) {
-    T item;
+    T item{};
     if (make(i, item)) taken.push_back(item);
   }
   auto items = std::make_unique_for_overwrite<T[]>(taken.size());
@@ -152,8 +167,11 @@ MonthOrdered<T> GatherFew(std::size_t count, Make& make) {
 
 // Gathers the items make(i, item) gives for i in [0, count) (make returns
 // false for an index it does not take) ordered by month, within a month by
-// index. Large counts are made, counted and put into place in parallel
-// chunks: two passes. When make takes few of them, one pass.
+// index. Large counts are taken, counted and put into place in parallel
+// chunks: the first pass keeps only each index's month, and the items are
+// made again where they are counted and placed (an item for every index
+// would be a block as large as the records' dates, new at every start).
+// When make takes few of them, one pass.
 template <typename T, typename Make>
 MonthOrdered<T> GatherByMonth(std::size_t count, Make make, bool few) {
   if (few) return GatherFew<T>(count, make);
@@ -163,10 +181,10 @@ MonthOrdered<T> GatherByMonth(std::size_t count, Make make, bool few) {
     return static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), begin) -
                                     edges.begin()) - 1;
   };
-  const auto all = std::make_unique_for_overwrite<T[]>(count);
+  const auto monthOf = std::make_unique_for_overwrite<int[]>(count);
   std::vector<ChunkMonths> chunks(edges.size() - 1);
   parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
-    MakeAndCount(begin, end, all.get(), make, chunks[chunkOf(begin)]);
+    TakeAndCount<T>(begin, end, monthOf.get(), make, chunks[chunkOf(begin)]);
   });
   ChunkMonths whole;
   bool counted = true;
@@ -178,14 +196,14 @@ MonthOrdered<T> GatherByMonth(std::size_t count, Make make, bool few) {
   }
   if (whole.taken == 0) return {};
   if (!counted || TooSparse(MonthsOf(whole.first, whole.last), whole.taken)) {
-    return SortTaken(all.get(), count, whole.taken);
+    return SortTaken<T>(monthOf.get(), count, whole.taken, make);
   }
   typename MonthOrdered<T>::Months months = PlaceChunks<T>(chunks, whole.first, whole.last);
   auto items = std::make_unique_for_overwrite<T[]>(whole.taken);
   parallel_chunks::RunChunks(edges, [&](std::size_t begin, std::size_t end) {
     ChunkMonths& chunk = chunks[chunkOf(begin)];
     for (std::size_t i = begin; i < end; ++i) {
-      if (all[i].month != kNotTaken) items[chunk.At(all[i].month)++] = all[i];
+      if (monthOf[i] != kNotTaken) items[chunk.At(monthOf[i])++] = Remade<T>(i, make);
     }
   });
   return MonthOrdered<T>(std::move(items), whole.taken, std::move(months));

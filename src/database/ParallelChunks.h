@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <functional>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -92,6 +94,15 @@ void RunSideBySide(bool sideBySide, First first, Second second) {
       second();
     }
   });
+}
+
+// Calls part(p) for each p in [0, count), in parallel on the shared workers
+// (the first on the calling thread), and returns when all are done. A part
+// may only write what no other part reads or writes.
+inline void RunParts(std::size_t count, const std::function<void(std::size_t)>& part) {
+  std::vector<std::size_t> edges(count + 1);
+  std::iota(edges.begin(), edges.end(), std::size_t{0});
+  RunChunks(edges, [&](std::size_t begin, std::size_t) { part(begin); });
 }
 
 // Calls work(begin, end) over [0, count) in chunks, in parallel when the

@@ -11,10 +11,12 @@
 #include "CKaufRows.h"
 #include "CRecordView.h"
 #include "database/CDatabaseSet.h"
+#include "database/ParallelChunks.h"
 #include "database/RecordKinds.h"
 #include "records/CSortKeys.h"
 #include "text/CStr.h"
 #include "records/RecordTemplates.h"
+#include "records/SortThreads.h"
 
 class CColumnLayout;
 
@@ -226,13 +228,16 @@ inline std::optional<RecordFinder<CKaufListe>> FinderAt(const CKaufRows& rows, i
   return RecordFinder<CKaufListe>(*record);
 }
 
-// Sorts the first count rows by the keys.
+// Sorts the first count rows by the keys; a large sort shares its work with
+// the shared workers.
 template <typename T>
 void SortRows(std::vector<T>& rows, int count, const CSortKeys& keys) {
+  const SortThreads threads(parallel_chunks::RunParts);
   if (count > 1) QuickSortRecords(rows, 0, count - 1, keys);
 }
 template <typename T>
 void SortRows(CRecordView<T>& rows, int count, const CSortKeys& keys) {
+  const SortThreads threads(parallel_chunks::RunParts);
   rows.Sort(count, keys);
 }
 inline void SortRows(CKaufRows& rows, int count, const CSortKeys& keys) { rows.Sort(count, keys); }

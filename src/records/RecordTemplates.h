@@ -13,6 +13,7 @@
 #include "CodeRanks.h"
 #include "PackedKeyLayout.h"
 #include "RecordFields.h"
+#include "SortThreads.h"
 
 // Templates shared by every record type: finding, sorting, removing and
 // copying records in their arrays. A record type offers IsEqual(const T&),
@@ -87,25 +88,33 @@ void SwapRecords(T& a, T& b) {
 
 namespace record_templates_detail {
 
+// One step of the quicksort on rows lo..hi (lo < hi): the middle record,
+// copied, is the pivot. Gives {i, j}: the rows lo..j and i..hi are left to
+// sort, those between them are in their places.
+template <typename T, typename Keys>
+std::pair<int, int> PartitionRange(std::vector<T>& rows, int lo, int hi, const Keys& keys) {
+  const T pivot = rows[lo + (hi - lo) / 2];
+  int i = lo;
+  int j = hi;
+  do {
+    while (CompareByKeys(rows[i], pivot, keys) < 0 && i < hi) ++i;
+    while (CompareByKeys(rows[j], pivot, keys) > 0 && j > lo) --j;
+    if (i <= j) {
+      if (i != j) SwapRecords(rows[i], rows[j]);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  return {i, j};
+}
+
 // The quicksort of QuickSortRecords on rows lo..hi, which lie inside the
-// vector: the middle record, copied, is the pivot; the smaller part is sorted
-// by recursion and the larger one by the loop, so the stack stays O(log n)
-// even for sorted input or many equal keys.
+// vector: the smaller part is sorted by recursion and the larger one by the
+// loop, so the stack stays O(log n) even for sorted input or many equal keys.
 template <typename T, typename Keys>
 void QuickSortRange(std::vector<T>& rows, int lo, int hi, const Keys& keys) {
   while (lo < hi) {
-    const T pivot = rows[lo + (hi - lo) / 2];
-    int i = lo;
-    int j = hi;
-    do {
-      while (CompareByKeys(rows[i], pivot, keys) < 0 && i < hi) ++i;
-      while (CompareByKeys(rows[j], pivot, keys) > 0 && j > lo) --j;
-      if (i <= j) {
-        if (i != j) SwapRecords(rows[i], rows[j]);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
+    const auto [i, j] = PartitionRange(rows, lo, hi, keys);
     if (j - lo < hi - i) {
       if (lo < j) QuickSortRange(rows, lo, j, keys);
       lo = i;
@@ -229,6 +238,51 @@ inline int CompareByKeys(const WidePackedRecordRef& x, const WidePackedRecordRef
   return CompareWords(x.low & keys.keyMask, pivot.low & keys.keyMask);
 }
 
+// From this many rows a sort of packed numbers shares its work with other
+// threads, where SortThreads lets it. Its rows are partitioned until no part
+// holds more than a kSharedSortParts-th of them (at most kSharedSortRounds
+// rounds), so that the parts, sorted by whichever thread is free, keep the
+// threads busy even where a pivot splits unevenly.
+inline constexpr int kSharedSortFrom = 65536;
+inline constexpr int kSharedSortParts = 32;
+inline constexpr int kSharedSortRounds = 12;
+
+// QuickSortRange on all rows, its parts sorted side by side: each round takes
+// the partition steps of the parts still too large in parallel, then every
+// part is sorted, the largest first. A part is sorted by the same steps as on
+// one thread and touches only its own rows, so the order, also of equal keys,
+// is that of QuickSortRange.
+template <typename T, typename Keys>
+void QuickSortShared(std::vector<T>& rows, const Keys& keys) {
+  const int n = SizeOf(rows);
+  if (n < kSharedSortFrom || !SortThreads::Shared()) {
+    QuickSortRange(rows, 0, n - 1, keys);
+    return;
+  }
+  using Part = std::pair<int, int>;
+  const int most = n / kSharedSortParts;
+  std::vector<Part> parts;
+  std::vector<Part> open{{0, n - 1}};
+  for (int round = 0; round < kSharedSortRounds && !open.empty(); ++round) {
+    std::vector<Part> halves(2 * open.size());
+    SortThreads::Run(open.size(), [&](std::size_t p) {
+      const auto [i, j] = PartitionRange(rows, open[p].first, open[p].second, keys);
+      halves[2 * p] = {open[p].first, j};
+      halves[2 * p + 1] = {i, open[p].second};
+    });
+    open.clear();
+    for (const Part& half : halves) {
+      if (half.first < half.second) (half.second - half.first >= most ? open : parts).push_back(half);
+    }
+  }
+  parts.insert(parts.end(), open.begin(), open.end());
+  std::sort(parts.begin(), parts.end(),
+            [](const Part& a, const Part& b) { return a.second - a.first > b.second - b.first; });
+  SortThreads::Run(parts.size(), [&](std::size_t p) {
+    QuickSortRange(rows, parts[p].first, parts[p].second, keys);
+  });
+}
+
 // The coded references sorted as packed numbers, the indexes read from them.
 template <typename Packed>
 void SortPackedAs(const std::vector<CodedRecordRef<1, 1, 1>>& refs, const PackedKeyLayout& layout,
@@ -243,7 +297,7 @@ void SortPackedAs(const std::vector<CodedRecordRef<1, 1, 1>>& refs, const Packed
       packed.push_back({number.high, number.low});
     }
   }
-  QuickSortRange(packed, 0, static_cast<int>(packed.size()) - 1, PackedKeys{~layout.IndexMask()});
+  QuickSortShared(packed, PackedKeys{~layout.IndexMask()});
   for (std::size_t k = 0; k < packed.size(); ++k) {
     indexes[k] = static_cast<int>(packed[k].low & layout.IndexMask());
   }

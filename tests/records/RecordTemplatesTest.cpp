@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "RecordBuilders.h"
 #include "records/CKunde.h"
 #include "records/CodeRanks.h"
 #include "records/CSortKeys.h"
+#include "records/SortThreads.h"
 #include "text/CStr.h"
 #include "records/CUmsatz.h"
 #include "text/Comparison.h"
@@ -315,6 +319,83 @@ TEST(RecordTemplates, CustomerSortsThroughRankedCodesGiveTheDirectOrder) {
     ExpectIndexesSortAsDirect(rows, all, c.keys, c.name);
     ExpectIndexesSortAsDirect(rows, EveryThirdBackwards(kRows), c.keys, c.name);
   }
+}
+
+// Runs the parts on four threads of its own, each taking the next part.
+void RunOnFourThreads(std::size_t count, const SortThreads::Part& part) {
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (std::size_t p = next++; p < count; p = next++) part(p);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+}
+
+// The shared sort takes the same partition steps as the sort on one thread,
+// on disjoint rows: the order, also of numbers equal under the key mask (the
+// index bits below it tell them apart), is the same for inputs that split
+// evenly, unevenly and not at all.
+TEST(RecordTemplates, ASharedSortOfPackedNumbersGivesTheOrderOfOneThread) {
+  namespace detail = record_templates_detail;
+  constexpr int kRows = 200000;
+  const detail::PackedKeys keys{~std::uint64_t{0xFFFFF}};
+  struct Case {
+    const char* name;
+    std::uint64_t (*key)(std::uint64_t i);
+  };
+  const Case cases[] = {
+      {"spread keys, many equal", [](std::uint64_t i) { return (i * 2654435761u) % 997; }},
+      {"ascending", [](std::uint64_t i) { return i; }},
+      {"descending", [](std::uint64_t i) { return kRows - i; }},
+      {"all equal", [](std::uint64_t) { return std::uint64_t{7}; }},
+      {"one large key, the rest small", [](std::uint64_t i) { return i == kRows / 2 ? 1u << 30 : i % 3; }},
+  };
+  for (const Case& c : cases) {
+    std::vector<detail::PackedRecordRef> rows;
+    for (std::uint64_t i = 0; i < kRows; ++i) rows.push_back({c.key(i) << 20 | i});
+    std::vector<detail::PackedRecordRef> alone = rows;
+    detail::QuickSortRange(alone, 0, kRows - 1, keys);
+    {
+      const SortThreads threads(RunOnFourThreads);
+      ASSERT_TRUE(SortThreads::Shared());
+      detail::QuickSortShared(rows, keys);
+    }
+    EXPECT_FALSE(SortThreads::Shared()) << c.name;
+    ASSERT_EQ(rows.size(), alone.size());
+    EXPECT_TRUE(std::equal(rows.begin(), rows.end(), alone.begin(),
+                           [](const auto& a, const auto& b) { return a.low == b.low; }))
+        << c.name;
+  }
+}
+
+// Only the thread that made a SortThreads shares its sorts, and only while it
+// lives; an inner one gives the outer back when it goes.
+TEST(SortThreads, SharesTheSortsOfItsOwnThreadWhileItLives) {
+  int runs = 0;
+  const SortThreads::Runner counting = [&](std::size_t count, const SortThreads::Part& part) {
+    ++runs;
+    for (std::size_t p = 0; p < count; ++p) part(p);
+  };
+  std::vector<int> seen;
+  SortThreads::Run(2, [&](std::size_t p) { seen.push_back(static_cast<int>(p)); });
+  EXPECT_EQ(runs, 0);
+  {
+    const SortThreads outer(counting);
+    bool sharedElsewhere = true;
+    std::thread([&] { sharedElsewhere = SortThreads::Shared(); }).join();
+    EXPECT_FALSE(sharedElsewhere);
+    {
+      const SortThreads inner(nullptr);
+      EXPECT_FALSE(SortThreads::Shared());
+      SortThreads::Run(1, [&](std::size_t p) { seen.push_back(static_cast<int>(p)); });
+    }
+    EXPECT_TRUE(SortThreads::Shared());
+    SortThreads::Run(3, [&](std::size_t p) { seen.push_back(static_cast<int>(p)); });
+  }
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 0, 0, 1, 2}));
 }
 
 TEST(CodeRanks, RanksOrderAsTheCodesAndEqualCodesShareTheirRank) {

@@ -14,6 +14,7 @@
 #include "DatabaseFlags.h"
 #include "RecordKinds.h"
 #include "SaveJournal.h"
+#include "SideThread.h"
 #include "WorkerPool.h"
 #include "platform/Progress.h"
 #include "platform/Prompts.h"
@@ -66,10 +67,11 @@ void ReportUnreadableNotSaved(int type, const std::string& path) {
 }
 
 // Reads the files into their slots as far as that goes without the user:
-// the largest on this thread, beside it the others one after the other on a
-// shared worker (one thread more, so the records' memory comes from few of
-// the allocator's arenas). True for each slot (in ForEachSlot's order) whose
-// file was read so.
+// the largest on this thread, beside it the others one after the other on
+// the side thread (one thread more, and always the same one, so the records'
+// memory comes from few of the allocator's arenas, and a load after another
+// finds the memory the one before freed). True for each slot (in
+// ForEachSlot's order) whose file was read so.
 std::vector<char> ReadQuietlySideBySide(CDatabaseData& set) {
   std::vector<std::function<bool()>> reads;
   std::size_t largest = 0;
@@ -87,11 +89,12 @@ std::vector<char> ReadQuietlySideBySide(CDatabaseData& set) {
         [&slot, path = std::move(path)] { return ReadDatabaseQuietly(slot, path); });
   });
   std::vector<char> read(reads.size(), 0);
-  WorkerPool::Shared().Run(2, [&](std::size_t job) {
+  const auto readAll = [&](bool largestOnly) {
     for (std::size_t i = 0; i < reads.size(); ++i) {
-      if ((i == largest) == (job == 0)) read[i] = reads[i]() ? 1 : 0;
+      if ((i == largest) == largestOnly) read[i] = reads[i]() ? 1 : 0;
     }
-  });
+  };
+  SideThread::Shared().Run([&] { readAll(true); }, [&] { readAll(false); });
   return read;
 }
 

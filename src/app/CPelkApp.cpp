@@ -31,6 +31,7 @@
 #include "ui/AppPrinter.h"
 #include "ui/AppTitle.h"
 #include "ui/ProgramIconTheme.h"
+#include "ui/ScreenFit.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void CPelkApp::SetUpLocale() {
 
 void CPelkApp::InstallPlatform() {
   profile_ = std::make_unique<QtProfile>();
-  prompts_ = std::make_unique<QtPrompts>();
+  prompts_ = std::make_unique<QtPrompts>(&screen_fit::PlaceWindow);
   clock_ = std::make_unique<QtClock>();
   Platform::Install(profile_.get(), prompts_.get(), clock_.get());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -90,18 +91,20 @@ void FitWidth(QMessageBox& box) {
 }  // namespace
 
 QMessageBox* CreatePromptBox(const CStr& text, const CStr& caption, PromptIcon icon,
-                             PromptButtons buttons, QWidget* parent) {
-  auto* box = new QMessageBox(ToQtIcon(icon), ToQString(caption), ToQString(text),
-                              ToQtButtons(buttons), parent);
+                             PromptButtons buttons, QWidget* parent, PromptBox::Placement place) {
+  auto* box = new PromptBox(ToQtIcon(icon), ToQString(caption), ToQString(text),
+                            ToQtButtons(buttons), parent, std::move(place));
   box->setWindowModality(Qt::ApplicationModal);
   FitWidth(*box);
   return box;
 }
 
+QtPrompts::QtPrompts(PromptBox::Placement place) : place_(std::move(place)) {}
+
 PromptAnswer QtPrompts::Ask(const CStr& text, const CStr& caption, PromptIcon icon,
                             PromptButtons buttons) {
   const std::unique_ptr<QMessageBox> box(
-      CreatePromptBox(text, caption, icon, buttons, QApplication::activeWindow()));
+      CreatePromptBox(text, caption, icon, buttons, QApplication::activeWindow(), place_));
   return FromQtButton(box->exec());
 }
 

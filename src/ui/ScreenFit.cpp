@@ -175,8 +175,13 @@ void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart) {
     if (wanted.width() > room.width()) wanted.rheight() += bar;
     window->layout()->activate();
   }
-  const QSize size = wanted.boundedTo(room);
-  window->resize(size);
+  window->resize(wanted.boundedTo(room));
+  PlaceWindow(window, anchor);
+}
+
+void PlaceWindow(QWidget* window, const QWidget* anchor) {
+  const QRect area = AvailableArea(window);
+  const QSize size = window->size();
   const QMargins frame = FrameMargins(anchor);
   if (window->testAttribute(Qt::WA_Moved)) {
     // The place a window was given is its client rectangle's, whether or not

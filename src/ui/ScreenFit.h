@@ -58,5 +58,9 @@ int ColumnsWidth(const QTableView* list);
 // screen's area without one) unless it was moved already, and kept inside
 // the screen either way.
 void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart = nullptr);
+// Places a window of the size it has, as FitWindow places it: centred over
+// the anchor (the screen's area without one) unless it was moved already,
+// and kept inside the screen either way.
+void PlaceWindow(QWidget* window, const QWidget* anchor);
 
 }  // namespace screen_fit

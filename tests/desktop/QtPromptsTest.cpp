@@ -78,3 +78,29 @@ TEST(QtPrompts, ALineWiderThanTheScreenWraps) {
   EXPECT_FALSE(BreaksOnlyAtLineEnds(*shown.label));
   EXPECT_LE(shown.box->width(), shown.box->screen()->availableGeometry().width());
 }
+
+// A box given a placement is placed by it once as it opens, over its owner
+// and at its size as shown, and stays where the placement put it.
+TEST(QtPrompts, ABoxIsPlacedOverItsOwnerOnceItHasItsSize) {
+  QWidget owner;
+  owner.setGeometry(200, 150, 600, 400);
+  owner.show();
+  int calls = 0;
+  const QWidget* placedOver = nullptr;
+  QSize sizeWhenPlaced;
+  const std::unique_ptr<QMessageBox> box(CreatePromptBox(
+      CStr("Das Rechnungslayout konnte nicht ordnungsgemäß geladen werden!"),
+      CStr("Rechnungslayout laden ..."), PromptIcon::Error, PromptButtons::Ok, &owner,
+      [&](QWidget* placed, const QWidget* over) {
+        ++calls;
+        placedOver = over;
+        sizeWhenPlaced = placed->size();
+        placed->move(321, 123);
+      }));
+  box->show();
+  QApplication::processEvents();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(placedOver, &owner);
+  EXPECT_EQ(sizeWhenPlaced, box->size());
+  EXPECT_EQ(box->pos(), QPoint(321, 123));
+}

@@ -49,6 +49,7 @@ ROWS = [
     ("FreshFloor", "Floor: touch the files' size of fresh memory"),
     ("WalkFloor/Customers", "Floor: walk the customers (one field each)"),
     ("WalkFloor/CustomerDates", "Floor: walk the customers (status and a date each)"),
+    ("WalkFloor/Appointments", "Floor: walk the appointments (status and date each)"),
     ("WalkFloor/Sales", "Floor: walk the sales (one field each)"),
 ]
 
@@ -112,7 +113,7 @@ WALKS = {
     "WriteSales": "sales", "ReadFloor": "file bytes", "WriteFloor": "sales",
     "CopyFloor": "customers", "FreshFloor": "file bytes",
     "WalkFloor/Customers": "customers", "WalkFloor/CustomerDates": "customers",
-    "WalkFloor/Sales": "sales",
+    "WalkFloor/Appointments": "appointments", "WalkFloor/Sales": "sales",
     "Gui/Start": "records", "Gui/KeyDuringStart": "records",
     "Gui/SalesList": "sales", "Gui/SalesSort": "sales",
     "Gui/Card/Customer": "customers", "Gui/Card/Product": "products",
@@ -146,6 +147,7 @@ WALK_FLOORS = {
     "SalesExtraction": "WalkFloor/Sales",
     "Reminder/6": "WalkFloor/Sales",
     "Analysis/TopCustomers": "WalkFloor/Sales",
+    "Reminder/8": "WalkFloor/Appointments",
 }
 # The reminders that test a customer's date read two of each record's lines
 # (its status and the date), the one of customers without appointments one.

@@ -402,6 +402,16 @@ void WalkCustomerDates(benchmark::State& state) {
   }
 }
 
+// An appointment's status and its date: what a reminder of appointments
+// tests of each before it takes one.
+void WalkAppointments(benchmark::State& state) {
+  if (CDatabaseSet* set = SharedSet(state)) {
+    WalkRecords(state, set->Termine, [](const CTermin& termin) {
+      return static_cast<int>(termin.GetDatum().IsValid());
+    });
+  }
+}
+
 void WalkSales(benchmark::State& state) {
   if (CDatabaseSet* set = SharedSet(state)) WalkRecords(state, set->Umsaetze, Nothing<CUmsatz>);
 }
@@ -565,6 +575,7 @@ void Register() {
   add("FreshFloor", FreshFloor);
   add("WalkFloor/Customers", WalkCustomers);
   add("WalkFloor/CustomerDates", WalkCustomerDates);
+  add("WalkFloor/Appointments", WalkAppointments);
   add("WalkFloor/Sales", WalkSales);
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {
     add(std::string("List/") + list_sorting::ListName(kind),

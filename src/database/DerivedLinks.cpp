@@ -159,10 +159,14 @@ class ChunkCopies {
   std::vector<TextCopies> gruppe_;
 };
 
-// Sets a text of the sale to the linked one unless it holds it already.
+// Sets a text of the sale to the linked one unless it shares its bytes
+// already (as after an earlier link). Telling that takes no look at the
+// bytes, which at a start, when every sale takes its texts for the first
+// time, would cost a trip to the memory for each; equal bytes of its own are
+// replaced by the shared ones.
 template <typename Set, typename Copy>
 void LinkText(const CStr& held, const CStr& linked, Set set, Copy copy) {
-  if (held != linked) set(copy(linked));
+  if (&held.Bytes() != &linked.Bytes()) set(copy(linked));
 }
 
 // kunden and produkte find the sale's customer and product; the sale holds

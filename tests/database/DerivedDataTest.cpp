@@ -217,6 +217,44 @@ TEST_F(DerivedDataTest, LinkedRecordsGetCopiesOfNamesGroupsAndAmounts) {
   EXPECT_TRUE(plans["Alle"]->GetGruppenNamen().empty());
 }
 
+// A sale's copied texts share the bytes of its customer's and product's:
+// those it held as equal bytes of its own and stale ones alike; a second
+// link keeps them.
+TEST_F(DerivedDataTest, ASaleSharesTheTextsItCopies) {
+  set.Kunden.Insert(Kunde(10000, "Anna", "Berger"));
+  set.Gruppen.Insert(Gruppe(3, "Pflege"));
+  set.Produkte.Insert(Produkt("A1", "Creme", 3, 10));
+  CUmsatz ownBytes = Umsatz(10000, "A1", CDatum(2008, 1, 5), 1, 10);
+  ownBytes.SetVorname(CStr("Anna"));
+  ownBytes.SetArtikelBezeichnung(CStr("Creme"));
+  CUmsatz stale = Umsatz(10000, "A1", CDatum(2008, 1, 6), 1, 10);
+  stale.SetNachname(CStr("veraltet"));
+  stale.SetGruppenBezeichnung(CStr("veraltet"));
+  for (const CUmsatz& u : {ownBytes, stale, Umsatz(10000, "A1", CDatum(2008, 1, 7), 1, 10)}) {
+    set.Umsaetze.Insert(u);
+  }
+  const auto shares = [](const CStr& a, const CStr& b) { return &a.Bytes() == &b.Bytes(); };
+  const auto expectShared = [&] {
+    const CKunde& anna = set.Kunden.At(0);
+    const CProdukt& creme = set.Produkte.At(0);
+    for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
+      const CUmsatz& sale = set.Umsaetze.At(i);
+      EXPECT_TRUE(shares(sale.GetVorname(), anna.GetVorname())) << i;
+      EXPECT_TRUE(shares(sale.GetNachname(), anna.GetNachname())) << i;
+      EXPECT_TRUE(shares(sale.GetArtikelBezeichnung(), creme.GetBezeichnung())) << i;
+      EXPECT_TRUE(shares(sale.GetGruppenBezeichnung(), creme.GetGruppenName())) << i;
+      EXPECT_EQ(sale.GetNachname(), CStr("Berger")) << i;
+      EXPECT_EQ(sale.GetGruppenBezeichnung(), CStr("Pflege")) << i;
+    }
+  };
+  Derive();
+  expectShared();
+  const std::string* vorname = &set.Umsaetze.At(0).GetVorname().Bytes();
+  Derive();
+  expectShared();
+  EXPECT_EQ(&set.Umsaetze.At(0).GetVorname().Bytes(), vorname);
+}
+
 TEST_F(DerivedDataTest, ALinkToAMissingRecordLeavesItsCopiesEmpty) {
   CKunde anna = Kunde(10000, "Anna", "Berger");
   anna.SetPartnerNr(10009);

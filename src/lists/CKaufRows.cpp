@@ -55,7 +55,8 @@ void CKaufRows::Sort(int count, const CSortKeys& keys) {
 }
 
 // The steps of SortedRecordOrder: the rows' coded references in row order,
-// sorted by the same quicksort.
+// sorted by the same quicksort, its parts side by side where SortThreads
+// lets them.
 std::vector<int> CKaufRows::SortedOrder(int count, const CSortKeys& keys) const {
   namespace detail = record_templates_detail;
   const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(size())));
@@ -67,8 +68,7 @@ std::vector<int> CKaufRows::SortedOrder(int count, const CSortKeys& keys) const 
     if (i + kTextAhead < n) PrefetchKeyTexts(rows_[i + kTextAhead].Sale(), keys);
     refs.push_back(detail::CodedRefOf<Ref>(rows_[i], static_cast<std::uint32_t>(i), keys));
   }
-  detail::QuickSortRange(refs, 0, static_cast<int>(n) - 1,
-                         detail::CodedKeys<CKaufListe, CSortKeys>{rows_.data(), keys});
+  detail::QuickSortShared(refs, detail::CodedKeys<CKaufListe, CSortKeys>{rows_.data(), keys});
   std::vector<int> order(n);
   for (std::size_t k = 0; k < n; ++k) order[k] = static_cast<int>(refs[k].index);
   return order;

@@ -240,7 +240,10 @@ void SortRows(CRecordView<T>& rows, int count, const CSortKeys& keys) {
   const SortThreads threads(parallel_chunks::RunParts);
   rows.Sort(count, keys);
 }
-inline void SortRows(CKaufRows& rows, int count, const CSortKeys& keys) { rows.Sort(count, keys); }
+inline void SortRows(CKaufRows& rows, int count, const CSortKeys& keys) {
+  const SortThreads threads(parallel_chunks::RunParts);
+  rows.Sort(count, keys);
+}
 
 // What moving and removing rows rearranges: the rows themselves, or the
 // indexes of a view.
@@ -293,6 +296,7 @@ ListState PutKeptRowsInOrder(std::vector<T>& rows, const ListState& old, std::ve
 // the first is taken, as a search by the records' texts finds it.
 template <typename T>
 ListState SortKeptRows(std::vector<T>& rows, const ListState& old, const CSortKeys& keys) {
+  const SortThreads threads(parallel_chunks::RunParts);
   const int count = std::clamp(old.count, 0, static_cast<int>(rows.size()));
   return PutKeptRowsInOrder(rows, old, SortedRecordOrder(rows, 0, count - 1, keys));
 }
@@ -300,6 +304,7 @@ ListState SortKeptRows(std::vector<T>& rows, const ListState& old, const CSortKe
 // The purchase rows sorted as rows kept as they were, while they still read
 // their sales; the marks follow the rows themselves.
 inline ListState SortKeptRows(CKaufRows& rows, const ListState& old, const CSortKeys& keys) {
+  const SortThreads threads(parallel_chunks::RunParts);
   const int count = std::clamp(old.count, 0, static_cast<int>(rows.size()));
   return PutKeptRowsInOrder(rows.Items(), old, rows.SortedOrder(count, keys));
 }

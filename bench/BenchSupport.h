@@ -19,6 +19,10 @@ std::size_t PeakResidentBytes();
 // The resident memory of this process now, in MB (statm).
 double ResidentMb();
 
+// The bytes of memory this process has touched for the first time so far:
+// its minor page faults, as the system counts them, times the page size.
+std::size_t FirstTouchedBytes();
+
 // The value that follows the option among the program's arguments ("--scale
 // L"); none when the option is not given or has no value.
 std::optional<std::string> Argument(int argc, char** argv, std::string_view option);

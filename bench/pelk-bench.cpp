@@ -238,11 +238,20 @@ void BuildList(benchmark::State& state, int kind) {
   CDatabaseSet* set = SharedSet(state);
   if (set == nullptr) return;
   int rows = 0;
+  const std::size_t touchedBefore = bench_support::FirstTouchedBytes();
   for (auto _ : state) {
     rows = list_sorting::BuildSortedList(*set, kind);
     benchmark::DoNotOptimize(rows);
   }
   state.counters["rows"] = rows;
+  // The memory new to the process at each build, as the system counts its
+  // first touches: the allocator keeps freed blocks for reuse up to a size
+  // it learns, so the same list's rows may be fresh at one scale and reused
+  // at another.
+  if (state.iterations() > 0) {
+    state.counters["fresh_bytes"] = static_cast<double>(bench_support::FirstTouchedBytes() - touchedBefore) /
+                                    static_cast<double>(state.iterations());
+  }
 }
 
 // The sale in the middle of the slot names the wanted customer.

@@ -109,7 +109,6 @@ void CListDocument::ShowList(int kind, int mode, bool keep) {
   const bool kindChanged = kind != ListKind;
   ListKind = kind;
   ListMode = mode == kModeSearch || mode == kModeExtract ? mode : kModeAll;
-  Counts.Invalidate();
   RebuildShownList(kindChanged);
 }
 

@@ -18,8 +18,15 @@ void CommandCounts::Invalidate(int flags) {
   if ((flags & kDbZielPlaene) != 0) currentPlans_ = kUnknown;
 }
 
+void CommandCounts::FollowFilter(const CDatabaseSet& set) const {
+  if (filter_ == set.DatFilter) return;
+  listCounts_ = Unknown();
+  filter_ = set.DatFilter;
+}
+
 int CommandCounts::ListCount(const CDatabaseSet& set, int kind) const {
   if (!record_kinds::IsKind(kind)) return 0;
+  FollowFilter(set);
   int& count = listCounts_[static_cast<std::size_t>(kind)];
   if (count == kUnknown) count = set.GetListCount(kind);
   return count;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "records/CDatFilter.h"
 #include "records/RecordType.h"
 
 class CDatabaseSet;
@@ -10,7 +12,9 @@ class CDatabaseSet;
 // number of rows each list would have under the data filter, and the number
 // of target-plan records marked as the current plan. Each is counted once,
 // when a rule first asks for it after the data or the data filter changed,
-// never on every update of the menus.
+// never on every update of the menus nor on a switch to another list. The
+// list counts hold for the data filter they were taken under: under another
+// one they are taken again.
 class CommandCounts {
  public:
   // The data or the data filter may have changed: everything is counted again.
@@ -27,7 +31,12 @@ class CommandCounts {
  private:
   static constexpr int kUnknown = -1;
 
+  // Drops the list counts when the set's data filter is not the one they
+  // were taken under.
+  void FollowFilter(const CDatabaseSet& set) const;
+
   mutable std::array<int, kRecordTypeCount> listCounts_ = Unknown();
+  mutable std::optional<CDatFilter> filter_;  // the filter the list counts hold for
   mutable int currentPlans_ = kUnknown;
 
   static constexpr std::array<int, kRecordTypeCount> Unknown() {

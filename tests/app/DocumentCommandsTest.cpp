@@ -289,17 +289,16 @@ TEST_F(DocumentCommandsTest, CurrentRecordOpensTheCardOfItsListKind) {
   }
 }
 
-// The counts over whole databases are taken once per rebuild of a list (which
-// follows every change of data or filter), not on every update of the menus.
-TEST_F(DocumentCommandsTest, FilterCountsAreKeptUntilTheNextRebuild) {
+// The counts over whole databases are taken once after a change of data or
+// filter, not on every update of the menus: the next update after a filter
+// change follows it.
+TEST_F(DocumentCommandsTest, FilterCountsFollowTheFilterAtTheNextUpdate) {
   doc->Databases.DatFilter.SetKunFilter(16);
   doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
   MakeFrame();
   EXPECT_FALSE(Action(kSuchen)->isEnabled());
   doc->Databases.DatFilter.SetKunFilter(31);
   frame->UpdateFrameState();
-  EXPECT_FALSE(Action(kSuchen)->isEnabled());
-  doc->ShowList(kKunde, CPelkDoc::kModeAll, false);
   EXPECT_TRUE(Action(kSuchen)->isEnabled());
   EXPECT_TRUE(Action(kExtrahieren)->isEnabled());
 }

@@ -265,7 +265,10 @@ std::vector<CKaufListe> BuildPurchases(const CUmsatzArray& sales, KeyRun range,
                                        const PurchaseRule& rule) {
   const CDatum today = CDatum::GetToday(true);
   std::vector<CKaufListe> rows;
-  rows.reserve(static_cast<std::size_t>(CountPurchases(sales, range, rule)));
+  // Room for the most rows the sales can give, one each, instead of a pass
+  // that counts them, as for the birthday list: a second walk would take
+  // each sale's year and order number again.
+  rows.reserve(static_cast<std::size_t>(std::max(range.end - range.first, 0)));
   WalkPurchases(
       sales, range, rule,
       [&rows, &today](const CUmsatz& sale) { rows.push_back(list_rows::KaufListeRow(sale, today)); },

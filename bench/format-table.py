@@ -148,6 +148,11 @@ WALK_FLOORS = {
     "Reminder/6": "WalkFloor/Sales",
     "Analysis/TopCustomers": "WalkFloor/Sales",
     "Reminder/8": "WalkFloor/Appointments",
+    # The purchase list walks every sale for its rows, and its sort reads
+    # each row's sale.
+    "List/Kaeufe": "WalkFloor/Sales",
+    "Gui/List/Purchases": "WalkFloor/Sales",
+    "Gui/ListSort/Purchases": "WalkFloor/Sales",
 }
 # The reminders that test a customer's date read two of each record's lines
 # (its status and the date), the one of customers without appointments one.

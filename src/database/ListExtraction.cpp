@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "CDatabaseData.h"
 #include "DatabaseFile.h"
@@ -262,13 +263,16 @@ int CountPurchases(const CUmsatzArray& sales, KeyRun range, const PurchaseRule& 
 }
 
 std::vector<CKaufListe> BuildPurchases(const CUmsatzArray& sales, KeyRun range,
-                                       const PurchaseRule& rule) {
+                                       const PurchaseRule& rule, std::vector<CKaufListe> rows = {}) {
   const CDatum today = CDatum::GetToday(true);
-  std::vector<CKaufListe> rows;
   // Room for the most rows the sales can give, one each, instead of a pass
   // that counts them, as for the birthday list: a second walk would take
-  // each sale's year and order number again.
-  rows.reserve(static_cast<std::size_t>(std::max(range.end - range.first, 0)));
+  // each sale's year and order number again. Storage given that is far
+  // larger is given back rather than kept.
+  const auto most = static_cast<std::size_t>(std::max(range.end - range.first, 0));
+  rows.clear();
+  if (rows.capacity() / 2 > most) std::vector<CKaufListe>().swap(rows);
+  rows.reserve(most);
   WalkPurchases(
       sales, range, rule,
       [&rows, &today](const CUmsatz& sale) { rows.push_back(list_rows::KaufListeRow(sale, today)); },
@@ -450,9 +454,9 @@ std::vector<CKaufListe> GetKaufListe(const CDatabaseData& set, int kundenMask, i
 }
 
 std::vector<CKaufListe> GetLinkedKaufListe(const CDatabaseData& set, int kundenMask,
-                                           int ageSelector) {
+                                           int ageSelector, std::vector<CKaufListe> storage) {
   return BuildPurchases(set.Umsaetze, WholeSlot(set.Umsaetze),
-                        ListRule(set, kundenMask, ageSelector));
+                        ListRule(set, kundenMask, ageSelector), std::move(storage));
 }
 
 std::vector<CKinder> GetKinderListe(const CDatabaseData& set, int kinderMode, int kundenMask) {

@@ -48,8 +48,11 @@ std::vector<CGruppe> GetGruppenListe(const CDatabaseData& set, int gruppenMask);
 std::vector<CKaufListe> GetKaufListe(const CDatabaseData& set, int kundenMask, int ageSelector);
 // The same rows reading their sales where the slot holds them
 // (CKaufListe::Linked): they hold only while no sale is moved or removed.
+// They are built in the storage given (its rows dropped) where it has the
+// room: the rows of the list's last build, so that a rebuild touches no
+// memory new to the process.
 std::vector<CKaufListe> GetLinkedKaufListe(const CDatabaseData& set, int kundenMask,
-                                           int ageSelector);
+                                           int ageSelector, std::vector<CKaufListe> storage = {});
 // Mode 0: children that are no customers; 1: children that are customers; any
 // other: all.
 std::vector<CKinder> GetKinderListe(const CDatabaseData& set, int kinderMode, int kundenMask);

@@ -16,6 +16,11 @@ const CKaufListe& CKaufRows::operator[](std::size_t row) const {
 
 bool CKaufRows::IsInStep() const { return slot_ != nullptr && slot_->GetLayoutStamp() == stamp_; }
 
+std::vector<CKaufListe> CKaufRows::TakeStorage() {
+  rows_.clear();
+  return std::exchange(rows_, {});
+}
+
 void CKaufRows::Resync() {
   if (slot_ != nullptr) stamp_ = slot_->GetLayoutStamp();
 }

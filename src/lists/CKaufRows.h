@@ -44,6 +44,10 @@ class CKaufRows {
 
   // The rows, for moving and removing them.
   std::vector<CKaufListe>& Items() { return rows_; }
+  // The rows' storage, emptied, for the next build of the list to fill, so
+  // that hundreds of thousands of rows take no new memory. The rows are left
+  // empty; the rows kept by Keep stay.
+  std::vector<CKaufListe> TakeStorage();
 
   // Puts the first count rows into the order QuickSortRecords gives them.
   void Sort(int count, const CSortKeys& keys);

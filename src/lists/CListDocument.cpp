@@ -132,7 +132,8 @@ void CListDocument::BuildList(int kind, int mode, bool keep) {
       if constexpr (std::is_same_v<Buffer, CRecordView<Row>>) {
         return list_engine::FetchView<Row>(Databases, mode, list.SuchParam, list.ExtraktParam);
       } else if constexpr (std::is_same_v<Buffer, CKaufRows>) {
-        return list_engine::FetchKaufRows(Databases, mode, list.SuchParam, list.ExtraktParam);
+        return list_engine::FetchKaufRows(Databases, mode, list.SuchParam, list.ExtraktParam,
+                                          rows.TakeStorage());
       } else {
         return list_engine::FetchRows<Row>(Databases, mode, list.SuchParam, list.ExtraktParam);
       }

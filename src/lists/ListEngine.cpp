@@ -21,9 +21,10 @@ std::vector<CKaufListe> KeepRows(std::vector<CKaufListe> rows, const Test& test)
 }  // namespace
 
 CKaufRows FetchKaufRows(const CDatabaseSet& db, int mode, const CSuchParam& search,
-                        const CExtraktParam& extract) {
+                        const CExtraktParam& extract, std::vector<CKaufListe> storage) {
   constexpr int kFilter = CDatabaseSet::kDataFilter;
-  std::vector<CKaufListe> rows = list_extraction::GetLinkedKaufListe(db, kFilter, kFilter);
+  std::vector<CKaufListe> rows =
+      list_extraction::GetLinkedKaufListe(db, kFilter, kFilter, std::move(storage));
   switch (mode) {
     case kModeSearch: rows = KeepRows(std::move(rows), record_search::RowSearch<CKaufListe>(search)); break;
     case kModeExtract:

@@ -80,9 +80,10 @@ CRecordView<T> FetchView(const CDatabaseSet& db, int mode, const CSuchParam& sea
   }
 }
 
-// The purchase rows in a mode, reading their sales where they lie.
+// The purchase rows in a mode, reading their sales where they lie; built in
+// the storage given where it has the room (CKaufRows::TakeStorage).
 CKaufRows FetchKaufRows(const CDatabaseSet& db, int mode, const CSuchParam& search,
-                        const CExtraktParam& extract);
+                        const CExtraktParam& extract, std::vector<CKaufListe> storage = {});
 
 // Finds a record again among rows by its field texts: the first row that
 // IsEqual to it, as FindRecord gives, but with the record's texts formatted

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "ListDocumentFixture.h"
 #include "database/CRecordSlot.h"
+#include "database/ListExtraction.h"
 #include "database/ParallelChunks.h"
 #include "lists/CKaufRows.h"
 #include "records/CDatum.h"
@@ -77,6 +79,45 @@ TEST_F(SharedPurchaseSort, GivesTheOrderOfOneThread) {
     EXPECT_GT(runs, 0) << keys.key[0];
     EXPECT_EQ(shared, alone) << keys.key[0];
   }
+}
+
+// The sample's purchase rows as customer, order number and units.
+std::vector<std::string> Texts(const CKaufRows& rows) {
+  std::vector<std::string> texts;
+  for (const CKaufListe& row : rows) {
+    texts.push_back(std::to_string(row.GetKundenNr()) + " " + row.GetBestellNr().ToUtf8() + " " +
+                    std::to_string(row.GetEinheiten()));
+  }
+  return texts;
+}
+
+using PurchaseListStorage = ListDocumentFixture;
+
+// A rebuild of the purchase list fills the memory of the rows it replaces,
+// with the same rows, so that a large list takes no new memory at every
+// switch to it.
+TEST_F(PurchaseListStorage, ARebuildFillsTheMemoryOfTheRowsItReplaces) {
+  doc->ShowList(kKaufListe, CListDocument::kModeAll, false);
+  CKaufRows& rows = doc->Rows.Get<kKaufListe>();
+  const std::vector<std::string> before = Texts(rows);
+  ASSERT_FALSE(before.empty());
+  const CKaufListe* memory = rows.Items().data();
+  doc->ShowList(kKunde, CListDocument::kModeAll, false);
+  doc->ShowList(kKaufListe, CListDocument::kModeAll, false);
+  EXPECT_EQ(rows.Items().data(), memory);
+  EXPECT_EQ(Texts(rows), before);
+}
+
+// Storage far larger than the rows can take is given back, not kept.
+TEST_F(PurchaseListStorage, StorageFarLargerThanTheRowsNeedIsGivenBack) {
+  constexpr int kFilter = CDatabaseSet::kDataFilter;
+  const std::size_t sales = static_cast<std::size_t>(doc->Databases.Umsaetze.GetCount());
+  std::vector<CKaufListe> storage;
+  storage.reserve(100 * sales + 100);
+  const std::vector<CKaufListe> rows =
+      list_extraction::GetLinkedKaufListe(doc->Databases, kFilter, kFilter, std::move(storage));
+  EXPECT_FALSE(rows.empty());
+  EXPECT_LE(rows.capacity(), sales);
 }
 
 }  // namespace

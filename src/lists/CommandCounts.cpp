@@ -6,11 +6,6 @@
 #include "database/ListSources.h"
 #include "database/RecordKinds.h"
 
-void CommandCounts::Invalidate() {
-  listCounts_ = Unknown();
-  currentPlans_ = kUnknown;
-}
-
 void CommandCounts::Invalidate(int flags) {
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {
     if (list_sources::Touches(kind, flags)) listCounts_[static_cast<std::size_t>(kind)] = kUnknown;

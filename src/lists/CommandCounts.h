@@ -17,8 +17,6 @@ class CDatabaseSet;
 // one they are taken again.
 class CommandCounts {
  public:
-  // The data or the data filter may have changed: everything is counted again.
-  void Invalidate();
   // The databases of the flags changed: what is made of them is counted again.
   void Invalidate(int flags);
 

@@ -6,6 +6,7 @@
 
 #include "database/CDatabaseSet.h"
 #include "database/PeriodStatistics.h"
+#include "database/StatisticsSnapshot.h"
 #include "records/FieldValues.h"
 #include "records/GlobalConstants.h"
 
@@ -14,10 +15,11 @@ namespace {
 using S = CDatenbankStatistik;
 
 // The first observation period widened to all dates, and the statistics
-// derived over it, for the lifetime of the object.
+// derived over it, for the lifetime of the object; afterwards the period and
+// the figures of the records are those from before.
 class WholeTimeStatistics {
  public:
-  explicit WholeTimeStatistics(CDatabaseSet& set) : set_(set), saved_(set.BZR1) {
+  explicit WholeTimeStatistics(CDatabaseSet& set) : set_(set), saved_(set.BZR1), figures_(set) {
     const GlobalConstants& constants = GlobalConstants::Get();
     set_.BZR1 = CDateWindow(constants.MinDate, constants.MaxDate);
     try {
@@ -32,13 +34,16 @@ class WholeTimeStatistics {
   WholeTimeStatistics& operator=(const WholeTimeStatistics&) = delete;
 
  private:
+  // The appointments' sales parts, which the run also fills, do not depend
+  // on the periods: they come out as they were.
   void Restore() {
     set_.BZR1 = saved_;
-    period_statistics::Compute(set_);
+    figures_.Restore(set_);
   }
 
   CDatabaseSet& set_;
   CDateWindow saved_;
+  StatisticsSnapshot figures_;
 };
 
 // Adds to the row of the flag (when it is one of n) and to the total row.

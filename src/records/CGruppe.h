@@ -20,6 +20,8 @@ class CGruppe {
   static constexpr int kFieldCount = 28;
   static constexpr int kCurrentVersion = 257;
   static constexpr int kOldestVersion = 257;
+  // The fields from this one on are the statistics of the observation periods.
+  static constexpr int kFirstStatisticsField = 4;
 
   static std::span<const FieldDef<CGruppe>> FieldDefs();
 

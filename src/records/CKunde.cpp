@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kFirstStatisticsField = 36;
 // Salutation name and blank, first name and blank, last name; the caller
 // removes trailing blanks.
 CStr NameLine(const CStr& salutation, const CStr& first, const CStr& last) {

@@ -23,6 +23,8 @@ class CKunde {
   static constexpr int kCurrentVersion = 261;
   static constexpr int kOldestVersion = 257;
   static constexpr int kStatusCount = 14;
+  // The fields from this one on are the statistics of the observation periods.
+  static constexpr int kFirstStatisticsField = 36;
 
   CKunde() = default;
 

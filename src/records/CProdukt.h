@@ -21,6 +21,8 @@ class CProdukt {
   static constexpr int kFieldCount = 34;
   static constexpr int kCurrentVersion = 260;
   static constexpr int kOldestVersion = 257;
+  // The fields from this one on are the statistics of the observation periods.
+  static constexpr int kFirstStatisticsField = 14;
 
   // The limit of the demonstration stock units in both directions.
   static constexpr double kStockLimit = 99999.99;

@@ -175,7 +175,11 @@ GROWTH_GOAL = 6.0
 # files, so S's ratios are shown but not checked.
 RATIO_SCALES = ("L", "XL")
 RATIOS = [
-    ("Edit cycle / write floor", "EditCycle", "WriteFloor", "L, XL: <= 1.5", 1.5),
+    # The edit cycle against the floor written after each of its cycles, in
+    # the same state of the system's memory and disk; the floor's own row,
+    # run later, is shown beside it.
+    ("Edit cycle / write floor", "EditCycle", "EditCycle:floor_ms", "L, XL: <= 1.5", 1.5),
+    ("Edit cycle / write floor row", "EditCycle", "WriteFloor", "", None),
     ("Sales write / write floor", "WriteSales", "WriteFloor", "", None),
     ("Cold start / read floor", "ColdStart", "ReadFloor", "L, XL: <= 50", 50),
     ("Sales list / SQLite query", "List/Umsaetze", "SqliteUmsatzListe", "L: < 1", None),
@@ -203,8 +207,8 @@ def load(path):
     for b in data.get("benchmarks", []):
         if b.get("run_type", "iteration") != "iteration" or b.get("error_occurred"):
             continue
-        # Rows with a fixed iteration count carry it in their name.
-        name = re.sub(r"/iterations:\d+", "", b["name"]).removesuffix("/real_time")
+        # Rows with a fixed iteration count or a warm-up carry it in their name.
+        name = re.sub(r"/(iterations|min_warmup_time):[\d.]+", "", b["name"]).removesuffix("/real_time")
         factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
         figures[name] = b
         b["ms"] = b["real_time"] * factor
@@ -321,8 +325,12 @@ def fmt_ratio(value):
 
 
 def ms(figures, name):
-    b = figures.get(name)
-    return b["ms"] if b else None
+    """A row's time; "Row:counter" names a counter of the row given in ms."""
+    row, _, counter = name.partition(":")
+    b = figures.get(row)
+    if not b:
+        return None
+    return b.get(counter) if counter else b["ms"]
 
 
 def table(headers, rows):

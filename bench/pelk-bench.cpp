@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -211,6 +212,9 @@ void WriteSales(benchmark::State& state) {
 
 // One sale changed and saved: the check, the sales file written by safe
 // replace and the derived pass. The sale's units flip between two values.
+// After each cycle, untimed, the write floor's work: the file's bytes written
+// by safe replace. Its mean time is the counter `floor_ms`, the floor taken
+// in the same state of the system's memory and disk as the cycles.
 void EditCycle(benchmark::State& state) {
   Run& run = TheRun();
   if (!run.editSet) run.editSet = LoadSet(run.editDir);
@@ -222,16 +226,27 @@ void EditCycle(benchmark::State& state) {
   CUmsatz current = set.Umsaetze.At(set.Umsaetze.GetCount() / 2);
   CUmsatz other = current;
   other.SetEinheiten(current.GetEinheiten() + 1);
+  const std::string bytes = bench_support::ReadFileBytes(set.PathOf(kUmsatz));
+  const std::string floorTarget = run.floorDir + "/pelkums-paired.dat";
+  double floorSeconds = 0;
   for (auto _ : state) {
     if (set.ReplaceUmsatz(current, other, true) != kDbUmsaetze) {
       state.SkipWithError("the sale was not replaced");
       break;
     }
     std::swap(current, other);
+    state.PauseTiming();
+    const auto start = std::chrono::steady_clock::now();
+    SafeFileWriter::WriteFile(floorTarget, bytes);
+    floorSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
   }
   if (!NoBoxShown(state)) return;
   state.counters["bytes"] =
       static_cast<double>(std::filesystem::file_size(set.PathOf(kUmsatz)));
+  if (state.iterations() > 0) {
+    state.counters["floor_ms"] = floorSeconds * 1e3 / static_cast<double>(state.iterations());
+  }
 }
 
 void BuildList(benchmark::State& state, int kind) {
@@ -556,6 +571,7 @@ void ReminderKind(benchmark::State& state, int kind) {
 // ---- the run
 
 constexpr int kLeastIterationsAtXl = 3;
+constexpr double kWriteWarmUpSeconds = 3;
 
 void Register() {
   const auto add = [](const std::string& name, auto function) {
@@ -576,10 +592,18 @@ void Register() {
   add("DerivedPass/PeriodStatistics",
       [](benchmark::State& state) { DerivedPart(state, PeriodStatistics); });
   add("DerivedPass/PlanActuals", [](benchmark::State& state) { DerivedPart(state, PlanActuals); });
-  add("EditCycle", EditCycle);
-  add("WriteSales", WriteSales);
+  // A file written anew takes as much new page cache as it holds; on a
+  // virtual machine that memory may not be backed by the host yet, and its
+  // first use then costs far more than the program's work. The rows that
+  // write the sales file, and their floor, are timed after a warm-up, once
+  // the system hands out the memory the replaced files gave back.
+  const auto warmWrites = [](benchmark::internal::Benchmark* row) {
+    row->MinWarmUpTime(kWriteWarmUpSeconds);
+  };
+  warmWrites(add("EditCycle", EditCycle));
+  warmWrites(add("WriteSales", WriteSales));
   add("ImportKunden", ImportKunden);
-  add("WriteFloor", WriteFloor);
+  warmWrites(add("WriteFloor", WriteFloor));
   add("CopyFloor", CopyFloor);
   add("FreshFloor", FreshFloor);
   add("WalkFloor/Customers", WalkCustomers);

@@ -113,15 +113,26 @@ bool CUmsatzKarteDialog::OnInitDialog() {
   for (int i = 0; i < sales.GetCount(); ++i) ui_->c1132->AddCandidate(sales.At(i).GetBemerkungen());
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
   for (QLabel* label : {ui_->c1366, ui_->c1367}) label->setText(currency);
-  {
-    const QSignalBlocker blocker(ui_->c1133);
-    const CProduktArray& produkte = doc_->Databases.Produkte;
-    for (int i = 0; i < produkte.GetCount(); ++i) {
-      ui_->c1133->addItem(ToQString(produkte.At(i).GetBestellNr()));
-    }
-  }
+  FillProductNumbers();
   ShowCard();
   return true;
+}
+
+// The order numbers of every product. The list is as wide as its longest
+// number, taken while filling: measuring each of the (up to tens of
+// thousands of) entries took most of the card's opening at large data.
+void CUmsatzKarteDialog::FillProductNumbers() {
+  QComboBox* combo = ui_->c1133;
+  const QSignalBlocker blocker(combo);
+  const CProduktArray& produkte = doc_->Databases.Produkte;
+  int longest = 0;
+  for (int i = 0; i < produkte.GetCount(); ++i) {
+    const QString number = ToQString(produkte.At(i).GetBestellNr());
+    longest = std::max(longest, static_cast<int>(number.size()));
+    combo->addItem(number);
+  }
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(longest);
 }
 
 void CUmsatzKarteDialog::SetupIconsAndTips() {

@@ -85,6 +85,7 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   void SetupControls();
   void ConnectFields();
   void SetupIconsAndTips();
+  void FillProductNumbers();
   void FillCustomerCombo();
   std::vector<int> FilteredCustomerNumbers() const;
   int CustomerNumberShown() const;

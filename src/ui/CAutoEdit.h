@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <utility>
 
 #include "CCompletionCandidates.h"
 #include "text/CStr.h"
@@ -24,6 +25,7 @@ class CAutoEdit : public QLineEdit {
   // The candidates given, in place of this one's (gathered once, shared by
   // several edits).
   void SetCandidates(const CCompletionCandidates& candidates) { candidates_ = candidates; }
+  void SetCandidates(CCompletionCandidates&& candidates) { candidates_ = std::move(candidates); }
 
   // The completion of the text: the candidate to show, empty when none.
   CStr FindCompletion(const CStr& text) { return candidates_.FindCompletion(text); }

@@ -15,6 +15,7 @@
 #include "cards/KundenKarteCommand.h"
 #include "records/GlobalConstants.h"
 #include "ui/Beep.h"
+#include "ui/CAutoEdit.h"
 #include "ui/DdxHelpers.h"
 #include "ui/WindowCaption.h"
 
@@ -190,6 +191,45 @@ TEST_F(KundenKarteTest, ThePartnerComboLeavesOutOwnAndChildrensNumbers) {
     Click(c, K::kNext);
     EXPECT_EQ(ComboTexts(c, K::kPartner),
               (std::vector<std::string>{"Keine", "10000", "10002", "10003"}));
+  });
+}
+
+// Each completing edit offers the texts of its own fields of every customer
+// (and child), the one added most often first.
+TEST_F(KundenKarteTest, EachCompletingEditOffersItsFieldsOfEveryRecord) {
+  CKunde first = Kunde(10000, "Anna", "Berg");
+  first.SetPartnerVorname("Anton");
+  first.SetGeburtsname(CStr("Grün"));
+  first.SetPartnerNachname("Huber");
+  first.SetStrasse(CStr("Ringstraße 5"));
+  first.SetPlz("8010");
+  first.SetOrt("Graz");
+  first.SetBeruf("Lehrerin");
+  first.SetKontakt("Messe");
+  Add(first);
+  Add(Kunde(10001, "Anton", "Bauer"));
+  Add(Kind(10000, "Clara"));
+  CKundenKarteDialog card(&Doc(), Stored(10001), false);
+  RunWith(card, [&](CKundenKarteDialog* c) {
+    const struct {
+      int edit;
+      const char* typed;
+      const char* completion;
+    } cases[] = {
+        {1102, "An", "Anton"},  // own first name and a partner's: twice
+        {1102, "Cl", "Clara"},  {1116, "Cl", "Clara"},
+        {1103, "Ba", "Bauer"},  {1103, "Gr", "Grün"},   {1103, "Hu", "Huber"},
+        {1103, "Ki", "Kind"},   {1104, "Hu", "Huber"},  {1117, "Be", "Berg"},
+        {1105, "Ri", "Ringstraße 5"},                   {1106, "80", "8010"},
+        {1107, "Gr", "Graz"},   {1114, "Le", "Lehrerin"}, {1120, "Me", "Messe"},
+        {1105, "Gr", ""},
+    };
+    for (const auto& test : cases) {
+      auto* edit = Get<CAutoEdit>(c, test.edit);
+      ASSERT_NE(edit, nullptr) << test.edit;
+      EXPECT_EQ(edit->FindCompletion(CStr(test.typed)).ToUtf8(), test.completion)
+          << test.edit << " " << test.typed;
+    }
   });
 }
 

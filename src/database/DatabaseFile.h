@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CRecordSlot.h"
+#include "ChunkedParse.h"
 #include "ChunkedStore.h"
 #include "DatabaseMessages.h"
 #include "DatabaseTables.h"
@@ -191,9 +192,11 @@ std::size_t RoomToReserve(int count, std::uint64_t remaining) {
          CRecordSlot<T>::kGrowBy;
 }
 
-// Parses a database file; false after the user was told why it was refused.
+// Reads the header and the count of a database file; false after the user
+// was told why it was refused.
 template <typename T>
-bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents, ReadMode mode) {
+bool ParseHead(CArchive& ar, const std::string& path, Contents<T>& contents, int& count,
+               ReadMode mode) {
   constexpr int type = T::kRecordType;
   contents.version = ar.Read<std::uint32_t>();
   const CStr magic = ar.ReadString();
@@ -202,20 +205,49 @@ bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents, ReadMod
     if (mode != ReadMode::kQuiet) ReportWrongMagic(type, path);
     return false;
   }
-  int count = 0;
-  if (!ReadCount<T>(ar, count, mode)) return false;
-  const int version = static_cast<int>(std::min<std::uint32_t>(contents.version, 0x7FFFFFFF));
+  return ReadCount<T>(ar, count, mode);
+}
+
+// The version the records of the file are read in.
+template <typename T>
+int RecordVersion(const Contents<T>& contents) {
+  return static_cast<int>(std::min<std::uint32_t>(contents.version, 0x7FFFFFFF));
+}
+
+// Reads the `count` records after the header; false after the user was told
+// why they were refused.
+template <typename T>
+bool ParseRecords(CArchive& ar, Contents<T>& contents, int count, ReadMode mode) {
+  const int version = RecordVersion(contents);
   // Each record is read in its place in the block, never copied or moved;
   // equal texts of the file share their bytes.
   contents.records.reserve(RoomToReserve<T>(count, ar.Remaining()));
   ar.ShareEqualTexts();
   for (int i = 0; i < count; ++i) {
     if (!contents.records.emplace_back().Serialize(ar, version)) {
-      if (mode != ReadMode::kQuiet) ReportIncompatibleVersion(type);
+      if (mode != ReadMode::kQuiet) ReportIncompatibleVersion(T::kRecordType);
       return false;
     }
   }
   return true;
+}
+
+// Parses a database file; false after the user was told why it was refused.
+template <typename T>
+bool Parse(CArchive& ar, const std::string& path, Contents<T>& contents, ReadMode mode) {
+  int count = 0;
+  return ParseHead(ar, path, contents, count, mode) && ParseRecords(ar, contents, count, mode);
+}
+
+// Reads the records after the header without a word to the user, many of
+// them on several threads (see chunked_parse); false when they cannot be read.
+template <typename T>
+bool ParseRecordsQuietly(CArchive& ar, const std::string& path, Contents<T>& contents, int count) {
+  const int threads = parallel_chunks::ThreadsFor(static_cast<std::size_t>(count));
+  if (threads == 1) return ParseRecords(ar, contents, count, ReadMode::kQuiet);
+  contents.records.reserve(RoomToReserve<T>(count, ar.Remaining()));
+  return chunked_parse::ParseRecords(ar, path, contents.records, static_cast<std::size_t>(count),
+                                     RecordVersion(contents), threads);
 }
 
 // Reads and parses a whole file; false after the user was told why it was refused.
@@ -311,9 +343,11 @@ bool ReadDatabaseQuietly(CRecordSlot<T>& slot, const std::string& path) {
   try {
     database_file::Contents<T> contents;
     CArchive ar = CArchive::LoadFromFile(path);
-    if (!database_file::Parse(ar, path, contents, database_file::ReadMode::kQuiet) ||
+    int count = 0;
+    if (!database_file::ParseHead(ar, path, contents, count, database_file::ReadMode::kQuiet) ||
         contents.version != static_cast<std::uint32_t>(DatabaseVersions[T::kRecordType]) ||
-        database_file::IsForeignCurrency(contents)) {
+        database_file::IsForeignCurrency(contents) ||
+        !database_file::ParseRecordsQuietly(ar, path, contents, count)) {
       return false;
     }
     slot.Clear();

@@ -142,6 +142,16 @@ CArchive CArchive::LoadFromFile(const std::string& path) {
   return ar;
 }
 
+CArchive CArchive::LoadFromFile(const std::string& path, std::uint64_t offset, std::uint64_t length) {
+  CArchive ar = LoadFromFile(path);
+  if (offset > ar.total_ || length > ar.total_ - offset) ar.Fail(CArchiveException::Reason::kEndOfFile);
+  if (::lseek(ar.source_->fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+    throw CArchiveException(CArchiveException::Reason::kReadFailed, path, errno);
+  }
+  ar.total_ = length;
+  return ar;
+}
+
 CArchive CArchive::StoreToMemory() { return CArchive(false); }
 
 CArchive CArchive::StoreToFile(const std::string& path) {
@@ -334,7 +344,7 @@ CStr CArchive::ReadString() {
     const std::size_t length = static_cast<unsigned char>(data_[get_.next]);
     if (length != kLengthEscape && length < get_.Room()) {
       const std::string_view bytes = std::string_view(data_).substr(get_.next + 1, length);
-      CStr text = pool_ ? pool_->Take(bytes) : CStr::FromBytes(bytes);
+      CStr text = skimming_ ? CStr() : pool_ ? pool_->Take(bytes) : CStr::FromBytes(bytes);
       get_.next += length + 1;
       consumed_ += length + 1;
       return text;
@@ -342,8 +352,8 @@ CStr CArchive::ReadString() {
   }
   bool wide = false;
   const std::uint32_t length = ReadStringLength(wide);
-  if (wide) return ReadWideChars(length);
-  return CStr::FromBytes(ReadBytes(length));
+  CStr text = wide ? ReadWideChars(length) : CStr::FromBytes(ReadBytes(length));
+  return skimming_ ? CStr() : text;
 }
 
 void CArchive::ShareEqualTexts() {

@@ -58,6 +58,9 @@ class CArchive {
   static CArchive LoadFromBytes(std::string bytes);
   // Loads from a regular file; kOpenFailed when it cannot be opened.
   static CArchive LoadFromFile(const std::string& path);
+  // Loads `length` bytes of a regular file from `offset` on, as if they were
+  // all of it; kEndOfFile when the file does not reach that far.
+  static CArchive LoadFromFile(const std::string& path, std::uint64_t offset, std::uint64_t length);
   // Stores into memory; GetBytes() gives what was written.
   static CArchive StoreToMemory();
   // Stores into a temporary file beside the path; kOpenFailed when it cannot be created.
@@ -74,6 +77,8 @@ class CArchive {
 
   // Loading: the bytes not yet read. Storing: 0.
   std::uint64_t Remaining() const { return loading_ ? total_ - consumed_ : 0; }
+  // Loading: the bytes read so far.
+  std::uint64_t Position() const { return consumed_; }
 
   // Loading: kDamaged unless 0 <= count and count elements of at least
   // elementSize bytes each fit into the bytes that remain. Readers call it for
@@ -89,6 +94,9 @@ class CArchive {
   // Loading: from now on equal short texts read share one copy of their
   // bytes (see TextPool), for as long as the texts live.
   void ShareEqualTexts();
+  // Loading: from now on texts are passed over and read as empty ones, the
+  // short ones without making a text at all: for finding where records begin.
+  void SkimTexts() { skimming_ = true; }
   void WriteString(const CStr& text) {
     const std::string& bytes = text.Bytes();
     if (bytes.size() < kLengthEscape && bytes.size() + 1 < put_.Room()) {
@@ -219,6 +227,7 @@ class CArchive {
 
   bool loading_;
   bool closed_ = false;
+  bool skimming_ = false;  // loading: texts are passed over
   std::string path_;
   // Loading: the bytes in memory, or the buffer of a file; storing: the output
   // (in memory) or the buffer not yet written to the file.

@@ -319,6 +319,9 @@ struct TextRecord {
     ar.Transfer(text);
     return true;
   }
+  int CompareField(const TextRecord& other, int field) const {
+    return field == 1 ? CompareInt(key, other.key) : 0;
+  }
 };
 
 // Texts of every length prefix, short and long, some as long as a good part
@@ -413,4 +416,67 @@ TEST_F(DatabaseFileTest, AFailingPieceLeavesTheOldFile) {
         << c.name;
   }
   parallel_chunks::SetLimits(0, 0);
+}
+
+// Read in pieces on several threads, a file gives the records it holds, as on
+// one thread: counts around the edges (pieces of one record up to seven),
+// texts of every length prefix across the read buffer, a wide text, and bytes
+// after the last record, which no read takes in.
+TEST_F(DatabaseFileTest, AQuietReadInPiecesGivesTheRecordsOfTheFile) {
+  const std::string path = PathOf("pelkums.dat");
+  const CStr label = CurrencyLabelOf(kUmsatz);
+  InSmallPieces();
+  for (const std::size_t count : {1u, 2u, 5u, 6u, 7u, 11u, 12u, 13u, 101u}) {
+    std::vector<TextRecord> rows = TextRows(count);
+    ASSERT_TRUE(WriteDatabase(rows, static_cast<int>(count), path, label));
+    WriteBytes(path, ReadBytes(path) + "danach");
+    CRecordSlot<TextRecord> slot(byKey);
+    ASSERT_TRUE(ReadDatabaseQuietly(slot, path)) << count;
+    ASSERT_EQ(slot.GetCount(), static_cast<int>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+      EXPECT_EQ(slot.At(static_cast<int>(i)).key, rows[i].key) << count;
+      EXPECT_TRUE(slot.At(static_cast<int>(i)).text == rows[i].text) << count << " " << i;
+    }
+  }
+  ByteWriter wide;  // the second record's text in UTF-16: "A\xE4"
+  wide.I32(1).Str("a").I32(2).U8(0xFF).U8(0xFE).U8(0xFF).U8(2).U8('A').U8(0).U8(0xE4).U8(0);
+  wide.I32(3).Str("c").I32(4).Str("d");
+  WriteBytes(path, Header(DatabaseVersions[kUmsatz], "pelk-umsdbase", label.Bytes(), 4) + wide.Bytes());
+  CRecordSlot<TextRecord> slot(byKey);
+  ASSERT_TRUE(ReadDatabaseQuietly(slot, path));
+  ASSERT_EQ(slot.GetCount(), 4);
+  EXPECT_EQ(slot.At(1).text.Bytes(), "A\xE4");
+  EXPECT_EQ(slot.At(3).text.Bytes(), "d");
+  parallel_chunks::SetLimits(0, 0);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// In pieces as on one thread, a quiet read of a file cut anywhere in its
+// records, or of one whose count promises more records than it holds, fails
+// without a word.
+TEST_F(DatabaseFileTest, AQuietReadInPiecesFailsWhereOneFails) {
+  const std::string path = PathOf("pelkums.dat");
+  const CStr label = CurrencyLabelOf(kUmsatz);
+  std::vector<TextRecord> rows(13);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].key = static_cast<std::int32_t>(i);
+    rows[i].text = CStr::FromBytes(std::string(i % 4, 't'));
+  }
+  ASSERT_TRUE(WriteDatabase(rows, 13, path, label));
+  const std::string whole = ReadBytes(path);
+  const std::size_t header = Header(DatabaseVersions[kUmsatz], "pelk-umsdbase", label.Bytes(), 13).size();
+  std::vector<std::string> damaged;
+  for (std::size_t cut = header; cut < whole.size(); ++cut) damaged.push_back(whole.substr(0, cut));
+  damaged.push_back(Header(DatabaseVersions[kUmsatz], "pelk-umsdbase", label.Bytes(), 14) +
+                    whole.substr(header));
+  for (const auto& threads : {OnOneThread, InSmallPieces}) {
+    threads();
+    for (const std::string& bytes : damaged) {
+      WriteBytes(path, bytes);
+      CRecordSlot<TextRecord> slot(byKey);
+      EXPECT_FALSE(ReadDatabaseQuietly(slot, path)) << bytes.size();
+    }
+  }
+  parallel_chunks::SetLimits(0, 0);
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
 }

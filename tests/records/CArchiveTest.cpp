@@ -248,6 +248,44 @@ TEST_F(CArchiveFileTest, FileRoundTripCrossesTheBuffer) {
   EXPECT_EQ(FailureOf([&] { in.Read<std::uint8_t>(); }), Reason::kEndOfFile);
 }
 
+// A part of a file reads as a file of its own: from its first byte to its
+// last, texts across the read buffer's edge included; a part past the end of
+// the file cannot be opened. Skimmed, texts read as empty at their lengths.
+TEST_F(CArchiveFileTest, APartOfAFileReadsAsAFileOfItsOwn) {
+  const std::string path = PathOf("parts.dat");
+  const CStr longText = CStr::FromBytes(std::string(CArchive::kBufferSize + 10, 'L'));
+  CArchive out = CArchive::StoreToFile(path);
+  out << std::int32_t{7} << CStr("Serum") << longText << CStr("Maske") << std::int32_t{8};
+  out.Close();
+  const std::uint64_t size = std::filesystem::file_size(path);
+
+  CArchive skim = CArchive::LoadFromFile(path);
+  skim.SkimTexts();
+  EXPECT_EQ(skim.Read<std::int32_t>(), 7);
+  const std::uint64_t serumAt = skim.Position();
+  EXPECT_TRUE(skim.ReadString().IsEmpty());
+  EXPECT_TRUE(skim.ReadString().IsEmpty());
+  const std::uint64_t maskeAt = skim.Position();
+  EXPECT_EQ(maskeAt, serumAt + 6 + 1 + 2 + 4 + longText.GetLength());
+  EXPECT_TRUE(skim.ReadString().IsEmpty());
+  EXPECT_EQ(skim.Read<std::int32_t>(), 8);
+
+  CArchive middle = CArchive::LoadFromFile(path, serumAt, maskeAt - serumAt);
+  EXPECT_EQ(middle.ReadString(), CStr("Serum"));
+  EXPECT_EQ(middle.ReadString(), longText);
+  EXPECT_EQ(middle.Remaining(), 0u);
+  EXPECT_EQ(FailureOf([&] { middle.ReadString(); }), Reason::kEndOfFile);
+
+  CArchive tail = CArchive::LoadFromFile(path, maskeAt, size - maskeAt);
+  EXPECT_EQ(tail.ReadString(), CStr("Maske"));
+  EXPECT_EQ(tail.Read<std::int32_t>(), 8);
+  EXPECT_EQ(tail.Remaining(), 0u);
+
+  EXPECT_EQ(FailureOf([&] { CArchive::LoadFromFile(path, maskeAt, size - maskeAt + 1); }),
+            Reason::kEndOfFile);
+  EXPECT_EQ(FailureOf([&] { CArchive::LoadFromFile(path, size + 1, 0); }), Reason::kEndOfFile);
+}
+
 TEST_F(CArchiveFileTest, UnfinishedStoreLeavesTheOldFileAsItWas) {
   const std::string path = PathOf("data.dat");
   SafeFileWriter::WriteFile(path, "old");

@@ -274,9 +274,12 @@ def beyond_floor(name, by_scale, data):
     if "Floor" in name or None in fresh or (not walk and fresh == [0.0, 0.0]):
         return None
     l, xl = ms(low, name), ms(high, name)
-    if not l or not xl or l - fresh[0] <= 0 or xl - fresh[1] <= 0:
+    if not l or not xl or l - fresh[0] <= 0:
         return None
-    growth = (xl - fresh[1]) / (l - fresh[0])
+    # A row that takes less than the first touch of its fresh memory alone
+    # (a row may touch it on several threads, the floor touches it on one)
+    # has nothing beyond the floor at that scale.
+    growth = max(xl - fresh[1], 0.0) / (l - fresh[0])
     if walk:
         fl, fxl = ms(low, walk), ms(high, walk)
         if not fl or not fxl or not data:

@@ -162,10 +162,9 @@ void CountUmsaetze(const CDatabaseSet& set, S& s) {
   }
   for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
     const CUmsatz& sale = set.Umsaetze.At(i);
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    if (!sale.GetKaufDatum().GetYearMonthDay(year, month, day)) continue;
+    const int monthNumber = sale.GetKaufDatum().GetMonthNumber();
+    if (monthNumber < 0) continue;
+    const int year = monthNumber / 12;
     for (std::size_t selector = 0; selector < kSelectors; ++selector) {
       if (year < fromYears[selector] || year > toYears[selector]) continue;
       S::MengenZeile& row = s.umsaetze[selector];

@@ -1,10 +1,13 @@
 #include "CDatenbankStatistik.h"
 
 #include <array>
+#include <cstdint>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "database/CDatabaseSet.h"
+#include "database/ParallelChunks.h"
 #include "database/PeriodStatistics.h"
 #include "database/StatisticsSnapshot.h"
 #include "records/FieldValues.h"
@@ -150,29 +153,40 @@ void CountZielPlaene(const CDatabaseSet& set, S& s) {
   }
 }
 
-// A sale adds to each data-age selector whose years hold its purchase year;
-// the selectors' years are read once and each sale's year once.
+constexpr std::int16_t kNoYear = -1;
+
+// The purchase year of each sale (kNoYear for a date that is not valid),
+// taken on several threads.
+std::vector<std::int16_t> PurchaseYears(const CUmsatzArray& sales) {
+  std::vector<std::int16_t> years(static_cast<std::size_t>(sales.GetCount()));
+  parallel_chunks::ForEachChunk(years.size(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const int monthNumber = sales.At(static_cast<int>(i)).GetKaufDatum().GetMonthNumber();
+      years[i] = monthNumber < 0 ? kNoYear : static_cast<std::int16_t>(monthNumber / 12);
+    }
+  });
+  return years;
+}
+
+// A sale adds to each data-age selector whose years hold its purchase year.
+// Each selector's row is summed on a thread of its own, the sales in their
+// order, as on one thread.
 void CountUmsaetze(const CDatabaseSet& set, S& s) {
   constexpr std::size_t kSelectors = std::tuple_size_v<decltype(s.umsaetze)>;
-  std::array<int, kSelectors> fromYears{};
-  std::array<int, kSelectors> toYears{};
-  for (std::size_t selector = 0; selector < kSelectors; ++selector) {
-    fromYears[selector] = set.DatFilter.GetFromYear(static_cast<int>(selector));
-    toYears[selector] = set.DatFilter.GetToYear(static_cast<int>(selector));
-  }
-  for (int i = 0; i < set.Umsaetze.GetCount(); ++i) {
-    const CUmsatz& sale = set.Umsaetze.At(i);
-    const int monthNumber = sale.GetKaufDatum().GetMonthNumber();
-    if (monthNumber < 0) continue;
-    const int year = monthNumber / 12;
-    for (std::size_t selector = 0; selector < kSelectors; ++selector) {
-      if (year < fromYears[selector] || year > toYears[selector]) continue;
-      S::MengenZeile& row = s.umsaetze[selector];
+  const std::vector<std::int16_t> years = PurchaseYears(set.Umsaetze);
+  parallel_chunks::RunParts(kSelectors, [&](std::size_t selector) {
+    const int fromYear = set.DatFilter.GetFromYear(static_cast<int>(selector));
+    const int toYear = set.DatFilter.GetToYear(static_cast<int>(selector));
+    S::MengenZeile row;
+    for (std::size_t i = 0; i < years.size(); ++i) {
+      if (years[i] == kNoYear || years[i] < fromYear || years[i] > toYear) continue;
+      const CUmsatz& sale = set.Umsaetze.At(static_cast<int>(i));
       ++row.anzahl;
       row.einheiten += sale.GetEinheiten();
       row.umsatz += sale.GetGesamtBetrag();
     }
-  }
+    s.umsaetze[selector] = row;
+  });
 }
 
 }  // namespace

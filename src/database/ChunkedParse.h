@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -52,8 +53,12 @@ void ParsePart(const std::string& path, std::uint64_t from, std::uint64_t to, T*
 }
 
 // Reads the `count` records after the header ar has read into records (empty,
-// with room for them) on `threads` threads. False when a record refuses the
-// version; a file that does not hold the records throws CArchiveException.
+// with the room reserved that the file's bytes can hold) on `threads`
+// threads. False when a record refuses the version; a file that does not hold
+// the records throws CArchiveException. The records are made beside the pass
+// only as far as the room reaches, so that a damaged count takes no more
+// memory than on one thread: past the room, only once the pass has found
+// them all.
 template <typename T>
 bool ParseRecords(CArchive& ar, const std::string& path, std::vector<T>& records,
                   std::size_t count, int version, int threads) {
@@ -61,8 +66,10 @@ bool ParseRecords(CArchive& ar, const std::string& path, std::vector<T>& records
       parallel_chunks::Edges(count, threads, [](std::size_t) { return true; });
   std::vector<std::uint64_t> offsets;
   parallel_chunks::RunSideBySide(
-      true, [&] { offsets = FindOffsets<T>(ar, version, edges); }, [&] { records.resize(count); });
+      true, [&] { offsets = FindOffsets<T>(ar, version, edges); },
+      [&] { records.resize(std::min(count, records.capacity())); });
   if (offsets.empty()) return false;
+  records.resize(count);
   parallel_chunks::RunParts(edges.size() - 1, [&](std::size_t part) {
     ParsePart(path, offsets[part], offsets[part + 1], records.data() + edges[part],
               edges[part + 1] - edges[part], version);

@@ -70,8 +70,10 @@ void ReportUnreadableNotSaved(int type, const std::string& path) {
 // the largest on this thread, beside it the others one after the other on
 // the side thread (one thread more, and always the same one, so the records'
 // memory comes from few of the allocator's arenas, and a load after another
-// finds the memory the one before freed). True for each slot (in
-// ForEachSlot's order) whose file was read so.
+// finds the memory the one before freed). A file of many records has them
+// read on the shared workers (see chunked_parse), their block still taken by
+// the thread that reads the file. True for each slot (in ForEachSlot's order)
+// whose file was read so.
 std::vector<char> ReadQuietlySideBySide(CDatabaseData& set) {
   std::vector<std::function<bool()>> reads;
   std::size_t largest = 0;

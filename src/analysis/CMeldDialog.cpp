@@ -26,6 +26,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/SpinAccel.h"
 #include "ui_CMeldDialog.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ void CMeldDialog::OnStatusDoubleClick() {
 void CMeldDialog::OnListDoubleClick() {
   const int mark = List()->GetSelectionMark();
   if (mark < 0) {
-    QApplication::beep();
+    CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst eine Zeile markieren"));
     return;
   }
   const int number = std::atoi(List()->GetItemText(mark, 0).c_str());

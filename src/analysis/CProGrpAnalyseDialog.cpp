@@ -23,6 +23,7 @@
 #include "ui/CWaitCursor.h"
 #include "ui/ControlHelpers.h"
 #include "ui_CProGrpAnalyseDialog.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -225,11 +226,12 @@ void CProGrpAnalyseDialog::SelectHighlight() {
   }
 }
 
-// The group of the marked row becomes the highlight; without one, a beep.
+// The group of the marked row becomes the highlight; without one, the
+// refusal sign.
 void CProGrpAnalyseDialog::OnListClicked() {
   const int mark = List()->GetSelectionMark();
   if (mark < 0 || static_cast<std::size_t>(mark) >= analysis_.rows.size()) {
-    QApplication::beep();
+    CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst eine Zeile markieren"));
     return;
   }
   highlight_ = analysis_.rows[static_cast<std::size_t>(mark)].gruppenNr;

@@ -18,6 +18,7 @@
 #include "ui/CWaitCursor.h"
 #include "ui/ControlHelpers.h"
 #include "ui_CTopKundenDialog.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void CTopKundenDialog::FillList() {
 void CTopKundenDialog::OnListDblClk() {
   const int mark = List()->GetSelectionMark();
   if (mark < 0 || static_cast<std::size_t>(mark) >= entries_.size()) {
-    QApplication::beep();
+    CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst eine Zeile markieren"));
     return;
   }
   const int kundenNr = entries_[static_cast<std::size_t>(mark)].kundenNr;

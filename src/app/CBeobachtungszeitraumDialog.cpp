@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
+#include "ui/CCalendarKeys.h"
 #include "ui/QtDates.h"
 #include "records/GlobalConstants.h"
 #include "text/NumberText.h"
@@ -92,6 +93,7 @@ bool CBeobachtungszeitraumDialog::OnInitDialog() {
     calendar->setLocale(QLocale(QLocale::German, QLocale::Austria));
     calendar->setFirstDayOfWeek(Qt::Monday);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    CCalendarKeys::Install(calendar);
     connect(calendar, &QCalendarWidget::selectionChanged, this, [this] { OnDatePicked(); });
   }
   for (int mode = 0; mode < kModeCount; ++mode) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "lists/CommandTable.h"
+#include "ui/CRefusalSign.h"
 #include "ui/ControlHelpers.h"
 #include "ui_CKarteikarteDialog.h"
 
@@ -153,6 +154,11 @@ void CKarteikarteDialog::ConnectCommonControls() {
   if (QSlider* slider = Slider()) {
     connect(slider, &QSlider::valueChanged, this, [this](int position) { OnSliderMoved(position); });
   }
+}
+
+void CKarteikarteDialog::RefuseIncompleteCard() {
+  CRefusalSign::Show(Control<QWidget>(kSave),
+                     QStringLiteral("Bitte zuerst alle Pflichtangaben (*) vollständig eintragen"));
 }
 
 void CKarteikarteDialog::UpdateButtons(bool valid, bool modified, bool full) {

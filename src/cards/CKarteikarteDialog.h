@@ -179,6 +179,8 @@ class CKarteikarteDialog : public CBasisDialog {
   // beep; a changed stored card asks first; a new card saves without asking.
   template <typename T>
   bool SaveWorkingCopy(CCardSet<T>& cards, T& working, bool valid, const SaveQuestion& question);
+  // A card that cannot be saved yet: the refusal sign at the save button.
+  void RefuseIncompleteCard();
   // The protocol of NewCard: settles the shown card, makes the new card (a
   // card of the derived class on a new record, run over this one) and, when
   // it saved, rebuilds this card set on the saved record. makeCard returns
@@ -486,7 +488,7 @@ bool CKarteikarteDialog::SaveWorkingCopy(CCardSet<T>& cards, T& working, bool va
   const bool changed = newCard_ || !working.IsEqual(cards[currentCard_]);
   if (!changed) return true;
   if (!valid) {
-    QApplication::beep();
+    RefuseIncompleteCard();
     return false;
   }
   if (newCard_) return SaveNewCard(cards, working);

@@ -31,7 +31,6 @@
 #include "database/ParallelChunks.h"
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
-#include "ui/Beep.h"
 #include "ui/CAutoEdit.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/ControlHelpers.h"
@@ -40,11 +39,13 @@
 #include "ui/ScreenFit.h"
 #include "ui/WindowCaption.h"
 #include "ui_CKundenKarteDialog.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
 constexpr const char* kSection = "KunDlg";
 constexpr const char* kDateFormat = "dd.MM.yyyy";
+const QString kSaveNewCardFirst = QStringLiteral("Bitte zuerst die neue Karteikarte speichern");
 
 struct TextField {
   int id;
@@ -664,7 +665,7 @@ void CKundenKarteDialog::OnPurchaseColumnClick(int column) {
 // new sale of the customer without a marked row or on a right double click.
 void CKundenKarteDialog::OnPurchaseDblClk(bool rightButton) {
   if (IsNewCard()) {
-    beep::Sound();
+    CRefusalSign::Show(List(kPurchases), kSaveNewCardFirst);
     return;
   }
   if (!QuerySave()) return;
@@ -688,7 +689,8 @@ void CKundenKarteDialog::OnChildListNotify(bool doubleClick) {
     return;
   }
   if (IsNewCard() || List(kChildren)->GetSelectionMark() < 0) {
-    beep::Sound();
+    CRefusalSign::Show(List(kChildren), IsNewCard() ? kSaveNewCardFirst
+                                                    : QStringLiteral("Bitte zuerst ein Kind markieren"));
     return;
   }
   OnEditChild();

@@ -40,6 +40,7 @@
 #include "ui/QtDates.h"
 #include "ui/WindowCaption.h"
 #include "ui_CTerminServiceDialog.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void CTerminServiceDialog::ConnectControls() {
   OnClicked(kAddVacation, [this] { OnAddVacation(); });
   OnClicked(kEditVacation, [this] { OnEditVacation(); });
   OnClicked(kDeleteVacation, [this] { OnDeleteVacation(); });
-  OnClicked(kToday, [this] { SelectDay(QDate::currentDate()); });
+  OnClicked(kToday, [this] { SelectDay(ToQDate(CDatum::GetToday(true))); });
   OnClicked(kShowVacations, [this] {
     UpdateState(true);
     FillCalendar(false);
@@ -223,7 +224,7 @@ void CTerminServiceDialog::ConnectControls() {
             if (Control<QWidget>(kAddGroup)->isEnabled()) {
               OnAddGroup();
             } else {
-              QApplication::beep();
+              CRefusalSign::Show(List(kPresented), QStringLiteral("Diese Produktgruppe ist schon eingetragen"));
             }
           });
   connect(List(kProducts), &CSortListCtrl::ListClicked, this,
@@ -477,7 +478,7 @@ void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
   const bool isNew = shown_ < 0;
   Control<QWidget>(kAppointments)->setEnabled(!modified && !termine_.empty());
   Control<QWidget>(kToday)->setEnabled(!modified &&
-                                       Calendar()->selectedDate() != QDate::currentDate());
+                                       Calendar()->selectedDate() != ToQDate(CDatum::GetToday(true)));
   Calendar()->setEnabled(!modified);
   Control<QWidget>(kStatus)->setEnabled(isNew || !SoldAny());
   Control<QWidget>(kTime)->setEnabled(working_.GetStatus() != CTermin::kPlanned);
@@ -542,7 +543,8 @@ void CTerminServiceDialog::OnRemoveGroup() {
 void CTerminServiceDialog::OnProductDoubleClick(bool right) {
   const auto& open = doc_->Entries.OpenUmsatzKarte;
   if (Control<QWidget>(kRestore)->isEnabled() || !open) {
-    QApplication::beep();
+    CRefusalSign::Show(List(kProducts),
+                       QStringLiteral("Bitte zuerst die Termindaten speichern oder wiederherstellen"));
     return;
   }
   const CDatabaseSet& db = doc_->Databases;
@@ -556,7 +558,7 @@ void CTerminServiceDialog::OnProductDoubleClick(bool right) {
         kunde_.GetKundenNr(), produkte_[static_cast<std::size_t>(row)].GetBestellNr(),
         working_.GetDatum());
     if (index < 0) {
-      QApplication::beep();
+      CRefusalSign::Show(List(kProducts), QStringLiteral("Kein Umsatz dieses Produkts am Termin"));
       return;
     }
     const CUmsatz sale = db.Umsaetze.At(index);

@@ -25,6 +25,7 @@
 #include "ui/HelpPages.h"
 #include "ui/WindowCaption.h"
 #include "ui_CUmsatzKarteDialog.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -456,7 +457,7 @@ bool CUmsatzKarteDialog::QuerySave() {
   UpdateData(true);
   if (!IsNewCard() && working_.IsEqual(GetCurrentRecord())) return true;
   if (!working_.IsValid()) {
-    QApplication::beep();
+    RefuseIncompleteCard();
     return false;
   }
   if (!IsNewCard()) {

@@ -34,6 +34,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui_CBestellDialog.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -334,6 +335,13 @@ bool CBestellDialog::CanAddSelectedProduct() const {
              CBestellPosition::CBestellPosition_FromProdukt(products_[static_cast<std::size_t>(row)], 1)) >= 0;
 }
 
+// Without a marked product, or with no place left for it in the order.
+void CBestellDialog::RefuseProduct() {
+  CRefusalSign::Show(ProductList(), SelectedProduct() < 0
+                                        ? QStringLiteral("Bitte zuerst ein Produkt markieren")
+                                        : QStringLiteral("Die Bestellung hat keinen Platz mehr"));
+}
+
 int CBestellDialog::SelectedProduct() const {
   const std::vector<int> rows = ProductList()->GetSelectedRows();
   return rows.empty() || rows.front() >= static_cast<int>(products_.size()) ? -1 : rows.front();
@@ -393,7 +401,7 @@ void CBestellDialog::OnProductClicked(Qt::MouseButton button, bool doubleClick) 
     return;
   }
   if (!CanAddSelectedProduct()) {
-    QApplication::beep();
+    RefuseProduct();
     return;
   }
   OnAddProduct();
@@ -413,7 +421,7 @@ void CBestellDialog::OnAddProduct() {
   const int index = order_.AddPosition(
       CBestellPosition::CBestellPosition_FromProdukt(products_[static_cast<std::size_t>(row)], 1));
   if (index < 0) {
-    QApplication::beep();
+    RefuseProduct();
     return;
   }
   ShowPositions(index);

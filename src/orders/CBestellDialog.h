@@ -132,6 +132,7 @@ class CBestellDialog : public CBasisDialog {
   int SelectedProduct() const;
   int SelectedPosition() const;
   bool CanAddSelectedProduct() const;
+  void RefuseProduct();
   void RemoveAllPositions();
   CSortListCtrl* ProductList() const;
   CSortListCtrl* PositionList() const;

@@ -22,6 +22,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/SpinAccel.h"
 #include "ui_CDemowarenDialog.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void CDemowarenDialog::OnListClicked(Qt::MouseButton button, bool doubleClick) {
 void CDemowarenDialog::BookStep(int step) {
   const std::vector<int> selected = List()->GetSelectedRows();
   if (selected.empty()) {
-    QApplication::beep();
+    CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst ein Produkt markieren"));
     return;
   }
   for (const int row : selected) {
@@ -176,7 +177,7 @@ void CDemowarenDialog::BookStep(int step) {
 
 void CDemowarenDialog::OnZeroStock() {
   if (!ui_->c1527->isEnabled()) {
-    QApplication::beep();
+    CRefusalSign::Show(List(), QStringLiteral("Kein markiertes Produkt hat Demobestand"));
     return;
   }
   for (const int row : List()->GetSelectedRows()) {

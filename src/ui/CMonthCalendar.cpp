@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QTextCharFormat>
 
+#include "CCalendarKeys.h"
+
 CMonthCalendar::CMonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
   // Months and weekdays in German, "Jänner" as the program's own tables.
   setLocale(QLocale(QLocale::German, QLocale::Austria));
@@ -21,6 +23,7 @@ CMonthCalendar::CMonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
     ApplyFormats();
   });
   if (auto* view = findChild<QAbstractItemView*>()) view->viewport()->installEventFilter(this);
+  CCalendarKeys::Install(this);
 }
 
 // The grid starts in the week before the first of the month, a whole week

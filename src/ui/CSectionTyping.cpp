@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
+#include "CRefusalSign.h"
+
 namespace {
 
 // The letters of a format section that shows a number.
@@ -82,6 +84,10 @@ bool CSectionTyping::OnKey(QKeyEvent* event) {
     OnSeparator();
     return true;
   }
+  if (plain && text.size() == 1 && text.at(0).isPrint()) {
+    CRefusalSign::Show(edit_, QStringLiteral("nur Ziffern"));
+    return true;
+  }
   typingSection_ = -1;
   movedOn_ = false;
   return false;
@@ -94,8 +100,18 @@ bool CSectionTyping::OnKey(QKeyEvent* event) {
 void CSectionTyping::OnDigit(QKeyEvent* event) {
   const int before = edit_->currentSectionIndex();
   if (typingSection_ != before) SelectSection(before);
+  if (RefusesDigit(event->text())) {
+    CRefusalSign::Show(edit_, InvalidText(before));
+    return;
+  }
+  const QDateTime shown = edit_->dateTime();
+  const QStringList sections = SectionTexts();
   Handle(edit_, event);
   event->accept();
+  if (ChangedOtherSection(sections, before)) {
+    Refuse(shown, before, InvalidText(before));
+    return;
+  }
   int current = edit_->currentSectionIndex();
   if (current == before && IsSectionFull(current)) {
     if (current + 1 < edit_->sectionCount()) ++current;
@@ -114,6 +130,53 @@ void CSectionTyping::OnSeparator() {
   if (passed) return;
   const int next = edit_->currentSectionIndex() + 1;
   if (next < edit_->sectionCount()) SelectSection(next);
+}
+
+bool CSectionTyping::RefusesDigit(const QString& digit) const {
+  QString candidate = line_->text();
+  const int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+  const int length = line_->hasSelectedText() ? static_cast<int>(line_->selectedText().length()) : 0;
+  candidate.replace(start, length, digit);
+  int caret = start + 1;
+  // The picker's own check, reached through its public base.
+  const QAbstractSpinBox* picker = edit_;
+  return picker->validate(candidate, caret) == QValidator::Invalid;
+}
+
+bool CSectionTyping::ChangedOtherSection(const QStringList& before, int typed) const {
+  const QStringList after = SectionTexts();
+  for (int i = 0; i < after.size() && i < before.size(); ++i) {
+    if (i != typed && after[i] != before[i]) return true;
+  }
+  return false;
+}
+
+QStringList CSectionTyping::SectionTexts() const {
+  QStringList texts;
+  for (int i = 0; i < edit_->sectionCount(); ++i) texts << edit_->sectionText(edit_->sectionAt(i));
+  return texts;
+}
+
+// A digit that changed another section is taken back: the picker shows
+// again what it showed before the key, the section typed into selected, so
+// that the next digits replace it.
+void CSectionTyping::Refuse(const QDateTime& shown, int section, const QString& text) {
+  edit_->setDateTime(shown);
+  SelectSection(section);
+  typingSection_ = -1;
+  movedOn_ = false;
+  CRefusalSign::Show(edit_, text);
+}
+
+QString CSectionTyping::InvalidText(int section) const {
+  switch (edit_->sectionAt(section)) {
+    case QDateTimeEdit::HourSection:
+    case QDateTimeEdit::MinuteSection:
+    case QDateTimeEdit::SecondSection:
+      return QStringLiteral("keine gültige Uhrzeit");
+    default:
+      return QStringLiteral("kein gültiges Datum");
+  }
 }
 
 void CSectionTyping::SelectSection(int index) {

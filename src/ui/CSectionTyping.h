@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+#include <QStringList>
 
 class QDateTimeEdit;
 class QKeyEvent;
@@ -14,7 +16,11 @@ class QLineEdit;
 // it have just moved on by themselves. So "01.02.2026" typed after a click on
 // the day gives that date, "10:30" typed into the hours gives that time, and
 // every key typed into the picker stays in it. Other keys keep the picker's
-// own handling.
+// own handling. What the picker refuses is seen: a digit that gives no valid
+// date or time (the hour 25, a day beyond the range), a digit that would
+// make the picker change another section by itself (31 in the day, then 02
+// in the month: 28.02. would be shown) and any other typed character are
+// refused with the refusal sign, and the picker keeps what it showed.
 class CSectionTyping : public QObject {
   Q_OBJECT
 
@@ -31,6 +37,15 @@ class CSectionTyping : public QObject {
 
   bool OnKey(QKeyEvent* event);
   void OnDigit(QKeyEvent* event);
+  // Whether the picker takes no date or time with the digit typed at the
+  // caret (over the selection).
+  bool RefusesDigit(const QString& digit) const;
+  // Whether a section other than the one typed into changed its text.
+  bool ChangedOtherSection(const QStringList& before, int typed) const;
+  QStringList SectionTexts() const;
+  void Refuse(const QDateTime& shown, int section, const QString& text);
+  // The refusal's text for the section: a date's or a time's.
+  QString InvalidText(int section) const;
   void OnSeparator();
   void SelectSection(int index);
   // Whether the section holds as many digits as its format allows.

@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "CBasisDialog.h"
+#include "CRefusalSign.h"
 #include "ProgramColumnScale.h"
 #include "desktop/QtText.h"
 #include "records/ProfileValues.h"
@@ -316,9 +317,12 @@ void CSortListCtrl::keyPressEvent(QKeyEvent* event) {
 void CSortListCtrl::TypeAhead(const QString& typed) {
   bool lossy = false;
   CStr character = FromQString(typed, &lossy);
-  if (typeAheadColumn_ < 0 || typeAheadColumn_ >= static_cast<int>(model_->GetFields().size()) ||
-      lossy || character.IsEmpty()) {
-    QApplication::beep();
+  if (typeAheadColumn_ < 0 || typeAheadColumn_ >= static_cast<int>(model_->GetFields().size())) {
+    CRefusalSign::Show(this, QStringLiteral("Diese Liste sucht nicht nach Anfangsbuchstaben"));
+    return;
+  }
+  if (lossy || character.IsEmpty()) {
+    RefuseTypeAhead(typed);
     return;
   }
   const unsigned char wanted = character.MakeLower().GetAt(0);
@@ -328,11 +332,15 @@ void CSortListCtrl::TypeAhead(const QString& typed) {
   int found = FindTypeAheadRow(wanted, start, last);
   if (found < 0 && start > 0) found = FindTypeAheadRow(wanted, 0, start - 1);
   if (found < 0) {
-    QApplication::beep();
+    RefuseTypeAhead(typed);
     return;
   }
   SelectRows({found}, found);
   scrollTo(model_->index(found, typeAheadColumn_), QAbstractItemView::EnsureVisible);
+}
+
+void CSortListCtrl::RefuseTypeAhead(const QString& typed) {
+  CRefusalSign::Show(this, QStringLiteral("Keine Zeile beginnt mit „%1“").arg(typed));
 }
 
 int CSortListCtrl::FindTypeAheadRow(unsigned char wanted, int first, int last) const {

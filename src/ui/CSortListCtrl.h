@@ -149,6 +149,7 @@ class CSortListCtrl : public QTableView {
   void EndBatch();
   void TypeAhead(const QString& typed);
   int FindTypeAheadRow(unsigned char wanted, int first, int last) const;
+  void RefuseTypeAhead(const QString& typed);
   void MarkClickedRow(const QPoint& position);
   void SelectMarkedRow();
   void ScrollToTopNow(int row);

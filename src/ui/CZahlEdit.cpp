@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Beep.h"
+#include "CRefusalSign.h"
 #include "LoadedValue.h"
 #include "desktop/QtText.h"
 #include "text/CStr.h"
@@ -17,6 +17,7 @@ namespace {
 
 constexpr QChar kSeparator = QLatin1Char(',');
 constexpr QChar kMinus = QLatin1Char('-');
+const QString kBehindMinus = QStringLiteral("Ziffern und Komma nur hinter dem Minuszeichen");
 
 bool IsSeparatorKey(QChar c) { return c == kSeparator || c == QLatin1Char('.'); }
 
@@ -238,17 +239,67 @@ void CZahlEdit::keyPressEvent(QKeyEvent* event) {
              event->text().at(0).isPrint()) {
     const QChar c = event->text().at(0);
     if (IsSeparatorKey(c) || c == kMinus) {
-      if (!(IsSeparatorKey(c) ? OnSeparator() : OnMinus())) beep::Sound();
+      if (!(IsSeparatorKey(c) ? OnSeparator() : OnMinus())) {
+        CRefusalSign::Show(this, RefusalText(event));
+      }
       return;
     }
     accepted = AcceptsCharacter(c);
   }
   if (!accepted) {
-    beep::Sound();
+    CRefusalSign::Show(this, RefusalText(event));
     return;
   }
   QLineEdit::keyPressEvent(event);
   if (deletes) DropLoneSeparator();
+}
+
+QString CZahlEdit::RefusalText(const QKeyEvent* event) const {
+  const int key = event->key();
+  if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && event->modifiers() == Qt::NoModifier) {
+    return QStringLiteral("Das Komma bleibt stehen");
+  }
+  if (event->matches(QKeySequence::Paste)) return QStringLiteral("Einfügen nicht möglich, bitte tippen");
+  const QString typed = event->text();
+  const QChar c = typed.size() == 1 ? typed.at(0) : QChar();
+  if (decimals_ == 0 && IsSeparatorKey(c)) return QStringLiteral("nur ganze Zahlen");
+  if (IsSeparatorKey(c)) return IsBeforeMinus() ? kBehindMinus : DecimalsText();
+  if (c == kMinus && !negativeAllowed_) return QStringLiteral("keine negativen Zahlen");
+  if (c == kMinus) return PlacesText();
+  if (IsDigit(c)) return DigitRefusalText();
+  return decimals_ == 0 ? QStringLiteral("nur ganze Zahlen") : QStringLiteral("nur Zahlen");
+}
+
+// A digit is refused before the minus, behind full decimals or in a full
+// integer part.
+QString CZahlEdit::DigitRefusalText() const {
+  if (IsBeforeMinus()) return kBehindMinus;
+  int start = 0;
+  int end = 0;
+  GetSel(start, end);
+  const qsizetype p = TextOutsideSelection().indexOf(kSeparator);
+  return p >= 0 && start > p ? DecimalsText() : PlacesText();
+}
+
+bool CZahlEdit::IsBeforeMinus() const {
+  int start = 0;
+  int end = 0;
+  GetSel(start, end);
+  return start == 0 && TextOutsideSelection().startsWith(kMinus);
+}
+
+QString CZahlEdit::PlacesText() const {
+  const QString places = QStringLiteral("höchstens %1 Stellen").arg(integerDigits_);
+  if (decimals_ == 0) return places;
+  return places + (negativeAllowed_ ? QStringLiteral(" vor dem Komma, mit Minuszeichen")
+                                    : QStringLiteral(" vor dem Komma"));
+}
+
+QString CZahlEdit::DecimalsText() const {
+  static const char* const kWords[] = {"", "eine", "zwei", "drei", "vier"};
+  const QString count = decimals_ < 5 ? QString::fromLatin1(kWords[decimals_])
+                                      : QString::number(decimals_);
+  return QStringLiteral("höchstens %1 Nachkommastelle%2").arg(count, decimals_ == 1 ? "" : "n");
 }
 
 void CZahlEdit::focusInEvent(QFocusEvent* event) {

@@ -14,8 +14,9 @@
 // behind the caret fit the decimals; where negatives are allowed '-' starts a
 // new negative number when no digit of the integer part stays outside the
 // selection, else it toggles the sign. Ctrl+A selects the whole text. Every
-// other key, pasting and the context menu are refused with the beep and
-// change nothing. A text whose last digit was deleted loses its separator,
+// other key, pasting and the context menu are refused and change nothing: a
+// refused key beeps and shows under the edit what it takes ("nur ganze
+// Zahlen", "höchstens zwei Nachkommastellen"). A text whose last digit was deleted loses its separator,
 // so an emptied edit starts empty. On leaving, the text is brought back into
 // the fixed form ("12,50"); text that is no number becomes 0.
 //
@@ -61,6 +62,12 @@ class CZahlEdit : public QLineEdit {
   bool AcceptsCharacter(QChar c) const;
   bool AcceptsBackspace() const;
   bool AcceptsDelete() const;
+  // What the edit takes, named for the key it refuses.
+  QString RefusalText(const QKeyEvent* event) const;
+  QString DigitRefusalText() const;
+  bool IsBeforeMinus() const;
+  QString PlacesText() const;
+  QString DecimalsText() const;
   // Takes a typed separator or '-'; false when the key is refused.
   bool OnSeparator();
   bool OnMinus();

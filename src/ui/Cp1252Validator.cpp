@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "CRefusalSign.h"
 #include "desktop/QtText.h"
 
 QValidator::State Cp1252Validator::validate(QString& input, int&) const {
@@ -9,5 +10,11 @@ QValidator::State Cp1252Validator::validate(QString& input, int&) const {
 }
 
 void InstallCp1252Validator(QLineEdit* edit) {
-  if (edit != nullptr && edit->validator() == nullptr) edit->setValidator(new Cp1252Validator(edit));
+  if (edit == nullptr || edit->validator() != nullptr) return;
+  edit->setValidator(new Cp1252Validator(edit));
+  QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit] {
+    const bool full = edit->text().length() >= edit->maxLength();
+    CRefusalSign::Show(edit, full ? QStringLiteral("höchstens %1 Zeichen").arg(edit->maxLength())
+                                  : QStringLiteral("Dieses Zeichen kann nicht gespeichert werden"));
+  });
 }

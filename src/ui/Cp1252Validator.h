@@ -14,5 +14,6 @@ class Cp1252Validator : public QValidator {
   State validate(QString& input, int& position) const override;
 };
 
-// Gives the edit a Windows-1252 validator unless it already has a validator.
+// Gives the edit a Windows-1252 validator unless it already has a validator;
+// a character it refuses shows the refusal sign.
 void InstallCp1252Validator(QLineEdit* edit);

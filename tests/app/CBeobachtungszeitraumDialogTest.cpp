@@ -6,14 +6,17 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "DocumentFixture.h"
+#include "CalendarClicks.h"
 #include "ModalDriver.h"
 #include "app/CGeschaeftsjahrDialog.h"
 #include "database/CDatabaseSet.h"
 #include "records/CKunde.h"
 #include "records/CProdukt.h"
 #include "records/CUmsatz.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -113,6 +116,25 @@ TEST_F(PeriodDialogTest, DatesSetByHandLeaveTheRulesAndPullTheEndAlong) {
     EXPECT_EQ(d->GetBzr1().To, CDatum(2008, 4, 20));
     EXPECT_EQ(Calendar(d, 2001)->minimumDate(), Day("20.04.2008"));
     EXPECT_DOUBLE_EQ(d->GetMonths1(), 0.03);
+  });
+}
+
+// A click on a day, then digits typed as a date: the day clicked stays, the
+// digits are refused where they are typed (the calendar's own date editor
+// once took "150624" as 01.01.1796, a period of 230 years).
+TEST_F(PeriodDialogTest, TypedDigitsNeverMoveAPeriod) {
+  CDatabaseSet set;
+  Dialog dialog(set);
+  RunWith(dialog, [](Dialog* d) {
+    QCalendarWidget* from = Calendar(d, 2002);
+    ClickDay(from, Day("10.03.2006"));
+    TypeIntoCalendar(from, QStringLiteral("150624"));
+    QTest::keyClick(from->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")),
+                    Qt::Key_Return);
+    EXPECT_EQ(from->selectedDate(), Day("10.03.2006"));
+    EXPECT_EQ(d->GetBzr2().From, CDatum(2006, 3, 10));
+    EXPECT_EQ(Title(d, 1494), QStringLiteral("Vergleichszeitraum  BZR2:   (12,19 Monate):"));
+    ASSERT_NE(CRefusalSign::Shown(from), nullptr);
   });
 }
 

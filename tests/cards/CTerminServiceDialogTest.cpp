@@ -53,6 +53,20 @@ TEST_F(TerminServiceTest, ACustomerWithoutAppointmentsSeesANewOneOnTheDayGiven) 
   });
 }
 
+// Today is the program's today, not the machine's: "Gehe zu Heute" moves the
+// calendar to 20 June 2024 and is then disabled.
+TEST_F(TerminServiceTest, GoToTodayFollowsTheProgramsClock) {
+  platform.clock.Set({2024, 6, 20, 9, 0, 0});
+  const CDatum day(2026, 3, 10);
+  T card(&Doc(), 10000, &day);
+  RunWith(card, [](T* c) {
+    EXPECT_TRUE(IsEnabled(c, T::kToday));
+    Click(c, T::kToday);
+    EXPECT_EQ(Get<QCalendarWidget>(c, T::kCalendar)->selectedDate(), QDate(2024, 6, 20));
+    EXPECT_FALSE(IsEnabled(c, T::kToday));
+  });
+}
+
 TEST_F(TerminServiceTest, ASecondAppointmentOnADayIsRefusedAndAllowedOnAFreeDay) {
   AddTermin(CDatum(2026, 3, 10), CTermin::kPlanned, "Augenpflege");
   const CDatum day(2026, 3, 11);

@@ -8,6 +8,7 @@
 #include <QTimeEdit>
 
 #include "platform/TestPlatform.h"
+#include "ui/CRefusalSign.h"
 #include "ui/DdxHelpers.h"
 
 namespace {
@@ -123,6 +124,48 @@ TEST_F(SectionTypingTest, TimesTypedAfterAClick) {
     EXPECT_EQ(edit->time().toString(QStringLiteral("HH:mm")).toStdString(), c.stored)
         << c.click << " " << c.keys;
     EXPECT_TRUE(other->text().isEmpty()) << c.keys;
+    delete edit;
+  }
+}
+
+// What a picker refuses is seen and changes nothing it was not given: a digit
+// that gives no valid date or time, a digit that would change another
+// section by itself (31 in the day, then 02 in the month would show the
+// 28th) and any other character show the sign; the picker keeps its value.
+TEST_F(SectionTypingTest, RefusedKeysShowTheSignAndKeepTheValue) {
+  struct Case {
+    const char* format;
+    const char* loaded;
+    int click;
+    const char* keys;
+    const char* stored;
+    const char* sign;  // null: no refusal
+  };
+  const Case cases[] = {
+      {"dd.MM.yyyy", "31.01.2026", 4, "02", "31.01.2026", "kein gültiges Datum"},
+      {"dd.MM.yyyy", "29.02.2024", 8, "2025", "29.02.2024", "kein gültiges Datum"},
+      {"dd.MM.yyyy", "13.12.2026", 1, "32", "03.12.2026", "kein gültiges Datum"},
+      {"dd.MM.yyyy", "13.12.2026", 4, "13", "13.01.2026", "kein gültiges Datum"},
+      {"dd.MM.yyyy", "13.12.2026", 1, "a", "13.12.2026", "nur Ziffern"},
+      {"dd.MM.yyyy", "31.01.2026", 1, "28.02.2026", "28.02.2026", nullptr},
+      {"HH:mm", "14:45", 1, "25", "02:45", "keine gültige Uhrzeit"},
+      {"HH:mm", "14:45", 4, "x", "14:45", "nur Ziffern"},
+      {"HH:mm", "14:45", 1, "23:59", "23:59", nullptr},
+  };
+  for (const Case& c : cases) {
+    auto* edit = new QDateTimeEdit(&window);
+    edit->setDisplayFormat(QString::fromLatin1(c.format));
+    edit->setGeometry(0, 40, 200, 26);
+    edit->show();
+    edit->setDateTime(QDateTime::fromString(QString::fromLatin1(c.loaded), QString::fromLatin1(c.format)));
+    CSectionTyping::Install(edit);
+    if (auto* earlier = window.findChild<CRefusalSign*>()) earlier->hide();
+    EnterAndType(*other, edit, c.click, c.keys);
+    EXPECT_EQ(LineOf(edit)->text().toStdString(), c.stored) << c.loaded << " " << c.keys;
+    const CRefusalSign* sign = CRefusalSign::Shown(edit);
+    EXPECT_EQ(sign == nullptr ? std::string() : sign->text().toStdString(),
+              c.sign == nullptr ? "" : c.sign)
+        << c.loaded << " " << c.keys;
     delete edit;
   }
 }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/Beep.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -281,6 +282,7 @@ constexpr char kDelete = '\x7f';
 constexpr char kSelectAll = '\x01';  // Ctrl+A
 constexpr char kLeft = '\x02';
 constexpr char kEnd = '\x05';
+constexpr char kPaste = '\x16';  // Ctrl+V
 
 void Press(QWidget& widget, char c) {
   switch (c) {
@@ -289,6 +291,7 @@ void Press(QWidget& widget, char c) {
     case kSelectAll: QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier); break;
     case kLeft: QTest::keyClick(&widget, Qt::Key_Left); break;
     case kEnd: QTest::keyClick(&widget, Qt::Key_End); break;
+    case kPaste: QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier); break;
     default: QTest::keyClick(&widget, c);
   }
 }
@@ -327,39 +330,48 @@ TEST(CZahlEdit, WhatIsTypedIsWhatIsStored) {
     const char* shown;
     double stored;
     int beeps;
+    const char* sign;  // what the refusal sign shows at the end; null: none
   };
   const Case cases[] = {
       // The whole value replaced: the separator typed is put in again.
-      {"price, all selected", 9, 2, false, 34.99, kSelectAllText, "12,50", "12,50", 12.5, 0},
-      {"price, by Tab", 9, 2, false, 34.99, kClickNone, "12,50", "12,50", 12.5, 0},
-      {"price, Ctrl+A", 9, 2, false, 34.99, kClickNone, "\x01" "12,50", "12,50", 12.5, 0},
-      {"price, point as separator", 9, 2, false, 34.99, kSelectAllText, "7.5", "7,5", 7.5, 0},
-      {"emptied turnover", 9, 2, false, 500, kSelectAllText, "\b1234,56", "1234,56", 1234.56, 0},
-      {"five places", 5, 2, false, 0, kSelectAllText, "123456,789", "12345,78", 12345.78, 2},
-      {"count, Ctrl+A", 4, 0, false, 0, kClickNone, "\x01" "81", "81", 81, 0},
-      {"count without Ctrl+A", 4, 0, false, 0, kClickNone, "\x05" "81", "081", 81, 0},
+      {"price, all selected", 9, 2, false, 34.99, kSelectAllText, "12,50", "12,50", 12.5, 0, nullptr},
+      {"price, by Tab", 9, 2, false, 34.99, kClickNone, "12,50", "12,50", 12.5, 0, nullptr},
+      {"price, Ctrl+A", 9, 2, false, 34.99, kClickNone, "\x01" "12,50", "12,50", 12.5, 0, nullptr},
+      {"price, point as separator", 9, 2, false, 34.99, kSelectAllText, "7.5", "7,5", 7.5, 0, nullptr},
+      {"emptied turnover", 9, 2, false, 500, kSelectAllText, "\b1234,56", "1234,56", 1234.56, 0, nullptr},
+      {"five places", 5, 2, false, 0, kSelectAllText, "123456,789", "12345,78", 12345.78, 2, "höchstens zwei Nachkommastellen"},
+      {"count, Ctrl+A", 4, 0, false, 0, kClickNone, "\x01" "81", "81", 81, 0, nullptr},
+      {"count without Ctrl+A", 4, 0, false, 0, kClickNone, "\x05" "81", "081", 81, 0, nullptr},
       // A new negative number.
-      {"minus, all selected", 6, 2, true, 12345.5, kSelectAllText, "-99999,99", "-99999,99", -99999.99, 0},
-      {"minus, by Tab", 6, 2, true, 12345.5, kClickNone, "-99999,99", "-99999,99", -99999.99, 0},
-      {"minus, Ctrl+A", 6, 2, true, 12345.5, kClickNone, "\x01-7", "-7", -7, 0},
-      {"minus in the decimals", 6, 2, true, 5, 3, "-", "-5,00", -5, 0},
-      {"minus twice", 5, 2, true, 5, 3, "--", "5,00", 5, 0},
-      {"no negatives", 9, 2, false, 5, kSelectAllText, "-5", "5", 5, 1},
+      {"minus, all selected", 6, 2, true, 12345.5, kSelectAllText, "-99999,99", "-99999,99", -99999.99, 0, nullptr},
+      {"minus, by Tab", 6, 2, true, 12345.5, kClickNone, "-99999,99", "-99999,99", -99999.99, 0, nullptr},
+      {"minus, Ctrl+A", 6, 2, true, 12345.5, kClickNone, "\x01-7", "-7", -7, 0, nullptr},
+      {"minus in the decimals", 6, 2, true, 5, 3, "-", "-5,00", -5, 0, nullptr},
+      {"minus twice", 5, 2, true, 5, 3, "--", "5,00", 5, 0, nullptr},
+      {"no negatives", 9, 2, false, 5, kSelectAllText, "-5", "5", 5, 1, "keine negativen Zahlen"},
       // An emptied field starts empty.
-      {"emptied by Backspace", 9, 2, false, 12.5, 1, "\x05\b\b\b\x02\b\b12", "12", 12, 1},
-      {"emptied by Delete", 9, 2, false, 12.5, kSelectAllText, "\x7f" "3", "3", 3, 0},
+      {"emptied by Backspace", 9, 2, false, 12.5, 1, "\x05\b\b\b\x02\b\b12", "12", 12, 1, "Das Komma bleibt stehen"},
+      {"emptied by Delete", 9, 2, false, 12.5, kSelectAllText, "\x7f" "3", "3", 3, 0, nullptr},
       // The rules that keep the fixed form.
-      {"click selects the decimals", 9, 2, false, 12.5, 4, "75", "12,75", 12.75, 0},
-      {"decimals full", 9, 2, false, 12.5, kSelectAllText, "\x01\x05" "3", "12,50", 12.5, 1},
-      {"fifth digit", 4, 0, false, 1234, kClickNone, "\x05" "5", "1234", 1234, 1},
-      {"whole number, separator", 4, 0, false, 12, kClickNone, "\x05,", "12", 12, 1},
-      {"separator jumps to the decimals", 9, 2, false, 12.5, 1, ",99", "12,99", 12.99, 0},
-      {"too many decimals behind", 9, 2, false, 0, kSelectAllText, "12500\x02\x02\x02,", "12500", 12500, 1},
-      {"separator put in", 9, 2, false, 0, kSelectAllText, "1250\x02\x02,", "12,50", 12.5, 0},
-      {"nothing before the minus", 6, 2, true, 0, kSelectAllText, "-5\x02\x02" "1,", "-5", -5, 2},
-      {"Backspace behind the separator", 9, 2, false, 12.5, kClickNone, "\x05\x02\x02\b", "12,50", 12.5, 1},
-      {"Delete before the separator", 9, 2, false, 12.5, kClickNone, "\x05\x02\x02\x02\x7f", "12,50", 12.5, 1},
-      {"letters", 9, 2, false, 12.5, kSelectAllText, "a1b", "1", 1, 2},
+      {"click selects the decimals", 9, 2, false, 12.5, 4, "75", "12,75", 12.75, 0, nullptr},
+      {"decimals full", 9, 2, false, 12.5, kSelectAllText, "\x01\x05" "3", "12,50", 12.5, 1, "höchstens zwei Nachkommastellen"},
+      {"fifth digit", 4, 0, false, 1234, kClickNone, "\x05" "5", "1234", 1234, 1, "höchstens 4 Stellen"},
+      {"whole number, separator", 4, 0, false, 12, kClickNone, "\x05,", "12", 12, 1, "nur ganze Zahlen"},
+      {"separator jumps to the decimals", 9, 2, false, 12.5, 1, ",99", "12,99", 12.99, 0, nullptr},
+      {"too many decimals behind", 9, 2, false, 0, kSelectAllText, "12500\x02\x02\x02,", "12500", 12500, 1, "höchstens zwei Nachkommastellen"},
+      {"separator put in", 9, 2, false, 0, kSelectAllText, "1250\x02\x02,", "12,50", 12.5, 0, nullptr},
+      {"nothing before the minus", 6, 2, true, 0, kSelectAllText, "-5\x02\x02" "1,", "-5", -5, 2, "Ziffern und Komma nur hinter dem Minuszeichen"},
+      {"Backspace behind the separator", 9, 2, false, 12.5, kClickNone, "\x05\x02\x02\b", "12,50", 12.5, 1, "Das Komma bleibt stehen"},
+      {"Delete before the separator", 9, 2, false, 12.5, kClickNone, "\x05\x02\x02\x02\x7f", "12,50", 12.5, 1, "Das Komma bleibt stehen"},
+      {"letters", 9, 2, false, 12.5, kSelectAllText, "a1b", "1", 1, 2, "nur Zahlen"},
+      // Refused keys of whole numbers and short integer parts.
+      {"days with a comma", 4, 0, false, 30, kSelectAllText, "45,5", "455", 455, 1, "nur ganze Zahlen"},
+      {"rate, Ctrl+A", 2, 1, false, 20, kClickNone, "\x01" "1234", "12", 12, 2,
+       "höchstens 2 Stellen vor dem Komma"},
+      {"minus, no room", 3, 2, true, 123, kSelectAllText, "\x05-", "123,00", 123, 1,
+       "höchstens 3 Stellen vor dem Komma, mit Minuszeichen"},
+      {"paste", 9, 2, false, 12.5, kSelectAllText, "\x16", "12,50", 12.5, 1,
+       "Einfügen nicht möglich, bitte tippen"},
   };
   int beeps = 0;
   const auto listener = beep::SetListener([&beeps] { ++beeps; });
@@ -384,9 +396,15 @@ TEST(CZahlEdit, WhatIsTypedIsWhatIsStored) {
       if (c.click == kSelectAllText) edit->selectAll();
     }
     beeps = 0;
+    if (auto* earlier = window.findChild<CRefusalSign*>()) earlier->hide();
     for (const char* key = c.keys; *key != '\0'; ++key) Press(*edit, *key);
     EXPECT_EQ(edit->text().toStdString(), c.shown) << c.what;
     EXPECT_EQ(beeps, c.beeps) << c.what;
+    const CRefusalSign* sign = CRefusalSign::Shown(edit);
+    EXPECT_EQ(sign == nullptr ? std::string() : sign->text().toStdString(),
+              c.sign == nullptr ? "" : c.sign)
+        << c.what;
+    if (sign != nullptr) EXPECT_EQ(sign->GetControl(), edit) << c.what;
     CDataExchange save;
     save.save = true;
     DDX_Double(save, edit, value);

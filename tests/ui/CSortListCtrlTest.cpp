@@ -14,6 +14,7 @@
 #include "platform/TestPlatform.h"
 #include "ui/ProgramColumnScale.h"
 #include "desktop/QtText.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -229,11 +230,17 @@ TEST_F(SortListTest, TypingJumpsToTheNextRowBeginningWithTheCharacter) {
     EXPECT_EQ(list.GetSelectedRows(), std::vector<int>{c.mark}) << c.typed.toStdString();
   }
 
+  // What finds no row says so under the list.
+  ASSERT_NE(CRefusalSign::Shown(&list), nullptr);
+  EXPECT_EQ(CRefusalSign::Shown(&list)->text(), QStringLiteral("Keine Zeile beginnt mit „\u4E00“"));
+
   // Typing is off for a column without a field, and for -1.
   for (int column : {3, -1}) {
     list.SetTypeAheadColumn(column);
     Type(QStringLiteral("a"));
     EXPECT_EQ(list.GetSelectionMark(), 5);
+    EXPECT_EQ(CRefusalSign::Shown(&list)->text(),
+              QStringLiteral("Diese Liste sucht nicht nach Anfangsbuchstaben"));
   }
 
   // An empty list finds nothing.

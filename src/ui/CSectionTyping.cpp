@@ -106,9 +106,10 @@ void CSectionTyping::OnDigit(QKeyEvent* event) {
   }
   const QDateTime shown = edit_->dateTime();
   const QStringList sections = SectionTexts();
+  const QString typed = (typingSection_ == before ? sections.value(before) : QString()) + event->text();
   Handle(edit_, event);
   event->accept();
-  if (ChangedOtherSection(sections, before)) {
+  if (ChangedOtherSection(sections, before) || SectionText(before).toInt() != typed.toInt()) {
     Refuse(shown, before, InvalidText(before));
     return;
   }
@@ -151,13 +152,18 @@ bool CSectionTyping::ChangedOtherSection(const QStringList& before, int typed) c
   return false;
 }
 
+QString CSectionTyping::SectionText(int index) const {
+  return edit_->sectionText(edit_->sectionAt(index));
+}
+
 QStringList CSectionTyping::SectionTexts() const {
   QStringList texts;
-  for (int i = 0; i < edit_->sectionCount(); ++i) texts << edit_->sectionText(edit_->sectionAt(i));
+  for (int i = 0; i < edit_->sectionCount(); ++i) texts << SectionText(i);
   return texts;
 }
 
-// A digit that changed another section is taken back: the picker shows
+// A digit that changed another section, or whose section shows another
+// number than the digits typed into it (31 in November's day), is taken back: the picker shows
 // again what it showed before the key, the section typed into selected, so
 // that the next digits replace it.
 void CSectionTyping::Refuse(const QDateTime& shown, int section, const QString& text) {

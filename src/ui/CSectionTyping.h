@@ -18,8 +18,9 @@ class QLineEdit;
 // every key typed into the picker stays in it. Other keys keep the picker's
 // own handling. What the picker refuses is seen: a digit that gives no valid
 // date or time (the hour 25, a day beyond the range), a digit that would
-// make the picker change another section by itself (31 in the day, then 02
-// in the month: 28.02. would be shown) and any other typed character are
+// make the picker change a section by itself (31 in the day, then 02 in the
+// month: 28.02. would be shown; 31 in November's day: the 30th) and any other
+// typed character are
 // refused with the refusal sign, and the picker keeps what it showed.
 class CSectionTyping : public QObject {
   Q_OBJECT
@@ -43,6 +44,7 @@ class CSectionTyping : public QObject {
   // Whether a section other than the one typed into changed its text.
   bool ChangedOtherSection(const QStringList& before, int typed) const;
   QStringList SectionTexts() const;
+  QString SectionText(int index) const;
   void Refuse(const QDateTime& shown, int section, const QString& text);
   // The refusal's text for the section: a date's or a time's.
   QString InvalidText(int section) const;

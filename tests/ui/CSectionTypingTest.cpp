@@ -147,6 +147,8 @@ TEST_F(SectionTypingTest, RefusedKeysShowTheSignAndKeepTheValue) {
       {"dd.MM.yyyy", "13.12.2026", 1, "32", "03.12.2026", "kein gültiges Datum"},
       {"dd.MM.yyyy", "13.12.2026", 4, "13", "13.01.2026", "kein gültiges Datum"},
       {"dd.MM.yyyy", "13.12.2026", 1, "a", "13.12.2026", "nur Ziffern"},
+      {"dd.MM.yyyy", "21.11.1945", 1, "31", "21.11.1945", "kein gültiges Datum"},
+      {"dd.MM.yyyy", "21.11.1945", 1, "3102", "02.11.1945", "kein gültiges Datum"},  // 02 typed anew
       {"dd.MM.yyyy", "31.01.2026", 1, "28.02.2026", "28.02.2026", nullptr},
       {"HH:mm", "14:45", 1, "25", "02:45", "keine gültige Uhrzeit"},
       {"HH:mm", "14:45", 4, "x", "14:45", "nur Ziffern"},

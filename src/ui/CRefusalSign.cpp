@@ -8,6 +8,17 @@ namespace {
 
 constexpr int kGap = 2;
 
+// The window the tip shows in: the control's, or for a control in a drop-down
+// (the calendar of a date picker) the window the drop-down belongs to, so
+// that the tip is not cut at the drop-down's narrow edge.
+QWidget* HostOf(const QWidget* control) {
+  QWidget* window = control->window();
+  if (window->windowType() == Qt::Popup && window->parentWidget() != nullptr) {
+    return window->parentWidget()->window();
+  }
+  return window;
+}
+
 }  // namespace
 
 CRefusalSign::CRefusalSign(QWidget* window) : QLabel(window) {
@@ -28,7 +39,7 @@ CRefusalSign::CRefusalSign(QWidget* window) : QLabel(window) {
 void CRefusalSign::Show(QWidget* control, const QString& text) {
   beep::Sound();
   if (control == nullptr) return;
-  QWidget* window = control->window();
+  QWidget* window = HostOf(control);
   auto* sign = window->findChild<CRefusalSign*>(QString(), Qt::FindDirectChildrenOnly);
   if (sign == nullptr) sign = new CRefusalSign(window);
   sign->ShowAt(control, text);
@@ -36,7 +47,7 @@ void CRefusalSign::Show(QWidget* control, const QString& text) {
 
 CRefusalSign* CRefusalSign::Shown(const QWidget* control) {
   if (control == nullptr) return nullptr;
-  auto* sign = control->window()->findChild<CRefusalSign*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* sign = HostOf(control)->findChild<CRefusalSign*>(QString(), Qt::FindDirectChildrenOnly);
   return sign != nullptr && !sign->isHidden() ? sign : nullptr;
 }
 
@@ -52,7 +63,7 @@ void CRefusalSign::ShowAt(QWidget* control, const QString& text) {
 
 void CRefusalSign::PlaceAt(const QWidget* control) {
   const QWidget* window = parentWidget();
-  const QPoint topLeft = control->mapTo(window, QPoint(0, 0));
+  const QPoint topLeft = window->mapFromGlobal(control->mapToGlobal(QPoint(0, 0)));
   int y = topLeft.y() + control->height() + kGap;
   if (y + height() > window->height()) y = std::max(0, topLeft.y() - height() - kGap);
   const int x = std::clamp(topLeft.x(), 0, std::max(0, window->width() - width()));

@@ -2,8 +2,12 @@
 // program's own loader and prints the message boxes and every record.
 //
 // The directory is never changed: the loader reads a private copy of its
-// database files, so whatever it writes back stays in the copy. Only
-// --write DIR writes, the loaded databases into DIR.
+// database files and of what a stopped save left, so whatever it writes back
+// stays in the copy. Only --write DIR writes, the loaded databases into DIR;
+// it takes DIR's lock as the program takes its data folder's, before
+// anything else, and refuses (exit code 1, nothing written) when a running
+// program holds DIR. Folders are named as the program names its data folder:
+// absolute.
 //
 // The loader's questions are answered as the options choose:
 //   --too-many ok|cancel        more records than a database may hold: shorten
@@ -25,6 +29,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +39,7 @@
 #include "DatabaseCopy.h"
 #include "DatabaseDump.h"
 #include "ToolPlatform.h"
+#include "database/DataFolderLock.h"
 #include "database/DatabaseFlags.h"
 
 namespace {
@@ -84,8 +90,9 @@ bool ParseValued(std::string_view option, std::string_view value, Arguments& arg
     return args.today.has_value();
   }
   if (option == "--write") {
-    args.writeDir = value;
-    return !value.empty();
+    if (value.empty()) return false;
+    args.writeDir = AsProgramDir(std::string(value));
+    return true;
   }
   if (option == "--currency") {
     args.answers.currency = ParseFactors(value);
@@ -150,14 +157,26 @@ bool Dump(const Arguments& args, const ToolPlatform& platform, const DatabaseCop
   bool passed = outcome == CDatabaseSet::LoadOutcome::kLoaded;
   // When the user chose to end the program, nothing is written.
   if (!args.writeDir.empty() && outcome != CDatabaseSet::LoadOutcome::kEndProgram) {
-    std::error_code error;
-    std::filesystem::create_directories(args.writeDir, error);
     set.SetProgramDir(args.writeDir);
     passed = set.SaveDatabases(kDbAll) && passed;
     database_dump::WriteBoxes(std::cout, "Meldungen beim Schreiben",
                               BoxesFrom(platform, loadBoxes, nullptr));
   }
   return passed;
+}
+
+// Makes the folder --write writes when it is missing and takes its lock as
+// the program takes its data folder's, held while the lock lives (a folder
+// that allows no lock is written without, as the program opens it). False
+// when a running program holds the folder.
+bool HoldWriteFolder(const std::string& folder, std::unique_ptr<DataFolderLock>& lock) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);  // a failure shows when the files are written
+  lock = std::make_unique<DataFolderLock>(folder);
+  if (lock->Acquire() != DataFolderLock::Result::kTaken) return true;
+  std::cerr << "pelk-dump: Der Datenordner \"" << folder
+            << "\" ist bereits in einem laufenden Programm geöffnet!\nEs wurde nichts geschrieben.\n";
+  return false;
 }
 
 }  // namespace
@@ -172,6 +191,8 @@ int main(int argc, char** argv) {
   // A reader that stops early (| head) must not end the tool before it
   // removes its copy.
   std::signal(SIGPIPE, SIG_IGN);
+  std::unique_ptr<DataFolderLock> writeLock;
+  if (!args.writeDir.empty() && !HoldWriteFolder(args.writeDir, writeLock)) return 1;
   ToolPlatform platform(args.answers, args.today);
   std::optional<DatabaseCopy> copy;
   try {
@@ -179,7 +200,7 @@ int main(int argc, char** argv) {
     const bool passed = Dump(args, platform, *copy);
     std::cout.flush();
     return passed ? 0 : 1;
-  } catch (const std::filesystem::filesystem_error& e) {
+  } catch (const DatabaseCopy::Failure& e) {
     std::cerr << "pelk-dump: " << e.what() << '\n';
     return 1;
   } catch (const ProgramEnded&) {

@@ -97,6 +97,12 @@ void ReportRecovery(const save_journal::RecoveryResult& result, const std::strin
   }
 }
 
+void ReportCommitRecordFailure(const char* description, const std::string& recordPath) {
+  const std::string text = "Das Speicherprotokoll \"" + recordPath +
+                           "\" konnte nicht geschrieben werden.\nEs wurde keine Datei verändert.";
+  ReportTransferFailure(CStr("Datenbanken speichern ..."), description, text.c_str());
+}
+
 void ReportTransferFailure(const CStr& caption, const char* description, const char* failedText) {
   Ask().ShowError(CStr(description), caption);
   Ask().ShowError(CStr(failedText), caption);

@@ -31,6 +31,10 @@ bool AskSaveUpgraded(int recordType);
 // finished (with the failure's description, UTF-8). Nothing for the others.
 void ReportRecovery(const save_journal::RecoveryResult& result, const std::string& recordPath);
 
+// The commit record of a save at the path could not be put in place (the
+// failure's description, UTF-8): no database file was replaced.
+void ReportCommitRecordFailure(const char* description, const std::string& recordPath);
+
 // A failure of a whole transfer (export, import): its own description
 // (UTF-8), then the transfer's failed text, both under its caption.
 void ReportTransferFailure(const CStr& caption, const char* description, const char* failedText);

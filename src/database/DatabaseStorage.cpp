@@ -186,10 +186,11 @@ bool SyncAll(std::vector<PendingWrite>& pending) {
   return ready;
 }
 
-// Replaces the old files by the new ones together (see save_journal). A
-// failure before the commit point is told as the first file's; after it the
-// files count as written, since the next load finishes their renames.
-void Commit(const std::string& folder, std::vector<PendingWrite>& pending) {
+// Replaces the old files by the new ones together (see save_journal). After
+// the commit point the files count as written, since the next load finishes
+// their renames. The failure of putting the commit record in place (then no
+// file was replaced), or nothing.
+std::string Commit(const std::string& folder, std::vector<PendingWrite>& pending) {
   std::vector<PendingWrite*> writes;
   std::vector<SafeFileWriter*> writers;
   for (PendingWrite& write : pending) {
@@ -197,7 +198,7 @@ void Commit(const std::string& folder, std::vector<PendingWrite>& pending) {
     writes.push_back(&write);
     writers.push_back(write.file.get());
   }
-  if (writers.empty()) return;
+  if (writers.empty()) return {};
   try {
     const auto failures = save_journal::CommitTogether(folder, writers);
     for (std::size_t i = 0; i < writes.size(); ++i) {
@@ -205,20 +206,24 @@ void Commit(const std::string& folder, std::vector<PendingWrite>& pending) {
       if (failures[i]) writes[i]->commitFailure = failures[i]->what();
     }
   } catch (const CArchiveException& e) {
-    writes.front()->commitFailure = e.what();
+    return e.what();
   }
+  return {};
 }
 
 // Syncs every written file and, when all are whole on disk, replaces the old
 // files by the new ones: files that belong together are replaced only when
-// every one is ready. Runs without the user: failures are only kept.
-void SyncAndCommit(const std::string& folder, std::vector<PendingWrite>& pending) {
-  if (SyncAll(pending)) Commit(folder, pending);
+// every one is ready. Runs without the user: failures are only kept; the one
+// of the commit record is returned.
+std::string SyncAndCommit(const std::string& folder, std::vector<PendingWrite>& pending) {
+  return SyncAll(pending) ? Commit(folder, pending) : std::string();
 }
 
 // Tells what went wrong, in the order a save of one file after the other
-// meets it; true when every flagged database was saved.
-bool ReportWrites(const CDatabaseData& set, const std::vector<PendingWrite>& pending) {
+// meets it; true when every flagged database was saved. recordFailure: why
+// the commit record could not be put in place, or empty.
+bool ReportWrites(const CDatabaseData& set, const std::vector<PendingWrite>& pending,
+                  const std::string& recordFailure) {
   bool all = true;
   for (const PendingWrite& write : pending) {
     if (write.unreadable) {
@@ -228,6 +233,10 @@ bool ReportWrites(const CDatabaseData& set, const std::vector<PendingWrite>& pen
       ReportSaveFailure(write.type, write.failure.c_str());
       all = false;
     }
+  }
+  if (!recordFailure.empty()) {
+    ReportCommitRecordFailure(recordFailure.c_str(), save_journal::RecordPath(set.GetProgramDir()));
+    all = false;
   }
   for (const PendingWrite& write : pending) {
     if (!write.commitFailure.empty()) {
@@ -301,17 +310,18 @@ bool WriteAll(CDatabaseData& set, int flags, const std::function<void(bool)>& de
     return true;
   }
   const std::string& folder = set.GetProgramDir();
+  std::string recordFailure;
   // The derived data on this thread, the disk on a shared worker (or here
   // afterwards when none is to be had).
   WorkerPool::Shared().Run(2, [&](std::size_t job) {
     if (job == 0) {
       derive(false);
     } else {
-      SyncAndCommit(folder, pending);
+      recordFailure = SyncAndCommit(folder, pending);
     }
   });
   written = TakeWritten(set, pending);
-  return ReportWrites(set, pending);
+  return ReportWrites(set, pending, recordFailure);
 }
 
 }  // namespace

@@ -130,7 +130,9 @@ CArchive CArchive::LoadFromFile(const std::string& path) {
   CArchive ar(true);
   ar.path_ = path;
   ar.source_ = std::make_unique<FileSource>();
-  ar.source_->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK a FIFO in the file's place would keep the open waiting
+  // for a writer; so it opens at once and is refused below as no plain file.
+  ar.source_->fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (ar.source_->fd < 0) throw CArchiveException(CArchiveException::Reason::kOpenFailed, path, errno);
   struct stat st {};
   if (::fstat(ar.source_->fd, &st) != 0) throw CArchiveException(CArchiveException::Reason::kOpenFailed, path, errno);

@@ -1,7 +1,8 @@
 #include "CArchiveException.h"
 
-#include <system_error>
 #include <utility>
+
+#include "text/SystemErrorText.h"
 
 namespace {
 
@@ -21,5 +22,5 @@ std::string Describe(CArchiveException::Reason reason, const std::string& path) 
 
 CArchiveException::CArchiveException(Reason reason, std::string path, int errorCode)
     : reason_(reason), path_(std::move(path)), errorCode_(errorCode), message_(Describe(reason_, path_)) {
-  if (errorCode_ != 0) message_ += " (" + std::error_code(errorCode_, std::generic_category()).message() + ")";
+  if (errorCode_ != 0) message_ += " (" + SystemErrorText(errorCode_) + ")";
 }

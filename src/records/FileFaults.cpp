@@ -33,6 +33,8 @@ int Before(Step step, const std::string& path) {
       return 0;
     case Decision::kFail:
       return EIO;
+    case Decision::kDiskFull:
+      return ENOSPC;
     case Decision::kStopDisk:
       g_stopped = true;
       return EIO;

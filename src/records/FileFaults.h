@@ -6,10 +6,10 @@
 // The one point where the file layer asks before it changes the disk: each
 // file it creates, each write, each sync of a file or folder, each rename
 // and each removal. Normally nobody listens and every step goes on. A test
-// installs a hook that decides per step: go on, fail the step with an error
-// (as a full or broken disk would), or stop the disk for good (as a process
-// killed at that moment would leave it: from then on every step fails and
-// nothing more reaches the disk, until the hook is taken away).
+// installs a hook that decides per step: go on, fail the step as a broken
+// disk (EIO) or a full one (ENOSPC) would, or stop the disk for good (as a
+// process killed at that moment would leave it: from then on every step fails
+// and nothing more reaches the disk, until the hook is taken away).
 namespace file_faults {
 
 enum class Step {
@@ -21,7 +21,7 @@ enum class Step {
   kSyncFolder,  // a folder is synced, making renames and removals durable
 };
 
-enum class Decision { kGoOn, kFail, kStopDisk };
+enum class Decision { kGoOn, kFail, kDiskFull, kStopDisk };
 
 // The hook is called with the step and the path it touches (for a rename,
 // the new name). It may be called from several threads, one step at a time.

@@ -1,9 +1,12 @@
 // The command-line tools run as processes on generated data.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +18,12 @@
 
 #include "DatabaseFileNames.h"
 #include "TempFolder.h"
+#include "bench/DatabaseDump.h"
+#include "database/CDatabaseSet.h"
 #include "database/CommitRecord.h"
+#include "database/DataFolderLock.h"
+#include "database/DatabaseFlags.h"
+#include "platform/TestPlatform.h"
 
 namespace {
 
@@ -289,6 +297,226 @@ TEST_F(PelkToolsTest, CurrencyConversionIsChosenWithItsFactors) {
     EXPECT_NEAR(price(half[i]), price(original[i]) / 2, 0.006);
   }
   EXPECT_TRUE(FolderBytes(foreign)["pelkpro.dat"] == products);
+}
+
+// --write takes the folder's lock as the program does: while a program holds
+// the folder the tool refuses before it reads or writes anything, and the
+// folder keeps every byte; once the folder is free it is written.
+TEST_F(PelkToolsTest, WritingIntoAFolderAProgramHoldsIsRefused) {
+  TempFolder target("target");
+  for (const char* file : kDatabaseFileNames) target.Write(file, "an older file");
+  DataFolderLock program(target.Str() + "/");
+  ASSERT_EQ(program.Acquire(), DataFolderLock::Result::kHeld);
+  const std::string command = Dump("--write " + Quoted(target.Str()), data);
+  const std::string refusal = "pelk-dump: Der Datenordner \"" +
+                              std::filesystem::canonical(target.Path()).string() +
+                              "/\" ist bereits in einem laufenden Programm geöffnet!\n"
+                              "Es wurde nichts geschrieben.\n";
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "free");
+    if (!held) program.Release();
+    const auto before = FolderBytes(target);
+    const ToolRun run = RunTool(command, true);
+    if (held) {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.output, refusal);
+      EXPECT_TRUE(FolderBytes(target) == before);
+    } else {
+      EXPECT_EQ(run.exitCode, 0);
+      EXPECT_NE(run.output.find("# Meldungen beim Schreiben\t0\n"), std::string::npos);
+      EXPECT_EQ(target.Read("pelkkun.dat").substr(4, 14), "\x0Dpelk-kundbase");
+    }
+  }
+}
+
+// What lies in a folder, entry by entry, links and kinds included.
+std::map<std::string, std::string> FolderEntries(const TempFolder& dir) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    const std::string name = entry.path().filename().string();
+    const auto status = entry.symlink_status();
+    if (std::filesystem::is_symlink(status)) {
+      entries[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+    } else if (std::filesystem::is_regular_file(status)) {
+      entries[name] = "file " + dir.Read(name);
+    } else {
+      entries[name] = "kind " + std::to_string(static_cast<int>(status.type()));
+    }
+  }
+  return entries;
+}
+
+CKunde Customer(int number, const char* name) {
+  CKunde customer;
+  customer.SetKundenNr(number);
+  customer.SetStatus(2);
+  customer.SetNachname(CStr(name));
+  return customer;
+}
+
+// The customers and children of an older save, and beside them the temporary
+// files of a newer save of both (the newer customer has a child), as a save
+// stopped before its renames leaves them; the other databases are empty.
+class HostileEntriesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.clock.Set({2026, 1, 15, 0, 0, 0});
+    TempFolder learn("learn");
+    CDatabaseSet set;
+    set.SetProgramDir(learn.Str() + "/");
+    set.LoadDatabases();
+    set.Kunden.Insert(Customer(10002, "Neumann"));
+    CKinder child;
+    child.SetKundenNr(10002);
+    child.SetKindVorname(CStr("Nina"));
+    set.Kinder.Insert(child);
+    ASSERT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
+    newer_ = {learn.Read("pelkkun.dat"), learn.Read("pelkkin.dat")};
+    set.Kunden.Clear();
+    set.Kinder.Clear();
+    set.Kunden.Insert(Customer(10001, "Altmann"));
+    ASSERT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
+    for (const char* file : kDatabaseFileNames) older_[file] = learn.Read(file);
+    ASSERT_TRUE(platform.prompts.Boxes().empty());
+  }
+
+  // The older files and the newer save's temporary files.
+  void LeaveStoppedSave(const TempFolder& dir) const {
+    for (const auto& [file, bytes] : older_) dir.Write(file, bytes);
+    dir.Write(kRenames[0].temporary, newer_[0]);
+    dir.Write(kRenames[1].temporary, newer_[1]);
+  }
+  static void LeaveRecord(const TempFolder& dir) {
+    dir.Write(CommitRecord::kFileName, CommitRecord::Encode(kRenames));
+  }
+
+  // What the program shows and loads when started in the folder, in the
+  // dump's form. The load may change the folder.
+  std::string ProgramLoad(const TempFolder& dir, bool& loaded) {
+    platform.prompts.Reset();
+    CDatabaseSet set;
+    set.SetProgramDir(std::filesystem::canonical(dir.Path()).string() + "/");
+    loaded = set.LoadDatabases() == CDatabaseSet::LoadOutcome::kLoaded;
+    std::ostringstream out;
+    database_dump::WriteBoxes(out, "Meldungen", platform.prompts.Boxes());
+    database_dump::WriteDatabases(out, set);
+    return out.str();
+  }
+
+  inline static const std::vector<CommitRename> kRenames = {{"pelkkun.dat.tmp7-0", "pelkkun.dat"},
+                                                            {"pelkkin.dat.tmp7-1", "pelkkin.dat"}};
+  TestPlatform platform;
+  std::map<std::string, std::string> older_;
+  std::array<std::string, 2> newer_;
+};
+
+// Whatever kind of entry lies where the loader looks (the commit record, a
+// temporary file, a database file: a folder, a FIFO, a link, an unreadable
+// file), the dump, given the folder by a relative name, shows what the
+// program started there shows and loads, in the same words, and leaves the
+// folder as it was; the program's load is checked against what it must do.
+TEST_F(HostileEntriesTest, TheDumpShowsWhatTheProgramShowsAndLoads) {
+  const std::string foreign = "ist kein PELK-Speicherprotokoll!";
+  const std::string damaged = "ist beschädigt!";
+  const auto fifo = [](const TempFolder& dir, const char* name) {
+    ASSERT_EQ(::mkfifo(dir.PathOf(name).c_str(), 0600), 0);
+  };
+  const auto folder = [](const TempFolder& dir, const char* name) {
+    std::filesystem::create_directory(dir.PathOf(name));
+  };
+  const auto replace = [](const TempFolder& dir, const std::string& name, auto make) {
+    std::filesystem::remove(dir.PathOf(name));
+    make(dir, name.c_str());
+  };
+  const TempFolder outside("outside");
+  outside.Write("record", CommitRecord::Encode(kRenames));
+  outside.Write("newer", newer_[0]);
+  struct Case {
+    const char* what;
+    std::function<void(const TempFolder&)> leave;
+    std::string shown;     // in the first box; empty: no box
+    const char* customer;  // the one customer loaded
+  };
+  const std::string kun = kRenames[0].temporary;
+  const Case cases[] = {
+      {"the record a folder", [&](const TempFolder& d) { folder(d, CommitRecord::kFileName); }, foreign, "Altmann"},
+      {"the record a FIFO", [&](const TempFolder& d) { fifo(d, CommitRecord::kFileName); }, foreign, "Altmann"},
+      {"the record a link to a complete record",
+       [&](const TempFolder& d) {
+         std::filesystem::create_symlink(outside.PathOf("record"), d.PathOf(CommitRecord::kFileName));
+       },
+       foreign, "Altmann"},
+      {"the record unreadable",
+       [&](const TempFolder& d) {
+         LeaveRecord(d);
+         std::filesystem::permissions(d.PathOf(CommitRecord::kFileName), std::filesystem::perms::none);
+       },
+       ::geteuid() == 0 ? "" : damaged, ::geteuid() == 0 ? "Neumann" : "Altmann"},
+      {"a temporary file a folder",
+       [&](const TempFolder& d) {
+         LeaveRecord(d);
+         replace(d, kun, folder);
+       },
+       damaged, "Altmann"},
+      {"a temporary file a FIFO",
+       [&](const TempFolder& d) {
+         LeaveRecord(d);
+         replace(d, kun, fifo);
+       },
+       damaged, "Altmann"},
+      {"a temporary file a link to the newer customers",
+       [&](const TempFolder& d) {
+         LeaveRecord(d);
+         std::filesystem::remove(d.PathOf(kun));
+         std::filesystem::create_symlink(outside.PathOf("newer"), d.PathOf(kun));
+       },
+       damaged, "Altmann"},
+      {"a temporary file a folder without a record", [&](const TempFolder& d) { replace(d, kun, folder); }, "",
+       "Altmann"},
+      {"a renamed database file a link beside it",
+       [&](const TempFolder& d) {
+         LeaveRecord(d);
+         std::filesystem::rename(d.PathOf("pelkkin.dat"), d.PathOf("kinder.alt"));
+         std::filesystem::create_symlink("kinder.alt", d.PathOf("pelkkin.dat"));
+       },
+       damaged, "Altmann"},
+      {"a database file a link to a temporary file without a record",
+       [&](const TempFolder& d) {
+         std::filesystem::rename(d.PathOf("pelkurl.dat"), d.PathOf("pelkurl.dat.tmp7-5"));
+         std::filesystem::create_symlink("pelkurl.dat.tmp7-5", d.PathOf("pelkurl.dat"));
+       },
+       "pelkurl.dat\" konnte nicht geöffnet werden. (Datei oder Ordner nicht gefunden)", "Altmann"},
+      {"a database file a folder",
+       [&](const TempFolder& d) { replace(d, std::string("pelkter.dat"), folder); },
+       "konnte nicht geöffnet werden. (Ist ein Ordner)", "Altmann"},
+      {"a database file a FIFO", [&](const TempFolder& d) { replace(d, std::string("pelkter.dat"), fifo); },
+       "pelkter.dat\" konnte nicht geöffnet werden.", "Altmann"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempFolder dir("hostile");
+    LeaveStoppedSave(dir);
+    c.leave(dir);
+    const auto before = FolderEntries(dir);
+    const ToolRun run = RunTool("cd " + Quoted(dir.Path().parent_path().string()) + " && " + PELK_DUMP_PATH +
+                                " --today 2026-01-15 " + Quoted(dir.Path().filename().string()));
+    EXPECT_TRUE(FolderEntries(dir) == before);
+    bool loaded = false;
+    const std::string program = ProgramLoad(dir, loaded);
+    EXPECT_EQ(run.output, program);
+    EXPECT_EQ(run.exitCode, loaded ? 0 : 1);
+    // What the program must show and load.
+    const auto sections = Sections(program);
+    const std::vector<std::string>& boxes = sections.at("Meldungen");
+    ASSERT_EQ(boxes.empty(), c.shown.empty()) << program;
+    if (!boxes.empty()) {
+      EXPECT_NE(boxes.front().find(c.shown), std::string::npos) << boxes.front();
+    }
+    const std::vector<std::string>& customers = sections.at("Kundendatenbank");
+    ASSERT_EQ(customers.size(), 1u);
+    EXPECT_NE(customers.front().find(c.customer), std::string::npos);
+    EXPECT_EQ(sections.at("Kinderdatenbank").size(), std::string(c.customer) == "Neumann" ? 1u : 0u);
+  }
 }
 
 TEST(PelkToolsArgumentsTest, BadArgumentsGiveTheUsage) {

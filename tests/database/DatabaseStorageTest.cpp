@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "FileSizeLimit.h"
 #include "DatabaseFileNames.h"
@@ -15,6 +18,7 @@
 #include "platform/Platform.h"
 #include "platform/RecordingProgress.h"
 #include "platform/TestPlatform.h"
+#include "records/FileFaults.h"
 
 namespace {
 
@@ -273,4 +277,84 @@ TEST_F(DatabaseStorageTest, AnInsertSavesItsDatabaseWhenAsked) {
   auto again = NewSet();
   again->LoadDatabases();
   EXPECT_EQ(again->Kunden.GetCount(), 2);
+}
+
+// A save that fails tells why in German, whatever languages the machine has
+// (read here under the "C" locale, whose system texts are English): a full
+// disk while a database file is written (told as that database's), a full
+// disk while the commit record is written (told as the save's own: no file
+// was replaced), and a folder that is gone (the file read back afterwards is
+// missing too). The files keep their bytes.
+TEST_F(DatabaseStorageTest, SaveFailuresAreToldInGermanUnderTheCLocale) {
+  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  using file_faults::Decision;
+  using file_faults::Step;
+  const std::string folder = dir_.Str() + "/";
+  const auto diskFullAt = [](std::string name) {
+    return [name](Step step, const std::string& path) {
+      return step == Step::kWrite && path.find(name) != std::string::npos ? Decision::kDiskFull
+                                                                           : Decision::kGoOn;
+    };
+  };
+  const std::string noSpace = " konnte nicht geschrieben werden. (Kein Speicherplatz auf dem Gerät)";
+  const std::string notFound = " konnte nicht geöffnet werden. (Datei oder Ordner nicht gefunden)";
+  struct Box {
+    std::string caption;
+    std::string text;
+    bool operator==(const Box&) const = default;
+  };
+  struct Case {
+    const char* what;
+    file_faults::Hook hook;
+    bool folderGone;
+    std::vector<Box> boxes;
+  };
+  const Case cases[] = {
+      {"disk full writing the customers",
+       diskFullAt("pelkkun.dat.tmp"),
+       false,
+       {{"Kundendatenbank speichern ...", "Die Datei \"" + folder + "pelkkun.dat\"" + noSpace},
+        {"Kundendatenbank speichern ...", "Die Kundendatenbank konnte nicht ordnungsgemäß gespeichert werden!"}}},
+      {"disk full writing the commit record",
+       diskFullAt("pelksave.jnl"),
+       false,
+       {{"Datenbanken speichern ...", "Die Datei \"" + folder + "pelksave.jnl\"" + noSpace},
+        {"Datenbanken speichern ...", "Das Speicherprotokoll \"" + folder +
+                                          "pelksave.jnl\" konnte nicht geschrieben werden.\n"
+                                          "Es wurde keine Datei verändert."}}},
+      {"the folder gone",
+       {},
+       true,
+       {{"Kundendatenbank speichern ...", "Die Datei \"" + folder + "pelkkun.dat\"" + notFound},
+        {"Kundendatenbank speichern ...", "Die Kundendatenbank konnte nicht ordnungsgemäß gespeichert werden!"},
+        {"Kundendatenbank laden ...", "Die Datei \"" + folder + "pelkkun.dat\"" + notFound},
+        {"Kundendatenbank laden ...", "Die Kundendatenbank konnte nicht ordnungsgemäß geladen werden!"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.Path());
+    fs::create_directories(dir_.Path());
+    auto set = NewSet();
+    set->LoadDatabases();
+    const std::string customers = Read("pelkkun.dat");
+    const std::string sales = Read("pelkums.dat");
+    if (c.folderGone) fs::remove_all(dir_.Path());
+    set->Kunden.Insert(Customer(10000));
+    AddSale(*set, 10000);
+    platform.prompts.Reset();
+    file_faults::SetHook(c.hook);
+    EXPECT_FALSE(set->SaveDatabases(c.folderGone ? kDbKunden : kDbKunden | kDbUmsaetze));
+    file_faults::SetHook({});
+    std::vector<Box> boxes;
+    std::string shown;
+    for (const auto& box : platform.prompts.Boxes()) {
+      boxes.push_back({box.caption.ToUtf8(), box.text.ToUtf8()});
+      shown += boxes.back().caption + ": " + boxes.back().text + "\n";
+    }
+    EXPECT_TRUE(boxes == c.boxes) << shown;
+    if (c.folderGone) continue;
+    EXPECT_EQ(Read("pelkkun.dat"), customers);
+    EXPECT_EQ(Read("pelkums.dat"), sales);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 8);
+  }
 }

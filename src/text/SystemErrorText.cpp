@@ -25,6 +25,8 @@ constexpr GermanText kGermanTexts[] = {
     {ETXTBSY, "Datei wird verwendet"},
     {EMFILE, "Zu viele geöffnete Dateien"},
     {EIO, "Ein-/Ausgabefehler"},
+    {EFBIG, "Datei zu groß"},
+    {EINVAL, "Ungültiges Argument"},
 };
 
 }  // namespace

@@ -21,9 +21,9 @@
 #include "CUrlaubDialog.h"
 #include "CardListColumns.h"
 #include "TerminServiceColumns.h"
+#include "TerminServiceRules.h"
 #include "DayStates.h"
 #include "app/CPelkDoc.h"
-#include "database/CEditTransaction.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -475,20 +475,20 @@ void CTerminServiceDialog::UpdateState(bool exchange) {
 
 void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
   const CDatabaseSet& db = doc_->Databases;
-  const bool isNew = shown_ < 0;
-  Control<QWidget>(kAppointments)->setEnabled(!modified && !termine_.empty());
-  Control<QWidget>(kToday)->setEnabled(!modified &&
-                                       Calendar()->selectedDate() != ToQDate(CDatum::GetToday(true)));
-  Calendar()->setEnabled(!modified);
-  Control<QWidget>(kStatus)->setEnabled(isNew || !SoldAny());
-  Control<QWidget>(kTime)->setEnabled(working_.GetStatus() != CTermin::kPlanned);
-  Control<QWidget>(kRestore)->setEnabled(modified);
-  Control<QWidget>(kDelete)->setEnabled(!isNew && !SoldAny());
-  Control<QWidget>(kSave)->setEnabled(valid && modified && !(isNew && db.Termine.IsFull()));
-  Control<QWidget>(kAddVacation)->setEnabled(!db.Urlaube.IsFull());
-  const bool vacation = List(kVacations)->GetSelectionMark() >= 0;
-  Control<QWidget>(kEditVacation)->setEnabled(vacation);
-  Control<QWidget>(kDeleteVacation)->setEnabled(vacation);
+  TerminCardState state;
+  state.valid = valid;
+  state.modified = modified;
+  state.isNew = shown_ < 0;
+  state.soldAny = SoldAny();
+  state.planned = working_.GetStatus() == CTermin::kPlanned;
+  state.hasAppointments = !termine_.empty();
+  state.onToday = Calendar()->selectedDate() == ToQDate(CDatum::GetToday(true));
+  state.appointmentsFull = db.Termine.IsFull();
+  state.vacationsFull = db.Urlaube.IsFull();
+  state.vacationMarked = List(kVacations)->GetSelectionMark() >= 0;
+  for (int id : termin_service_rules::kRuledControls) {
+    Control<QWidget>(id)->setEnabled(termin_service_rules::IsEnabled(id, state));
+  }
   ColourCalendar(modified);
 }
 
@@ -614,22 +614,9 @@ void CTerminServiceDialog::OnSave() {
       return;
     }
   }
-  const CKunde oldKunde = kunde_;
-  const bool takeKundeSeit = working_.GetStatus() == CTermin::kDone && AskKundeSeit();
-  CEditTransaction edit(db);
-  int flags = 0;
-  if (takeKundeSeit) {
-    CKunde changed = kunde_;
-    changed.SetKundeSeit(working_.GetDatum().GetDatePart());
-    flags |= db.ReplaceKunde(kunde_, changed, false);
-  }
-  if (shown_ < 0) {
-    flags |= db.InsertTermin(working_, false);
-  } else {
-    flags |= db.ReplaceTermin(termine_[static_cast<std::size_t>(shown_)], working_, false);
-  }
-  db.SaveDatabases(flags);
-  if (!edit.Commit()) return;
+  const bool takeKundeSeit = AskKundeSeit();
+  const CTermin* stored = shown_ < 0 ? nullptr : &termine_[static_cast<std::size_t>(shown_)];
+  if (!termin_service_rules::SaveTermin(db, kunde_, stored, working_, takeKundeSeit)) return;
   ui_->c1132->AddCandidate(working_.GetBemerkungen());
   kunde_ = db.Kunden.GetByNumber(kunde_.GetKundenNr());
   selectedDay_ = working_.GetDatum().GetDatePart();
@@ -638,20 +625,10 @@ void CTerminServiceDialog::OnSave() {
 
 // Whether "Kunde seit" takes the day of the done appointment being saved.
 bool CTerminServiceDialog::AskKundeSeit() {
-  const CDatum& seit = kunde_.GetKundeSeit();
-  const CDatum day = working_.GetDatum().GetDatePart();
-  if (seit.IsValid() && seit.GetDatePart() == day) return false;
+  namespace rules = termin_service_rules;
   const CDatum earliest = doc_->Databases.Termine.GetEarliestDate(kunde_.GetKundenNr(), 1);
-  if (earliest.IsValid() && !(working_.GetDatum() < earliest)) return false;
-  const CStr text =
-      CStr("Dies ist der ") + (earliest.IsValid() ? "älteste" : "erste") +
-      " durchgeführte Termin mit Kunde \"" + kunde_.GetDisplayName(true, false) +
-      "\"!\n\nSoll das Datum " + day.Format("%d.%m.%Y") + " in das Datenfeld \"" +
-      GlobalConstants::Get().FieldLabels[kKunde * kFieldSlots + 26] + "\" der Kundendatenbank eingetragen werden?\nDieses Datenfeld " +
-      (seit.IsValid() ? CStr("trug bisher das Datum ") + kunde_.GetFieldText(26)
-                      : CStr("war bisher leer")) +
-      ".";
-  return Ask(text, "Der erste durchgeführte Termin mit diesem Kunden ...");
+  if (!rules::OffersKundeSeit(kunde_, working_, earliest)) return false;
+  return Ask(rules::KundeSeitQuestion(kunde_, working_, earliest), rules::kKundeSeitCaption);
 }
 
 void CTerminServiceDialog::OnRestore() {

@@ -11,6 +11,7 @@
 #include "records/CTerminCardRow.h"
 #include "records/CUrlaub.h"
 #include "CPresentedGroupRow.h"
+#include "TerminServiceRules.h"
 #include "ui/CBasisDialog.h"
 #include "ui/CCompletionCandidates.h"
 #include "ui/CTipCtrl.h"
@@ -31,15 +32,15 @@ class CTerminServiceDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 214;
-  static constexpr int kAppointments = 1305;
-  static constexpr int kToday = 1390;
-  static constexpr int kCalendar = 1391;
+  static constexpr int kAppointments = termin_service_rules::kAppointments;
+  static constexpr int kToday = termin_service_rules::kToday;
+  static constexpr int kCalendar = termin_service_rules::kCalendar;
   static constexpr int kPresentedBox = 1396;
   static constexpr int kPresented = 1397;
   static constexpr int kHeader = 1363;
-  static constexpr int kStatus = 1101;
+  static constexpr int kStatus = termin_service_rules::kStatus;
   static constexpr int kDate = 1392;
-  static constexpr int kTime = 1393;
+  static constexpr int kTime = termin_service_rules::kTime;
   static constexpr int kConflict = 1365;
   static constexpr int kTopic = 1155;
   static constexpr int kRemarks = 1132;
@@ -50,14 +51,14 @@ class CTerminServiceDialog : public CBasisDialog {
   static constexpr int kRemoveGroup = 1395;
   static constexpr int kProducts = 1301;
   static constexpr int kVacations = 1307;
-  static constexpr int kAddVacation = 1399;
-  static constexpr int kEditVacation = 1400;
-  static constexpr int kDeleteVacation = 1401;
+  static constexpr int kAddVacation = termin_service_rules::kAddVacation;
+  static constexpr int kEditVacation = termin_service_rules::kEditVacation;
+  static constexpr int kDeleteVacation = termin_service_rules::kDeleteVacation;
   static constexpr int kShowVacations = 1398;
-  static constexpr int kRestore = 1344;
-  static constexpr int kDelete = 1345;
+  static constexpr int kRestore = termin_service_rules::kRestore;
+  static constexpr int kDelete = termin_service_rules::kDelete;
   static constexpr int kHelp = 1346;
-  static constexpr int kSave = 1347;
+  static constexpr int kSave = termin_service_rules::kSave;
 
   // The day shown first is the given date-time when one is given and valid,
   // else today.

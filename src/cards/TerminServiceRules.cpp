@@ -1,0 +1,67 @@
+#include "TerminServiceRules.h"
+
+#include "database/CDatabaseSet.h"
+#include "database/CEditTransaction.h"
+#include "records/GlobalConstants.h"
+
+namespace termin_service_rules {
+
+namespace {
+
+// The field number of "Kunde seit" in the customer record.
+constexpr int kKundeSeitField = 26;
+
+}  // namespace
+
+bool IsEnabled(int id, const TerminCardState& s) {
+  switch (id) {
+    case kAppointments: return !s.modified && s.hasAppointments;
+    case kToday: return !s.modified && !s.onToday;
+    case kCalendar: return !s.modified;
+    case kStatus: return s.isNew || !s.soldAny;
+    case kTime: return !s.planned;
+    case kRestore: return s.modified;
+    case kDelete: return !s.isNew && !s.soldAny;
+    case kSave: return s.valid && s.modified && !(s.isNew && s.appointmentsFull);
+    case kAddVacation: return !s.vacationsFull;
+    case kEditVacation:
+    case kDeleteVacation: return s.vacationMarked;
+    default: return false;
+  }
+}
+
+bool OffersKundeSeit(const CKunde& kunde, const CTermin& working, const CDatum& earliestDone) {
+  if (working.GetStatus() != CTermin::kDone) return false;
+  const CDatum& seit = kunde.GetKundeSeit();
+  if (seit.IsValid() && seit.GetDatePart() == working.GetDatum().GetDatePart()) return false;
+  return !earliestDone.IsValid() || working.GetDatum() < earliestDone;
+}
+
+CStr KundeSeitQuestion(const CKunde& kunde, const CTermin& working, const CDatum& earliestDone) {
+  const CDatum& seit = kunde.GetKundeSeit();
+  const CDatum day = working.GetDatum().GetDatePart();
+  const CStr& label = GlobalConstants::Get().FieldLabels[kKunde * kFieldSlots + kKundeSeitField];
+  return CStr("Dies ist der ") + (earliestDone.IsValid() ? "älteste" : "erste") +
+         " durchgeführte Termin mit Kunde \"" + kunde.GetDisplayName(true, false) +
+         "\"!\n\nSoll das Datum " + day.Format("%d.%m.%Y") + " in das Datenfeld \"" + label +
+         "\" der Kundendatenbank eingetragen werden?\nDieses Datenfeld " +
+         (seit.IsValid() ? CStr("trug bisher das Datum ") + kunde.GetFieldText(kKundeSeitField)
+                         : CStr("war bisher leer")) +
+         ".";
+}
+
+bool SaveTermin(CDatabaseSet& db, const CKunde& kunde, const CTermin* stored, const CTermin& working,
+                bool takeKundeSeit) {
+  CEditTransaction edit(db);
+  int flags = 0;
+  if (takeKundeSeit) {
+    CKunde changed = kunde;
+    changed.SetKundeSeit(working.GetDatum().GetDatePart());
+    flags |= db.ReplaceKunde(kunde, changed, false);
+  }
+  flags |= stored == nullptr ? db.InsertTermin(working, false) : db.ReplaceTermin(*stored, working, false);
+  db.SaveDatabases(flags);
+  return edit.Commit();
+}
+
+}  // namespace termin_service_rules

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include "records/CKunde.h"
+#include "records/CTermin.h"
+#include "text/CStr.h"
+
+class CDatabaseSet;
+
+// What the enabling of the appointment card's controls depends on.
+struct TerminCardState {
+  bool valid = true;               // the working appointment may be saved
+  bool modified = false;           // it differs from the shown one
+  bool isNew = false;              // the card shows the template of a new appointment
+  bool soldAny = false;            // products were sold at the shown appointment
+  bool planned = false;            // the working status is "planned"
+  bool hasAppointments = false;    // the customer has stored appointments
+  bool onToday = false;            // the calendar stands on the program's today
+  bool appointmentsFull = false;   // the appointment database takes no more
+  bool vacationsFull = false;      // the vacation database takes no more
+  bool vacationMarked = false;     // a row of the vacation list is marked
+};
+
+// The appointment card's decisions that need none of its controls: which of
+// its controls are enabled, whether a done appointment offers its day as the
+// customer's "Kunde seit" and in which words, and what its save changes.
+namespace termin_service_rules {
+
+inline constexpr int kAppointments = 1305;
+inline constexpr int kToday = 1390;
+inline constexpr int kCalendar = 1391;
+inline constexpr int kStatus = 1101;
+inline constexpr int kTime = 1393;
+inline constexpr int kAddVacation = 1399;
+inline constexpr int kEditVacation = 1400;
+inline constexpr int kDeleteVacation = 1401;
+inline constexpr int kRestore = 1344;
+inline constexpr int kDelete = 1345;
+inline constexpr int kSave = 1347;
+
+// Every control the rules enable or disable.
+inline constexpr std::array kRuledControls = {kAppointments, kToday,  kCalendar,    kStatus,
+                                              kTime,         kRestore, kDelete,     kSave,
+                                              kAddVacation,  kEditVacation, kDeleteVacation};
+
+// Whether the control with the id is enabled in the state; false for an id
+// the rules do not cover.
+bool IsEnabled(int id, const TerminCardState& state);
+
+// Whether saving the working appointment asks to take its day as the
+// customer's "Kunde seit": for a done appointment on another day than the
+// customer's "Kunde seit", earlier than the customer's earliest done
+// appointment (earliestDone; a null date when there is none).
+bool OffersKundeSeit(const CKunde& kunde, const CTermin& working, const CDatum& earliestDone);
+// The question that offers it; "erste" without an earlier done appointment,
+// else "älteste".
+CStr KundeSeitQuestion(const CKunde& kunde, const CTermin& working, const CDatum& earliestDone);
+inline constexpr const char* kKundeSeitCaption = "Der erste durchgeführte Termin mit diesem Kunden ...";
+
+// Saves the working appointment in one edit: inserted as a new one (stored
+// null) or in place of the stored one, and with takeKundeSeit the customer's
+// "Kunde seit" set to its day. True when the save was written.
+bool SaveTermin(CDatabaseSet& db, const CKunde& kunde, const CTermin* stored, const CTermin& working,
+                bool takeKundeSeit);
+
+}  // namespace termin_service_rules

@@ -1,0 +1,146 @@
+#include "cards/TerminServiceRules.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "RecordBuilders.h"
+#include "TempFolder.h"
+#include "database/CDatabaseSet.h"
+#include "platform/TestPlatform.h"
+
+namespace rules = termin_service_rules;
+
+namespace {
+
+// The ids of the controls the state enables.
+std::set<int> EnabledIn(const TerminCardState& state) {
+  std::set<int> enabled;
+  for (int id : rules::kRuledControls) {
+    if (rules::IsEnabled(id, state)) enabled.insert(id);
+  }
+  return enabled;
+}
+
+CKunde Customer(const CDatum& seit = CDatum()) {
+  CKunde kunde = test_records::Kunde(10000);
+  kunde.SetVorname(CStr("Anna"));
+  kunde.SetNachname(CStr("Berger"));
+  kunde.SetKundeSeit(seit);
+  return kunde;
+}
+
+CTermin Appointment(const CKunde& kunde, const CDatum& when, int status) {
+  CTermin termin = CTermin::CTermin_ForKunde(kunde, when);
+  termin.SetDatum(when);
+  termin.SetStatus(status);
+  termin.SetThema("Augenpflege");
+  return termin;
+}
+
+}  // namespace
+
+TEST(TerminServiceRules, WhichControlsAreEnabled) {
+  using namespace rules;
+  TerminCardState shown;  // a stored appointment, not modified, nothing sold
+  shown.hasAppointments = true;
+  TerminCardState modified = shown;
+  modified.modified = true;
+  TerminCardState soldOnToday = shown;
+  soldOnToday.soldAny = true;
+  soldOnToday.onToday = true;
+  soldOnToday.vacationMarked = true;
+  TerminCardState newWhileFull;
+  newWhileFull.isNew = true;
+  newWhileFull.modified = true;
+  newWhileFull.appointmentsFull = true;
+  newWhileFull.vacationsFull = true;
+  newWhileFull.planned = true;
+  TerminCardState invalid = modified;
+  invalid.valid = false;
+  struct Case {
+    const char* what;
+    TerminCardState state;
+    std::set<int> enabled;
+  };
+  const Case cases[] = {
+      {"shown", shown, {kAppointments, kToday, kCalendar, kStatus, kTime, kDelete, kAddVacation}},
+      {"modified", modified, {kStatus, kTime, kRestore, kDelete, kSave, kAddVacation}},
+      {"sold, on today, vacation marked", soldOnToday,
+       {kAppointments, kCalendar, kTime, kAddVacation, kEditVacation, kDeleteVacation}},
+      {"new planned while full", newWhileFull, {kStatus, kRestore}},
+      {"modified but invalid", invalid, {kStatus, kTime, kRestore, kDelete, kAddVacation}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EnabledIn(c.state), c.enabled) << c.what;
+  EXPECT_FALSE(IsEnabled(1346, shown));  // help is not ruled here
+}
+
+// A done appointment offers its day as "Kunde seit" when it is the
+// customer's first done one or earlier than her earliest; the question says
+// which, and what the field held.
+TEST(TerminServiceRules, ADoneAppointmentOffersItsDayAsKundeSeit) {
+  const CDatum day(2026, 3, 10, 15, 30, 0);
+  struct Case {
+    const char* what;
+    CDatum seit;
+    int status;
+    CDatum earliestDone;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"first done", CDatum(), CTermin::kDone, CDatum(), true},
+      {"earlier than the earliest", CDatum(2026, 4, 1), CTermin::kDone, CDatum(2026, 4, 1, 9, 0, 0), true},
+      {"later than the earliest", CDatum(), CTermin::kDone, CDatum(2026, 3, 1), false},
+      {"the same moment as the earliest", CDatum(), CTermin::kDone, day, false},
+      {"Kunde seit already that day", CDatum(2026, 3, 10), CTermin::kDone, CDatum(), false},
+      {"only planned", CDatum(), CTermin::kPlanned, CDatum(), false},
+      {"fixed", CDatum(), CTermin::kFixed, CDatum(), false},
+  };
+  for (const Case& c : cases) {
+    const CKunde kunde = Customer(c.seit);
+    EXPECT_EQ(rules::OffersKundeSeit(kunde, Appointment(kunde, day, c.status), c.earliestDone), c.offered)
+        << c.what;
+  }
+  const CKunde empty = Customer();
+  EXPECT_EQ(rules::KundeSeitQuestion(empty, Appointment(empty, day, CTermin::kDone), CDatum()).ToUtf8(),
+            "Dies ist der erste durchgeführte Termin mit Kunde \"" +
+                empty.GetDisplayName(true, false).ToUtf8() +
+                "\"!\n\nSoll das Datum 10.03.2026 in das Datenfeld \"Kunde seit\" der "
+                "Kundendatenbank eingetragen werden?\nDieses Datenfeld war bisher leer.");
+  const CKunde since = Customer(CDatum(2026, 4, 1));
+  const std::string oldest =
+      rules::KundeSeitQuestion(since, Appointment(since, day, CTermin::kDone), CDatum(2026, 4, 1)).ToUtf8();
+  EXPECT_NE(oldest.find("Dies ist der älteste durchgeführte Termin"), std::string::npos);
+  EXPECT_NE(oldest.find("Dieses Datenfeld trug bisher das Datum 01.04.2026."), std::string::npos);
+}
+
+// The save inserts a new appointment or replaces the shown one, and with
+// "Kunde seit" taken changes the customer in the same save.
+TEST(TerminServiceRules, TheSaveChangesTheAppointmentAndWhereAskedTheCustomer) {
+  TestPlatform platform;
+  TempFolder folder("termin");
+  CDatabaseSet db;
+  db.SetProgramDir(folder.Str());
+  const CKunde kunde = Customer();
+  db.Kunden.Insert(kunde);
+  const CDatum day(2026, 3, 10, 15, 30, 0);
+  const CTermin done = Appointment(kunde, day, CTermin::kDone);
+
+  ASSERT_TRUE(rules::SaveTermin(db, kunde, nullptr, done, true));
+  ASSERT_EQ(db.Termine.GetCount(), 1);
+  EXPECT_EQ(db.Kunden.GetByNumber(10000).GetKundeSeit(), CDatum(2026, 3, 10));
+  EXPECT_TRUE(folder.Has("pelkkun.dat"));
+  EXPECT_TRUE(folder.Has("pelkter.dat"));
+
+  const CKunde stored = db.Kunden.GetByNumber(10000);
+  CTermin moved = db.Termine.At(0);
+  moved.SetDatum(CDatum(2026, 3, 12, 10, 0, 0));
+  std::filesystem::remove(folder.PathOf("pelkkun.dat"));
+  ASSERT_TRUE(rules::SaveTermin(db, stored, &db.Termine.At(0), moved, false));
+  ASSERT_EQ(db.Termine.GetCount(), 1);
+  EXPECT_EQ(db.Termine.At(0).GetDatum(), CDatum(2026, 3, 12, 10, 0, 0));
+  EXPECT_EQ(db.Kunden.GetByNumber(10000).GetKundeSeit(), CDatum(2026, 3, 10));
+  EXPECT_FALSE(folder.Has("pelkkun.dat"));  // the customer was not written again
+}

@@ -13,6 +13,7 @@
 #include "CUmsatzKundenModel.h"
 #include "CardTips.h"
 #include "UmsatzDemoStock.h"
+#include "UmsatzKarteRules.h"
 #include "app/CAuswahlDialog.h"
 #include "database/CBestellung.h"
 #include "database/DatabaseFlags.h"
@@ -41,11 +42,8 @@ constexpr int kAllProducts = 3;
 constexpr int kStatusField = 2;
 constexpr int kSalutationField = 3;
 constexpr int kGroupField = 8;
-constexpr int kUnitsField = 12;
 constexpr int kTotalField = 14;
 constexpr int kLastField = 17;
-constexpr int kPositionUnitsField = 4;
-constexpr const char* kReorderCaption = "Produkt nachbestellen ...";
 constexpr const char* kTitle = "Umsatzdatenkarteikarte";
 
 CStr KundeName(const CKunde& kunde) { return kunde.GetDisplayName(true, false); }
@@ -539,36 +537,14 @@ void CUmsatzKarteDialog::OnReorder() {
   const CDatabaseSet& db = doc_->Databases;
   const CKunde kunde = db.Kunden.GetByNumber(CustomerNumberShown());
   const CProdukt produkt = db.Produkte.GetByNumber(FromQString(ui_->c1133->currentText()));
-  const int n = std::clamp(static_cast<int>(Round(working_.GetEinheiten(), 0)), 1,
-                           static_cast<int>(CBestellPosition::kMaxEinheiten));
-  CBestellPosition position = CBestellPosition::CBestellPosition_FromProdukt(produkt, n);
-  position.SetBemerkungen(position.GetFieldText(kPositionUnitsField) + " Einh. für " +
-                          KundeName(kunde));
-  CBestellung order;
-  order.StartNew();
-  const int index = order.AddPosition(position);
-  const CStr name = produkt.GetDisplayName(true);
-  if (index < 0) {
-    Platform::GetPrompts().ShowError(
-        "Das Produkt \"" + name +
-            "\"\nkonnte nicht in die unerledigte Bestellung aufgenommen werden!\n\nEntweder die "
-            "Bestellliste der unerledigten Bestellung ist voll oder sie enthält\nbereits ein "
-            "Produkt mit dieser Bestellnummer aber anderer Spezifikation!",
-        kReorderCaption);
+  const umsatz_karte_rules::Reorder reorder =
+      umsatz_karte_rules::PrepareReorder(produkt, kunde, working_.GetEinheiten());
+  if (!reorder.taken) {
+    Platform::GetPrompts().ShowError(reorder.message, umsatz_karte_rules::kReorderCaption);
     return;
   }
-  const CBestellPosition merged = order.GetPosition(index);
-  const bool one = n == 1;
-  const bool total = merged.GetEinheiten() == 1;
-  Platform::GetPrompts().ShowInfo(
-      FormatNumber(n, "%.0f") + (one ? " Einheit " : " Einheiten ") + "vom Produkt \"" + name +
-          (one ? "\"\nwurde " : "\"\nwurden ") +
-          "in die unerledigte Bestellung aufgenommen!\n\nVon diesem Produkt " +
-          (total ? "ist " : "sind ") + "jetzt insgesamt " +
-          merged.GetFieldText(kPositionUnitsField) + (total ? " Einheit " : " Einheiten ") +
-          "in der unerledigten Bestellung vorgemerkt.",
-      kReorderCaption);
-  order.SavePending();
+  Platform::GetPrompts().ShowInfo(reorder.message, umsatz_karte_rules::kReorderCaption);
+  reorder.order.SavePending();
 }
 
 void CUmsatzKarteDialog::OnOrders() { CommandEntries::Run(doc_->Entries.OnBestellungen, *doc_); }
@@ -587,24 +563,17 @@ void CUmsatzKarteDialog::OnGift() {
   dialog.SetPrompt("Bitte wählen Sie den Kunden aus, dem dieses Produkt geschenkt werden soll:");
   if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
   const CKunde receiver = dialog.GetSelectedKunde();
-  const CStr giver = KundeName(db.Kunden.GetByNumber(working_.GetKundenNr()));
-  const CStr product = db.Produkte.GetByNumber(working_.GetBestellNr()).GetDisplayName(true);
-  const CStr text = "Der Kunde \"" + giver + "\" hat " + working_.GetFieldText(kUnitsField) +
-                    " Einheiten\nvom Produkt \"" + product + "\"\nan den Kunden \"" +
-                    KundeName(receiver) +
-                    "\" verschenkt!\n\nFür den beschenkten Kunden wird jetzt ein entsprechender "
-                    "Umsatzdatensatz angelegt!";
-  if (Platform::GetPrompts().Ask(text, "Produkt verschenkt ...", PromptIcon::Information,
+  const CKunde giver = db.Kunden.GetByNumber(working_.GetKundenNr());
+  const CProdukt product = db.Produkte.GetByNumber(working_.GetBestellNr());
+  if (Platform::GetPrompts().Ask(umsatz_karte_rules::GiftQuestion(working_, giver, product, receiver),
+                                 umsatz_karte_rules::kGiftCaption, PromptIcon::Information,
                                  PromptButtons::OkCancel) != PromptAnswer::Ok) {
     return;
   }
-  CUmsatz gift = CUmsatzArray::NewUmsatzFromKundeUmsatz(receiver, working_);
-  gift.SetBemerkungen("Geschenk von " + giver);
+  const umsatz_karte_rules::Gift made = umsatz_karte_rules::MakeGift(working_, giver, receiver);
+  const CUmsatz& gift = made.received;
+  const CUmsatz& given = made.given;
   const CUmsatz stored = GetCurrentRecord();
-  CUmsatz given = working_;
-  const CStr previous = given.GetBemerkungen();
-  given.SetBemerkungen("Verschenkt an " + KundeName(receiver) +
-                       (previous.IsEmpty() ? CStr() : ", " + previous));
   const auto change = cards_.PrepareWrite(currentCard_, &given);
   const bool written = EditOwnDatabase<CUmsatz>([&] {
     CWaitCursor wait;

@@ -1,0 +1,81 @@
+#include "UmsatzKarteRules.h"
+
+#include <algorithm>
+
+#include "database/CBestellung.h"
+#include "database/CUmsatzArray.h"
+#include "records/Rounding.h"
+#include "text/NumberText.h"
+
+namespace umsatz_karte_rules {
+
+namespace {
+
+// The field numbers of a sale's and an order position's units.
+constexpr int kUnitsField = 12;
+constexpr int kPositionUnitsField = 4;
+
+CStr Name(const CKunde& kunde) { return kunde.GetDisplayName(true, false); }
+
+// The sale's units rounded to whole units within one and the most an order
+// position takes.
+int ReorderUnits(double einheiten) {
+  return std::clamp(static_cast<int>(Round(einheiten, 0)), 1,
+                    static_cast<int>(CBestellPosition::kMaxEinheiten));
+}
+
+CBestellPosition ReorderPosition(const CProdukt& produkt, const CKunde& kunde, int n) {
+  CBestellPosition position = CBestellPosition::CBestellPosition_FromProdukt(produkt, n);
+  position.SetBemerkungen(position.GetFieldText(kPositionUnitsField) + " Einh. für " + Name(kunde));
+  return position;
+}
+
+CStr ReorderDoneText(const CProdukt& produkt, int n, const CBestellPosition& merged) {
+  const bool one = n == 1;
+  const bool total = merged.GetEinheiten() == 1;
+  return FormatNumber(n, "%.0f") + (one ? " Einheit " : " Einheiten ") + "vom Produkt \"" +
+         produkt.GetDisplayName(true) + (one ? "\"\nwurde " : "\"\nwurden ") +
+         "in die unerledigte Bestellung aufgenommen!\n\nVon diesem Produkt " +
+         (total ? "ist " : "sind ") + "jetzt insgesamt " + merged.GetFieldText(kPositionUnitsField) +
+         (total ? " Einheit " : " Einheiten ") + "in der unerledigten Bestellung vorgemerkt.";
+}
+
+CStr ReorderRefusedText(const CProdukt& produkt) {
+  return "Das Produkt \"" + produkt.GetDisplayName(true) +
+         "\"\nkonnte nicht in die unerledigte Bestellung aufgenommen werden!\n\nEntweder die "
+         "Bestellliste der unerledigten Bestellung ist voll oder sie enthält\nbereits ein "
+         "Produkt mit dieser Bestellnummer aber anderer Spezifikation!";
+}
+
+}  // namespace
+
+Reorder PrepareReorder(const CProdukt& produkt, const CKunde& kunde, double einheiten) {
+  Reorder reorder;
+  reorder.order.StartNew();
+  const int n = ReorderUnits(einheiten);
+  const int index = reorder.order.AddPosition(ReorderPosition(produkt, kunde, n));
+  reorder.taken = index >= 0;
+  reorder.message = reorder.taken ? ReorderDoneText(produkt, n, reorder.order.GetPosition(index))
+                                  : ReorderRefusedText(produkt);
+  return reorder;
+}
+
+Gift MakeGift(const CUmsatz& sale, const CKunde& giver, const CKunde& receiver) {
+  Gift gift{CUmsatzArray::NewUmsatzFromKundeUmsatz(receiver, sale), sale};
+  gift.received.SetBemerkungen("Geschenk von " + Name(giver));
+  const CStr previous = sale.GetBemerkungen();
+  gift.given.SetBemerkungen("Verschenkt an " + Name(receiver) +
+                            (previous.IsEmpty() ? CStr() : ", " + previous));
+  return gift;
+}
+
+CStr GiftQuestion(const CUmsatz& sale, const CKunde& giver, const CProdukt& produkt,
+                  const CKunde& receiver) {
+  return "Der Kunde \"" + Name(giver) + "\" hat " + sale.GetFieldText(kUnitsField) +
+         " Einheiten\nvom Produkt \"" + produkt.GetDisplayName(true) + "\"\nan den Kunden \"" +
+         Name(receiver) +
+         "\" verschenkt!\n\nFür den beschenkten Kunden wird jetzt ein entsprechender "
+         "Umsatzdatensatz angelegt!";
+}
+
+}  // namespace umsatz_karte_rules

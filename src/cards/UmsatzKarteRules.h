@@ -1,0 +1,43 @@
+#pragma once
+
+#include "database/CBestellung.h"
+#include "records/CBestellPosition.h"
+#include "records/CKunde.h"
+#include "records/CProdukt.h"
+#include "records/CUmsatz.h"
+#include "text/CStr.h"
+
+// The sales card's decisions that need none of its controls: the position a
+// reorder puts into the unfinished order with its messages, and the two
+// sales and the question of a gift to another customer.
+namespace umsatz_karte_rules {
+
+inline constexpr const char* kReorderCaption = "Produkt nachbestellen ...";
+inline constexpr const char* kGiftCaption = "Produkt verschenkt ...";
+
+// A reorder of the sale's product for its customer: the unfinished order
+// with the position merged in (the sale's units rounded to whole units
+// within one and the most a position takes, remarked "<n> Einh. für
+// <customer>"), or refused when the order cannot take it (full, or the
+// number with another specification); the message that says which. The
+// caller shows the message and then saves the order.
+struct Reorder {
+  CBestellung order;
+  bool taken = false;
+  CStr message;
+};
+Reorder PrepareReorder(const CProdukt& produkt, const CKunde& kunde, double einheiten);
+
+// The two sales of a gift: the receiver's new sale without units remarked
+// "Geschenk von <giver>", and the given sale remarked "Verschenkt an
+// <receiver>" before its earlier remark.
+struct Gift {
+  CUmsatz received;
+  CUmsatz given;
+};
+Gift MakeGift(const CUmsatz& sale, const CKunde& giver, const CKunde& receiver);
+// The question before a gift is recorded.
+CStr GiftQuestion(const CUmsatz& sale, const CKunde& giver, const CProdukt& produkt,
+                  const CKunde& receiver);
+
+}  // namespace umsatz_karte_rules

@@ -1,0 +1,117 @@
+#include "cards/UmsatzKarteRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TempFolder.h"
+#include "platform/Platform.h"
+#include "platform/TestPlatform.h"
+
+namespace rules = umsatz_karte_rules;
+
+namespace {
+
+CKunde Customer(int number, const char* first, const char* last) {
+  CKunde kunde;
+  kunde.SetKundenNr(number);
+  kunde.SetStatus(1);
+  kunde.SetVorname(CStr(first));
+  kunde.SetNachname(CStr(last));
+  return kunde;
+}
+
+CProdukt Product(double price) {
+  CProdukt produkt;
+  produkt.SetBestellNr(CStr("101100"));
+  produkt.SetBezeichnung(CStr("Tagescreme"));
+  produkt.SetInhalt(CStr("50 ml"));
+  produkt.SetStatus(1);
+  produkt.SetVerkaufspreis(price);
+  return produkt;
+}
+
+std::string Name(const CKunde& kunde) { return kunde.GetDisplayName(true, false).ToUtf8(); }
+
+// The unfinished order lies in a folder of its own.
+class ReorderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Platform::SetProgramDir(folder.Str()); }
+  void TearDown() override { Platform::SetProgramDir(""); }
+
+  TestPlatform platform;
+  TempFolder folder{"reorder"};
+  const CKunde kunde = Customer(10000, "Anna", "Berger");
+};
+
+}  // namespace
+
+// The sale's units, rounded to whole units of at least one, go into the
+// unfinished order remarked with the customer; a second reorder merges.
+TEST_F(ReorderTest, TheUnitsGoIntoTheUnfinishedOrderAndMerge) {
+  struct Case {
+    double einheiten;
+    int units;
+  };
+  for (const Case& c : {Case{0.3, 1}, Case{2.5, 3}, Case{1e9, int{CBestellPosition::kMaxEinheiten}}}) {
+    const rules::Reorder reorder = rules::PrepareReorder(Product(10), kunde, c.einheiten);
+    ASSERT_TRUE(reorder.taken) << c.einheiten;
+    ASSERT_EQ(reorder.order.GetCount(), 1);
+    EXPECT_EQ(reorder.order.GetPosition(0).GetEinheiten(), c.units) << c.einheiten;
+  }
+  const rules::Reorder first = rules::PrepareReorder(Product(10), kunde, 1);
+  EXPECT_EQ(first.order.GetPosition(0).GetBemerkungen().ToUtf8(), "1 Einh. für " + Name(kunde));
+  const std::string product = Product(10).GetDisplayName(true).ToUtf8();
+  EXPECT_EQ(first.message.ToUtf8(),
+            "1 Einheit vom Produkt \"" + product +
+                "\"\nwurde in die unerledigte Bestellung aufgenommen!\n\nVon diesem Produkt ist "
+                "jetzt insgesamt 1 Einheit in der unerledigten Bestellung vorgemerkt.");
+  ASSERT_TRUE(first.order.SavePending());
+  const rules::Reorder second = rules::PrepareReorder(Product(10), kunde, 2);
+  ASSERT_TRUE(second.taken);
+  EXPECT_EQ(second.order.GetPosition(0).GetEinheiten(), 3);
+  EXPECT_NE(second.message.ToUtf8().find("2 Einheiten vom Produkt"), std::string::npos);
+  EXPECT_NE(second.message.ToUtf8().find("\"\nwurden in die"), std::string::npos);
+  EXPECT_NE(second.message.ToUtf8().find("sind jetzt insgesamt 3 Einheiten"), std::string::npos);
+}
+
+// The same number at another price is refused with the message that says why.
+TEST_F(ReorderTest, TheSameNumberWithOtherDetailsIsRefused) {
+  ASSERT_TRUE(rules::PrepareReorder(Product(10), kunde, 1).order.SavePending());
+  const rules::Reorder refused = rules::PrepareReorder(Product(12), kunde, 1);
+  EXPECT_FALSE(refused.taken);
+  EXPECT_EQ(refused.message.ToUtf8(),
+            "Das Produkt \"" + Product(12).GetDisplayName(true).ToUtf8() +
+                "\"\nkonnte nicht in die unerledigte Bestellung aufgenommen werden!\n\nEntweder die "
+                "Bestellliste der unerledigten Bestellung ist voll oder sie enthält\nbereits ein "
+                "Produkt mit dieser Bestellnummer aber anderer Spezifikation!");
+}
+
+// A gift: the receiver's sale without units, remarked with the giver; the
+// given sale remarked with the receiver before its own remark.
+TEST(UmsatzKarteRules, AGiftMakesTwoRemarkedSales) {
+  const CKunde giver = Customer(10000, "Anna", "Berger");
+  const CKunde receiver = Customer(10001, "Eva", "Moser");
+  CUmsatz sale;
+  sale.SetKundenNr(10000);
+  sale.SetBestellNr(CStr("101100"));
+  sale.SetKaufDatum(CDatum(2026, 3, 10));
+  sale.SetEinheiten(2);
+  for (const char* remark : {"", "bar bezahlt"}) {
+    sale.SetBemerkungen(CStr(remark));
+    const rules::Gift gift = rules::MakeGift(sale, giver, receiver);
+    EXPECT_EQ(gift.received.GetKundenNr(), 10001);
+    EXPECT_EQ(gift.received.GetEinheiten(), 0);
+    EXPECT_EQ(gift.received.GetKaufDatum(), CDatum(2026, 3, 10));
+    EXPECT_EQ(gift.received.GetBemerkungen().ToUtf8(), "Geschenk von " + Name(giver));
+    const std::string given = "Verschenkt an " + Name(receiver) + (*remark ? ", bar bezahlt" : "");
+    EXPECT_EQ(gift.given.GetBemerkungen().ToUtf8(), given);
+    EXPECT_EQ(gift.given.GetEinheiten(), 2);
+  }
+  EXPECT_EQ(rules::GiftQuestion(sale, giver, Product(10), receiver).ToUtf8(),
+            "Der Kunde \"" + Name(giver) + "\" hat " + sale.GetFieldText(12).ToUtf8() +
+                " Einheiten\nvom Produkt \"" + Product(10).GetDisplayName(true).ToUtf8() +
+                "\"\nan den Kunden \"" + Name(receiver) +
+                "\" verschenkt!\n\nFür den beschenkten Kunden wird jetzt ein entsprechender "
+                "Umsatzdatensatz angelegt!");
+}

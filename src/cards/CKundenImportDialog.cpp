@@ -3,17 +3,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
-#include <span>
 
 #include "database/CDatabaseSet.h"
-#include "database/CEditTransaction.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/CWaitCursor.h"
 #include "ImportDialogSteps.h"
+#include "ImportRows.h"
 #include "ui_CKundenImportDialog.h"
 
 namespace {
@@ -35,22 +33,6 @@ constexpr int kTypeAheadColumn = 1;
 constexpr import_dialog::ImportTexts kTexts{kCaption, "Kundendatenbank"};
 
 Prompts& Ask() { return Platform::GetPrompts(); }
-
-// The index of the customer with the number in customers sorted by number;
-// -1 when none has it.
-int FindKunde(const std::vector<CKunde>& kunden, int kundenNr) {
-  const auto found = std::lower_bound(
-      kunden.begin(), kunden.end(), kundenNr,
-      [](const CKunde& k, int nr) { return k.GetKundenNr() < nr; });
-  if (found == kunden.end() || found->GetKundenNr() != kundenNr) return -1;
-  return static_cast<int>(found - kunden.begin());
-}
-
-// The line an imported customer's remarks end with.
-CStr ImportRemark(const CKunde& kunde) {
-  return CStr("\r\n\r\n### Übernommener Kunde hatte die Kundennummer ") + kunde.GetFieldText(1) +
-         CStr(" und den Status \"") + kunde.GetFieldText(2) + CStr("\"\r\n");
-}
 
 }  // namespace
 
@@ -83,80 +65,42 @@ bool CKundenImportDialog::LoadFile() {
     return false;
   if (!import_dialog::KeepImportable(kTexts, loaded_, set_.Kunden.GetCount(), kMaxKunden))
     return false;
-  const int deadLinks = ResolvePartners();
+  const int deadLinks = kunden_import::ResolvePartners(loaded_);
   if (deadLinks > 0 &&
       !import_dialog::AskToContinue(kTexts, deadLinks, "toten Links zu Partnerdaten")) {
     return false;
   }
-  // The numbers of partners outside the file would name other customers
-  // after the renumbering.
-  for (CKunde& kunde : loaded_) kunde.SetPartnerNr(0);
+  kunden_import::ClearPartnerNumbers(loaded_);
   return true;
-}
-
-int CKundenImportDialog::ResolvePartners() {
-  int deadLinks = 0;
-  for (CKunde& kunde : loaded_) {
-    if (kunde.GetPartnerNr() == 0) continue;
-    const int partner = FindKunde(loaded_, kunde.GetPartnerNr());
-    if (partner < 0) {
-      ++deadLinks;
-      continue;
-    }
-    kunde.CopyPartnerData(loaded_[static_cast<std::size_t>(partner)]);
-    kunde.SetPartnerNr(0);
-  }
-  return deadLinks;
 }
 
 void CKundenImportDialog::UpdateCounters(bool) {
   const int shown = static_cast<int>(shown_.size());
-  const int selected = static_cast<int>(List()->GetSelectedRows().size());
+  const int marked = static_cast<int>(List()->GetSelectedRows().size());
   ui_->c1509->setText(QString::number(shown));
-  ui_->c1508->setText(QString::number(selected));
-  ui_->c1510->setEnabled(selected > 0 && selected < shown);
-  ui_->c1496->setEnabled(shown != static_cast<int>(loaded_.size()));
-  ui_->c1->setEnabled(set_.Kunden.GetCount() + shown <= kMaxKunden);
+  ui_->c1508->setText(QString::number(marked));
+  ui_->c1510->setEnabled(import_rows::CanRemove(marked, shown));
+  ui_->c1496->setEnabled(kunden_import::CanRestore(shown, static_cast<int>(loaded_.size())));
+  ui_->c1->setEnabled(kunden_import::Fits(set_, shown));
 }
 
 void CKundenImportDialog::OnOK() {
   if (!ui_->c1->isEnabled()) return;
   if (!Ask().AskYesNo("Sollen die aufgelisteten Kunden jetzt angelegt werden?", kCaption)) return;
   bool saved = false;
-  int count = 0;
   {
     CWaitCursor wait;
-    CEditTransaction edit(set_);
-    count = InsertShownKunden();
-    set_.SaveDatabases(kDbKunden);
-    saved = edit.Commit();
+    saved = kunden_import::Save(set_, shown_);
   }
-  ReportSave(saved, count);
+  ReportSave(saved, static_cast<int>(shown_.size()));
   SaveLayout();
   done(QDialog::Accepted);
 }
 
-int CKundenImportDialog::InsertShownKunden() {
-  const int count = static_cast<int>(shown_.size());
-  const std::vector<int> numbers = set_.Kunden.NextFreeNumbers(count);
-  std::vector<CKunde> imported = shown_;
-  for (std::size_t i = 0; i < imported.size(); ++i) {
-    CKunde& kunde = imported[i];
-    kunde.SetBemerkungen(kunde.GetBemerkungen() + ImportRemark(kunde));
-    kunde.SetKundenNr(numbers[i]);
-    kunde.SetStatus(kImportedStatus);
-  }
-  set_.Kunden.InsertAll(imported);
-  return count;
-}
-
 void CKundenImportDialog::ReportSave(bool saved, int count) const {
   if (!saved) {
-    Ask().ShowError("Das Anlegen der Kunden ist fehlgeschlagen!", kCaption);
+    Ask().ShowError(kunden_import::kFailedText, kCaption);
     return;
   }
-  const CStr which = count == 1 ? CStr("wurde ein Kunde")
-                                : CStr("wurden ") + CStr::CStr_FromInt(count, "%d") +
-                                      CStr(" Kunden");
-  Ask().ShowInfo(CStr("Es ") + which + CStr(" angelegt."), kCaption);
+  Ask().ShowInfo(kunden_import::SavedText(count), kCaption);
 }

@@ -6,6 +6,7 @@
 
 #include "records/CKunde.h"
 #include "CImportRowsDialog.h"
+#include "KundenImport.h"
 
 class CDatabaseSet;
 
@@ -27,9 +28,9 @@ class CKundenImportDialog : public CImportRowsDialog<CKunde> {
   static constexpr int kTotalCount = 1509;
   static constexpr int kRemove = 1510;
   // The status of an imported customer ("Übernommener Kunde").
-  static constexpr int kImportedStatus = 64;
+  static constexpr int kImportedStatus = kunden_import::kImportedStatus;
   // The most customers the database holds.
-  static constexpr int kMaxKunden = 90000;
+  static constexpr int kMaxKunden = kunden_import::kMaxKunden;
 
   CKundenImportDialog(CDatabaseSet& set, const std::string& path, QWidget* parent = nullptr);
   ~CKundenImportDialog() override;
@@ -46,13 +47,6 @@ class CKundenImportDialog : public CImportRowsDialog<CKunde> {
   void UpdateCounters(bool recount) override;
 
  private:
-  // Turns links to partners of the file into inline partner data; the
-  // number of customers whose partner is not in the file (their partner
-  // number becomes 0).
-  int ResolvePartners();
-  // Gives the shown customers their new numbers, status and remark line and
-  // inserts them, in list order; the number inserted.
-  int InsertShownKunden();
   void ReportSave(bool saved, int count) const;
 
   std::unique_ptr<Ui::CKundenImportDialog> ui_;

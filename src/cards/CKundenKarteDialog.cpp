@@ -28,7 +28,6 @@
 #include "app/CAuswahlDialog.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "app/CMailRecipients.h"
-#include "database/ParallelChunks.h"
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
 #include "ui/CAutoEdit.h"
@@ -184,47 +183,15 @@ void CKundenKarteDialog::SetIconsAndTips() {
   Control<QWidget>(kWarning)->hide();
 }
 
-namespace {
-
-// The customers' texts the getters give, then the children's.
-void AddTexts(CCompletionCandidates& to, const CDatabaseSet& db,
-              std::initializer_list<const CStr& (CKunde::*)() const> kunde,
-              const CStr& (CKinder::*kind)() const = nullptr) {
-  for (int i = 0; i < db.Kunden.GetCount(); ++i) {
-    for (const auto get : kunde) to.Add((db.Kunden.At(i).*get)());
-  }
-  if (kind == nullptr) return;
-  for (int i = 0; i < db.Kinder.GetCount(); ++i) to.Add((db.Kinder.At(i).*kind)());
-}
-
-}  // namespace
-
 // The candidates of the ten completing edits, gathered once from all
-// customers and children: each edit's on a thread of its own (the records
-// are only read), as at tens of thousands of customers they took most of
-// the card's opening.
+// customers and children; the children's and partners' edits share those of
+// the customers' names.
 void CKundenKarteDialog::AddCandidates() {
-  const CDatabaseSet& db = doc_->Databases;
-  using K = CKunde;
-  const std::array<std::function<void(CCompletionCandidates&)>, 7> gather = {
-      [&](CCompletionCandidates& c) {
-        AddTexts(c, db, {&K::GetVorname, &K::GetPartnerVorname}, &CKinder::GetKindVorname);
-      },
-      [&](CCompletionCandidates& c) {
-        AddTexts(c, db, {&K::GetNachname, &K::GetGeburtsname, &K::GetPartnerNachname},
-                 &CKinder::GetKindNachname);
-      },
-      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetStrasse}); },
-      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetPlz}); },
-      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetOrt}); },
-      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetBeruf}); },
-      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetKontakt}); },
-  };
-  CAutoEdit* const edits[] = {ui_->c1102, ui_->c1103, ui_->c1105, ui_->c1106,
-                              ui_->c1107, ui_->c1114, ui_->c1120};
-  std::array<CCompletionCandidates, gather.size()> candidates;
-  parallel_chunks::RunParts(gather.size(), [&](std::size_t part) { gather[part](candidates[part]); });
-  for (std::size_t i = 0; i < gather.size(); ++i) edits[i]->SetCandidates(std::move(candidates[i]));
+  namespace rules = kunden_karte_rules;
+  CAutoEdit* const edits[rules::kCompletingEdits] = {ui_->c1102, ui_->c1103, ui_->c1105, ui_->c1106,
+                                                     ui_->c1107, ui_->c1114, ui_->c1120};
+  auto candidates = rules::GatherCandidates(doc_->Databases);
+  for (int i = 0; i < rules::kCompletingEdits; ++i) edits[i]->SetCandidates(std::move(candidates[i]));
   ui_->c1104->CopyCandidates(*ui_->c1103);
   ui_->c1117->CopyCandidates(*ui_->c1103);
   ui_->c1116->CopyCandidates(*ui_->c1102);

@@ -6,6 +6,7 @@
 
 #include "CProduktImportItem.h"
 #include "CImportRowsDialog.h"
+#include "ProduktImport.h"
 
 class CDatabaseSet;
 
@@ -33,8 +34,8 @@ class CProduktImportDialog : public CImportRowsDialog<CProduktImportItem> {
   static constexpr int kChangeGruppe = 1506;
   static constexpr int kRemove = 1507;
   // The most products and product groups the database holds.
-  static constexpr int kMaxProdukte = 10000000;
-  static constexpr int kMaxGruppen = 9999;
+  static constexpr int kMaxProdukte = produkt_import::kMaxProdukte;
+  static constexpr int kMaxGruppen = produkt_import::kMaxGruppen;
 
   CProduktImportDialog(CDatabaseSet& set, const std::string& path, QWidget* parent = nullptr);
   ~CProduktImportDialog() override;
@@ -50,24 +51,11 @@ class CProduktImportDialog : public CImportRowsDialog<CProduktImportItem> {
   void UpdateCounters(bool recount) override;
 
  private:
-  // One row per product, in file order, with its existing or new group.
-  void BuildRows(const std::vector<CProdukt>& produkte);
-  // Appends "#" to the changed rows' order numbers until each is used
-  // neither in the database nor by another row.
-  void MakeOrderNumbersUnique();
   void OnChangeGroup();
-  // Counts over the shown rows: changed order numbers, distinct and missing
-  // group numbers, and whether they differ from the loaded rows.
   void Recount();
-  // Inserts the shown products, in list order, and the groups the database
-  // lacks; the number of groups inserted.
-  int InsertShownItems();
   void ReportSave(bool saved, int produkte, int gruppen) const;
 
   std::unique_ptr<Ui::CProduktImportDialog> ui_;
   // Kept from the last recount.
-  int changed_ = 0;
-  int distinctGruppen_ = 0;
-  int newGruppen_ = 0;
-  bool differs_ = false;
+  produkt_import::ImportCounts counts_;
 };

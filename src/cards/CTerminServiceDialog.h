@@ -13,7 +13,7 @@
 #include "CPresentedGroupRow.h"
 #include "TerminServiceRules.h"
 #include "ui/CBasisDialog.h"
-#include "ui/CCompletionCandidates.h"
+#include "text/CCompletionCandidates.h"
 #include "ui/CTipCtrl.h"
 
 class CPelkDoc;

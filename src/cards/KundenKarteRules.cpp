@@ -1,6 +1,10 @@
 #include "KundenKarteRules.h"
 
+#include <functional>
+
+#include "database/CDatabaseSet.h"
 #include "database/CKundeArray.h"
+#include "database/ParallelChunks.h"
 
 namespace kunden_karte_rules {
 
@@ -76,6 +80,42 @@ CKunde AfterAnalysis(const CKundeArray& kunden, const CKunde& last, const CKunde
   if (kunden.FindByNumber(last.GetKundenNr()) >= 0) return kunden.GetByNumber(last.GetKundenNr());
   if (kunden.FindByNumber(working.GetKundenNr()) < 0) return CKunde();
   return kunden.GetByNumber(working.GetKundenNr());
+}
+
+namespace {
+
+// The customers' texts the getters give, then the children's.
+void AddTexts(CCompletionCandidates& to, const CDatabaseSet& db,
+              std::initializer_list<const CStr& (CKunde::*)() const> kunde,
+              const CStr& (CKinder::*kind)() const = nullptr) {
+  for (int i = 0; i < db.Kunden.GetCount(); ++i) {
+    for (const auto get : kunde) to.Add((db.Kunden.At(i).*get)());
+  }
+  if (kind == nullptr) return;
+  for (int i = 0; i < db.Kinder.GetCount(); ++i) to.Add((db.Kinder.At(i).*kind)());
+}
+
+}  // namespace
+
+std::array<CCompletionCandidates, kCompletingEdits> GatherCandidates(const CDatabaseSet& db) {
+  using K = CKunde;
+  const std::array<std::function<void(CCompletionCandidates&)>, kCompletingEdits> gather = {
+      [&](CCompletionCandidates& c) {
+        AddTexts(c, db, {&K::GetVorname, &K::GetPartnerVorname}, &CKinder::GetKindVorname);
+      },
+      [&](CCompletionCandidates& c) {
+        AddTexts(c, db, {&K::GetNachname, &K::GetGeburtsname, &K::GetPartnerNachname},
+                 &CKinder::GetKindNachname);
+      },
+      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetStrasse}); },
+      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetPlz}); },
+      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetOrt}); },
+      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetBeruf}); },
+      [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetKontakt}); },
+  };
+  std::array<CCompletionCandidates, kCompletingEdits> candidates;
+  parallel_chunks::RunParts(gather.size(), [&](std::size_t part) { gather[part](candidates[part]); });
+  return candidates;
 }
 
 }  // namespace kunden_karte_rules

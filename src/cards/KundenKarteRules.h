@@ -1,17 +1,20 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "records/CKinder.h"
 #include "records/CKunde.h"
+#include "text/CCompletionCandidates.h"
 #include "text/CStr.h"
 
+class CDatabaseSet;
 class CKundeArray;
 
 // The customer card's decisions that need none of its controls: which new
 // cards the chooser offers, the record a new card starts from, the texts of
-// the takeover questions and the customer the card shows after another
-// window worked on the customers.
+// the takeover questions, the customer the card shows after another window
+// worked on the customers, and the earlier values its edits complete from.
 namespace kunden_karte_rules {
 
 // The choices of the new-customer chooser as bits: 1 an empty customer,
@@ -54,5 +57,16 @@ CStr LinkText(int count, const char* noun);
 // analysed last while she is stored, else the working customer while he is
 // stored, else none (an empty customer).
 CKunde AfterAnalysis(const CKundeArray& kunden, const CKunde& last, const CKunde& working);
+
+// The completing edits of the card that gather their own candidates, in the
+// order GatherCandidates gives them: first names (of customers, partners and
+// children), last names (with birth and partner names and the children's),
+// streets, postcodes, towns, jobs and contacts.
+enum CompletingEdit { kFirstNames, kLastNames, kStreets, kPostcodes, kTowns, kJobs, kContacts, kCompletingEdits };
+// The candidates of every completing edit, from all customers and children;
+// each edit's are gathered on a thread of its own (the records are only
+// read), as at tens of thousands of customers they took most of the card's
+// opening.
+std::array<CCompletionCandidates, kCompletingEdits> GatherCandidates(const CDatabaseSet& db);
 
 }  // namespace kunden_karte_rules

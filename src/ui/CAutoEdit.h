@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <utility>
 
-#include "CCompletionCandidates.h"
+#include "text/CCompletionCandidates.h"
 #include "text/CStr.h"
 
 // An edit that completes what is typed from a list of earlier values: after

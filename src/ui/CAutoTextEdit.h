@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "CCompletionCandidates.h"
+#include "text/CCompletionCandidates.h"
 #include "text/CStr.h"
 
 // The multi-line edit that completes as CAutoEdit does: after each typed

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RecordBuilders.h"
+#include "database/CDatabaseSet.h"
 #include "database/CKundeArray.h"
 #include "platform/TestPlatform.h"
 
@@ -127,3 +128,50 @@ TEST(KundenKarteRules, TextsOfTheCard) {
 }
 
 }  // namespace
+
+// Each completing edit offers the texts of its fields of every customer (and
+// of the children for the names); the most frequent completes first.
+TEST(KundenKarteRules, EachCompletingEditGathersItsOwnFields) {
+  namespace rules = kunden_karte_rules;
+  TestPlatform platform;
+  CDatabaseSet db;
+  CKunde anna = test_records::Kunde(10000);
+  anna.SetVorname(CStr("Anna"));
+  anna.SetNachname(CStr("Berger"));
+  anna.SetPartnerVorname(CStr("Andreas"));
+  anna.SetOrt(CStr("Graz"));
+  anna.SetBeruf(CStr("Lehrerin"));
+  CKunde bea = test_records::Kunde(10001);
+  bea.SetVorname(CStr("Bea"));
+  bea.SetNachname(CStr("Bauer"));
+  bea.SetGeburtsname(CStr("Brandl"));
+  bea.SetOrt(CStr("Graz"));
+  bea.SetBeruf(CStr("Lektorin"));
+  db.Kunden.Insert(anna);
+  db.Kunden.Insert(bea);
+  CKinder kind;
+  kind.SetKundenNr(10000);
+  kind.SetKindVorname(CStr("Andrea"));
+  kind.SetKindNachname(CStr("Brunner"));
+  db.Kinder.Insert(kind);
+  auto candidates = rules::GatherCandidates(db);
+  struct Case {
+    rules::CompletingEdit edit;
+    const char* typed;
+    const char* completion;  // "" for none
+  };
+  const Case cases[] = {
+      {rules::kFirstNames, "Andrea", "Andrea"},  // a child's first name
+      {rules::kFirstNames, "Andr", "Andrea"},    // before "Andreas" in byte order
+      {rules::kFirstNames, "Be", "Bea"},
+      {rules::kLastNames, "Br", "Brandl"},       // a birth name before a child's last name
+      {rules::kLastNames, "Bru", "Brunner"},
+      {rules::kTowns, "G", "Graz"},
+      {rules::kJobs, "Lek", "Lektorin"},
+      {rules::kJobs, "Gr", ""},                  // a town is no job
+      {rules::kStreets, "A", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(candidates[c.edit].FindCompletion(CStr(c.typed)).ToUtf8(), c.completion) << c.typed;
+  }
+}

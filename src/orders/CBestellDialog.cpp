@@ -35,6 +35,7 @@
 #include "ui/DdxHelpers.h"
 #include "ui_CBestellDialog.h"
 #include "ui/CRefusalSign.h"
+#include "OrderDialogRules.h"
 
 namespace {
 
@@ -308,31 +309,22 @@ void CBestellDialog::DoDataExchange(CDataExchange& dx) {
 
 void CBestellDialog::UpdateControls(bool fromControls) {
   if (fromControls && !exchanging_) ExchangeControls(true);
-  const int count = order_.GetCount();
-  const bool valid = order_.IsValid();
-  const bool differsFromPending = order_ != pending_;
-  const bool positionSelected = SelectedPosition() >= 0;
-  const std::pair<int, bool> rules[] = {
-      {kAddProduct, CanAddSelectedProduct()},
-      {kDropPosition, positionSelected},
-      {kManualPosition, count < CBestellung::kMaxPositions},
-      {kEditPosition, positionSelected},
-      {kClearList, count > 0},
-      {kRemoveSignature, !order_.GetStoredSignaturePath().IsEmpty()},
-      {kDemoStock, !products_.empty()},
-      {kBookDemoStock, count > 0},
-      {kSaveCompleted, valid},
-      {kPrint, valid},
-      {kRestorePending, differsFromPending},
-      {kSavePending, differsFromPending}};
-  for (const auto& [id, enabled] : rules) Control<QWidget>(id)->setEnabled(enabled);
+  OrderDialogState state;
+  state.count = order_.GetCount();
+  state.valid = order_.IsValid();
+  state.differsFromPending = order_ != pending_;
+  state.positionMarked = SelectedPosition() >= 0;
+  state.canAddProduct = CanAddSelectedProduct();
+  state.hasSignature = !order_.GetStoredSignaturePath().IsEmpty();
+  state.hasProducts = !products_.empty();
+  for (int id : order_dialog_rules::kRuledControls) {
+    Control<QWidget>(id)->setEnabled(order_dialog_rules::IsEnabled(id, state));
+  }
 }
 
 bool CBestellDialog::CanAddSelectedProduct() const {
   const int row = SelectedProduct();
-  if (row < 0) return false;
-  return order_.FindSlot(
-             CBestellPosition::CBestellPosition_FromProdukt(products_[static_cast<std::size_t>(row)], 1)) >= 0;
+  return row >= 0 && order_dialog_rules::CanAddProduct(order_, products_[static_cast<std::size_t>(row)]);
 }
 
 // Without a marked product, or with no place left for it in the order.
@@ -495,19 +487,13 @@ void CBestellDialog::OnBookDemoStock() {
   }
   {
     CWaitCursor wait;
-    CEditTransaction edit(set_);
-    const auto& positions = order_.GetPositions();
-    set_.AddOrderToDemoStock(std::span(positions.data(), static_cast<std::size_t>(order_.GetCount())), true);
+    order_dialog_rules::BookIntoDemoStock(set_, order_);
   }
   RefreshProducts();
 }
 
 void CBestellDialog::RefreshProducts() {
-  const CProduktArray& stored = set_.Produkte;
-  for (CProdukt& produkt : products_) {
-    const int index = stored.FindByNumber(produkt.GetBestellNr());
-    if (index >= 0) produkt = stored.At(index);
-  }
+  order_dialog_rules::RefreshProducts(set_.Produkte, products_);
   ProductList()->FillList(products_, static_cast<int>(products_.size()), SelectedProduct());
   UpdateControls(true);
 }
@@ -525,12 +511,10 @@ void CBestellDialog::OnPrint() {
 
 void CBestellDialog::OnSaveCompleted() {
   ExchangeControls(true);
-  QString name = ToQString(order_.GetOrderNr());
-  name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-  const QString extension = ToQString(GlobalConstants::Get().FileExtensions[2]);
-  CPelkFileDialog dialog(false, this, QStringLiteral("Eledigte Bestellung speichern ..."), extension,
+  const CStr& extension = GlobalConstants::Get().FileExtensions[2];
+  CPelkFileDialog dialog(false, this, QStringLiteral("Eledigte Bestellung speichern ..."), ToQString(extension),
                          QString::fromUtf8(kOrderFiles), InFolder(CBestellung::CompletedFolder()),
-                         name + QLatin1Char('.') + extension);
+                         ToQString(order_dialog_rules::CompletedFileName(order_.GetOrderNr(), extension)));
   if (dialog.DoModal() != CPelkFileDialog::kIdOk) return;
   CWaitCursor wait;
   // A failed save has told the user; the order then still counts as unsaved.

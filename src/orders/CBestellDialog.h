@@ -8,6 +8,7 @@
 #include "records/CBestellPosition.h"
 #include "records/CProdukt.h"
 #include "ui/CBasisDialog.h"
+#include "OrderDialogRules.h"
 
 class CDatabaseSet;
 class CSortListCtrl;
@@ -35,21 +36,21 @@ class CBestellDialog : public CBasisDialog {
   static constexpr int kTemplateId = 183;
   static constexpr int kProductList = 1301;
   static constexpr int kPositionList = 1174;
-  static constexpr int kAddProduct = 1169;
-  static constexpr int kDropPosition = 1170;
-  static constexpr int kManualPosition = 1171;
-  static constexpr int kEditPosition = 1172;
-  static constexpr int kClearList = 1173;
+  static constexpr int kAddProduct = order_dialog_rules::kAddProduct;
+  static constexpr int kDropPosition = order_dialog_rules::kDropPosition;
+  static constexpr int kManualPosition = order_dialog_rules::kManualPosition;
+  static constexpr int kEditPosition = order_dialog_rules::kEditPosition;
+  static constexpr int kClearList = order_dialog_rules::kClearList;
   static constexpr int kSignature = 1175;
   static constexpr int kLoadSignature = 1176;
-  static constexpr int kRemoveSignature = 1177;
-  static constexpr int kBookDemoStock = 1178;
+  static constexpr int kRemoveSignature = order_dialog_rules::kRemoveSignature;
+  static constexpr int kBookDemoStock = order_dialog_rules::kBookDemoStock;
   static constexpr int kLoadCompleted = 1179;
-  static constexpr int kSaveCompleted = 1180;
-  static constexpr int kPrint = 1181;
-  static constexpr int kDemoStock = 1329;
-  static constexpr int kRestorePending = 1344;
-  static constexpr int kSavePending = 1347;
+  static constexpr int kSaveCompleted = order_dialog_rules::kSaveCompleted;
+  static constexpr int kPrint = order_dialog_rules::kPrint;
+  static constexpr int kDemoStock = order_dialog_rules::kDemoStock;
+  static constexpr int kRestorePending = order_dialog_rules::kRestorePending;
+  static constexpr int kSavePending = order_dialog_rules::kSavePending;
   static constexpr int kCount = 1167;
   static constexpr int kTotalVK = 1138;
   static constexpr int kTotalBV = 1139;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "database/CBestellung.h"
+#include "records/CProdukt.h"
+#include "text/CStr.h"
+
+class CDatabaseSet;
+class CProduktArray;
+
+// What the enabling of the order dialog's controls depends on.
+struct OrderDialogState {
+  int count = 0;                    // positions in the order
+  bool valid = false;               // the order may be printed and saved
+  bool differsFromPending = false;  // it differs from the unfinished order
+  bool positionMarked = false;
+  bool canAddProduct = false;       // a product is marked and the order takes it
+  bool hasSignature = false;
+  bool hasProducts = false;
+};
+
+// The order dialog's decisions that need none of its controls: which of its
+// controls are enabled, whether the order takes a product, the completed
+// order's file name, the booking of the order into the demo stock and the
+// products shown again after it.
+namespace order_dialog_rules {
+
+inline constexpr int kAddProduct = 1169;
+inline constexpr int kDropPosition = 1170;
+inline constexpr int kManualPosition = 1171;
+inline constexpr int kEditPosition = 1172;
+inline constexpr int kClearList = 1173;
+inline constexpr int kRemoveSignature = 1177;
+inline constexpr int kBookDemoStock = 1178;
+inline constexpr int kSaveCompleted = 1180;
+inline constexpr int kPrint = 1181;
+inline constexpr int kDemoStock = 1329;
+inline constexpr int kRestorePending = 1344;
+inline constexpr int kSavePending = 1347;
+
+// Every control the rules enable or disable.
+inline constexpr std::array kRuledControls = {
+    kAddProduct, kDropPosition, kManualPosition, kEditPosition, kClearList,      kRemoveSignature,
+    kDemoStock,  kBookDemoStock, kSaveCompleted, kPrint,        kRestorePending, kSavePending};
+
+// Whether the control with the id is enabled in the state; false for an id
+// the rules do not cover.
+bool IsEnabled(int id, const OrderDialogState& state);
+
+// Whether the order takes one unit of the product (a free slot, or the
+// product's own position with room for it).
+bool CanAddProduct(const CBestellung& order, const CProdukt& produkt);
+
+// The file name a completed order is offered under: its number with every
+// "/" and "\" turned into "_", and the extension.
+CStr CompletedFileName(const CStr& orderNr, const CStr& extension);
+
+// Adds the order's positions to the demo stock, in one save.
+void BookIntoDemoStock(CDatabaseSet& set, const CBestellung& order);
+// Each product as the database now holds it (one that is gone stays as it was).
+void RefreshProducts(const CProduktArray& stored, std::vector<CProdukt>& products);
+
+}  // namespace order_dialog_rules

@@ -23,7 +23,8 @@ std::string SourceOf(const std::string& file) {
 bool IsQtHeader(const SourceTree::Include& include) {
   if (include.angled) return StartsWith(include.name, "Q");
   const std::string name = include.name.substr(include.name.rfind('/') + 1);
-  return StartsWith(name, "ui_");  // a form compiled by uic
+  // a form compiled by uic, a file of moc
+  return StartsWith(name, "ui_") || StartsWith(name, "moc_") || name.ends_with(".moc");
 }
 
 }  // namespace
@@ -184,7 +185,7 @@ std::vector<std::string> LayerCheck::TestViolations() const {
   std::vector<std::string> found;
   std::vector<std::string> searched(table_.SharedTestFolders().begin(),
                                     table_.SharedTestFolders().end());
-  searched.insert(searched.end(), {"src", "bench"});
+  searched.insert(searched.end(), {"src", "."});
   for (const SourceTree::Include& include : tree_.Includes()) {
     const std::string from = TestFolderOf(include.file);
     if (from.empty() || include.angled || IsQtHeader(include)) continue;

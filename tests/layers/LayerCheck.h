@@ -10,7 +10,7 @@
 // Holds a source tree against the README's layout table. Each use a folder
 // may not make is one message that starts with the file and the line:
 // - under src/: an #include of another folder or of Qt (<Q...>, and the
-//   forms' generated ui_*.h) that the folder's row does not allow, a link
+//   files uic and moc make) that the folder's row does not allow, a link
 //   line of its CMakeLists.txt likewise, and a Qt-free library's file (a
 //   feature core, the drawing geometry) that uses Qt or a file built into a
 //   Qt library;

@@ -143,6 +143,13 @@ TEST(LayerCheck, TheProgramsFoldersUseOnlyWhatTheirRowsAllow) {
   EXPECT_EQ(Lines(LayerCheck(table, tree).SourceViolations()), "");
 }
 
+TEST(LayerCheck, TheTestFoldersShareThroughTheSharedFoldersOnly) {
+  const LayerTable table(ReadFile(std::string(PELK_SOURCE_DIR) + "/README.md"));
+  EXPECT_EQ(table.SharedTestFolders(), std::set<std::string>{"tests/support"});
+  const SourceTree tree(PELK_SOURCE_DIR, kCheckedFolders);
+  EXPECT_EQ(Lines(LayerCheck(table, tree).TestViolations()), "");
+}
+
 // The words of the program's table, read as the layers they name.
 TEST(LayerCheck, ReadsTheProgramsTable) {
   const LayerTable table(ReadFile(std::string(PELK_SOURCE_DIR) + "/README.md"));

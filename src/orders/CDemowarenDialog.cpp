@@ -74,6 +74,7 @@ CDemowarenDialog::CDemowarenDialog(CDatabaseSet& set, int statusMask, const CStr
       tips_(std::make_unique<CTipCtrl>()),
       set_(set) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/demowarenbestand.htm"));
   SetOkHandlerNoOp();
@@ -92,7 +93,7 @@ CDemowarenDialog::CDemowarenDialog(CDatabaseSet& set, int statusMask, const CStr
 
 CDemowarenDialog::~CDemowarenDialog() { qApp->removeEventFilter(this); }
 
-CSortListCtrl* CDemowarenDialog::List() const { return ui_->c1301; }
+CSortListCtrl* CDemowarenDialog::List() const { return list_; }
 
 bool CDemowarenDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
@@ -105,7 +106,7 @@ bool CDemowarenDialog::OnInitDialog() {
   SetupTips();
   // The spin's step in hundredths by the seconds it has been held.
   SetSpinAccel(this, kSpin, {{0, 1}, {1, 5}, {2, 10}, {3, 25}, {4, 50}, {5, 100}});
-  ui_->c1366->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
+  valueCurrency_->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
   InsertColumns();
   List()->LoadLayout(kSection, kPrefix);
   List()->FillList(rows_, static_cast<int>(rows_.size()), preselected_);
@@ -114,7 +115,7 @@ bool CDemowarenDialog::OnInitDialog() {
   connect(List(), &CSortListCtrl::ColumnClicked, this, [this](int column) {
     List()->SortByColumn(column, rows_, static_cast<int>(rows_.size()));
   });
-  connect(ui_->c1526, &CSpinButtons::Stepped, this, [this](int delta) { BookStep(delta); });
+  connect(stepButtons_, &CSpinButtons::Stepped, this, [this](int delta) { BookStep(delta); });
   qApp->installEventFilter(this);
   UpdateTotals();
   UpdateButtons();
@@ -175,7 +176,7 @@ void CDemowarenDialog::BookStep(int step) {
 }
 
 void CDemowarenDialog::OnZeroStock() {
-  if (!ui_->c1527->isEnabled()) {
+  if (!zeroButton_->isEnabled()) {
     QApplication::beep();
     return;
   }
@@ -197,7 +198,7 @@ bool CDemowarenDialog::SelectionHasStock() const {
 void CDemowarenDialog::UpdateButtons() {
   const bool any = !List()->GetSelectedRows().empty();
   for (const int id : {kSpin, kBookIn, kBookOut}) Control<QWidget>(id)->setEnabled(any);
-  ui_->c1527->setEnabled(any && SelectionHasStock());
+  zeroButton_->setEnabled(any && SelectionHasStock());
 }
 
 void CDemowarenDialog::UpdateTotals() {
@@ -209,9 +210,9 @@ void CDemowarenDialog::UpdateTotals() {
     value += row.Produkt.GetDemoWert();
     changed = changed || demo_stock::ToCents(row.Produkt.GetDemoEinheiten()) != row.StoredCents;
   }
-  ui_->c1143->setText(ToQString(FormatNumber(units, "%.2f")));
-  ui_->c1144->setText(ToQString(FormatNumber(value, "%.2f")));
-  ui_->c1347->setEnabled(changed);
+  totalUnits_->setText(ToQString(FormatNumber(units, "%.2f")));
+  totalValue_->setText(ToQString(FormatNumber(value, "%.2f")));
+  saveButton_->setEnabled(changed);
   List()->setFocus();
 }
 
@@ -241,13 +242,14 @@ void CDemowarenDialog::OnSave() {
 }
 
 void CDemowarenDialog::OnCancel() {
-  if (ui_->c1347->isEnabled() &&
-      Ask().Ask(CStr("Wenn Sie den Demowarendialog schließen, gehen alle nicht gespeicherten Daten "
-                     "verloren!\n\nWählen Sie \"Ok\" um den Demowarendialog jetzt zu schließen ohne "
-                     "die Daten zu speichern.\nWählen Sie \"Abbrechen\" um zum Demowarendialog "
-                     "zurückzukehren."),
-                CStr("Demowarendialog schließen ..."), PromptIcon::Warning,
-                PromptButtons::OkCancel) != PromptAnswer::Ok) {
+  if (saveButton_->isEnabled() &&
+      Ask().Ask(
+          CStr("Wenn Sie den Demowarendialog schließen, gehen alle nicht gespeicherten Daten "
+               "verloren!\n\nWählen Sie \"Ok\" um den Demowarendialog jetzt zu schließen ohne "
+               "die Daten zu speichern.\nWählen Sie \"Abbrechen\" um zum Demowarendialog "
+               "zurückzukehren."),
+          CStr("Demowarendialog schließen ..."), PromptIcon::Warning,
+          PromptButtons::OkCancel) != PromptAnswer::Ok) {
     return;
   }
   List()->SaveLayout(kSection, kPrefix);

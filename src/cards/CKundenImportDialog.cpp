@@ -59,6 +59,7 @@ CKundenImportDialog::CKundenImportDialog(CDatabaseSet& set, const std::string& p
     : CImportRowsDialog(kTemplateId, kPrefix, set, path, parent),
       ui_(std::make_unique<Ui::CKundenImportDialog>()) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   InitButtons("/kundenimportdialog.htm", kRemove);
   SetUntintedIds({kMarkedCount, kTotalCount});
 }
@@ -112,15 +113,15 @@ int CKundenImportDialog::ResolvePartners() {
 void CKundenImportDialog::UpdateCounters(bool) {
   const int shown = static_cast<int>(shown_.size());
   const int selected = static_cast<int>(List()->GetSelectedRows().size());
-  ui_->c1509->setText(QString::number(shown));
-  ui_->c1508->setText(QString::number(selected));
-  ui_->c1510->setEnabled(selected > 0 && selected < shown);
-  ui_->c1496->setEnabled(shown != static_cast<int>(loaded_.size()));
-  ui_->c1->setEnabled(set_.Kunden.GetCount() + shown <= kMaxKunden);
+  totalCount_->setText(QString::number(shown));
+  markedCount_->setText(QString::number(selected));
+  removeButton_->setEnabled(selected > 0 && selected < shown);
+  resetButton_->setEnabled(shown != static_cast<int>(loaded_.size()));
+  okButton_->setEnabled(set_.Kunden.GetCount() + shown <= kMaxKunden);
 }
 
 void CKundenImportDialog::OnOK() {
-  if (!ui_->c1->isEnabled()) return;
+  if (!okButton_->isEnabled()) return;
   if (!Ask().AskYesNo("Sollen die aufgelisteten Kunden jetzt angelegt werden?", kCaption)) return;
   bool saved = false;
   int count = 0;

@@ -58,6 +58,7 @@ CProduktImportDialog::CProduktImportDialog(CDatabaseSet& set, const std::string&
     : CImportRowsDialog(kTemplateId, kPrefix, set, path, parent),
       ui_(std::make_unique<Ui::CProduktImportDialog>()) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   InitButtons("/produktimportdialog.htm", kRemove);
   OnClicked(kChangeGruppe, [this] { OnChangeGroup(); });
   SetUntintedIds({kMarkedCount, kTotalCount, kChangedCount, kGruppenCount, kNewGruppenCount});
@@ -181,21 +182,20 @@ void CProduktImportDialog::UpdateCounters(bool recount) {
   if (recount) Recount();
   const int shown = static_cast<int>(shown_.size());
   const int selected = static_cast<int>(List()->GetSelectedRows().size());
-  ui_->c1501->setText(QString::number(selected));
-  ui_->c1502->setText(QString::number(shown));
-  ui_->c1503->setText(QString::number(changed_));
-  ui_->c1504->setText(QString::number(distinctGruppen_));
-  ui_->c1505->setText(QString::number(newGruppen_));
-  ui_->c1507->setEnabled(selected > 0 && selected < shown);
-  ui_->c1506->setEnabled(selected > 0 && set_.Gruppen.GetCount() > 0);
-  ui_->c1496->setEnabled(differs_);
-  ui_->c1->setEnabled(
-      static_cast<long long>(set_.Produkte.GetCount()) + shown <= kMaxProdukte &&
-      set_.Gruppen.GetCount() + distinctGruppen_ <= kMaxGruppen);
+  markedCount_->setText(QString::number(selected));
+  totalCount_->setText(QString::number(shown));
+  changedNumbers_->setText(QString::number(changed_));
+  groupCount_->setText(QString::number(distinctGruppen_));
+  newGroupCount_->setText(QString::number(newGruppen_));
+  removeButton_->setEnabled(selected > 0 && selected < shown);
+  changeGroupButton_->setEnabled(selected > 0 && set_.Gruppen.GetCount() > 0);
+  resetButton_->setEnabled(differs_);
+  okButton_->setEnabled(static_cast<long long>(set_.Produkte.GetCount()) + shown <= kMaxProdukte &&
+                        set_.Gruppen.GetCount() + distinctGruppen_ <= kMaxGruppen);
 }
 
 void CProduktImportDialog::OnOK() {
-  if (!ui_->c1->isEnabled()) return;
+  if (!okButton_->isEnabled()) return;
   if (!Ask().AskYesNo("Sollen die aufgelisteten Produkte und Produktgruppen jetzt angelegt werden?",
                       kCaption)) {
     return;

@@ -28,6 +28,7 @@ CDatenbankStatistikDialog::CDatenbankStatistikDialog(CDatabaseSet& set, QWidget*
       set_(set),
       statistik_(CountWaiting(set)) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/datenbankstatistik.htm"));
@@ -42,7 +43,7 @@ bool CDatenbankStatistikDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
   SetButtonIcon(this, kIdCancel, 233);
   SetButtonIcon(this, kHelpButton, 251);
-  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("view-statistics")).pixmap(32));
+  icon_->setPixmap(QIcon::fromTheme(QStringLiteral("view-statistics")).pixmap(32));
   tips_.Create(this);
   tips_.AddControlTool(kIdCancel, QStringLiteral("Datenbankstatistik schließen"));
   tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Datenbankstatistik"));

@@ -11,6 +11,7 @@
 
 class CDatabaseSet;
 class CSortListCtrl;
+class QLabel;
 
 namespace Ui {
 class CDatenbankStatistikDialog;
@@ -41,6 +42,14 @@ class CDatenbankStatistikDialog : public CBasisDialog {
   void InitList(std::size_t index);
 
   std::unique_ptr<Ui::CDatenbankStatistikDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    icon_ = form.c1364;
+  }
+  QLabel* icon_ = nullptr;
+
   CDatabaseSet& set_;
   CDatenbankStatistik statistik_;
   // The rows each list shows, in list order.

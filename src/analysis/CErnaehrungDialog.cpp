@@ -80,10 +80,11 @@ CErnaehrungDialog::CErnaehrungDialog(const CKunde& kunde, const CKundeHealthData
       template_(
           Platform::GetProfile().GetString(kSection, kTemplateValue, NutritionRemarkTemplate())) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  ui_->c1450->SetFormat(3, 0, false);
-  ui_->c1451->SetFormat(3, 0, false);
-  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("food")).pixmap(16));
+  heightEdit_->SetFormat(3, 0, false);
+  weightEdit_->SetFormat(3, 0, false);
+  icon_->setPixmap(QIcon::fromTheme(QStringLiteral("food")).pixmap(16));
   CreateStepButtons();
   SetHelpTopic(QStringLiteral("/ernaehrungsanalyse.htm"));
   ConnectControls();
@@ -91,8 +92,8 @@ CErnaehrungDialog::CErnaehrungDialog(const CKunde& kunde, const CKundeHealthData
 
 CErnaehrungDialog::~CErnaehrungDialog() = default;
 
-CNotifyTreeCtrl* CErnaehrungDialog::GetStatementTree() const { return ui_->c1453; }
-CNotifyTreeCtrl* CErnaehrungDialog::GetFoodTree() const { return ui_->c1457; }
+CNotifyTreeCtrl* CErnaehrungDialog::GetStatementTree() const { return statementTree_; }
+CNotifyTreeCtrl* CErnaehrungDialog::GetFoodTree() const { return foodTree_; }
 
 void CErnaehrungDialog::CreateStepButtons() {
   stepButtons_ = new CSpinButtons(Qt::Horizontal, ui_->spinHost);
@@ -109,15 +110,16 @@ void CErnaehrungDialog::ConnectControls() {
   OnClicked(kInsertTemplateId, [this] { OnInsertTemplate(); });
   OnClicked(kNewTemplateId, [this] { OnNewTemplate(); });
   OnClicked(kQuestionnaireId, [this] { OnCreateQuestionnaire(); });
-  connect(ui_->c1450, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
-  connect(ui_->c1451, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
-  connect(ui_->c1453, &CNotifyTreeCtrl::DoubleClicked, this, [this] { OnStatementDoubleClick(); });
-  connect(ui_->c1457, &CNotifyTreeCtrl::DoubleClicked, this,
+  connect(heightEdit_, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
+  connect(weightEdit_, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
+  connect(statementTree_, &CNotifyTreeCtrl::DoubleClicked, this,
+          [this] { OnStatementDoubleClick(); });
+  connect(foodTree_, &CNotifyTreeCtrl::DoubleClicked, this,
           [this](int button) { OnFoodDoubleClick(button); });
-  connect(ui_->c1457, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateEnabling(); });
+  connect(foodTree_, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateEnabling(); });
   connect(stepButtons_, &CSpinButtons::Stepped, this, [this](int delta) { OnStep(delta); });
-  ui_->c1453->viewport()->installEventFilter(this);
-  ui_->c1457->viewport()->installEventFilter(this);
+  statementTree_->viewport()->installEventFilter(this);
+  foodTree_->viewport()->installEventFilter(this);
 }
 
 // The trees select with every button press, whatever keys are held (a
@@ -162,7 +164,7 @@ int CErnaehrungDialog::PictureOf(const QTreeWidgetItem* item) {
 }
 
 void CErnaehrungDialog::FillStatementTree() {
-  CNotifyTreeCtrl* tree = ui_->c1453;
+  CNotifyTreeCtrl* tree = statementTree_;
   const GroupedTextTable table = NutritionTable();
   for (int s = 0; s < table.GroupCount(); ++s) {
     auto* section = new QTreeWidgetItem(tree, QStringList(ToQString(table.captions[s])));
@@ -180,7 +182,7 @@ void CErnaehrungDialog::FillStatementTree() {
 }
 
 void CErnaehrungDialog::FillFoodTree() {
-  CNotifyTreeCtrl* tree = ui_->c1457;
+  CNotifyTreeCtrl* tree = foodTree_;
   const GroupedTextTable table = FoodTable();
   for (int g = 0; g < table.GroupCount(); ++g) {
     auto* group = new QTreeWidgetItem(tree, QStringList(ToQString(table.captions[g])));
@@ -205,11 +207,11 @@ void CErnaehrungDialog::DoDataExchange(CDataExchange& dx) {
   working_.SetNotiz(remark);
   std::int16_t height = working_.GetGroesse();
   std::int16_t weight = working_.GetGewicht();
-  DDX_Short(dx, ui_->c1450, height);
-  DDX_Short(dx, ui_->c1451, weight);
+  DDX_Short(dx, heightEdit_, height);
+  DDX_Short(dx, weightEdit_, weight);
   working_.SetGroesse(height);
   working_.SetGewicht(weight);
-  ui_->c1452->setText(QString::number(working_.GetBMI()));
+  bmiText_->setText(QString::number(working_.GetBMI()));
   if (dx.save) ReadStatementFlags();
   loading_ = false;
 }
@@ -221,7 +223,7 @@ void CErnaehrungDialog::ReadStatementFlags() {
 }
 
 int CErnaehrungDialog::SelectedFood() const {
-  const QList<QTreeWidgetItem*> selected = ui_->c1457->selectedItems();
+  const QList<QTreeWidgetItem*> selected = foodTree_->selectedItems();
   if (selected.isEmpty()) return -1;
   const int food = selected.front()->data(0, kIndexRole).toInt();
   return food >= 0 && food < kFoodItemCount ? food : -1;
@@ -238,10 +240,10 @@ void CErnaehrungDialog::SetCounter(int food, int value) {
 
 void CErnaehrungDialog::UpdateEnabling() {
   const int food = SelectedFood();
-  ui_->c1527->setEnabled(food >= 0 && working_.GetZaehler(food) != 0);
+  zeroUnitsButton_->setEnabled(food >= 0 && working_.GetZaehler(food) != 0);
   stepButtons_->setEnabled(food >= 0);
-  ui_->c1454->setEnabled(!template_.IsEmpty());
-  ui_->c1456->setEnabled(QuestionnaireTemplateExists());
+  insertTemplateButton_->setEnabled(!template_.IsEmpty());
+  questionnaireButton_->setEnabled(QuestionnaireTemplateExists());
 }
 
 void CErnaehrungDialog::OnBodyChanged() {
@@ -250,7 +252,7 @@ void CErnaehrungDialog::OnBodyChanged() {
 }
 
 void CErnaehrungDialog::OnStatementDoubleClick() {
-  const QList<QTreeWidgetItem*> selected = ui_->c1453->selectedItems();
+  const QList<QTreeWidgetItem*> selected = statementTree_->selectedItems();
   if (!selected.isEmpty()) {
     QTreeWidgetItem* item = selected.front();
     const int picture = PictureOf(item);
@@ -303,7 +305,7 @@ void CErnaehrungDialog::OnInsertTemplate() {
 
 void CErnaehrungDialog::OnNewTemplate() {
   UpdateData(true);
-  QPlainTextEdit* edit = ui_->c1132;
+  QPlainTextEdit* edit = remarksEdit_;
   const QTextCursor selection = edit->textCursor();
   const bool nothingSelected = !selection.hasSelection();
   const CStr text =

@@ -12,6 +12,11 @@
 class CNotifyTreeCtrl;
 class CSpinButtons;
 class QTreeWidgetItem;
+class CZahlEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace Ui {
 class CErnaehrungDialog;
@@ -95,6 +100,32 @@ class CErnaehrungDialog : public CBasisDialog {
   void OnNewTemplate();
 
   std::unique_ptr<Ui::CErnaehrungDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    remarksEdit_ = form.c1132;
+    icon_ = form.c1364;
+    heightEdit_ = form.c1450;
+    weightEdit_ = form.c1451;
+    bmiText_ = form.c1452;
+    statementTree_ = form.c1453;
+    insertTemplateButton_ = form.c1454;
+    questionnaireButton_ = form.c1456;
+    foodTree_ = form.c1457;
+    zeroUnitsButton_ = form.c1527;
+  }
+  QPlainTextEdit* remarksEdit_ = nullptr;
+  QLabel* icon_ = nullptr;
+  CZahlEdit* heightEdit_ = nullptr;
+  CZahlEdit* weightEdit_ = nullptr;
+  QLineEdit* bmiText_ = nullptr;
+  CNotifyTreeCtrl* statementTree_ = nullptr;
+  QPushButton* insertTemplateButton_ = nullptr;
+  QPushButton* questionnaireButton_ = nullptr;
+  CNotifyTreeCtrl* foodTree_ = nullptr;
+  QPushButton* zeroUnitsButton_ = nullptr;
+
   const CKunde kunde_;
   const CKundeHealthData initial_;
   CKundeHealthData working_;

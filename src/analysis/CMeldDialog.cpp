@@ -60,6 +60,7 @@ CMeldDialog::CMeldDialog(CPelkDoc& doc, QWidget* parent)
       crossedBox_(BoxIcon(true)) {
   const CWaitCursor wait;
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/meldefunktionen.htm"));
@@ -78,9 +79,9 @@ CMeldDialog::CMeldDialog(CPelkDoc& doc, QWidget* parent)
 
 CMeldDialog::~CMeldDialog() = default;
 
-CSortListCtrl* CMeldDialog::List() const { return ui_->c1252; }
-QTabBar* CMeldDialog::Tabs() const { return ui_->c1250; }
-QListWidget* CMeldDialog::StatusList() const { return ui_->c1260; }
+CSortListCtrl* CMeldDialog::List() const { return list_; }
+QTabBar* CMeldDialog::Tabs() const { return tabs_; }
+QListWidget* CMeldDialog::StatusList() const { return statusList_; }
 
 bool CMeldDialog::OnInitDialog() {
   const CWaitCursor wait;
@@ -98,13 +99,13 @@ bool CMeldDialog::OnInitDialog() {
 void CMeldDialog::InitControls() {
   SetButtonIcon(this, kIdCancel, 233);
   SetButtonIcon(this, kHelpButton, 251);
-  ui_->c1364->setPixmap(
+  icon_->setPixmap(
       QIcon::fromTheme(QStringLiteral("preferences-desktop-notification-bell")).pixmap(32));
   tips_.AddControlTool(kIdCancel, QStringLiteral("Meldefunktionendialog schließen"));
   tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zu den Meldefunktionen"));
   for (const CStr& title : ReminderKinds()) Tabs()->addTab(ToQString(title));
   Tabs()->setCurrentIndex(settings_.kind);
-  ui_->c1261->setChecked(false);
+  settingsButton_->setChecked(false);
   SetSpinAccel(this, kBeforeSpin, {{0, 1}, {1, 2}, {2, 5}, {3, 10}});
   SetSpinAccel(this, kAfterSpin, {{0, 1}, {1, 2}, {2, 5}, {3, 10}});
   const QRegularExpression digits(QStringLiteral("[0-9]*"));
@@ -128,13 +129,13 @@ void CMeldDialog::BuildStatusList() {
 
 void CMeldDialog::ConnectControls() {
   connect(Tabs(), &QTabBar::currentChanged, this, [this](int tab) { OnTabChanged(tab); });
-  connect(ui_->c1261, &QPushButton::toggled, this, [this](bool on) { OnSettingsMode(on); });
-  for (QLineEdit* edit : {ui_->c1255, ui_->c1257}) {
+  connect(settingsButton_, &QPushButton::toggled, this, [this](bool on) { OnSettingsMode(on); });
+  for (QLineEdit* edit : {daysBeforeEdit_, daysAfterEdit_}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { OnDaysEdited(); });
   }
-  connect(ui_->c1256, &CSpinButtons::Stepped, this,
+  connect(daysBeforeSpin_, &CSpinButtons::Stepped, this,
           [this](int delta) { OnDaysStepped(DaysBefore(), delta); });
-  connect(ui_->c1258, &CSpinButtons::Stepped, this,
+  connect(daysAfterSpin_, &CSpinButtons::Stepped, this,
           [this](int delta) { OnDaysStepped(DaysAfter(), delta); });
   connect(List(), &CSortListCtrl::ListClicked, this, [this](Qt::MouseButton button, bool twice) {
     if (twice && (button == Qt::LeftButton || button == Qt::RightButton)) OnListDoubleClick();
@@ -156,7 +157,7 @@ void CMeldDialog::SaveListLayout() const { List()->SaveLayout(kSection, LayoutPr
 
 void CMeldDialog::ShowModeControls() {
   List()->setVisible(settingsMode_ == 0);
-  ui_->c1253->setVisible(settingsMode_ != 0);
+  settingsBox_->setVisible(settingsMode_ != 0);
 }
 
 void CMeldDialog::SetupColumns() {
@@ -178,8 +179,7 @@ void CMeldDialog::BuildList() {
 }
 
 void CMeldDialog::UpdateHeader() {
-  ui_->c1251->setText(
-      ToQString(ReminderHeading(settings_.kind, today_, DaysBefore(), DaysAfter())));
+  heading_->setText(ToQString(ReminderHeading(settings_.kind, today_, DaysBefore(), DaysAfter())));
 }
 
 void CMeldDialog::DoDataExchange(CDataExchange& dx) {

@@ -14,6 +14,11 @@ class CPelkDoc;
 class CSortListCtrl;
 class QListWidget;
 class QTabBar;
+class CSpinButtons;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class CMeldDialog;
@@ -99,6 +104,34 @@ class CMeldDialog : public CBasisDialog {
   QListWidget* StatusList() const;
 
   std::unique_ptr<Ui::CMeldDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    tabs_ = form.c1250;
+    heading_ = form.c1251;
+    list_ = form.c1252;
+    settingsBox_ = form.c1253;
+    daysBeforeEdit_ = form.c1255;
+    daysBeforeSpin_ = form.c1256;
+    daysAfterEdit_ = form.c1257;
+    daysAfterSpin_ = form.c1258;
+    statusList_ = form.c1260;
+    settingsButton_ = form.c1261;
+    icon_ = form.c1364;
+  }
+  QTabBar* tabs_ = nullptr;
+  QLabel* heading_ = nullptr;
+  CSortListCtrl* list_ = nullptr;
+  QGroupBox* settingsBox_ = nullptr;
+  QLineEdit* daysBeforeEdit_ = nullptr;
+  CSpinButtons* daysBeforeSpin_ = nullptr;
+  QLineEdit* daysAfterEdit_ = nullptr;
+  CSpinButtons* daysAfterSpin_ = nullptr;
+  QListWidget* statusList_ = nullptr;
+  QPushButton* settingsButton_ = nullptr;
+  QLabel* icon_ = nullptr;
+
   CPelkDoc& doc_;
   ReminderSettings settings_;
   int settingsMode_ = 0;

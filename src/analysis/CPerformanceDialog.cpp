@@ -65,6 +65,7 @@ CPerformanceDialog::CPerformanceDialog(const CDatabaseSet& set, QWidget* parent)
     rows_[1] = std::move(tables.monthly);
   }
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/performanceindikatoren.htm"));
@@ -77,7 +78,7 @@ CPerformanceDialog::CPerformanceDialog(const CDatabaseSet& set, QWidget* parent)
 CPerformanceDialog::~CPerformanceDialog() = default;
 
 CSortListCtrl* CPerformanceDialog::List(int table) const {
-  return table == 0 ? ui_->c1470 : ui_->c1471;
+  return table == 0 ? yearTable_ : monthTable_;
 }
 
 const std::vector<CPerformanceRow>& CPerformanceDialog::GetRows(int table) const {
@@ -105,7 +106,7 @@ bool CPerformanceDialog::OnInitDialog() {
   SetButtonIcon(this, kPrint, 240);
   SetButtonIcon(this, kHelpButton, 251);
   SetButtonIcon(this, kIdCancel, 233);
-  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-line")).pixmap(32));
+  icon_->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-line")).pixmap(32));
   tips_.Create(this);
   tips_.AddControlTool(kTrend, QStringLiteral("Trendgrafiken anzeigen"));
   tips_.AddControlTool(kSaveText, QStringLiteral("Performance Indikatoren als Textdatei speichern"));
@@ -115,8 +116,8 @@ bool CPerformanceDialog::OnInitDialog() {
 
   captions_[0] = CaptionOf("Jahresbasis");
   captions_[1] = CaptionOf("Monatsbasis");
-  ui_->c1472->setTitle(ToQString(captions_[0]));
-  ui_->c1473->setTitle(ToQString(captions_[1]));
+  yearBox_->setTitle(ToQString(captions_[0]));
+  monthBox_->setTitle(ToQString(captions_[1]));
   InitList(List(0), 0);
   InitList(List(1), 1);
   return true;

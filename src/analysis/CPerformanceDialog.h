@@ -12,6 +12,8 @@
 
 class CDatabaseSet;
 class CSortListCtrl;
+class QGroupBox;
+class QLabel;
 
 namespace Ui {
 class CPerformanceDialog;
@@ -56,6 +58,22 @@ class CPerformanceDialog : public CBasisDialog {
   CSortListCtrl* List(int table) const;
 
   std::unique_ptr<Ui::CPerformanceDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    icon_ = form.c1364;
+    yearTable_ = form.c1470;
+    monthTable_ = form.c1471;
+    yearBox_ = form.c1472;
+    monthBox_ = form.c1473;
+  }
+  QLabel* icon_ = nullptr;
+  CSortListCtrl* yearTable_ = nullptr;
+  CSortListCtrl* monthTable_ = nullptr;
+  QGroupBox* yearBox_ = nullptr;
+  QGroupBox* monthBox_ = nullptr;
+
   std::array<std::vector<CPerformanceRow>, 2> rows_;
   std::array<CStr, 2> captions_;
   CTipCtrl tips_;

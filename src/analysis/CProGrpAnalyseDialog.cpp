@@ -116,6 +116,7 @@ CProGrpAnalyseDialog::Analysis CProGrpAnalyseDialog::Compute(const CDatabaseSet&
 CProGrpAnalyseDialog::CProGrpAnalyseDialog(CDatabaseSet& set, QWidget* parent)
     : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::CProGrpAnalyseDialog>()), set_(set) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/produktgruppenanalyse.htm"));
@@ -129,7 +130,7 @@ CProGrpAnalyseDialog::CProGrpAnalyseDialog(CDatabaseSet& set, QWidget* parent)
 CProGrpAnalyseDialog::~CProGrpAnalyseDialog() = default;
 
 CProGrpPieCtrl* CProGrpAnalyseDialog::GetChart(int period) const {
-  return period == 0 ? ui_->c1529 : ui_->c1530;
+  return period == 0 ? firstPeriodRing_ : secondPeriodRing_;
 }
 
 // Both charts show the rows; a click on either and the list keep one
@@ -145,7 +146,7 @@ void CProGrpAnalyseDialog::InitCharts() {
   }
 }
 
-CSortListCtrl* CProGrpAnalyseDialog::List() const { return ui_->c1531; }
+CSortListCtrl* CProGrpAnalyseDialog::List() const { return list_; }
 
 bool CProGrpAnalyseDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
@@ -161,12 +162,12 @@ bool CProGrpAnalyseDialog::OnInitDialog() {
   tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Produktgruppenanalyse"));
   tips_.AddControlTool(kIdCancel, QStringLiteral("Produktgruppenanalyse schließen"));
 
-  for (const CStr& caption : ProGrpAnalyseValues()) ui_->c1250->addTab(ToQString(caption));
+  for (const CStr& caption : ProGrpAnalyseValues()) tabs_->addTab(ToQString(caption));
   tab_ = Platform::GetProfile().GetIntInRange(kSection, kTabValue, 0, 0, kTabCount - 1);
-  ui_->c1250->setCurrentIndex(tab_);
+  tabs_->setCurrentIndex(tab_);
   InitList();
   Recompute();
-  connect(ui_->c1250, &QTabBar::currentChanged, this, &CProGrpAnalyseDialog::OnTabChanged);
+  connect(tabs_, &QTabBar::currentChanged, this, &CProGrpAnalyseDialog::OnTabChanged);
   return true;
 }
 
@@ -198,8 +199,10 @@ void CProGrpAnalyseDialog::Recompute() {
     const CWaitCursor wait;
     analysis_ = Compute(set_, tab_);
   }
-  ui_->c1493->setText(ToQString(CStr("Beobachtungszeitraum BZR1: ") + set_.BZR1.GetText("%d.%m.%Y")));
-  ui_->c1494->setText(ToQString(CStr("Beobachtungszeitraum BZR2: ") + set_.BZR2.GetText("%d.%m.%Y")));
+  firstPeriodText_->setText(
+      ToQString(CStr("Beobachtungszeitraum BZR1: ") + set_.BZR1.GetText("%d.%m.%Y")));
+  secondPeriodText_->setText(
+      ToQString(CStr("Beobachtungszeitraum BZR2: ") + set_.BZR2.GetText("%d.%m.%Y")));
   List()->FillList(analysis_.rows, static_cast<int>(analysis_.rows.size()), -1);
   SelectHighlight();
   for (int period = 0; period < 2; ++period) GetChart(period)->SetRows(&analysis_.rows);

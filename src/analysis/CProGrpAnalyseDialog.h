@@ -14,6 +14,8 @@ class CDatabaseSet;
 class CPrintDC;
 class CProGrpPieCtrl;
 class CSortListCtrl;
+class QLabel;
+class QTabBar;
 
 namespace Ui {
 class CProGrpAnalyseDialog;
@@ -96,6 +98,24 @@ class CProGrpAnalyseDialog : public CBasisDialog {
   CSortListCtrl* List() const;
 
   std::unique_ptr<Ui::CProGrpAnalyseDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    tabs_ = form.c1250;
+    firstPeriodText_ = form.c1493;
+    secondPeriodText_ = form.c1494;
+    firstPeriodRing_ = form.c1529;
+    secondPeriodRing_ = form.c1530;
+    list_ = form.c1531;
+  }
+  QTabBar* tabs_ = nullptr;
+  QLabel* firstPeriodText_ = nullptr;
+  QLabel* secondPeriodText_ = nullptr;
+  CProGrpPieCtrl* firstPeriodRing_ = nullptr;
+  CProGrpPieCtrl* secondPeriodRing_ = nullptr;
+  CSortListCtrl* list_ = nullptr;
+
   CDatabaseSet& set_;
   Analysis analysis_;
   int tab_ = 0;

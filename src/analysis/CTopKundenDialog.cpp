@@ -78,6 +78,7 @@ CTopKundenDialog::CTopKundenDialog(CPelkDoc& doc, top_kunden::Subject subject, C
       subject_(std::move(subject)),
       title_(std::move(title)) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/topkundenliste.htm"));
@@ -93,7 +94,7 @@ CTopKundenDialog::CTopKundenDialog(CPelkDoc& doc, top_kunden::Subject subject, C
 
 CTopKundenDialog::~CTopKundenDialog() = default;
 
-CSortListCtrl* CTopKundenDialog::List() const { return ui_->c1300; }
+CSortListCtrl* CTopKundenDialog::List() const { return list_; }
 
 void CTopKundenDialog::BuildList() {
   const CWaitCursor wait;
@@ -111,14 +112,14 @@ bool CTopKundenDialog::OnInitDialog() {
   SetButtonIcon(this, kPrint, 240);
   SetButtonIcon(this, kHelpButton, 251);
   SetButtonIcon(this, kIdCancel, 233);
-  ui_->c1364->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-bar")).pixmap(32));
+  icon_->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-bar")).pixmap(32));
   tips_.Create(this);
   tips_.AddControlTool(kSaveText, QStringLiteral("Topkundenliste als Textdatei speichern"));
   tips_.AddControlTool(kPrint, QStringLiteral("Topkundenliste drucken"));
   tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Topkundenliste"));
   tips_.AddControlTool(kIdCancel, QStringLiteral("Topkundenliste schließen"));
   setWindowTitle(ToQString(title_));
-  ui_->c1251->setTitle(ToQString(CStr("Daten im Beobachtungszeitraum BZR1: ") +
+  periodBox_->setTitle(ToQString(CStr("Daten im Beobachtungszeitraum BZR1: ") +
                                  doc_.Databases.BZR1.GetText(kDateFormat) + CStr(":")));
 
   CSortListCtrl* list = List();

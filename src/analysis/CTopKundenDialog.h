@@ -11,6 +11,8 @@
 
 class CPelkDoc;
 class CSortListCtrl;
+class QGroupBox;
+class QLabel;
 
 namespace Ui {
 class CTopKundenDialog;
@@ -64,6 +66,18 @@ class CTopKundenDialog : public CBasisDialog {
   CSortListCtrl* List() const;
 
   std::unique_ptr<Ui::CTopKundenDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    periodBox_ = form.c1251;
+    list_ = form.c1300;
+    icon_ = form.c1364;
+  }
+  QGroupBox* periodBox_ = nullptr;
+  CSortListCtrl* list_ = nullptr;
+  QLabel* icon_ = nullptr;
+
   CPelkDoc& doc_;
   top_kunden::Subject subject_;
   CStr title_;

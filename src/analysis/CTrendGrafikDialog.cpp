@@ -23,6 +23,7 @@ constexpr const char* kTabValue = "AktSheet";
 CTrendGrafikDialog::CTrendGrafikDialog(const std::vector<CPerformanceRow>& rows, QWidget* parent)
     : CChartDialog(kVisibleMonths, 12, parent), ui_(std::make_unique<Ui::CTrendGrafikDialog>()) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/trendgrafiken.htm"));
   SetOkHandlerNoOp();
@@ -32,7 +33,7 @@ CTrendGrafikDialog::CTrendGrafikDialog(const std::vector<CPerformanceRow>& rows,
 
 CTrendGrafikDialog::~CTrendGrafikDialog() = default;
 
-CTrendChart* CTrendGrafikDialog::GetChart() const { return ui_->c1528; }
+CTrendChart* CTrendGrafikDialog::GetChart() const { return chart_; }
 
 const CTrendSeries& CTrendGrafikDialog::GetSeries(int indicator) const {
   return series_[static_cast<std::size_t>(std::clamp(indicator, 0, kIndicators - 1))];

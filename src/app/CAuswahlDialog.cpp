@@ -97,6 +97,7 @@ CAuswahlDialog::CAuswahlDialog(int kind, bool several, const CStr& caption, QWid
       several_(several),
       caption_(caption) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/auswahldialog.htm"));
   OnClicked(kIdOk, [this] { OnOK(); });
@@ -185,7 +186,7 @@ void CAuswahlDialog::VisitRecords(F&& f) {
   }
 }
 
-CSortListCtrl* CAuswahlDialog::List() const { return ui_->c1308; }
+CSortListCtrl* CAuswahlDialog::List() const { return list_; }
 
 bool CAuswahlDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
@@ -196,7 +197,7 @@ bool CAuswahlDialog::OnInitDialog() {
   VisitRecords([this, list](auto& records) { list->FillList(records, count_, selected_); });
   selected_ = list->GetSelectionMark();
   if (!caption_.IsEmpty()) setWindowTitle(ToQString(caption_));
-  if (!prompt_.IsEmpty()) ui_->c1251->setTitle(ToQString(prompt_));
+  if (!prompt_.IsEmpty()) promptBox_->setTitle(ToQString(prompt_));
   ShowCount();
   UpdateSelection();
   connect(list, &CSortListCtrl::ItemChanged, this, [this] { UpdateSelection(); });
@@ -224,13 +225,13 @@ void CAuswahlDialog::ShowCount() {
   const CStr line = CStr("Gefundene ") +
                     GlobalConstants::Get().RecordDataNames[static_cast<std::size_t>(kind_)] +
                     CStr(": ") + CStr::CStr_FromInt(count_, "%d");
-  ui_->c1525->setText(ToQString(line));
+  countText_->setText(ToQString(line));
 }
 
 void CAuswahlDialog::UpdateSelection() {
   selected_ = List()->GetSelectionMark();
   if (several_) selectedRows_ = List()->GetSelectedRows();
-  ui_->c1->setEnabled(HasSelection());
+  okButton_->setEnabled(HasSelection());
 }
 
 void CAuswahlDialog::OnListClicked(Qt::MouseButton button, bool doubleClick) {

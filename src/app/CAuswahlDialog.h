@@ -12,6 +12,9 @@
 
 class CDatabaseSet;
 class CSortListCtrl;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace Ui {
 class CAuswahlDialog;
@@ -96,6 +99,20 @@ class CAuswahlDialog : public CBasisDialog {
   void SaveLayout() const;
 
   std::unique_ptr<Ui::CAuswahlDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    okButton_ = form.c1;
+    promptBox_ = form.c1251;
+    list_ = form.c1308;
+    countText_ = form.c1525;
+  }
+  QPushButton* okButton_ = nullptr;
+  QGroupBox* promptBox_ = nullptr;
+  CSortListCtrl* list_ = nullptr;
+  QLabel* countText_ = nullptr;
+
   int kind_;
   bool several_;
   CStr caption_;

@@ -13,6 +13,7 @@
 CInfoDialog::CInfoDialog(QWidget* parent)
     : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::CInfoDialog>()) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   ui_->picture160->setPixmap(QIcon::fromTheme(QStringLiteral("office-address-book")).pixmap(96));
   ui_->icon254->setPixmap(QIcon::fromTheme(QStringLiteral("help-about")).pixmap(32));
@@ -41,7 +42,7 @@ bool CInfoDialog::OnInitDialog() {
   tips_.AddControlTool(1524, QStringLiteral("Internetseite von PELK aufrufen"));
   tips_.AddControlTool(kIdCancel, QStringLiteral("Dialogfenster schließen"));
   tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zum Infodialog"));
-  ui_->c1522->setText(ReplacePlaceholders(ui_->c1522->text()));
+  text_->setText(ReplacePlaceholders(text_->text()));
   return true;
 }
 

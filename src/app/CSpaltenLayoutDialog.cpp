@@ -72,6 +72,7 @@ CSpaltenLayoutDialog::CSpaltenLayoutDialog(int kind, const CColumnLayout& layout
       layout_(layout),
       kind_(kind) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/spaltenlayout.htm"));
   OnClicked(kIdOk, [this] { OnOK(); });
@@ -95,9 +96,9 @@ CSpaltenLayoutDialog::CSpaltenLayoutDialog(int kind, const CColumnLayout& layout
 
 CSpaltenLayoutDialog::~CSpaltenLayoutDialog() = default;
 
-QListWidget* CSpaltenLayoutDialog::Available() const { return ui_->c1420; }
-QListWidget* CSpaltenLayoutDialog::Shown() const { return ui_->c1421; }
-QListWidget* CSpaltenLayoutDialog::Saved() const { return ui_->c1428; }
+QListWidget* CSpaltenLayoutDialog::Available() const { return available_; }
+QListWidget* CSpaltenLayoutDialog::Shown() const { return shown_; }
+QListWidget* CSpaltenLayoutDialog::Saved() const { return saved_; }
 
 QString CSpaltenLayoutDialog::LayoutFolder() const {
   return QString::fromStdString(CColumnLayout::LayoutFolder(Platform::GetProgramDir()));

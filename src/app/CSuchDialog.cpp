@@ -30,6 +30,7 @@ CSuchDialog::CSuchDialog(const CSuchParam& params, int kind, QWidget* parent)
       params_(params),
       kind_(kind) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/suchfunktion.htm"));
   OnClicked(kIdOk, [this] { OnOK(); });
@@ -42,9 +43,9 @@ CSuchDialog::~CSuchDialog() = default;
 bool CSuchDialog::OnInitDialog() {
   SetHeadingIcon(this, QStringLiteral("edit-find"));
   FillListBox(this, kFields, FieldLabels(kind_, 1));
-  connect(ui_->c1490, &QLineEdit::textChanged, this, [this] { OnChanged(); });
-  connect(ui_->c1491, &QListWidget::itemSelectionChanged, this, [this] { OnChanged(); });
-  connect(ui_->c1492, &QCheckBox::toggled, this, [this] { OnChanged(); });
+  connect(termEdit_, &QLineEdit::textChanged, this, [this] { OnChanged(); });
+  connect(fields_, &QListWidget::itemSelectionChanged, this, [this] { OnChanged(); });
+  connect(exactCheck_, &QCheckBox::toggled, this, [this] { OnChanged(); });
   CBasisDialog::OnInitDialog();
   ApplyRules();
   return true;
@@ -57,7 +58,7 @@ void CSuchDialog::DoDataExchange(CDataExchange& dx) {
   if (dx.failed) return;
   params_.SetText(text);
 
-  QListWidget* fields = ui_->c1491;
+  QListWidget* fields = fields_;
   if (dx.save) {
     std::uint64_t mask = 0;
     for (int j = 0; j < fields->count(); ++j) {

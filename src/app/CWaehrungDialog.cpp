@@ -40,9 +40,10 @@ CWaehrungDialog::CWaehrungDialog(const CStr& storedCurrency, const CStr& subject
       storedCurrency_(storedCurrency),
       subject_(subject) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  ui_->c1532->SetFormat(8, 6, false);
-  ui_->c1533->SetFormat(8, 6, false);
+  divisorEdit_->SetFormat(8, 6, false);
+  multiplierEdit_->SetFormat(8, 6, false);
   ui_->icon255->setPixmap(QIcon::fromTheme(QStringLiteral("view-currency-list")).pixmap(32));
   divisor_ = ReadFactor(kDivisor);
   multiplier_ = ReadFactor(kMultiplier);
@@ -88,27 +89,27 @@ void CWaehrungDialog::WriteFactor(const char* which, double value) const {
 bool CWaehrungDialog::OnInitDialog() {
   CWaitCursor wait;
   CBasisDialog::OnInitDialog();
-  ui_->c1366->setText(ToQString(storedCurrency_));
-  ui_->c1367->setText(ToQString(CurrencySuffix()));
-  ui_->c1368->setText(ToQString(CStr("Die zu ladende ") + subject_ + CStr(" ist in der Währung ") +
-                                storedCurrency_ +
-                                CStr(" gespeichert, diese Anwendung arbeitet aber ausschließlich "
-                                     "mit der Währung ") +
-                                CurrencySuffix() + CStr(".")));
-  ui_->c1->setEnabled(FactorsValid());
-  connect(ui_->c1532, &QLineEdit::textChanged, this, [this] { OnFactorChanged(); });
-  connect(ui_->c1533, &QLineEdit::textChanged, this, [this] { OnFactorChanged(); });
+  storedCurrencyLabel_->setText(ToQString(storedCurrency_));
+  currency_->setText(ToQString(CurrencySuffix()));
+  question_->setText(ToQString(CStr("Die zu ladende ") + subject_ + CStr(" ist in der Währung ") +
+                               storedCurrency_ +
+                               CStr(" gespeichert, diese Anwendung arbeitet aber ausschließlich "
+                                    "mit der Währung ") +
+                               CurrencySuffix() + CStr(".")));
+  okButton_->setEnabled(FactorsValid());
+  connect(divisorEdit_, &QLineEdit::textChanged, this, [this] { OnFactorChanged(); });
+  connect(multiplierEdit_, &QLineEdit::textChanged, this, [this] { OnFactorChanged(); });
   return true;
 }
 
 void CWaehrungDialog::DoDataExchange(CDataExchange& dx) {
-  DDX_Double(dx, ui_->c1532, divisor_);
-  DDX_Double(dx, ui_->c1533, multiplier_);
+  DDX_Double(dx, divisorEdit_, divisor_);
+  DDX_Double(dx, multiplierEdit_, multiplier_);
 }
 
 void CWaehrungDialog::OnFactorChanged() {
   UpdateData(true);
-  ui_->c1->setEnabled(FactorsValid());
+  okButton_->setEnabled(FactorsValid());
 }
 
 // Also reached by Enter while "Ok" is disabled: the factors are checked again.

@@ -54,11 +54,12 @@ CGruppenKarteDialog::CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, b
       working_(gruppe) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
+  BindControls(*ui_);
   auto* layout = new QVBoxLayout(CardArea());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
   setWindowTitle(QStringLiteral("Produktgruppenkarteikarte"));
-  ui_->c1136->SetFormat(kNumberDigits, 0, false);
+  numberEdit_->SetFormat(kNumberDigits, 0, false);
   ConnectFields();
   LoadCards(cards_, gruppe);
 }
@@ -66,9 +67,9 @@ CGruppenKarteDialog::CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, b
 CGruppenKarteDialog::~CGruppenKarteDialog() = default;
 
 void CGruppenKarteDialog::ConnectFields() {
-  connect(ui_->c1136, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
-  connect(ui_->c1137, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
-  connect(ui_->c1101, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
+  connect(numberEdit_, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
+  connect(nameEdit_, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
+  connect(statusCombo_, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
   OnClicked(kPeriods, [this] { OnObservationPeriod(); });
   OnClicked(kTopList, [this] { OnTopList(); });
 }
@@ -82,13 +83,13 @@ bool CGruppenKarteDialog::OnInitDialog() {
   tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
   tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
   FillCombo(this, kStatus, GlobalConstants::Get().GroupStatusNames);
-  indicator_table::Init(ui_->c1309, kColumns, kLayoutSection, kLayoutPrefix);
+  indicator_table::Init(indicators_, kColumns, kLayoutSection, kLayoutPrefix);
   ShowCard();
   return true;
 }
 
 void CGruppenKarteDialog::OnCancel() {
-  ui_->c1309->SaveLayout(kLayoutSection, kLayoutPrefix);
+  indicators_->SaveLayout(kLayoutSection, kLayoutPrefix);
   CKarteikarteDialog::OnCancel();
 }
 
@@ -96,7 +97,7 @@ void CGruppenKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(k
 
 void CGruppenKarteDialog::DoDataExchange(CDataExchange& dx) {
   std::int16_t number = working_.GetGruppenNr();
-  DDX_Short(dx, ui_->c1136, number);
+  DDX_Short(dx, numberEdit_, number);
   working_.SetGruppenNr(number);
   CStr name = working_.GetName();
   DDX_TextTrim(dx, this, kName, name, kMaxText);
@@ -129,15 +130,15 @@ void CGruppenKarteDialog::ShowLinkCounts() {
   const int appointments = CountGroupLinks(db.Termine.Block(), db.Termine.GetCount(), number);
   const int plans = CountGroupLinks(db.ZielPlaene.Block(), db.ZielPlaene.GetCount(), number);
   SetLinkCount(products + appointments + plans);
-  ui_->c1369->setText(ToQString(LinkText(products, "Produktdatenlink")));
-  ui_->c1370->setText(ToQString(LinkText(appointments, "Termindatenlink")));
-  ui_->c1371->setText(ToQString(LinkText(plans, "Zielplandatenlink")));
+  productLinks_->setText(ToQString(LinkText(products, "Produktdatenlink")));
+  appointmentLinks_->setText(ToQString(LinkText(appointments, "Termindatenlink")));
+  planLinks_->setText(ToQString(LinkText(plans, "Zielplandatenlink")));
 }
 
 void CGruppenKarteDialog::ShowIndicators() {
   indicatorRows_ = indicator_table::Rows(GetCurrentRecord(), kFirstIndicatorField, kColumns,
                                          indicator_table::RowTitles(doc_->Databases));
-  indicator_table::Show(ui_->c1309, indicatorRows_);
+  indicator_table::Show(indicators_, indicatorRows_);
 }
 
 bool CGruppenKarteDialog::IsDuplicateNumber() const {

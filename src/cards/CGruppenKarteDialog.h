@@ -7,6 +7,12 @@
 #include "CKarteikarteDialog.h"
 #include "records/CGruppe.h"
 
+class CSortListCtrl;
+class CZahlEdit;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
 namespace Ui {
 class CGruppenKarteDialog;
 }
@@ -69,6 +75,26 @@ class CGruppenKarteDialog : public CKarteikarteDialog {
   void OnTopList();
 
   std::unique_ptr<Ui::CGruppenKarteDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    statusCombo_ = form.c1101;
+    numberEdit_ = form.c1136;
+    nameEdit_ = form.c1137;
+    indicators_ = form.c1309;
+    productLinks_ = form.c1369;
+    appointmentLinks_ = form.c1370;
+    planLinks_ = form.c1371;
+  }
+  QComboBox* statusCombo_ = nullptr;
+  CZahlEdit* numberEdit_ = nullptr;
+  QLineEdit* nameEdit_ = nullptr;
+  CSortListCtrl* indicators_ = nullptr;
+  QLabel* productLinks_ = nullptr;
+  QLabel* appointmentLinks_ = nullptr;
+  QLabel* planLinks_ = nullptr;
+
   CCardSet<CGruppe> cards_;
   CGruppe working_;
   std::vector<CIndikatorZeile> indicatorRows_;

@@ -21,6 +21,7 @@ CKinderDialog::CKinderDialog(const CDatabaseSet& set, const CKinder& kind, QWidg
       kind_(kind),
       numbers_(new CKundenNrModel(this)) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   setWindowTitle(QStringLiteral("Kinderdaten bearbeiten ..."));
   SetHelpTopic(QStringLiteral("/kinderdatendialog.htm"));
@@ -31,7 +32,7 @@ CKinderDialog::CKinderDialog(const CDatabaseSet& set, const CKinder& kind, QWidg
   OnClicked(kIdOk, [this] { OnOK(); });
   OnClicked(kIdCancel, [this] { OnCancel(); });
   OnClicked(kSearch, [this] { OnCustomerSearch(); });
-  for (CAutoEdit* edit : {ui_->c1146, ui_->c1147}) {
+  for (CAutoEdit* edit : {firstNameEdit_, lastNameEdit_}) {
     connect(edit, &QLineEdit::textEdited, this, [this] { OnFieldChanged(); });
     connect(edit, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
   }
@@ -40,7 +41,7 @@ CKinderDialog::CKinderDialog(const CDatabaseSet& set, const CKinder& kind, QWidg
 
 CKinderDialog::~CKinderDialog() = default;
 
-QComboBox* CKinderDialog::Combo() const { return ui_->c1153; }
+QComboBox* CKinderDialog::Combo() const { return customerCombo_; }
 
 // One set of the children's own numbers serves every customer's question.
 void CKinderDialog::TakeCandidates() {
@@ -70,15 +71,15 @@ bool CKinderDialog::OnInitDialog() {
 void CKinderDialog::AddNameCandidates() {
   for (int i = 0; i < set_.Kunden.GetCount(); ++i) {
     const CKunde& kunde = set_.Kunden.At(i);
-    ui_->c1146->AddCandidate(kunde.GetVorname());
-    ui_->c1146->AddCandidate(kunde.GetPartnerVorname());
-    ui_->c1147->AddCandidate(kunde.GetNachname());
-    ui_->c1147->AddCandidate(kunde.GetGeburtsname());
-    ui_->c1147->AddCandidate(kunde.GetPartnerNachname());
+    firstNameEdit_->AddCandidate(kunde.GetVorname());
+    firstNameEdit_->AddCandidate(kunde.GetPartnerVorname());
+    lastNameEdit_->AddCandidate(kunde.GetNachname());
+    lastNameEdit_->AddCandidate(kunde.GetGeburtsname());
+    lastNameEdit_->AddCandidate(kunde.GetPartnerNachname());
   }
   for (int i = 0; i < set_.Kinder.GetCount(); ++i) {
-    ui_->c1146->AddCandidate(set_.Kinder.At(i).GetKindVorname());
-    ui_->c1147->AddCandidate(set_.Kinder.At(i).GetKindNachname());
+    firstNameEdit_->AddCandidate(set_.Kinder.At(i).GetKindVorname());
+    lastNameEdit_->AddCandidate(set_.Kinder.At(i).GetKindNachname());
   }
 }
 

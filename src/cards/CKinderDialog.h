@@ -10,6 +10,7 @@
 class CDatabaseSet;
 class CKundenNrModel;
 class QComboBox;
+class CAutoEdit;
 
 namespace Ui {
 class CKinderDialog;
@@ -56,6 +57,18 @@ class CKinderDialog : public CBasisDialog {
   QComboBox* Combo() const;
 
   std::unique_ptr<Ui::CKinderDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    firstNameEdit_ = form.c1146;
+    lastNameEdit_ = form.c1147;
+    customerCombo_ = form.c1153;
+  }
+  CAutoEdit* firstNameEdit_ = nullptr;
+  CAutoEdit* lastNameEdit_ = nullptr;
+  QComboBox* customerCombo_ = nullptr;
+
   const CDatabaseSet& set_;
   CKinder kind_;
   std::vector<int> candidates_;

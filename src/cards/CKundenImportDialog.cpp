@@ -41,6 +41,7 @@ CKundenImportDialog::CKundenImportDialog(CDatabaseSet& set, const std::string& p
     : CImportRowsDialog(kTemplateId, kPrefix, set, path, parent),
       ui_(std::make_unique<Ui::CKundenImportDialog>()) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   InitButtons("/kundenimportdialog.htm", kRemove);
   SetUntintedIds({kMarkedCount, kTotalCount});
 }
@@ -77,15 +78,15 @@ bool CKundenImportDialog::LoadFile() {
 void CKundenImportDialog::UpdateCounters(bool) {
   const int shown = static_cast<int>(shown_.size());
   const int marked = static_cast<int>(List()->GetSelectedRows().size());
-  ui_->c1509->setText(QString::number(shown));
-  ui_->c1508->setText(QString::number(marked));
-  ui_->c1510->setEnabled(import_rows::CanRemove(marked, shown));
-  ui_->c1496->setEnabled(kunden_import::CanRestore(shown, static_cast<int>(loaded_.size())));
-  ui_->c1->setEnabled(kunden_import::Fits(set_, shown));
+  totalCount_->setText(QString::number(shown));
+  markedCount_->setText(QString::number(marked));
+  removeButton_->setEnabled(import_rows::CanRemove(marked, shown));
+  resetButton_->setEnabled(kunden_import::CanRestore(shown, static_cast<int>(loaded_.size())));
+  okButton_->setEnabled(kunden_import::Fits(set_, shown));
 }
 
 void CKundenImportDialog::OnOK() {
-  if (!ui_->c1->isEnabled()) return;
+  if (!okButton_->isEnabled()) return;
   if (!Ask().AskYesNo("Sollen die aufgelisteten Kunden jetzt angelegt werden?", kCaption)) return;
   bool saved = false;
   {

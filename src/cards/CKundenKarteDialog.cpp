@@ -114,8 +114,9 @@ CKundenKarteDialog::CKundenKarteDialog(CPelkDoc* doc, const CKunde& kunde, bool 
       cards_(doc->Databases),
       working_(kunde) {
   ui_->setupUi(CardArea());
+  BindControls(*ui_);
   setWindowTitle(QStringLiteral("Kundenkarteikarte"));
-  ui_->c1100->SetFormat(5, 0, false);
+  numberEdit_->SetFormat(5, 0, false);
   partnerNumbers_ = new CKundenNrModel(this);
   QComboBox* partner = PartnerCombo();
   partner->setModel(partnerNumbers_);
@@ -133,14 +134,14 @@ CKundenKarteDialog::~CKundenKarteDialog() = default;
 // height that shows a few lines each (the key figures exactly their rows,
 // once their columns are in).
 void CKundenKarteDialog::FitHeights() {
-  ui_->c1132->setMaximumHeight(110);
+  remarksEdit_->setMaximumHeight(110);
   List(kChildren)->setMaximumHeight(130);
   List(kPurchases)->setMaximumHeight(180);
 }
 
 CSortListCtrl* CKundenKarteDialog::List(int id) const { return Control<CSortListCtrl>(id); }
 
-QComboBox* CKundenKarteDialog::PartnerCombo() const { return ui_->c1115; }
+QComboBox* CKundenKarteDialog::PartnerCombo() const { return partnerCombo_; }
 
 // ---------------------------------------------------------------------------
 // Set-up
@@ -188,13 +189,13 @@ void CKundenKarteDialog::SetIconsAndTips() {
 // the customers' names.
 void CKundenKarteDialog::AddCandidates() {
   namespace rules = kunden_karte_rules;
-  CAutoEdit* const edits[rules::kCompletingEdits] = {ui_->c1102, ui_->c1103, ui_->c1105, ui_->c1106,
-                                                     ui_->c1107, ui_->c1114, ui_->c1120};
+  CAutoEdit* const edits[rules::kCompletingEdits] = {firstNameEdit_, lastNameEdit_, streetEdit_, postcodeEdit_,
+                                                     townEdit_,      jobEdit_,      contactEdit_};
   auto candidates = rules::GatherCandidates(doc_->Databases);
   for (int i = 0; i < rules::kCompletingEdits; ++i) edits[i]->SetCandidates(std::move(candidates[i]));
-  ui_->c1104->CopyCandidates(*ui_->c1103);
-  ui_->c1117->CopyCandidates(*ui_->c1103);
-  ui_->c1116->CopyCandidates(*ui_->c1102);
+  birthNameEdit_->CopyCandidates(*lastNameEdit_);
+  partnerLastNameEdit_->CopyCandidates(*lastNameEdit_);
+  partnerFirstNameEdit_->CopyCandidates(*firstNameEdit_);
 }
 
 void CKundenKarteDialog::InsertColumns() {
@@ -229,8 +230,8 @@ void CKundenKarteDialog::ConnectControls() {
       connect(autoEdit, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
     }
   }
-  connect(ui_->c1132, &QPlainTextEdit::textChanged, this, [this] { OnFieldChanged(); });
-  connect(ui_->c1101, &QComboBox::activated, this, [this] { OnFieldChanged(); });
+  connect(remarksEdit_, &QPlainTextEdit::textChanged, this, [this] { OnFieldChanged(); });
+  connect(statusCombo_, &QComboBox::activated, this, [this] { OnFieldChanged(); });
   OnClicked(kSecret, [this] { OnFieldChanged(); });
   for (const DateField& field : kDateFields) {
     auto* picker = Control<QDateTimeEdit>(field.id);
@@ -293,8 +294,8 @@ void CKundenKarteDialog::ShowLinkCounts() {
   const int sales = db.Umsaetze.CountRecordsByKey(working_.GetKundenNr());
   const int appointments = db.Termine.CountRecordsByKey(working_.GetKundenNr());
   SetLinkCount(sales + appointments);
-  ui_->c1369->setText(ToQString(LinkText(sales, "Umsatzdatenlink")));
-  ui_->c1370->setText(ToQString(LinkText(appointments, "Termindatenlink")));
+  salesLinks_->setText(ToQString(LinkText(sales, "Umsatzdatenlink")));
+  appointmentLinks_->setText(ToQString(LinkText(appointments, "Termindatenlink")));
   SetButtonIcon(this, kAppointments, appointments > 0 ? 282 : 281);
 }
 
@@ -305,10 +306,9 @@ void CKundenKarteDialog::ShowAnalysisIcons() {
 
 void CKundenKarteDialog::FillChildrenList() {
   const bool wasShowing = std::exchange(showing_, true);
-  kinder_ = doc_->Databases.GetKinderOfKunde(
-      cards_[currentCard_].GetKundenNr());
+  kinder_ = doc_->Databases.GetKinderOfKunde(cards_[currentCard_].GetKundenNr());
   List(kChildren)->FillList(kinder_, static_cast<int>(kinder_.size()), -1);
-  ui_->c1372->setTitle(
+  childrenBox_->setTitle(
       ToQString(kunden_karte_rules::ChildrenCaption(static_cast<int>(kinder_.size()))));
   showing_ = wasShowing;
 }
@@ -343,8 +343,8 @@ void CKundenKarteDialog::FillPurchaseList() {
   const CDatabaseSet& db = doc_->Databases;
   kaeufe_ = db.GetKaufListeOfKunde(working_.GetKundenNr(), CDatabaseData::kDataFilter);
   List(kPurchases)->FillList(kaeufe_, static_cast<int>(kaeufe_.size()), -1);
-  ui_->c1373->setTitle(ToQString(CStr("Verwendete Produkte: (") +
-                                 db.DatFilter.GetText(CDatabaseData::kDataFilter) + ")"));
+  purchasesBox_->setTitle(ToQString(CStr("Verwendete Produkte: (") +
+                                    db.DatFilter.GetText(CDatabaseData::kDataFilter) + ")"));
 }
 
 // The rows follow the current periods, so after the periods changed the
@@ -356,7 +356,7 @@ void CKundenKarteDialog::FillIndicators() {
 }
 
 void CKundenKarteDialog::ScrollRemarksToEnd() {
-  QScrollBar* bar = ui_->c1132->verticalScrollBar();
+  QScrollBar* bar = remarksEdit_->verticalScrollBar();
   bar->setValue(bar->maximum());
 }
 
@@ -365,7 +365,7 @@ void CKundenKarteDialog::ScrollRemarksToEnd() {
 
 void CKundenKarteDialog::DoDataExchange(CDataExchange& dx) {
   int number = working_.GetKundenNr();
-  DDX_Int(dx, ui_->c1100, number);
+  DDX_Int(dx, numberEdit_, number);
   int status = working_.GetStatus();
   DDX_StatusCombo(dx, this, kStatus, status);
   std::int8_t anrede = working_.GetAnrede();

@@ -14,6 +14,10 @@ class CAutoEdit;
 class CKundenNrModel;
 class CSortListCtrl;
 class QComboBox;
+class CZahlEdit;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
 
 namespace Ui {
 class CKundenKarteDialog;
@@ -173,6 +177,48 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   QComboBox* PartnerCombo() const;
 
   std::unique_ptr<Ui::CKundenKarteDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    numberEdit_ = form.c1100;
+    statusCombo_ = form.c1101;
+    firstNameEdit_ = form.c1102;
+    lastNameEdit_ = form.c1103;
+    birthNameEdit_ = form.c1104;
+    streetEdit_ = form.c1105;
+    postcodeEdit_ = form.c1106;
+    townEdit_ = form.c1107;
+    jobEdit_ = form.c1114;
+    partnerCombo_ = form.c1115;
+    partnerFirstNameEdit_ = form.c1116;
+    partnerLastNameEdit_ = form.c1117;
+    contactEdit_ = form.c1120;
+    remarksEdit_ = form.c1132;
+    salesLinks_ = form.c1369;
+    appointmentLinks_ = form.c1370;
+    childrenBox_ = form.c1372;
+    purchasesBox_ = form.c1373;
+  }
+  CZahlEdit* numberEdit_ = nullptr;
+  QComboBox* statusCombo_ = nullptr;
+  CAutoEdit* firstNameEdit_ = nullptr;
+  CAutoEdit* lastNameEdit_ = nullptr;
+  CAutoEdit* birthNameEdit_ = nullptr;
+  CAutoEdit* streetEdit_ = nullptr;
+  CAutoEdit* postcodeEdit_ = nullptr;
+  CAutoEdit* townEdit_ = nullptr;
+  CAutoEdit* jobEdit_ = nullptr;
+  QComboBox* partnerCombo_ = nullptr;
+  CAutoEdit* partnerFirstNameEdit_ = nullptr;
+  CAutoEdit* partnerLastNameEdit_ = nullptr;
+  CAutoEdit* contactEdit_ = nullptr;
+  QPlainTextEdit* remarksEdit_ = nullptr;
+  QLabel* salesLinks_ = nullptr;
+  QLabel* appointmentLinks_ = nullptr;
+  QGroupBox* childrenBox_ = nullptr;
+  QGroupBox* purchasesBox_ = nullptr;
+
   CCardSet<CKunde> cards_;
   CKunde working_;
   std::vector<CKinder> kinder_;

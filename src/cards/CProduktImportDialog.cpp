@@ -36,6 +36,7 @@ CProduktImportDialog::CProduktImportDialog(CDatabaseSet& set, const std::string&
     : CImportRowsDialog(kTemplateId, kPrefix, set, path, parent),
       ui_(std::make_unique<Ui::CProduktImportDialog>()) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   InitButtons("/produktimportdialog.htm", kRemove);
   OnClicked(kChangeGruppe, [this] { OnChangeGroup(); });
   SetUntintedIds({kMarkedCount, kTotalCount, kChangedCount, kGruppenCount, kNewGruppenCount});
@@ -89,19 +90,19 @@ void CProduktImportDialog::UpdateCounters(bool recount) {
   if (recount) Recount();
   const int shown = static_cast<int>(shown_.size());
   const int selected = static_cast<int>(List()->GetSelectedRows().size());
-  ui_->c1501->setText(QString::number(selected));
-  ui_->c1502->setText(QString::number(shown));
-  ui_->c1503->setText(QString::number(counts_.changed));
-  ui_->c1504->setText(QString::number(counts_.distinctGruppen));
-  ui_->c1505->setText(QString::number(counts_.newGruppen));
-  ui_->c1507->setEnabled(import_rows::CanRemove(selected, shown));
-  ui_->c1506->setEnabled(produkt_import::CanChangeGruppe(set_, selected));
-  ui_->c1496->setEnabled(counts_.differs);
-  ui_->c1->setEnabled(produkt_import::Fits(set_, shown, counts_));
+  markedCount_->setText(QString::number(selected));
+  totalCount_->setText(QString::number(shown));
+  changedNumbers_->setText(QString::number(counts_.changed));
+  groupCount_->setText(QString::number(counts_.distinctGruppen));
+  newGroupCount_->setText(QString::number(counts_.newGruppen));
+  removeButton_->setEnabled(import_rows::CanRemove(selected, shown));
+  changeGroupButton_->setEnabled(produkt_import::CanChangeGruppe(set_, selected));
+  resetButton_->setEnabled(counts_.differs);
+  okButton_->setEnabled(produkt_import::Fits(set_, shown, counts_));
 }
 
 void CProduktImportDialog::OnOK() {
-  if (!ui_->c1->isEnabled()) return;
+  if (!okButton_->isEnabled()) return;
   if (!Ask().AskYesNo("Sollen die aufgelisteten Produkte und Produktgruppen jetzt angelegt werden?",
                       kCaption)) {
     return;

@@ -9,6 +9,8 @@
 #include "ProduktImport.h"
 
 class CDatabaseSet;
+class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class CProduktImportDialog;
@@ -56,6 +58,30 @@ class CProduktImportDialog : public CImportRowsDialog<CProduktImportItem> {
   void ReportSave(bool saved, int produkte, int gruppen) const;
 
   std::unique_ptr<Ui::CProduktImportDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    okButton_ = form.c1;
+    resetButton_ = form.c1496;
+    markedCount_ = form.c1501;
+    totalCount_ = form.c1502;
+    changedNumbers_ = form.c1503;
+    groupCount_ = form.c1504;
+    newGroupCount_ = form.c1505;
+    changeGroupButton_ = form.c1506;
+    removeButton_ = form.c1507;
+  }
+  QPushButton* okButton_ = nullptr;
+  QPushButton* resetButton_ = nullptr;
+  QLineEdit* markedCount_ = nullptr;
+  QLineEdit* totalCount_ = nullptr;
+  QLineEdit* changedNumbers_ = nullptr;
+  QLineEdit* groupCount_ = nullptr;
+  QLineEdit* newGroupCount_ = nullptr;
+  QPushButton* changeGroupButton_ = nullptr;
+  QPushButton* removeButton_ = nullptr;
+
   // Kept from the last recount.
   produkt_import::ImportCounts counts_;
 };

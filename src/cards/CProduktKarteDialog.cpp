@@ -55,6 +55,7 @@ CProduktKarteDialog::CProduktKarteDialog(CPelkDoc* doc, const CProdukt& produkt,
       working_(produkt) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
+  BindControls(*ui_);
   auto* layout = new QVBoxLayout(CardArea());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
@@ -67,22 +68,23 @@ CProduktKarteDialog::CProduktKarteDialog(CPelkDoc* doc, const CProdukt& produkt,
 CProduktKarteDialog::~CProduktKarteDialog() = default;
 
 void CProduktKarteDialog::SetupControls() {
-  ui_->c1138->SetFormat(9, 2, false);
-  ui_->c1139->SetFormat(9, 2, false);
-  ui_->c1140->SetFormat(9, 2, false);
-  ui_->c1141->SetFormat(2, 1, false);
-  ui_->c1142->SetFormat(4, 0, false);
-  ui_->c1143->SetFormat(5, 2, true);
+  priceEdit_->SetFormat(9, 2, false);
+  baseVolumeEdit_->SetFormat(9, 2, false);
+  pointsEdit_->SetFormat(9, 2, false);
+  vatEdit_->SetFormat(2, 1, false);
+  useUpDaysEdit_->SetFormat(4, 0, false);
+  demoUnitsEdit_->SetFormat(5, 2, true);
 }
 
 void CProduktKarteDialog::ConnectFields() {
-  const std::array<QLineEdit*, 9> edits{ui_->c1133, ui_->c1134, ui_->c1135, ui_->c1138, ui_->c1139,
-                                        ui_->c1140, ui_->c1141, ui_->c1142, ui_->c1143};
+  const std::array<QLineEdit*, 9> edits{orderNumberEdit_, articleEdit_,    contentEdit_,
+                                        priceEdit_,       baseVolumeEdit_, pointsEdit_,
+                                        vatEdit_,         useUpDaysEdit_,  demoUnitsEdit_};
   for (QLineEdit* edit : edits) {
     connect(edit, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
   }
-  connect(ui_->c1135, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
-  for (QComboBox* combo : {ui_->c1101, ui_->c1136}) {
+  connect(contentEdit_, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
+  for (QComboBox* combo : {statusCombo_, groupCombo_}) {
     connect(combo, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
   }
   OnClicked(kGroupSearch, [this] { OnGroupSearch(); });
@@ -105,13 +107,14 @@ bool CProduktKarteDialog::OnInitDialog() {
   tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
   const CProduktArray& produkte = doc_->Databases.Produkte;
   for (int i = 0; i < produkte.GetCount(); ++i) {
-    ui_->c1135->AddCandidate(produkte.At(i).GetInhalt());
+    contentEdit_->AddCandidate(produkte.At(i).GetInhalt());
   }
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {ui_->c1366, ui_->c1367, ui_->c1368}) label->setText(currency);
+  for (QLabel* label : {priceCurrency_, baseVolumeCurrency_, demoValueCurrency_})
+    label->setText(currency);
   FillCombo(this, kStatus, GlobalConstants::Get().ProductStatusNames);
   FillGroupCombo();
-  indicator_table::Init(ui_->c1309, kColumns, kLayoutSection, kLayoutPrefix);
+  indicator_table::Init(indicators_, kColumns, kLayoutSection, kLayoutPrefix);
   ShowCard();
   return true;
 }
@@ -119,12 +122,12 @@ bool CProduktKarteDialog::OnInitDialog() {
 void CProduktKarteDialog::FillGroupCombo() {
   const CGruppeArray& gruppen = doc_->Databases.Gruppen;
   for (int i = 0; i < gruppen.GetCount(); ++i) {
-    ui_->c1136->addItem(ToQString(gruppen.At(i).GetFieldText(1)));
+    groupCombo_->addItem(ToQString(gruppen.At(i).GetFieldText(1)));
   }
 }
 
 void CProduktKarteDialog::OnCancel() {
-  ui_->c1309->SaveLayout(kLayoutSection, kLayoutPrefix);
+  indicators_->SaveLayout(kLayoutSection, kLayoutPrefix);
   CKarteikarteDialog::OnCancel();
 }
 
@@ -151,7 +154,7 @@ void CProduktKarteDialog::DoDataExchange(CDataExchange& dx) {
 // number and name of the group chosen (group 0 without a name when there is
 // none). An untouched combo keeps the loaded group, also one it cannot show.
 void CProduktKarteDialog::ExchangeGroup(CDataExchange& dx) {
-  QComboBox* combo = ui_->c1136;
+  QComboBox* combo = groupCombo_;
   if (!dx.save) {
     loadedGroupIndex_ = combo->findText(ToQString(working_.GetFieldText(kGroupField)));
     combo->setCurrentIndex(loadedGroupIndex_);
@@ -161,30 +164,30 @@ void CProduktKarteDialog::ExchangeGroup(CDataExchange& dx) {
     working_.SetGruppenNr(gruppe.GetGruppenNr());
     working_.SetGruppenName(gruppe.GetName());
   }
-  ui_->c1137->setText(ToQString(working_.GetGruppenName()));
+  groupName_->setText(ToQString(working_.GetGruppenName()));
 }
 
 // After the numbers the demo stock value follows the units and the price.
 void CProduktKarteDialog::ExchangeNumbers(CDataExchange& dx) {
   double value = working_.GetVerkaufspreis();
-  DDX_Double(dx, ui_->c1138, value);
+  DDX_Double(dx, priceEdit_, value);
   working_.SetVerkaufspreis(value);
   value = working_.GetBasisvolumen();
-  DDX_Double(dx, ui_->c1139, value);
+  DDX_Double(dx, baseVolumeEdit_, value);
   working_.SetBasisvolumen(value);
   value = working_.GetPunktewert();
-  DDX_Double(dx, ui_->c1140, value);
+  DDX_Double(dx, pointsEdit_, value);
   working_.SetPunktewert(value);
   value = working_.GetMwstSatz();
-  DDX_Double(dx, ui_->c1141, value);
+  DDX_Double(dx, vatEdit_, value);
   working_.SetMwstSatz(static_cast<float>(value));
   std::int16_t days = working_.GetVerbrauchsdauer();
-  DDX_Short(dx, ui_->c1142, days);
+  DDX_Short(dx, useUpDaysEdit_, days);
   working_.SetVerbrauchsdauer(days);
   value = working_.GetDemoEinheiten();
-  DDX_Double(dx, ui_->c1143, value);
+  DDX_Double(dx, demoUnitsEdit_, value);
   if (dx.save) working_.SetDemoStock(value, true);
-  ui_->c1144->setText(ToQString(working_.GetFieldText(kDemoValueField)));
+  demoValue_->setText(ToQString(working_.GetFieldText(kDemoValueField)));
 }
 
 void CProduktKarteDialog::ShowCard() {
@@ -218,13 +221,14 @@ void CProduktKarteDialog::ShowSalesLinks() {
   const auto found = salesCounts_.find(GetCurrentRecord().GetBestellNr().Bytes());
   const int count = found == salesCounts_.end() ? 0 : found->second;
   SetLinkCount(count);
-  ui_->c1369->setText(QStringLiteral("%1 Umsatzdatenlink%2").arg(count).arg(count == 1 ? "" : "s"));
+  salesLinks_->setText(
+      QStringLiteral("%1 Umsatzdatenlink%2").arg(count).arg(count == 1 ? "" : "s"));
 }
 
 void CProduktKarteDialog::ShowIndicators() {
   indicatorRows_ = indicator_table::Rows(GetCurrentRecord(), kFirstIndicatorField, kColumns,
                                          indicator_table::RowTitles(doc_->Databases));
-  indicator_table::Show(ui_->c1309, indicatorRows_);
+  indicator_table::Show(indicators_, indicatorRows_);
 }
 
 // The own order number may change its letter case; another product's number
@@ -283,13 +287,13 @@ CProdukt CProduktKarteDialog::StoredWorking() const {
 void CProduktKarteDialog::OnGroupSearch() {
   const CDatabaseSet& db = doc_->Databases;
   const CGruppe current =
-      db.Gruppen.GetByNumber(static_cast<short>(ui_->c1136->currentText().toInt()));
+      db.Gruppen.GetByNumber(static_cast<short>(groupCombo_->currentText().toInt()));
   CAuswahlDialog dialog("Produktgruppe suchen ...", db, current, kAllGroups, this);
   dialog.SetPrompt(
       "Bitte wählen Sie die Produktgruppe aus, der dieses Produkt zugeordnet werden soll:");
   if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
-  ui_->c1136->setCurrentIndex(
-      ui_->c1136->findText(ToQString(dialog.GetSelectedGruppe().GetFieldText(1))));
+  groupCombo_->setCurrentIndex(
+      groupCombo_->findText(ToQString(dialog.GetSelectedGruppe().GetFieldText(1))));
   UpdateState(true);
 }
 

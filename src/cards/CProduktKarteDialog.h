@@ -9,6 +9,13 @@
 #include "CKarteikarteDialog.h"
 #include "records/CProdukt.h"
 
+class CAutoEdit;
+class CSortListCtrl;
+class CZahlEdit;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
 namespace Ui {
 class CProduktKarteDialog;
 }
@@ -92,6 +99,48 @@ class CProduktKarteDialog : public CKarteikarteDialog {
   CProdukt StoredWorking() const;
 
   std::unique_ptr<Ui::CProduktKarteDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    statusCombo_ = form.c1101;
+    orderNumberEdit_ = form.c1133;
+    articleEdit_ = form.c1134;
+    contentEdit_ = form.c1135;
+    groupCombo_ = form.c1136;
+    groupName_ = form.c1137;
+    priceEdit_ = form.c1138;
+    baseVolumeEdit_ = form.c1139;
+    pointsEdit_ = form.c1140;
+    vatEdit_ = form.c1141;
+    useUpDaysEdit_ = form.c1142;
+    demoUnitsEdit_ = form.c1143;
+    demoValue_ = form.c1144;
+    indicators_ = form.c1309;
+    priceCurrency_ = form.c1366;
+    baseVolumeCurrency_ = form.c1367;
+    demoValueCurrency_ = form.c1368;
+    salesLinks_ = form.c1369;
+  }
+  QComboBox* statusCombo_ = nullptr;
+  QLineEdit* orderNumberEdit_ = nullptr;
+  QLineEdit* articleEdit_ = nullptr;
+  CAutoEdit* contentEdit_ = nullptr;
+  QComboBox* groupCombo_ = nullptr;
+  QLineEdit* groupName_ = nullptr;
+  CZahlEdit* priceEdit_ = nullptr;
+  CZahlEdit* baseVolumeEdit_ = nullptr;
+  CZahlEdit* pointsEdit_ = nullptr;
+  CZahlEdit* vatEdit_ = nullptr;
+  CZahlEdit* useUpDaysEdit_ = nullptr;
+  CZahlEdit* demoUnitsEdit_ = nullptr;
+  QLineEdit* demoValue_ = nullptr;
+  CSortListCtrl* indicators_ = nullptr;
+  QLabel* priceCurrency_ = nullptr;
+  QLabel* baseVolumeCurrency_ = nullptr;
+  QLabel* demoValueCurrency_ = nullptr;
+  QLabel* salesLinks_ = nullptr;
+
   CCardSet<CProdukt> cards_;
   CProdukt working_;
   std::vector<CIndikatorZeile> indicatorRows_;

@@ -114,6 +114,7 @@ CTerminServiceDialog::CTerminServiceDialog(CPelkDoc* doc, int kundenNr, const CD
   SetHelpTopic(QStringLiteral("/terminservicekarte.htm"));
   viewUrl_ = Platform::GetProfile().GetIntInRange(kSection, "ViewUrl", 0, 0, 1);
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetUpControls();
   ConnectControls();
@@ -276,7 +277,7 @@ bool CTerminServiceDialog::OnInitDialog() {
 void CTerminServiceDialog::GatherCandidates() {
   const CDatabaseSet& db = doc_->Databases;
   for (int i = 0; i < db.Termine.GetCount(); ++i) {
-    ui_->c1132->AddCandidate(db.Termine.At(i).GetBemerkungen());
+    remarksEdit_->AddCandidate(db.Termine.At(i).GetBemerkungen());
   }
   for (int i = 0; i < db.Urlaube.GetCount(); ++i) {
     destinations_.Add(db.Urlaube.At(i).GetReiseziel());
@@ -617,7 +618,7 @@ void CTerminServiceDialog::OnSave() {
   const bool takeKundeSeit = AskKundeSeit();
   const CTermin* stored = shown_ < 0 ? nullptr : &termine_[static_cast<std::size_t>(shown_)];
   if (!termin_service_rules::SaveTermin(db, kunde_, stored, working_, takeKundeSeit)) return;
-  ui_->c1132->AddCandidate(working_.GetBemerkungen());
+  remarksEdit_->AddCandidate(working_.GetBemerkungen());
   kunde_ = db.Kunden.GetByNumber(kunde_.GetKundenNr());
   selectedDay_ = working_.GetDatum().GetDatePart();
   ReloadAll();

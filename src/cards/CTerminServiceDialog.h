@@ -19,6 +19,7 @@
 class CPelkDoc;
 class CMonthCalendar;
 class CSortListCtrl;
+class CAutoTextEdit;
 
 namespace Ui {
 class CTerminServiceDialog;
@@ -108,6 +109,14 @@ class CTerminServiceDialog : public CBasisDialog {
   CMonthCalendar* Calendar() const;
 
   std::unique_ptr<Ui::CTerminServiceDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    remarksEdit_ = form.c1132;
+  }
+  CAutoTextEdit* remarksEdit_ = nullptr;
+
   CTipCtrl tips_;
   CPelkDoc* doc_;
   CKunde kunde_;

@@ -57,6 +57,7 @@ CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, boo
       working_(umsatz) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
+  BindControls(*ui_);
   auto* layout = new QVBoxLayout(CardArea());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
@@ -69,29 +70,30 @@ CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, boo
 CUmsatzKarteDialog::~CUmsatzKarteDialog() = default;
 
 void CUmsatzKarteDialog::SetupControls() {
-  customers_ = new CUmsatzKundenModel(ui_->c1100);
-  ui_->c1100->setModel(customers_);
+  customers_ = new CUmsatzKundenModel(customerCombo_);
+  customerCombo_->setModel(customers_);
   // The list is as wide as its longest number, found without measuring each
   // of the (up to tens of thousands of) entries.
-  ui_->c1100->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  ui_->c1138->SetFormat(9, 2, false);
-  ui_->c1150->SetFormat(9, 2, false);
-  ui_->c1142->SetFormat(4, 0, false);
+  customerCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  priceEdit_->SetFormat(9, 2, false);
+  unitsEdit_->SetFormat(9, 2, false);
+  useUpDaysEdit_->SetFormat(4, 0, false);
 }
 
 void CUmsatzKarteDialog::ConnectFields() {
-  for (QLineEdit* edit : {static_cast<QLineEdit*>(ui_->c1150), static_cast<QLineEdit*>(ui_->c1138),
-                          static_cast<QLineEdit*>(ui_->c1142), static_cast<QLineEdit*>(ui_->c1132)}) {
+  for (QLineEdit* edit :
+       {static_cast<QLineEdit*>(unitsEdit_), static_cast<QLineEdit*>(priceEdit_),
+        static_cast<QLineEdit*>(useUpDaysEdit_), static_cast<QLineEdit*>(remarksEdit_)}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
   }
-  connect(ui_->c1132, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
-  connect(ui_->c1148, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
-  connect(ui_->c1149, &QDateTimeEdit::dateTimeChanged, this, [this] { OnFieldChanged(); });
-  connect(ui_->c1152, &QCheckBox::toggled, this, [this] { OnFieldChanged(); });
-  connect(ui_->c1100, &QComboBox::currentIndexChanged, this, [this] {
+  connect(remarksEdit_, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
+  connect(appointmentCombo_, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
+  connect(purchaseDate_, &QDateTimeEdit::dateTimeChanged, this, [this] { OnFieldChanged(); });
+  connect(receivedCheck_, &QCheckBox::toggled, this, [this] { OnFieldChanged(); });
+  connect(customerCombo_, &QComboBox::currentIndexChanged, this, [this] {
     if (!showing_) OnCustomerChosen();
   });
-  connect(ui_->c1133, &QComboBox::currentIndexChanged, this, [this] {
+  connect(orderNumberCombo_, &QComboBox::currentIndexChanged, this, [this] {
     if (!showing_) OnProductChosen();
   });
   OnClicked(kCustomerSearch, [this] { OnCustomerSearch(); });
@@ -109,9 +111,10 @@ bool CUmsatzKarteDialog::OnInitDialog() {
   SetStaticIcon(this, kWarning, 169);
   SetupIconsAndTips();
   const CUmsatzArray& sales = doc_->Databases.Umsaetze;
-  for (int i = 0; i < sales.GetCount(); ++i) ui_->c1132->AddCandidate(sales.At(i).GetBemerkungen());
+  for (int i = 0; i < sales.GetCount(); ++i)
+    remarksEdit_->AddCandidate(sales.At(i).GetBemerkungen());
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {ui_->c1366, ui_->c1367}) label->setText(currency);
+  for (QLabel* label : {priceCurrency_, totalCurrency_}) label->setText(currency);
   FillProductNumbers();
   ShowCard();
   return true;
@@ -121,7 +124,7 @@ bool CUmsatzKarteDialog::OnInitDialog() {
 // number, taken while filling: measuring each of the (up to tens of
 // thousands of) entries took most of the card's opening at large data.
 void CUmsatzKarteDialog::FillProductNumbers() {
-  QComboBox* combo = ui_->c1133;
+  QComboBox* combo = orderNumberCombo_;
   const QSignalBlocker blocker(combo);
   const CProduktArray& produkte = doc_->Databases.Produkte;
   int longest = 0;
@@ -155,7 +158,7 @@ void CUmsatzKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(kH
 // customer stays choosable while its card is shown even when the data
 // filter leaves it out, so showing the card never changes the sale.
 void CUmsatzKarteDialog::FillCustomerCombo() {
-  const QSignalBlocker blocker(ui_->c1100);
+  const QSignalBlocker blocker(customerCombo_);
   if (customersStale_) {
     customers_->SetNumbers(FilteredCustomerNumbers());
     customersStale_ = false;
@@ -163,7 +166,7 @@ void CUmsatzKarteDialog::FillCustomerCombo() {
   const int own = GetCurrentRecord().GetKundenNr();
   const std::vector<int>& numbers = customers_->Numbers();
   customers_->SetExtra(own > 0 && !std::binary_search(numbers.begin(), numbers.end(), own) ? own : 0);
-  ui_->c1100->setMinimumContentsLength(customers_->LongestText());
+  customerCombo_->setMinimumContentsLength(customers_->LongestText());
 }
 
 // The numbers of the customers that pass the data filter, ascending.
@@ -177,10 +180,12 @@ std::vector<int> CUmsatzKarteDialog::FilteredCustomerNumbers() const {
   return numbers;
 }
 
-int CUmsatzKarteDialog::CustomerNumberShown() const { return ui_->c1100->currentText().toInt(); }
+int CUmsatzKarteDialog::CustomerNumberShown() const {
+  return customerCombo_->currentText().toInt();
+}
 
 void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
-  QComboBox* combo = ui_->c1148;
+  QComboBox* combo = appointmentCombo_;
   const int index = combo->currentIndex();
   const CDatum remembered =
       index > 0 && index < static_cast<int>(appointments_.size()) ? appointments_[index] : CDatum();
@@ -215,7 +220,7 @@ void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
 
 void CUmsatzKarteDialog::ShowPurchaseHistory() {
   const int kundenNr = CustomerNumberShown();
-  const CStr bestellNr = FromQString(ui_->c1133->currentText());
+  const CStr bestellNr = FromQString(orderNumberCombo_->currentText());
   QString text;
   if (kundenNr > 0 && !bestellNr.IsEmpty()) {
     CDatum first;
@@ -225,7 +230,7 @@ void CUmsatzKarteDialog::ShowPurchaseHistory() {
                                ToQString(first.Format("%d.%m.%Y")))
                     : QStringLiteral("(Bisher noch nicht bezogen)");
   }
-  ui_->c1374->setText(text);
+  history_->setText(text);
 }
 
 void CUmsatzKarteDialog::DoDataExchange(CDataExchange& dx) {
@@ -247,7 +252,7 @@ void CUmsatzKarteDialog::DoDataExchange(CDataExchange& dx) {
 // Saving a changed number takes the customer part of that customer, or of an
 // empty customer when there is none.
 void CUmsatzKarteDialog::ExchangeCustomer(CDataExchange& dx) {
-  QComboBox* combo = ui_->c1100;
+  QComboBox* combo = customerCombo_;
   if (!dx.save) {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(customers_->RowOfNumber(working_.GetKundenNr()));
@@ -259,14 +264,14 @@ void CUmsatzKarteDialog::ExchangeCustomer(CDataExchange& dx) {
     working_.SetVorname(kunde.GetVorname());
     working_.SetNachname(kunde.GetNachname());
   }
-  ui_->c1145->setText(ToQString(working_.GetFieldText(kStatusField)));
-  ui_->c1157->setText(ToQString(working_.GetFieldText(kSalutationField)));
-  ui_->c1146->setText(ToQString(working_.GetVorname()));
-  ui_->c1147->setText(ToQString(working_.GetNachname()));
+  customerStatus_->setText(ToQString(working_.GetFieldText(kStatusField)));
+  salutation_->setText(ToQString(working_.GetFieldText(kSalutationField)));
+  firstName_->setText(ToQString(working_.GetVorname()));
+  lastName_->setText(ToQString(working_.GetNachname()));
 }
 
 void CUmsatzKarteDialog::ExchangeProduct(CDataExchange& dx) {
-  QComboBox* combo = ui_->c1133;
+  QComboBox* combo = orderNumberCombo_;
   const CStr shown = FromQString(combo->currentText());
   if (!dx.save) {
     const QSignalBlocker blocker(combo);
@@ -278,15 +283,15 @@ void CUmsatzKarteDialog::ExchangeProduct(CDataExchange& dx) {
     working_.SetGruppenNr(produkt.GetGruppenNr());
     working_.SetGruppenBezeichnung(produkt.GetGruppenName());
   }
-  ui_->c1134->setText(ToQString(working_.GetArtikelBezeichnung()));
-  ui_->c1136->setText(ToQString(working_.GetFieldText(kGroupField)));
-  ui_->c1137->setText(ToQString(working_.GetGruppenBezeichnung()));
+  articleName_->setText(ToQString(working_.GetArtikelBezeichnung()));
+  groupNumber_->setText(ToQString(working_.GetFieldText(kGroupField)));
+  groupName_->setText(ToQString(working_.GetGruppenBezeichnung()));
 }
 
 // Each entry stands for its exact date-time, so the sale gets back the
 // seconds of its appointment.
 void CUmsatzKarteDialog::ExchangeAppointment(CDataExchange& dx) {
-  QComboBox* combo = ui_->c1148;
+  QComboBox* combo = appointmentCombo_;
   if (!dx.save) {
     const auto found = std::find(appointments_.begin() + 1, appointments_.end(),
                                  working_.GetTerminDatum());
@@ -304,15 +309,15 @@ void CUmsatzKarteDialog::ExchangeAppointment(CDataExchange& dx) {
 
 void CUmsatzKarteDialog::ExchangeAmounts(CDataExchange& dx) {
   double value = working_.GetEinheiten();
-  DDX_Double(dx, ui_->c1150, value);
+  DDX_Double(dx, unitsEdit_, value);
   working_.SetEinheiten(value);
   value = working_.GetVerkaufsPreis();
-  DDX_Double(dx, ui_->c1138, value);
+  DDX_Double(dx, priceEdit_, value);
   working_.SetVerkaufsPreis(value);
   if (dx.save) working_.SetGesamtBetrag(RoundAmount(working_.GetEinheiten(), working_.GetVerkaufsPreis()));
-  ui_->c1151->setText(ToQString(working_.GetFieldText(kTotalField)));
+  total_->setText(ToQString(working_.GetFieldText(kTotalField)));
   std::int16_t days = working_.GetVerbrauchsDauer();
-  DDX_Short(dx, ui_->c1142, days);
+  DDX_Short(dx, useUpDaysEdit_, days);
   working_.SetVerbrauchsDauer(days);
 }
 
@@ -400,8 +405,9 @@ void CUmsatzKarteDialog::OnCustomerSearch() {
   dialog.SetPrompt("Bitte wählen Sie den Kunden aus, dem dieser Umsatz zugeordnet werden soll:");
   if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
   {
-    const QSignalBlocker blocker(ui_->c1100);
-    ui_->c1100->setCurrentIndex(customers_->RowOfNumber(dialog.GetSelectedKunde().GetKundenNr()));
+    const QSignalBlocker blocker(customerCombo_);
+    customerCombo_->setCurrentIndex(
+        customers_->RowOfNumber(dialog.GetSelectedKunde().GetKundenNr()));
   }
   OnCustomerChosen();
 }
@@ -410,7 +416,7 @@ void CUmsatzKarteDialog::OnCustomerSearch() {
 // a stored card only when the user agrees.
 void CUmsatzKarteDialog::OnProductChosen() {
   const CProdukt produkt =
-      doc_->Databases.Produkte.GetByNumber(FromQString(ui_->c1133->currentText()));
+      doc_->Databases.Produkte.GetByNumber(FromQString(orderNumberCombo_->currentText()));
   const bool differs = produkt.GetVerkaufspreis() != working_.GetVerkaufsPreis() ||
                        produkt.GetVerbrauchsdauer() != working_.GetVerbrauchsDauer();
   const bool take =
@@ -423,8 +429,8 @@ void CUmsatzKarteDialog::OnProductChosen() {
            "Umsatzdaten aktualisieren ..."));
   if (take) {
     showing_ = true;
-    ui_->c1138->setText(ToQString(produkt.GetFieldText(7)));
-    ui_->c1142->setText(ToQString(produkt.GetFieldText(11)));
+    priceEdit_->setText(ToQString(produkt.GetFieldText(7)));
+    useUpDaysEdit_->setText(ToQString(produkt.GetFieldText(11)));
     showing_ = false;
   }
   ShowPurchaseHistory();
@@ -434,14 +440,14 @@ void CUmsatzKarteDialog::OnProductChosen() {
 void CUmsatzKarteDialog::OnProductSearch() {
   const CDatabaseSet& db = doc_->Databases;
   CAuswahlDialog dialog("Produkt suchen ...", db,
-                        db.Produkte.GetByNumber(FromQString(ui_->c1133->currentText())),
+                        db.Produkte.GetByNumber(FromQString(orderNumberCombo_->currentText())),
                         kAllProducts, this);
   dialog.SetPrompt("Bitte wählen Sie das Produkt aus, dem dieser Umsatz zugeordnet werden soll:");
   if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
   {
-    const QSignalBlocker blocker(ui_->c1133);
-    ui_->c1133->setCurrentIndex(
-        ui_->c1133->findText(ToQString(dialog.GetSelectedProdukt().GetBestellNr())));
+    const QSignalBlocker blocker(orderNumberCombo_);
+    orderNumberCombo_->setCurrentIndex(
+        orderNumberCombo_->findText(ToQString(dialog.GetSelectedProdukt().GetBestellNr())));
   }
   OnProductChosen();
 }
@@ -536,7 +542,7 @@ void CUmsatzKarteDialog::OnReorder() {
   UpdateData(true);
   const CDatabaseSet& db = doc_->Databases;
   const CKunde kunde = db.Kunden.GetByNumber(CustomerNumberShown());
-  const CProdukt produkt = db.Produkte.GetByNumber(FromQString(ui_->c1133->currentText()));
+  const CProdukt produkt = db.Produkte.GetByNumber(FromQString(orderNumberCombo_->currentText()));
   const umsatz_karte_rules::Reorder reorder =
       umsatz_karte_rules::PrepareReorder(produkt, kunde, working_.GetEinheiten());
   if (!reorder.taken) {

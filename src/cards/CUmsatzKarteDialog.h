@@ -8,6 +8,13 @@
 #include "records/CUmsatz.h"
 
 class CUmsatzKundenModel;
+class CAutoEdit;
+class CZahlEdit;
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
 
 namespace Ui {
 class CUmsatzKarteDialog;
@@ -113,6 +120,52 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   void AfterSave();
 
   std::unique_ptr<Ui::CUmsatzKarteDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    customerCombo_ = form.c1100;
+    remarksEdit_ = form.c1132;
+    orderNumberCombo_ = form.c1133;
+    articleName_ = form.c1134;
+    groupNumber_ = form.c1136;
+    groupName_ = form.c1137;
+    priceEdit_ = form.c1138;
+    useUpDaysEdit_ = form.c1142;
+    customerStatus_ = form.c1145;
+    firstName_ = form.c1146;
+    lastName_ = form.c1147;
+    appointmentCombo_ = form.c1148;
+    purchaseDate_ = form.c1149;
+    unitsEdit_ = form.c1150;
+    total_ = form.c1151;
+    receivedCheck_ = form.c1152;
+    salutation_ = form.c1157;
+    priceCurrency_ = form.c1366;
+    totalCurrency_ = form.c1367;
+    history_ = form.c1374;
+  }
+  QComboBox* customerCombo_ = nullptr;
+  CAutoEdit* remarksEdit_ = nullptr;
+  QComboBox* orderNumberCombo_ = nullptr;
+  QLineEdit* articleName_ = nullptr;
+  QLineEdit* groupNumber_ = nullptr;
+  QLineEdit* groupName_ = nullptr;
+  CZahlEdit* priceEdit_ = nullptr;
+  CZahlEdit* useUpDaysEdit_ = nullptr;
+  QLineEdit* customerStatus_ = nullptr;
+  QLineEdit* firstName_ = nullptr;
+  QLineEdit* lastName_ = nullptr;
+  QComboBox* appointmentCombo_ = nullptr;
+  QDateTimeEdit* purchaseDate_ = nullptr;
+  CZahlEdit* unitsEdit_ = nullptr;
+  QLineEdit* total_ = nullptr;
+  QCheckBox* receivedCheck_ = nullptr;
+  QLineEdit* salutation_ = nullptr;
+  QLabel* priceCurrency_ = nullptr;
+  QLabel* totalCurrency_ = nullptr;
+  QLabel* history_ = nullptr;
+
   CCardSet<CUmsatz> cards_;
   CUmsatz working_;
   // The entries of the customer list: the numbers of the customers that pass

@@ -17,6 +17,7 @@ CUrlaubDialog::CUrlaubDialog(const CDatabaseSet& set, const CUrlaub& urlaub, QWi
       set_(set),
       urlaub_(urlaub) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/urlaubsdatendialog.htm"));
   OnClicked(kIdOk, [this] { OnOK(); });
@@ -25,7 +26,7 @@ CUrlaubDialog::CUrlaubDialog(const CDatabaseSet& set, const CUrlaub& urlaub, QWi
 
 CUrlaubDialog::~CUrlaubDialog() = default;
 
-CMonthCalendar* CUrlaubDialog::Calendar() const { return ui_->c1391; }
+CMonthCalendar* CUrlaubDialog::Calendar() const { return calendar_; }
 
 bool CUrlaubDialog::OnInitDialog() {
   const GlobalConstants& constants = GlobalConstants::Get();
@@ -70,11 +71,11 @@ void CUrlaubDialog::ExchangeSpan(CDataExchange& dx) {
 
 void CUrlaubDialog::AddDestinationCandidates() {
   if (destinations_ != nullptr) {
-    ui_->c1156->SetCandidates(*destinations_);
+    destinationEdit_->SetCandidates(*destinations_);
     return;
   }
   const int count = set_.Urlaube.GetCount();
-  for (int i = 0; i < count; ++i) ui_->c1156->AddCandidate(set_.Urlaube.At(i).GetReiseziel());
+  for (int i = 0; i < count; ++i) destinationEdit_->AddCandidate(set_.Urlaube.At(i).GetReiseziel());
 }
 
 void CUrlaubDialog::UpdateDayStates() {

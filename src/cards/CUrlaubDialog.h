@@ -8,6 +8,7 @@
 class CCompletionCandidates;
 class CDatabaseSet;
 class CMonthCalendar;
+class CAutoEdit;
 
 namespace Ui {
 class CUrlaubDialog;
@@ -52,6 +53,16 @@ class CUrlaubDialog : public CBasisDialog {
   CMonthCalendar* Calendar() const;
 
   std::unique_ptr<Ui::CUrlaubDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    destinationEdit_ = form.c1156;
+    calendar_ = form.c1391;
+  }
+  CAutoEdit* destinationEdit_ = nullptr;
+  CMonthCalendar* calendar_ = nullptr;
+
   const CDatabaseSet& set_;
   CUrlaub urlaub_;
   const CCompletionCandidates* destinations_ = nullptr;

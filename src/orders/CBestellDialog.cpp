@@ -143,6 +143,7 @@ CBestellDialog::CBestellDialog(CDatabaseSet& set, QWidget* parent)
       set_(set) {
   CWaitCursor wait;
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/bestelldialog.htm"));
   SetOkHandlerNoOp();
@@ -157,8 +158,8 @@ CBestellDialog::CBestellDialog(CDatabaseSet& set, QWidget* parent)
 
 CBestellDialog::~CBestellDialog() = default;
 
-CSortListCtrl* CBestellDialog::ProductList() const { return ui_->c1301; }
-CSortListCtrl* CBestellDialog::PositionList() const { return ui_->c1174; }
+CSortListCtrl* CBestellDialog::ProductList() const { return productList_; }
+CSortListCtrl* CBestellDialog::PositionList() const { return positionList_; }
 
 void CBestellDialog::SetupButtons() {
   OnClicked(kIdCancel, [this] { OnCancel(); });
@@ -188,7 +189,7 @@ bool CBestellDialog::OnInitDialog() {
   }
   SetupTips();
   const QString suffix = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {ui_->c1366, ui_->c1367, ui_->c1368}) label->setText(suffix);
+  for (QLabel* label : {priceCurrency_, bvCurrency_, totalCurrency_}) label->setText(suffix);
   InsertProductColumns();
   InsertPositionColumns();
   ProductList()->FillList(products_, static_cast<int>(products_.size()), -1);
@@ -206,7 +207,7 @@ void CBestellDialog::SetupTips() {
   if (const CommandInfo* info = CommandTable::Find(CommandId::kDemowaren)) {
     tips_->AddControlToolRes(kDemoStock, QString::fromUtf8(info->prompt));
   }
-  QLabel* picture = ui_->c1175;
+  QLabel* picture = picture_;
   tips_->AddRectTool(picture, [this](int) { return SignatureTip(); }, picture->rect(), kSignatureTool);
 }
 
@@ -229,12 +230,12 @@ void CBestellDialog::InsertPositionColumns() {
 
 void CBestellDialog::SetupCodeGroups() {
   delivery_ = new QButtonGroup(this);
-  delivery_->addButton(ui_->c2200, CBestellung::kVersand);
-  delivery_->addButton(ui_->c2201, CBestellung::kAbholer);
+  delivery_->addButton(shippingRadio_, CBestellung::kVersand);
+  delivery_->addButton(pickupRadio_, CBestellung::kAbholer);
   payment_ = new QButtonGroup(this);
-  payment_->addButton(ui_->c2300, CBestellung::kUeberweisung);
-  payment_->addButton(ui_->c2301, CBestellung::kAbbuchung);
-  payment_->addButton(ui_->c2302, CBestellung::kNaturalGuthaben);
+  payment_->addButton(transferRadio_, CBestellung::kUeberweisung);
+  payment_->addButton(debitRadio_, CBestellung::kAbbuchung);
+  payment_->addButton(creditRadio_, CBestellung::kNaturalGuthaben);
 }
 
 void CBestellDialog::ConnectLists() {
@@ -256,8 +257,8 @@ void CBestellDialog::ConnectHeaderChanges() {
   for (const TextField& field : kTextFields) {
     connect(Control<QLineEdit>(field.id), &QLineEdit::textChanged, this, [this] { OnHeaderChanged(); });
   }
-  connect(ui_->c1160, &QDateTimeEdit::dateTimeChanged, this, [this] { OnHeaderChanged(); });
-  connect(ui_->c1161, &QComboBox::currentIndexChanged, this, [this] { OnHeaderChanged(); });
+  connect(orderDate_, &QDateTimeEdit::dateTimeChanged, this, [this] { OnHeaderChanged(); });
+  connect(billingMonth_, &QComboBox::currentIndexChanged, this, [this] { OnHeaderChanged(); });
   for (QButtonGroup* group : {delivery_, payment_}) {
     connect(group, &QButtonGroup::idClicked, this, [this] { OnHeaderChanged(); });
   }
@@ -283,7 +284,7 @@ void CBestellDialog::DoDataExchange(CDataExchange& dx) {
       order_.GetLieferant(2),    order_.GetLieferant(3), order_.GetLieferantFax(),
       order_.GetLieferAdresse(0), order_.GetLieferAdresse(1), order_.GetLieferAdresse(2)};
   DDX_DatePicker(dx, this, kDate, date, QStringLiteral("dd.MM.yyyy"), true);
-  DDX_MonthCombo(dx, ui_->c1161, month);
+  DDX_MonthCombo(dx, billingMonth_, month);
   DDX_RadioGroup(dx, delivery_, delivery);
   DDX_RadioGroup(dx, payment_, payment);
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -353,11 +354,11 @@ void CBestellDialog::ShowPositions(int index) {
 }
 
 void CBestellDialog::ShowTotals() {
-  ui_->c1167->setText(QString::number(order_.GetCount()));
-  const std::pair<QLineEdit*, double> totals[] = {{ui_->c1138, order_.GetSummeVK()},
-                                                  {ui_->c1139, order_.GetSummeBV()},
-                                                  {ui_->c1140, order_.GetSummePunkte()},
-                                                  {ui_->c1168, order_.GetGesamtBetrag()}};
+  positionCount_->setText(QString::number(order_.GetCount()));
+  const std::pair<QLineEdit*, double> totals[] = {{totalPrice_, order_.GetSummeVK()},
+                                                  {totalBv_, order_.GetSummeBV()},
+                                                  {totalPoints_, order_.GetSummePunkte()},
+                                                  {grandTotal_, order_.GetGesamtBetrag()}};
   for (const auto& [edit, value] : totals) edit->setText(ToQString(FormatNumber(value, "%.2f")));
 }
 
@@ -375,7 +376,7 @@ void CBestellDialog::RefreshAll() {
 }
 
 void CBestellDialog::ShowSignature() {
-  QLabel* picture = ui_->c1175;
+  QLabel* picture = picture_;
   const QSize designed = picture->size();
   picture->hide();
   LoadSignatureBitmap(order_, signature_);

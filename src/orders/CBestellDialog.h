@@ -14,6 +14,11 @@ class CDatabaseSet;
 class CSortListCtrl;
 class CTipCtrl;
 class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
 
 namespace Ui {
 class CBestellDialog;
@@ -139,6 +144,48 @@ class CBestellDialog : public CBasisDialog {
   CSortListCtrl* PositionList() const;
 
   std::unique_ptr<Ui::CBestellDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    totalPrice_ = form.c1138;
+    totalBv_ = form.c1139;
+    totalPoints_ = form.c1140;
+    orderDate_ = form.c1160;
+    billingMonth_ = form.c1161;
+    positionCount_ = form.c1167;
+    grandTotal_ = form.c1168;
+    positionList_ = form.c1174;
+    picture_ = form.c1175;
+    productList_ = form.c1301;
+    priceCurrency_ = form.c1366;
+    bvCurrency_ = form.c1367;
+    totalCurrency_ = form.c1368;
+    shippingRadio_ = form.c2200;
+    pickupRadio_ = form.c2201;
+    transferRadio_ = form.c2300;
+    debitRadio_ = form.c2301;
+    creditRadio_ = form.c2302;
+  }
+  QLineEdit* totalPrice_ = nullptr;
+  QLineEdit* totalBv_ = nullptr;
+  QLineEdit* totalPoints_ = nullptr;
+  QDateEdit* orderDate_ = nullptr;
+  QComboBox* billingMonth_ = nullptr;
+  QLineEdit* positionCount_ = nullptr;
+  QLineEdit* grandTotal_ = nullptr;
+  CSortListCtrl* positionList_ = nullptr;
+  QLabel* picture_ = nullptr;
+  CSortListCtrl* productList_ = nullptr;
+  QLabel* priceCurrency_ = nullptr;
+  QLabel* bvCurrency_ = nullptr;
+  QLabel* totalCurrency_ = nullptr;
+  QRadioButton* shippingRadio_ = nullptr;
+  QRadioButton* pickupRadio_ = nullptr;
+  QRadioButton* transferRadio_ = nullptr;
+  QRadioButton* debitRadio_ = nullptr;
+  QRadioButton* creditRadio_ = nullptr;
+
   std::unique_ptr<CTipCtrl> tips_;
   CDatabaseSet& set_;
   CBestellung order_;

@@ -30,11 +30,13 @@ CBestellPositionDialog::CBestellPositionDialog(const CDatabaseSet& database, con
       initialNumber_(position.GetBestellNr()),
       position_(position) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  ui_->c1150->SetFormat(4, 0, false);
-  for (CZahlEdit* edit : {ui_->c1138, ui_->c1139, ui_->c1140}) edit->SetFormat(9, 2, false);
-  ui_->c1365->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning")).pixmap(kWarningSize));
-  ui_->c1365->hide();
+  unitsEdit_->SetFormat(4, 0, false);
+  for (CZahlEdit* edit : {priceEdit_, bvEdit_, pointsEdit_}) edit->SetFormat(9, 2, false);
+  numberWarning_->setPixmap(
+      QIcon::fromTheme(QStringLiteral("dialog-warning")).pixmap(kWarningSize));
+  numberWarning_->hide();
   SetUntintedIds({1151});
   SetHelpTopic(QStringLiteral("/bestellposition.htm"));
   OnClicked(kIdOk, [this] { OnOK(); });
@@ -47,7 +49,7 @@ bool CBestellPositionDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
   AddContentCandidates();
   const QString suffix = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {ui_->c1366, ui_->c1367, ui_->c1368}) label->setText(suffix);
+  for (QLabel* label : {priceCurrency_, bvCurrency_, pointsCurrency_}) label->setText(suffix);
   if (!title_.IsEmpty()) setWindowTitle(ToQString(title_));
   UpdateOkButton(false);
   ConnectChanges();
@@ -57,16 +59,18 @@ bool CBestellPositionDialog::OnInitDialog() {
 // Every product's content, in one pass; the edit counts repeated ones.
 void CBestellPositionDialog::AddContentCandidates() {
   const CProduktArray& produkte = database_.Produkte;
-  for (int i = 0; i < produkte.GetCount(); ++i) ui_->c1135->AddCandidate(produkte.At(i).GetInhalt());
+  for (int i = 0; i < produkte.GetCount(); ++i)
+    contentEdit_->AddCandidate(produkte.At(i).GetInhalt());
 }
 
 void CBestellPositionDialog::ConnectChanges() {
-  for (QLineEdit* edit : {static_cast<QLineEdit*>(ui_->c1133), static_cast<QLineEdit*>(ui_->c1134),
-                          static_cast<QLineEdit*>(ui_->c1150), static_cast<QLineEdit*>(ui_->c1138),
-                          static_cast<QLineEdit*>(ui_->c1139), static_cast<QLineEdit*>(ui_->c1140)}) {
+  for (QLineEdit* edit :
+       {static_cast<QLineEdit*>(orderNumberEdit_), static_cast<QLineEdit*>(nameEdit_),
+        static_cast<QLineEdit*>(unitsEdit_), static_cast<QLineEdit*>(priceEdit_),
+        static_cast<QLineEdit*>(bvEdit_), static_cast<QLineEdit*>(pointsEdit_)}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { UpdateOkButton(true); });
   }
-  connect(ui_->c1135, &CAutoEdit::Completed, this, [this] { UpdateOkButton(true); });
+  connect(contentEdit_, &CAutoEdit::Completed, this, [this] { UpdateOkButton(true); });
 }
 
 void CBestellPositionDialog::DoDataExchange(CDataExchange& dx) {
@@ -81,10 +85,10 @@ void CBestellPositionDialog::DoDataExchange(CDataExchange& dx) {
   DDX_TextTrim(dx, this, 1133, number, kMaxTextChars);
   DDX_TextTrim(dx, this, 1134, name, kMaxTextChars);
   DDX_TextTrim(dx, this, 1135, content, kMaxTextChars);
-  DDX_Int(dx, ui_->c1150, units);
-  DDX_Double(dx, ui_->c1138, vk);
-  DDX_Double(dx, ui_->c1139, bv);
-  DDX_Double(dx, ui_->c1140, points);
+  DDX_Int(dx, unitsEdit_, units);
+  DDX_Double(dx, priceEdit_, vk);
+  DDX_Double(dx, bvEdit_, bv);
+  DDX_Double(dx, pointsEdit_, points);
   DDX_TextTrim(dx, this, 1132, remarks, kMaxRemarkChars);
   if (dx.save) {
     position_.SetBestellNr(number);
@@ -97,14 +101,14 @@ void CBestellPositionDialog::DoDataExchange(CDataExchange& dx) {
     position_.SetBemerkungen(remarks);
   }
   position_.ComputeAmount();
-  ui_->c1151->setText(ToQString(position_.GetFieldText(8)));
+  amountText_->setText(ToQString(position_.GetFieldText(8)));
 }
 
 void CBestellPositionDialog::UpdateOkButton(bool fromControls) {
   if (fromControls) UpdateData(true);
   const bool numberFree = IsNumberFree();
-  ui_->c1365->setVisible(!numberFree);
-  ui_->c1->setEnabled(position_.IsValid() && numberFree);
+  numberWarning_->setVisible(!numberFree);
+  okButton_->setEnabled(position_.IsValid() && numberFree);
 }
 
 // An unchanged number stays free; a changed one must be no product's and no

@@ -75,6 +75,7 @@ CDemowarenDialog::CDemowarenDialog(CDatabaseSet& set, int statusMask, const CStr
       tips_(std::make_unique<CTipCtrl>()),
       set_(set) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/demowarenbestand.htm"));
   SetOkHandlerNoOp();
@@ -93,7 +94,7 @@ CDemowarenDialog::CDemowarenDialog(CDatabaseSet& set, int statusMask, const CStr
 
 CDemowarenDialog::~CDemowarenDialog() { qApp->removeEventFilter(this); }
 
-CSortListCtrl* CDemowarenDialog::List() const { return ui_->c1301; }
+CSortListCtrl* CDemowarenDialog::List() const { return list_; }
 
 bool CDemowarenDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
@@ -106,7 +107,7 @@ bool CDemowarenDialog::OnInitDialog() {
   SetupTips();
   // The spin's step in hundredths by the seconds it has been held.
   SetSpinAccel(this, kSpin, {{0, 1}, {1, 5}, {2, 10}, {3, 25}, {4, 50}, {5, 100}});
-  ui_->c1366->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
+  valueCurrency_->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
   InsertColumns();
   List()->LoadLayout(kSection, kPrefix);
   List()->FillList(rows_, static_cast<int>(rows_.size()), preselected_);
@@ -115,7 +116,7 @@ bool CDemowarenDialog::OnInitDialog() {
   connect(List(), &CSortListCtrl::ColumnClicked, this, [this](int column) {
     List()->SortByColumn(column, rows_, static_cast<int>(rows_.size()));
   });
-  connect(ui_->c1526, &CSpinButtons::Stepped, this, [this](int delta) { BookStep(delta); });
+  connect(stepButtons_, &CSpinButtons::Stepped, this, [this](int delta) { BookStep(delta); });
   qApp->installEventFilter(this);
   UpdateTotals();
   UpdateButtons();
@@ -176,7 +177,7 @@ void CDemowarenDialog::BookStep(int step) {
 }
 
 void CDemowarenDialog::OnZeroStock() {
-  if (!ui_->c1527->isEnabled()) {
+  if (!zeroButton_->isEnabled()) {
     CRefusalSign::Show(List(), QStringLiteral("Kein markiertes Produkt hat Demobestand"));
     return;
   }
@@ -198,7 +199,7 @@ bool CDemowarenDialog::SelectionHasStock() const {
 void CDemowarenDialog::UpdateButtons() {
   const bool any = !List()->GetSelectedRows().empty();
   for (const int id : {kSpin, kBookIn, kBookOut}) Control<QWidget>(id)->setEnabled(any);
-  ui_->c1527->setEnabled(any && SelectionHasStock());
+  zeroButton_->setEnabled(any && SelectionHasStock());
 }
 
 void CDemowarenDialog::UpdateTotals() {
@@ -210,9 +211,9 @@ void CDemowarenDialog::UpdateTotals() {
     value += row.Produkt.GetDemoWert();
     changed = changed || demo_stock::ToCents(row.Produkt.GetDemoEinheiten()) != row.StoredCents;
   }
-  ui_->c1143->setText(ToQString(FormatNumber(units, "%.2f")));
-  ui_->c1144->setText(ToQString(FormatNumber(value, "%.2f")));
-  ui_->c1347->setEnabled(changed);
+  totalUnits_->setText(ToQString(FormatNumber(units, "%.2f")));
+  totalValue_->setText(ToQString(FormatNumber(value, "%.2f")));
+  saveButton_->setEnabled(changed);
   List()->setFocus();
 }
 
@@ -242,13 +243,14 @@ void CDemowarenDialog::OnSave() {
 }
 
 void CDemowarenDialog::OnCancel() {
-  if (ui_->c1347->isEnabled() &&
-      Ask().Ask(CStr("Wenn Sie den Demowarendialog schließen, gehen alle nicht gespeicherten Daten "
-                     "verloren!\n\nWählen Sie \"Ok\" um den Demowarendialog jetzt zu schließen ohne "
-                     "die Daten zu speichern.\nWählen Sie \"Abbrechen\" um zum Demowarendialog "
-                     "zurückzukehren."),
-                CStr("Demowarendialog schließen ..."), PromptIcon::Warning,
-                PromptButtons::OkCancel) != PromptAnswer::Ok) {
+  if (saveButton_->isEnabled() &&
+      Ask().Ask(
+          CStr("Wenn Sie den Demowarendialog schließen, gehen alle nicht gespeicherten Daten "
+               "verloren!\n\nWählen Sie \"Ok\" um den Demowarendialog jetzt zu schließen ohne "
+               "die Daten zu speichern.\nWählen Sie \"Abbrechen\" um zum Demowarendialog "
+               "zurückzukehren."),
+          CStr("Demowarendialog schließen ..."), PromptIcon::Warning,
+          PromptButtons::OkCancel) != PromptAnswer::Ok) {
     return;
   }
   List()->SaveLayout(kSection, kPrefix);

@@ -10,6 +10,10 @@
 class CDatabaseSet;
 class CSortListCtrl;
 class CTipCtrl;
+class CSpinButtons;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class CDemowarenDialog;
@@ -86,6 +90,26 @@ class CDemowarenDialog : public CBasisDialog {
   CSortListCtrl* List() const;
 
   std::unique_ptr<Ui::CDemowarenDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    totalUnits_ = form.c1143;
+    totalValue_ = form.c1144;
+    list_ = form.c1301;
+    saveButton_ = form.c1347;
+    valueCurrency_ = form.c1366;
+    stepButtons_ = form.c1526;
+    zeroButton_ = form.c1527;
+  }
+  QLineEdit* totalUnits_ = nullptr;
+  QLineEdit* totalValue_ = nullptr;
+  CSortListCtrl* list_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QLabel* valueCurrency_ = nullptr;
+  CSpinButtons* stepButtons_ = nullptr;
+  QPushButton* zeroButton_ = nullptr;
+
   std::unique_ptr<CTipCtrl> tips_;
   CDatabaseSet& set_;
   std::vector<CDemowarenRow> rows_;

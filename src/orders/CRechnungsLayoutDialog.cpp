@@ -48,6 +48,7 @@ CRechnungsLayoutDialog::CRechnungsLayoutDialog(const CRechnungsLayoutArray& layo
       initial_(layouts),
       working_(layouts) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/rechnungslayout.htm"));
 }
@@ -56,7 +57,7 @@ CRechnungsLayoutDialog::CRechnungsLayoutDialog(const CRechnungsLayoutArray& layo
 // go; the dialog no longer follows it.
 CRechnungsLayoutDialog::~CRechnungsLayoutDialog() { disconnect(focusConnection_); }
 
-CRechnungsLayoutPreview* CRechnungsLayoutDialog::Preview() const { return ui_->c1528; }
+CRechnungsLayoutPreview* CRechnungsLayoutDialog::Preview() const { return preview_; }
 
 bool CRechnungsLayoutDialog::OnInitDialog() {
   SetupControls();

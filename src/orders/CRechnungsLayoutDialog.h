@@ -70,6 +70,14 @@ class CRechnungsLayoutDialog : public CBasisDialog {
   int EditorId(const QWidget* widget) const;
 
   std::unique_ptr<Ui::CRechnungsLayoutDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    preview_ = form.c1528;
+  }
+  CRechnungsLayoutPreview* preview_ = nullptr;
+
   std::unique_ptr<CTipCtrl> tips_;
   const CRechnungsLayoutArray initial_;
   CRechnungsLayoutArray working_;

@@ -27,6 +27,7 @@ CMonatsPlanDialog::CMonatsPlanDialog(const CZielPlan& month, QWidget* parent)
       ui_(std::make_unique<Ui::CMonatsPlanDialog>()),
       month_(month) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/monatsplanung.htm"));
   OnClicked(kIdOk, [this] { OnOK(); });
@@ -59,9 +60,10 @@ bool CMonatsPlanDialog::OnInitDialog() {
 
 void CMonatsPlanDialog::ShowFixedTexts() {
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {ui_->c1366, ui_->c1367, ui_->c1368}) label->setText(currency);
-  ui_->c1578->setText(ToQString(month_.GetMonat().Format("%B %Y")));
-  ui_->c1579->setText(ToQString(month_.GetFieldText(11)));
+  for (QLabel* label : {planCurrency_, actualCurrency_, differenceCurrency_})
+    label->setText(currency);
+  monthText_->setText(ToQString(month_.GetMonat().Format("%B %Y")));
+  elapsedText_->setText(ToQString(month_.GetFieldText(11)));
   for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) {
     Control<QLineEdit>(kIstIds[static_cast<std::size_t>(kind)])
         ->setText(ToQString(month_.GetFieldText(FieldOf(kind, kIstField))));

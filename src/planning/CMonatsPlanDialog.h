@@ -7,6 +7,8 @@
 #include "ui/CBasisDialog.h"
 
 class CZahlEdit;
+class QLabel;
+class QLineEdit;
 
 namespace Ui {
 class CMonatsPlanDialog;
@@ -51,6 +53,22 @@ class CMonatsPlanDialog : public CBasisDialog {
   CZahlEdit* PlanEdit(int kind) const;
 
   std::unique_ptr<Ui::CMonatsPlanDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    planCurrency_ = form.c1366;
+    actualCurrency_ = form.c1367;
+    differenceCurrency_ = form.c1368;
+    monthText_ = form.c1578;
+    elapsedText_ = form.c1579;
+  }
+  QLabel* planCurrency_ = nullptr;
+  QLabel* actualCurrency_ = nullptr;
+  QLabel* differenceCurrency_ = nullptr;
+  QLineEdit* monthText_ = nullptr;
+  QLineEdit* elapsedText_ = nullptr;
+
   CZielPlan month_;
   bool filling_ = false;
 };

@@ -23,6 +23,7 @@ CSteigerungDialog::CSteigerungDialog(const CDatabaseData& set, const CZielPlan& 
                                      QWidget* parent)
     : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::CSteigerungDialog>()) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/basiswertdialog.htm"));
   const CStr& kindName = GlobalConstants::Get().PlanningKinds[static_cast<std::size_t>(
@@ -45,7 +46,7 @@ CSteigerungDialog::~CSteigerungDialog() = default;
 
 bool CSteigerungDialog::OnInitDialog() {
   SetUntintedIds({2100, 2101, 2102, 2103, 2104, 2105});
-  for (CZahlEdit* edit : {ui_->c1600, ui_->c1602}) edit->SetFormat(9, 2, false);
+  for (CZahlEdit* edit : {userValueEdit_, maximumEdit_}) edit->SetFormat(9, 2, false);
   ShowCandidates();
   ShowCaptions(months_);
   filling_ = true;
@@ -55,7 +56,7 @@ bool CSteigerungDialog::OnInitDialog() {
   for (int i = 0; i <= kUserChoice; ++i) {
     OnClicked(kFirstRadio + i, [this] { UpdateOk(); });
   }
-  for (CZahlEdit* edit : {ui_->c1600, ui_->c1602}) {
+  for (CZahlEdit* edit : {userValueEdit_, maximumEdit_}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
   }
   return true;
@@ -82,16 +83,17 @@ void CSteigerungDialog::ShowCandidates() {
 
 void CSteigerungDialog::ShowCaptions(int months) {
   const CStr count = CStr::CStr_FromInt(months, "%d");
-  ui_->c2002->setText(ToQString(months == 1 ? CStr("Durchschnitt letzter Monat:")
-                                            : CStr("Durchschnitt letzte ") + count + CStr(" Monate:")));
-  ui_->c2005->setText(ToQString(months == 1 ? CStr("Durchschnitt ein Monat vor Zielplan:")
-                                            : CStr("Durchschnitt ") + count +
-                                                  CStr(" Monate vor Zielplan:")));
+  lastMonthsRadio_->setText(
+      ToQString(months == 1 ? CStr("Durchschnitt letzter Monat:")
+                            : CStr("Durchschnitt letzte ") + count + CStr(" Monate:")));
+  monthsBeforePlanRadio_->setText(
+      ToQString(months == 1 ? CStr("Durchschnitt ein Monat vor Zielplan:")
+                            : CStr("Durchschnitt ") + count + CStr(" Monate vor Zielplan:")));
 }
 
 void CSteigerungDialog::DoDataExchange(CDataExchange& dx) {
-  DDX_Double(dx, ui_->c1600, userValue_);
-  DDX_Double(dx, ui_->c1602, maximum_);
+  DDX_Double(dx, userValueEdit_, userValue_);
+  DDX_Double(dx, maximumEdit_, maximum_);
   for (int i = 0; i <= kUserChoice; ++i) {
     auto* radio = Control<QRadioButton>(kFirstRadio + i);
     if (!dx.save) {
@@ -106,5 +108,5 @@ void CSteigerungDialog::DoDataExchange(CDataExchange& dx) {
 void CSteigerungDialog::UpdateOk() {
   if (filling_) return;
   UpdateData(true);
-  ui_->c1->setEnabled(baseValue_ <= highestBase_ && maximum_ >= lowestMaximum_);
+  okButton_->setEnabled(baseValue_ <= highestBase_ && maximum_ >= lowestMaximum_);
 }

@@ -8,6 +8,9 @@
 
 class CDatabaseData;
 class CZielPlan;
+class CZahlEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace Ui {
 class CSteigerungDialog;
@@ -60,6 +63,22 @@ class CSteigerungDialog : public CBasisDialog {
   void ShowCaptions(int months);
 
   std::unique_ptr<Ui::CSteigerungDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    okButton_ = form.c1;
+    userValueEdit_ = form.c1600;
+    maximumEdit_ = form.c1602;
+    lastMonthsRadio_ = form.c2002;
+    monthsBeforePlanRadio_ = form.c2005;
+  }
+  QPushButton* okButton_ = nullptr;
+  CZahlEdit* userValueEdit_ = nullptr;
+  CZahlEdit* maximumEdit_ = nullptr;
+  QRadioButton* lastMonthsRadio_ = nullptr;
+  QRadioButton* monthsBeforePlanRadio_ = nullptr;
+
   std::array<double, base_candidates::kCount> candidates_{};
   std::array<CDateWindow, base_candidates::kCount> windows_{};
   int months_ = 1;

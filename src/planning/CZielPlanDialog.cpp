@@ -74,6 +74,7 @@ CZielPlanDialog::CZielPlanDialog(CDatabaseSet& set, const CStr& planName, QWidge
       months_(kWorkingMonths),
       tips_(this) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/zielplandialog.htm"));
   SetOkHandlerNoOp();
@@ -90,10 +91,10 @@ CZielPlanDialog::CZielPlanDialog(CDatabaseSet& set, const CStr& planName, QWidge
 
 CZielPlanDialog::~CZielPlanDialog() = default;
 
-CSortListCtrl* CZielPlanDialog::GroupList() const { return ui_->c1303; }
-CSortListCtrl* CZielPlanDialog::MonthList() const { return ui_->c1558; }
-QTabBar* CZielPlanDialog::Tabs() const { return ui_->c1250; }
-QComboBox* CZielPlanDialog::Plans() const { return ui_->c1562; }
+CSortListCtrl* CZielPlanDialog::GroupList() const { return groupList_; }
+CSortListCtrl* CZielPlanDialog::MonthList() const { return monthList_; }
+QTabBar* CZielPlanDialog::Tabs() const { return tabs_; }
+QComboBox* CZielPlanDialog::Plans() const { return plans_; }
 
 int CZielPlanDialog::SelectedKind() const { return std::max(Tabs()->currentIndex(), 0); }
 
@@ -122,15 +123,16 @@ bool CZielPlanDialog::OnInitDialog() {
 }
 
 void CZielPlanDialog::InitControls() {
-  ui_->c1554->SetFormat(9, 2, false);
-  for (CZahlEdit* edit : {ui_->c1555, ui_->c1556, ui_->c1557}) edit->SetFormat(4, 0, false);
+  revenueTarget_->SetFormat(9, 2, false);
+  for (CZahlEdit* edit : {appointmentTarget_, newCustomerTarget_, partnerTarget_})
+    edit->SetFormat(4, 0, false);
   const std::pair<int, int> icons[] = {{kCharts, 267},  {kPrint, 240}, {kRestore, 286},
                                        {kDelete, 238},  {kHelpButton, 251}, {kSave, 271},
                                        {kIdCancel, 233}};
   for (const auto& [id, icon] : icons) SetButtonIcon(this, id, icon);
   SetupTips();
-  ui_->c1366->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
-  ui_->c1365->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16));
+  revenueCurrency_->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
+  nameWarning_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16));
   for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) Tabs()->addTab(ToQString(KindName(kind)));
   Tabs()->setCurrentIndex(StoredTab());
 }
@@ -197,12 +199,12 @@ void CZielPlanDialog::ConnectControls() {
 }
 
 void CZielPlanDialog::ConnectEdits() {
-  connect(ui_->c1550, &QLineEdit::textChanged, this, [this] { OnEdited(); });
-  connect(ui_->c1132, &QPlainTextEdit::textChanged, this, [this] { OnEdited(); });
-  for (CZahlEdit* edit : {ui_->c1554, ui_->c1555, ui_->c1556, ui_->c1557}) {
+  connect(nameEdit_, &QLineEdit::textChanged, this, [this] { OnEdited(); });
+  connect(remarksEdit_, &QPlainTextEdit::textChanged, this, [this] { OnEdited(); });
+  for (CZahlEdit* edit : {revenueTarget_, appointmentTarget_, newCustomerTarget_, partnerTarget_}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { OnEdited(); });
   }
-  for (CMonthPicker* picker : {ui_->c1551, ui_->c1552}) {
+  for (CMonthPicker* picker : {fromPicker_, toPicker_}) {
     connect(picker, &QDateTimeEdit::dateChanged, this, [this] { OnPeriodChanged(); });
   }
 }
@@ -256,10 +258,9 @@ void CZielPlanDialog::LoadPlan() {
     months_[static_cast<std::size_t>(i)] =
         i < loadedCount_ ? copy_[static_cast<std::size_t>(index_ + i)] : DefaultMonth();
   }
-  ui_->c1363->setTitle(index_ < 0 ? QStringLiteral("Einen neuen Zielplan anlegen:")
-                                  : QStringLiteral("Informationen über den Zielplan \"") +
-                                        ToQString(months_.front().GetName()) +
-                                        QStringLiteral("\""));
+  planBox_->setTitle(index_ < 0 ? QStringLiteral("Einen neuen Zielplan anlegen:")
+                                : QStringLiteral("Informationen über den Zielplan \"") +
+                                      ToQString(months_.front().GetName()) + QStringLiteral("\""));
   UpdateData(false);
   FillGroupList();
   FillMonthList(0);
@@ -311,7 +312,7 @@ void CZielPlanDialog::DoDataExchange(CDataExchange& dx) {
   DDX_TextTrim(dx, this, kName, name, kNameChars);
   ExchangePeriod(dx);
   UpdatePlanStatus(plan, Today());
-  ui_->c1101->setText(ToQString(plan.GetFieldText(3)));
+  statusText_->setText(ToQString(plan.GetFieldText(3)));
   auto alle = static_cast<unsigned char>(plan.GetAlleGruppen());
   DDX_CheckByte(dx, this, kAllProducts, alle);
   ExchangeTargets(dx);
@@ -328,8 +329,8 @@ void CZielPlanDialog::DoDataExchange(CDataExchange& dx) {
 // The pickers are read back, the period is brought into shape and shown
 // again; the "to" picker offers the 60 months from "from" on.
 void CZielPlanDialog::ExchangePeriod(CDataExchange& dx) {
-  const QSignalBlocker fromBlocker(ui_->c1551);
-  const QSignalBlocker toBlocker(ui_->c1552);
+  const QSignalBlocker fromBlocker(fromPicker_);
+  const QSignalBlocker toBlocker(toPicker_);
   CZielPlan& plan = months_.front();
   CDateWindow period = plan.GetZeitraum();
   if (dx.save) {
@@ -341,8 +342,8 @@ void CZielPlanDialog::ExchangePeriod(CDataExchange& dx) {
   CDataExchange show;
   DDX_DatePicker(show, this, kFrom, period.From, kPeriodFormat, true);
   DDX_DatePicker(show, this, kTo, period.To, kPeriodFormat, true);
-  ui_->c1552->setDateTimeRange(ToQDateTime(period.From),
-                               ToQDateTime(plan_period::LatestEnd(period.From)));
+  toPicker_->setDateTimeRange(ToQDateTime(period.From),
+                              ToQDateTime(plan_period::LatestEnd(period.From)));
 }
 
 void CZielPlanDialog::ExchangeTargets(CDataExchange& dx) {
@@ -351,10 +352,10 @@ void CZielPlanDialog::ExchangeTargets(CDataExchange& dx) {
   int termine = plan.GetTerminZiel();
   int neukunden = plan.GetNeukundenZiel();
   int partner = plan.GetPartnerZiel();
-  DDX_Double(dx, ui_->c1554, umsatz);
-  DDX_Int(dx, ui_->c1555, termine);
-  DDX_Int(dx, ui_->c1556, neukunden);
-  DDX_Int(dx, ui_->c1557, partner);
+  DDX_Double(dx, revenueTarget_, umsatz);
+  DDX_Int(dx, appointmentTarget_, termine);
+  DDX_Int(dx, newCustomerTarget_, neukunden);
+  DDX_Int(dx, partnerTarget_, partner);
   if (!dx.save) return;
   plan.SetUmsatzZiel(umsatz);
   plan.SetTerminZiel(termine);
@@ -392,25 +393,25 @@ void CZielPlanDialog::UpdateControls(bool exchange) {
   const CZielPlan& plan = months_.front();
   const bool loaded = index_ >= 0;
   const bool unique = IsNameUnique();
-  ui_->c1365->setVisible(!unique);
+  nameWarning_->setVisible(!unique);
   const bool alle = plan.HasAlleGruppen();
   GroupList()->setEnabled(!alle);
-  ui_->c1394->setEnabled(!alle && set_.Gruppen.GetCount() >
-                                      static_cast<int>(plan.GetGruppenNummern().size()));
-  ui_->c1395->setEnabled(!alle && !GroupList()->GetSelectedRows().empty());
-  ui_->c1559->setEnabled(MonthList()->GetSelectionMark() >= 0);
+  addGroupButton_->setEnabled(!alle && set_.Gruppen.GetCount() >
+                                           static_cast<int>(plan.GetGruppenNummern().size()));
+  removeGroupButton_->setEnabled(!alle && !GroupList()->GetSelectedRows().empty());
+  editMonthButton_->setEnabled(MonthList()->GetSelectionMark() >= 0);
   const bool hasTarget = plan.GetTargetValue(SelectedKind()) > 0;
-  ui_->c1560->setEnabled(hasTarget);
-  ui_->c1561->setEnabled(hasTarget);
+  increaseButton_->setEnabled(hasTarget);
+  evenSplitButton_->setEnabled(hasTarget);
   const bool valid = plan.IsValid() && unique;
   const bool modified = IsModified();
   Plans()->setEnabled(!modified && !copy_.empty());
-  ui_->c1563->setEnabled(!modified && loaded && !set_.ZielPlaene.IsFull());
-  ui_->c1564->setEnabled(valid && loaded);
-  ui_->c1476->setEnabled(valid && loaded);
-  ui_->c1344->setEnabled(modified);
-  ui_->c1345->setEnabled(loaded);
-  ui_->c1347->setEnabled(CanSave(valid, modified));
+  newPlanButton_->setEnabled(!modified && loaded && !set_.ZielPlaene.IsFull());
+  chartsButton_->setEnabled(valid && loaded);
+  printButton_->setEnabled(valid && loaded);
+  restoreButton_->setEnabled(modified);
+  deleteButton_->setEnabled(loaded);
+  saveButton_->setEnabled(CanSave(valid, modified));
 }
 
 // ---- saving

@@ -15,6 +15,12 @@ class CMonthPicker;
 class CSortListCtrl;
 class QComboBox;
 class QTabBar;
+class CZahlEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace Ui {
 class CZielPlanDialog;
@@ -149,6 +155,66 @@ class CZielPlanDialog : public CBasisDialog {
   QComboBox* Plans() const;
 
   std::unique_ptr<Ui::CZielPlanDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    statusText_ = form.c1101;
+    remarksEdit_ = form.c1132;
+    tabs_ = form.c1250;
+    groupList_ = form.c1303;
+    restoreButton_ = form.c1344;
+    deleteButton_ = form.c1345;
+    saveButton_ = form.c1347;
+    planBox_ = form.c1363;
+    nameWarning_ = form.c1365;
+    revenueCurrency_ = form.c1366;
+    addGroupButton_ = form.c1394;
+    removeGroupButton_ = form.c1395;
+    printButton_ = form.c1476;
+    nameEdit_ = form.c1550;
+    fromPicker_ = form.c1551;
+    toPicker_ = form.c1552;
+    revenueTarget_ = form.c1554;
+    appointmentTarget_ = form.c1555;
+    newCustomerTarget_ = form.c1556;
+    partnerTarget_ = form.c1557;
+    monthList_ = form.c1558;
+    editMonthButton_ = form.c1559;
+    increaseButton_ = form.c1560;
+    evenSplitButton_ = form.c1561;
+    plans_ = form.c1562;
+    newPlanButton_ = form.c1563;
+    chartsButton_ = form.c1564;
+  }
+  QLineEdit* statusText_ = nullptr;
+  QPlainTextEdit* remarksEdit_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  CSortListCtrl* groupList_ = nullptr;
+  QPushButton* restoreButton_ = nullptr;
+  QPushButton* deleteButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QGroupBox* planBox_ = nullptr;
+  QLabel* nameWarning_ = nullptr;
+  QLabel* revenueCurrency_ = nullptr;
+  QPushButton* addGroupButton_ = nullptr;
+  QPushButton* removeGroupButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QLineEdit* nameEdit_ = nullptr;
+  CMonthPicker* fromPicker_ = nullptr;
+  CMonthPicker* toPicker_ = nullptr;
+  CZahlEdit* revenueTarget_ = nullptr;
+  CZahlEdit* appointmentTarget_ = nullptr;
+  CZahlEdit* newCustomerTarget_ = nullptr;
+  CZahlEdit* partnerTarget_ = nullptr;
+  CSortListCtrl* monthList_ = nullptr;
+  QPushButton* editMonthButton_ = nullptr;
+  QPushButton* increaseButton_ = nullptr;
+  QPushButton* evenSplitButton_ = nullptr;
+  QComboBox* plans_ = nullptr;
+  QPushButton* newPlanButton_ = nullptr;
+  QPushButton* chartsButton_ = nullptr;
+
   CDatabaseSet& set_;
   CStr planName_;
   // The shown plan's first month in copy_; -1 for a new plan.

@@ -69,6 +69,7 @@ CZielVerfolgungDialog::CZielVerfolgungDialog(const CDatabaseSet& set, QWidget* p
       set_(set),
       tips_(this) {
   ui_->setupUi(this);
+  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/zielverfolgung.htm"));
   SetOkHandlerNoOp();
@@ -81,7 +82,7 @@ CZielVerfolgungDialog::CZielVerfolgungDialog(const CDatabaseSet& set, QWidget* p
 
 CZielVerfolgungDialog::~CZielVerfolgungDialog() = default;
 
-QTabBar* CZielVerfolgungDialog::Tabs() const { return ui_->c1250; }
+QTabBar* CZielVerfolgungDialog::Tabs() const { return tabs_; }
 
 QColor CZielVerfolgungDialog::ToleranceColour(double shortfall, double deviation,
                                               int tolerance) {

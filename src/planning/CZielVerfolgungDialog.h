@@ -90,6 +90,14 @@ class CZielVerfolgungDialog : public CBasisDialog {
   QTabBar* Tabs() const;
 
   std::unique_ptr<Ui::CZielVerfolgungDialog> ui_;
+
+  // The form's controls by what they are (the form names each by its control id).
+  template <class Form>
+  void BindControls(const Form& form) {
+    tabs_ = form.c1250;
+  }
+  QTabBar* tabs_ = nullptr;
+
   const CDatabaseSet& set_;
   std::vector<CZielVerfolgungRow> rows_;
   int monthTolerance_ = 10;

@@ -19,7 +19,7 @@
 #include <QThread>
 #include <cstring>
 
-#include "../planning/PlanTestData.h"
+#include "PlanTestData.h"
 #include "AppPdfPrinter.h"
 #include "ShotToolStart.h"
 #include "WindowWays.h"

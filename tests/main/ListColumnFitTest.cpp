@@ -18,6 +18,10 @@
 
 #include "WindowTestBase.h"
 #include "WindowWays.h"
+#include "app/CPelkDoc.h"
+#include "app/CPelkFrame.h"
+#include "cards/CKundenImportDialog.h"
+#include "cards/CProduktImportDialog.h"
 #include "desktop/QtText.h"
 #include "ui/AppointmentStatusImages.h"
 #include "ui/CSortListCtrl.h"
@@ -148,6 +152,12 @@ const ColumnCase kColumns[] = {
       {"CKundenKarteDialog", "c1310", "Letzter Kauf", "18.02.2026"},
       {"CKundenKarteDialog", "c1310", "Aufbrauchdat.", "»29.07.2026«"},
       {"CKundenKarteDialog", "c1310", "Bemerkungen", nullptr},
+      {"CKundenImportDialog", "c1500", "Vorname", nullptr},
+      {"CKundenImportDialog", "c1500", "Nachname *", nullptr},
+      {"CKundenImportDialog", "c1500", "Adresse", nullptr},
+      {"CKundenImportDialog", "c1500", "Postleitz.", "70173"},
+      {"CKundenImportDialog", "c1500", "Wohnort", nullptr},
+      {"CKundenImportDialog", "c1500", "Kundenstatus", nullptr},
       {"CMeldDialog", "c1252", "Knd.Nr.", "78689"},
       {"CMeldDialog", "c1252", "Knd.Nr.Kunde", "41076"},
       {"CMeldDialog", "c1252", "Knd.Nr.Kind", "10611"},
@@ -204,6 +214,13 @@ const ColumnCase kColumns[] = {
       {"CProGrpAnalyseDialog", "c1531", "Anteil BZR2 [%]", "0,94"},
       {"CProGrpAnalyseDialog", "c1531", "Differenz [%]", "+0,01"},
       {"CProGrpAnalyseDialog", "c1531", "Steigerung [%]", "+137,0"},
+      {"CProduktImportDialog", "c1500", "Best.Nr.", "115253#"},
+      {"CProduktImportDialog", "c1500", "Geändert", nullptr},
+      {"CProduktImportDialog", "c1500", "Artikelbezeichnung *", nullptr},
+      {"CProduktImportDialog", "c1500", "Inhalt", nullptr},
+      {"CProduktImportDialog", "c1500", "Grp.Nr.", "100"},
+      {"CProduktImportDialog", "c1500", "Anlegen", nullptr},
+      {"CProduktImportDialog", "c1500", "Produktgruppenbezeichnung", nullptr},
       {"CProduktKarteDialog", "c1309", "Parameter", "BRZ1: 15.12.25 bis 14.12.26"},
       {"CProduktKarteDialog", "c1309", "Verm. Einh.", "+150,0 [%]"},
       {"CProduktKarteDialog", "c1309", "Umsatz", "+2106,30 [€]"},
@@ -337,6 +354,16 @@ class ListColumnFit : public WindowTestBase {
         << " scrolls sideways in a window " << window->width() << " wide";
   }
 
+  // The import dialog D over a database file of the program's own.
+  template <typename D>
+  void OpenImport(FullApp& app, const char* file) {
+    SCOPED_TRACE(file);
+    CPelkFrame* frame = app.GetMainWindow();
+    WindowWatch watch(frame, {}, 0, [this](QWidget* window) { Look(window); });
+    D dialog(app.GetDocument()->Databases, ProgramPath(file).string(), frame);
+    dialog.DoModal();
+  }
+
   std::set<std::string> checked_;
   std::set<const ColumnCase*> met_;
 };
@@ -350,6 +377,8 @@ TEST_F(ListColumnFit, EveryColumnOfEveryListShowsItsTitleAndWidestFigure) {
     SCOPED_TRACE(way.window);
     OpenWindow(app, way, [this](QWidget* window) { Look(window); });
   }
+  OpenImport<CKundenImportDialog>(app, "pelkkun.dat");
+  OpenImport<CProduktImportDialog>(app, "pelkpro.dat");
   for (const ColumnCase& c : kColumns) {
     EXPECT_TRUE(met_.count(&c)) << "no window shows the column " << c.window << " " << c.list
                                 << " \"" << c.title << "\"";

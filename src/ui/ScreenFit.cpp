@@ -180,6 +180,21 @@ void WidenListsToColumns(QWidget* window, int roomWidth) {
   LeastWidth(window);
 }
 
+void GrowToShowLists(QWidget* window) {
+  const QRect area = AvailableArea(window);
+  const int room = ClientRoom(area).width();
+  if (window->width() >= room) return;
+  WidenListsToColumns(window, room);
+  const int wanted = std::min(window->minimumSizeHint().width(), room);
+  if (wanted <= window->width()) return;
+  const QRect frame = window->frameGeometry();
+  const int grown = wanted - window->width();
+  window->resize(wanted, window->height());
+  const QPoint corner = MovedInside(frame.topLeft() - QPoint(grown / 2, 0),
+                                    QSize(frame.width() + grown, frame.height()), area);
+  window->move(corner);
+}
+
 bool ScrollContent(QWidget* window) {
   QLayout* outer = window->layout();
   QLayout* inner = nullptr;

@@ -59,6 +59,11 @@ int WidthForColumns(const QTableView* list);
 // width: beyond it the lists scroll sideways.
 void WidenListsToColumns(QWidget* window, int roomWidth);
 
+// Widens a window on screen whose lists got columns wider than they are, as
+// WidenListsToColumns does before it opens: its centre kept where the
+// screen allows, its frame inside the screen.
+void GrowToShowLists(QWidget* window);
+
 // Sizes and places a window that is about to open: the size it asks for
 // (its own when it was resized, else its size hint), wider where its lists
 // need it to show their columns and the screen has room (a window that asks

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -306,20 +307,21 @@ class ListColumnFit : public WindowTestBase {
  protected:
   // Checks each list of the window as it opens, then in each tab it has.
   void Look(QWidget* window) {
-    CheckLists(window, true);
+    CheckLists(window);
     for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
       for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
-        CheckLists(window, false);
+        QApplication::processEvents();
+        CheckLists(window);
       }
     }
   }
 
-  void CheckLists(QWidget* window, bool opening) {
+  void CheckLists(QWidget* window) {
     const std::string name = window->metaObject()->className();
     for (const CSortListCtrl* list : window->findChildren<CSortListCtrl*>()) {
       for (int column = 0; column < list->GetColumnCount(); ++column) CheckColumn(name, *list, column);
-      if (opening) CheckShowsColumns(window, *list);
+      CheckShowsColumns(window, *list);
     }
   }
 
@@ -343,8 +345,8 @@ class ListColumnFit : public WindowTestBase {
     }
   }
 
-  // A list on screen shows all its columns as its window opens, unless the
-  // window is as wide as the screen lets it be.
+  // A list on screen shows all its columns, unless its window is as wide as
+  // the screen lets it be.
   static void CheckShowsColumns(const QWidget* window, const CSortListCtrl& list) {
     if (!list.isVisible()) return;
     const int room = screen_fit::ClientRoom(screen_fit::AvailableArea(window)).width();

@@ -66,9 +66,8 @@ void CDatenbankStatistikDialog::InitList(std::size_t index) {
   list->InitListStyle();
   rows_[index] = datenbank_statistik::Rows(def.id, statistik_, set_.DatFilter);
   list->FillList(rows_[index], static_cast<int>(rows_[index].size()), -1);
-  // Every row and column shows without a scroll bar.
+  // Every row shows without a scroll bar (the dialog widens to the columns).
   list->setFixedHeight(screen_fit::RowsHeight(list, list->GetItemCount()));
-  list->setMinimumWidth(screen_fit::ColumnsWidth(list));
   // The rows are fixed: the headers are no buttons.
   list->horizontalHeader()->setSectionsClickable(false);
 }

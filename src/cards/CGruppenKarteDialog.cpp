@@ -40,7 +40,7 @@ constexpr std::array<indicator_table::Column, 6> kColumns{{
     {"Verm. Einh.", 70, Unit::kCount},
     {"Umsatz", 80, Unit::kMoney},
     {"Terminanz.", 66, Unit::kCount},
-    {"Terminums.", 69, Unit::kMoney},
+    {"Terminums.", 71, Unit::kMoney},
     {"Nachbestellant.", 88, Unit::kPercent},
     {"Kundenanz.", 71, Unit::kCount},
 }};

@@ -17,7 +17,7 @@ inline constexpr ColumnDef kColumns[] = {
     {"Geändert", 57, Qt::AlignHCenter},
     {"Artikelbezeichnung *", 229, Qt::AlignLeft},
     {"Inhalt", 71, Qt::AlignLeft},
-    {"Grp.Nr.", 47, Qt::AlignHCenter},
+    {"Grp.Nr.", 48, Qt::AlignHCenter},
     {"Anlegen", 52, Qt::AlignLeft},
     {"Produktgruppenbezeichnung", 150, Qt::AlignLeft}};
 

@@ -10,10 +10,10 @@ namespace termin_service {
 
 inline constexpr std::array<CardListColumn, 4> kPresentedColumns{{{"Termindatum", Qt::AlignLeft, 74, 1},
                                                    {"Anz.", Qt::AlignHCenter, 34, 3},
-                                                   {"Grp.Nr.", Qt::AlignLeft, 47, 4},
+                                                   {"Grp.Nr.", Qt::AlignLeft, 48, 4},
                                                    {"Produktgruppenbez. *", Qt::AlignLeft, 124, 5}}};
 inline constexpr std::array<CardListColumn, 2> kGroupColumns{
-    {{"Grp.Nr.", Qt::AlignLeft, 47, 1}, {"Produktgruppenbezeichnung *", Qt::AlignLeft, 180, 2}}};
+    {{"Grp.Nr.", Qt::AlignLeft, 48, 1}, {"Produktgruppenbezeichnung *", Qt::AlignLeft, 180, 2}}};
 inline constexpr std::array<CardListColumn, 3> kProductColumns{{{"Best.Nr.", Qt::AlignLeft, 51, 1},
                                                  {"Artikelbezeichnung *", Qt::AlignLeft, 195, 2},
                                                  {"Inhalt", Qt::AlignLeft, 71, 3}}};

@@ -4,19 +4,23 @@
 #include <cmath>
 #include <limits>
 
+#include "ReferenceFontMeasurer.h"
 #include "text/CStr.h"
 #include "text/TextMeasurer.h"
 
 namespace {
 
-constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr const char* kDigits = "0123456789";
-
-// The measurer's average character width over the text.
-double AverageWidth(const TextMeasurer& measurer, const char* text) {
-  const CStr sample(text);
-  return static_cast<double>(measurer.TextExtent(sample)) / sample.GetLength();
-}
+// What the lists' columns hold, one text of each kind: the letters of the
+// titles and names, digits, a date, an amount and a percentage with their
+// units, a signed figure.
+constexpr const char* kRepresentativeTexts[] = {
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+    "0123456789",
+    "31.12.2026",
+    "+12345,67 [€]",
+    "+16566,7 [%]",
+    "-1404000,00",
+};
 
 // A double rounded half away from zero, kept within the 32-bit range.
 int RoundedInt(double value) {
@@ -31,9 +35,14 @@ CColumnScale::CColumnScale(double factor)
     : factor_(std::isfinite(factor) && factor > 0.0 ? factor : 1.0) {}
 
 CColumnScale CColumnScale::FromMeasurer(const TextMeasurer& dialogFont) {
-  const double widest =
-      std::max(AverageWidth(dialogFont, kLetters), AverageWidth(dialogFont, kDigits));
-  return CColumnScale(widest / kReferenceCharWidth);
+  const ReferenceFontMeasurer reference;
+  double widest = 0.0;
+  for (const char* text : kRepresentativeTexts) {
+    const CStr sample(text);
+    widest = std::max(widest, static_cast<double>(dialogFont.TextExtent(sample)) /
+                                  reference.TextExtent(sample));
+  }
+  return CColumnScale(widest);
 }
 
 int CColumnScale::ToScreen(int referenceWidth) const { return RoundedInt(referenceWidth * factor_); }

@@ -5,26 +5,24 @@ class TextMeasurer;
 // The scale between the column widths the lists are laid out with and the
 // widths they are shown with. The widths of every list (the default layouts,
 // the columns of the dialogs' lists, stored widths and layout files) are in
-// reference pixels: pixels of the 8-point dialog font on a 96-dpi screen,
-// whose characters average 6 pixels. On screen each is multiplied by one
-// factor, the current dialog font's character width over the reference
-// font's, so that a column holds as many characters as it was laid out for.
-// Widths are stored in reference pixels, so a stored width keeps its meaning
-// whatever font shows it.
+// reference pixels: pixels of the 8-point dialog font on a 96-dpi screen
+// (ReferenceFontMeasurer). On screen each is multiplied by one factor, so
+// that a column holds what it was laid out for in the font that shows it:
+// the largest ratio between the current font and the reference font over
+// the kinds of text the columns hold (words, digits, dates, amounts and
+// percentages with their units, signed figures). Widths are stored in
+// reference pixels, so a stored width keeps its meaning whatever font shows
+// it.
 class CColumnScale {
  public:
-  // The reference font's width of an average letter and of a digit, in pixels.
-  static constexpr int kReferenceCharWidth = 6;
-
   // Factor 1: widths are shown as they are laid out.
   CColumnScale() = default;
   // A factor that is not a positive finite number is taken as 1.
   explicit CColumnScale(double factor);
 
-  // The factor of the font the measurer measures: the larger of its average
-  // letter width (the 52 letters A-Z and a-z) and its average digit width,
-  // over the reference font's character width. Both count because the
-  // titles are words and most values are numbers and dates.
+  // The factor of the font the measurer measures: the largest ratio of its
+  // width to the reference font's over the representative texts, so that
+  // none of them is wider in it than scaled from the reference font.
   static CColumnScale FromMeasurer(const TextMeasurer& dialogFont);
 
   double GetFactor() const { return factor_; }

@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <numeric>
 
 #include "CBasisDialog.h"
 #include "CRefusalSign.h"
 #include "ProgramColumnScale.h"
+#include "ScreenFit.h"
 #include "desktop/QtText.h"
 #include "records/ProfileValues.h"
 
@@ -75,6 +77,18 @@ int CSortListCtrl::GetColumnCount() const { return model_->columnCount(); }
 void CSortListCtrl::SetReferenceWidth(int column, int width) {
   referenceWidths_[static_cast<std::size_t>(column)] = width;
   setColumnWidth(column, ProgramColumnScale().ToScreen(width));
+  ShowColumnsWhole();
+}
+
+// A window sizes itself to its lists as it opens; this is for the lists
+// that get their columns later (a tab that shows another list in it).
+void CSortListCtrl::ShowColumnsWhole() {
+  if (growPending_ || !isVisible()) return;
+  growPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    growPending_ = false;
+    screen_fit::GrowToShowLists(window());
+  });
 }
 
 // A column the user widened or narrowed is stored at its new width; the

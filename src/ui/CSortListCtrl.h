@@ -155,6 +155,9 @@ class CSortListCtrl : public QTableView {
   void ScrollToTopNow(int row);
   void ApplyColumnOrder(const std::vector<int>& order);
   void SetReferenceWidth(int column, int width);
+  // Once the events of this turn have run, the window of a list on screen
+  // widens to show the columns it got.
+  void ShowColumnsWhole();
 
   CSortListModel* model_;
   CSortListHeader* header_;
@@ -166,6 +169,7 @@ class CSortListCtrl : public QTableView {
   int mark_ = -1;
   int pendingTopRow_ = -1;
   int batch_ = 0;
+  bool growPending_ = false;
 };
 
 template <typename T>

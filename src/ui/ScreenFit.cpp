@@ -11,10 +11,15 @@
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace screen_fit {
 
 namespace {
+
+// How often the widened lists of a window give back width that takes the
+// window beyond the screen, before they go back to their least widths.
+constexpr int kMostNarrowingRounds = 16;
 
 const QScreen* ScreenOf(const QWidget* window) {
   if (window != nullptr) {
@@ -123,6 +128,73 @@ int ColumnsWidth(const QTableView* list) {
   return list->horizontalHeader()->length() + 2 * list->frameWidth();
 }
 
+int WidthForColumns(const QTableView* list) {
+  int width = ColumnsWidth(list);
+  const int rows = list->model() != nullptr ? list->model()->rowCount() : 0;
+  if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+      RowsHeight(list, rows) > list->height()) {
+    width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  }
+  return width;
+}
+
+namespace {
+
+// The window's least width, its layouts and the sizes they keep of its
+// controls asked anew.
+int LeastWidth(QWidget* window) {
+  for (QWidget* child : window->findChildren<QWidget*>()) child->updateGeometry();
+  for (QLayout* layout : window->findChildren<QLayout*>()) layout->invalidate();
+  return window->minimumSizeHint().width();
+}
+
+}  // namespace
+
+void WidenListsToColumns(QWidget* window, int roomWidth) {
+  struct Widened {
+    QTableView* list;
+    int least;  // the least width it had
+  };
+  std::vector<Widened> widened;
+  for (QTableView* list : window->findChildren<QTableView*>()) {
+    const int wanted = WidthForColumns(list);
+    if (wanted <= list->minimumWidth()) continue;
+    widened.push_back({list, list->minimumWidth()});
+    list->setMinimumWidth(wanted);
+  }
+  if (widened.empty()) return;
+  // The lists give back what takes the window beyond the room, shared among
+  // them; lists beside each other each give their share, lists above each
+  // other give until the widest fits.
+  const int count = static_cast<int>(widened.size());
+  for (int round = 0; round < kMostNarrowingRounds; ++round) {
+    const int excess = LeastWidth(window) - roomWidth;
+    if (excess <= 0) return;
+    const int share = (excess + count - 1) / count;
+    for (const Widened& w : widened) {
+      w.list->setMinimumWidth(std::max(w.least, w.list->minimumWidth() - share));
+    }
+  }
+  if (LeastWidth(window) <= roomWidth) return;
+  for (const Widened& w : widened) w.list->setMinimumWidth(w.least);
+  LeastWidth(window);
+}
+
+void GrowToShowLists(QWidget* window) {
+  const QRect area = AvailableArea(window);
+  const int room = ClientRoom(area).width();
+  if (window->width() >= room) return;
+  WidenListsToColumns(window, room);
+  const int wanted = std::min(window->minimumSizeHint().width(), room);
+  if (wanted <= window->width()) return;
+  const QRect frame = window->frameGeometry();
+  const int grown = wanted - window->width();
+  window->resize(wanted, window->height());
+  const QPoint corner = MovedInside(frame.topLeft() - QPoint(grown / 2, 0),
+                                    QSize(frame.width() + grown, frame.height()), area);
+  window->move(corner);
+}
+
 bool ScrollContent(QWidget* window) {
   QLayout* outer = window->layout();
   QLayout* inner = nullptr;
@@ -162,11 +234,21 @@ bool ScrollContent(QWidget* window) {
 }
 
 void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart) {
-  if (QLayout* layout = window->layout()) layout->activate();
+  QLayout* layout = window->layout();
+  if (layout != nullptr) layout->activate();
   const QRect area = AvailableArea(window);
   const QSize room = ClientRoom(area);
   QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
   wanted = wanted.expandedTo(window->minimumSizeHint());
+  // A window as wide as the screen lets it be has no room to give its lists:
+  // widening them would only narrow its other controls.
+  if (layout != nullptr && wanted.width() < room.width()) {
+    // The lists at the height they get tell whether their rows scroll.
+    window->resize(wanted.boundedTo(room));
+    layout->activate();
+    WidenListsToColumns(window, room.width());
+    wanted = wanted.expandedTo(window->minimumSizeHint());
+  }
   if ((wanted.width() > room.width() || wanted.height() > room.height()) &&
       ScrollContent(scrolledPart != nullptr ? scrolledPart : window)) {
     // The scroll bar of the direction that does not fit takes room in the other.

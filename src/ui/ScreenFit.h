@@ -51,12 +51,27 @@ bool ScrollContent(QWidget* window);
 int RowsHeight(const QTableView* list, int rows);
 int ColumnsWidth(const QTableView* list);
 
+// The width that shows every column of a list, with its vertical scroll bar
+// when its rows need one at the height it has.
+int WidthForColumns(const QTableView* list);
+// Widens the lists of a window whose columns are wider than the list to
+// show them, as far as the window's least width stays within the room's
+// width: beyond it the lists scroll sideways.
+void WidenListsToColumns(QWidget* window, int roomWidth);
+
+// Widens a window on screen whose lists got columns wider than they are, as
+// WidenListsToColumns does before it opens: its centre kept where the
+// screen allows, its frame inside the screen.
+void GrowToShowLists(QWidget* window);
+
 // Sizes and places a window that is about to open: the size it asks for
-// (its own when it was resized, else its size hint), the content of the part
-// given (the whole window without one) made to scroll when that does not fit
-// the screen, the size limited to the screen; centred over the anchor (the
-// screen's area without one) unless it was moved already, and kept inside
-// the screen either way.
+// (its own when it was resized, else its size hint), wider where its lists
+// need it to show their columns and the screen has room (a window that asks
+// for the screen's whole width already keeps it as it is), the content of the
+// part given (the whole window without one) made to scroll when that does
+// not fit the screen, the size limited to the screen; centred over the
+// anchor (the screen's area without one) unless it was moved already, and
+// kept inside the screen either way.
 void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart = nullptr);
 // Places a window of the size it has, as FitWindow places it: centred over
 // the anchor (the screen's area without one) unless it was moved already,

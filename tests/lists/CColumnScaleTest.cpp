@@ -3,41 +3,72 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
+#include "lists/ReferenceFontMeasurer.h"
 #include "platform/FixedWidthMeasurer.h"
+#include "text/CStr.h"
 
 namespace {
 
-// A measurer whose letters and digits have widths of their own.
-FixedWidthMeasurer Measurer(int letter, int digit) {
-  FixedWidthMeasurer measurer(letter);
-  for (unsigned char c = '0'; c <= '9'; ++c) measurer.SetCharWidth(c, digit);
+// A font that measures as the reference font, every width times the scale,
+// except the characters given widths of their own.
+struct Width {
+  char c;
+  int width;
+};
+
+FixedWidthMeasurer Font(int scale, std::initializer_list<Width> own = {}) {
+  FixedWidthMeasurer measurer;
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<unsigned char>(c);
+    measurer.SetCharWidth(byte, ReferenceFontMeasurer::CharWidth(byte) * scale);
+  }
+  for (const Width& w : own) measurer.SetCharWidth(static_cast<unsigned char>(w.c), w.width);
   return measurer;
 }
 
-TEST(ColumnScale, TheFactorIsTheWiderOfLettersAndDigitsOverTheReferenceFont) {
+// The factor is the largest ratio over the kinds of text the columns hold,
+// so that a wide sign or bracket widens every column as much as its figures
+// need, not by its share of an average character.
+TEST(ColumnScale, TheFactorCoversTheWidestKindOfTextOverTheReferenceFont) {
   struct Case {
     const char* font;
-    int letter;
-    int digit;
+    FixedWidthMeasurer measurer;
     double factor;
   };
   const Case cases[] = {
-      {"the reference font", 6, 6, 1.0},
-      {"a larger font", 8, 8, 8.0 / 6.0},
-      {"wide digits", 6, 7, 7.0 / 6.0},
-      {"wide letters", 9, 7, 9.0 / 6.0},
-      {"a smaller font", 5, 5, 5.0 / 6.0},
+      {"the reference font", Font(1), 1.0},
+      {"twice its size", Font(2), 2.0},
+      // One letter 52 pixels wider makes the average of the 52 letters 7.
+      {"a wide letter", Font(1, {{'e', 6 + 52}}), 7.0 / 6.0},
+      {"wide digits", Font(1, {{'0', 7}, {'1', 7}, {'2', 7}, {'3', 7}, {'4', 7}, {'5', 7}, {'6', 7},
+                               {'7', 7}, {'8', 7}, {'9', 7}}),
+       7.0 / 6.0},
+      // "31.12.2026": 8 digits and 2 points of 3.
+      {"wide points", Font(1, {{'.', 8}}), (8 * 6 + 2 * 8) / 54.0},
+      // "+12345,67 [€]" is 66 pixels wide in the reference font, "+16566,7 [%]" 63.
+      {"wide brackets", Font(1, {{'[', 9}, {']', 9}}), (63 + 12) / 63.0},
+      {"a wide plus", Font(1, {{'+', 16}}), (63 + 10) / 63.0},
+      {"a wide percent sign", Font(1, {{'%', 15}}), (63 + 6) / 63.0},
+      // "-1404000,00": 9 digits, a comma of 3 and a minus of 4.
+      {"a wide minus", Font(1, {{'-', 14}}), (61 + 10) / 61.0},
   };
   for (const Case& c : cases) {
-    const CColumnScale scale = CColumnScale::FromMeasurer(Measurer(c.letter, c.digit));
-    EXPECT_DOUBLE_EQ(scale.GetFactor(), c.factor) << c.font;
+    EXPECT_DOUBLE_EQ(CColumnScale::FromMeasurer(c.measurer).GetFactor(), c.factor) << c.font;
   }
-  // A letter or two of another width moves the average, not the whole factor.
-  FixedWidthMeasurer oneWide(6);
-  oneWide.SetCharWidth('W', 58);
-  EXPECT_DOUBLE_EQ(CColumnScale::FromMeasurer(oneWide).GetFactor(), (51 * 6 + 58) / 52.0 / 6.0);
+  EXPECT_DOUBLE_EQ(CColumnScale::FromMeasurer(ReferenceFontMeasurer()).GetFactor(), 1.0);
+}
+
+// The reference font's widths of what the lists show.
+TEST(ColumnScale, TheReferenceFontMeasuresFiguresByItsCharacters) {
+  const ReferenceFontMeasurer reference;
+  EXPECT_EQ(reference.TextExtent(CStr("14.12.2026")), 54);
+  EXPECT_EQ(reference.TextExtent(CStr("+12345,67 [€]")), 66);
+  EXPECT_EQ(reference.TextExtent(CStr("-2,5 [%]")), 4 + 6 + 3 + 6 + 3 + 3 + 9 + 3);
+  EXPECT_EQ(reference.TextExtent(CStr("Umsatz")), 36);
+  EXPECT_EQ(reference.TextExtent(CStr()), 0);
 }
 
 TEST(ColumnScale, WidthsGoToTheScreenAndBack) {

@@ -1,151 +1,391 @@
+// Every figure of every list can be read: each column of each list of every
+// window shows its whole title and the widest value the program puts there
+// (from the generated test data at scale L, seed 1, on 14.12.2026), in the
+// installed font; and a list shows all its columns unless its window already
+// takes the screen's whole width.
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
-#include <algorithm>
+#include <QStyleOptionHeader>
+#include <QTabBar>
+#include <set>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <vector>
 
-#include "analysis/DatenbankStatistikLists.h"
-#include "cards/KundenKarteColumns.h"
-#include "cards/ProduktImportColumns.h"
-#include "cards/TerminServiceColumns.h"
+#include "WindowTestBase.h"
+#include "WindowWays.h"
+#include "app/CPelkDoc.h"
+#include "app/CPelkFrame.h"
+#include "cards/CKundenImportDialog.h"
+#include "cards/CProduktImportDialog.h"
 #include "desktop/QtText.h"
-#include "orders/BestellColumns.h"
-#include "planning/MonthPlanColumns.h"
-#include "records/GlobalConstants.h"
 #include "ui/AppointmentStatusImages.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/ProgramColumnScale.h"
+#include "ui/ScreenFit.h"
 
 namespace {
 
-// A column of one of the program's lists: its title as shown, its width as
-// the program gives it and the longest value it typically shows.
-struct FitCase {
+// A column of a list of a window (its class), by the list's object name and
+// the column's title, with the widest figure the program shows in it. Names,
+// descriptions and remarks, which the user types, end in an ellipsis where
+// they are longer; their columns check the title only.
+struct ColumnCase {
+  const char* window;
   const char* list;
-  std::string title;
-  int width;
+  const char* title;  // UTF-8
   const char* value;  // UTF-8; null: only the title
   bool picture = false;  // the value follows an appointment status picture
 };
 
-std::string Text(const char* text) { return text; }
-std::string Text(const CStr& text) { return ToQString(text).toStdString(); }
+const ColumnCase kColumns[] = {
+      {"CAuswahlDialog", "c1308", "Best.Nr.", "102192"},
+      {"CAuswahlDialog", "c1308", "Grp.Nr.", "136"},
+      {"CAuswahlDialog", "c1308", "Knd.Nr.", "57750"},
+      {"CAuswahlDialog", "c1308", "Artikelbezeichnung *", nullptr},
+      {"CAuswahlDialog", "c1308", "Kundenstatus", nullptr},
+      {"CAuswahlDialog", "c1308", "Produktgruppenbezeichnung *", nullptr},
+      {"CAuswahlDialog", "c1308", "Vorname", nullptr},
+      {"CAuswahlDialog", "c1308", "Inhalt", nullptr},
+      {"CAuswahlDialog", "c1308", "Nachname *", nullptr},
+      {"CAuswahlDialog", "c1308", "Produktgruppenstatus", nullptr},
+      {"CAuswahlDialog", "c1308", "Produktstatus", nullptr},
+      {"CAuswahlDialog", "c1308", "Artikelbezeichnung", nullptr},
+      {"CAuswahlDialog", "c1308", "Geburtsname", nullptr},
+      {"CAuswahlDialog", "c1308", "Kaufdatum", "14.12.2026"},
+      {"CAuswahlDialog", "c1308", "Postleitz.", "60311"},
+      {"CAuswahlDialog", "c1308", "Produktgruppenbez.", nullptr},
+      {"CAuswahlDialog", "c1308", "Einh.", "1,00"},
+      {"CAuswahlDialog", "c1308", "Wohnort", nullptr},
+      {"CAuswahlDialog", "c1308", "Geb.Datum", "21.11.1945"},
+      {"CAuswahlDialog", "c1308", "Ges.Betrag [€]", "125,70"},
+      {"CBestellDialog", "c1174", "Best.Nr.", nullptr},
+      {"CBestellDialog", "c1174", "Artikelbezeichnung *", nullptr},
+      {"CBestellDialog", "c1174", "Inhalt", nullptr},
+      {"CBestellDialog", "c1174", "Einh.", nullptr},
+      {"CBestellDialog", "c1174", "VK [€]", nullptr},
+      {"CBestellDialog", "c1174", "BV [€]", nullptr},
+      {"CBestellDialog", "c1174", "Pkt.", nullptr},
+      {"CBestellDialog", "c1174", "Betrag [€]", nullptr},
+      {"CBestellDialog", "c1174", "Bemerkungen", nullptr},
+      {"CBestellDialog", "c1301", "Best.Nr.", "100001"},
+      {"CBestellDialog", "c1301", "Artikelbezeichnung *", nullptr},
+      {"CBestellDialog", "c1301", "Inhalt", nullptr},
+      {"CBestellDialog", "c1301", "Demow.", "0,00"},
+      {"CBestellDialog", "c1301", "VK [€]", "82,90"},
+      {"CBestellDialog", "c1301", "BV [€]", "66,32"},
+      {"CBestellDialog", "c1301", "Pkt.", "33,10"},
+      {"CDatenbankStatistikDialog", "c1300", "Kundenstatus", nullptr},
+      {"CDatenbankStatistikDialog", "c1300", "Anzahl", "10000"},
+      {"CDatenbankStatistikDialog", "c1300", "Damen", "2280"},
+      {"CDatenbankStatistikDialog", "c1300", "Herren", "2216"},
+      {"CDatenbankStatistikDialog", "c1300", "unbek.", "265"},
+      {"CDatenbankStatistikDialog", "c1300", "Umsatz [€]", "12521847,26"},
+      {"CDatenbankStatistikDialog", "c1300", "Termine", "12676"},
+      {"CDatenbankStatistikDialog", "c1300", "Terminums. [€]", "10078958,65"},
+      {"CDatenbankStatistikDialog", "c1301", "Produktstatus", nullptr},
+      {"CDatenbankStatistikDialog", "c1301", "Anzahl", "2680"},
+      {"CDatenbankStatistikDialog", "c1301", "Verm. Einh.", "232389,00"},
+      {"CDatenbankStatistikDialog", "c1301", "Umsatz [€]", "11232644,14"},
+      {"CDatenbankStatistikDialog", "c1302", "Datenalter", "Daten vor dem 01.01.2023"},
+      {"CDatenbankStatistikDialog", "c1302", "Anzahl", "135198"},
+      {"CDatenbankStatistikDialog", "c1302", "Verm. Einh.", "112794,00"},
+      {"CDatenbankStatistikDialog", "c1302", "Umsatz [€]", "10421727,80"},
+      {"CDatenbankStatistikDialog", "c1303", "Produktgruppenstatus", nullptr},
+      {"CDatenbankStatistikDialog", "c1303", "Anzahl", "191"},
+      {"CDatenbankStatistikDialog", "c1303", "Verm. Einh.", "247868,00"},
+      {"CDatenbankStatistikDialog", "c1303", "Umsatz [€]", "11912192,53"},
+      {"CDatenbankStatistikDialog", "c1304", "Kindermodus", nullptr},
+      {"CDatenbankStatistikDialog", "c1304", "Anzahl", "3199"},
+      {"CDatenbankStatistikDialog", "c1304", "Alter unbek.", "646"},
+      {"CDatenbankStatistikDialog", "c1304", "Kleinkinder", "857"},
+      {"CDatenbankStatistikDialog", "c1304", "Teenager", "652"},
+      {"CDatenbankStatistikDialog", "c1304", "Erwachsene", "1044"},
+      {"CDatenbankStatistikDialog", "c1305", "Terminstatus", nullptr},
+      {"CDatenbankStatistikDialog", "c1305", "Anzahl", "12676"},
+      {"CDatenbankStatistikDialog", "c1305", "Umsatz [€]", "10078958,65"},
+      {"CDatenbankStatistikDialog", "c1305", "Vorgest. Produktgruppen", "19185"},
+      {"CDatenbankStatistikDialog", "c1305", "Vermittelte Produkte", "160979"},
+      {"CDatenbankStatistikDialog", "c1306", "Zielplanstatus", nullptr},
+      {"CDatenbankStatistikDialog", "c1306", "Zielplanungen", "10"},
+      {"CDatenbankStatistikDialog", "c1306", "Planungsmonate", "120"},
+      {"CDatenbankStatistikDialog", "c1307", "Kundenurlaube", nullptr},
+      {"CDatenbankStatistikDialog", "c1307", "Anzahl", "2000"},
+      {"CDatenbankStatistikDialog", "c1307", "Frühling", "535"},
+      {"CDatenbankStatistikDialog", "c1307", "Sommer", "391"},
+      {"CDatenbankStatistikDialog", "c1307", "Herbst", "453"},
+      {"CDatenbankStatistikDialog", "c1307", "Winter", "621"},
+      {"CDemowarenDialog", "c1301", "Best.Nr.", "100001"},
+      {"CDemowarenDialog", "c1301", "Einh.", "0,00"},
+      {"CDemowarenDialog", "c1301", "Wert [€]", "251,70"},
+      {"CDemowarenDialog", "c1301", "Artikelbezeichnung *", nullptr},
+      {"CDemowarenDialog", "c1301", "Inhalt", nullptr},
+      {"CDemowarenDialog", "c1301", "Produktstatus", nullptr},
+      {"CDemowarenDialog", "c1301", "Grp.Nr.", "100"},
+      {"CDemowarenDialog", "c1301", "Produktgruppenbez.", nullptr},
+      {"CGruppenKarteDialog", "c1309", "Parameter", "BRZ1: 15.12.25 bis 14.12.26"},
+      {"CGruppenKarteDialog", "c1309", "Verm. Einh.", "+267,00 [1]"},
+      {"CGruppenKarteDialog", "c1309", "Umsatz", "+14528,47 [€]"},
+      {"CGruppenKarteDialog", "c1309", "Terminanz.", "+110,0 [%]"},
+      {"CGruppenKarteDialog", "c1309", "Terminums.", "+11472,30 [€]"},
+      {"CGruppenKarteDialog", "c1309", "Nachbestellant.", "+117,0 [%]"},
+      {"CGruppenKarteDialog", "c1309", "Kundenanz.", "+105,1 [%]"},
+      {"CKundenKarteDialog", "c1304", "Vorname *", nullptr},
+      {"CKundenKarteDialog", "c1304", "Nachname", nullptr},
+      {"CKundenKarteDialog", "c1304", "Geburtsdatum", "03. Sep. 2012"},
+      {"CKundenKarteDialog", "c1304", "Knd.Nr.", "34351"},
+      {"CKundenKarteDialog", "c1304", "Bemerkungen", nullptr},
+      {"CKundenKarteDialog", "c1309", "Parameter", "BRZ1: 15.12.25 bis 14.12.26"},
+      {"CKundenKarteDialog", "c1309", "Umsatz", "+12462,8 [%]"},
+      {"CKundenKarteDialog", "c1309", "Mittl. Monatsums.", "+12422,8 [%]"},
+      {"CKundenKarteDialog", "c1309", "Terminanz.", "+200,0 [%]"},
+      {"CKundenKarteDialog", "c1309", "Terminums.", "+1406,71 [€]"},
+      {"CKundenKarteDialog", "c1309", "Mittl. Terminums.", "+1077,13 [€]"},
+      {"CKundenKarteDialog", "c1309", "Nachbestellant.", "+16566,7 [%]"},
+      {"CKundenKarteDialog", "c1310", "Best.Nr.", "145605"},
+      {"CKundenKarteDialog", "c1310", "Artikelbezeichnung *", nullptr},
+      {"CKundenKarteDialog", "c1310", "Einh.", "15,00"},
+      {"CKundenKarteDialog", "c1310", "Letzter Kauf", "18.02.2026"},
+      {"CKundenKarteDialog", "c1310", "Aufbrauchdat.", "»29.07.2026«"},
+      {"CKundenKarteDialog", "c1310", "Bemerkungen", nullptr},
+      {"CKundenImportDialog", "c1500", "Vorname", nullptr},
+      {"CKundenImportDialog", "c1500", "Nachname *", nullptr},
+      {"CKundenImportDialog", "c1500", "Adresse", nullptr},
+      {"CKundenImportDialog", "c1500", "Postleitz.", "70173"},
+      {"CKundenImportDialog", "c1500", "Wohnort", nullptr},
+      {"CKundenImportDialog", "c1500", "Kundenstatus", nullptr},
+      {"CMeldDialog", "c1252", "Knd.Nr.", "78689"},
+      {"CMeldDialog", "c1252", "Knd.Nr.Kunde", "41076"},
+      {"CMeldDialog", "c1252", "Knd.Nr.Kind", "10611"},
+      {"CMeldDialog", "c1252", "Vorname", nullptr},
+      {"CMeldDialog", "c1252", "Nachname *", nullptr},
+      {"CMeldDialog", "c1252", "Abreisedatum", "23.11.2026"},
+      {"CMeldDialog", "c1252", "Aufbr.Datum", "»07.12.2026«"},
+      {"CMeldDialog", "c1252", "Geburtsdatum", "14. Dez. 1943"},
+      {"CMeldDialog", "c1252", "Geplantes Termindatum", "14.12.2026"},
+      {"CMeldDialog", "c1252", "Hochzeitdatum", "22.12.1982"},
+      {"CMeldDialog", "c1252", "Kunde seit", "14.12.2020"},
+      {"CMeldDialog", "c1252", "Letztes Termindatum", "24.12.2020 16:30"},
+      {"CMeldDialog", "c1252", "Nächster Kontakttermin", "15.12.2026"},
+      {"CMeldDialog", "c1252", "Alter", "83"},
+      {"CMeldDialog", "c1252", "Kundenstatus", nullptr},
+      {"CMeldDialog", "c1252", "Rückkunftdatum", "26.11.2026"},
+      {"CMeldDialog", "c1252", "Best.Nr.", "116863"},
+      {"CMeldDialog", "c1252", "Reiseziel", nullptr},
+      {"CMeldDialog", "c1252", "Artikelbezeichnung", nullptr},
+      {"CMeldDialog", "c1252", "Bemerkungen", nullptr},
+      {"CPerformanceDialog", "c1470", "Von", "01.01.26"},
+      {"CPerformanceDialog", "c1470", "Bis", "14.12.26"},
+      {"CPerformanceDialog", "c1470", "Monate", "11,45"},
+      {"CPerformanceDialog", "c1470", "Pos.", "86539"},
+      {"CPerformanceDialog", "c1470", "Kunden", "6893"},
+      {"CPerformanceDialog", "c1470", "Umsatz", "5431771,36"},
+      {"CPerformanceDialog", "c1470", "Ums./Mon.", "474323,70"},
+      {"CPerformanceDialog", "c1470", "Ums./Kun.", "788,01"},
+      {"CPerformanceDialog", "c1470", "Mittl. Monatsums.", "964,68"},
+      {"CPerformanceDialog", "c1470", "Termine", "5266"},
+      {"CPerformanceDialog", "c1470", "Term./Mon.", "459,9"},
+      {"CPerformanceDialog", "c1470", "Terminums.", "4209410,75"},
+      {"CPerformanceDialog", "c1470", "Mittl.Terminums.", "799,36"},
+      {"CPerformanceDialog", "c1470", "Nachbestellant. [%]", "22,5"},
+      {"CPerformanceDialog", "c1471", "Von", "01.12.26"},
+      {"CPerformanceDialog", "c1471", "Bis", "14.12.26"},
+      {"CPerformanceDialog", "c1471", "Monate", "0,45"},
+      {"CPerformanceDialog", "c1471", "Pos.", "12504"},
+      {"CPerformanceDialog", "c1471", "Kunden", "1522"},
+      {"CPerformanceDialog", "c1471", "Umsatz", "375427,75"},
+      {"CPerformanceDialog", "c1471", "Ums./Mon.", "831304,30"},
+      {"CPerformanceDialog", "c1471", "Ums./Kun.", "246,67"},
+      {"CPerformanceDialog", "c1471", "Mittl. Monatsums.", "546,20"},
+      {"CPerformanceDialog", "c1471", "Termine", "315"},
+      {"CPerformanceDialog", "c1471", "Term./Mon.", "697,5"},
+      {"CPerformanceDialog", "c1471", "Terminums.", "248361,95"},
+      {"CPerformanceDialog", "c1471", "Mittl.Terminums.", "788,45"},
+      {"CPerformanceDialog", "c1471", "Nachbestellant. [%]", "33,8"},
+      {"CProGrpAnalyseDialog", "c1531", "Grp.Nr.", "199"},
+      {"CProGrpAnalyseDialog", "c1531", "Produktguppenbezeichnung", nullptr},
+      {"CProGrpAnalyseDialog", "c1531", "Wert BZR1", "60689,66"},
+      {"CProGrpAnalyseDialog", "c1531", "Wert BZR2", "31033,04"},
+      {"CProGrpAnalyseDialog", "c1531", "Anteil BZR1 [%]", "0,95"},
+      {"CProGrpAnalyseDialog", "c1531", "Anteil BZR2 [%]", "0,94"},
+      {"CProGrpAnalyseDialog", "c1531", "Differenz [%]", "+0,01"},
+      {"CProGrpAnalyseDialog", "c1531", "Steigerung [%]", "+137,0"},
+      {"CProduktImportDialog", "c1500", "Best.Nr.", "115253#"},
+      {"CProduktImportDialog", "c1500", "Geändert", nullptr},
+      {"CProduktImportDialog", "c1500", "Artikelbezeichnung *", nullptr},
+      {"CProduktImportDialog", "c1500", "Inhalt", nullptr},
+      {"CProduktImportDialog", "c1500", "Grp.Nr.", "100"},
+      {"CProduktImportDialog", "c1500", "Anlegen", nullptr},
+      {"CProduktImportDialog", "c1500", "Produktgruppenbezeichnung", nullptr},
+      {"CProduktKarteDialog", "c1309", "Parameter", "BRZ1: 15.12.25 bis 14.12.26"},
+      {"CProduktKarteDialog", "c1309", "Verm. Einh.", "+150,0 [%]"},
+      {"CProduktKarteDialog", "c1309", "Umsatz", "+2106,30 [€]"},
+      {"CProduktKarteDialog", "c1309", "Terminums.", "+1486,80 [€]"},
+      {"CProduktKarteDialog", "c1309", "Nachbestellant.", "+176,9 [%]"},
+      {"CProduktKarteDialog", "c1309", "Kundenanz.", "+128,6 [%]"},
+      {"CTerminServiceDialog", "c1301", "Best.Nr.", nullptr},
+      {"CTerminServiceDialog", "c1301", "Artikelbezeichnung *", nullptr},
+      {"CTerminServiceDialog", "c1301", "Inhalt", nullptr},
+      {"CTerminServiceDialog", "c1303", "Grp.Nr.", "48"},
+      {"CTerminServiceDialog", "c1303", "Produktgruppenbezeichnung *", nullptr},
+      {"CTerminServiceDialog", "c1307", "Von", "03.04.2024"},
+      {"CTerminServiceDialog", "c1307", "Bis", "11.04.2024"},
+      {"CTerminServiceDialog", "c1307", "Reiseziel *", nullptr},
+      {"CTerminServiceDialog", "c1307", "Bemerkungen", nullptr},
+      {"CTerminServiceDialog", "c1397", "Termindatum", "16.02.2025", true},
+      {"CTerminServiceDialog", "c1397", "Anz.", "0"},
+      {"CTerminServiceDialog", "c1397", "Grp.Nr.", "100"},
+      {"CTerminServiceDialog", "c1397", "Produktgruppenbez. *", nullptr},
+      {"CTopKundenDialog", "c1300", "Knd.Nr.", "39267"},
+      {"CTopKundenDialog", "c1300", "Kundenstatus", nullptr},
+      {"CTopKundenDialog", "c1300", "Vorname", nullptr},
+      {"CTopKundenDialog", "c1300", "Nachname", nullptr},
+      {"CTopKundenDialog", "c1300", "Verm. Einh.", "10,00"},
+      {"CTopKundenDialog", "c1300", "Umsatz [€]", "1078,91"},
+      {"CZielPlanDialog", "c1303", "Grp.Nr.", "102"},
+      {"CZielPlanDialog", "c1303", "Produktgruppenbezeichnung *", nullptr},
+      {"CZielPlanDialog", "c1558", "Monat", "11/2026"},
+      {"CZielPlanDialog", "c1558", "Abgel. [%]", "100,0"},
+      {"CZielPlanDialog", "c1558", "Planwert", "11275,00"},
+      {"CZielPlanDialog", "c1558", "Istwert", "646926,59"},
+      {"CZielPlanDialog", "c1558", "Differenz", "+644451,59"},
+      {"CZielPlanDialog", "c1558", "Erreicht [%]", "26138,5"},
+      {"CZielPlanDialog", "c1558", "Plansumme", "101475,00"},
+      {"CZielPlanDialog", "c1558", "Istsumme", "1433704,73"},
+      {"CZielPlanDialog", "c1558", "Diff. Sum.", "+1428754,73"},
+      {"CZielPlanDialog", "c1558", "Err. Sum. [%]", "26138,5"},
+      {"CZielPlanDialog", "c1558", "Geplante Events", nullptr},
+      {"CZielPlanDialog", "c1558", "Bemerkungen", nullptr},
+};
 
-// The width the program's table gives the column of that title.
-template <typename Table>
-int WidthOf(const Table& table, std::string_view title) {
-  for (const auto& column : table) {
-    if (Text(column.title) == title) return column.width;
+const ColumnCase* FindCase(const std::string& window, const QString& list, const QString& title) {
+  for (const ColumnCase& c : kColumns) {
+    if (window == c.window && list == QLatin1String(c.list) && title == QString::fromUtf8(c.title)) {
+      return &c;
+    }
   }
-  ADD_FAILURE() << "no column " << title;
-  return 0;
+  return nullptr;
 }
 
-const datenbank_statistik::ListDef& Statistik(int id) {
-  for (const datenbank_statistik::ListDef& list : datenbank_statistik::Lists()) {
-    if (list.id == id) return list;
+// The width the header leaves for a column's title, beside its sort arrow
+// where it shows one.
+int TitleRoom(const CSortListCtrl& list, int column) {
+  const QHeaderView* header = list.horizontalHeader();
+  QStyleOptionHeader option;
+  option.initFrom(header);
+  option.state |= QStyle::State_Horizontal;
+  option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+  option.section = column;
+  switch (list.GetSortArrow(column)) {
+    case CSortListHeader::kArrowDown:
+      option.sortIndicator = QStyleOptionHeader::SortDown;
+      break;
+    case CSortListHeader::kArrowUp:
+      option.sortIndicator = QStyleOptionHeader::SortUp;
+      break;
+    case CSortListHeader::kNoArrow:
+      break;
   }
-  throw std::logic_error("no statistics list");
+  return header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
 }
 
-std::string Currency(const char* title) {
-  return title + Text(GlobalConstants::Get().CurrencySuffix);
+// The width a value takes in a cell: the text margin on both sides, the grid
+// line, and a picture with its margins before it.
+int CellWidth(const CSortListCtrl& list, const ColumnCase& c) {
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const int picture = c.picture ? kAppointmentStatusImageSize + 2 * margin : 0;
+  return picture + QFontMetrics(list.font()).horizontalAdvance(QString::fromUtf8(c.value)) +
+         2 * margin + 1;
 }
 
-std::vector<FitCase> Cases() {
-  using namespace kunden_karte;
-  using namespace termin_service;
-  const auto& order = bestell_dialog::kProductColumns;
-  const auto& positions = bestell_dialog::kPositionColumns;
-  const auto& import = produkt_import::kColumns;
-  const auto& ages = Statistik(1302).columns;
-  const auto& customers = Statistik(1300).columns;
-  const auto& children = Statistik(1304).columns;
-  return {
-      {"customer card, children", "Vorname *", WidthOf(kChildColumns, "Vorname *"), nullptr},
-      {"customer card, children", "Geburtsdatum", WidthOf(kChildColumns, "Geburtsdatum"),
-       "30. Mär. 2026"},
-      {"customer card, children", "Knd.Nr.", WidthOf(kChildColumns, "Knd.Nr."), "99999"},
-      {"customer card, purchases", "Best.Nr.", WidthOf(kPurchaseColumns, "Best.Nr."), "101100"},
-      {"customer card, purchases", "Einh.", WidthOf(kPurchaseColumns, "Einh."), "999"},
-      {"customer card, purchases", "Letzter Kauf", WidthOf(kPurchaseColumns, "Letzter Kauf"),
-       "30.11.2026"},
-      {"customer card, purchases", "Aufbrauchdat.", WidthOf(kPurchaseColumns, "Aufbrauchdat."),
-       "»30.11.2026«"},
-      {"customer card, indicators", "Umsatz", WidthOf(kIndicatorColumns, "Umsatz"),
-       "+12345,67 [€]"},
-      {"customer card, indicators", "Mittl. Monatsums.",
-       WidthOf(kIndicatorColumns, "Mittl. Monatsums."), "+1234,56 [€]"},
-      {"customer card, indicators", "Terminanz.", WidthOf(kIndicatorColumns, "Terminanz."),
-       "+200,0 [%]"},
-      {"customer card, indicators", "Terminums.", WidthOf(kIndicatorColumns, "Terminums."),
-       "+1406,71 [€]"},
-      {"customer card, indicators", "Mittl. Terminums.",
-       WidthOf(kIndicatorColumns, "Mittl. Terminums."), "-1115,43 [€]"},
-      {"customer card, indicators", "Nachbestellant.",
-       WidthOf(kIndicatorColumns, "Nachbestellant."), "+16566,7 [%]"},
-      {"product import", "Best.Nr.", WidthOf(import, "Best.Nr."), "#101100"},
-      {"product import", "Geändert", WidthOf(import, "Geändert"), nullptr},
-      {"product import", "Grp.Nr.", WidthOf(import, "Grp.Nr."), "999"},
-      {"statistics, sales", "Datenalter", WidthOf(ages, "Datenalter"), "Daten ab dem 01.01.2026"},
-      {"statistics, sales", "Verm. Einh.", WidthOf(ages, "Verm. Einh."), "999999"},
-      {"statistics, sales", Currency("Umsatz "), WidthOf(ages, Currency("Umsatz ")),
-       "11810975,00"},
-      {"statistics, customers", Currency("Terminums. "), WidthOf(customers, Currency("Terminums. ")),
-       "11810975,00"},
-      {"statistics, children", "Alter unbek.", WidthOf(children, "Alter unbek."), "99999"},
-      {"month plan", "Abgel. [%]", WidthOf(MonthPlanColumns, "Abgel. [%]"), "100,00"},
-      {"month plan", "Planwert", WidthOf(MonthPlanColumns, "Planwert"), "117000,00"},
-      {"month plan", "Istwert", WidthOf(MonthPlanColumns, "Istwert"), "117000,00"},
-      {"month plan", "Differenz", WidthOf(MonthPlanColumns, "Differenz"), "-117000,00"},
-      {"month plan", "Erreicht [%]", WidthOf(MonthPlanColumns, "Erreicht [%]"), "1000,00"},
-      {"month plan", "Plansumme", WidthOf(MonthPlanColumns, "Plansumme"), "1404000,00"},
-      {"month plan", "Istsumme", WidthOf(MonthPlanColumns, "Istsumme"), "1404000,00"},
-      {"month plan", "Diff. Sum.", WidthOf(MonthPlanColumns, "Diff. Sum."), "-1404000,00"},
-      {"month plan", "Err. Sum. [%]", WidthOf(MonthPlanColumns, "Err. Sum. [%]"), "1000,00"},
-      {"order dialog, products", "Best.Nr.", WidthOf(order, "Best.Nr."), "101100"},
-      {"order dialog, products", "Inhalt", WidthOf(order, "Inhalt"), "1000 ml"},
-      {"order dialog, products", "Demow.", WidthOf(order, "Demow."), "99"},
-      {"order dialog, products", Currency("VK "), WidthOf(order, "VK "), "1000,00"},
-      {"order dialog, products", Currency("BV "), WidthOf(order, "BV "), "1000,00"},
-      {"order dialog, products", "Pkt.", WidthOf(order, "Pkt."), "999,99"},
-      {"order dialog, positions", "Einh.", WidthOf(positions, "Einh."), "99"},
-      {"order dialog, positions", Currency("Betrag "), WidthOf(positions, "Betrag "), "99999,00"},
-      {"appointment card, presented", "Termindatum", WidthOf(kPresentedColumns, "Termindatum"),
-       "11.04.2026", true},
-      {"appointment card, presented", "Anz.", WidthOf(kPresentedColumns, "Anz."), "99"},
-      {"appointment card, vacations", "Von", WidthOf(kVacationColumns, "Von"), "21.12.2026"},
-      {"appointment card, vacations", "Bis", WidthOf(kVacationColumns, "Bis"), "21.12.2026"},
-  };
-}
+class ListColumnFit : public WindowTestBase {
+ protected:
+  // Checks each list of the window as it opens, then in each tab it has.
+  void Look(QWidget* window) {
+    CheckLists(window);
+    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        CheckLists(window);
+      }
+    }
+  }
 
-// Each column of the lists the user could not read shows its whole title
-// and a typical longest value in the installed font, at its scaled width.
-TEST(ListColumnFit, TitlesAndValuesFitTheirScaledColumns) {
-  SetProgramColumnScale(std::nullopt);  // from the dialog font, as the program does
+  void CheckLists(QWidget* window) {
+    const std::string name = window->metaObject()->className();
+    for (const CSortListCtrl* list : window->findChildren<CSortListCtrl*>()) {
+      for (int column = 0; column < list->GetColumnCount(); ++column) CheckColumn(name, *list, column);
+      CheckShowsColumns(window, *list);
+    }
+  }
+
+  void CheckColumn(const std::string& window, const CSortListCtrl& list, int column) {
+    const QString title = list.model()->headerData(column, Qt::Horizontal).toString();
+    const std::string where = window + " " + list.objectName().toStdString() + " \"" +
+                              title.toStdString() + "\"";
+    if (!checked_.insert(where).second) return;
+    const ColumnCase* c = FindCase(window, list.objectName(), title);
+    if (c == nullptr) {
+      ADD_FAILURE() << "no case for the column " << where;
+      return;
+    }
+    met_.insert(c);
+    const int shown = list.columnWidth(column);
+    EXPECT_LE(QFontMetrics(list.horizontalHeader()->font()).horizontalAdvance(title),
+              TitleRoom(list, column))
+        << where << " cuts its title";
+    if (c->value != nullptr) {
+      EXPECT_LE(CellWidth(list, *c), shown) << where << " cuts " << c->value;
+    }
+  }
+
+  // A list on screen shows all its columns, unless its window is as wide as
+  // the screen lets it be.
+  static void CheckShowsColumns(const QWidget* window, const CSortListCtrl& list) {
+    if (!list.isVisible()) return;
+    const int room = screen_fit::ClientRoom(screen_fit::AvailableArea(window)).width();
+    if (window->width() >= room) return;
+    EXPECT_LE(screen_fit::WidthForColumns(&list), list.width())
+        << window->metaObject()->className() << " " << list.objectName().toStdString()
+        << " scrolls sideways in a window " << window->width() << " wide";
+  }
+
+  // The import dialog D over a database file of the program's own.
+  template <typename D>
+  void OpenImport(FullApp& app, const char* file) {
+    SCOPED_TRACE(file);
+    CPelkFrame* frame = app.GetMainWindow();
+    WindowWatch watch(frame, {}, 0, [this](QWidget* window) { Look(window); });
+    D dialog(app.GetDocument()->Databases, ProgramPath(file).string(), frame);
+    dialog.DoModal();
+  }
+
+  std::set<std::string> checked_;
+  std::set<const ColumnCase*> met_;
+};
+
+TEST_F(ListColumnFit, EveryColumnOfEveryListShowsItsTitleAndWidestFigure) {
+  FullApp app;
+  ASSERT_NO_FATAL_FAILURE(StartWithRecords(app));
+  // Wider than the reference font (8 points) in both fonts the tests use.
   EXPECT_GT(ProgramColumnScale().GetFactor(), 1.0);
-  for (const FitCase& c : Cases()) {
-    CSortListCtrl list;
-    list.InsertColumn(0, CStr(c.title.c_str()), Qt::AlignLeft, c.width);
-    const int shown = list.columnWidth(0);
-    const QHeaderView* header = list.horizontalHeader();
-    const int headerMargin = 2 * list.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int title =
-        QFontMetrics(header->font()).horizontalAdvance(QString::fromStdString(c.title));
-    EXPECT_LE(title + headerMargin, shown) << c.list << ": title " << c.title;
-    if (c.value == nullptr) continue;
-    // The text margin on both sides of a cell, and its grid line; a picture
-    // takes its width with a margin on both sides.
-    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-    const int picture = c.picture ? kAppointmentStatusImageSize + 2 * margin : 0;
-    const int value = QFontMetrics(list.font()).horizontalAdvance(QString::fromUtf8(c.value));
-    EXPECT_LE(picture + value + 2 * margin + 1, shown)
-        << c.list << ": " << c.title << " value " << c.value;
+  for (const Way& way : WindowWays()) {
+    SCOPED_TRACE(way.window);
+    OpenWindow(app, way, [this](QWidget* window) { Look(window); });
   }
+  OpenImport<CKundenImportDialog>(app, "pelkkun.dat");
+  OpenImport<CProduktImportDialog>(app, "pelkpro.dat");
+  for (const ColumnCase& c : kColumns) {
+    EXPECT_TRUE(met_.count(&c)) << "no window shows the column " << c.window << " " << c.list
+                                << " \"" << c.title << "\"";
+  }
+  app.ExitInstance();
 }
 
 }  // namespace

@@ -84,6 +84,11 @@ const Way kWays[] = {
     {"Extrahieren der Karte", id::kKundenliste, id::kKundenkartei, {1336}},
     {"Geschäftsjahr", 0, id::kGeschaeftsjahr, {}},
     {"Spaltenlayout", id::kKundenliste, id::kSpaltenlayout, {}},
+    // The record selection of each kind: a card asked for where no row names its record.
+    {"Kundenauswahl", id::kZielplanliste, id::kKundenkartei, {}},
+    {"Produktauswahl", id::kKundenliste, id::kProduktkartei, {}},
+    {"Umsatzauswahl", id::kKundenliste, id::kUmsatzkartei, {}},
+    {"Produktgruppenauswahl", id::kKundenliste, id::kGruppenkartei, {}},
     // Orders, demo stock, invoices.
     {"Bestelldialog", id::kProduktliste, id::kBestellungen, {}},
     {"Bestellposition", id::kProduktliste, id::kBestellungen, {1171}},

@@ -19,7 +19,8 @@ namespace {
 
 // How often the widened lists of a window give back width that takes the
 // window beyond the screen, before they go back to their least widths.
-constexpr int kMostNarrowingRounds = 16;
+// The parts of the width a list lacks that the widening tries, halving.
+constexpr int kWideningSteps = 1024;
 
 const QScreen* ScreenOf(const QWidget* window) {
   if (window != nullptr) {
@@ -150,42 +151,45 @@ int LeastWidth(QWidget* window) {
 
 }  // namespace
 
-void WidenListsToColumns(QWidget* window, int roomWidth) {
+bool WidenListsToColumns(QWidget* window, int roomWidth) {
   struct Widened {
     QTableView* list;
-    int least;  // the least width it had
+    int least;   // the least width it had
+    int wanted;  // the width that shows its columns
   };
   std::vector<Widened> widened;
   for (QTableView* list : window->findChildren<QTableView*>()) {
     const int wanted = WidthForColumns(list);
-    if (wanted <= list->minimumWidth()) continue;
-    widened.push_back({list, list->minimumWidth()});
-    list->setMinimumWidth(wanted);
+    if (wanted > list->minimumWidth()) widened.push_back({list, list->minimumWidth(), wanted});
   }
-  if (widened.empty()) return;
-  // The lists give back what takes the window beyond the room, shared among
-  // them; lists beside each other each give their share, lists above each
-  // other give until the widest fits.
-  const int count = static_cast<int>(widened.size());
-  for (int round = 0; round < kMostNarrowingRounds; ++round) {
-    const int excess = LeastWidth(window) - roomWidth;
-    if (excess <= 0) return;
-    const int share = (excess + count - 1) / count;
+  if (widened.empty()) return true;
+  // Each list takes the same part of the width it lacks: all of it when the
+  // window's least width stays within the room, else the largest part that
+  // does (found by halving, as the layout decides how the lists' widths add
+  // up), so that the window grows as far as the room lets it.
+  const auto widen = [&](int part) {
     for (const Widened& w : widened) {
-      w.list->setMinimumWidth(std::max(w.least, w.list->minimumWidth() - share));
+      w.list->setMinimumWidth(w.least + (w.wanted - w.least) * part / kWideningSteps);
     }
+    return LeastWidth(window) <= roomWidth;
+  };
+  if (widen(kWideningSteps)) return true;
+  int fits = 0;
+  int fails = kWideningSteps;
+  while (fails - fits > 1) {
+    const int part = (fits + fails) / 2;
+    (widen(part) ? fits : fails) = part;
   }
-  if (LeastWidth(window) <= roomWidth) return;
-  for (const Widened& w : widened) w.list->setMinimumWidth(w.least);
-  LeastWidth(window);
+  widen(fits);
+  return false;
 }
 
 void GrowToShowLists(QWidget* window) {
   const QRect area = AvailableArea(window);
   const int room = ClientRoom(area).width();
   if (window->width() >= room) return;
-  WidenListsToColumns(window, room);
-  const int wanted = std::min(window->minimumSizeHint().width(), room);
+  const bool shown = WidenListsToColumns(window, room);
+  const int wanted = shown ? std::min(window->minimumSizeHint().width(), room) : room;
   if (wanted <= window->width()) return;
   const QRect frame = window->frameGeometry();
   const int grown = wanted - window->width();
@@ -246,7 +250,8 @@ void FitWindow(QWidget* window, const QWidget* anchor, QWidget* scrolledPart) {
     // The lists at the height they get tell whether their rows scroll.
     window->resize(wanted.boundedTo(room));
     layout->activate();
-    WidenListsToColumns(window, room.width());
+    // Lists that cannot show all their columns take the whole room.
+    if (!WidenListsToColumns(window, room.width())) wanted.setWidth(room.width());
     wanted = wanted.expandedTo(window->minimumSizeHint());
   }
   if ((wanted.width() > room.width() || wanted.height() > room.height()) &&

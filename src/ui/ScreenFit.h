@@ -56,8 +56,9 @@ int ColumnsWidth(const QTableView* list);
 int WidthForColumns(const QTableView* list);
 // Widens the lists of a window whose columns are wider than the list to
 // show them, as far as the window's least width stays within the room's
-// width: beyond it the lists scroll sideways.
-void WidenListsToColumns(QWidget* window, int roomWidth);
+// width: beyond it the lists scroll sideways. False when a list still
+// cannot show all its columns.
+bool WidenListsToColumns(QWidget* window, int roomWidth);
 
 // Widens a window on screen whose lists got columns wider than they are, as
 // WidenListsToColumns does before it opens: its centre kept where the

@@ -353,7 +353,7 @@ class ListColumnFit : public WindowTestBase {
     if (window->width() >= room) return;
     EXPECT_LE(screen_fit::WidthForColumns(&list), list.width())
         << window->metaObject()->className() << " " << list.objectName().toStdString()
-        << " scrolls sideways in a window " << window->width() << " wide";
+        << " scrolls sideways in a window " << window->width() << " wide of " << room;
   }
 
   // The import dialog D over a database file of the program's own.

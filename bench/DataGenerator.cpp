@@ -9,7 +9,7 @@
 
 #include "GeneratorTexts.h"
 #include "SplitMix64.h"
-#include "database/DatabaseFlags.h"
+#include "database/slots/DatabaseFlags.h"
 
 namespace texts = generator_texts;
 

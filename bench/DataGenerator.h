@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CDatum.h"
 
 // How many records each database of generated data holds.

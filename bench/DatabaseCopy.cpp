@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "database/CommitRecord.h"
-#include "database/SaveJournal.h"
+#include "database/files/CommitRecord.h"
+#include "database/files/SaveJournal.h"
 #include "records/GlobalConstants.h"
 #include "text/SystemErrorText.h"
 

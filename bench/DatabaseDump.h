@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/ScriptedPrompts.h"
 
 // The databases and message boxes as UTF-8 text lines, for reading and for

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CSortKeys.h"
 #include "records/RecordTemplates.h"
 

@@ -1,6 +1,6 @@
 #include "SalesConditions.h"
 
-#include "database/RecordSearch.h"
+#include "database/extraction/RecordSearch.h"
 
 namespace sales_conditions {
 namespace {

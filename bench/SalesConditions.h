@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 
 // What can be asked of every sale: the condition test of a field, and the
 // extraction's AND-ed conditions as the list engine runs them.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 
 // The benchmarks' peer: the sales, customers and products of a database set
 // copied into an in-memory SQLite database, and the sales list asked of it as

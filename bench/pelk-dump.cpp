@@ -39,8 +39,8 @@
 #include "DatabaseCopy.h"
 #include "DatabaseDump.h"
 #include "ToolPlatform.h"
-#include "database/DataFolderLock.h"
-#include "database/DatabaseFlags.h"
+#include "database/files/DataFolderLock.h"
+#include "database/slots/DatabaseFlags.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
-#include "database/CommitRecord.h"
-#include "database/SaveJournal.h"
+#include "database/files/CommitRecord.h"
+#include "database/files/SaveJournal.h"
 #include "platform/TestPlatform.h"
 #include "records/GlobalConstants.h"
 

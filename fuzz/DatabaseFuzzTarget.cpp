@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "DatabaseReaderFuzz.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return database_fuzz::FuzzDatabaseReader<PELK_FUZZ_SLOT>(data, size);

@@ -10,7 +10,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
-#include "database/DatabaseFile.h"
+#include "database/files/DatabaseFile.h"
 #include "platform/TestPlatform.h"
 #include "records/CArchive.h"
 #include "records/GlobalConstants.h"

@@ -8,7 +8,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
-#include "database/BackupContainer.h"
+#include "database/backup/BackupContainer.h"
 #include "records/CArchiveException.h"
 #include "records/SafeFileWriter.h"
 

@@ -9,7 +9,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
-#include "database/CRechnungsLayoutArray.h"
+#include "database/orders/CRechnungsLayoutArray.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 

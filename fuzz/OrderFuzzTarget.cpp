@@ -11,7 +11,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "platform/TestPlatform.h"
 #include "records/CArchive.h"
 

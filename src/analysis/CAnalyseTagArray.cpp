@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CKinder.h"
 #include "records/CKunde.h"
 #include "records/CTermin.h"

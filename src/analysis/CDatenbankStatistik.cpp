@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "database/CDatabaseSet.h"
-#include "database/ParallelChunks.h"
-#include "database/PeriodStatistics.h"
-#include "database/StatisticsSnapshot.h"
+#include "database/derived/PeriodStatistics.h"
+#include "database/derived/StatisticsSnapshot.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/threads/ParallelChunks.h"
 #include "records/FieldValues.h"
 #include "records/GlobalConstants.h"
 

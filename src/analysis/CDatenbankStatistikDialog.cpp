@@ -4,7 +4,7 @@
 #include <QIcon>
 
 #include "DatenbankStatistikLists.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/CWaitCursor.h"
 #include "ui/ControlHelpers.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/GlobalConstants.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "CPerformanceRow.h"
 
-#include "database/DerivedValues.h"
+#include "database/derived/DerivedValues.h"
 #include "text/Comparison.h"
 #include "text/NumberText.h"
 #include "records/Rounding.h"

@@ -9,7 +9,7 @@
 #include "ProGrpRing.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "app/TextFileSave.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "desktop/QtText.h"
 #include "platform/Profile.h"
 #include "platform/Platform.h"

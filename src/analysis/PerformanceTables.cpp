@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "database/CDatabaseSet.h"
-#include "database/DerivedValues.h"
+#include "database/derived/DerivedValues.h"
+#include "database/set/CDatabaseSet.h"
 
 namespace {
 

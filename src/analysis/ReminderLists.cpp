@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "database/CDatabaseData.h"
-#include "database/CKinderArray.h"
-#include "database/ListExtraction.h"
+#include "database/extraction/ListExtraction.h"
+#include "database/slots/CDatabaseData.h"
+#include "database/slots/CKinderArray.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "records/CDatFilter.h"

@@ -1,7 +1,7 @@
 #include "TopKundenList.h"
 
-#include "database/CDatabaseSet.h"
-#include "database/DerivedValues.h"
+#include "database/derived/DerivedValues.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/RecordType.h"
 
 namespace top_kunden {

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "database/BackupRing.h"
+#include "database/backup/BackupRing.h"
 
 // The daily backup written on a worker thread, so that the main window opens
 // without waiting for it. Its database files were opened before (the due

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordTemplates.h"

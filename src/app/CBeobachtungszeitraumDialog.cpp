@@ -9,7 +9,7 @@
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
 #include "DialogCommand.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"

@@ -5,7 +5,7 @@
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"
 #include "DialogCommand.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "records/GlobalConstants.h"

@@ -8,7 +8,7 @@
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 
 namespace {
 

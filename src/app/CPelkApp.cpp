@@ -23,7 +23,7 @@
 #include "StartKeyRelay.h"
 #include "SystemClockCheck.h"
 #include "WindowPlacement.h"
-#include "database/DataFolderLock.h"
+#include "database/files/DataFolderLock.h"
 #include "desktop/QtClock.h"
 #include "desktop/QtProfile.h"
 #include "desktop/QtPrompts.h"

@@ -6,7 +6,7 @@
 #include "BackgroundBackup.h"
 #include "CRechnungPrintout.h"
 
-#include "database/BackupRing.h"
+#include "database/backup/BackupRing.h"
 #include "lists/CListRebuildBatch.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"

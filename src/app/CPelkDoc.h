@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "CommandEntries.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "lists/CListDocument.h"
 #include "records/CKunde.h"
 #include "records/CUmsatz.h"

@@ -27,7 +27,7 @@
 #include "platform/Prompts.h"
 #include "ui/AppTitle.h"
 #include "ui/CTipCtrl.h"
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CDatum.h"
 #include "records/GlobalConstants.h"
 #include "text/NumberText.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "database/CRechnungsLayout.h"
+#include "database/orders/CRechnungsLayout.h"
 #include "records/CKunde.h"
 #include "text/CStr.h"
 #include "records/CUmsatz.h"

@@ -1,6 +1,6 @@
 #include "CSpaltenLayoutDialog.h"
 
-#include "database/DatabaseMessages.h"
+#include "database/files/DatabaseMessages.h"
 
 #include <QDir>
 #include <QFile>

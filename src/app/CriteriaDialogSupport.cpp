@@ -8,7 +8,7 @@
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
 #include "ui/DdxHelpers.h"
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 
 namespace criteria_dialogs {
 

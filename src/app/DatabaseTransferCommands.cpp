@@ -4,10 +4,10 @@
 #include <string>
 
 #include "CPelkDoc.h"
-#include "database/BackupRing.h"
+#include "database/backup/BackupRing.h"
 #include "lists/CListRebuildBatch.h"
-#include "database/DatabaseExport.h"
-#include "database/DatabaseImport.h"
+#include "database/backup/DatabaseExport.h"
+#include "database/backup/DatabaseImport.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "ui/CPelkFileDialog.h"

@@ -6,7 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "desktop/QtText.h"
-#include "database/DateConditions.h"
+#include "database/extraction/DateConditions.h"
 #include "records/GlobalConstants.h"
 
 namespace criteria_dialogs {

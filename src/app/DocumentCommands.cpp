@@ -20,7 +20,7 @@
 #include "ListPrintout.h"
 #include "ListTextExport.h"
 #include "PrinterSetup.h"
-#include "database/DatabaseFlags.h"
+#include "database/slots/DatabaseFlags.h"
 #include "ui/AppPrinter.h"
 #include "ui/CWaitCursor.h"
 #include "ui/HelpPages.h"

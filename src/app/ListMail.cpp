@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "CPelkDoc.h"
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 
 std::vector<int> MailCustomerNumbers(const CPelkDoc& doc) {
   const int kind = doc.ListKind;

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <new>
 
-#include "database/DatabaseMessages.h"
+#include "database/files/DatabaseMessages.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CardRecords.h"
-#include "database/CDatabaseSet.h"
-#include "database/RecordKinds.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/RecordKinds.h"
 #include "records/CSortKeys.h"
 #include "records/RecordTemplates.h"
 

@@ -7,7 +7,7 @@
 #include "CKundenNrModel.h"
 #include "KundenExchange.h"
 #include "app/CAuswahlDialog.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "ui/ControlHelpers.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"

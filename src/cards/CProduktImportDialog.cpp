@@ -8,7 +8,7 @@
 #include "ProduktImport.h"
 #include "ProduktImportColumns.h"
 #include "app/CAuswahlDialog.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "ui/CSortListCtrl.h"

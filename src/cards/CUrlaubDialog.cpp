@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DayStates.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/GlobalConstants.h"
 #include "ui/CMonthCalendar.h"
 #include "ui/DdxHelpers.h"

@@ -1,6 +1,6 @@
 #include "CardPrintout.h"
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "ui/CPrintDC.h"
 #include "ui/CReportPrintout.h"
 

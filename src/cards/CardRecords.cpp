@@ -1,6 +1,6 @@
 #include "CardRecords.h"
 
-#include "database/StoredRecordMatch.h"
+#include "database/edits/StoredRecordMatch.h"
 
 namespace card_records {
 

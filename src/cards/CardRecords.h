@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CGruppe.h"
 #include "records/CKunde.h"
 #include "records/CProdukt.h"

@@ -1,6 +1,6 @@
 #include "ImportCommand.h"
 
-#include "database/BackupRing.h"
+#include "database/backup/BackupRing.h"
 #include "ui/CPelkFileDialog.h"
 
 namespace import_command {

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <algorithm>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/GlobalConstants.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/ProgramColumnScale.h"

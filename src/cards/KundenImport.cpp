@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "database/CDatabaseSet.h"
-#include "database/CEditTransaction.h"
-#include "database/DatabaseFlags.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/set/CEditTransaction.h"
+#include "database/slots/DatabaseFlags.h"
 
 namespace kunden_import {
 

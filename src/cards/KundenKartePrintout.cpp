@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "records/AnalysisTables.h"

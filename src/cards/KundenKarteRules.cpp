@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "database/CDatabaseSet.h"
-#include "database/CKundeArray.h"
-#include "database/ParallelChunks.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/CKundeArray.h"
+#include "database/threads/ParallelChunks.h"
 
 namespace kunden_karte_rules {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <unordered_set>
 
-#include "database/CDatabaseSet.h"
-#include "database/CEditTransaction.h"
-#include "database/DatabaseFlags.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/set/CEditTransaction.h"
+#include "database/slots/DatabaseFlags.h"
 
 namespace produkt_import {
 

@@ -1,7 +1,7 @@
 #include "TerminServiceRules.h"
 
-#include "database/CDatabaseSet.h"
-#include "database/CEditTransaction.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/set/CEditTransaction.h"
 #include "records/GlobalConstants.h"
 
 namespace termin_service_rules {

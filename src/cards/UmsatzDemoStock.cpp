@@ -1,7 +1,7 @@
 #include "UmsatzDemoStock.h"
 
-#include "database/CDatabaseSet.h"
-#include "database/DatabaseFlags.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/CUmsatz.h"

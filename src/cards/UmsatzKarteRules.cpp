@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "database/CBestellung.h"
-#include "database/CUmsatzArray.h"
+#include "database/orders/CBestellung.h"
+#include "database/slots/CUmsatzArray.h"
 #include "records/Rounding.h"
 #include "text/NumberText.h"
 

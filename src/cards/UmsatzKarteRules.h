@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "records/CBestellPosition.h"
 #include "records/CKunde.h"
 #include "records/CProdukt.h"

@@ -1,6 +1,6 @@
 #include "CColumnLayout.h"
 
-#include "database/DatabaseMessages.h"
+#include "database/files/DatabaseMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "text/CStr.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CRowIterator.h"
-#include "database/CRecordSlot.h"
+#include "database/slots/CRecordSlot.h"
 #include "records/CKaufListe.h"
 #include "records/CSortKeys.h"
 #include "records/CUmsatz.h"

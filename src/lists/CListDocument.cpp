@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "database/ListSources.h"
-#include "database/RecordKinds.h"
+#include "database/extraction/ListSources.h"
+#include "database/slots/RecordKinds.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "records/RecordTemplates.h"

@@ -9,8 +9,8 @@
 #include "CListTotals.h"
 #include "CommandCounts.h"
 #include "ListEngine.h"
-#include "database/CDatabaseSet.h"
-#include "database/CRechnungsLayoutArray.h"
+#include "database/orders/CRechnungsLayoutArray.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CSortKeys.h"
 #include "records/RecordType.h"
 

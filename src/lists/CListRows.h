@@ -8,7 +8,7 @@
 
 #include "CKaufRows.h"
 #include "CRecordView.h"
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 #include "records/RecordType.h"
 
 // The row buffers of the ten lists, one per list kind (kind = record type

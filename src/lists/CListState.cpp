@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 #include "records/GlobalConstants.h"
 
 std::string_view ListPrefix(int kind) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "CListRows.h"
-#include "database/CDatabaseSet.h"
-#include "database/DerivedValues.h"
+#include "database/derived/DerivedValues.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "records/GlobalConstants.h"

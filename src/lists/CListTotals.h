@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 #include "text/CStr.h"
 #include "records/RecordType.h"
 

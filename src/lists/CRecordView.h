@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CRowIterator.h"
-#include "database/CRecordSlot.h"
+#include "database/slots/CRecordSlot.h"
 #include "records/CSortKeys.h"
 #include "records/RecordTemplates.h"
 

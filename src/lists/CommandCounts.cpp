@@ -1,10 +1,10 @@
 #include "CommandCounts.h"
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CZielPlan.h"
-#include "database/DatabaseFlags.h"
-#include "database/ListSources.h"
-#include "database/RecordKinds.h"
+#include "database/slots/DatabaseFlags.h"
+#include "database/extraction/ListSources.h"
+#include "database/slots/RecordKinds.h"
 
 void CommandCounts::Invalidate(int flags) {
   for (int kind = 0; kind < kRecordTypeCount; ++kind) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "CColumnLayout.h"
-#include "database/ListExtraction.h"
-#include "database/RecordSearch.h"
+#include "database/extraction/ListExtraction.h"
+#include "database/extraction/RecordSearch.h"
 #include "records/GlobalConstants.h"
 
 namespace list_engine {

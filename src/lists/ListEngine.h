@@ -10,9 +10,9 @@
 
 #include "CKaufRows.h"
 #include "CRecordView.h"
-#include "database/CDatabaseSet.h"
-#include "database/ParallelChunks.h"
-#include "database/RecordKinds.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/threads/ParallelChunks.h"
+#include "database/slots/RecordKinds.h"
 #include "records/CSortKeys.h"
 #include "text/CStr.h"
 #include "records/RecordTemplates.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "records/CBestellPosition.h"
 #include "records/CProdukt.h"
 #include "ui/CBasisDialog.h"

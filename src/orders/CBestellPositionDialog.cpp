@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "database/CBestellung.h"
-#include "database/CDatabaseSet.h"
+#include "database/orders/CBestellung.h"
+#include "database/set/CDatabaseSet.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "ui/CAutoEdit.h"

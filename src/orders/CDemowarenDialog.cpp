@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "DemoStockSteps.h"
-#include "database/CDatabaseSet.h"
-#include "database/CEditTransaction.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/set/CEditTransaction.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"

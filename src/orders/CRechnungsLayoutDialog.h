@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <memory>
 
-#include "database/CRechnungsLayoutArray.h"
+#include "database/orders/CRechnungsLayoutArray.h"
 #include "ui/CBasisDialog.h"
 
 class CRechnungsLayoutPreview;

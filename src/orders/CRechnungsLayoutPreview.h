@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "database/CRechnungsLayout.h"
+#include "database/orders/CRechnungsLayout.h"
 
 class QPainter;
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "database/CDatabaseSet.h"
-#include "database/CEditTransaction.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/set/CEditTransaction.h"
 
 namespace order_dialog_rules {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "records/CProdukt.h"
 #include "text/CStr.h"
 

@@ -1,6 +1,6 @@
 #include "OrderMerge.h"
 
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "records/CBestellPosition.h"

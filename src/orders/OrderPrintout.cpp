@@ -5,7 +5,7 @@
 #include <array>
 
 #include "SignatureBitmap.h"
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "records/GlobalConstants.h"
 #include "ui/AppPrinter.h"
 #include "ui/CPainterSurface.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/CRechnungsLayout.h"
+#include "database/orders/CRechnungsLayout.h"
 
 // The editor controls of an invoice layout and the layout values behind
 // them: controls 1200 (name) to 1244, in layout order.

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "database/CDatabaseData.h"
-#include "database/DerivedValues.h"
+#include "database/derived/DerivedValues.h"
+#include "database/slots/CDatabaseData.h"
 #include "records/CZielPlan.h"
 
 namespace base_candidates {

@@ -6,7 +6,7 @@
 #include "CPlanChart.h"
 #include "CPlanChartLayout.h"
 #include "PlanRun.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
 #include "ui/CWaitCursor.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "CPlanGrafikDialog.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "PlanRun.h"
-#include "database/CZielPlanArray.h"
+#include "database/slots/CZielPlanArray.h"
 #include "records/Rounding.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "database/CZielPlanArray.h"
+#include "database/slots/CZielPlanArray.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "PlanTargets.h"
 
-#include "database/CDatabaseSet.h"
-#include "database/CEditTransaction.h"
-#include "database/CZielPlanArray.h"
-#include "database/DatabaseFlags.h"
-#include "database/DatabaseTables.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/set/CEditTransaction.h"
+#include "database/slots/CZielPlanArray.h"
+#include "database/slots/DatabaseFlags.h"
+#include "database/slots/DatabaseTables.h"
 #include "records/GlobalConstants.h"
 #include "records/Rounding.h"
 

@@ -7,7 +7,7 @@
 
 #include "DerivedTestRecords.h"
 #include "analysis/DatenbankStatistikLists.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 using namespace derived_test;

@@ -5,7 +5,7 @@
 #include "DerivedTestRecords.h"
 #include "analysis/CKundenAnalyse.h"
 #include "analysis/CKundenAnalyseGeometry.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 using namespace derived_test;

@@ -6,7 +6,7 @@
 #include "DerivedTestRecords.h"
 #include "analysis/CAnalyseTagArray.h"
 #include "analysis/CKundenAnalyse.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 #include "records/CKinder.h"
 #include "records/CTermin.h"

@@ -8,7 +8,7 @@
 #include "DerivedTestRecords.h"
 #include "analysis/CProGrpAnalyseDialog.h"
 #include "analysis/ProGrpRing.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 #include "records/Rounding.h"
 

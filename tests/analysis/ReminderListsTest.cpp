@@ -6,7 +6,7 @@
 
 #include "DerivedTestRecords.h"
 #include "analysis/ReminderLists.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 using namespace derived_test;

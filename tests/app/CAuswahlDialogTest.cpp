@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 #include "desktop/QtText.h"
 #include "ui/CSortListCtrl.h"

@@ -12,7 +12,7 @@
 #include "CalendarClicks.h"
 #include "ModalDriver.h"
 #include "app/CGeschaeftsjahrDialog.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CKunde.h"
 #include "records/CProdukt.h"
 #include "records/CUmsatz.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "AppTestFolder.h"
-#include "database/DatabaseFile.h"
-#include "database/DatabaseTables.h"
+#include "database/files/DatabaseFile.h"
+#include "database/slots/DatabaseTables.h"
 #include "platform/RecordingProgress.h"
 #include "records/CKunde.h"
 

@@ -12,7 +12,7 @@
 
 #include "TempFolder.h"
 #include "app/QtCurrencyQuestion.h"
-#include "database/DatabaseFile.h"
+#include "database/files/DatabaseFile.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "records/CProdukt.h"

@@ -33,9 +33,9 @@
 #include "app/CPrinterSetupDialog.h"
 #include "lists/CommandState.h"
 #include "lists/CommandTable.h"
-#include "database/DatabaseExport.h"
-#include "database/DatabaseFlags.h"
-#include "database/SafetyCopies.h"
+#include "database/backup/DatabaseExport.h"
+#include "database/slots/DatabaseFlags.h"
+#include "database/backup/SafetyCopies.h"
 #include "ui/AppPrinter.h"
 
 namespace {

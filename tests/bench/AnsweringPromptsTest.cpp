@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "database/DatabaseMessages.h"
+#include "database/files/DatabaseMessages.h"
 #include "platform/FixedClock.h"
 #include "platform/MemoryProfile.h"
 #include "platform/Platform.h"

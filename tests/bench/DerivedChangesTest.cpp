@@ -9,8 +9,8 @@
 #include "DerivedSums.h"
 #include "TempFolder.h"
 #include "bench/DataGenerator.h"
-#include "database/CEditTransaction.h"
-#include "database/DatabaseFlags.h"
+#include "database/set/CEditTransaction.h"
+#include "database/slots/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/DatabaseDump.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 
 // What the tests of the derived pass compare: the dump of every field text,
 // and the sums the pass adds up, to the last bit (the texts round them).

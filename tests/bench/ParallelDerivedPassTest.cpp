@@ -8,8 +8,8 @@
 
 #include "DerivedSums.h"
 #include "bench/DataGenerator.h"
-#include "database/DatabaseFlags.h"
-#include "database/ParallelChunks.h"
+#include "database/slots/DatabaseFlags.h"
+#include "database/threads/ParallelChunks.h"
 #include "platform/TestPlatform.h"
 
 namespace {

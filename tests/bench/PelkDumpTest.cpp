@@ -19,10 +19,10 @@
 #include "DatabaseFileNames.h"
 #include "TempFolder.h"
 #include "bench/DatabaseDump.h"
-#include "database/CDatabaseSet.h"
-#include "database/CommitRecord.h"
-#include "database/DataFolderLock.h"
-#include "database/DatabaseFlags.h"
+#include "database/files/CommitRecord.h"
+#include "database/files/DataFolderLock.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 
 namespace {

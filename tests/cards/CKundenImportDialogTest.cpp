@@ -17,7 +17,7 @@
 #include "ImportTestSupport.h"
 #include "cards/CKundenImportDialog.h"
 #include "cards/RegisterCards.h"
-#include "database/DatabaseTables.h"
+#include "database/slots/DatabaseTables.h"
 #include "records/CArchive.h"
 #include "records/CKinder.h"
 #include "records/GlobalConstants.h"

@@ -19,7 +19,7 @@
 #include "cards/CUmsatzKarteDialog.h"
 #include "cards/RegisterCards.h"
 #include "cards/CTerminServiceDialog.h"
-#include "database/DatabaseFlags.h"
+#include "database/slots/DatabaseFlags.h"
 #include "ui/CMonthCalendar.h"
 #include "ui/QtDates.h"
 

@@ -14,7 +14,7 @@
 #include "cards/CUmsatzKarteDialog.h"
 #include "cards/RegisterCards.h"
 #include "ui/CSortListCtrl.h"
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 #include "records/CKunde.h"
 #include "ui/CAutoEdit.h"

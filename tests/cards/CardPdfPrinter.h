@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AppPdfPrinter.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CDateWindow.h"
 
 // What the printout tests of the cards share: observation periods of 2025

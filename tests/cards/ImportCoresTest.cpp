@@ -7,7 +7,7 @@
 #include "cards/ImportRows.h"
 #include "cards/KundenImport.h"
 #include "cards/ProduktImport.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace {

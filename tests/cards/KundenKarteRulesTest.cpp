@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "RecordBuilders.h"
-#include "database/CDatabaseSet.h"
-#include "database/CKundeArray.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/CKundeArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "RecordBuilders.h"
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace rules = termin_service_rules;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordBuilders.h"
-#include "database/CDatabaseSet.h"
-#include "database/DatabaseFlags.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "DatabaseFileNames.h"
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 // A program directory of its own in the temporary folder for each test, with

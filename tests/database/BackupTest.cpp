@@ -1,4 +1,4 @@
-#include "database/BackupRing.h"
+#include "database/backup/BackupRing.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BackupFixture.h"
-#include "database/DatabaseExport.h"
+#include "database/backup/DatabaseExport.h"
 #include "records/SafeFileWriter.h"
 
 namespace {

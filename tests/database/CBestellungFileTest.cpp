@@ -13,7 +13,7 @@
 #include "FileSizeLimit.h"
 #include "OrderSamples.h"
 #include "TempFolder.h"
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 

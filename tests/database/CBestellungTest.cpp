@@ -1,4 +1,4 @@
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 
 #include <gtest/gtest.h>
 

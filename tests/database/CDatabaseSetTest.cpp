@@ -1,4 +1,4 @@
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 
 #include <gtest/gtest.h>
 

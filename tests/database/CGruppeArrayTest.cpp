@@ -1,4 +1,4 @@
-#include "database/CGruppeArray.h"
+#include "database/slots/CGruppeArray.h"
 
 #include <gtest/gtest.h>
 

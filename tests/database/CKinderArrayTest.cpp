@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "database/CKinderArray.h"
+#include "database/slots/CKinderArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "database/CProduktArray.h"
+#include "database/slots/CProduktArray.h"
 
 #include <gtest/gtest.h>
 

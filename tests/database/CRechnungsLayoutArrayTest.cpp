@@ -8,7 +8,7 @@
 #include "ByteWriter.h"
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
-#include "database/CRechnungsLayoutArray.h"
+#include "database/orders/CRechnungsLayoutArray.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "records/CArchive.h"

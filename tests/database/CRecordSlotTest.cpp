@@ -1,4 +1,4 @@
-#include "database/CRecordSlot.h"
+#include "database/slots/CRecordSlot.h"
 
 #include <gtest/gtest.h>
 

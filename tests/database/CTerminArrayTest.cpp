@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "database/CTerminArray.h"
+#include "database/slots/CTerminArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {

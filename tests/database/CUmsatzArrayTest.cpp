@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "RecordBuilders.h"
-#include "database/CUmsatzArray.h"
+#include "database/slots/CUmsatzArray.h"
 #include "platform/TestPlatform.h"
 #include "records/CKunde.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "database/CUrlaubArray.h"
+#include "database/slots/CUrlaubArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {

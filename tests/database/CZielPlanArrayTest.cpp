@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "database/CZielPlanArray.h"
+#include "database/slots/CZielPlanArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {

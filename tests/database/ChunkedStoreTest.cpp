@@ -1,4 +1,4 @@
-#include "database/ChunkedStore.h"
+#include "database/files/ChunkedStore.h"
 
 #include <gtest/gtest.h>
 

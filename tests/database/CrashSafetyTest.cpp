@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
-#include "database/CommitRecord.h"
-#include "database/DatabaseFile.h"
-#include "database/DatabaseFlags.h"
+#include "database/files/CommitRecord.h"
+#include "database/files/DatabaseFile.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 #include "records/FileFaults.h"
 

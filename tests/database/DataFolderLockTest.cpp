@@ -1,4 +1,4 @@
-#include "database/DataFolderLock.h"
+#include "database/files/DataFolderLock.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "database/DatabaseFile.h"
+#include "database/files/DatabaseFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,7 +14,7 @@
 #include "ByteWriter.h"
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
-#include "database/ParallelChunks.h"
+#include "database/threads/ParallelChunks.h"
 #include "platform/TestPlatform.h"
 #include "text/Comparison.h"
 #include "records/Rounding.h"

@@ -1,4 +1,4 @@
-#include "database/DatabaseStorage.h"
+#include "database/files/DatabaseStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "FileSizeLimit.h"
 #include "DatabaseFileNames.h"
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
-#include "database/DatabaseFlags.h"
-#include "database/DatabaseTables.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
+#include "database/slots/DatabaseTables.h"
 #include "platform/Platform.h"
 #include "platform/RecordingProgress.h"
 #include "platform/TestPlatform.h"

@@ -1,4 +1,4 @@
-#include "database/DateConditions.h"
+#include "database/extraction/DateConditions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "DerivedTestRecords.h"
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
-#include "database/DatabaseFlags.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 #include "records/Rounding.h"
 

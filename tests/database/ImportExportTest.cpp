@@ -7,11 +7,11 @@
 
 #include "BackupFixture.h"
 #include "ByteWriter.h"
-#include "database/DatabaseExport.h"
-#include "database/DatabaseFile.h"
-#include "database/DatabaseFlags.h"
-#include "database/DatabaseImport.h"
-#include "database/SafetyCopies.h"
+#include "database/backup/DatabaseExport.h"
+#include "database/backup/DatabaseImport.h"
+#include "database/backup/SafetyCopies.h"
+#include "database/files/DatabaseFile.h"
+#include "database/slots/DatabaseFlags.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "DatabaseFileNames.h"
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
-#include "database/IntegrityCheck.h"
+#include "database/integrity/IntegrityCheck.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "database/CDatabaseSet.h"
-#include "database/CustomerDates.h"
-#include "database/IntegrityLookups.h"
+#include "database/integrity/CustomerDates.h"
+#include "database/integrity/IntegrityLookups.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace {

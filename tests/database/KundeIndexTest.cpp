@@ -1,4 +1,4 @@
-#include "database/KundeIndex.h"
+#include "database/slots/KundeIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "database/ListExtraction.h"
+#include "database/extraction/ListExtraction.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
-#include "database/DatabaseFile.h"
-#include "database/ListRows.h"
+#include "database/extraction/ListRows.h"
+#include "database/files/DatabaseFile.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace {

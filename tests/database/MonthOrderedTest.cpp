@@ -1,4 +1,4 @@
-#include "database/MonthOrdered.h"
+#include "database/derived/MonthOrdered.h"
 
 #include <gtest/gtest.h>
 

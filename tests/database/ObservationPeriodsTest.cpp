@@ -1,8 +1,8 @@
-#include "database/ObservationPeriods.h"
+#include "database/derived/ObservationPeriods.h"
 
 #include <gtest/gtest.h>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "database/ParallelChunks.h"
+#include "database/threads/ParallelChunks.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "database/ParallelTasks.h"
+#include "database/threads/ParallelTasks.h"
 
 TEST(ParallelTasksTest, RunsEveryTaskOnceAndEachStageAfterTheOneBefore) {
   const std::vector<int> counts = {5, 0, 200, 3};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 // The period line shows both periods by their dates only; a period that is

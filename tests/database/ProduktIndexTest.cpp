@@ -1,4 +1,4 @@
-#include "database/ProduktIndex.h"
+#include "database/slots/ProduktIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "database/CGruppeArray.h"
-#include "database/CKinderArray.h"
-#include "database/CProduktArray.h"
-#include "database/CTerminArray.h"
-#include "database/CUmsatzArray.h"
-#include "database/CUrlaubArray.h"
-#include "database/CZielPlanArray.h"
+#include "database/slots/CGruppeArray.h"
+#include "database/slots/CKinderArray.h"
+#include "database/slots/CProduktArray.h"
+#include "database/slots/CTerminArray.h"
+#include "database/slots/CUmsatzArray.h"
+#include "database/slots/CUrlaubArray.h"
+#include "database/slots/CZielPlanArray.h"
 #include "records/GruppenListen.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ListSampleData.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace {

@@ -14,8 +14,8 @@
 
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
-#include "database/DatabaseFlags.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 
 namespace {

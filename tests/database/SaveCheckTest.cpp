@@ -11,9 +11,9 @@
 #include "DerivedTestRecords.h"
 #include "SetSnapshot.h"
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
-#include "database/DatabaseFlags.h"
-#include "database/IntegrityCheck.h"
+#include "database/integrity/IntegrityCheck.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The commit record of a save of several files, byte by byte, and what the
 // load does with what a stopped save left in the data folder.
-#include "database/SaveJournal.h"
+#include "database/files/SaveJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 
 #include "ByteWriter.h"
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
-#include "database/CommitRecord.h"
-#include "database/DatabaseFlags.h"
+#include "database/files/CommitRecord.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
 
 namespace {

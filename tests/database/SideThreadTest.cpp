@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "database/SideThread.h"
+#include "database/threads/SideThread.h"
 
 namespace {
 

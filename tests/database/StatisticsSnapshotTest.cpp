@@ -1,4 +1,4 @@
-#include "database/StatisticsSnapshot.h"
+#include "database/derived/StatisticsSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "database/CDatabaseData.h"
-#include "database/ParallelChunks.h"
+#include "database/slots/CDatabaseData.h"
+#include "database/threads/ParallelChunks.h"
 #include "platform/TestPlatform.h"
 #include "records/RecordFields.h"
 

@@ -1,4 +1,4 @@
-#include "database/TerminDayIndex.h"
+#include "database/slots/TerminDayIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "database/WorkerPool.h"
+#include "database/threads/WorkerPool.h"
 
 // Runs of runs, three deep, as the derived pass nests its parts: every job
 // runs exactly once and each run returns only after all of its jobs, also

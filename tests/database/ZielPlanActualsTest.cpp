@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "DerivedTestRecords.h"
-#include "database/CDatabaseSet.h"
-#include "database/ParallelChunks.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/threads/ParallelChunks.h"
 #include "platform/TestPlatform.h"
 #include "records/Rounding.h"
 

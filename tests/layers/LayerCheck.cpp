@@ -128,7 +128,7 @@ void LayerCheck::CheckInclude(const SourceTree::Include& include,
   const LayerTable::Rule* used = target.empty() ? nullptr : table_.FolderOf(target);
   if (used == nullptr) {
     found.push_back(where + "includes " + named + ", which names no file of a folder of the table");
-  } else if (used->folder != rule->folder && !rule->uses.contains(used->folder)) {
+  } else if (!table_.MayUse(*rule, used->folder)) {
     found.push_back(where + "includes " + named + ": " + who + " may not use " + used->folder);
   } else if (qtFreeFiles_.contains(include.file) && !QtFree(target)) {
     found.push_back(where + "includes " + named + ": " + who + " may not use " + target +
@@ -155,7 +155,7 @@ void LayerCheck::CheckLinks(const SourceTree::Command& command,
     const auto folder = libraryFolders_.find(linked.text);
     if (folder == libraryFolders_.end()) {
       found.push_back(where + "no folder under src/ builds it");
-    } else if (folder->second != rule->folder && !rule->uses.contains(folder->second)) {
+    } else if (!table_.MayUse(*rule, folder->second)) {
       found.push_back(where + who + " may not use " + folder->second);
     } else if (library != nullptr && table_.Library(linked.text) == nullptr &&
                table_.FolderOf(folder->second + "/CMakeLists.txt")->qt) {

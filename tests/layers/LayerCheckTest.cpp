@@ -165,11 +165,21 @@ TEST(LayerCheck, ReadsTheProgramsTable) {
       {"src/app", "src/ui", true},             {"src/cards", "src/app", true},
       {"src/cards", "src/orders", false},      {"src/analysis", "src/planning", false},
       {"src/main", "src/analysis", true},
+      // A folder the row names is named with its sub-folders; sub-folders
+      // use only the siblings their rows name, the folder its own ones.
+      {"src/lists", "src/database/slots", true},
+      {"src/records", "src/database/slots", false},
+      {"src/database", "src/database/set", true},
+      {"src/database/files", "src/database/slots", true},
+      {"src/database/slots", "src/database/files", false},
+      {"src/database/threads", "src/database/slots", false},
+      {"src/database/set", "src/database/backup", true},
+      {"src/database/orders", "src/database/set", false},
   };
   for (const Use& c : cases) {
     const LayerTable::Rule* rule = table.FolderOf(std::string(c.folder) + "/X.cpp");
     ASSERT_NE(rule, nullptr) << c.folder;
-    EXPECT_EQ(rule->uses.contains(c.used), c.allowed) << c.folder << " -> " << c.used;
+    EXPECT_EQ(table.MayUse(*rule, c.used), c.allowed) << c.folder << " -> " << c.used;
   }
   for (const char* noQt : {"src/text", "src/platform", "src/records", "src/database", "src/lists"}) {
     EXPECT_FALSE(table.FolderOf(std::string(noQt) + "/X.cpp")->qt) << noQt;
@@ -266,6 +276,19 @@ TEST(LayerCheck, AWordOfTheTableThatNamesNoFolderIsAnError) {
             "README line 2: \"catalogue\" names no folder of the table\n"
             "README line 3: \"drawing plan\" names no Qt-free library of src/ui\n"
             "README line 4: src/lists is without Qt but may use it\n");
+}
+
+TEST(LayerCheck, ASubFolderWithoutARowIsAnError) {
+  const LayerTable table(
+      "| `src/text/` | text (no Qt) | the C++ standard library only |\n"
+      "| `src/records/` | records (no Qt) | text |\n"
+      "| `src/records/dates/` | dates (no Qt) | text |\n"
+      "| `src/lists/` | lists (no Qt) | text, and the sub-folders dates, times of src/records |\n");
+  EXPECT_EQ(Lines(table.Errors()), "README line 4: \"src/records/times\" has no row\n");
+  const LayerTable::Rule* lists = table.FolderOf("src/lists/X.cpp");
+  ASSERT_NE(lists, nullptr);
+  EXPECT_TRUE(table.MayUse(*lists, "src/records/dates"));
+  EXPECT_FALSE(table.MayUse(*lists, "src/records"));
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ LayerTable::LayerTable(const std::string& readme) {
   }
   for (const Row& row : rows) {
     if (row.folder.rfind("src/", 0) != 0) continue;
+    rowFolders_.insert(row.folder);
     words_[row.folder.substr(row.folder.rfind('/') + 1)] = row.folder;
     if (row.uses.find(kNoFeature) != std::string::npos) features_.insert(row.folder);
   }
@@ -90,7 +91,7 @@ void LayerTable::ReadRow(const Row& row, const std::vector<std::string>& above) 
     const std::string plain = Trim(part);
     if (plain == kNoFeature) continue;
     if (plain.find(':') != std::string::npos) continue;  // a library's own list
-    ReadUses(plain, above, rule, row.line);
+    ReadUses(ReadSubFolders(plain, rule, row.line), above, rule, row.line);
   }
   if (rule.feature) {
     for (const std::string& feature : features_) rule.uses.erase(feature);
@@ -132,6 +133,28 @@ void LayerTable::ReadUses(const std::string& list, const std::vector<std::string
       }
     }
   }
+}
+
+std::string LayerTable::ReadSubFolders(const std::string& list, Rule& rule, int line) {
+  static const std::regex phrase("(and )?the sub-folders? ([A-Za-z0-9_, ]+?) of (src/[A-Za-z0-9_/]+)");
+  std::smatch match;
+  if (!std::regex_search(list, match, phrase)) return list;
+  for (const std::string& name : Split(match[2], ",")) {
+    const std::string folder = match[3].str() + "/" + Trim(name);
+    if (!rowFolders_.contains(folder)) {
+      errors_.push_back("README line " + std::to_string(line) + ": \"" + folder + "\" has no row");
+    }
+    rule.uses.insert(folder);
+  }
+  return match.prefix().str() + match.suffix().str();
+}
+
+bool LayerTable::MayUse(const Rule& rule, const std::string& folder) const {
+  if (folder == rule.folder || Within(folder, rule.folder)) return true;
+  for (const std::string& used : rule.uses) {
+    if (folder == used || Within(folder, used)) return true;
+  }
+  return false;
 }
 
 // "its Qt-free core `pelk_cards_core`": a library without Qt that may use

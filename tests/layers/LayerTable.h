@@ -35,6 +35,10 @@ class LayerTable {
   // The test folders other folders may include (besides their own).
   const std::set<std::string>& SharedTestFolders() const { return sharedTests_; }
   const std::vector<std::string>& Errors() const { return errors_; }
+  // Whether a file of the rule's folder (or library) may use a file of the
+  // folder: its own folder and its own sub-folders, the folders its row
+  // names and their sub-folders.
+  bool MayUse(const Rule& rule, const std::string& folder) const;
 
  private:
   struct Row {
@@ -46,10 +50,14 @@ class LayerTable {
                 int line);
   void ReadLibraries(const Row& row, const Rule& folder);
   void ReadTestRow(const Row& row);
+  // Takes "the sub-folders a, b of src/x" out of a "may use" list into the
+  // rule; the rest of the list.
+  std::string ReadSubFolders(const std::string& list, Rule& rule, int line);
 
   std::map<std::string, Rule> folders_;    // by folder
   std::map<std::string, Rule> libraries_;  // the Qt-free libraries by name
   std::map<std::string, std::string> words_;  // a folder's word ("records") -> folder
+  std::set<std::string> rowFolders_;          // every folder with a row
   std::set<std::string> features_;
   std::set<std::string> sharedTests_;
   std::vector<std::string> errors_;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ListDocumentFixture.h"
-#include "database/CRecordSlot.h"
-#include "database/ListExtraction.h"
-#include "database/ParallelChunks.h"
+#include "database/extraction/ListExtraction.h"
+#include "database/slots/CRecordSlot.h"
+#include "database/threads/ParallelChunks.h"
 #include "lists/CKaufRows.h"
 #include "records/CDatum.h"
 #include "records/CKaufListe.h"

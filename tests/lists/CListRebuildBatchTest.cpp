@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ListDocumentFixture.h"
-#include "database/DatabaseFlags.h"
+#include "database/slots/DatabaseFlags.h"
 
 namespace {
 

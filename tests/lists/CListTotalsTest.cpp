@@ -7,7 +7,7 @@
 
 #include "lists/CListRows.h"
 #include "lists/CListTotals.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "text/CStr.h"

@@ -7,7 +7,7 @@
 #include "ListDocumentFixture.h"
 #include "lists/CListRebuildBatch.h"
 #include "lists/CRecordView.h"
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 #include "records/RecordTemplates.h"
 
 namespace {

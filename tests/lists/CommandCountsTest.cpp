@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "ListDocumentFixture.h"
-#include "database/DatabaseFlags.h"
+#include "database/slots/DatabaseFlags.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "app/CPelkDoc.h"
 #include "app/DocumentCommands.h"
-#include "database/CDatabaseSet.h"
-#include "database/DatabaseFlags.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/slots/DatabaseFlags.h"
 #include "records/CDateWindow.h"
 #include "records/CDatum.h"
 #include "records/CZielPlan.h"

@@ -11,8 +11,8 @@
 
 #include "ModalDriver.h"
 #include "OrderSamples.h"
-#include "database/CBestellung.h"
-#include "database/CDatabaseSet.h"
+#include "database/orders/CBestellung.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 #include "ui/CZahlEdit.h"
 

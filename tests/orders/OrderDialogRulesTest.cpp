@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace rules = order_dialog_rules;

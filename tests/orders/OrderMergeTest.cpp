@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "OrderSamples.h"
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "platform/TestPlatform.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "PdfFile.h"
 #include "PdfReadBack.h"
 #include "TempFolder.h"
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "ui/AppPrinter.h"

@@ -9,7 +9,7 @@
 
 #include "ModalDriver.h"
 #include "PlanTestData.h"
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "planning/BaseCandidates.h"
 #include "platform/TestPlatform.h"
 

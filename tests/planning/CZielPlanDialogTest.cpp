@@ -17,7 +17,7 @@
 #include "ModalDriver.h"
 #include "PlanTestData.h"
 #include "app/CAuswahlDialog.h"
-#include "database/DatabaseFlags.h"
+#include "database/slots/DatabaseFlags.h"
 #include "lists/CommandTable.h"
 #include "planning/CMonatsPlanDialog.h"
 #include "planning/CMonthPicker.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PlanTestData.h"
-#include "database/CZielPlanArray.h"
+#include "database/slots/CZielPlanArray.h"
 #include "platform/TestPlatform.h"
 #include "records/Rounding.h"
 

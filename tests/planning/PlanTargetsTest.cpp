@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "database/CZielPlanArray.h"
-#include "database/DatabaseTables.h"
+#include "database/slots/CZielPlanArray.h"
+#include "database/slots/DatabaseTables.h"
 #include "platform/TestPlatform.h"
 #include "records/GlobalConstants.h"
 

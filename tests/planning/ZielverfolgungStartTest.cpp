@@ -11,8 +11,8 @@
 #include "app/CPelkApp.h"
 #include "app/CPelkDoc.h"
 #include "app/CSplashDialog.h"
-#include "database/DatabaseFile.h"
-#include "database/DatabaseTables.h"
+#include "database/files/DatabaseFile.h"
+#include "database/slots/DatabaseTables.h"
 #include "planning/CZielVerfolgungDialog.h"
 #include "planning/RegisterPlanning.h"
 

@@ -10,8 +10,8 @@
 #include "DatabaseFileNames.h"
 #include "RecordingProfile.h"
 #include "TempFolder.h"
-#include "database/CDatabaseSet.h"
-#include "database/CRechnungsLayoutArray.h"
+#include "database/orders/CRechnungsLayoutArray.h"
+#include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 

@@ -12,7 +12,7 @@
 #include "DocumentFixture.h"
 #include "GruppenTestKarte.h"
 #include "ModalDriver.h"
-#include "database/RecordKinds.h"
+#include "database/slots/RecordKinds.h"
 #include "desktop/QtText.h"
 
 // A document over five product groups (numbers 1 to 5, named "Gruppe 1" to

@@ -7,7 +7,7 @@
 
 #include "ByteWriter.h"
 #include "ModalDriver.h"
-#include "database/DatabaseTables.h"
+#include "database/slots/DatabaseTables.h"
 #include "records/CArchive.h"
 #include "records/GlobalConstants.h"
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CDatum.h"
 #include "text/CStr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/CBestellung.h"
+#include "database/orders/CBestellung.h"
 #include "records/CBestellPosition.h"
 
 // Orders for the tests of the order model, its file and its printout.

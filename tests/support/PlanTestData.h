@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 #include "records/CZielPlan.h"
 
 // Target plans for the planning tests, built month by month.

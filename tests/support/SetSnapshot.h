@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "database/CDatabaseSet.h"
+#include "database/set/CDatabaseSet.h"
 
 // Every field text of every record in slot order: equal snapshots mean that
 // two sets hold the same records with the same derived data.

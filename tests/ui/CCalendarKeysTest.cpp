@@ -47,6 +47,24 @@ const CalendarKind kKinds[] = {
     {"date picker's calendar", PickerCalendar},
 };
 
+// A window showing one calendar of the kind on 14 December 2026, with a
+// click on the day given.
+struct ShownCalendar {
+  ShownCalendar(const CalendarKind& kind, const QDate& clicked) : calendar(kind.make(&window)) {
+    calendar->setGeometry(0, 0, 320, 220);
+    calendar->setSelectedDate(QDate(2026, 12, 14));
+    window.resize(340, 300);
+    window.show();
+    exposed = QTest::qWaitForWindowExposed(&window);
+    ClickDay(calendar, clicked);
+  }
+  QWidget* Grid() const { return calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")); }
+
+  QWidget window;
+  QCalendarWidget* calendar;
+  bool exposed = false;
+};
+
 }  // namespace
 
 // After a click on a day, nothing typed gives another day: digits,
@@ -58,18 +76,12 @@ TEST(CCalendarKeys, TypedKeysNeverPickAnotherDay) {
   const QDate clicked(2026, 12, 10);
   for (const CalendarKind& kind : kKinds) {
     for (const char* keys : typed) {
-      QWidget window;
-      QCalendarWidget* calendar = kind.make(&window);
-      calendar->setGeometry(0, 0, 320, 220);
-      calendar->setSelectedDate(QDate(2026, 12, 14));
-      window.resize(340, 300);
-      window.show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-      ClickDay(calendar, clicked);
+      ShownCalendar shown(kind, clicked);
+      ASSERT_TRUE(shown.exposed);
+      QCalendarWidget* calendar = shown.calendar;
       ASSERT_EQ(calendar->selectedDate(), clicked) << kind.name;
       TypeIntoCalendar(calendar, QString::fromLatin1(keys));
-      QTest::keyClick(calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")),
-                      Qt::Key_Return);
+      QTest::keyClick(shown.Grid(), Qt::Key_Return);
       EXPECT_EQ(calendar->selectedDate(), clicked) << kind.name << " " << keys;
       EXPECT_FALSE(calendar->isDateEditEnabled()) << kind.name;
       const CRefusalSign* sign = CRefusalSign::Shown(calendar);
@@ -87,18 +99,11 @@ TEST(CCalendarKeys, TypedKeysNeverPickAnotherDay) {
 TEST(CCalendarKeys, ArrowKeysStillMoveTheDay) {
   TestPlatform platform;
   for (const CalendarKind& kind : kKinds) {
-    QWidget window;
-    QCalendarWidget* calendar = kind.make(&window);
-    calendar->setGeometry(0, 0, 320, 220);
-    calendar->setSelectedDate(QDate(2026, 12, 14));
-    window.resize(340, 300);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ClickDay(calendar, QDate(2026, 12, 10));
-    QWidget* grid = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"));
-    QTest::keyClick(grid, Qt::Key_Right);
-    QTest::keyClick(grid, Qt::Key_Down);
-    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 18)) << kind.name;
-    EXPECT_EQ(CRefusalSign::Shown(calendar), nullptr) << kind.name;
+    ShownCalendar shown(kind, QDate(2026, 12, 10));
+    ASSERT_TRUE(shown.exposed);
+    QTest::keyClick(shown.Grid(), Qt::Key_Right);
+    QTest::keyClick(shown.Grid(), Qt::Key_Down);
+    EXPECT_EQ(shown.calendar->selectedDate(), QDate(2026, 12, 18)) << kind.name;
+    EXPECT_EQ(CRefusalSign::Shown(shown.calendar), nullptr) << kind.name;
   }
 }

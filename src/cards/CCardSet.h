@@ -29,7 +29,7 @@
 // slot changed in another way than by the card's writes, the indexes no
 // longer hold: the other cards then read as empty records until the set is
 // built anew, which the card does before it shows another card (the card
-// base's ResyncCards), and the next write of the card does too.
+// browser's Resync), and the next write of the card does too.
 template <typename T>
 class CCardSet {
  public:

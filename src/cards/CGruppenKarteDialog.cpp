@@ -48,10 +48,8 @@ constexpr std::array<indicator_table::Column, 6> kColumns{{
 }  // namespace
 
 CGruppenKarteDialog::CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, bool isNew)
-    : CKarteikarteDialog(kTemplateId, doc, isNew),
-      ui_(std::make_unique<Ui::CGruppenKarteDialog>()),
-      cards_(doc->Databases),
-      working_(gruppe) {
+    : CKarteikarteDialogT(kTemplateId, doc, gruppe, isNew),
+      ui_(std::make_unique<Ui::CGruppenKarteDialog>()) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
   BindControls(*ui_);
@@ -61,7 +59,7 @@ CGruppenKarteDialog::CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, b
   setWindowTitle(QStringLiteral("Produktgruppenkarteikarte"));
   numberEdit_->SetFormat(kNumberDigits, 0, false);
   ConnectFields();
-  LoadCards(cards_, gruppe);
+  LoadCards(gruppe);
 }
 
 CGruppenKarteDialog::~CGruppenKarteDialog() = default;
@@ -108,7 +106,7 @@ void CGruppenKarteDialog::DoDataExchange(CDataExchange& dx) {
 }
 
 void CGruppenKarteDialog::ShowCard() {
-  working_ = cards_.Show(currentCard_);
+  working_ = browser_.ShowCurrent();
   // A new card saved in place shows the stored card's picture from then on.
   SetStaticIcon(this, kPicture, IsNewCard() ? 260 : 246);
   SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Produktgruppenkarteikarte")
@@ -163,13 +161,13 @@ void CGruppenKarteDialog::OnFieldChanged() {
 
 bool CGruppenKarteDialog::QuerySave() {
   UpdateData(true);
-  return SaveWorkingCopy(cards_, working_, working_.IsValid() && !IsDuplicateNumber(),
+  return SaveWorkingCopy(working_.IsValid() && !IsDuplicateNumber(),
                          {"Möchten Sie diesen Produktgruppendatensatz jetzt speichern?",
                           "Produktgruppendaten speichern ..."});
 }
 
 void CGruppenKarteDialog::NewCard(int mode) {
-  RunNewCard(cards_, working_, [this, mode] {
+  RunNewCard([this, mode] {
     const CGruppe* source = mode == kNewCopy ? &working_ : nullptr;
     return std::make_unique<CGruppenKarteDialog>(doc_, doc_->Databases.Gruppen.NewGruppe(source),
                                                  true);
@@ -177,7 +175,7 @@ void CGruppenKarteDialog::NewCard(int mode) {
 }
 
 void CGruppenKarteDialog::ReloadRecords(const CGruppe& preferred, const CGruppe& alternative) {
-  ReloadCards(cards_, preferred, alternative);
+  ReloadCards(preferred, alternative);
 }
 
 void CGruppenKarteDialog::OnObservationPeriod() {

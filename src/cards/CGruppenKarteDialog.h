@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CIndikatorZeile.h"
-#include "CKarteikarteDialog.h"
+#include "CKarteikarteDialogT.h"
 #include "records/CGruppe.h"
 
 class CSortListCtrl;
@@ -20,7 +20,7 @@ class CGruppenKarteDialog;
 // "Produktgruppenkarteikarte": the record card of the product groups with
 // number, name and status, the records that use the group and the group's
 // performance indicators for both observation periods.
-class CGruppenKarteDialog : public CKarteikarteDialog {
+class CGruppenKarteDialog : public CKarteikarteDialogT<CGruppe> {
   Q_OBJECT
 
  public:
@@ -40,7 +40,6 @@ class CGruppenKarteDialog : public CKarteikarteDialog {
 
   // A copy of the card-set group at the current card.
   CGruppe GetCurrentGruppe() const { return GetCurrentRecord(); }
-  const CGruppe& GetCurrentRecord() const { return cards_[currentCard_]; }
 
   // Validates the working copy (after reading the controls when asked) and
   // enables the buttons.
@@ -51,13 +50,7 @@ class CGruppenKarteDialog : public CKarteikarteDialog {
   void ShowCard() override;
   bool QuerySave() override;
   void NewCard(int mode) override;
-  void SortCards() override { CKarteikarteDialog::SortCards(cards_, working_); }
-  void KeepCardsInStep() override { ResyncCards(cards_); }
-  void SearchCards() override { CKarteikarteDialog::SearchCards(cards_, working_); }
-  void ExtractCards() override { CKarteikarteDialog::ExtractCards(cards_, working_); }
-  void FilterCards() override { CKarteikarteDialog::FilterCards(cards_, working_); }
   void PrintCard() override;
-  bool DeleteCard() override { return CKarteikarteDialog::DeleteCard(cards_); }
   void ShowHelp() override;
 
  protected:
@@ -95,8 +88,6 @@ class CGruppenKarteDialog : public CKarteikarteDialog {
   QLabel* appointmentLinks_ = nullptr;
   QLabel* planLinks_ = nullptr;
 
-  CCardSet<CGruppe> cards_;
-  CGruppe working_;
   std::vector<CIndikatorZeile> indicatorRows_;
   bool showing_ = false;
 };

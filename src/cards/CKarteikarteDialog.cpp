@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "desktop/QtText.h"
 #include "lists/CommandTable.h"
 #include "ui/CRefusalSign.h"
 #include "ui/ControlHelpers.h"
@@ -61,8 +62,8 @@ int SliderTickInterval(int cardCount) {
 
 }  // namespace
 
-CKarteikarteDialog::CKarteikarteDialog(int templateId, CPelkDoc* doc, bool isNew)
-    : CBasisDialog(templateId), doc_(doc), newCard_(isNew),
+CKarteikarteDialog::CKarteikarteDialog(int templateId, CPelkDoc* doc)
+    : CBasisDialog(templateId), doc_(doc),
       ui_(std::make_unique<Ui::CKarteikarteDialog>()) {
   ++openCards_;
   ui_->setupUi(this);
@@ -162,8 +163,9 @@ void CKarteikarteDialog::RefuseIncompleteCard() {
 }
 
 void CKarteikarteDialog::UpdateButtons(bool valid, bool modified, bool full) {
-  const CardButtonState state{valid, modified, full, newCard_, cardCount_, currentCard_,
-                              linkCount_};
+  const CCardPosition& at = Position();
+  const CardButtonState state{valid,           modified,         full, at.IsNewCard(),
+                              at.GetCardCount(), at.GetCurrentCard(), at.GetLinkCount()};
   for (int id : card_buttons::kRuledControls) {
     if (auto* control = Control<QWidget>(id)) control->setEnabled(card_buttons::IsEnabled(id, state));
   }
@@ -180,12 +182,12 @@ void CKarteikarteDialog::SetSliderQuietly(int position) {
 void CKarteikarteDialog::UpdateSlider() {
   if (QSlider* slider = Slider()) {
     movingSlider_ = true;
-    slider->setRange(0, std::max(cardCount_ - 1, 0));
+    slider->setRange(0, std::max(GetCardCount() - 1, 0));
     slider->setSingleStep(1);
     slider->setPageStep(1);
-    slider->setTickInterval(SliderTickInterval(cardCount_));
+    slider->setTickInterval(SliderTickInterval(GetCardCount()));
     movingSlider_ = false;
-    SetSliderQuietly(currentCard_);
+    SetSliderQuietly(GetCurrentCard());
   }
   UpdateCaption();
 }
@@ -193,17 +195,14 @@ void CKarteikarteDialog::UpdateSlider() {
 void CKarteikarteDialog::UpdateCaption() {
   auto* position = Control<QLabel>(kPosition);
   if (position == nullptr) return;
-  position->setText(newCard_ ? QStringLiteral("Neue Karteikarte")
-                             : QStringLiteral("Karteikarte %1 von %2")
-                                   .arg(currentCard_ + 1)
-                                   .arg(cardCount_));
+  position->setText(ToQString(Position().PositionText()));
 }
 
 void CKarteikarteDialog::Step(int delta) {
   if (!QuerySave()) return;
   KeepCardsInStep();
-  currentCard_ = std::clamp(currentCard_ + delta, 0, std::max(cardCount_ - 1, 0));
-  SetSliderQuietly(currentCard_);
+  Position().Step(delta);
+  SetSliderQuietly(GetCurrentCard());
   UpdateCaption();
   ShowCard();
 }
@@ -211,11 +210,11 @@ void CKarteikarteDialog::Step(int delta) {
 void CKarteikarteDialog::OnSliderMoved(int position) {
   if (movingSlider_) return;
   if (!QuerySave()) {
-    SetSliderQuietly(currentCard_);
+    SetSliderQuietly(GetCurrentCard());
     return;
   }
   KeepCardsInStep();
-  currentCard_ = std::clamp(position, 0, std::max(cardCount_ - 1, 0));
+  Position().MoveTo(position);
   UpdateCaption();
   ShowCard();
 }

@@ -109,10 +109,8 @@ using kunden_karte_rules::LinkText;
 }  // namespace
 
 CKundenKarteDialog::CKundenKarteDialog(CPelkDoc* doc, const CKunde& kunde, bool isNew)
-    : CKarteikarteDialog(kTemplateId, doc, isNew),
-      ui_(std::make_unique<Ui::CKundenKarteDialog>()),
-      cards_(doc->Databases),
-      working_(kunde) {
+    : CKarteikarteDialogT(kTemplateId, doc, kunde, isNew),
+      ui_(std::make_unique<Ui::CKundenKarteDialog>()) {
   ui_->setupUi(CardArea());
   BindControls(*ui_);
   setWindowTitle(QStringLiteral("Kundenkarteikarte"));
@@ -124,7 +122,7 @@ CKundenKarteDialog::CKundenKarteDialog(CPelkDoc* doc, const CKunde& kunde, bool 
   partner->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   partner->setMinimumContentsLength(6);
   FitHeights();
-  LoadCards(cards_, kunde);
+  LoadCards(kunde);
   ConnectControls();
 }
 
@@ -273,7 +271,7 @@ void CKundenKarteDialog::ConnectControls() {
 
 void CKundenKarteDialog::ShowCard() {
   showing_ = true;
-  working_ = cards_.Show(currentCard_);
+  working_ = browser_.ShowCurrent();
   SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Kundenkarteikarte")
                                     : ToQString(CStr("Kundenkarteikarte für Kunde ") +
                                                 working_.GetDisplayName(true, true)));
@@ -306,7 +304,7 @@ void CKundenKarteDialog::ShowAnalysisIcons() {
 
 void CKundenKarteDialog::FillChildrenList() {
   const bool wasShowing = std::exchange(showing_, true);
-  kinder_ = doc_->Databases.GetKinderOfKunde(cards_[currentCard_].GetKundenNr());
+  kinder_ = doc_->Databases.GetKinderOfKunde(GetCurrentRecord().GetKundenNr());
   List(kChildren)->FillList(kinder_, static_cast<int>(kinder_.size()), -1);
   childrenBox_->setTitle(
       ToQString(kunden_karte_rules::ChildrenCaption(static_cast<int>(kinder_.size()))));
@@ -421,7 +419,7 @@ void CKundenKarteDialog::ShowDerivedTexts() {
 
 bool CKundenKarteDialog::IsDuplicateNumber() const {
   return kunden_karte_rules::IsDuplicateNumber(doc_->Databases.Kunden, working_,
-                                               cards_[currentCard_]);
+                                               GetCurrentRecord());
 }
 
 void CKundenKarteDialog::UpdateControls(bool read) {
@@ -429,7 +427,7 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   const CDatabaseSet& db = doc_->Databases;
   const bool duplicate = IsDuplicateNumber();
   const bool valid = working_.IsValid() && !duplicate;
-  const bool modified = !working_.IsEqual(cards_[currentCard_]);
+  const bool modified = !working_.IsEqual(GetCurrentRecord());
   Control<QWidget>(kWarning)->setVisible(duplicate);
   UpdateButtons(valid, modified, db.Kunden.IsFull());
   const bool stored = valid && !IsNewCard();
@@ -476,7 +474,7 @@ bool CKundenKarteDialog::QuerySave() {
   const bool savedBefore = saved_;
   saved_ = false;
   const bool done = SaveWorkingCopy(
-      cards_, working_, IsWorkingValid(),
+      IsWorkingValid(),
       {"Möchten Sie diesen Kundendatensatz jetzt speichern?", "Kundendaten speichern ..."});
   const bool wrote = saved_;
   saved_ = saved_ || savedBefore;
@@ -488,7 +486,7 @@ bool CKundenKarteDialog::QuerySave() {
 }
 
 bool CKundenKarteDialog::DeleteCard() {
-  const bool deleted = CKarteikarteDialog::DeleteCard(cards_);
+  const bool deleted = CKarteikarteDialogT::DeleteCard();
   if (deleted) {
     TakeCustomerNumbers();
     FillPartnerCombo();
@@ -498,7 +496,7 @@ bool CKundenKarteDialog::DeleteCard() {
 
 void CKundenKarteDialog::ReloadRecords(const CKunde& preferred, const CKunde& alternative) {
   TakeCustomerNumbers();
-  ReloadCards(cards_, preferred, alternative);
+  ReloadCards(preferred, alternative);
 }
 
 void CKundenKarteDialog::OnCancel() {
@@ -578,7 +576,7 @@ void CKundenKarteDialog::OnSkinAnalysis() {
   const auto& open = doc_->Entries.OpenSkinAnalysis;
   if (!open) return;
   CKundeSkinData data = working_.GetSkinData();
-  if (!open(this, cards_[currentCard_], data)) return;
+  if (!open(this, GetCurrentRecord(), data)) return;
   working_.SetSkinData(data);
   ShowAnalysisIcons();
   UpdateControls(true);
@@ -588,7 +586,7 @@ void CKundenKarteDialog::OnNutritionAnalysis() {
   const auto& open = doc_->Entries.OpenNutritionAnalysis;
   if (!open) return;
   CKundeHealthData data = working_.GetHealthData();
-  if (!open(this, cards_[currentCard_], data)) return;
+  if (!open(this, GetCurrentRecord(), data)) return;
   working_.SetHealthData(data);
   ShowAnalysisIcons();
   UpdateControls(true);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "CKarteikarteDialog.h"
+#include "CKarteikarteDialogT.h"
 #include "CKennzahlZeile.h"
 #include "KundenKarteRules.h"
 #include "records/CKaufListe.h"
@@ -29,7 +29,7 @@ class CKundenKarteDialog;
 // and opens the children dialog, the skin and nutrition analyses and the
 // observation periods. New customers are made empty, as copies, for the
 // partner or for a child of the shown customer.
-class CKundenKarteDialog : public CKarteikarteDialog {
+class CKundenKarteDialog : public CKarteikarteDialogT<CKunde> {
   Q_OBJECT
 
  public:
@@ -86,19 +86,13 @@ class CKundenKarteDialog : public CKarteikarteDialog {
 
   // A copy of the card-set record at the current card.
   CKunde GetCurrentKunde() const { return GetCurrentRecord(); }
-  const CKunde& GetCurrentRecord() const { return cards_[currentCard_]; }
   const CKunde& GetWorkingKunde() const { return working_; }
-  const CCardSet<CKunde>& GetCards() const { return cards_; }
+  const CCardSet<CKunde>& GetCards() const { return browser_.Cards(); }
   const std::vector<CKinder>& GetChildRows() const { return kinder_; }
 
   void ShowCard() override;
   bool QuerySave() override;
   void NewCard(int mode) override;
-  void SortCards() override { CKarteikarteDialog::SortCards(cards_, working_); }
-  void KeepCardsInStep() override { ResyncCards(cards_); }
-  void SearchCards() override { CKarteikarteDialog::SearchCards(cards_, working_); }
-  void ExtractCards() override { CKarteikarteDialog::ExtractCards(cards_, working_); }
-  void FilterCards() override { CKarteikarteDialog::FilterCards(cards_, working_); }
   void PrintCard() override;
   bool DeleteCard() override;
   void ShowHelp() override;
@@ -219,8 +213,6 @@ class CKundenKarteDialog : public CKarteikarteDialog {
   QGroupBox* childrenBox_ = nullptr;
   QGroupBox* purchasesBox_ = nullptr;
 
-  CCardSet<CKunde> cards_;
-  CKunde working_;
   std::vector<CKinder> kinder_;
   std::vector<CKaufListe> kaeufe_;
   std::vector<CKennzahlZeile> indicatorRows_;

@@ -49,10 +49,8 @@ constexpr std::array<indicator_table::Column, 5> kColumns{{
 }  // namespace
 
 CProduktKarteDialog::CProduktKarteDialog(CPelkDoc* doc, const CProdukt& produkt, bool isNew)
-    : CKarteikarteDialog(kTemplateId, doc, isNew),
-      ui_(std::make_unique<Ui::CProduktKarteDialog>()),
-      cards_(doc->Databases),
-      working_(produkt) {
+    : CKarteikarteDialogT(kTemplateId, doc, produkt, isNew),
+      ui_(std::make_unique<Ui::CProduktKarteDialog>()) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
   BindControls(*ui_);
@@ -62,7 +60,7 @@ CProduktKarteDialog::CProduktKarteDialog(CPelkDoc* doc, const CProdukt& produkt,
   setWindowTitle(QStringLiteral("Produktkarteikarte"));
   SetupControls();
   ConnectFields();
-  LoadCards(cards_, produkt);
+  LoadCards(produkt);
 }
 
 CProduktKarteDialog::~CProduktKarteDialog() = default;
@@ -191,7 +189,7 @@ void CProduktKarteDialog::ExchangeNumbers(CDataExchange& dx) {
 }
 
 void CProduktKarteDialog::ShowCard() {
-  working_ = cards_.Show(currentCard_);
+  working_ = browser_.ShowCurrent();
   // Only a new card shows a picture; one saved in place drops it.
   if (IsNewCard()) {
     SetStaticIcon(this, kPicture, 262);
@@ -263,12 +261,12 @@ bool CProduktKarteDialog::QuerySave() {
     salesCountsStale_ = true;
   }
   return SaveWorkingCopy(
-      cards_, working_, working_.IsValid() && !IsDuplicateNumber(),
+      working_.IsValid() && !IsDuplicateNumber(),
       {"Möchten Sie diesen Produktdatensatz jetzt speichern?", "Produktdaten speichern ..."});
 }
 
 void CProduktKarteDialog::NewCard(int mode) {
-  RunNewCard(cards_, working_, [this, mode] {
+  RunNewCard([this, mode] {
     const CProdukt* source = mode == kNewCopy ? &working_ : nullptr;
     return std::make_unique<CProduktKarteDialog>(doc_, doc_->Databases.Produkte.NewProdukt(source),
                                                  true);
@@ -277,7 +275,7 @@ void CProduktKarteDialog::NewCard(int mode) {
 
 void CProduktKarteDialog::ReloadRecords(const CProdukt& preferred, const CProdukt& fallback) {
   salesCountsStale_ = true;
-  ReloadCards(cards_, preferred, fallback);
+  ReloadCards(preferred, fallback);
 }
 
 CProdukt CProduktKarteDialog::StoredWorking() const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CIndikatorZeile.h"
-#include "CKarteikarteDialog.h"
+#include "CKarteikarteDialogT.h"
 #include "records/CProdukt.h"
 
 class CAutoEdit;
@@ -24,7 +24,7 @@ class CProduktKarteDialog;
 // article, content, status, group, prices, tax rate, use-up days and demo
 // stock, the number of sales of the product and its performance indicators
 // for both observation periods.
-class CProduktKarteDialog : public CKarteikarteDialog {
+class CProduktKarteDialog : public CKarteikarteDialogT<CProdukt> {
   Q_OBJECT
 
  public:
@@ -54,9 +54,6 @@ class CProduktKarteDialog : public CKarteikarteDialog {
 
   // A copy of the card-set product at the current card.
   CProdukt GetCurrentProdukt() const { return GetCurrentRecord(); }
-  const CProdukt& GetCurrentRecord() const {
-    return cards_[currentCard_];
-  }
 
   // Validates the working record (after reading the controls when asked)
   // and enables the buttons.
@@ -67,13 +64,7 @@ class CProduktKarteDialog : public CKarteikarteDialog {
   void ShowCard() override;
   bool QuerySave() override;
   void NewCard(int mode) override;
-  void SortCards() override { CKarteikarteDialog::SortCards(cards_, working_); }
-  void KeepCardsInStep() override { ResyncCards(cards_); }
-  void SearchCards() override { CKarteikarteDialog::SearchCards(cards_, working_); }
-  void ExtractCards() override { CKarteikarteDialog::ExtractCards(cards_, working_); }
-  void FilterCards() override { CKarteikarteDialog::FilterCards(cards_, working_); }
   void PrintCard() override;
-  bool DeleteCard() override { return CKarteikarteDialog::DeleteCard(cards_); }
   void ShowHelp() override;
 
  protected:
@@ -141,8 +132,6 @@ class CProduktKarteDialog : public CKarteikarteDialog {
   QLabel* demoValueCurrency_ = nullptr;
   QLabel* salesLinks_ = nullptr;
 
-  CCardSet<CProdukt> cards_;
-  CProdukt working_;
   std::vector<CIndikatorZeile> indicatorRows_;
   // The number of sales per order number (exact bytes), counted in one pass
   // when the sales may have changed.

@@ -51,10 +51,8 @@ CStr KundeName(const CKunde& kunde) { return kunde.GetDisplayName(true, false); 
 }  // namespace
 
 CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, bool isNew)
-    : CKarteikarteDialog(kTemplateId, doc, isNew),
-      ui_(std::make_unique<Ui::CUmsatzKarteDialog>()),
-      cards_(doc->Databases),
-      working_(umsatz) {
+    : CKarteikarteDialogT(kTemplateId, doc, umsatz, isNew),
+      ui_(std::make_unique<Ui::CUmsatzKarteDialog>()) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
   BindControls(*ui_);
@@ -64,7 +62,7 @@ CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, boo
   setWindowTitle(QString::fromLatin1(kTitle));
   SetupControls();
   ConnectFields();
-  LoadCards(cards_, umsatz);
+  LoadCards(umsatz);
 }
 
 CUmsatzKarteDialog::~CUmsatzKarteDialog() = default;
@@ -322,7 +320,7 @@ void CUmsatzKarteDialog::ExchangeAmounts(CDataExchange& dx) {
 }
 
 void CUmsatzKarteDialog::ShowCard() {
-  working_ = cards_.Show(currentCard_);
+  working_ = browser_.ShowCurrent();
   if (IsNewCard()) {
     SetStaticIcon(this, kPicture, 263);
   } else if (auto* picture = Control<QLabel>(kPicture)) {
@@ -454,7 +452,7 @@ void CUmsatzKarteDialog::OnProductSearch() {
 
 void CUmsatzKarteDialog::FilterCards() {
   customersStale_ = true;
-  CKarteikarteDialog::FilterCards(cards_, working_);
+  CKarteikarteDialogT::FilterCards();
 }
 
 bool CUmsatzKarteDialog::QuerySave() {
@@ -478,8 +476,8 @@ bool CUmsatzKarteDialog::QuerySave() {
       return false;
     }
   }
-  const bool written = WriteCurrentCard(cards_, &working_, [this] {
-    return EditOwnDatabase<CUmsatz>([this] { StoreWorking(CorrectDemoStock()); });
+  const bool written = WriteCurrentCard(&working_, [this] {
+    return EditOwnDatabase([this] { StoreWorking(CorrectDemoStock()); });
   });
   if (!written) {
     return false;
@@ -516,7 +514,7 @@ void CUmsatzKarteDialog::AfterSave() {
   }
   UpdateState(false);
   if (GetOpenCardCount() < 2) {
-    newCard_ = false;
+    browser_.EndNewCard();
     ReloadRecords(working_, CUmsatz());
   } else {
     OnCancel();
@@ -524,7 +522,7 @@ void CUmsatzKarteDialog::AfterSave() {
 }
 
 void CUmsatzKarteDialog::NewCard(int mode) {
-  RunNewCard(cards_, working_, [this, mode] {
+  RunNewCard([this, mode] {
     const CUmsatz sale = mode == kNewEmpty ? CUmsatzArray::NewUmsatz(nullptr, false)
                                            : CUmsatzArray::NewUmsatz(&working_, mode == kNewContinued);
     return std::make_unique<CUmsatzKarteDialog>(doc_, sale, true);
@@ -533,7 +531,7 @@ void CUmsatzKarteDialog::NewCard(int mode) {
 
 void CUmsatzKarteDialog::ReloadRecords(const CUmsatz& preferred, const CUmsatz& fallback) {
   customersStale_ = true;
-  ReloadCards(cards_, preferred, fallback);
+  ReloadCards(preferred, fallback);
 }
 
 // Puts the product of this sale into the unfinished order; the sale itself
@@ -580,8 +578,8 @@ void CUmsatzKarteDialog::OnGift() {
   const CUmsatz& gift = made.received;
   const CUmsatz& given = made.given;
   const CUmsatz stored = GetCurrentRecord();
-  const auto change = cards_.PrepareWrite(currentCard_, &given);
-  const bool written = EditOwnDatabase<CUmsatz>([&] {
+  const auto change = browser_.Cards().PrepareWrite(GetCurrentCard(), &given);
+  const bool written = EditOwnDatabase([&] {
     CWaitCursor wait;
     int flags = db.InsertUmsatz(gift, false);
     flags |= db.ReplaceUmsatz(stored, given, false);
@@ -590,7 +588,7 @@ void CUmsatzKarteDialog::OnGift() {
   // A refused save leaves the databases as their files hold them, with the
   // sales read back: the cards find their sales there again.
   if (!written) {
-    if (cards_.FinishWrite(change, false)) {
+    if (browser_.Cards().FinishWrite(change, false)) {
       ShowCard();
     } else {
       ReloadRecords(stored, CUmsatz());

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "CKarteikarteDialog.h"
+#include "CKarteikarteDialogT.h"
 #include "records/CDatum.h"
 #include "records/CUmsatz.h"
 
@@ -24,7 +24,7 @@ class CUmsatzKarteDialog;
 // sale it keeps the demo stock of the products in step with the saved
 // units, reorders the product into the unfinished order, opens the order
 // dialog and records a product passed on to another customer as a gift.
-class CUmsatzKarteDialog : public CKarteikarteDialog {
+class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
   Q_OBJECT
 
  public:
@@ -55,9 +55,6 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
 
   // A copy of the card-set sale at the current card.
   CUmsatz GetCurrentUmsatz() const { return GetCurrentRecord(); }
-  const CUmsatz& GetCurrentRecord() const {
-    return cards_[currentCard_];
-  }
   const CUmsatz& GetWorkingRecord() const { return working_; }
 
   // Validates the working record (after reading the controls when asked)
@@ -74,13 +71,8 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   void ShowCard() override;
   bool QuerySave() override;
   void NewCard(int mode) override;
-  void SortCards() override { CKarteikarteDialog::SortCards(cards_, working_); }
-  void KeepCardsInStep() override { ResyncCards(cards_); }
-  void SearchCards() override { CKarteikarteDialog::SearchCards(cards_, working_); }
-  void ExtractCards() override { CKarteikarteDialog::ExtractCards(cards_, working_); }
   void FilterCards() override;
   void PrintCard() override;
-  bool DeleteCard() override { return CKarteikarteDialog::DeleteCard(cards_); }
   void ShowHelp() override;
 
  protected:
@@ -166,8 +158,6 @@ class CUmsatzKarteDialog : public CKarteikarteDialog {
   QLabel* totalCurrency_ = nullptr;
   QLabel* history_ = nullptr;
 
-  CCardSet<CUmsatz> cards_;
-  CUmsatz working_;
   // The entries of the customer list: the numbers of the customers that pass
   // the data filter, read once per card-set build, and the shown sale's own.
   CUmsatzKundenModel* customers_ = nullptr;

@@ -1,0 +1,186 @@
+#include "cards/CCardBrowser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RecordBuilders.h"
+#include "TempFolder.h"
+#include "platform/TestPlatform.h"
+
+namespace {
+
+// Runs the work at once, as the card does under its wait cursor.
+const auto kNow = [](auto&& work) { return work(); };
+
+// Customers 10000 to 10004 in a database set saving into a folder of its
+// own; the browser's order is by last name backwards: 10004 first.
+class CardBrowserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.SetProgramDir(folder.Str());
+    for (int i = 0; i < 5; ++i) db.Kunden.Insert(test_records::Kunde(10000 + i));
+  }
+
+  CCardBrowser<CKunde> Browser(bool isNew = false) { return CCardBrowser<CKunde>(db, order, isNew); }
+  static std::vector<int> Numbers(const CCardBrowser<CKunde>& browser) {
+    std::vector<int> numbers;
+    for (int card = 0; card < browser.GetCardCount(); ++card) {
+      numbers.push_back(browser.Cards()[card].GetKundenNr());
+    }
+    return numbers;
+  }
+  const CKunde& Stored(int number) { return db.Kunden.At(db.Kunden.FindByNumber(number)); }
+
+  TestPlatform platform;
+  TempFolder folder{"browser"};
+  CDatabaseSet db;
+  CSortKeys order{5, 0, 0, -1, 1, 1};
+};
+
+const std::vector<int> kAll = {10004, 10003, 10002, 10001, 10000};
+
+}  // namespace
+
+// The first card set: the stored records in the document's order on the
+// record, the record alone when it is not stored or new, and a list order
+// the document already holds taken as it is.
+TEST_F(CardBrowserTest, LoadsTheRecordsOnTheGivenRecord) {
+  const std::vector<int> listOrder = {1, 0, 2, 4, 3};
+  const struct {
+    const char* name;
+    int number;
+    bool isNew;
+    const std::vector<int>* listOrder;
+    std::vector<int> cards;
+    int current;
+    const char* position;
+  } cases[] = {
+      {"stored", 10002, false, nullptr, kAll, 2, "Karteikarte 3 von 5"},
+      {"not stored", 7, false, nullptr, {7}, 0, "Karteikarte 1 von 1"},
+      {"new", 10002, true, nullptr, {10002}, 0, "Neue Karteikarte"},
+      {"list order", 10004, false, &listOrder, {10001, 10000, 10002, 10004, 10003}, 3,
+       "Karteikarte 4 von 5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CCardBrowser<CKunde> browser = Browser(c.isNew);
+    browser.Load(test_records::Kunde(c.number), c.listOrder);
+    EXPECT_EQ(Numbers(browser), c.cards);
+    EXPECT_EQ(browser.GetCurrentCard(), c.current);
+    EXPECT_EQ(browser.GetCurrentRecord().GetKundenNr(), c.number);
+    EXPECT_EQ(browser.PositionText().ToUtf8(), c.position);
+    EXPECT_EQ(browser.Cards().HoldsOwnRecord(), c.cards.size() == 1);
+  }
+}
+
+// Steps and moves stay inside the card set, an empty one included.
+TEST_F(CardBrowserTest, StepsStayInsideTheCards) {
+  CCardBrowser<CKunde> browser = Browser();
+  browser.Load(Stored(10004), nullptr);
+  for (const auto& [from, delta, to] : {std::tuple{0, -1, 0}, std::tuple{0, 1, 1},
+                                        std::tuple{4, 1, 4}, std::tuple{2, -7, 0}}) {
+    browser.MoveTo(from);
+    browser.Step(delta);
+    EXPECT_EQ(browser.GetCurrentCard(), to) << from << " by " << delta;
+  }
+  browser.MoveTo(99);
+  EXPECT_EQ(browser.GetCurrentCard(), 4);
+  CCardBrowser<CKunde> none = Browser();
+  none.Adopt({});
+  none.Step(1);
+  EXPECT_EQ(none.GetCurrentCard(), 0);
+}
+
+// A reload stands on the preferred record, else the fallback, else the
+// first card; with no record left it changes nothing.
+TEST_F(CardBrowserTest, ReloadsOnThePreferredElseTheFallback) {
+  const struct {
+    int preferred, fallback, current;
+  } cases[] = {{10001, 10003, 3}, {7, 10003, 1}, {7, 8, 0}};
+  for (const auto& c : cases) {
+    CCardBrowser<CKunde> browser = Browser();
+    browser.Load(Stored(10000), nullptr);
+    EXPECT_EQ(browser.Reload(test_records::Kunde(c.preferred), test_records::Kunde(c.fallback)),
+              CardReload::kDone);
+    EXPECT_EQ(browser.GetCurrentCard(), c.current) << c.preferred << ", " << c.fallback;
+  }
+  CCardBrowser<CKunde> browser = Browser();
+  browser.Load(Stored(10002), nullptr);
+  db.Kunden.Clear();
+  EXPECT_EQ(browser.Reload(CKunde(), CKunde()), CardReload::kNothingLeft);
+  EXPECT_EQ(browser.GetCardCount(), 5);
+  EXPECT_EQ(browser.GetCurrentCard(), 2);
+}
+
+// After a write that was not the browser's, the card set is read again on
+// the shown record; while it names its records, nothing happens.
+TEST_F(CardBrowserTest, ResyncsAfterAnotherWrite) {
+  CCardBrowser<CKunde> browser = Browser();
+  browser.Load(Stored(10001), nullptr);
+  browser.ShowCurrent();
+  EXPECT_EQ(browser.Resync(), CardReload::kNone);
+  db.Kunden.Insert(test_records::Kunde(10009));
+  EXPECT_EQ(browser.Resync(), CardReload::kDone);
+  EXPECT_EQ(Numbers(browser), (std::vector<int>{10009, 10004, 10003, 10002, 10001, 10000}));
+  EXPECT_EQ(browser.GetCurrentRecord().GetKundenNr(), 10001);
+  EXPECT_EQ(browser.PositionText().ToUtf8(), "Karteikarte 5 von 6");
+}
+
+// The deletion asks first; the deleted record's card leaves the set; a
+// record no longer stored is reported as vanished and the cards are read
+// again.
+TEST_F(CardBrowserTest, DeletesTheCurrentRecord) {
+  platform.prompts.Script(PromptAnswer::No);
+  EXPECT_FALSE(CCardBrowser<CKunde>::AskDelete());
+  ASSERT_EQ(platform.prompts.Boxes().size(), 1u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].text.ToUtf8(), "Möchten Sie diese Kundendaten jetzt löschen?");
+  EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Kundendaten löschen ...");
+
+  CCardBrowser<CKunde> browser = Browser();
+  browser.Load(Stored(10002), nullptr);
+  CardWrite result = browser.DeleteCurrent(kNow);
+  EXPECT_TRUE(result.written);
+  EXPECT_FALSE(result.vanished);
+  EXPECT_EQ(result.reload, CardReload::kNone);
+  EXPECT_EQ(Numbers(browser), (std::vector<int>{10004, 10003, 10001, 10000}));
+  EXPECT_TRUE(folder.Has("pelkkun.dat"));
+
+  browser.MoveTo(0);
+  db.Kunden.RemoveAt(db.Kunden.FindByNumber(10004), 1);
+  result = browser.DeleteCurrent(kNow);
+  EXPECT_FALSE(result.written);
+  EXPECT_TRUE(result.vanished);
+  EXPECT_EQ(result.reload, CardReload::kDone);
+  EXPECT_EQ(Numbers(browser), (std::vector<int>{10003, 10001, 10000}));
+}
+
+// A changed record replaces the stored one and its card keeps its place in
+// the order, showing the record as stored; a new card's record is stored
+// and stays on its card.
+TEST_F(CardBrowserTest, SavesTheCurrentCard) {
+  CCardBrowser<CKunde> browser = Browser();
+  browser.Load(Stored(10003), nullptr);
+  CKunde working = browser.ShowCurrent();
+  EXPECT_FALSE(browser.IsChanged(working));
+  working.SetNachname(CStr("Adam"));
+  EXPECT_TRUE(browser.IsChanged(working));
+  CardWrite result = browser.ReplaceCurrent(working, kNow);
+  EXPECT_TRUE(result.written);
+  EXPECT_FALSE(result.vanished);
+  EXPECT_EQ(Stored(10003).GetNachname().ToUtf8(), "Adam");
+  EXPECT_EQ(Numbers(browser), kAll);
+  EXPECT_EQ(browser.ShowCurrent().GetNachname().ToUtf8(), "Adam");
+  EXPECT_TRUE(browser.Cards().IsInStep());
+
+  CCardBrowser<CKunde> fresh = Browser(true);
+  const CKunde added = test_records::Kunde(10020);
+  fresh.Load(added, nullptr);
+  EXPECT_TRUE(fresh.IsChanged(added));
+  result = fresh.InsertNew(added, kNow);
+  EXPECT_TRUE(result.written);
+  EXPECT_GE(db.Kunden.FindByNumber(10020), 0);
+  EXPECT_EQ(fresh.GetCardCount(), 1);
+  EXPECT_EQ(fresh.GetCurrentRecord().GetKundenNr(), 10020);
+}

@@ -439,16 +439,8 @@ void CTerminServiceDialog::DoDataExchange(CDataExchange& dx) {
 // One appointment per customer and day; a stored appointment with sales may
 // not move after the earliest purchase booked at it.
 bool CTerminServiceDialog::DateCheckPassed() const {
-  const CDatabaseSet& db = doc_->Databases;
-  const CDatum day = working_.GetDatum().GetDatePart();
-  if (shown_ >= 0) {
-    const CTermin& stored = termine_[static_cast<std::size_t>(shown_)];
-    const CDatum first = db.Umsaetze.GetFirstPurchaseDate(kunde_.GetKundenNr(), stored.GetDatum());
-    if (first.IsValid() && first.GetDatePart() < day) return false;
-  }
-  const int found = db.Termine.FindByKundeDate(kunde_.GetKundenNr(), working_.GetDatum());
-  if (found < 0) return true;
-  return shown_ >= 0 && db.Termine.At(found).IsEqual(termine_[static_cast<std::size_t>(shown_)]);
+  const CTermin* stored = shown_ < 0 ? nullptr : &termine_[static_cast<std::size_t>(shown_)];
+  return termin_service_rules::DateCheckPassed(doc_->Databases, kunde_, stored, working_);
 }
 
 bool CTerminServiceDialog::IsModified() const {
@@ -466,8 +458,7 @@ void CTerminServiceDialog::UpdateState(bool exchange) {
   bool canAdd = false;
   if (presentedRow >= 0 && presentedRow < static_cast<int>(presented_.size())) {
     const short number = presented_[static_cast<std::size_t>(presentedRow)].Row().GetGruppenNr();
-    const CShortArray& numbers = working_.GetGruppenNummern();
-    canAdd = std::find(numbers.begin(), numbers.end(), number) == numbers.end();
+    canAdd = termin_service_rules::CanAddGroup(working_, number);
   }
   Control<QWidget>(kAddGroup)->setEnabled(canAdd);
   Control<QWidget>(kRemoveGroup)->setEnabled(List(kGroups)->GetSelectionMark() >= 0);

@@ -1,5 +1,7 @@
 #include "TerminServiceRules.h"
 
+#include <algorithm>
+
 #include "database/set/CDatabaseSet.h"
 #include "database/set/CEditTransaction.h"
 #include "records/GlobalConstants.h"
@@ -28,6 +30,23 @@ bool IsEnabled(int id, const TerminCardState& s) {
     case kDeleteVacation: return s.vacationMarked;
     default: return false;
   }
+}
+
+bool DateCheckPassed(const CDatabaseSet& db, const CKunde& kunde, const CTermin* stored,
+                     const CTermin& working) {
+  const CDatum day = working.GetDatum().GetDatePart();
+  if (stored != nullptr) {
+    const CDatum first = db.Umsaetze.GetFirstPurchaseDate(kunde.GetKundenNr(), stored->GetDatum());
+    if (first.IsValid() && first.GetDatePart() < day) return false;
+  }
+  const int found = db.Termine.FindByKundeDate(kunde.GetKundenNr(), working.GetDatum());
+  if (found < 0) return true;
+  return stored != nullptr && db.Termine.At(found).IsEqual(*stored);
+}
+
+bool CanAddGroup(const CTermin& working, short gruppenNr) {
+  const CShortArray& numbers = working.GetGruppenNummern();
+  return std::find(numbers.begin(), numbers.end(), gruppenNr) == numbers.end();
 }
 
 bool OffersKundeSeit(const CKunde& kunde, const CTermin& working, const CDatum& earliestDone) {

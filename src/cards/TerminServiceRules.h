@@ -48,6 +48,15 @@ inline constexpr std::array kRuledControls = {kAppointments, kToday,  kCalendar,
 // the rules do not cover.
 bool IsEnabled(int id, const TerminCardState& state);
 
+// Whether the working appointment's date may be saved: not after the first
+// purchase booked at the shown stored appointment (stored; null for a new
+// one), and no other appointment of the customer on that day.
+bool DateCheckPassed(const CDatabaseSet& db, const CKunde& kunde, const CTermin* stored,
+                     const CTermin& working);
+// Whether the group may be added to the working appointment's presented
+// groups: it is not among them yet.
+bool CanAddGroup(const CTermin& working, short gruppenNr);
+
 // Whether saving the working appointment asks to take its day as the
 // customer's "Kunde seit": for a done appointment on another day than the
 // customer's "Kunde seit", earlier than the customer's earliest done

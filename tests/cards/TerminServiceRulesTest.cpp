@@ -9,6 +9,7 @@
 #include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "database/set/CDatabaseSet.h"
+#include "database/slots/CUmsatzArray.h"
 #include "platform/TestPlatform.h"
 
 namespace rules = termin_service_rules;
@@ -143,4 +144,45 @@ TEST(TerminServiceRules, TheSaveChangesTheAppointmentAndWhereAskedTheCustomer) {
   EXPECT_EQ(db.Termine.At(0).GetDatum(), CDatum(2026, 3, 12, 10, 0, 0));
   EXPECT_EQ(db.Kunden.GetByNumber(10000).GetKundeSeit(), CDatum(2026, 3, 10));
   EXPECT_FALSE(folder.Has("pelkkun.dat"));  // the customer was not written again
+}
+
+// A date passes while no other appointment of the customer lies on its day
+// and, for a stored appointment, no purchase booked at it was made earlier.
+TEST(TerminServiceRules, TheDateCheckKeepsOneAppointmentADayAndItsPurchasesBefore) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  const CKunde kunde = Customer();
+  db.Kunden.Insert(kunde);
+  const CDatum tenth(2026, 3, 10, 10, 0, 0);
+  db.Termine.Insert(Appointment(kunde, tenth, CTermin::kDone));
+  db.Termine.Insert(Appointment(kunde, CDatum(2026, 3, 12, 9, 0, 0), CTermin::kPlanned));
+  CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, &tenth);
+  sale.SetBestellNr(CStr("A"));
+  sale.SetKaufDatum(CDatum(2026, 3, 11));
+  db.Umsaetze.Insert(sale);
+  const CTermin stored = db.Termine.At(db.Termine.FindByKundeDate(10000, tenth));
+  struct Case {
+    const char* what;
+    bool isStored;
+    CDatum when;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"a new one on a free day", false, CDatum(2026, 3, 15, 9, 0, 0), true},
+      {"a new one on a taken day", false, CDatum(2026, 3, 12, 15, 0, 0), false},
+      {"the stored one as it is", true, tenth, true},
+      {"the stored one onto a taken day", true, CDatum(2026, 3, 12, 10, 0, 0), false},
+      {"the stored one after its purchase", true, CDatum(2026, 3, 13, 10, 0, 0), false},
+      {"the stored one before its purchase", true, CDatum(2026, 3, 9, 10, 0, 0), true},
+  };
+  for (const Case& c : cases) {
+    CTermin working = c.isStored ? stored : Appointment(kunde, c.when, CTermin::kPlanned);
+    working.SetDatum(c.when);
+    EXPECT_EQ(rules::DateCheckPassed(db, kunde, c.isStored ? &stored : nullptr, working), c.passes)
+        << c.what;
+  }
+  CTermin working = stored;
+  EXPECT_TRUE(rules::CanAddGroup(working, 7));
+  working.AddGruppe(7, CStr("Pflege"));
+  EXPECT_FALSE(rules::CanAddGroup(working, 7));
 }

@@ -575,15 +575,12 @@ void CUmsatzKarteDialog::OnGift() {
     return;
   }
   const umsatz_karte_rules::Gift made = umsatz_karte_rules::MakeGift(working_, giver, receiver);
-  const CUmsatz& gift = made.received;
   const CUmsatz& given = made.given;
   const CUmsatz stored = GetCurrentRecord();
   const auto change = browser_.Cards().PrepareWrite(GetCurrentCard(), &given);
   const bool written = EditOwnDatabase([&] {
     CWaitCursor wait;
-    int flags = db.InsertUmsatz(gift, false);
-    flags |= db.ReplaceUmsatz(stored, given, false);
-    db.SaveDatabases(flags);
+    umsatz_karte_rules::StoreGift(db, stored, made);
   });
   // A refused save leaves the databases as their files hold them, with the
   // sales read back: the cards find their sales there again.
@@ -596,7 +593,7 @@ void CUmsatzKarteDialog::OnGift() {
     return;
   }
   saved_ = true;
-  ReloadRecords(gift, given);
+  ReloadRecords(made.received, given);
 }
 
 void CUmsatzKarteDialog::PrintCard() {

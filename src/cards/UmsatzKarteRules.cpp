@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/orders/CBestellung.h"
+#include "database/set/CDatabaseSet.h"
 #include "database/slots/CUmsatzArray.h"
 #include "records/Rounding.h"
 #include "text/NumberText.h"
@@ -67,6 +68,12 @@ Gift MakeGift(const CUmsatz& sale, const CKunde& giver, const CKunde& receiver) 
   gift.given.SetBemerkungen("Verschenkt an " + Name(receiver) +
                             (previous.IsEmpty() ? CStr() : ", " + previous));
   return gift;
+}
+
+void StoreGift(CDatabaseSet& db, const CUmsatz& stored, const Gift& gift) {
+  int flags = db.InsertUmsatz(gift.received, false);
+  flags |= db.ReplaceUmsatz(stored, gift.given, false);
+  db.SaveDatabases(flags);
 }
 
 CStr GiftQuestion(const CUmsatz& sale, const CKunde& giver, const CProdukt& produkt,

@@ -10,6 +10,8 @@
 // The sales card's decisions that need none of its controls: the position a
 // reorder puts into the unfinished order with its messages, and the two
 // sales and the question of a gift to another customer.
+class CDatabaseSet;
+
 namespace umsatz_karte_rules {
 
 inline constexpr const char* kReorderCaption = "Produkt nachbestellen ...";
@@ -36,6 +38,10 @@ struct Gift {
   CUmsatz given;
 };
 Gift MakeGift(const CUmsatz& sale, const CKunde& giver, const CKunde& receiver);
+// Records the gift in the databases: the receiver's sale inserted, the
+// given sale in place of the stored one, both asked to be saved (in the
+// caller's edit).
+void StoreGift(CDatabaseSet& db, const CUmsatz& stored, const Gift& gift);
 // The question before a gift is recorded.
 CStr GiftQuestion(const CUmsatz& sale, const CKunde& giver, const CProdukt& produkt,
                   const CKunde& receiver);

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "database/set/CDatabaseSet.h"
+#include "database/set/CEditTransaction.h"
+#include "database/slots/CUmsatzArray.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 
@@ -114,4 +117,48 @@ TEST(UmsatzKarteRules, AGiftMakesTwoRemarkedSales) {
                 "\"\nan den Kunden \"" + Name(receiver) +
                 "\" verschenkt!\n\nFür den beschenkten Kunden wird jetzt ein entsprechender "
                 "Umsatzdatensatz angelegt!");
+}
+
+// The gift's two sales reach the databases in one save.
+TEST_F(ReorderTest, AGiftIsStoredInOneSave) {
+  CDatabaseSet db;
+  db.SetProgramDir(folder.Str());
+  const CKunde receiver = Customer(10001, "Eva", "Moser");
+  CGruppe gruppe;
+  gruppe.SetGruppenNr(1);
+  gruppe.SetName(CStr("Pflege"));
+  gruppe.SetStatus(1);
+  db.Gruppen.Insert(gruppe);
+  CProdukt produkt = Product(10);
+  produkt.SetGruppenNr(1);
+  db.Produkte.Insert(produkt);
+  db.Kunden.Insert(kunde);
+  db.Kunden.Insert(receiver);
+  CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, nullptr);
+  sale.SetBestellNr(CStr("101100"));
+  sale.SetArtikelBezeichnung(CStr("Tagescreme"));
+  sale.SetGruppenNr(1);
+  sale.SetKaufDatum(CDatum(2026, 3, 10));
+  sale.SetEinheiten(2);
+  db.Umsaetze.Insert(sale);
+  const rules::Gift gift = rules::MakeGift(sale, kunde, receiver);
+  {
+    CEditTransaction edit(db);
+    rules::StoreGift(db, sale, gift);
+    EXPECT_TRUE(edit.Commit());
+  }
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+  ASSERT_EQ(db.Umsaetze.GetCount(), 2);
+  int received = 0;
+  for (int i = 0; i < 2; ++i) {
+    const CUmsatz& stored = db.Umsaetze.At(i);
+    if (stored.GetKundenNr() == 10001) {
+      ++received;
+      EXPECT_EQ(stored.GetBemerkungen(), gift.received.GetBemerkungen());
+    } else {
+      EXPECT_EQ(stored.GetBemerkungen(), gift.given.GetBemerkungen());
+    }
+  }
+  EXPECT_EQ(received, 1);
+  EXPECT_TRUE(folder.Has("pelkums.dat"));
 }

@@ -6,11 +6,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <algorithm>
 
-#include "DemoStockSteps.h"
+#include "DemoStockRules.h"
 #include "database/set/CDatabaseSet.h"
-#include "database/set/CEditTransaction.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
@@ -52,20 +50,6 @@ constexpr int kValueColumn = 2;
 
 Prompts& Ask() { return Platform::GetPrompts(); }
 
-// The index of the product with the order number in copies ordered by order
-// number, -1 when it is not among them.
-int FindOrderNumber(const std::vector<CDemowarenRow>& rows, const CStr& bestellNr) {
-  if (bestellNr.IsEmpty()) return -1;
-  const auto found = std::lower_bound(
-      rows.begin(), rows.end(), bestellNr, [](const CDemowarenRow& row, const CStr& wanted) {
-        return row.Produkt.GetBestellNr().CompareEmptyLast(wanted) < 0;
-      });
-  if (found == rows.end() || found->Produkt.GetBestellNr().CompareEmptyLast(bestellNr) != 0) {
-    return -1;
-  }
-  return static_cast<int>(found - rows.begin());
-}
-
 }  // namespace
 
 CDemowarenDialog::CDemowarenDialog(CDatabaseSet& set, int statusMask, const CStr& bestellNr,
@@ -84,7 +68,7 @@ CDemowarenDialog::CDemowarenDialog(CDatabaseSet& set, int statusMask, const CStr
     rows_.push_back(CDemowarenRow{std::move(produkt), 0});
   }
   TakeStoredUnits();
-  preselected_ = FindOrderNumber(rows_, bestellNr);
+  preselected_ = demo_stock_rules::FindOrderNumber(rows_, bestellNr);
   OnClicked(kIdCancel, [this] { OnCancel(); });
   OnClicked(kBookIn, [this] { BookStep(kUnitStep); });
   OnClicked(kBookOut, [this] { BookStep(-kUnitStep); });
@@ -165,12 +149,7 @@ void CDemowarenDialog::BookStep(int step) {
     CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst ein Produkt markieren"));
     return;
   }
-  for (const int row : selected) {
-    CProdukt& produkt = rows_[static_cast<std::size_t>(row)].Produkt;
-    const std::int64_t change =
-        demo_stock::StepChange(demo_stock::ToCents(produkt.GetDemoEinheiten()), step);
-    produkt.SetDemoStock(static_cast<double>(change) / 100.0, false);
-  }
+  demo_stock_rules::BookStep(rows_, selected, step);
   Repaint();
   UpdateTotals();
   UpdateButtons();
@@ -181,48 +160,29 @@ void CDemowarenDialog::OnZeroStock() {
     CRefusalSign::Show(List(), QStringLiteral("Kein markiertes Produkt hat Demobestand"));
     return;
   }
-  for (const int row : List()->GetSelectedRows()) {
-    rows_[static_cast<std::size_t>(row)].Produkt.SetDemoStock(0.0, true);
-  }
+  demo_stock_rules::ZeroStock(rows_, List()->GetSelectedRows());
   Repaint();
   UpdateTotals();
   UpdateButtons();
 }
 
-bool CDemowarenDialog::SelectionHasStock() const {
-  const std::vector<int> selected = List()->GetSelectedRows();
-  return std::any_of(selected.begin(), selected.end(), [this](int row) {
-    return demo_stock::ToCents(rows_[static_cast<std::size_t>(row)].Produkt.GetDemoEinheiten()) != 0;
-  });
-}
-
 void CDemowarenDialog::UpdateButtons() {
-  const bool any = !List()->GetSelectedRows().empty();
+  const std::vector<int> selected = List()->GetSelectedRows();
+  const bool any = demo_stock_rules::CanStep(selected);
   for (const int id : {kSpin, kBookIn, kBookOut}) Control<QWidget>(id)->setEnabled(any);
-  zeroButton_->setEnabled(any && SelectionHasStock());
+  zeroButton_->setEnabled(demo_stock_rules::CanZero(rows_, selected));
 }
 
 void CDemowarenDialog::UpdateTotals() {
-  double units = 0.0;
-  double value = 0.0;
-  bool changed = false;
-  for (const CDemowarenRow& row : rows_) {
-    units += row.Produkt.GetDemoEinheiten();
-    value += row.Produkt.GetDemoWert();
-    changed = changed || demo_stock::ToCents(row.Produkt.GetDemoEinheiten()) != row.StoredCents;
-  }
-  totalUnits_->setText(ToQString(FormatNumber(units, "%.2f")));
-  totalValue_->setText(ToQString(FormatNumber(value, "%.2f")));
-  saveButton_->setEnabled(changed);
+  const DemoStockTotals totals = demo_stock_rules::Totals(rows_);
+  totalUnits_->setText(ToQString(FormatNumber(totals.units, "%.2f")));
+  totalValue_->setText(ToQString(FormatNumber(totals.value, "%.2f")));
+  saveButton_->setEnabled(totals.changed);
   List()->setFocus();
 }
 
 void CDemowarenDialog::TakeStoredUnits() {
-  const CProduktArray& produkte = set_.Produkte;
-  for (CDemowarenRow& row : rows_) {
-    const int index = produkte.FindByNumber(row.Produkt.GetBestellNr());
-    row.StoredCents = index < 0 ? 0 : demo_stock::ToCents(produkte.At(index).GetDemoEinheiten());
-  }
+  demo_stock_rules::TakeStoredUnits(set_.Produkte, rows_);
 }
 
 void CDemowarenDialog::OnSave() {
@@ -230,15 +190,8 @@ void CDemowarenDialog::OnSave() {
                       CStr("Demowarenbestand speichern ..."))) {
     return;
   }
-  std::vector<CProdukt> produkte;
-  produkte.reserve(rows_.size());
-  for (const CDemowarenRow& row : rows_) produkte.push_back(row.Produkt);
-  CEditTransaction edit(set_);
-  set_.SetDemoStock(produkte, true);
-  edit.Commit();
   // A refused save put the old stock back into the database: nothing saved.
-  if ((edit.GetWrittenFlags() & kDbProdukte) != 0) saved_ = true;
-  TakeStoredUnits();
+  if (demo_stock_rules::Save(set_, rows_)) saved_ = true;
   UpdateTotals();
 }
 

@@ -84,8 +84,6 @@ class CDemowarenDialog : public CBasisDialog {
   void UpdateTotals();
   // Reads the database units of every copy.
   void TakeStoredUnits();
-  // Whether any selected product has stock.
-  bool SelectionHasStock() const;
   void Repaint();
   CSortListCtrl* List() const;
 

@@ -5,11 +5,13 @@
 #include <set>
 #include <vector>
 
+#include "OrderCoreSamples.h"
 #include "TempFolder.h"
 #include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
 namespace rules = order_dialog_rules;
+using order_core_samples::Product;
 
 namespace {
 
@@ -19,17 +21,6 @@ std::set<int> EnabledIn(const OrderDialogState& state) {
     if (rules::IsEnabled(id, state)) enabled.insert(id);
   }
   return enabled;
-}
-
-CProdukt Product(const char* number, double price) {
-  CProdukt produkt;
-  produkt.SetBestellNr(CStr(number));
-  produkt.SetBezeichnung(CStr("Creme"));
-  produkt.SetStatus(1);
-  produkt.SetVerkaufspreis(price);
-  produkt.SetInhalt(CStr("50 ml"));
-  produkt.SetGruppenNr(1);
-  return produkt;
 }
 
 }  // namespace
@@ -88,12 +79,7 @@ TEST(OrderDialogRules, BookingAddsTheUnitsToTheDemoStock) {
   TestPlatform platform;
   TempFolder folder("orderbook");
   CDatabaseSet set;
-  set.SetProgramDir(folder.Str());
-  CGruppe gruppe;
-  gruppe.SetGruppenNr(1);
-  gruppe.SetName(CStr("Pflege"));
-  gruppe.SetStatus(1);
-  set.Gruppen.Insert(gruppe);
+  order_core_samples::AddGroup(set, folder.Str());
   set.Produkte.Insert(Product("A", 10));
   CBestellung order;
   ASSERT_GE(order.AddPosition(CBestellPosition::CBestellPosition_FromProdukt(Product("A", 10), 3)), 0);

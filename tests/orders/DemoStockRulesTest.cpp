@@ -1,0 +1,129 @@
+#include "orders/DemoStockRules.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "OrderCoreSamples.h"
+#include "TempFolder.h"
+#include "database/set/CDatabaseSet.h"
+#include "platform/TestPlatform.h"
+
+namespace rules = demo_stock_rules;
+
+namespace {
+
+CProdukt Product(const char* number, double price, double units = 0.0) {
+  CProdukt produkt = order_core_samples::Product(number, price);
+  produkt.SetDemoStock(units, true);
+  return produkt;
+}
+
+// Rows ordered by order number: "A" with 2.50 units at 10, "B" with none at
+// 4, "C" with 1 unit at 2; each row as the database holds it.
+std::vector<CDemowarenRow> Rows() {
+  std::vector<CDemowarenRow> rows = {
+      {Product("A", 10, 2.5), 250}, {Product("B", 4), 0}, {Product("C", 2, 1), 100}};
+  return rows;
+}
+
+std::vector<double> Units(const std::vector<CDemowarenRow>& rows) {
+  std::vector<double> units;
+  for (const CDemowarenRow& row : rows) units.push_back(row.Produkt.GetDemoEinheiten());
+  return units;
+}
+
+}  // namespace
+
+TEST(DemoStockRules, TheOrderNumberPreselectsItsRow) {
+  const std::vector<CDemowarenRow> rows = Rows();
+  struct Case {
+    const char* number;
+    int row;
+  };
+  for (const Case& c : {Case{"A", 0}, Case{"C", 2}, Case{"", -1}, Case{"AB", -1}, Case{"D", -1}}) {
+    EXPECT_EQ(rules::FindOrderNumber(rows, CStr(c.number)), c.row) << c.number;
+  }
+  EXPECT_EQ(rules::FindOrderNumber({}, CStr("A")), -1);
+}
+
+// Steps and zero touch only the selected rows; the buttons follow the
+// selection and its stock.
+TEST(DemoStockRules, StepsAndZeroChangeTheSelectedRows) {
+  struct Case {
+    const char* what;
+    std::vector<int> selected;
+    int step;  // 0: set to zero
+    std::vector<double> units;
+  };
+  const Case cases[] = {
+      {"in to the next unit", {0, 1}, 100, {3.0, 1.0, 1.0}},
+      {"out to the next unit", {0, 2}, -100, {2.0, 0.0, 0.0}},
+      {"five at once", {1}, 500, {2.5, 5.0, 1.0}},
+      {"below zero", {1}, -100, {2.5, -1.0, 1.0}},
+      {"zero", {0, 1}, 0, {0.0, 0.0, 1.0}},
+      {"nothing selected", {}, 100, {2.5, 0.0, 1.0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CDemowarenRow> rows = Rows();
+    if (c.step == 0) {
+      rules::ZeroStock(rows, c.selected);
+    } else {
+      rules::BookStep(rows, c.selected, c.step);
+    }
+    EXPECT_EQ(Units(rows), c.units) << c.what;
+  }
+}
+
+TEST(DemoStockRules, StepAndZeroButtonsFollowTheSelection) {
+  std::vector<CDemowarenRow> rows = Rows();
+  rows[2].Produkt.SetDemoStock(0.004, true);  // below a hundredth counts as none
+  struct Case {
+    std::vector<int> selected;
+    bool step;
+    bool zero;
+  };
+  const Case cases[] = {{{}, false, false}, {{1}, true, false}, {{2}, true, false},
+                        {{1, 0}, true, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::CanStep(c.selected), c.step) << c.selected.size();
+    EXPECT_EQ(rules::CanZero(rows, c.selected), c.zero) << c.selected.size();
+  }
+}
+
+TEST(DemoStockRules, TotalsSumAllRowsAndSeeAChange) {
+  std::vector<CDemowarenRow> rows = Rows();
+  DemoStockTotals totals = rules::Totals(rows);
+  EXPECT_DOUBLE_EQ(totals.units, 3.5);
+  EXPECT_DOUBLE_EQ(totals.value, rows[0].Produkt.GetDemoWert() + rows[2].Produkt.GetDemoWert());
+  EXPECT_FALSE(totals.changed);
+  rules::BookStep(rows, std::vector<int>{1}, 100);
+  rules::BookStep(rows, std::vector<int>{1}, -100);
+  EXPECT_FALSE(rules::Totals(rows).changed);  // back where the database is
+  rules::ZeroStock(rows, std::vector<int>{2});
+  EXPECT_TRUE(rules::Totals(rows).changed);
+}
+
+// A save writes the rows' stock into the product file and takes it as the
+// stored stock; a product the database lacks counts as stored with none.
+TEST(DemoStockRules, SaveWritesTheStockAndTakesItAsStored) {
+  TestPlatform platform;
+  TempFolder folder("demostock");
+  CDatabaseSet set;
+  order_core_samples::AddGroup(set, folder.Str());
+  set.Produkte.Insert(Product("A", 10));
+  set.Produkte.Insert(Product("B", 4));
+  std::vector<CDemowarenRow> rows = {{Product("A", 10), 0}, {Product("B", 4), 0},
+                                     {Product("gone", 1), 700}};
+  rules::TakeStoredUnits(set.Produkte, rows);
+  EXPECT_EQ(rows[2].StoredCents, 0);
+  rules::BookStep(rows, std::vector<int>{0}, 500);
+  ASSERT_TRUE(rules::Totals(rows).changed);
+  EXPECT_TRUE(rules::Save(set, rows));
+  EXPECT_DOUBLE_EQ(set.Produkte.At(set.Produkte.FindByNumber(CStr("A"))).GetDemoEinheiten(), 5.0);
+  EXPECT_DOUBLE_EQ(set.Produkte.At(set.Produkte.FindByNumber(CStr("B"))).GetDemoEinheiten(), 0.0);
+  EXPECT_EQ(rows[0].StoredCents, 500);
+  EXPECT_FALSE(rules::Totals(rows).changed);
+  EXPECT_TRUE(folder.Has("pelkpro.dat"));
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}

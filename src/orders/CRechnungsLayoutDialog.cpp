@@ -11,6 +11,7 @@
 
 #include "CRechnungsLayoutPreview.h"
 #include "RechnungsLayoutFields.h"
+#include "RechnungsLayoutRules.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "ui/CTipCtrl.h"
@@ -21,22 +22,12 @@
 namespace {
 
 namespace fields = rechnungs_layout_fields;
+namespace rules = rechnungs_layout_rules;
 
 constexpr int kLayoutCount = CRechnungsLayoutArray::kLayoutCount;
 constexpr const char* kSaveCaption = "Rechnungslayout speichern ...";
 
 Prompts& Ask() { return Platform::GetPrompts(); }
-
-CStr Number(int n) { return CStr::Format("%d", n); }
-
-bool IsOffsetId(int id) { return id == fields::kOffsetX || id == fields::kOffsetY; }
-
-// A point on the sheet as a value of the layout: relative to the offset
-// unless the offset itself is placed, and within what the edits can hold.
-std::int32_t Placed(int value, std::int32_t offset, bool absolute) {
-  if (!absolute) value = value > offset ? value - offset : 0;
-  return std::clamp(value, 0, CRechnungsLayout::kMaxPosition);
-}
 
 }  // namespace
 
@@ -144,7 +135,7 @@ void CRechnungsLayoutDialog::UpdatePreview(int focusId, bool fromControls) {
   if (fromControls) UpdateData(true);
   Preview()->SetLayout(&working_[current_], focusId);
   Preview()->repaint();
-  Control<QWidget>(kDeleteLayout)->setEnabled(!working_[current_].IsEmpty());
+  Control<QWidget>(kDeleteLayout)->setEnabled(rules::CanDelete(working_[current_]));
 }
 
 void CRechnungsLayoutDialog::OnEdited(int id) {
@@ -187,40 +178,20 @@ void CRechnungsLayoutDialog::OnLayoutNumber(int radioId, Qt::KeyboardModifiers m
 // Ctrl copies the old layout over the new one; Shift, unless a copy was
 // made, exchanges the two.
 void CRechnungsLayoutDialog::AskCopyOrSwap(int old, Qt::KeyboardModifiers modifiers) {
-  const CStr from = Number(old + 1) + CStr(". Rechnungslayout ") + Describe(old);
-  const CStr to = Number(current_ + 1) + CStr(". Rechnungslayout ") + Describe(current_);
-  if ((modifiers & Qt::ControlModifier) &&
-      Ask().AskYesNo(
-          CStr("Möchten Sie das ") + from + CStr("\nüber das ") + to + CStr(" kopieren?"),
-          CStr("Rechnungslayout kopieren ..."))) {
-    working_[current_] = working_[old];
-    return;
+  for (const LayoutOffer& offer :
+       rules::Offers(working_, old, current_, modifiers.testFlag(Qt::ControlModifier),
+                     modifiers.testFlag(Qt::ShiftModifier))) {
+    if (Ask().AskYesNo(offer.question, offer.caption)) {
+      rules::Apply(working_, offer.move, old, current_);
+      return;
+    }
   }
-  if ((modifiers & Qt::ShiftModifier) &&
-      Ask().AskYesNo(
-          CStr("Möchten Sie das ") + from + CStr("\nmit dem ") + to + CStr(" vertauschen?"),
-          CStr("Rechnungslayout vertauschen ..."))) {
-    working_[old].Swap(working_[current_]);
-  }
-}
-
-CStr CRechnungsLayoutDialog::Describe(int index) const {
-  const CStr name = working_[index].GetName();
-  if (name.IsEmpty()) return CStr("ohne Bezeichnung");
-  return CStr("mit der Bezeichnung \"") + name + CStr("\"");
 }
 
 void CRechnungsLayoutDialog::OnPlaceField(int x, int y) {
   UpdateData(true);
   const int focus = focusId_;
-  CRechnungsLayout& layout = working_[current_];
-  const fields::Slot slot = fields::SlotOf(layout, focus);
-  if (slot.x != nullptr) {
-    const bool absolute = IsOffsetId(focus);
-    const CRechnungsLayout::Point offset = layout.Offset;
-    *slot.x = Placed(x, offset.x, absolute);
-    *slot.y = Placed(y, offset.y, absolute);
-  }
+  rules::PlaceField(working_[current_], focus, x, y);
   UpdateData(false);
   UpdatePreview(focus, false);
 }

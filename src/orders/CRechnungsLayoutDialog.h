@@ -63,8 +63,6 @@ class CRechnungsLayoutDialog : public CBasisDialog {
   void OnEdited(int id);
   // Loads the controls from the current layout and shows it.
   void ShowCurrent();
-  // "mit der Bezeichnung ..." or "ohne Bezeichnung" for a layout.
-  CStr Describe(int index) const;
   void AskCopyOrSwap(int old, Qt::KeyboardModifiers modifiers);
   // The editor control's id, -1 for any other widget.
   int EditorId(const QWidget* widget) const;

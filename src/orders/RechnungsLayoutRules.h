@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "database/orders/CRechnungsLayout.h"
+#include "database/orders/CRechnungsLayoutArray.h"
+#include "text/CStr.h"
+
+// What choosing another layout with Ctrl or Shift held offers: copying the
+// old layout over the new one, or exchanging the two.
+enum class LayoutMove { kCopy, kSwap };
+
+// One offer with the question that asks for it.
+struct LayoutOffer {
+  LayoutMove move = LayoutMove::kCopy;
+  CStr question;
+  CStr caption;
+};
+
+// The invoice layout editor's decisions over its layouts: placing a field by
+// a click into the preview, the copy and swap offers with their questions,
+// deleting a layout and when it may be deleted.
+namespace rechnungs_layout_rules {
+
+// Sets the position of the editor control with the id to the point on the
+// sheet (hundredths of a millimetre): relative to the layout's offset unless
+// the offset itself is placed, and within what the edits can hold. A control
+// without a position changes nothing.
+void PlaceField(CRechnungsLayout& layout, int id, int x, int y);
+
+// The offers, in the order they are asked, when layout `to` is chosen after
+// `from` with Ctrl (copy) and Shift (swap) held; none when the layout stays.
+std::vector<LayoutOffer> Offers(const CRechnungsLayoutArray& layouts, int from, int to, bool ctrl,
+                                bool shift);
+// Carries out an offer the user accepted.
+void Apply(CRechnungsLayoutArray& layouts, LayoutMove move, int from, int to);
+
+// "Delete" wants a layout with something in it.
+bool CanDelete(const CRechnungsLayout& layout);
+
+}  // namespace rechnungs_layout_rules

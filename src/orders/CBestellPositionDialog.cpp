@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "BestellPositionRules.h"
 #include "database/orders/CBestellung.h"
 #include "database/set/CDatabaseSet.h"
 #include "desktop/QtText.h"
@@ -106,19 +107,8 @@ void CBestellPositionDialog::DoDataExchange(CDataExchange& dx) {
 
 void CBestellPositionDialog::UpdateOkButton(bool fromControls) {
   if (fromControls) UpdateData(true);
-  const bool numberFree = IsNumberFree();
-  numberWarning_->setVisible(!numberFree);
-  okButton_->setEnabled(position_.IsValid() && numberFree);
-}
-
-// An unchanged number stays free; a changed one must be no product's and no
-// position's of the order.
-bool CBestellPositionDialog::IsNumberFree() const {
-  const CStr& number = position_.GetBestellNr();
-  if (number == initialNumber_) return true;
-  if (database_.Produkte.FindByNumber(number) >= 0) return false;
-  for (int i = 0; i < order_.GetCount(); ++i) {
-    if (order_.GetPositions()[static_cast<std::size_t>(i)].GetBestellNr() == number) return false;
-  }
-  return true;
+  const PositionCheck check =
+      bestell_position_rules::Check(database_.Produkte, order_, initialNumber_, position_);
+  numberWarning_->setVisible(!check.numberFree);
+  okButton_->setEnabled(check.okEnabled);
 }

@@ -46,7 +46,6 @@ class CBestellPositionDialog : public CBasisDialog {
   void ConnectChanges();
   // Reads the controls when asked, shows or hides the warning and enables OK.
   void UpdateOkButton(bool fromControls);
-  bool IsNumberFree() const;
 
   std::unique_ptr<Ui::CBestellPositionDialog> ui_;
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "BestellColumns.h"
@@ -310,14 +311,8 @@ void CBestellDialog::DoDataExchange(CDataExchange& dx) {
 
 void CBestellDialog::UpdateControls(bool fromControls) {
   if (fromControls && !exchanging_) ExchangeControls(true);
-  OrderDialogState state;
-  state.count = order_.GetCount();
-  state.valid = order_.IsValid();
-  state.differsFromPending = order_ != pending_;
-  state.positionMarked = SelectedPosition() >= 0;
-  state.canAddProduct = CanAddSelectedProduct();
-  state.hasSignature = !order_.GetStoredSignaturePath().IsEmpty();
-  state.hasProducts = !products_.empty();
+  const OrderDialogState state = order_dialog_rules::StateOf(
+      order_, pending_, SelectedPosition() >= 0, CanAddSelectedProduct(), !products_.empty());
   for (int id : order_dialog_rules::kRuledControls) {
     Control<QWidget>(id)->setEnabled(order_dialog_rules::IsEnabled(id, state));
   }
@@ -330,9 +325,7 @@ bool CBestellDialog::CanAddSelectedProduct() const {
 
 // Without a marked product, or with no place left for it in the order.
 void CBestellDialog::RefuseProduct() {
-  CRefusalSign::Show(ProductList(), SelectedProduct() < 0
-                                        ? QStringLiteral("Bitte zuerst ein Produkt markieren")
-                                        : QStringLiteral("Die Bestellung hat keinen Platz mehr"));
+  CRefusalSign::Show(ProductList(), ToQString(order_dialog_rules::ProductRefusal(SelectedProduct() >= 0)));
 }
 
 int CBestellDialog::SelectedProduct() const {
@@ -425,13 +418,9 @@ void CBestellDialog::OnAddProduct() {
 void CBestellDialog::OnDropPosition() {
   const int row = SelectedPosition();
   if (row < 0) return;
-  const int index = order_.FindPosition(shown_[static_cast<std::size_t>(row)]);
-  if (index < 0) return;
-  // The row that followed, or the one before it when the last row goes.
-  const int nextRow = row + 1 < static_cast<int>(shown_.size()) ? row + 1 : row - 1;
-  const CBestellPosition next = nextRow >= 0 ? shown_[static_cast<std::size_t>(nextRow)] : CBestellPosition();
-  order_.RemovePosition(index);
-  ShowPositions(nextRow >= 0 ? order_.FindPosition(next) : -1);
+  const std::optional<int> next = order_dialog_rules::DropPosition(order_, shown_, row);
+  if (!next) return;
+  ShowPositions(*next);
   UpdateControls(true);
   PositionList()->setFocus();
 }
@@ -461,13 +450,9 @@ void CBestellDialog::OnEditPosition() {
 
 void CBestellDialog::OnClearList() {
   if (!Ask().AskYesNo("Möchten Sie die Bestellliste jetzt leeren?", "Bestellliste leeren ...")) return;
-  RemoveAllPositions();
+  order_dialog_rules::ClearPositions(order_);
   ShowPositions(-1);
   UpdateControls(true);
-}
-
-void CBestellDialog::RemoveAllPositions() {
-  while (order_.GetCount() > 0) order_.RemovePosition(order_.GetCount() - 1);
 }
 
 // ---- demo stock and printing

@@ -139,7 +139,6 @@ class CBestellDialog : public CBasisDialog {
   int SelectedPosition() const;
   bool CanAddSelectedProduct() const;
   void RefuseProduct();
-  void RemoveAllPositions();
   CSortListCtrl* ProductList() const;
   CSortListCtrl* PositionList() const;
 

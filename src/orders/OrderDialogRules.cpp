@@ -1,7 +1,5 @@
 #include "OrderDialogRules.h"
 
-#include <span>
-
 #include "database/set/CDatabaseSet.h"
 #include "database/set/CEditTransaction.h"
 
@@ -25,8 +23,38 @@ bool IsEnabled(int id, const OrderDialogState& s) {
   }
 }
 
+OrderDialogState StateOf(const CBestellung& order, const CBestellung& pending, bool positionMarked,
+                         bool canAddProduct, bool hasProducts) {
+  OrderDialogState state;
+  state.count = order.GetCount();
+  state.valid = order.IsValid();
+  state.differsFromPending = order != pending;
+  state.positionMarked = positionMarked;
+  state.canAddProduct = canAddProduct;
+  state.hasSignature = !order.GetStoredSignaturePath().IsEmpty();
+  state.hasProducts = hasProducts;
+  return state;
+}
+
 bool CanAddProduct(const CBestellung& order, const CProdukt& produkt) {
   return order.FindSlot(CBestellPosition::CBestellPosition_FromProdukt(produkt, 1)) >= 0;
+}
+
+CStr ProductRefusal(bool productMarked) {
+  return CStr(productMarked ? "Die Bestellung hat keinen Platz mehr" : "Bitte zuerst ein Produkt markieren");
+}
+
+std::optional<int> DropPosition(CBestellung& order, std::span<const CBestellPosition> shown, int row) {
+  const int index = order.FindPosition(shown[static_cast<std::size_t>(row)]);
+  if (index < 0) return std::nullopt;
+  const int nextRow = row + 1 < static_cast<int>(shown.size()) ? row + 1 : row - 1;
+  const CBestellPosition next = nextRow >= 0 ? shown[static_cast<std::size_t>(nextRow)] : CBestellPosition();
+  order.RemovePosition(index);
+  return nextRow >= 0 ? order.FindPosition(next) : -1;
+}
+
+void ClearPositions(CBestellung& order) {
+  while (order.GetCount() > 0) order.RemovePosition(order.GetCount() - 1);
 }
 
 CStr CompletedFileName(const CStr& orderNr, const CStr& extension) {

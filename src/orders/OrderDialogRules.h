@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "database/orders/CBestellung.h"
@@ -49,9 +51,26 @@ inline constexpr std::array kRuledControls = {
 // the rules do not cover.
 bool IsEnabled(int id, const OrderDialogState& state);
 
+// The state of the order against the unfinished one, with what the lists
+// show: a marked position, a marked product the order takes, any products.
+OrderDialogState StateOf(const CBestellung& order, const CBestellung& pending, bool positionMarked,
+                         bool canAddProduct, bool hasProducts);
+
 // Whether the order takes one unit of the product (a free slot, or the
 // product's own position with room for it).
 bool CanAddProduct(const CBestellung& order, const CProdukt& produkt);
+
+// What a refused product shows: without a marked product, or with no place
+// left for it in the order.
+CStr ProductRefusal(bool productMarked);
+
+// Removes the position shown in the row (of the positions as shown) from the
+// order. The index in the order of the row that followed it, or of the one
+// before it when the last row went (-1 when none is left); nothing when the
+// row's position is not in the order, which then stays as it was.
+std::optional<int> DropPosition(CBestellung& order, std::span<const CBestellPosition> shown, int row);
+// Removes every position of the order.
+void ClearPositions(CBestellung& order);
 
 // The file name a completed order is offered under: its number with every
 // "/" and "\" turned into "_", and the extension.

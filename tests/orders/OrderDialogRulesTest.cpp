@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "OrderCoreSamples.h"
+#include "OrderSamples.h"
 #include "TempFolder.h"
 #include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
@@ -14,6 +17,24 @@ namespace rules = order_dialog_rules;
 using order_core_samples::Product;
 
 namespace {
+
+// An order of the numbered positions, one unit each.
+CBestellung OrderOf(std::initializer_list<const char*> numbers) {
+  CBestellung order;
+  for (const char* number : numbers) order.AddPosition(order_samples::Position(number, 1, 5.0));
+  return order;
+}
+
+std::vector<CBestellPosition> Shown(const CBestellung& order) {
+  const auto& positions = order.GetPositions();
+  return {positions.begin(), positions.begin() + order.GetCount()};
+}
+
+std::vector<std::string> Numbers(const CBestellung& order) {
+  std::vector<std::string> numbers;
+  for (const CBestellPosition& position : Shown(order)) numbers.push_back(position.GetBestellNr().ToUtf8());
+  return numbers;
+}
 
 std::set<int> EnabledIn(const OrderDialogState& state) {
   std::set<int> enabled;
@@ -91,4 +112,68 @@ TEST(OrderDialogRules, BookingAddsTheUnitsToTheDemoStock) {
   rules::RefreshProducts(set.Produkte, shown);
   EXPECT_DOUBLE_EQ(shown[0].GetDemoEinheiten(), 3.0);
   EXPECT_EQ(shown[1].GetBestellNr(), CStr("gone"));
+}
+
+// The state reads the order's count, validity, signature and whether it
+// differs from the unfinished order; the rest comes from the lists.
+TEST(OrderDialogRules, TheStateComesFromTheOrderAndTheLists) {
+  TestPlatform platform;
+  const CBestellung valid = order_samples::ValidOrder();
+  CBestellung signedOrder = valid;
+  signedOrder.SetSignaturePath(CStr("/tmp/unterschrift.bmp"));
+  const OrderDialogState same = rules::StateOf(valid, valid, true, false, true);
+  EXPECT_EQ(same.count, 2);
+  EXPECT_TRUE(same.valid);
+  EXPECT_FALSE(same.differsFromPending);
+  EXPECT_FALSE(same.hasSignature);
+  EXPECT_TRUE(same.positionMarked);
+  EXPECT_FALSE(same.canAddProduct);
+  EXPECT_TRUE(same.hasProducts);
+  const OrderDialogState other = rules::StateOf(signedOrder, CBestellung(), false, true, false);
+  EXPECT_TRUE(other.differsFromPending);
+  EXPECT_TRUE(other.hasSignature);
+  EXPECT_FALSE(other.positionMarked);
+  EXPECT_TRUE(other.canAddProduct);
+  EXPECT_FALSE(other.hasProducts);
+  const OrderDialogState empty = rules::StateOf(CBestellung(), CBestellung(), false, false, false);
+  EXPECT_EQ(empty.count, 0);
+  EXPECT_FALSE(empty.valid);
+  EXPECT_FALSE(empty.differsFromPending);
+}
+
+TEST(OrderDialogRules, ARefusedProductSaysWhy) {
+  EXPECT_EQ(rules::ProductRefusal(false).ToUtf8(), "Bitte zuerst ein Produkt markieren");
+  EXPECT_EQ(rules::ProductRefusal(true).ToUtf8(), "Die Bestellung hat keinen Platz mehr");
+}
+
+// Dropping a row selects the one that followed it; dropping the last row the
+// new last one; dropping the only row none.
+TEST(OrderDialogRules, DroppingAPositionSelectsItsNeighbour) {
+  TestPlatform platform;
+  struct Case {
+    const char* what;
+    std::initializer_list<const char*> numbers;
+    int row;
+    std::vector<std::string> left;
+    int selected;
+  };
+  const Case cases[] = {
+      {"middle", {"A", "B", "C"}, 1, {"A", "C"}, 1},
+      {"first", {"A", "B", "C"}, 0, {"B", "C"}, 0},
+      {"last", {"A", "B", "C"}, 2, {"A", "B"}, 1},
+      {"only", {"A"}, 0, {}, -1},
+  };
+  for (const Case& c : cases) {
+    CBestellung order = OrderOf(c.numbers);
+    const std::vector<CBestellPosition> shown = Shown(order);
+    EXPECT_EQ(rules::DropPosition(order, shown, c.row), std::optional<int>(c.selected)) << c.what;
+    EXPECT_EQ(Numbers(order), c.left) << c.what;
+  }
+  // A row whose position the order no longer holds drops nothing.
+  CBestellung order = OrderOf({"A", "B"});
+  const std::vector<CBestellPosition> stale = Shown(OrderOf({"X"}));
+  EXPECT_EQ(rules::DropPosition(order, stale, 0), std::nullopt);
+  EXPECT_EQ(Numbers(order), (std::vector<std::string>{"A", "B"}));
+  rules::ClearPositions(order);
+  EXPECT_EQ(order.GetCount(), 0);
 }

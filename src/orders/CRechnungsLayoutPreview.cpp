@@ -8,28 +8,14 @@
 #include <cmath>
 #include <optional>
 
-#include "RechnungsLayoutFields.h"
 #include "desktop/QtText.h"
 #include "ui/CPainterSurface.h"
 #include "ui/PrintGeometry.h"
 
 namespace {
 
-namespace fields = rechnungs_layout_fields;
-
 constexpr int kUnitsPerInch = 2540;  // hundredths of a millimetre
 constexpr int kFontSize = 100;       // tenths of a point
-constexpr int kFirstAddressId = 1203;
-constexpr int kAddressIds = 3;
-constexpr int kTerminDatumId = 1215;
-constexpr int kKaufDatumId = 1217;
-constexpr int kEinheitenId = 1221;
-constexpr int kArtikelId = 1223;
-constexpr int kMwstSatzId = 1226;
-constexpr int kGesamtbetragId = 1228;
-constexpr int kFirstSumId = 1230;
-constexpr int kSumIds = 2;
-constexpr int kTextIds = 3;
 
 const QColor kGridColour(200, 200, 200);
 const QColor kHighlightColour(200, 0, 0);
@@ -59,9 +45,7 @@ void CRechnungsLayoutPreview::SetLayout(const CRechnungsLayout* layout, int focu
 }
 
 int CRechnungsLayoutPreview::ComputeScale(QSize client) {
-  if (client.isEmpty()) return 0;
-  const int mean = (kSheetWidth / client.width() + kSheetHeight / client.height()) / 2;
-  return std::max(kMinScale, 10 * ((mean + 5) / 10));
+  return rechnungs_layout_boxes::ComputeScale(client.width(), client.height());
 }
 
 // ---------------------------------------------------------------------------
@@ -133,65 +117,11 @@ void CRechnungsLayoutPreview::DrawFieldBox(QPainter& painter, const Box& box, in
 }
 
 std::vector<CRechnungsLayoutPreview::Box> CRechnungsLayoutPreview::FieldBoxes() const {
-  const CRechnungsLayout& l = *layout_;
-  const Metrics& metrics = SampleMetrics();
-  const bool offset = FocusIn(fields::kOffsetX, 2);
-  std::vector<Box> boxes;
-  boxes.push_back(Box{0, 0, 0, false, false, offset});
-  const CRechnungsLayout::Box* address[] = {&l.KundenName, &l.Strasse, &l.Telefon, &l.Wohnort};
-  for (int i = 0; i < 4; ++i) {
-    const int first = kFirstAddressId + i * kAddressIds;
-    boxes.push_back(Box{address[i]->x, address[i]->y, address[i]->width, false, offset,
-                        FocusIn(first, kAddressIds)});
-  }
-  boxes.push_back(Box{l.TerminDatum.x, l.TerminDatum.y, metrics.date, false, offset,
-                      FocusIn(kTerminDatumId, 2)});
-  boxes.push_back(
-      Box{l.KaufDatum.x, l.KaufDatum.y, metrics.date, false, offset, FocusIn(kKaufDatumId, 2)});
-  AddRows(boxes, metrics);
-  const CRechnungsLayout::Point* sums[] = {&l.MwstBetrag, &l.Nettosumme, &l.Bruttosumme};
-  for (int i = 0; i < 3; ++i) {
-    boxes.push_back(Box{sums[i]->x, sums[i]->y, metrics.sum, true, offset,
-                        FocusIn(kFirstSumId + i * kSumIds, kSumIds)});
-  }
+  Metrics metrics = SampleMetrics();
   for (int i = 0; i < CRechnungsLayout::kTextCount; ++i) {
-    const CRechnungsLayout::Text& text = l.Texte[static_cast<std::size_t>(i)];
-    boxes.push_back(Box{text.pos.x, text.pos.y, TextWidth(l.GetText(i)), false, offset,
-                        FocusIn(fields::kFirstText + i * kTextIds, kTextIds)});
+    metrics.texts[static_cast<std::size_t>(i)] = TextWidth(layout_->GetText(i));
   }
-  return boxes;
-}
-
-// The position rows: units, article, VAT rate and total of each row, one
-// line spacing apart; the cross-hair on the first row only.
-void CRechnungsLayoutPreview::AddRows(std::vector<Box>& boxes, const Metrics& metrics) const {
-  const CRechnungsLayout& l = *layout_;
-  const bool rows =
-      FocusIn(fields::kOffsetX, 2) || focusId_ == fields::kLines || focusId_ == fields::kSpacing;
-  const struct {
-    CRechnungsLayout::Point at;
-    int width;
-    bool rightAligned;
-    int firstId;
-    int ids;
-  } columns[] = {
-      {l.Einheiten, metrics.units, true, kEinheitenId, 2},
-      {{l.Artikel.x, l.Artikel.y}, l.Artikel.width, false, kArtikelId, 3},
-      {l.MwstSatz, metrics.vatRate, true, kMwstSatzId, 2},
-      {l.Gesamtbetrag, metrics.total, true, kGesamtbetragId, 2},
-  };
-  const int lines = std::clamp(l.Zeilen, 0, CRechnungsLayout::kMaxLines);
-  for (int row = 0; row < lines; ++row) {
-    for (const auto& column : columns) {
-      const bool focused = FocusIn(column.firstId, column.ids);
-      boxes.push_back(Box{column.at.x, column.at.y + row * l.ZeilenAbstand, column.width,
-                          column.rightAligned, rows || focused, focused && row == 0});
-    }
-  }
-}
-
-bool CRechnungsLayoutPreview::FocusIn(int first, int count) const {
-  return focusId_ >= first && focusId_ < first + count;
+  return rechnungs_layout_boxes::FieldBoxes(*layout_, focusId_, metrics);
 }
 
 // ---------------------------------------------------------------------------
@@ -209,7 +139,8 @@ const CRechnungsLayoutPreview::Metrics& CRechnungsLayoutPreview::SampleMetrics()
                        width("888,88"),
                        width("(88,8%)"),
                        width("8888,88"),
-                       width("88888,8")};
+                       width("88888,8"),
+                       {}};
   }
   return *measured;
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "RechnungsLayoutBoxes.h"
 #include "database/orders/CRechnungsLayout.h"
 
 class QPainter;
@@ -18,10 +19,9 @@ class CRechnungsLayoutPreview : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kSheetWidth = 21000;  // hundredths of a millimetre
-  static constexpr int kSheetHeight = 29700;
+  static constexpr int kSheetWidth = rechnungs_layout_boxes::kSheetWidth;  // hundredths of a millimetre
+  static constexpr int kSheetHeight = rechnungs_layout_boxes::kSheetHeight;
   static constexpr int kGrid = 1000;
-  static constexpr int kMinScale = 10;
 
   explicit CRechnungsLayoutPreview(QWidget* parent = nullptr);
 
@@ -46,36 +46,17 @@ class CRechnungsLayoutPreview : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  // The sample widths and the box height in hundredths of a millimetre.
-  struct Metrics {
-    int height = 0;
-    int date = 0;
-    int units = 0;
-    int vatRate = 0;
-    int total = 0;
-    int sum = 0;
-  };
-  // A field's box at layout position (x, y) from the offset, with the
-  // width and height in hundredths of a millimetre.
-  struct Box {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    bool rightAligned = false;
-    bool highlighted = false;
-    bool crossHair = false;
-  };
+  using Metrics = rechnungs_layout_boxes::Metrics;
+  using Box = rechnungs_layout_boxes::Box;
 
   void OnPaint();
   void DrawGrid(QPainter& painter) const;
   void DrawFieldBox(QPainter& painter, const Box& box, int height) const;
   // The boxes of the shown layout in drawing order.
   std::vector<Box> FieldBoxes() const;
-  void AddRows(std::vector<Box>& boxes, const Metrics& metrics) const;
-  // Whether the focused control is one of count ids from first.
-  bool FocusIn(int first, int count) const;
   void ReportPoint(const QPoint& point);
-  // The font's widths of the sample texts, measured once.
+  // The font's widths of the sample texts, measured once (without the
+  // layout's texts).
   const Metrics& SampleMetrics() const;
   int TextWidth(const CStr& text) const;
 

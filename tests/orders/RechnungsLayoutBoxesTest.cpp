@@ -1,0 +1,96 @@
+#include "orders/RechnungsLayoutBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace boxes = rechnungs_layout_boxes;
+
+namespace {
+
+// Two position rows 6 mm apart, the article 90 mm wide.
+CRechnungsLayout TwoRows() {
+  CRechnungsLayout layout;
+  layout.Offset = {1000, 500};
+  layout.KundenName = {2000, 3000, 6000};
+  layout.Zeilen = 2;
+  layout.ZeilenAbstand = 600;
+  layout.Einheiten = {2500, 9000};
+  layout.Artikel = {3000, 9000, 9000};
+  layout.Texte[1].pos = {2000, 15000};
+  return layout;
+}
+
+const boxes::Metrics kMetrics{400, 1500, 800, 1000, 1200, 1300, {100, 200, 300}};
+
+// A mark for each box, the groups apart: the offset, the address, the dates,
+// each row, the sums, the texts; "x" the cross-hair, "h" highlighted.
+std::string Marks(const std::vector<boxes::Box>& shown) {
+  const std::vector<std::size_t> groupEnds = {1, 5, 7, 11, 15, 18};
+  std::string marks;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (std::find(groupEnds.begin(), groupEnds.end(), i) != groupEnds.end()) marks += ' ';
+    marks += shown[i].crossHair ? 'x' : shown[i].highlighted ? 'h' : '.';
+  }
+  return marks;
+}
+
+}  // namespace
+
+// The focused control's field gets the cross-hair (its first row only); the
+// offset marks every box, the lines and the spacing every row, and the
+// article column stays marked in the rows below.
+TEST(RechnungsLayoutBoxes, TheFocusedFieldIsMarked) {
+  struct Case {
+    int focus;
+    const char* marks;
+  };
+  const Case cases[] = {
+      {-1, ". .... .. .... .... ... ..."},   {1201, "x hhhh hh hhhh hhhh hhh hhh"},
+      {1202, "x hhhh hh hhhh hhhh hhh hhh"}, {1205, ". x... .. .... .... ... ..."},
+      {1216, ". .... x. .... .... ... ..."}, {1219, ". .... .. hhhh hhhh ... ..."},
+      {1220, ". .... .. hhhh hhhh ... ..."}, {1224, ". .... .. .x.. .h.. ... ..."},
+      {1233, ". .... .. .... .... .x. ..."}, {1239, ". .... .. .... .... ... .x."},
+      {1200, ". .... .. .... .... ... ..."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Marks(boxes::FieldBoxes(TwoRows(), c.focus, kMetrics)), c.marks) << c.focus;
+  }
+}
+
+TEST(RechnungsLayoutBoxes, BoxesTakeTheirPlacesAndWidths) {
+  const std::vector<boxes::Box> shown = boxes::FieldBoxes(TwoRows(), -1, kMetrics);
+  ASSERT_EQ(shown.size(), 21u);
+  struct Case {
+    std::size_t index;
+    int x;
+    int y;
+    int width;
+    bool rightAligned;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, false},          {1, 2000, 3000, 6000, false},  {5, 0, 0, 1500, false},
+      {7, 2500, 9000, 800, true},   {12, 3000, 9600, 9000, false}, {13, 0, 600, 1000, true},
+      {15, 0, 0, 1300, true},       {19, 2000, 15000, 200, false},
+  };
+  for (const Case& c : cases) {
+    const boxes::Box& box = shown[c.index];
+    EXPECT_EQ(box.x, c.x) << c.index;
+    EXPECT_EQ(box.y, c.y) << c.index;
+    EXPECT_EQ(box.width, c.width) << c.index;
+    EXPECT_EQ(box.rightAligned, c.rightAligned) << c.index;
+  }
+}
+
+// Lines below 0 draw no rows, more than a layout holds draw as many as it may.
+TEST(RechnungsLayoutBoxes, TheRowsFollowTheLinesWithinTheirLimits) {
+  for (const auto& [lines, count] : {std::pair{0, 13}, std::pair{-3, 13}, std::pair{99, 13 + 4 * 99},
+                                    std::pair{150, 13 + 4 * 99}}) {
+    CRechnungsLayout layout = TwoRows();
+    layout.Zeilen = lines;
+    EXPECT_EQ(boxes::FieldBoxes(layout, -1, kMetrics).size(), static_cast<std::size_t>(count)) << lines;
+  }
+}

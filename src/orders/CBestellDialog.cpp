@@ -562,16 +562,11 @@ void CBestellDialog::OnSavePending() {
 // ---- signature
 
 void CBestellDialog::OnLoadSignature() {
-  QString folder = InFolder(Platform::GetProgramDir()) + ToQString(GlobalConstants::Get().DataFolderNames[4]);
-  QString name = QStringLiteral("*.bmp");
-  const QString current = ToQString(order_.GetSignaturePath());
-  if (!current.isEmpty()) {
-    const int slash = static_cast<int>(current.lastIndexOf(QLatin1Char('/')));
-    folder = current.left(slash + 1);
-    name = current.mid(slash + 1);
-  }
+  const QString folder =
+      InFolder(Platform::GetProgramDir()) + ToQString(GlobalConstants::Get().DataFolderNames[4]);
+  const FileStart start = order_dialog_rules::SignatureStart(order_.GetSignaturePath(), FromQString(folder));
   CPelkFileDialog dialog(true, this, QStringLiteral("Unterschrift laden..."), QStringLiteral("bmp"),
-                         QStringLiteral("Bitmapdateien"), folder, name);
+                         QStringLiteral("Bitmapdateien"), ToQString(start.folder), ToQString(start.name));
   if (dialog.DoModal() != CPelkFileDialog::kIdOk) return;
   order_.SetSignaturePath(FromQString(dialog.GetPathName()));
   ShowSignature();

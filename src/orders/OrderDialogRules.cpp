@@ -65,6 +65,12 @@ CStr CompletedFileName(const CStr& orderNr, const CStr& extension) {
   return CStr::FromBytes(name) + CStr(".") + extension;
 }
 
+FileStart SignatureStart(const CStr& signaturePath, const CStr& signatureFolder) {
+  if (signaturePath.IsEmpty()) return {signatureFolder, CStr("*.bmp")};
+  const int slash = signaturePath.ReverseFind('/');
+  return {signaturePath.Left(slash + 1), signaturePath.Mid(slash + 1)};
+}
+
 void BookIntoDemoStock(CDatabaseSet& set, const CBestellung& order) {
   CEditTransaction edit(set);
   const auto& positions = order.GetPositions();

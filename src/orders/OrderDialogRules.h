@@ -12,6 +12,12 @@
 class CDatabaseSet;
 class CProduktArray;
 
+// Where a file dialog opens: its folder (ending in "/") and the name shown.
+struct FileStart {
+  CStr folder;
+  CStr name;
+};
+
 // What the enabling of the order dialog's controls depends on.
 struct OrderDialogState {
   int count = 0;                    // positions in the order
@@ -75,6 +81,10 @@ void ClearPositions(CBestellung& order);
 // The file name a completed order is offered under: its number with every
 // "/" and "\" turned into "_", and the extension.
 CStr CompletedFileName(const CStr& orderNr, const CStr& extension);
+
+// Where choosing a signature starts: the folder and name of the order's
+// signature file, or the signature folder with "*.bmp" when it has none.
+FileStart SignatureStart(const CStr& signaturePath, const CStr& signatureFolder);
 
 // Adds the order's positions to the demo stock, in one save.
 void BookIntoDemoStock(CDatabaseSet& set, const CBestellung& order);

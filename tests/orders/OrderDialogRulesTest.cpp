@@ -177,3 +177,24 @@ TEST(OrderDialogRules, DroppingAPositionSelectsItsNeighbour) {
   rules::ClearPositions(order);
   EXPECT_EQ(order.GetCount(), 0);
 }
+
+// A signature's file dialog opens where the signature is, else in the
+// signature folder on all bitmaps.
+TEST(OrderDialogRules, ChoosingASignatureStartsAtTheCurrentOne) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"", "/prg/signature/", "*.bmp"},
+      {"/home/anna/Unterschrift Müller.bmp", "/home/anna/", "Unterschrift Müller.bmp"},
+      {"/sig.bmp", "/", "sig.bmp"},
+      {"sig.bmp", "", "sig.bmp"},
+  };
+  for (const Case& c : cases) {
+    const FileStart start = rules::SignatureStart(CStr(c.path), CStr("/prg/signature/"));
+    EXPECT_EQ(start.folder.ToUtf8(), c.folder) << c.path;
+    EXPECT_EQ(start.name.ToUtf8(), c.name) << c.path;
+  }
+}

@@ -348,19 +348,15 @@ void CUmsatzKarteDialog::UpdateState(bool exchange) {
   if (exchange) UpdateData(true);
   const bool valid = working_.IsValid();
   const bool full = doc_->Databases.Umsaetze.IsFull();
-  const CDatum& termin = working_.GetTerminDatum();
-  if (auto* warning = Control<QLabel>(kWarning)) {
-    warning->setVisible(termin.IsValid() &&
-                        termin.GetDatePart() > working_.GetKaufDatum().GetDatePart());
-  }
+  const umsatz_karte_rules::SaleControls controls = umsatz_karte_rules::ControlsFor(
+      working_, IsNewCard(), full, doc_->Entries.OnBestellungen != nullptr);
+  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
   UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), full);
-  const bool customer = working_.GetKundenNr() > 0;
-  Control<QWidget>(kReorder)->setEnabled(customer && !working_.GetBestellNr().IsEmpty());
-  Control<QWidget>(kAppointmentCard)->setEnabled(customer && (IsNewCard() || valid));
-  Control<QWidget>(kOrders)->setEnabled(doc_->Entries.OnBestellungen != nullptr);
-  const bool stored = valid && !IsNewCard() && !full;
-  Control<QWidget>(kContinue)->setEnabled(stored);
-  Control<QWidget>(kGift)->setEnabled(stored);
+  Control<QWidget>(kReorder)->setEnabled(controls.reorder);
+  Control<QWidget>(kAppointmentCard)->setEnabled(controls.appointmentCard);
+  Control<QWidget>(kOrders)->setEnabled(controls.orders);
+  Control<QWidget>(kContinue)->setEnabled(controls.continueSale);
+  Control<QWidget>(kGift)->setEnabled(controls.gift);
 }
 
 // The customer's appointment service card. A stored sale is settled first and
@@ -415,11 +411,9 @@ void CUmsatzKarteDialog::OnCustomerSearch() {
 void CUmsatzKarteDialog::OnProductChosen() {
   const CProdukt produkt =
       doc_->Databases.Produkte.GetByNumber(FromQString(orderNumberCombo_->currentText()));
-  const bool differs = produkt.GetVerkaufspreis() != working_.GetVerkaufsPreis() ||
-                       produkt.GetVerbrauchsdauer() != working_.GetVerbrauchsDauer();
   const bool take =
       IsNewCard() ||
-      (differs &&
+      (umsatz_karte_rules::ProductDiffers(produkt, working_) &&
        Platform::GetPrompts().AskYesNo(
            "Sie haben ein anderes Produkt ausgewählt, dessen Kaufpreis bzw. Verbrauchsdauer\nzum "
            "bisherigen Produkt unterschiedlich ist!\n\nSollen die Felder für Kaufpreis und "

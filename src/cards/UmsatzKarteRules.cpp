@@ -50,6 +50,27 @@ CStr ReorderRefusedText(const CProdukt& produkt) {
 
 }  // namespace
 
+SaleControls ControlsFor(const CUmsatz& working, bool isNew, bool full, bool ordersOffered) {
+  const bool valid = working.IsValid();
+  const bool customer = working.GetKundenNr() > 0;
+  const CDatum& termin = working.GetTerminDatum();
+  const bool stored = valid && !isNew && !full;
+  SaleControls controls;
+  controls.warning =
+      termin.IsValid() && termin.GetDatePart() > working.GetKaufDatum().GetDatePart();
+  controls.reorder = customer && !working.GetBestellNr().IsEmpty();
+  controls.appointmentCard = customer && (isNew || valid);
+  controls.orders = ordersOffered;
+  controls.continueSale = stored;
+  controls.gift = stored;
+  return controls;
+}
+
+bool ProductDiffers(const CProdukt& produkt, const CUmsatz& working) {
+  return produkt.GetVerkaufspreis() != working.GetVerkaufsPreis() ||
+         produkt.GetVerbrauchsdauer() != working.GetVerbrauchsDauer();
+}
+
 Reorder PrepareReorder(const CProdukt& produkt, const CKunde& kunde, double einheiten) {
   Reorder reorder;
   reorder.order.StartNew();

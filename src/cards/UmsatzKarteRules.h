@@ -7,15 +7,35 @@
 #include "records/CUmsatz.h"
 #include "text/CStr.h"
 
-// The sales card's decisions that need none of its controls: the position a
-// reorder puts into the unfinished order with its messages, and the two
-// sales and the question of a gift to another customer.
+// The sales card's decisions that need none of its controls: its own
+// controls' enabling, whether a chosen product changes the sale's figures,
+// the position a reorder puts into the unfinished order with its messages,
+// and the two sales and the question of a gift to another customer.
 class CDatabaseSet;
 
 namespace umsatz_karte_rules {
 
 inline constexpr const char* kReorderCaption = "Produkt nachbestellen ...";
 inline constexpr const char* kGiftCaption = "Produkt verschenkt ...";
+
+// The sales card's own controls in the state of its working copy: the
+// warning of an appointment after the purchase, the reorder (a customer and
+// an order number), the appointment card (a customer, on a new or a valid
+// sale), the orders (when the program offers them), and the continuation and
+// the gift (a valid stored sale in a database with room).
+struct SaleControls {
+  bool warning = false;
+  bool reorder = false;
+  bool appointmentCard = false;
+  bool orders = false;
+  bool continueSale = false;
+  bool gift = false;
+};
+SaleControls ControlsFor(const CUmsatz& working, bool isNew, bool full, bool ordersOffered);
+
+// Whether the product's price or use-up days differ from the sale's, so a
+// stored sale asks before it takes them.
+bool ProductDiffers(const CProdukt& produkt, const CUmsatz& working);
 
 // A reorder of the sale's product for its customer: the unfinished order
 // with the position merged in (the sale's units rounded to whole units

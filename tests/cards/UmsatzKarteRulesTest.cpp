@@ -90,6 +90,69 @@ TEST_F(ReorderTest, TheSameNumberWithOtherDetailsIsRefused) {
                 "Produkt mit dieser Bestellnummer aber anderer Spezifikation!");
 }
 
+// The sales card's own controls follow the working sale: the reorder wants a
+// customer and an order number, the appointment card a customer on a new or
+// valid sale, continuation and gift a valid stored sale with room beside it;
+// the warning shows an appointment on a later day than the purchase.
+TEST(UmsatzKarteRules, TheOwnControlsFollowTheWorkingSale) {
+  struct Case {
+    const char* what;
+    int kundenNr;
+    const char* bestellNr;
+    CDatum termin;
+    bool isNew;
+    bool full;
+    rules::SaleControls expected;  // warning, reorder, appointment card, orders, continue, gift
+  };
+  const CDatum none;
+  const Case cases[] = {
+      {"stored", 10000, "101100", none, false, false, {false, true, true, true, true, true}},
+      {"new", 10000, "101100", none, true, false, {false, true, true, true, false, false}},
+      {"full", 10000, "101100", none, false, true, {false, true, true, true, false, false}},
+      {"no customer", 0, "101100", none, false, false, {false, false, false, true, false, false}},
+      {"no product", 10000, "", none, false, false, {false, false, false, true, false, false}},
+      {"new without product", 10000, "", none, true, false, {false, false, true, true, false, false}},
+      {"appointment later", 10000, "101100", CDatum(2026, 3, 11, 9, 0, 0), false, false,
+       {true, true, false, true, false, false}},
+      {"appointment that day", 10000, "101100", CDatum(2026, 3, 10, 9, 0, 0), false, false,
+       {false, true, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    CUmsatz sale;
+    sale.SetKundenNr(c.kundenNr);
+    sale.SetBestellNr(CStr(c.bestellNr));
+    sale.SetKaufDatum(CDatum(2026, 3, 10, 17, 0, 0));
+    sale.SetTerminDatum(c.termin);
+    for (const bool offered : {true, false}) {
+      const rules::SaleControls got = rules::ControlsFor(sale, c.isNew, c.full, offered);
+      EXPECT_EQ(got.warning, c.expected.warning) << c.what;
+      EXPECT_EQ(got.reorder, c.expected.reorder) << c.what;
+      EXPECT_EQ(got.appointmentCard, c.expected.appointmentCard) << c.what;
+      EXPECT_EQ(got.orders, offered) << c.what;
+      EXPECT_EQ(got.continueSale, c.expected.continueSale) << c.what;
+      EXPECT_EQ(got.gift, c.expected.gift) << c.what;
+    }
+  }
+}
+
+// A chosen product changes the sale's figures when its price or its use-up
+// days differ; another name alone does not.
+TEST(UmsatzKarteRules, AProductDiffersByPriceOrUseUpDays) {
+  CUmsatz sale;
+  sale.SetVerkaufsPreis(10);
+  sale.SetVerbrauchsDauer(30);
+  CProdukt same = Product(10);
+  same.SetVerbrauchsdauer(30);
+  same.SetBezeichnung(CStr("Nachtcreme"));
+  EXPECT_FALSE(rules::ProductDiffers(same, sale));
+  CProdukt dearer = same;
+  dearer.SetVerkaufspreis(12);
+  EXPECT_TRUE(rules::ProductDiffers(dearer, sale));
+  CProdukt longer = same;
+  longer.SetVerbrauchsdauer(60);
+  EXPECT_TRUE(rules::ProductDiffers(longer, sale));
+}
+
 // A gift: the receiver's sale without units, remarked with the giver; the
 // given sale remarked with the receiver before its own remark.
 TEST(UmsatzKarteRules, AGiftMakesTwoRemarkedSales) {

@@ -44,6 +44,25 @@ CKunde NewRecord(const CKundeArray& kunden, bool copy, int choice, const CKunde&
   }
 }
 
+CustomerControls ControlsFor(const CKundeArray& kunden, const CKunde& working, const CKunde& shown,
+                             const CustomerCardState& state) {
+  CustomerControls controls;
+  controls.warning = IsDuplicateNumber(kunden, working, shown);
+  controls.valid = working.IsValid() && !controls.warning;
+  const bool stored = controls.valid && !state.isNew;
+  controls.appointments = stored;
+  controls.analysis = stored && state.analysisOffered;
+  controls.periods = stored;
+  controls.skin = state.skinOffered;
+  controls.nutrition = state.nutritionOffered;
+  controls.sendMail = working.GetEmail().IsValidMailAddress();
+  controls.ownPartnerData = working.GetPartnerNr() == 0;
+  controls.addChild = stored && !state.childrenFull;
+  controls.editChild = state.childMarked && stored;
+  controls.deleteChild = state.childMarked && !state.isNew;
+  return controls;
+}
+
 bool IsDuplicateNumber(const CKundeArray& kunden, const CKunde& working, const CKunde& shown) {
   const int number = working.GetKundenNr();
   return number != shown.GetKundenNr() && kunden.FindByNumber(number) >= 0;

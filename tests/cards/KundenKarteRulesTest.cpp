@@ -175,3 +175,58 @@ TEST(KundenKarteRules, EachCompletingEditGathersItsOwnFields) {
     EXPECT_EQ(candidates[c.edit].FindCompletion(CStr(c.typed)).ToUtf8(), c.completion) << c.typed;
   }
 }
+
+// The card's own controls: the stored customer's tools want a customer who
+// may be saved and is no new card, the analyses the program's offer, the
+// mail a valid address, the partner's fields no linked partner, and the
+// children a marked row or room.
+TEST(KundenKarteRules, TheOwnControlsFollowTheWorkingCustomer) {
+  const CKundeArray kunden = Kunden({10001, 10002});
+  using State = rules::CustomerCardState;
+  struct Case {
+    const char* what;
+    int working;
+    const char* email;
+    int partner;
+    State state;  // new, children full, child marked, analysis, skin, nutrition offered
+    // valid, warning, appointments, analysis, periods, skin, nutrition, mail, partner fields,
+    // add, edit, delete child
+    rules::CustomerControls expected;
+  };
+  const Case cases[] = {
+      {"stored, all offered", 10001, "a@b.de", 0, {false, false, true, true, true, true},
+       {true, false, true, true, true, true, true, true, true, true, true, true}},
+      {"nothing offered or marked", 10001, "", 0, {false, false, false, false, false, false},
+       {true, false, true, false, true, false, false, false, true, true, false, false}},
+      {"new", 10001, "a@b.de", 0, {true, false, true, true, true, true},
+       {true, false, false, false, false, true, true, true, true, false, false, false}},
+      {"children full", 10001, "", 0, {false, true, true, false, false, false},
+       {true, false, true, false, true, false, false, false, true, false, true, true}},
+      {"partner linked", 10001, "", 10002, {false, false, false, false, false, false},
+       {true, false, true, false, true, false, false, false, false, true, false, false}},
+      {"number taken", 10002, "", 0, {false, false, true, true, true, true},
+       {false, true, false, false, false, true, true, false, true, false, false, true}},
+      // A malformed address also makes the customer invalid.
+      {"malformed mail address", 10001, "ab.de", 0, {false, false, false, false, false, false},
+       {false, false, false, false, false, false, false, false, true, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    CKunde working = Kunde(c.working);
+    working.SetEmail(CStr(c.email));
+    working.SetPartnerNr(c.partner);
+    const rules::CustomerControls got = rules::ControlsFor(kunden, working, Kunde(10001), c.state);
+    const rules::CustomerControls& want = c.expected;
+    EXPECT_EQ(got.valid, want.valid) << c.what;
+    EXPECT_EQ(got.warning, want.warning) << c.what;
+    EXPECT_EQ(got.appointments, want.appointments) << c.what;
+    EXPECT_EQ(got.analysis, want.analysis) << c.what;
+    EXPECT_EQ(got.periods, want.periods) << c.what;
+    EXPECT_EQ(got.skin, want.skin) << c.what;
+    EXPECT_EQ(got.nutrition, want.nutrition) << c.what;
+    EXPECT_EQ(got.sendMail, want.sendMail) << c.what;
+    EXPECT_EQ(got.ownPartnerData, want.ownPartnerData) << c.what;
+    EXPECT_EQ(got.addChild, want.addChild) << c.what;
+    EXPECT_EQ(got.editChild, want.editChild) << c.what;
+    EXPECT_EQ(got.deleteChild, want.deleteChild) << c.what;
+  }
+}

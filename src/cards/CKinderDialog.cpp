@@ -6,6 +6,7 @@
 
 #include "CKundenNrModel.h"
 #include "KundenExchange.h"
+#include "KundenKarteRules.h"
 #include "app/CAuswahlDialog.h"
 #include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
@@ -106,12 +107,12 @@ void CKinderDialog::DoDataExchange(CDataExchange& dx) {
 
 void CKinderDialog::UpdateControls(bool read) {
   if (read) UpdateData(true);
-  const bool ownData = kind_.GetKindKundenNr() == 0;
-  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(ownData);
+  const kunden_karte_rules::ChildControls controls = kunden_karte_rules::ChildControlsFor(kind_);
+  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(controls.ownData);
   auto* check = findChild<QCheckBox*>(DatePickerCheckName(kBirthday));
-  check->setEnabled(ownData);
-  Control<QWidget>(kBirthday)->setEnabled(ownData && check->isChecked());
-  Control<QPushButton>(kIdOk)->setEnabled(kind_.IsValid());
+  check->setEnabled(controls.ownData);
+  Control<QWidget>(kBirthday)->setEnabled(controls.ownData && check->isChecked());
+  Control<QPushButton>(kIdOk)->setEnabled(controls.ok);
 }
 
 void CKinderDialog::OnFieldChanged() {
@@ -124,15 +125,11 @@ void CKinderDialog::OnCustomerChanged() {
   const int number = kind_.GetKindKundenNr();
   if (number > 0) {
     const CKunde kunde = set_.Kunden.GetByNumber(number);
-    const CStr text =
-        CStr("Die Kinderdaten werden ab sofort von der Kundenkarteikarte des Kunden\n\"") +
-        kunde.GetDisplayName(true, false) + "\" übernommen und automatisch aktualisiert!";
-    if (Platform::GetPrompts().Ask(text, "Kundendaten übernehmen ...", PromptIcon::Information,
-                                   PromptButtons::OkCancel) == PromptAnswer::Ok) {
-      kind_.SetFromKunde(kunde);
-    } else {
-      kind_.SetKindKundenNr(previous);
-    }
+    const bool agreed =
+        Platform::GetPrompts().Ask(kunden_karte_rules::ChildLinkText(kunde),
+                                   "Kundendaten übernehmen ...", PromptIcon::Information,
+                                   PromptButtons::OkCancel) == PromptAnswer::Ok;
+    kind_ = kunden_karte_rules::AnsweredChildLink(kind_, previous, kunde, agreed);
   }
   showing_ = true;
   UpdateData(false);

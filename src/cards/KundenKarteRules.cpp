@@ -85,6 +85,28 @@ CStr PartnerLinkText(const CKunde& partner) {
          Quoted(partner.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
 }
 
+CStr ChildLinkText(const CKunde& kunde) {
+  return CStr("Die Kinderdaten werden ab sofort von der Kundenkarteikarte des Kunden\n") +
+         Quoted(kunde.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
+}
+
+CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& kunde, bool agreed) {
+  CKinder answered = child;
+  if (agreed) {
+    answered.SetFromKunde(kunde);
+  } else {
+    answered.SetKindKundenNr(previousNr);
+  }
+  return answered;
+}
+
+ChildControls ChildControlsFor(const CKinder& child) {
+  ChildControls controls;
+  controls.ownData = child.GetKindKundenNr() == 0;
+  controls.ok = child.IsValid();
+  return controls;
+}
+
 CStr ChildrenCaption(int count) {
   if (count == 0) return CStr("Keine Kinder:");
   if (count == 1) return CStr("Ein Kind:");

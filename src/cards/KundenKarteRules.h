@@ -80,6 +80,19 @@ CStr ChildTakeOverText(const CKinder& child, int kundenNr);
 // The question when the working customer takes a stored customer as partner.
 CStr PartnerLinkText(const CKunde& partner);
 
+// The children dialog: the question when the child takes a stored customer's
+// data, and the child after the answer (the customer's data when agreed,
+// else the customer number it had before).
+CStr ChildLinkText(const CKunde& kunde);
+CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& kunde, bool agreed);
+// The children dialog's controls: the child's own fields while it is no
+// customer, the OK button for a valid child.
+struct ChildControls {
+  bool ownData = false;
+  bool ok = false;
+};
+ChildControls ChildControlsFor(const CKinder& child);
+
 // The title of the children list: "Keine Kinder:", "Ein Kind:", "<n> Kinder:".
 CStr ChildrenCaption(int count);
 

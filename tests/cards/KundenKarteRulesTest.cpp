@@ -230,3 +230,51 @@ TEST(KundenKarteRules, TheOwnControlsFollowTheWorkingCustomer) {
     EXPECT_EQ(got.deleteChild, want.deleteChild) << c.what;
   }
 }
+
+// The children dialog: a child that is a customer takes her data when the
+// user agrees and keeps its former number when not; its own fields are
+// open only while it is no customer, OK only for a valid child.
+TEST(KundenKarteRules, AChildTakesACustomersDataOnlyWhenAgreed) {
+  CKunde kunde = Kunde(10007);
+  kunde.SetVorname(CStr("Lena"));
+  kunde.SetGeburtsname(CStr("Roth"));
+  EXPECT_EQ(rules::ChildLinkText(kunde).ToUtf8(),
+            "Die Kinderdaten werden ab sofort von der Kundenkarteikarte des Kunden\n\"" +
+                kunde.GetDisplayName(true, false).ToUtf8() +
+                "\" übernommen und automatisch aktualisiert!");
+  const auto child = [](const char* vorname, const char* nachname, int ownNumber) {
+    CKinder kind;
+    kind.SetKundenNr(10001);
+    kind.SetKindVorname(CStr(vorname));
+    kind.SetKindNachname(CStr(nachname));
+    kind.SetKindKundenNr(ownNumber);
+    return kind;
+  };
+  const CKinder chosen = child("Ada", "Weiß", 10007);
+  const CKinder agreed = rules::AnsweredChildLink(chosen, 10005, kunde, true);
+  EXPECT_EQ(agreed.GetKindKundenNr(), 10007);
+  EXPECT_EQ(agreed.GetKindVorname().ToUtf8(), "Lena");
+  EXPECT_EQ(agreed.GetBemerkungen().ToUtf8(), "Geburtsname Roth");
+  const CKinder declined = rules::AnsweredChildLink(chosen, 10005, kunde, false);
+  EXPECT_EQ(declined.GetKindKundenNr(), 10005);
+  EXPECT_EQ(declined.GetKindVorname().ToUtf8(), "Ada");
+
+  struct Case {
+    const char* what;
+    CKinder child;
+    bool ownData;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"own data", child("Ada", "", 0), true, true},
+      {"only a last name", child("", "Weiß", 0), true, true},
+      {"no name", child("", "", 0), true, false},
+      {"a customer", child("Ada", "Weiß", 10007), false, true},
+      {"the parent herself", child("Ada", "Weiß", 10001), false, false},
+  };
+  for (const Case& c : cases) {
+    const rules::ChildControls got = rules::ChildControlsFor(c.child);
+    EXPECT_EQ(got.ownData, c.ownData) << c.what;
+    EXPECT_EQ(got.ok, c.ok) << c.what;
+  }
+}

@@ -489,15 +489,9 @@ int CUmsatzKarteDialog::CorrectDemoStock() {
 }
 
 void CUmsatzKarteDialog::StoreWorking(int flags) {
-  CDatabaseSet& db = doc_->Databases;
   CWaitCursor wait;
-  if (IsNewCard()) {
-    flags |= db.InsertUmsatz(working_, false);
-  } else {
-    const CUmsatz stored = GetCurrentRecord();
-    flags |= db.ReplaceUmsatz(stored, working_, false) | kDbUmsaetze;
-  }
-  db.SaveDatabases(flags);
+  const CUmsatz stored = IsNewCard() ? CUmsatz() : GetCurrentRecord();
+  umsatz_karte_rules::StoreSale(doc_->Databases, IsNewCard() ? nullptr : &stored, working_, flags);
 }
 
 void CUmsatzKarteDialog::AfterSave() {

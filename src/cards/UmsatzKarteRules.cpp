@@ -91,6 +91,15 @@ Gift MakeGift(const CUmsatz& sale, const CKunde& giver, const CKunde& receiver) 
   return gift;
 }
 
+void StoreSale(CDatabaseSet& db, const CUmsatz* stored, const CUmsatz& working, int flags) {
+  if (stored == nullptr) {
+    flags |= db.InsertUmsatz(working, false);
+  } else {
+    flags |= db.ReplaceUmsatz(*stored, working, false) | kDbUmsaetze;
+  }
+  db.SaveDatabases(flags);
+}
+
 void StoreGift(CDatabaseSet& db, const CUmsatz& stored, const Gift& gift) {
   int flags = db.InsertUmsatz(gift.received, false);
   flags |= db.ReplaceUmsatz(stored, gift.given, false);

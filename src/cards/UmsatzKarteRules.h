@@ -37,6 +37,11 @@ SaleControls ControlsFor(const CUmsatz& working, bool isNew, bool full, bool ord
 // stored sale asks before it takes them.
 bool ProductDiffers(const CProdukt& produkt, const CUmsatz& working);
 
+// Saves the working sale: a new one inserted, a stored one in place of the
+// stored record; the databases the flags name (those the demo-stock
+// correction changed) are saved with the sales (in the caller's edit).
+void StoreSale(CDatabaseSet& db, const CUmsatz* stored, const CUmsatz& working, int flags);
+
 // A reorder of the sale's product for its customer: the unfinished order
 // with the position merged in (the sale's units rounded to whole units
 // within one and the most a position takes, remarked "<n> Einh. für

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TempFolder.h"
@@ -42,9 +43,33 @@ class ReorderTest : public ::testing::Test {
   void SetUp() override { Platform::SetProgramDir(folder.Str()); }
   void TearDown() override { Platform::SetProgramDir(""); }
 
+  // A set in the folder with a group, its product, the customer and
+  // another one; gives a sale of the customer that is not yet stored.
+  CUmsatz FillSet(CDatabaseSet& db) const {
+    db.SetProgramDir(folder.Str());
+    CGruppe gruppe;
+    gruppe.SetGruppenNr(1);
+    gruppe.SetName(CStr("Pflege"));
+    gruppe.SetStatus(1);
+    db.Gruppen.Insert(gruppe);
+    CProdukt produkt = Product(10);
+    produkt.SetGruppenNr(1);
+    db.Produkte.Insert(produkt);
+    db.Kunden.Insert(kunde);
+    db.Kunden.Insert(receiver);
+    CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, nullptr);
+    sale.SetBestellNr(CStr("101100"));
+    sale.SetArtikelBezeichnung(CStr("Tagescreme"));
+    sale.SetGruppenNr(1);
+    sale.SetKaufDatum(CDatum(2026, 3, 10));
+    sale.SetEinheiten(2);
+    return sale;
+  }
+
   TestPlatform platform;
   TempFolder folder{"reorder"};
   const CKunde kunde = Customer(10000, "Anna", "Berger");
+  const CKunde receiver = Customer(10001, "Eva", "Moser");
 };
 
 }  // namespace
@@ -185,24 +210,7 @@ TEST(UmsatzKarteRules, AGiftMakesTwoRemarkedSales) {
 // The gift's two sales reach the databases in one save.
 TEST_F(ReorderTest, AGiftIsStoredInOneSave) {
   CDatabaseSet db;
-  db.SetProgramDir(folder.Str());
-  const CKunde receiver = Customer(10001, "Eva", "Moser");
-  CGruppe gruppe;
-  gruppe.SetGruppenNr(1);
-  gruppe.SetName(CStr("Pflege"));
-  gruppe.SetStatus(1);
-  db.Gruppen.Insert(gruppe);
-  CProdukt produkt = Product(10);
-  produkt.SetGruppenNr(1);
-  db.Produkte.Insert(produkt);
-  db.Kunden.Insert(kunde);
-  db.Kunden.Insert(receiver);
-  CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, nullptr);
-  sale.SetBestellNr(CStr("101100"));
-  sale.SetArtikelBezeichnung(CStr("Tagescreme"));
-  sale.SetGruppenNr(1);
-  sale.SetKaufDatum(CDatum(2026, 3, 10));
-  sale.SetEinheiten(2);
+  const CUmsatz sale = FillSet(db);
   db.Umsaetze.Insert(sale);
   const rules::Gift gift = rules::MakeGift(sale, kunde, receiver);
   {
@@ -224,4 +232,33 @@ TEST_F(ReorderTest, AGiftIsStoredInOneSave) {
   }
   EXPECT_EQ(received, 1);
   EXPECT_TRUE(folder.Has("pelkums.dat"));
+}
+
+// A new sale is inserted, a stored one replaced; each save writes the
+// sales file.
+TEST_F(ReorderTest, ASaleIsInsertedOrReplacedAndSaved) {
+  CDatabaseSet db;
+  const CUmsatz sale = FillSet(db);
+  {
+    CEditTransaction edit(db);
+    rules::StoreSale(db, nullptr, sale, 0);
+    EXPECT_TRUE(edit.Commit());
+  }
+  ASSERT_EQ(db.Umsaetze.GetCount(), 1);
+  EXPECT_TRUE(folder.Has("pelkums.dat"));
+  CUmsatz changed = db.Umsaetze.At(0);
+  changed.SetBemerkungen(CStr("bar bezahlt"));
+  changed.SetEinheiten(3);
+  std::filesystem::remove(folder.PathOf("pelkums.dat"));
+  {
+    CEditTransaction edit(db);
+    const CUmsatz stored = db.Umsaetze.At(0);
+    rules::StoreSale(db, &stored, changed, 0);
+    EXPECT_TRUE(edit.Commit());
+  }
+  ASSERT_EQ(db.Umsaetze.GetCount(), 1);
+  EXPECT_EQ(db.Umsaetze.At(0).GetBemerkungen().ToUtf8(), "bar bezahlt");
+  EXPECT_EQ(db.Umsaetze.At(0).GetEinheiten(), 3);
+  EXPECT_TRUE(folder.Has("pelkums.dat"));
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "database/orders/CBestellung.h"
 #include "records/CBestellPosition.h"
 #include "records/CKunde.h"
@@ -36,6 +38,21 @@ SaleControls ControlsFor(const CUmsatz& working, bool isNew, bool full, bool ord
 // Whether the product's price or use-up days differ from the sale's, so a
 // stored sale asks before it takes them.
 bool ProductDiffers(const CProdukt& produkt, const CUmsatz& working);
+
+// The appointments a sale of the customer may be booked at, latest first:
+// her done appointments, and the appointment the shown sale is booked at
+// while it is the shown sale's customer (also one no longer done); whether
+// she has done appointments at all.
+struct AppointmentChoice {
+  std::vector<CDatum> dates;
+  bool anyDone = false;
+};
+AppointmentChoice AppointmentsOf(const CDatabaseSet& db, int kundenNr, const CUmsatz& shown);
+
+// What the customer bought of the product before: "(<n> Einheiten seit
+// <first day> bezogen)", "(Bisher noch nicht bezogen)", or nothing while
+// the customer or the product is not chosen.
+CStr PurchaseHistoryText(const CDatabaseSet& db, int kundenNr, const CStr& bestellNr);
 
 // Saves the working sale: a new one inserted, a stored one in place of the
 // stored record; the databases the flags name (those the demo-stock

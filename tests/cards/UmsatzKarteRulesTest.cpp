@@ -262,3 +262,65 @@ TEST_F(ReorderTest, ASaleIsInsertedOrReplacedAndSaved) {
   EXPECT_TRUE(folder.Has("pelkums.dat"));
   EXPECT_TRUE(platform.prompts.Boxes().empty());
 }
+
+// The sale's appointments: the customer's done ones, latest first, and the
+// one the shown sale is booked at while its customer is chosen.
+TEST_F(ReorderTest, ASaleIsBookedAtTheCustomersDoneAppointments) {
+  CDatabaseSet db;
+  CUmsatz shown = FillSet(db);
+  struct Row {
+    int kundenNr;
+    int status;
+    CDatum datum;
+  };
+  for (const Row& r : {Row{10000, CTermin::kDone, CDatum(2026, 3, 1, 10, 0, 0)},
+                       Row{10000, CTermin::kDone, CDatum(2026, 3, 5, 10, 0, 0)},
+                       Row{10000, CTermin::kPlanned, CDatum(2026, 3, 8, 10, 0, 0)},
+                       Row{10001, CTermin::kDone, CDatum(2026, 3, 2, 10, 0, 0)}}) {
+    CTermin termin;
+    termin.SetKundenNr(r.kundenNr);
+    termin.SetStatus(r.status);
+    termin.SetDatum(r.datum);
+    db.Termine.Insert(termin);
+  }
+  struct Case {
+    const char* what;
+    int kundenNr;
+    CDatum booked;
+    std::vector<CDatum> dates;
+    bool anyDone;
+  };
+  const Case cases[] = {
+      {"booked at a planned one", 10000, CDatum(2026, 3, 8, 10, 0, 0),
+       {CDatum(2026, 3, 8, 10, 0, 0), CDatum(2026, 3, 5, 10, 0, 0), CDatum(2026, 3, 1, 10, 0, 0)},
+       true},
+      {"booked at a done one", 10000, CDatum(2026, 3, 5, 10, 0, 0),
+       {CDatum(2026, 3, 5, 10, 0, 0), CDatum(2026, 3, 1, 10, 0, 0)}, true},
+      {"another customer", 10001, CDatum(2026, 3, 8, 10, 0, 0), {CDatum(2026, 3, 2, 10, 0, 0)},
+       true},
+      {"none done", 10002, CDatum(), {}, false},
+  };
+  for (const Case& c : cases) {
+    shown.SetTerminDatum(c.booked);
+    const rules::AppointmentChoice choice = rules::AppointmentsOf(db, c.kundenNr, shown);
+    EXPECT_EQ(choice.dates, c.dates) << c.what;
+    EXPECT_EQ(choice.anyDone, c.anyDone) << c.what;
+  }
+}
+
+// What the customer bought of the product so far, or nothing while one of
+// them is not chosen.
+TEST_F(ReorderTest, ThePurchaseHistorySumsTheCustomersUnits) {
+  CDatabaseSet db;
+  CUmsatz sale = FillSet(db);
+  db.Umsaetze.Insert(sale);
+  sale.SetKaufDatum(CDatum(2026, 2, 1));
+  sale.SetEinheiten(1.5);
+  db.Umsaetze.Insert(sale);
+  EXPECT_EQ(rules::PurchaseHistoryText(db, 10000, CStr("101100")).ToUtf8(),
+            "(3,50 Einheiten seit 01.02.2026 bezogen)");
+  EXPECT_EQ(rules::PurchaseHistoryText(db, 10001, CStr("101100")).ToUtf8(),
+            "(Bisher noch nicht bezogen)");
+  EXPECT_TRUE(rules::PurchaseHistoryText(db, 0, CStr("101100")).IsEmpty());
+  EXPECT_TRUE(rules::PurchaseHistoryText(db, 10000, CStr("")).IsEmpty());
+}

@@ -105,10 +105,7 @@ bool CProduktKarteDialog::OnInitDialog() {
   tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
   tips_.AddControlTool(kDemoStock, CommandTip(CommandId::kDemowaren));
   tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
-  const CProduktArray& produkte = doc_->Databases.Produkte;
-  for (int i = 0; i < produkte.GetCount(); ++i) {
-    contentEdit_->AddCandidate(produkte.At(i).GetInhalt());
-  }
+  contentEdit_->SetCandidates(rules::ContentCandidates(doc_->Databases.Produkte));
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
   for (QLabel* label : {priceCurrency_, baseVolumeCurrency_, demoValueCurrency_})
     label->setText(currency);

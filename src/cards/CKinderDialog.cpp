@@ -70,18 +70,12 @@ bool CKinderDialog::OnInitDialog() {
 }
 
 void CKinderDialog::AddNameCandidates() {
-  for (int i = 0; i < set_.Kunden.GetCount(); ++i) {
-    const CKunde& kunde = set_.Kunden.At(i);
-    firstNameEdit_->AddCandidate(kunde.GetVorname());
-    firstNameEdit_->AddCandidate(kunde.GetPartnerVorname());
-    lastNameEdit_->AddCandidate(kunde.GetNachname());
-    lastNameEdit_->AddCandidate(kunde.GetGeburtsname());
-    lastNameEdit_->AddCandidate(kunde.GetPartnerNachname());
-  }
-  for (int i = 0; i < set_.Kinder.GetCount(); ++i) {
-    firstNameEdit_->AddCandidate(set_.Kinder.At(i).GetKindVorname());
-    lastNameEdit_->AddCandidate(set_.Kinder.At(i).GetKindNachname());
-  }
+  CCompletionCandidates firstNames;
+  kunden_karte_rules::AddFirstNames(firstNames, set_);
+  firstNameEdit_->SetCandidates(std::move(firstNames));
+  CCompletionCandidates lastNames;
+  kunden_karte_rules::AddLastNames(lastNames, set_);
+  lastNameEdit_->SetCandidates(std::move(lastNames));
 }
 
 void CKinderDialog::DoDataExchange(CDataExchange& dx) {

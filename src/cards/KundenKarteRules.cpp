@@ -138,16 +138,20 @@ void AddTexts(CCompletionCandidates& to, const CDatabaseSet& db,
 
 }  // namespace
 
+void AddFirstNames(CCompletionCandidates& to, const CDatabaseSet& db) {
+  AddTexts(to, db, {&CKunde::GetVorname, &CKunde::GetPartnerVorname}, &CKinder::GetKindVorname);
+}
+
+void AddLastNames(CCompletionCandidates& to, const CDatabaseSet& db) {
+  AddTexts(to, db, {&CKunde::GetNachname, &CKunde::GetGeburtsname, &CKunde::GetPartnerNachname},
+           &CKinder::GetKindNachname);
+}
+
 std::array<CCompletionCandidates, kCompletingEdits> GatherCandidates(const CDatabaseSet& db) {
   using K = CKunde;
   const std::array<std::function<void(CCompletionCandidates&)>, kCompletingEdits> gather = {
-      [&](CCompletionCandidates& c) {
-        AddTexts(c, db, {&K::GetVorname, &K::GetPartnerVorname}, &CKinder::GetKindVorname);
-      },
-      [&](CCompletionCandidates& c) {
-        AddTexts(c, db, {&K::GetNachname, &K::GetGeburtsname, &K::GetPartnerNachname},
-                 &CKinder::GetKindNachname);
-      },
+      [&](CCompletionCandidates& c) { AddFirstNames(c, db); },
+      [&](CCompletionCandidates& c) { AddLastNames(c, db); },
       [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetStrasse}); },
       [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetPlz}); },
       [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetOrt}); },

@@ -114,5 +114,9 @@ enum CompletingEdit { kFirstNames, kLastNames, kStreets, kPostcodes, kTowns, kJo
 // read), as at tens of thousands of customers they took most of the card's
 // opening.
 std::array<CCompletionCandidates, kCompletingEdits> GatherCandidates(const CDatabaseSet& db);
+// The first and the last names alone, as GatherCandidates gives them (the
+// children dialog's name edits).
+void AddFirstNames(CCompletionCandidates& to, const CDatabaseSet& db);
+void AddLastNames(CCompletionCandidates& to, const CDatabaseSet& db);
 
 }  // namespace kunden_karte_rules

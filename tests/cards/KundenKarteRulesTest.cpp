@@ -174,6 +174,16 @@ TEST(KundenKarteRules, EachCompletingEditGathersItsOwnFields) {
   for (const Case& c : cases) {
     EXPECT_EQ(candidates[c.edit].FindCompletion(CStr(c.typed)).ToUtf8(), c.completion) << c.typed;
   }
+  // The children dialog's name edits complete alike.
+  CCompletionCandidates names[2];
+  rules::AddFirstNames(names[0], db);
+  rules::AddLastNames(names[1], db);
+  for (const Case& c : cases) {
+    if (c.edit != rules::kFirstNames && c.edit != rules::kLastNames) continue;
+    EXPECT_EQ(names[c.edit == rules::kLastNames].FindCompletion(CStr(c.typed)).ToUtf8(),
+              c.completion)
+        << c.typed;
+  }
 }
 
 // The card's own controls: the stored customer's tools want a customer who

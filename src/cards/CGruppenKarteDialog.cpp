@@ -9,12 +9,12 @@
 #include "CardRecords.h"
 #include "CardPrintout.h"
 #include "CardTips.h"
+#include "GruppenKarteRules.h"
 #include "IndicatorTable.h"
 #include "KundenKarteRules.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
-#include "records/GruppenListen.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui/HelpPages.h"
@@ -26,6 +26,7 @@ namespace {
 
 using indicator_table::Unit;
 using kunden_karte_rules::LinkText;
+namespace rules = gruppen_karte_rules;
 
 constexpr const char* kLayoutSection = "GrpDlg";
 constexpr const char* kLayoutPrefix = "PiList";
@@ -120,17 +121,13 @@ void CGruppenKarteDialog::ShowCard() {
   UpdateControls(false);
 }
 
-// Each count takes one pass over its database.
 void CGruppenKarteDialog::ShowLinkCounts() {
-  const CDatabaseSet& db = doc_->Databases;
-  const short number = GetCurrentRecord().GetGruppenNr();
-  const int products = db.Produkte.CountOfGruppe(number);
-  const int appointments = CountGroupLinks(db.Termine.Block(), db.Termine.GetCount(), number);
-  const int plans = CountGroupLinks(db.ZielPlaene.Block(), db.ZielPlaene.GetCount(), number);
-  SetLinkCount(products + appointments + plans);
-  productLinks_->setText(ToQString(LinkText(products, "Produktdatenlink")));
-  appointmentLinks_->setText(ToQString(LinkText(appointments, "Termindatenlink")));
-  planLinks_->setText(ToQString(LinkText(plans, "Zielplandatenlink")));
+  const rules::GroupLinks links =
+      rules::CountLinks(doc_->Databases, GetCurrentRecord().GetGruppenNr());
+  SetLinkCount(links.Total());
+  productLinks_->setText(ToQString(LinkText(links.products, "Produktdatenlink")));
+  appointmentLinks_->setText(ToQString(LinkText(links.appointments, "Termindatenlink")));
+  planLinks_->setText(ToQString(LinkText(links.plans, "Zielplandatenlink")));
 }
 
 void CGruppenKarteDialog::ShowIndicators() {
@@ -139,20 +136,16 @@ void CGruppenKarteDialog::ShowIndicators() {
   indicator_table::Show(indicators_, indicatorRows_);
 }
 
-bool CGruppenKarteDialog::IsDuplicateNumber() const {
-  return working_.GetGruppenNr() != GetCurrentRecord().GetGruppenNr() &&
-         doc_->Databases.Gruppen.FindByNumber(working_.GetGruppenNr()) >= 0;
-}
-
 void CGruppenKarteDialog::UpdateControls(bool read) {
   if (read) UpdateData(true);
-  const bool duplicate = IsDuplicateNumber();
-  const bool valid = working_.IsValid() && !duplicate;
-  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(duplicate);
-  UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), doc_->Databases.Gruppen.IsFull());
-  Control<QWidget>(kTopList)->setEnabled(valid && !IsNewCard() && working_.GetKundenBzr1() != 0 &&
-                                          doc_->Entries.TopKundenGruppe != nullptr);
-  Control<QWidget>(kPeriods)->setEnabled(valid && !IsNewCard());
+  const rules::GroupControls controls =
+      rules::ControlsFor(doc_->Databases.Gruppen, working_, GetCurrentRecord(), IsNewCard(),
+                         doc_->Entries.TopKundenGruppe != nullptr);
+  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
+  UpdateButtons(controls.valid, !working_.IsEqual(GetCurrentRecord()),
+                doc_->Databases.Gruppen.IsFull());
+  Control<QWidget>(kTopList)->setEnabled(controls.topList);
+  Control<QWidget>(kPeriods)->setEnabled(controls.periods);
 }
 
 void CGruppenKarteDialog::OnFieldChanged() {
@@ -161,7 +154,7 @@ void CGruppenKarteDialog::OnFieldChanged() {
 
 bool CGruppenKarteDialog::QuerySave() {
   UpdateData(true);
-  return SaveWorkingCopy(working_.IsValid() && !IsDuplicateNumber(),
+  return SaveWorkingCopy(rules::MaySave(doc_->Databases.Gruppen, working_, GetCurrentRecord()),
                          {"Möchten Sie diesen Produktgruppendatensatz jetzt speichern?",
                           "Produktgruppendaten speichern ..."});
 }

@@ -62,7 +62,6 @@ class CGruppenKarteDialog : public CKarteikarteDialogT<CGruppe> {
   void ConnectFields();
   void ShowLinkCounts();
   void ShowIndicators();
-  bool IsDuplicateNumber() const;
   void OnFieldChanged();
   void OnObservationPeriod();
   void OnTopList();

@@ -6,6 +6,7 @@
 
 #include "CKundenNrModel.h"
 #include "KundenExchange.h"
+#include "KundenKarteRules.h"
 #include "app/CAuswahlDialog.h"
 #include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
@@ -69,18 +70,12 @@ bool CKinderDialog::OnInitDialog() {
 }
 
 void CKinderDialog::AddNameCandidates() {
-  for (int i = 0; i < set_.Kunden.GetCount(); ++i) {
-    const CKunde& kunde = set_.Kunden.At(i);
-    firstNameEdit_->AddCandidate(kunde.GetVorname());
-    firstNameEdit_->AddCandidate(kunde.GetPartnerVorname());
-    lastNameEdit_->AddCandidate(kunde.GetNachname());
-    lastNameEdit_->AddCandidate(kunde.GetGeburtsname());
-    lastNameEdit_->AddCandidate(kunde.GetPartnerNachname());
-  }
-  for (int i = 0; i < set_.Kinder.GetCount(); ++i) {
-    firstNameEdit_->AddCandidate(set_.Kinder.At(i).GetKindVorname());
-    lastNameEdit_->AddCandidate(set_.Kinder.At(i).GetKindNachname());
-  }
+  CCompletionCandidates firstNames;
+  kunden_karte_rules::AddFirstNames(firstNames, set_);
+  firstNameEdit_->SetCandidates(std::move(firstNames));
+  CCompletionCandidates lastNames;
+  kunden_karte_rules::AddLastNames(lastNames, set_);
+  lastNameEdit_->SetCandidates(std::move(lastNames));
 }
 
 void CKinderDialog::DoDataExchange(CDataExchange& dx) {
@@ -106,12 +101,12 @@ void CKinderDialog::DoDataExchange(CDataExchange& dx) {
 
 void CKinderDialog::UpdateControls(bool read) {
   if (read) UpdateData(true);
-  const bool ownData = kind_.GetKindKundenNr() == 0;
-  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(ownData);
+  const kunden_karte_rules::ChildControls controls = kunden_karte_rules::ChildControlsFor(kind_);
+  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(controls.ownData);
   auto* check = findChild<QCheckBox*>(DatePickerCheckName(kBirthday));
-  check->setEnabled(ownData);
-  Control<QWidget>(kBirthday)->setEnabled(ownData && check->isChecked());
-  Control<QPushButton>(kIdOk)->setEnabled(kind_.IsValid());
+  check->setEnabled(controls.ownData);
+  Control<QWidget>(kBirthday)->setEnabled(controls.ownData && check->isChecked());
+  Control<QPushButton>(kIdOk)->setEnabled(controls.ok);
 }
 
 void CKinderDialog::OnFieldChanged() {
@@ -124,15 +119,11 @@ void CKinderDialog::OnCustomerChanged() {
   const int number = kind_.GetKindKundenNr();
   if (number > 0) {
     const CKunde kunde = set_.Kunden.GetByNumber(number);
-    const CStr text =
-        CStr("Die Kinderdaten werden ab sofort von der Kundenkarteikarte des Kunden\n\"") +
-        kunde.GetDisplayName(true, false) + "\" übernommen und automatisch aktualisiert!";
-    if (Platform::GetPrompts().Ask(text, "Kundendaten übernehmen ...", PromptIcon::Information,
-                                   PromptButtons::OkCancel) == PromptAnswer::Ok) {
-      kind_.SetFromKunde(kunde);
-    } else {
-      kind_.SetKindKundenNr(previous);
-    }
+    const bool agreed =
+        Platform::GetPrompts().Ask(kunden_karte_rules::ChildLinkText(kunde),
+                                   "Kundendaten übernehmen ...", PromptIcon::Information,
+                                   PromptButtons::OkCancel) == PromptAnswer::Ok;
+    kind_ = kunden_karte_rules::AnsweredChildLink(kind_, previous, kunde, agreed);
   }
   showing_ = true;
   UpdateData(false);

@@ -425,33 +425,36 @@ bool CKundenKarteDialog::IsDuplicateNumber() const {
 void CKundenKarteDialog::UpdateControls(bool read) {
   if (read) UpdateData(true);
   const CDatabaseSet& db = doc_->Databases;
-  const bool duplicate = IsDuplicateNumber();
-  const bool valid = working_.IsValid() && !duplicate;
-  const bool modified = !working_.IsEqual(GetCurrentRecord());
-  Control<QWidget>(kWarning)->setVisible(duplicate);
-  UpdateButtons(valid, modified, db.Kunden.IsFull());
-  const bool stored = valid && !IsNewCard();
   const CommandEntries& entries = doc_->Entries;
-  Control<QWidget>(kAppointments)->setEnabled(stored);
-  Control<QWidget>(kAnalysis)->setEnabled(stored && static_cast<bool>(entries.RunKundenAnalyse));
-  Control<QWidget>(kPeriods)->setEnabled(stored);
-  Control<QWidget>(kSkin)->setEnabled(static_cast<bool>(entries.OpenSkinAnalysis));
-  Control<QWidget>(kNutrition)->setEnabled(static_cast<bool>(entries.OpenNutritionAnalysis));
-  Control<QWidget>(kSendMail)->setEnabled(working_.GetEmail().IsValidMailAddress());
-  const bool ownPartnerData = working_.GetPartnerNr() == 0;
+  kunden_karte_rules::CustomerCardState state;
+  state.isNew = IsNewCard();
+  state.childrenFull = db.Kinder.IsFull();
+  state.childMarked = List(kChildren)->GetSelectionMark() >= 0;
+  state.analysisOffered = static_cast<bool>(entries.RunKundenAnalyse);
+  state.skinOffered = static_cast<bool>(entries.OpenSkinAnalysis);
+  state.nutritionOffered = static_cast<bool>(entries.OpenNutritionAnalysis);
+  const kunden_karte_rules::CustomerControls controls =
+      kunden_karte_rules::ControlsFor(db.Kunden, working_, GetCurrentRecord(), state);
+  Control<QWidget>(kWarning)->setVisible(controls.warning);
+  UpdateButtons(controls.valid, !working_.IsEqual(GetCurrentRecord()), db.Kunden.IsFull());
+  Control<QWidget>(kAppointments)->setEnabled(controls.appointments);
+  Control<QWidget>(kAnalysis)->setEnabled(controls.analysis);
+  Control<QWidget>(kPeriods)->setEnabled(controls.periods);
+  Control<QWidget>(kSkin)->setEnabled(controls.skin);
+  Control<QWidget>(kNutrition)->setEnabled(controls.nutrition);
+  Control<QWidget>(kSendMail)->setEnabled(controls.sendMail);
   for (int id :
        {kPartnerMale, kPartnerFemale, kPartnerVorname, kPartnerNachname, kPartnerGeburtsdatum}) {
-    Control<QWidget>(id)->setEnabled(ownPartnerData);
+    Control<QWidget>(id)->setEnabled(controls.ownPartnerData);
   }
   auto* partnerBirthCheck = findChild<QCheckBox*>(DatePickerCheckName(kPartnerGeburtsdatum));
-  partnerBirthCheck->setEnabled(ownPartnerData);
-  if (ownPartnerData) {
+  partnerBirthCheck->setEnabled(controls.ownPartnerData);
+  if (controls.ownPartnerData) {
     Control<QWidget>(kPartnerGeburtsdatum)->setEnabled(partnerBirthCheck->isChecked());
   }
-  const bool marked = List(kChildren)->GetSelectionMark() >= 0;
-  Control<QWidget>(kAddChild)->setEnabled(stored && !db.Kinder.IsFull());
-  Control<QWidget>(kEditChild)->setEnabled(marked && stored);
-  Control<QWidget>(kDeleteChild)->setEnabled(marked && !IsNewCard());
+  Control<QWidget>(kAddChild)->setEnabled(controls.addChild);
+  Control<QWidget>(kEditChild)->setEnabled(controls.editChild);
+  Control<QWidget>(kDeleteChild)->setEnabled(controls.deleteChild);
 }
 
 void CKundenKarteDialog::OnFieldChanged() {

@@ -10,6 +10,7 @@
 #include "CardPrintout.h"
 #include "CardTips.h"
 #include "IndicatorTable.h"
+#include "ProduktKarteRules.h"
 #include "app/CAuswahlDialog.h"
 #include "app/CBeobachtungszeitraumDialog.h"
 #include "desktop/QtText.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using indicator_table::Unit;
+namespace rules = produkt_karte_rules;
 
 constexpr const char* kLayoutSection = "ProDlg";
 constexpr const char* kLayoutPrefix = "PiList";
@@ -103,10 +105,7 @@ bool CProduktKarteDialog::OnInitDialog() {
   tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
   tips_.AddControlTool(kDemoStock, CommandTip(CommandId::kDemowaren));
   tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
-  const CProduktArray& produkte = doc_->Databases.Produkte;
-  for (int i = 0; i < produkte.GetCount(); ++i) {
-    contentEdit_->AddCandidate(produkte.At(i).GetInhalt());
-  }
+  contentEdit_->SetCandidates(rules::ContentCandidates(doc_->Databases.Produkte));
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
   for (QLabel* label : {priceCurrency_, baseVolumeCurrency_, demoValueCurrency_})
     label->setText(currency);
@@ -211,16 +210,12 @@ void CProduktKarteDialog::ShowCard() {
 // browsing never goes through all sales.
 void CProduktKarteDialog::ShowSalesLinks() {
   if (salesCountsStale_) {
-    salesCounts_.clear();
-    const CUmsatzArray& sales = doc_->Databases.Umsaetze;
-    for (int i = 0; i < sales.GetCount(); ++i) ++salesCounts_[sales.At(i).GetBestellNr().Bytes()];
+    salesCounts_ = rules::CountSales(doc_->Databases.Umsaetze);
     salesCountsStale_ = false;
   }
-  const auto found = salesCounts_.find(GetCurrentRecord().GetBestellNr().Bytes());
-  const int count = found == salesCounts_.end() ? 0 : found->second;
+  const int count = rules::SalesOf(salesCounts_, GetCurrentRecord());
   SetLinkCount(count);
-  salesLinks_->setText(
-      QStringLiteral("%1 Umsatzdatenlink%2").arg(count).arg(count == 1 ? "" : "s"));
+  salesLinks_->setText(ToQString(rules::SalesLinkText(count)));
 }
 
 void CProduktKarteDialog::ShowIndicators() {
@@ -229,25 +224,17 @@ void CProduktKarteDialog::ShowIndicators() {
   indicator_table::Show(indicators_, indicatorRows_);
 }
 
-// The own order number may change its letter case; another product's number
-// is taken in any case (the stored products are found regardless of case).
-bool CProduktKarteDialog::IsDuplicateNumber() const {
-  const CStr& number = working_.GetBestellNr();
-  if (number.CompareEmptyLast(GetCurrentRecord().GetBestellNr()) == 0) return false;
-  return doc_->Databases.Produkte.FindByNumber(number) >= 0;
-}
-
 void CProduktKarteDialog::UpdateState(bool exchange) {
   if (exchange) UpdateData(true);
-  const bool duplicate = IsDuplicateNumber();
-  const bool valid = working_.IsValid() && !duplicate;
-  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(duplicate);
-  UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), doc_->Databases.Produkte.IsFull());
-  const bool stored = valid && !IsNewCard();
-  Control<QWidget>(kTopList)->setEnabled(stored && working_.GetKundenBzr1() != 0 &&
-                                          doc_->Entries.TopKundenProdukt != nullptr);
-  Control<QWidget>(kDemoStock)->setEnabled(stored && doc_->Entries.DemowarenDialog != nullptr);
-  Control<QWidget>(kPeriods)->setEnabled(stored);
+  const rules::ProductControls controls = rules::ControlsFor(
+      doc_->Databases.Produkte, working_, GetCurrentRecord(), IsNewCard(),
+      doc_->Entries.TopKundenProdukt != nullptr, doc_->Entries.DemowarenDialog != nullptr);
+  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
+  UpdateButtons(controls.valid, !working_.IsEqual(GetCurrentRecord()),
+                doc_->Databases.Produkte.IsFull());
+  Control<QWidget>(kTopList)->setEnabled(controls.topList);
+  Control<QWidget>(kDemoStock)->setEnabled(controls.demoStock);
+  Control<QWidget>(kPeriods)->setEnabled(controls.periods);
 }
 
 void CProduktKarteDialog::OnFieldChanged() {
@@ -256,12 +243,9 @@ void CProduktKarteDialog::OnFieldChanged() {
 
 bool CProduktKarteDialog::QuerySave() {
   UpdateData(true);
-  // A new order number renames the product's sales.
-  if (!IsNewCard() && working_.GetBestellNr().Compare(GetCurrentRecord().GetBestellNr()) != 0) {
-    salesCountsStale_ = true;
-  }
+  if (rules::RenamesSales(working_, GetCurrentRecord(), IsNewCard())) salesCountsStale_ = true;
   return SaveWorkingCopy(
-      working_.IsValid() && !IsDuplicateNumber(),
+      rules::MaySave(doc_->Databases.Produkte, working_, GetCurrentRecord()),
       {"Möchten Sie diesen Produktdatensatz jetzt speichern?", "Produktdaten speichern ..."});
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "CIndikatorZeile.h"
 #include "CKarteikarteDialogT.h"
+#include "ProduktKarteRules.h"
 #include "records/CProdukt.h"
 
 class CAutoEdit;
@@ -80,7 +79,6 @@ class CProduktKarteDialog : public CKarteikarteDialogT<CProdukt> {
   void ExchangeNumbers(CDataExchange& dx);
   void ShowSalesLinks();
   void ShowIndicators();
-  bool IsDuplicateNumber() const;
   void OnFieldChanged();
   void OnGroupSearch();
   void OnDemoStock();
@@ -135,7 +133,7 @@ class CProduktKarteDialog : public CKarteikarteDialogT<CProdukt> {
   std::vector<CIndikatorZeile> indicatorRows_;
   // The number of sales per order number (exact bytes), counted in one pass
   // when the sales may have changed.
-  std::unordered_map<std::string, int> salesCounts_;
+  produkt_karte_rules::SalesCounts salesCounts_;
   bool salesCountsStale_ = true;
   int loadedGroupIndex_ = -1;
   bool showing_ = false;

@@ -34,8 +34,6 @@ constexpr const char* kHelpTopic = "/umsatzdatenkarteikarte.htm";
 constexpr int kMaxRemarkChars = 10000000;
 constexpr const char* kNoAppointment = "Kein Terminumsatz";
 constexpr const char* kAppointmentFormat = "%d.%m.%Y %H:%M";
-// Appointments with the status "done".
-constexpr int kDoneAppointments = 1;
 // Products of both statuses.
 constexpr int kAllProducts = 3;
 // The customer's status and salutation texts and the total among the fields.
@@ -187,19 +185,9 @@ void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
   const int index = combo->currentIndex();
   const CDatum remembered =
       index > 0 && index < static_cast<int>(appointments_.size()) ? appointments_[index] : CDatum();
-  std::vector<CDatum> dates;
-  for (const CTermin& termin : doc_->Databases.GetTermineOfKunde(kundenNr, kDoneAppointments)) {
-    dates.push_back(termin.GetDatum());
-  }
-  const bool anyDone = !dates.empty();
-  // A sale booked at an appointment that is not (or no longer) done keeps
-  // it while its own customer is chosen.
-  const CUmsatz& shown = GetCurrentRecord();
-  if (kundenNr == shown.GetKundenNr() && shown.GetTerminDatum().IsValid() &&
-      std::find(dates.begin(), dates.end(), shown.GetTerminDatum()) == dates.end()) {
-    dates.push_back(shown.GetTerminDatum());
-  }
-  std::sort(dates.begin(), dates.end(), [](const CDatum& a, const CDatum& b) { return a > b; });
+  const umsatz_karte_rules::AppointmentChoice choice =
+      umsatz_karte_rules::AppointmentsOf(doc_->Databases, kundenNr, GetCurrentRecord());
+  const std::vector<CDatum>& dates = choice.dates;
   appointments_.assign(1, CDatum());
   appointments_.insert(appointments_.end(), dates.begin(), dates.end());
   {
@@ -213,22 +201,12 @@ void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
             ? static_cast<int>(found - appointments_.begin())
             : 0);
   }
-  SetButtonIcon(this, kAppointmentCard, anyDone ? 282 : 281);
+  SetButtonIcon(this, kAppointmentCard, choice.anyDone ? 282 : 281);
 }
 
 void CUmsatzKarteDialog::ShowPurchaseHistory() {
-  const int kundenNr = CustomerNumberShown();
-  const CStr bestellNr = FromQString(orderNumberCombo_->currentText());
-  QString text;
-  if (kundenNr > 0 && !bestellNr.IsEmpty()) {
-    CDatum first;
-    const double sum = doc_->Databases.Umsaetze.SumForKundeProdukt(kundenNr, bestellNr, first);
-    text = sum != 0 ? QStringLiteral("(%1 Einheiten seit %2 bezogen)")
-                          .arg(ToQString(FormatNumber(sum, "%.2f")),
-                               ToQString(first.Format("%d.%m.%Y")))
-                    : QStringLiteral("(Bisher noch nicht bezogen)");
-  }
-  history_->setText(text);
+  history_->setText(ToQString(umsatz_karte_rules::PurchaseHistoryText(
+      doc_->Databases, CustomerNumberShown(), FromQString(orderNumberCombo_->currentText()))));
 }
 
 void CUmsatzKarteDialog::DoDataExchange(CDataExchange& dx) {
@@ -348,19 +326,15 @@ void CUmsatzKarteDialog::UpdateState(bool exchange) {
   if (exchange) UpdateData(true);
   const bool valid = working_.IsValid();
   const bool full = doc_->Databases.Umsaetze.IsFull();
-  const CDatum& termin = working_.GetTerminDatum();
-  if (auto* warning = Control<QLabel>(kWarning)) {
-    warning->setVisible(termin.IsValid() &&
-                        termin.GetDatePart() > working_.GetKaufDatum().GetDatePart());
-  }
+  const umsatz_karte_rules::SaleControls controls = umsatz_karte_rules::ControlsFor(
+      working_, IsNewCard(), full, doc_->Entries.OnBestellungen != nullptr);
+  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
   UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), full);
-  const bool customer = working_.GetKundenNr() > 0;
-  Control<QWidget>(kReorder)->setEnabled(customer && !working_.GetBestellNr().IsEmpty());
-  Control<QWidget>(kAppointmentCard)->setEnabled(customer && (IsNewCard() || valid));
-  Control<QWidget>(kOrders)->setEnabled(doc_->Entries.OnBestellungen != nullptr);
-  const bool stored = valid && !IsNewCard() && !full;
-  Control<QWidget>(kContinue)->setEnabled(stored);
-  Control<QWidget>(kGift)->setEnabled(stored);
+  Control<QWidget>(kReorder)->setEnabled(controls.reorder);
+  Control<QWidget>(kAppointmentCard)->setEnabled(controls.appointmentCard);
+  Control<QWidget>(kOrders)->setEnabled(controls.orders);
+  Control<QWidget>(kContinue)->setEnabled(controls.continueSale);
+  Control<QWidget>(kGift)->setEnabled(controls.gift);
 }
 
 // The customer's appointment service card. A stored sale is settled first and
@@ -415,11 +389,9 @@ void CUmsatzKarteDialog::OnCustomerSearch() {
 void CUmsatzKarteDialog::OnProductChosen() {
   const CProdukt produkt =
       doc_->Databases.Produkte.GetByNumber(FromQString(orderNumberCombo_->currentText()));
-  const bool differs = produkt.GetVerkaufspreis() != working_.GetVerkaufsPreis() ||
-                       produkt.GetVerbrauchsdauer() != working_.GetVerbrauchsDauer();
   const bool take =
       IsNewCard() ||
-      (differs &&
+      (umsatz_karte_rules::ProductDiffers(produkt, working_) &&
        Platform::GetPrompts().AskYesNo(
            "Sie haben ein anderes Produkt ausgewählt, dessen Kaufpreis bzw. Verbrauchsdauer\nzum "
            "bisherigen Produkt unterschiedlich ist!\n\nSollen die Felder für Kaufpreis und "
@@ -495,15 +467,9 @@ int CUmsatzKarteDialog::CorrectDemoStock() {
 }
 
 void CUmsatzKarteDialog::StoreWorking(int flags) {
-  CDatabaseSet& db = doc_->Databases;
   CWaitCursor wait;
-  if (IsNewCard()) {
-    flags |= db.InsertUmsatz(working_, false);
-  } else {
-    const CUmsatz stored = GetCurrentRecord();
-    flags |= db.ReplaceUmsatz(stored, working_, false) | kDbUmsaetze;
-  }
-  db.SaveDatabases(flags);
+  const CUmsatz stored = IsNewCard() ? CUmsatz() : GetCurrentRecord();
+  umsatz_karte_rules::StoreSale(doc_->Databases, IsNewCard() ? nullptr : &stored, working_, flags);
 }
 
 void CUmsatzKarteDialog::AfterSave() {

@@ -85,10 +85,6 @@ void CUrlaubDialog::UpdateDayStates() {
   const CDatum windowStart(first.year(), first.month(), first.day(), 0, 0, 0);
   const CDatum windowEnd(last.year(), last.month(), last.day(), 23, 59, 59);
   std::vector<std::uint32_t> masks(static_cast<std::size_t>(calendar->ShownMonthCount()), 0);
-  for (const CUrlaub& stored : set_.GetUrlaubeOfKunde(urlaub_.GetKundenNr())) {
-    if (stored.GetAbreise() <= windowEnd && stored.GetRueckkunft() >= windowStart) {
-      MarkDayStates(masks, stored.GetAbreise(), stored.GetRueckkunft(), windowStart, windowEnd);
-    }
-  }
+  MarkVacationDays(masks, set_.GetUrlaubeOfKunde(urlaub_.GetKundenNr()), windowStart, windowEnd);
   calendar->SetDayStates(masks);
 }

@@ -20,3 +20,12 @@ void MarkDayStates(std::vector<std::uint32_t>& masks, const CDatum& from, const 
     masks[static_cast<std::size_t>(index)] |= std::uint32_t{1} << (day.GetDay() - 1);
   }
 }
+
+void MarkVacationDays(std::vector<std::uint32_t>& masks, const std::vector<CUrlaub>& vacations,
+                      const CDatum& windowStart, const CDatum& windowEnd) {
+  for (const CUrlaub& urlaub : vacations) {
+    if (urlaub.GetAbreise() <= windowEnd && urlaub.GetRueckkunft() >= windowStart) {
+      MarkDayStates(masks, urlaub.GetAbreise(), urlaub.GetRueckkunft(), windowStart, windowEnd);
+    }
+  }
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/CDatum.h"
+#include "records/CUrlaub.h"
 
 // The bold days of a month calendar: one 32-bit mask per shown month, the
 // first for the month of the window start; bit d - 1 marks day d.
@@ -13,3 +14,8 @@
 // not valid or whose end lies before its start marks nothing.
 void MarkDayStates(std::vector<std::uint32_t>& masks, const CDatum& from, const CDatum& to,
                    const CDatum& windowStart, const CDatum& windowEnd);
+
+// Marks the days of the vacations that lie in the window (a vacation shown in
+// part is marked in part).
+void MarkVacationDays(std::vector<std::uint32_t>& masks, const std::vector<CUrlaub>& vacations,
+                      const CDatum& windowStart, const CDatum& windowEnd);

@@ -44,6 +44,25 @@ CKunde NewRecord(const CKundeArray& kunden, bool copy, int choice, const CKunde&
   }
 }
 
+CustomerControls ControlsFor(const CKundeArray& kunden, const CKunde& working, const CKunde& shown,
+                             const CustomerCardState& state) {
+  CustomerControls controls;
+  controls.warning = IsDuplicateNumber(kunden, working, shown);
+  controls.valid = working.IsValid() && !controls.warning;
+  const bool stored = controls.valid && !state.isNew;
+  controls.appointments = stored;
+  controls.analysis = stored && state.analysisOffered;
+  controls.periods = stored;
+  controls.skin = state.skinOffered;
+  controls.nutrition = state.nutritionOffered;
+  controls.sendMail = working.GetEmail().IsValidMailAddress();
+  controls.ownPartnerData = working.GetPartnerNr() == 0;
+  controls.addChild = stored && !state.childrenFull;
+  controls.editChild = state.childMarked && stored;
+  controls.deleteChild = state.childMarked && !state.isNew;
+  return controls;
+}
+
 bool IsDuplicateNumber(const CKundeArray& kunden, const CKunde& working, const CKunde& shown) {
   const int number = working.GetKundenNr();
   return number != shown.GetKundenNr() && kunden.FindByNumber(number) >= 0;
@@ -64,6 +83,28 @@ CStr ChildTakeOverText(const CKinder& child, int kundenNr) {
 CStr PartnerLinkText(const CKunde& partner) {
   return CStr("Die Daten des Partners werden ab sofort von der Kundenkarteikarte des Kunden\n") +
          Quoted(partner.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
+}
+
+CStr ChildLinkText(const CKunde& kunde) {
+  return CStr("Die Kinderdaten werden ab sofort von der Kundenkarteikarte des Kunden\n") +
+         Quoted(kunde.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
+}
+
+CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& kunde, bool agreed) {
+  CKinder answered = child;
+  if (agreed) {
+    answered.SetFromKunde(kunde);
+  } else {
+    answered.SetKindKundenNr(previousNr);
+  }
+  return answered;
+}
+
+ChildControls ChildControlsFor(const CKinder& child) {
+  ChildControls controls;
+  controls.ownData = child.GetKindKundenNr() == 0;
+  controls.ok = child.IsValid();
+  return controls;
 }
 
 CStr ChildrenCaption(int count) {
@@ -97,16 +138,20 @@ void AddTexts(CCompletionCandidates& to, const CDatabaseSet& db,
 
 }  // namespace
 
+void AddFirstNames(CCompletionCandidates& to, const CDatabaseSet& db) {
+  AddTexts(to, db, {&CKunde::GetVorname, &CKunde::GetPartnerVorname}, &CKinder::GetKindVorname);
+}
+
+void AddLastNames(CCompletionCandidates& to, const CDatabaseSet& db) {
+  AddTexts(to, db, {&CKunde::GetNachname, &CKunde::GetGeburtsname, &CKunde::GetPartnerNachname},
+           &CKinder::GetKindNachname);
+}
+
 std::array<CCompletionCandidates, kCompletingEdits> GatherCandidates(const CDatabaseSet& db) {
   using K = CKunde;
   const std::array<std::function<void(CCompletionCandidates&)>, kCompletingEdits> gather = {
-      [&](CCompletionCandidates& c) {
-        AddTexts(c, db, {&K::GetVorname, &K::GetPartnerVorname}, &CKinder::GetKindVorname);
-      },
-      [&](CCompletionCandidates& c) {
-        AddTexts(c, db, {&K::GetNachname, &K::GetGeburtsname, &K::GetPartnerNachname},
-                 &CKinder::GetKindNachname);
-      },
+      [&](CCompletionCandidates& c) { AddFirstNames(c, db); },
+      [&](CCompletionCandidates& c) { AddLastNames(c, db); },
       [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetStrasse}); },
       [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetPlz}); },
       [&](CCompletionCandidates& c) { AddTexts(c, db, {&K::GetOrt}); },

@@ -40,12 +40,58 @@ CKunde NewRecord(const CKundeArray& kunden, bool copy, int choice, const CKunde&
 // than the one the card shows.
 bool IsDuplicateNumber(const CKundeArray& kunden, const CKunde& working, const CKunde& shown);
 
+// What the customer card's own controls depend on besides the working
+// customer and the one the card shows.
+struct CustomerCardState {
+  bool isNew = false;              // the card shows a customer not yet stored
+  bool childrenFull = false;       // the children database takes no more
+  bool childMarked = false;        // a row of the children list is marked
+  bool analysisOffered = false;    // the program offers the customer analysis
+  bool skinOffered = false;        // ... the skin analysis
+  bool nutritionOffered = false;   // ... the nutrition analysis
+};
+// The customer card's own controls: the warning of a taken number; on a
+// stored customer who may be saved the appointments, the analysis (when
+// offered), the periods, adding a child and editing the marked one; the two
+// analyses when offered; the mail for a valid address; the partner's own
+// fields while no partner customer is linked; deleting a marked child on a
+// stored card.
+struct CustomerControls {
+  bool valid = false;  // the working customer may be saved
+  bool warning = false;
+  bool appointments = false;
+  bool analysis = false;
+  bool periods = false;
+  bool skin = false;
+  bool nutrition = false;
+  bool sendMail = false;
+  bool ownPartnerData = false;
+  bool addChild = false;
+  bool editChild = false;
+  bool deleteChild = false;
+};
+CustomerControls ControlsFor(const CKundeArray& kunden, const CKunde& working, const CKunde& shown,
+                             const CustomerCardState& state);
+
 // The questions after a new customer was saved for the partner or a child.
 CStr PartnerTakeOverText(const CKunde& created);
 CStr ChildTakeOverText(const CKinder& child, int kundenNr);
 
 // The question when the working customer takes a stored customer as partner.
 CStr PartnerLinkText(const CKunde& partner);
+
+// The children dialog: the question when the child takes a stored customer's
+// data, and the child after the answer (the customer's data when agreed,
+// else the customer number it had before).
+CStr ChildLinkText(const CKunde& kunde);
+CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& kunde, bool agreed);
+// The children dialog's controls: the child's own fields while it is no
+// customer, the OK button for a valid child.
+struct ChildControls {
+  bool ownData = false;
+  bool ok = false;
+};
+ChildControls ChildControlsFor(const CKinder& child);
 
 // The title of the children list: "Keine Kinder:", "Ein Kind:", "<n> Kinder:".
 CStr ChildrenCaption(int count);
@@ -68,5 +114,9 @@ enum CompletingEdit { kFirstNames, kLastNames, kStreets, kPostcodes, kTowns, kJo
 // read), as at tens of thousands of customers they took most of the card's
 // opening.
 std::array<CCompletionCandidates, kCompletingEdits> GatherCandidates(const CDatabaseSet& db);
+// The first and the last names alone, as GatherCandidates gives them (the
+// children dialog's name edits).
+void AddFirstNames(CCompletionCandidates& to, const CDatabaseSet& db);
+void AddLastNames(CCompletionCandidates& to, const CDatabaseSet& db);
 
 }  // namespace kunden_karte_rules

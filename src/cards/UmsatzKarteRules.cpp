@@ -5,12 +5,16 @@
 #include "database/orders/CBestellung.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/CUmsatzArray.h"
+#include "records/CTermin.h"
 #include "records/Rounding.h"
 #include "text/NumberText.h"
 
 namespace umsatz_karte_rules {
 
 namespace {
+
+// The appointments a sale may be booked at: the done ones.
+constexpr int kDoneAppointments = 1;
 
 // The field numbers of a sale's and an order position's units.
 constexpr int kUnitsField = 12;
@@ -50,6 +54,51 @@ CStr ReorderRefusedText(const CProdukt& produkt) {
 
 }  // namespace
 
+AppointmentChoice AppointmentsOf(const CDatabaseSet& db, int kundenNr, const CUmsatz& shown) {
+  AppointmentChoice choice;
+  for (const CTermin& termin : db.GetTermineOfKunde(kundenNr, kDoneAppointments)) {
+    choice.dates.push_back(termin.GetDatum());
+  }
+  choice.anyDone = !choice.dates.empty();
+  std::vector<CDatum>& dates = choice.dates;
+  if (kundenNr == shown.GetKundenNr() && shown.GetTerminDatum().IsValid() &&
+      std::find(dates.begin(), dates.end(), shown.GetTerminDatum()) == dates.end()) {
+    dates.push_back(shown.GetTerminDatum());
+  }
+  std::sort(dates.begin(), dates.end(), [](const CDatum& a, const CDatum& b) { return a > b; });
+  return choice;
+}
+
+CStr PurchaseHistoryText(const CDatabaseSet& db, int kundenNr, const CStr& bestellNr) {
+  if (kundenNr <= 0 || bestellNr.IsEmpty()) return CStr();
+  CDatum first;
+  const double sum = db.Umsaetze.SumForKundeProdukt(kundenNr, bestellNr, first);
+  if (sum == 0) return CStr("(Bisher noch nicht bezogen)");
+  return "(" + FormatNumber(sum, "%.2f") + " Einheiten seit " + first.Format("%d.%m.%Y") +
+         " bezogen)";
+}
+
+SaleControls ControlsFor(const CUmsatz& working, bool isNew, bool full, bool ordersOffered) {
+  const bool valid = working.IsValid();
+  const bool customer = working.GetKundenNr() > 0;
+  const CDatum& termin = working.GetTerminDatum();
+  const bool stored = valid && !isNew && !full;
+  SaleControls controls;
+  controls.warning =
+      termin.IsValid() && termin.GetDatePart() > working.GetKaufDatum().GetDatePart();
+  controls.reorder = customer && !working.GetBestellNr().IsEmpty();
+  controls.appointmentCard = customer && (isNew || valid);
+  controls.orders = ordersOffered;
+  controls.continueSale = stored;
+  controls.gift = stored;
+  return controls;
+}
+
+bool ProductDiffers(const CProdukt& produkt, const CUmsatz& working) {
+  return produkt.GetVerkaufspreis() != working.GetVerkaufsPreis() ||
+         produkt.GetVerbrauchsdauer() != working.GetVerbrauchsDauer();
+}
+
 Reorder PrepareReorder(const CProdukt& produkt, const CKunde& kunde, double einheiten) {
   Reorder reorder;
   reorder.order.StartNew();
@@ -68,6 +117,15 @@ Gift MakeGift(const CUmsatz& sale, const CKunde& giver, const CKunde& receiver) 
   gift.given.SetBemerkungen("Verschenkt an " + Name(receiver) +
                             (previous.IsEmpty() ? CStr() : ", " + previous));
   return gift;
+}
+
+void StoreSale(CDatabaseSet& db, const CUmsatz* stored, const CUmsatz& working, int flags) {
+  if (stored == nullptr) {
+    flags |= db.InsertUmsatz(working, false);
+  } else {
+    flags |= db.ReplaceUmsatz(*stored, working, false) | kDbUmsaetze;
+  }
+  db.SaveDatabases(flags);
 }
 
 void StoreGift(CDatabaseSet& db, const CUmsatz& stored, const Gift& gift) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "database/orders/CBestellung.h"
 #include "records/CBestellPosition.h"
 #include "records/CKunde.h"
@@ -7,15 +9,55 @@
 #include "records/CUmsatz.h"
 #include "text/CStr.h"
 
-// The sales card's decisions that need none of its controls: the position a
-// reorder puts into the unfinished order with its messages, and the two
-// sales and the question of a gift to another customer.
+// The sales card's decisions that need none of its controls: its own
+// controls' enabling, whether a chosen product changes the sale's figures,
+// the position a reorder puts into the unfinished order with its messages,
+// and the two sales and the question of a gift to another customer.
 class CDatabaseSet;
 
 namespace umsatz_karte_rules {
 
 inline constexpr const char* kReorderCaption = "Produkt nachbestellen ...";
 inline constexpr const char* kGiftCaption = "Produkt verschenkt ...";
+
+// The sales card's own controls in the state of its working copy: the
+// warning of an appointment after the purchase, the reorder (a customer and
+// an order number), the appointment card (a customer, on a new or a valid
+// sale), the orders (when the program offers them), and the continuation and
+// the gift (a valid stored sale in a database with room).
+struct SaleControls {
+  bool warning = false;
+  bool reorder = false;
+  bool appointmentCard = false;
+  bool orders = false;
+  bool continueSale = false;
+  bool gift = false;
+};
+SaleControls ControlsFor(const CUmsatz& working, bool isNew, bool full, bool ordersOffered);
+
+// Whether the product's price or use-up days differ from the sale's, so a
+// stored sale asks before it takes them.
+bool ProductDiffers(const CProdukt& produkt, const CUmsatz& working);
+
+// The appointments a sale of the customer may be booked at, latest first:
+// her done appointments, and the appointment the shown sale is booked at
+// while it is the shown sale's customer (also one no longer done); whether
+// she has done appointments at all.
+struct AppointmentChoice {
+  std::vector<CDatum> dates;
+  bool anyDone = false;
+};
+AppointmentChoice AppointmentsOf(const CDatabaseSet& db, int kundenNr, const CUmsatz& shown);
+
+// What the customer bought of the product before: "(<n> Einheiten seit
+// <first day> bezogen)", "(Bisher noch nicht bezogen)", or nothing while
+// the customer or the product is not chosen.
+CStr PurchaseHistoryText(const CDatabaseSet& db, int kundenNr, const CStr& bestellNr);
+
+// Saves the working sale: a new one inserted, a stored one in place of the
+// stored record; the databases the flags name (those the demo-stock
+// correction changed) are saved with the sales (in the caller's edit).
+void StoreSale(CDatabaseSet& db, const CUmsatz* stored, const CUmsatz& working, int flags);
 
 // A reorder of the sale's product for its customer: the unfinished order
 // with the position merged in (the sale's units rounded to whole units

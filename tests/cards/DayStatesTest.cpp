@@ -42,3 +42,23 @@ TEST(MarkDayStates, AddsToTheMarksAlreadySet) {
                 CDatum(2026, 2, 8, 23, 59, 59));
   EXPECT_EQ(masks, (std::vector<std::uint32_t>{0, 3, 0}));
 }
+
+// Every vacation in the window adds its days, one shown in part its part;
+// one outside the window marks nothing.
+TEST(MarkVacationDays, MarksTheDaysOfEveryVacationInTheWindow) {
+  auto vacation = [](const CDatum& from, const CDatum& to) {
+    CUrlaub urlaub;
+    urlaub.SetAbreise(from);
+    urlaub.SetRueckkunft(to);
+    return urlaub;
+  };
+  const std::vector<CUrlaub> vacations = {
+      vacation(CDatum(2026, 1, 3), CDatum(2026, 1, 4, 23, 59, 59)),
+      vacation(CDatum(2026, 2, 7), CDatum(2026, 2, 20, 23, 59, 59)),
+      vacation(CDatum(2026, 3, 1), CDatum(2026, 3, 5, 23, 59, 59)),
+      vacation(CDatum(2025, 11, 1), CDatum(2025, 11, 5, 23, 59, 59)),
+  };
+  std::vector<std::uint32_t> masks(3, 0);
+  MarkVacationDays(masks, vacations, CDatum(2025, 12, 29), CDatum(2026, 2, 8, 23, 59, 59));
+  EXPECT_EQ(masks, (std::vector<std::uint32_t>{0, 0b1100, 3u << 6}));
+}

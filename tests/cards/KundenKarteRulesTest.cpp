@@ -174,4 +174,117 @@ TEST(KundenKarteRules, EachCompletingEditGathersItsOwnFields) {
   for (const Case& c : cases) {
     EXPECT_EQ(candidates[c.edit].FindCompletion(CStr(c.typed)).ToUtf8(), c.completion) << c.typed;
   }
+  // The children dialog's name edits complete alike.
+  CCompletionCandidates names[2];
+  rules::AddFirstNames(names[0], db);
+  rules::AddLastNames(names[1], db);
+  for (const Case& c : cases) {
+    if (c.edit != rules::kFirstNames && c.edit != rules::kLastNames) continue;
+    EXPECT_EQ(names[c.edit == rules::kLastNames].FindCompletion(CStr(c.typed)).ToUtf8(),
+              c.completion)
+        << c.typed;
+  }
+}
+
+// The card's own controls: the stored customer's tools want a customer who
+// may be saved and is no new card, the analyses the program's offer, the
+// mail a valid address, the partner's fields no linked partner, and the
+// children a marked row or room.
+TEST(KundenKarteRules, TheOwnControlsFollowTheWorkingCustomer) {
+  const CKundeArray kunden = Kunden({10001, 10002});
+  using State = rules::CustomerCardState;
+  struct Case {
+    const char* what;
+    int working;
+    const char* email;
+    int partner;
+    State state;  // new, children full, child marked, analysis, skin, nutrition offered
+    // valid, warning, appointments, analysis, periods, skin, nutrition, mail, partner fields,
+    // add, edit, delete child
+    rules::CustomerControls expected;
+  };
+  const Case cases[] = {
+      {"stored, all offered", 10001, "a@b.de", 0, {false, false, true, true, true, true},
+       {true, false, true, true, true, true, true, true, true, true, true, true}},
+      {"nothing offered or marked", 10001, "", 0, {false, false, false, false, false, false},
+       {true, false, true, false, true, false, false, false, true, true, false, false}},
+      {"new", 10001, "a@b.de", 0, {true, false, true, true, true, true},
+       {true, false, false, false, false, true, true, true, true, false, false, false}},
+      {"children full", 10001, "", 0, {false, true, true, false, false, false},
+       {true, false, true, false, true, false, false, false, true, false, true, true}},
+      {"partner linked", 10001, "", 10002, {false, false, false, false, false, false},
+       {true, false, true, false, true, false, false, false, false, true, false, false}},
+      {"number taken", 10002, "", 0, {false, false, true, true, true, true},
+       {false, true, false, false, false, true, true, false, true, false, false, true}},
+      // A malformed address also makes the customer invalid.
+      {"malformed mail address", 10001, "ab.de", 0, {false, false, false, false, false, false},
+       {false, false, false, false, false, false, false, false, true, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    CKunde working = Kunde(c.working);
+    working.SetEmail(CStr(c.email));
+    working.SetPartnerNr(c.partner);
+    const rules::CustomerControls got = rules::ControlsFor(kunden, working, Kunde(10001), c.state);
+    const rules::CustomerControls& want = c.expected;
+    EXPECT_EQ(got.valid, want.valid) << c.what;
+    EXPECT_EQ(got.warning, want.warning) << c.what;
+    EXPECT_EQ(got.appointments, want.appointments) << c.what;
+    EXPECT_EQ(got.analysis, want.analysis) << c.what;
+    EXPECT_EQ(got.periods, want.periods) << c.what;
+    EXPECT_EQ(got.skin, want.skin) << c.what;
+    EXPECT_EQ(got.nutrition, want.nutrition) << c.what;
+    EXPECT_EQ(got.sendMail, want.sendMail) << c.what;
+    EXPECT_EQ(got.ownPartnerData, want.ownPartnerData) << c.what;
+    EXPECT_EQ(got.addChild, want.addChild) << c.what;
+    EXPECT_EQ(got.editChild, want.editChild) << c.what;
+    EXPECT_EQ(got.deleteChild, want.deleteChild) << c.what;
+  }
+}
+
+// The children dialog: a child that is a customer takes her data when the
+// user agrees and keeps its former number when not; its own fields are
+// open only while it is no customer, OK only for a valid child.
+TEST(KundenKarteRules, AChildTakesACustomersDataOnlyWhenAgreed) {
+  CKunde kunde = Kunde(10007);
+  kunde.SetVorname(CStr("Lena"));
+  kunde.SetGeburtsname(CStr("Roth"));
+  EXPECT_EQ(rules::ChildLinkText(kunde).ToUtf8(),
+            "Die Kinderdaten werden ab sofort von der Kundenkarteikarte des Kunden\n\"" +
+                kunde.GetDisplayName(true, false).ToUtf8() +
+                "\" übernommen und automatisch aktualisiert!");
+  const auto child = [](const char* vorname, const char* nachname, int ownNumber) {
+    CKinder kind;
+    kind.SetKundenNr(10001);
+    kind.SetKindVorname(CStr(vorname));
+    kind.SetKindNachname(CStr(nachname));
+    kind.SetKindKundenNr(ownNumber);
+    return kind;
+  };
+  const CKinder chosen = child("Ada", "Weiß", 10007);
+  const CKinder agreed = rules::AnsweredChildLink(chosen, 10005, kunde, true);
+  EXPECT_EQ(agreed.GetKindKundenNr(), 10007);
+  EXPECT_EQ(agreed.GetKindVorname().ToUtf8(), "Lena");
+  EXPECT_EQ(agreed.GetBemerkungen().ToUtf8(), "Geburtsname Roth");
+  const CKinder declined = rules::AnsweredChildLink(chosen, 10005, kunde, false);
+  EXPECT_EQ(declined.GetKindKundenNr(), 10005);
+  EXPECT_EQ(declined.GetKindVorname().ToUtf8(), "Ada");
+
+  struct Case {
+    const char* what;
+    CKinder child;
+    bool ownData;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"own data", child("Ada", "", 0), true, true},
+      {"only a last name", child("", "Weiß", 0), true, true},
+      {"no name", child("", "", 0), true, false},
+      {"a customer", child("Ada", "Weiß", 10007), false, true},
+      {"the parent herself", child("Ada", "Weiß", 10001), false, false},
+  };
+  for (const Case& c : cases) {
+    const rules::ChildControls got = rules::ChildControlsFor(c.child);
+    EXPECT_EQ(got.ownData, c.ownData) << c.what;
+    EXPECT_EQ(got.ok, c.ok) << c.what;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TempFolder.h"
@@ -42,9 +43,33 @@ class ReorderTest : public ::testing::Test {
   void SetUp() override { Platform::SetProgramDir(folder.Str()); }
   void TearDown() override { Platform::SetProgramDir(""); }
 
+  // A set in the folder with a group, its product, the customer and
+  // another one; gives a sale of the customer that is not yet stored.
+  CUmsatz FillSet(CDatabaseSet& db) const {
+    db.SetProgramDir(folder.Str());
+    CGruppe gruppe;
+    gruppe.SetGruppenNr(1);
+    gruppe.SetName(CStr("Pflege"));
+    gruppe.SetStatus(1);
+    db.Gruppen.Insert(gruppe);
+    CProdukt produkt = Product(10);
+    produkt.SetGruppenNr(1);
+    db.Produkte.Insert(produkt);
+    db.Kunden.Insert(kunde);
+    db.Kunden.Insert(receiver);
+    CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, nullptr);
+    sale.SetBestellNr(CStr("101100"));
+    sale.SetArtikelBezeichnung(CStr("Tagescreme"));
+    sale.SetGruppenNr(1);
+    sale.SetKaufDatum(CDatum(2026, 3, 10));
+    sale.SetEinheiten(2);
+    return sale;
+  }
+
   TestPlatform platform;
   TempFolder folder{"reorder"};
   const CKunde kunde = Customer(10000, "Anna", "Berger");
+  const CKunde receiver = Customer(10001, "Eva", "Moser");
 };
 
 }  // namespace
@@ -90,6 +115,69 @@ TEST_F(ReorderTest, TheSameNumberWithOtherDetailsIsRefused) {
                 "Produkt mit dieser Bestellnummer aber anderer Spezifikation!");
 }
 
+// The sales card's own controls follow the working sale: the reorder wants a
+// customer and an order number, the appointment card a customer on a new or
+// valid sale, continuation and gift a valid stored sale with room beside it;
+// the warning shows an appointment on a later day than the purchase.
+TEST(UmsatzKarteRules, TheOwnControlsFollowTheWorkingSale) {
+  struct Case {
+    const char* what;
+    int kundenNr;
+    const char* bestellNr;
+    CDatum termin;
+    bool isNew;
+    bool full;
+    rules::SaleControls expected;  // warning, reorder, appointment card, orders, continue, gift
+  };
+  const CDatum none;
+  const Case cases[] = {
+      {"stored", 10000, "101100", none, false, false, {false, true, true, true, true, true}},
+      {"new", 10000, "101100", none, true, false, {false, true, true, true, false, false}},
+      {"full", 10000, "101100", none, false, true, {false, true, true, true, false, false}},
+      {"no customer", 0, "101100", none, false, false, {false, false, false, true, false, false}},
+      {"no product", 10000, "", none, false, false, {false, false, false, true, false, false}},
+      {"new without product", 10000, "", none, true, false, {false, false, true, true, false, false}},
+      {"appointment later", 10000, "101100", CDatum(2026, 3, 11, 9, 0, 0), false, false,
+       {true, true, false, true, false, false}},
+      {"appointment that day", 10000, "101100", CDatum(2026, 3, 10, 9, 0, 0), false, false,
+       {false, true, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    CUmsatz sale;
+    sale.SetKundenNr(c.kundenNr);
+    sale.SetBestellNr(CStr(c.bestellNr));
+    sale.SetKaufDatum(CDatum(2026, 3, 10, 17, 0, 0));
+    sale.SetTerminDatum(c.termin);
+    for (const bool offered : {true, false}) {
+      const rules::SaleControls got = rules::ControlsFor(sale, c.isNew, c.full, offered);
+      EXPECT_EQ(got.warning, c.expected.warning) << c.what;
+      EXPECT_EQ(got.reorder, c.expected.reorder) << c.what;
+      EXPECT_EQ(got.appointmentCard, c.expected.appointmentCard) << c.what;
+      EXPECT_EQ(got.orders, offered) << c.what;
+      EXPECT_EQ(got.continueSale, c.expected.continueSale) << c.what;
+      EXPECT_EQ(got.gift, c.expected.gift) << c.what;
+    }
+  }
+}
+
+// A chosen product changes the sale's figures when its price or its use-up
+// days differ; another name alone does not.
+TEST(UmsatzKarteRules, AProductDiffersByPriceOrUseUpDays) {
+  CUmsatz sale;
+  sale.SetVerkaufsPreis(10);
+  sale.SetVerbrauchsDauer(30);
+  CProdukt same = Product(10);
+  same.SetVerbrauchsdauer(30);
+  same.SetBezeichnung(CStr("Nachtcreme"));
+  EXPECT_FALSE(rules::ProductDiffers(same, sale));
+  CProdukt dearer = same;
+  dearer.SetVerkaufspreis(12);
+  EXPECT_TRUE(rules::ProductDiffers(dearer, sale));
+  CProdukt longer = same;
+  longer.SetVerbrauchsdauer(60);
+  EXPECT_TRUE(rules::ProductDiffers(longer, sale));
+}
+
 // A gift: the receiver's sale without units, remarked with the giver; the
 // given sale remarked with the receiver before its own remark.
 TEST(UmsatzKarteRules, AGiftMakesTwoRemarkedSales) {
@@ -122,24 +210,7 @@ TEST(UmsatzKarteRules, AGiftMakesTwoRemarkedSales) {
 // The gift's two sales reach the databases in one save.
 TEST_F(ReorderTest, AGiftIsStoredInOneSave) {
   CDatabaseSet db;
-  db.SetProgramDir(folder.Str());
-  const CKunde receiver = Customer(10001, "Eva", "Moser");
-  CGruppe gruppe;
-  gruppe.SetGruppenNr(1);
-  gruppe.SetName(CStr("Pflege"));
-  gruppe.SetStatus(1);
-  db.Gruppen.Insert(gruppe);
-  CProdukt produkt = Product(10);
-  produkt.SetGruppenNr(1);
-  db.Produkte.Insert(produkt);
-  db.Kunden.Insert(kunde);
-  db.Kunden.Insert(receiver);
-  CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, nullptr);
-  sale.SetBestellNr(CStr("101100"));
-  sale.SetArtikelBezeichnung(CStr("Tagescreme"));
-  sale.SetGruppenNr(1);
-  sale.SetKaufDatum(CDatum(2026, 3, 10));
-  sale.SetEinheiten(2);
+  const CUmsatz sale = FillSet(db);
   db.Umsaetze.Insert(sale);
   const rules::Gift gift = rules::MakeGift(sale, kunde, receiver);
   {
@@ -161,4 +232,95 @@ TEST_F(ReorderTest, AGiftIsStoredInOneSave) {
   }
   EXPECT_EQ(received, 1);
   EXPECT_TRUE(folder.Has("pelkums.dat"));
+}
+
+// A new sale is inserted, a stored one replaced; each save writes the
+// sales file.
+TEST_F(ReorderTest, ASaleIsInsertedOrReplacedAndSaved) {
+  CDatabaseSet db;
+  const CUmsatz sale = FillSet(db);
+  {
+    CEditTransaction edit(db);
+    rules::StoreSale(db, nullptr, sale, 0);
+    EXPECT_TRUE(edit.Commit());
+  }
+  ASSERT_EQ(db.Umsaetze.GetCount(), 1);
+  EXPECT_TRUE(folder.Has("pelkums.dat"));
+  CUmsatz changed = db.Umsaetze.At(0);
+  changed.SetBemerkungen(CStr("bar bezahlt"));
+  changed.SetEinheiten(3);
+  std::filesystem::remove(folder.PathOf("pelkums.dat"));
+  {
+    CEditTransaction edit(db);
+    const CUmsatz stored = db.Umsaetze.At(0);
+    rules::StoreSale(db, &stored, changed, 0);
+    EXPECT_TRUE(edit.Commit());
+  }
+  ASSERT_EQ(db.Umsaetze.GetCount(), 1);
+  EXPECT_EQ(db.Umsaetze.At(0).GetBemerkungen().ToUtf8(), "bar bezahlt");
+  EXPECT_EQ(db.Umsaetze.At(0).GetEinheiten(), 3);
+  EXPECT_TRUE(folder.Has("pelkums.dat"));
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// The sale's appointments: the customer's done ones, latest first, and the
+// one the shown sale is booked at while its customer is chosen.
+TEST_F(ReorderTest, ASaleIsBookedAtTheCustomersDoneAppointments) {
+  CDatabaseSet db;
+  CUmsatz shown = FillSet(db);
+  struct Row {
+    int kundenNr;
+    int status;
+    CDatum datum;
+  };
+  for (const Row& r : {Row{10000, CTermin::kDone, CDatum(2026, 3, 1, 10, 0, 0)},
+                       Row{10000, CTermin::kDone, CDatum(2026, 3, 5, 10, 0, 0)},
+                       Row{10000, CTermin::kPlanned, CDatum(2026, 3, 8, 10, 0, 0)},
+                       Row{10001, CTermin::kDone, CDatum(2026, 3, 2, 10, 0, 0)}}) {
+    CTermin termin;
+    termin.SetKundenNr(r.kundenNr);
+    termin.SetStatus(r.status);
+    termin.SetDatum(r.datum);
+    db.Termine.Insert(termin);
+  }
+  struct Case {
+    const char* what;
+    int kundenNr;
+    CDatum booked;
+    std::vector<CDatum> dates;
+    bool anyDone;
+  };
+  const Case cases[] = {
+      {"booked at a planned one", 10000, CDatum(2026, 3, 8, 10, 0, 0),
+       {CDatum(2026, 3, 8, 10, 0, 0), CDatum(2026, 3, 5, 10, 0, 0), CDatum(2026, 3, 1, 10, 0, 0)},
+       true},
+      {"booked at a done one", 10000, CDatum(2026, 3, 5, 10, 0, 0),
+       {CDatum(2026, 3, 5, 10, 0, 0), CDatum(2026, 3, 1, 10, 0, 0)}, true},
+      {"another customer", 10001, CDatum(2026, 3, 8, 10, 0, 0), {CDatum(2026, 3, 2, 10, 0, 0)},
+       true},
+      {"none done", 10002, CDatum(), {}, false},
+  };
+  for (const Case& c : cases) {
+    shown.SetTerminDatum(c.booked);
+    const rules::AppointmentChoice choice = rules::AppointmentsOf(db, c.kundenNr, shown);
+    EXPECT_EQ(choice.dates, c.dates) << c.what;
+    EXPECT_EQ(choice.anyDone, c.anyDone) << c.what;
+  }
+}
+
+// What the customer bought of the product so far, or nothing while one of
+// them is not chosen.
+TEST_F(ReorderTest, ThePurchaseHistorySumsTheCustomersUnits) {
+  CDatabaseSet db;
+  CUmsatz sale = FillSet(db);
+  db.Umsaetze.Insert(sale);
+  sale.SetKaufDatum(CDatum(2026, 2, 1));
+  sale.SetEinheiten(1.5);
+  db.Umsaetze.Insert(sale);
+  EXPECT_EQ(rules::PurchaseHistoryText(db, 10000, CStr("101100")).ToUtf8(),
+            "(3,50 Einheiten seit 01.02.2026 bezogen)");
+  EXPECT_EQ(rules::PurchaseHistoryText(db, 10001, CStr("101100")).ToUtf8(),
+            "(Bisher noch nicht bezogen)");
+  EXPECT_TRUE(rules::PurchaseHistoryText(db, 0, CStr("101100")).IsEmpty());
+  EXPECT_TRUE(rules::PurchaseHistoryText(db, 10000, CStr("")).IsEmpty());
 }

@@ -1,0 +1,57 @@
+#include "ProduktKarteRules.h"
+
+#include "database/slots/CProduktArray.h"
+#include "database/slots/CUmsatzArray.h"
+
+namespace produkt_karte_rules {
+
+bool IsDuplicateNumber(const CProduktArray& produkte, const CProdukt& working,
+                       const CProdukt& shown) {
+  const CStr& number = working.GetBestellNr();
+  if (number.CompareEmptyLast(shown.GetBestellNr()) == 0) return false;
+  return produkte.FindByNumber(number) >= 0;
+}
+
+bool MaySave(const CProduktArray& produkte, const CProdukt& working, const CProdukt& shown) {
+  return working.IsValid() && !IsDuplicateNumber(produkte, working, shown);
+}
+
+ProductControls ControlsFor(const CProduktArray& produkte, const CProdukt& working,
+                            const CProdukt& shown, bool isNew, bool topListOffered,
+                            bool demoStockOffered) {
+  ProductControls controls;
+  controls.warning = IsDuplicateNumber(produkte, working, shown);
+  controls.valid = working.IsValid() && !controls.warning;
+  const bool stored = controls.valid && !isNew;
+  controls.topList = stored && working.GetKundenBzr1() != 0 && topListOffered;
+  controls.demoStock = stored && demoStockOffered;
+  controls.periods = stored;
+  return controls;
+}
+
+bool RenamesSales(const CProdukt& working, const CProdukt& shown, bool isNew) {
+  return !isNew && working.GetBestellNr().Compare(shown.GetBestellNr()) != 0;
+}
+
+CCompletionCandidates ContentCandidates(const CProduktArray& produkte) {
+  CCompletionCandidates candidates;
+  for (int i = 0; i < produkte.GetCount(); ++i) candidates.Add(produkte.At(i).GetInhalt());
+  return candidates;
+}
+
+SalesCounts CountSales(const CUmsatzArray& sales) {
+  SalesCounts counts;
+  for (int i = 0; i < sales.GetCount(); ++i) ++counts[sales.At(i).GetBestellNr().Bytes()];
+  return counts;
+}
+
+int SalesOf(const SalesCounts& counts, const CProdukt& produkt) {
+  const auto found = counts.find(produkt.GetBestellNr().Bytes());
+  return found == counts.end() ? 0 : found->second;
+}
+
+CStr SalesLinkText(int count) {
+  return CStr::Format("%d Umsatzdatenlink%s", count, count == 1 ? "" : "s");
+}
+
+}  // namespace produkt_karte_rules

@@ -324,11 +324,8 @@ void CTerminServiceDialog::MarkCalendarDays() {
     }
   }
   if (viewUrl_ != 0) {
-    for (const CUrlaub& urlaub : doc_->Databases.GetUrlaubeOfKunde(kunde_.GetKundenNr())) {
-      if (urlaub.GetAbreise() <= windowEnd && urlaub.GetRueckkunft() >= windowStart) {
-        MarkDayStates(masks, urlaub.GetAbreise(), urlaub.GetRueckkunft(), windowStart, windowEnd);
-      }
-    }
+    MarkVacationDays(masks, doc_->Databases.GetUrlaubeOfKunde(kunde_.GetKundenNr()), windowStart,
+                     windowEnd);
   }
   calendar->SetDayStates(masks);
 }

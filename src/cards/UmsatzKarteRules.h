@@ -63,7 +63,7 @@ void StoreSale(CDatabaseSet& db, const CUmsatz* stored, const CUmsatz& working, 
 // with the position merged in (the sale's units rounded to whole units
 // within one and the most a position takes, remarked "<n> Einh. für
 // <customer>"), or refused when the order cannot take it (full, or the
-// number with another specification); the message that says which. The
+// number at another price or content); the message that says which. The
 // caller shows the message and then saves the order.
 struct Reorder {
   CBestellung order;

@@ -5,7 +5,7 @@
 
 #include "desktop/QtText.h"
 #include "records/CDatum.h"
-#include "ui/CCalendarKeys.h"
+#include "ui/CDropDownCalendarKeys.h"
 #include "ui/QtDates.h"
 
 namespace {
@@ -19,7 +19,7 @@ QString Abbreviation(int month) { return ToQString(CDatum(2000, month, 1).Format
 
 CMonthPicker::CMonthPicker(QWidget* parent) : QDateEdit(parent) {
   setCalendarPopup(true);
-  CCalendarKeys::Install(calendarWidget());
+  CDropDownCalendarKeys::Install(this);
 }
 
 QString CMonthPicker::MonthText(const QDateTime& value) {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "CCalendarKeys.h"
+#include "CDropDownCalendarKeys.h"
 #include "CSectionTyping.h"
 #include "Cp1252Validator.h"
 #include "LoadedValue.h"
@@ -79,7 +79,7 @@ void LoadDate(QDateTimeEdit* edit, QCheckBox* check, const CDatum& value, const 
   edit->setTimeSpec(Qt::UTC);
   edit->setDisplayFormat(format);
   edit->setCalendarPopup(true);
-  CCalendarKeys::Install(edit->calendarWidget());
+  CDropDownCalendarKeys::Install(edit);
   CSectionTyping::Install(edit);
   edit->setDateTimeRange(ToQDateTime(constants.MinDate), ToQDateTime(constants.MaxDate));
   edit->setDateTime(ToQDateTime(CDatum::GetToday(true)));

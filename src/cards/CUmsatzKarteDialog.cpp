@@ -429,31 +429,33 @@ void CUmsatzKarteDialog::FilterCards() {
 
 bool CUmsatzKarteDialog::QuerySave() {
   UpdateData(true);
-  if (!IsNewCard() && working_.IsEqual(GetCurrentRecord())) return true;
-  if (!working_.IsValid()) {
-    RefuseIncompleteCard();
+  switch (browser_.Settle(working_, working_.IsValid())) {
+    case CardSettle::kPass: return true;
+    case CardSettle::kRefuse: RefuseIncompleteCard(); return false;
+    case CardSettle::kAsk: return AskAndSave();
+    case CardSettle::kSaveNew: break;
+  }
+  return SaveWorking();
+}
+
+// A changed stored sale is saved when the user agrees and it is still
+// stored; one no longer stored is reported and the cards are read again.
+bool CUmsatzKarteDialog::AskAndSave() {
+  const CardSaveAnswer answer = AskSaveQuestion();
+  if (answer != CardSaveAnswer::kSave) return answer == CardSaveAnswer::kDiscard;
+  if (doc_->Databases.Umsaetze.Find(GetCurrentRecord()) < 0) {
+    Platform::GetPrompts().ShowError(card_texts::kVanished, CCardBrowser<CUmsatz>::SaveCaption());
+    ReloadRecords(CUmsatz(), CUmsatz());
     return false;
   }
-  if (!IsNewCard()) {
-    switch (Platform::GetPrompts().Ask("Möchten Sie diesen Umsatzdatensatz jetzt speichern?",
-                                       "Umsatzdaten speichern ...", PromptIcon::Question,
-                                       PromptButtons::YesNoCancel)) {
-      case PromptAnswer::Cancel: return false;
-      case PromptAnswer::No: ShowCard(); return true;
-      default: break;
-    }
-    if (doc_->Databases.Umsaetze.Find(GetCurrentRecord()) < 0) {
-      Platform::GetPrompts().ShowError(card_texts::kVanished, "Umsatzdaten speichern ...");
-      ReloadRecords(CUmsatz(), CUmsatz());
-      return false;
-    }
-  }
+  return SaveWorking();
+}
+
+bool CUmsatzKarteDialog::SaveWorking() {
   const bool written = WriteCurrentCard(&working_, [this] {
     return EditOwnDatabase([this] { StoreWorking(CorrectDemoStock()); });
   });
-  if (!written) {
-    return false;
-  }
+  if (!written) return false;
   AfterSave();
   return true;
 }
@@ -479,8 +481,7 @@ void CUmsatzKarteDialog::AfterSave() {
     return;
   }
   UpdateState(false);
-  if (GetOpenCardCount() < 2) {
-    browser_.EndNewCard();
+  if (browser_.KeepNewCardOpen(GetOpenCardCount())) {
     ReloadRecords(working_, CUmsatz());
   } else {
     OnCancel();
@@ -489,9 +490,7 @@ void CUmsatzKarteDialog::AfterSave() {
 
 void CUmsatzKarteDialog::NewCard(int mode) {
   RunNewCard([this, mode] {
-    const CUmsatz sale = mode == kNewEmpty ? CUmsatzArray::NewUmsatz(nullptr, false)
-                                           : CUmsatzArray::NewUmsatz(&working_, mode == kNewContinued);
-    return std::make_unique<CUmsatzKarteDialog>(doc_, sale, true);
+    return std::make_unique<CUmsatzKarteDialog>(doc_, NewRecord(mode), true);
   });
 }
 

@@ -86,7 +86,6 @@ class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
   void SetupIconsAndTips();
   void FillProductNumbers();
   void FillCustomerCombo();
-  std::vector<int> FilteredCustomerNumbers() const;
   int CustomerNumberShown() const;
   void ExchangeCustomer(CDataExchange& dx);
   void ExchangeProduct(CDataExchange& dx);

@@ -35,6 +35,8 @@ int CUmsatzKundenListe::LongestText() const {
   std::size_t longest = 0;
   const int first = numbers_.empty() ? 0 : numbers_.front();
   const int last = numbers_.empty() ? 0 : numbers_.back();
-  for (int number : {first, last, extra_}) longest = std::max(longest, std::to_string(number).size());
+  for (int number : {first, last, extra_}) {
+    longest = std::max(longest, std::to_string(number).size());
+  }
   return static_cast<int>(longest);
 }

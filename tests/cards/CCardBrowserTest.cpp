@@ -212,24 +212,28 @@ TEST_F(CardBrowserTest, SettlesTheWorkingCopyBeforeMovingOn) {
   }
 }
 
+// The save question and its caption of the cards over records of the type.
+template <typename T>
+std::pair<std::string, std::string> SaveTexts() {
+  return {CCardBrowser<T>::SaveQuestion().ToUtf8(), CCardBrowser<T>::SaveCaption().ToUtf8()};
+}
+
 // "Abbrechen" stops the step that asked, "Nein" drops the changes and goes
 // on, "Ja" saves; the question names the card's records.
 TEST(CardSaveQuestion, TheAnswerDecidesAndTheTextNamesTheRecords) {
   EXPECT_EQ(AfterSaveQuestion(PromptAnswer::Cancel), CardSaveAnswer::kStop);
   EXPECT_EQ(AfterSaveQuestion(PromptAnswer::No), CardSaveAnswer::kDiscard);
   EXPECT_EQ(AfterSaveQuestion(PromptAnswer::Yes), CardSaveAnswer::kSave);
-  EXPECT_EQ(CCardBrowser<CKunde>::SaveQuestion().ToUtf8(),
-            "Möchten Sie diesen Kundendatensatz jetzt speichern?");
-  EXPECT_EQ(CCardBrowser<CKunde>::SaveCaption().ToUtf8(), "Kundendaten speichern ...");
-  EXPECT_EQ(CCardBrowser<CProdukt>::SaveQuestion().ToUtf8(),
-            "Möchten Sie diesen Produktdatensatz jetzt speichern?");
-  EXPECT_EQ(CCardBrowser<CProdukt>::SaveCaption().ToUtf8(), "Produktdaten speichern ...");
-  EXPECT_EQ(CCardBrowser<CUmsatz>::SaveQuestion().ToUtf8(),
-            "Möchten Sie diesen Umsatzdatensatz jetzt speichern?");
-  EXPECT_EQ(CCardBrowser<CUmsatz>::SaveCaption().ToUtf8(), "Umsatzdaten speichern ...");
-  EXPECT_EQ(CCardBrowser<CGruppe>::SaveQuestion().ToUtf8(),
-            "Möchten Sie diesen Produktgruppendatensatz jetzt speichern?");
-  EXPECT_EQ(CCardBrowser<CGruppe>::SaveCaption().ToUtf8(), "Produktgruppendaten speichern ...");
+  using Texts = std::pair<std::string, std::string>;
+  EXPECT_EQ(SaveTexts<CKunde>(), Texts("Möchten Sie diesen Kundendatensatz jetzt speichern?",
+                                       "Kundendaten speichern ..."));
+  EXPECT_EQ(SaveTexts<CProdukt>(), Texts("Möchten Sie diesen Produktdatensatz jetzt speichern?",
+                                         "Produktdaten speichern ..."));
+  EXPECT_EQ(SaveTexts<CUmsatz>(), Texts("Möchten Sie diesen Umsatzdatensatz jetzt speichern?",
+                                        "Umsatzdaten speichern ..."));
+  EXPECT_EQ(SaveTexts<CGruppe>(),
+            Texts("Möchten Sie diesen Produktgruppendatensatz jetzt speichern?",
+                  "Produktgruppendaten speichern ..."));
 }
 
 // A new card open alone becomes a stored card once its record is stored;

@@ -45,6 +45,21 @@ class CCardBrowser : public CCardPosition {
   bool IsChanged(const T& working) const {
     return newCard_ || !working.IsEqual(GetCurrentRecord());
   }
+  // How the working copy is settled before the card moves on: unchanged it
+  // passes; invalid it is refused; on a new card it is saved at once; a
+  // changed stored card asks SaveQuestion() first.
+  CardSettle Settle(const T& working, bool valid) const {
+    if (!IsChanged(working)) return CardSettle::kPass;
+    if (!valid) return CardSettle::kRefuse;
+    return newCard_ ? CardSettle::kSaveNew : CardSettle::kAsk;
+  }
+  // "Möchten Sie diesen <record name>satz jetzt speichern?", the question
+  // before a changed stored card is saved, and its caption "<record name>
+  // speichern ...".
+  static CStr SaveQuestion() {
+    return "Möchten Sie diesen " + RecordName() + "satz jetzt speichern?";
+  }
+  static CStr SaveCaption() { return RecordName() + " speichern ..."; }
   // The first card of the record; -1 when there is none.
   int Find(const T& record) const { return cards_.Find(list_engine::RecordFinder<T>(record)); }
 

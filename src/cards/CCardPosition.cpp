@@ -10,3 +10,17 @@ CStr CCardPosition::PositionText() const {
   if (newCard_) return CStr("Neue Karteikarte");
   return CStr::Format("Karteikarte %d von %d", currentCard_ + 1, cardCount_);
 }
+
+bool CCardPosition::KeepNewCardOpen(int openCards) {
+  if (openCards >= 2) return false;
+  EndNewCard();
+  return true;
+}
+
+CardSaveAnswer AfterSaveQuestion(PromptAnswer answer) {
+  switch (answer) {
+    case PromptAnswer::Cancel: return CardSaveAnswer::kStop;
+    case PromptAnswer::No: return CardSaveAnswer::kDiscard;
+    default: return CardSaveAnswer::kSave;
+  }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Prompts.h"
 #include "text/CStr.h"
 
 // What a step of the card browser that may read the card set anew did to
@@ -16,6 +17,25 @@ struct CardWrite {
   CardReload reload = CardReload::kNone;
 };
 
+// How a card settles its working copy before it moves on: an unchanged
+// card passes, an invalid one is refused, a new card is saved without a
+// question, a changed stored card asks first (see CCardBrowser::Settle).
+enum class CardSettle { kPass, kRefuse, kSaveNew, kAsk };
+
+// What the answer to a card's save question leads to: the step that asked
+// stops ("Abbrechen"), the card shows its stored record again and the step
+// goes on ("Nein"), or the working copy is saved ("Ja").
+enum class CardSaveAnswer { kStop, kDiscard, kSave };
+CardSaveAnswer AfterSaveQuestion(PromptAnswer answer);
+
+// The modes of a new card: an empty new record, a copy of the shown one,
+// and the sales card's continued entry for the same customer and day.
+namespace card_new {
+inline constexpr int kEmpty = 0;
+inline constexpr int kCopy = 1;
+inline constexpr int kContinued = 2;
+}  // namespace card_new
+
 // Where a card browser stands, whatever its records: the number of cards,
 // the current card, whether it shows a new record not yet stored, and how
 // many records of other kinds link to the current one.
@@ -30,6 +50,9 @@ class CCardPosition {
   void SetLinkCount(int count) { linkCount_ = count; }
   // The new card's record was stored: the card is a stored one from now on.
   void EndNewCard() { newCard_ = false; }
+  // After the new card's record was stored: a card open alone stays open as
+  // a stored card (true); one opened over another card closes (false).
+  bool KeepNewCardOpen(int openCards);
 
   // Makes the card current, held inside the card set.
   void MoveTo(int card);

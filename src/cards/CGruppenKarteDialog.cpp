@@ -154,16 +154,12 @@ void CGruppenKarteDialog::OnFieldChanged() {
 
 bool CGruppenKarteDialog::QuerySave() {
   UpdateData(true);
-  return SaveWorkingCopy(rules::MaySave(doc_->Databases.Gruppen, working_, GetCurrentRecord()),
-                         {"Möchten Sie diesen Produktgruppendatensatz jetzt speichern?",
-                          "Produktgruppendaten speichern ..."});
+  return SaveWorkingCopy(rules::MaySave(doc_->Databases.Gruppen, working_, GetCurrentRecord()));
 }
 
 void CGruppenKarteDialog::NewCard(int mode) {
   RunNewCard([this, mode] {
-    const CGruppe* source = mode == kNewCopy ? &working_ : nullptr;
-    return std::make_unique<CGruppenKarteDialog>(doc_, doc_->Databases.Gruppen.NewGruppe(source),
-                                                 true);
+    return std::make_unique<CGruppenKarteDialog>(doc_, NewRecord(mode), true);
   });
 }
 

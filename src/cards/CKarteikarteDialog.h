@@ -52,8 +52,8 @@ class CKarteikarteDialog : public CBasisDialog {
   static constexpr int kPicture = 1364;
   static constexpr int kWarning = 1365;
   // Modes of NewCard: an empty new record, a copy of the shown one.
-  static constexpr int kNewEmpty = 0;
-  static constexpr int kNewCopy = 1;
+  static constexpr int kNewEmpty = card_new::kEmpty;
+  static constexpr int kNewCopy = card_new::kCopy;
   // Each card opened over another one stands this many pixels further right.
   static constexpr int kStackOffset = 4;
 
@@ -104,12 +104,6 @@ class CKarteikarteDialog : public CBasisDialog {
   virtual void KeepCardsInStep() = 0;
 
  protected:
-  // The texts of a card's save question.
-  struct SaveQuestion {
-    CStr text;
-    CStr caption;
-  };
-
   bool OnInitDialog() override;
   // Closes the card, asking first while there are changes to restore.
   void OnCancel() override;

@@ -63,8 +63,21 @@ class CKarteikarteDialogT : public CKarteikarteDialog {
   }
   // The save protocol of the cards, on the working copy already taken from
   // the controls: an unchanged card passes; an invalid one is refused with a
-  // beep; a changed stored card asks first; a new card saves without asking.
-  bool SaveWorkingCopy(bool valid, const SaveQuestion& question);
+  // beep; a changed stored card asks first; a new card saves without asking
+  // (see CCardBrowser::Settle).
+  bool SaveWorkingCopy(bool valid);
+  // Asks the card's save question and gives what the answer leads to; on
+  // "Nein" the card already shows its stored record again.
+  CardSaveAnswer AskSaveQuestion() {
+    const CardSaveAnswer answer = AfterSaveQuestion(Platform::GetPrompts().Ask(
+        CCardBrowser<T>::SaveQuestion(), CCardBrowser<T>::SaveCaption(), PromptIcon::Question,
+        PromptButtons::YesNoCancel));
+    if (answer == CardSaveAnswer::kDiscard) ShowCard();
+    return answer;
+  }
+  // The record a new card in the mode starts from (card_new), made from the
+  // working copy where the mode takes it.
+  T NewRecord(int mode) const { return card_records::NewRecord(doc_->Databases, mode, working_); }
   // The protocol of NewCard: settles the shown card, makes the new card (a
   // card of the derived class on a new record, run over this one) and, when
   // it saved, rebuilds this card set on the saved record. makeCard returns
@@ -261,19 +274,16 @@ bool CKarteikarteDialogT<T>::DeleteCard() {
 }
 
 template <typename T>
-bool CKarteikarteDialogT<T>::SaveWorkingCopy(bool valid, const SaveQuestion& question) {
-  if (!browser_.IsChanged(working_)) return true;
-  if (!valid) {
-    RefuseIncompleteCard();
-    return false;
+bool CKarteikarteDialogT<T>::SaveWorkingCopy(bool valid) {
+  switch (browser_.Settle(working_, valid)) {
+    case CardSettle::kPass: return true;
+    case CardSettle::kRefuse: RefuseIncompleteCard(); return false;
+    case CardSettle::kSaveNew: return SaveNewCard();
+    case CardSettle::kAsk: break;
   }
-  if (browser_.IsNewCard()) return SaveNewCard();
-  switch (Platform::GetPrompts().Ask(question.text, question.caption, PromptIcon::Question,
-                                     PromptButtons::YesNoCancel)) {
-    case PromptAnswer::Cancel: return false;
-    case PromptAnswer::No: ShowCard(); return true;
-    default: return SaveChangedCard(question.caption);
-  }
+  const CardSaveAnswer answer = AskSaveQuestion();
+  if (answer != CardSaveAnswer::kSave) return answer == CardSaveAnswer::kDiscard;
+  return SaveChangedCard(CCardBrowser<T>::SaveCaption());
 }
 
 template <typename T>
@@ -299,8 +309,7 @@ bool CKarteikarteDialogT<T>::SaveNewCard() {
   if (!result.written) return false;
   saved_ = true;
   ShowCard();
-  if (GetOpenCardCount() < 2) {
-    browser_.EndNewCard();
+  if (browser_.KeepNewCardOpen(GetOpenCardCount())) {
     ReloadCards(working_, T());
   } else {
     OnCancel();

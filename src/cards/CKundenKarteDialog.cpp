@@ -476,9 +476,7 @@ bool CKundenKarteDialog::QuerySave() {
   UpdateData(true);
   const bool savedBefore = saved_;
   saved_ = false;
-  const bool done = SaveWorkingCopy(
-      IsWorkingValid(),
-      {"Möchten Sie diesen Kundendatensatz jetzt speichern?", "Kundendaten speichern ..."});
+  const bool done = SaveWorkingCopy(IsWorkingValid());
   const bool wrote = saved_;
   saved_ = saved_ || savedBefore;
   if (wrote) {

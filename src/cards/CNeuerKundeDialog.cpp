@@ -4,10 +4,10 @@
 
 #include "ui_CNeuerKundeDialog.h"
 
-CNeuerKundeDialog::CNeuerKundeDialog(int mask, QWidget* parent)
+CNeuerKundeDialog::CNeuerKundeDialog(int offers, QWidget* parent)
     : CBasisDialog(kTemplateId, parent),
       ui_(std::make_unique<Ui::CNeuerKundeDialog>()),
-      mask_(mask | 1) {
+      offers_(offers) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   setWindowTitle(QStringLiteral("Neuen Kunden anlegen ..."));
@@ -20,7 +20,8 @@ CNeuerKundeDialog::~CNeuerKundeDialog() = default;
 bool CNeuerKundeDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
   for (int i = 0; i < kChoiceCount; ++i) {
-    Control<QRadioButton>(kFirstChoice + i)->setEnabled((mask_ & (1 << i)) != 0);
+    const bool offered = kunden_karte_rules::IsChoiceOffered(offers_, i);
+    Control<QRadioButton>(kFirstChoice + i)->setEnabled(offered);
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "KundenKarteRules.h"
 #include "ui/CBasisDialog.h"
 
 namespace Ui {
@@ -9,19 +10,19 @@ class CNeuerKundeDialog;
 }
 
 // Asks which new customer card to open: an empty one, one for the partner
-// of the shown customer or one for its marked child. Only the choices of
-// the mask can be chosen.
+// of the shown customer or one for its marked child. Only the choices
+// offered (see kunden_karte_rules::IsChoiceOffered) can be chosen.
 class CNeuerKundeDialog : public CBasisDialog {
   Q_OBJECT
 
  public:
   static constexpr int kTemplateId = 199;
   static constexpr int kFirstChoice = 2000;
-  static constexpr int kChoiceCount = 3;
+  static constexpr int kChoiceCount = kunden_karte_rules::kChoiceCount;
 
-  // Bit i of the mask enables choice i; the empty card (bit 0) is always
-  // offered and chosen at first.
-  explicit CNeuerKundeDialog(int mask, QWidget* parent = nullptr);
+  // The offers as kunden_karte_rules::NewCardChoices gives them; the empty
+  // card is always offered and chosen at first.
+  explicit CNeuerKundeDialog(int offers, QWidget* parent = nullptr);
   ~CNeuerKundeDialog() override;
 
   // The chosen index after OK.
@@ -33,6 +34,6 @@ class CNeuerKundeDialog : public CBasisDialog {
 
  private:
   std::unique_ptr<Ui::CNeuerKundeDialog> ui_;
-  int mask_;
-  int choice_ = 0;
+  int offers_;
+  int choice_ = kunden_karte_rules::kChoiceEmpty;
 };

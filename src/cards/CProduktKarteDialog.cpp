@@ -244,16 +244,12 @@ void CProduktKarteDialog::OnFieldChanged() {
 bool CProduktKarteDialog::QuerySave() {
   UpdateData(true);
   if (rules::RenamesSales(working_, GetCurrentRecord(), IsNewCard())) salesCountsStale_ = true;
-  return SaveWorkingCopy(
-      rules::MaySave(doc_->Databases.Produkte, working_, GetCurrentRecord()),
-      {"Möchten Sie diesen Produktdatensatz jetzt speichern?", "Produktdaten speichern ..."});
+  return SaveWorkingCopy(rules::MaySave(doc_->Databases.Produkte, working_, GetCurrentRecord()));
 }
 
 void CProduktKarteDialog::NewCard(int mode) {
   RunNewCard([this, mode] {
-    const CProdukt* source = mode == kNewCopy ? &working_ : nullptr;
-    return std::make_unique<CProduktKarteDialog>(doc_, doc_->Databases.Produkte.NewProdukt(source),
-                                                 true);
+    return std::make_unique<CProduktKarteDialog>(doc_, NewRecord(mode), true);
   });
 }
 

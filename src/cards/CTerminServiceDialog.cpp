@@ -22,6 +22,7 @@
 #include "CardListColumns.h"
 #include "TerminServiceColumns.h"
 #include "TerminServiceRules.h"
+#include "UrlaubRules.h"
 #include "DayStates.h"
 #include "app/CPelkDoc.h"
 #include "desktop/QtText.h"
@@ -279,9 +280,7 @@ void CTerminServiceDialog::GatherCandidates() {
   for (int i = 0; i < db.Termine.GetCount(); ++i) {
     remarksEdit_->AddCandidate(db.Termine.At(i).GetBemerkungen());
   }
-  for (int i = 0; i < db.Urlaube.GetCount(); ++i) {
-    destinations_.Add(db.Urlaube.At(i).GetReiseziel());
-  }
+  urlaub_rules::AddDestinations(destinations_, db.Urlaube);
 }
 
 void CTerminServiceDialog::FillCalendar(bool reload) {

@@ -156,28 +156,16 @@ void CUmsatzKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(kH
 void CUmsatzKarteDialog::FillCustomerCombo() {
   const QSignalBlocker blocker(customerCombo_);
   if (customersStale_) {
-    customers_->SetNumbers(FilteredCustomerNumbers());
+    customers_->SetNumbers(umsatz_karte_rules::FilteredCustomerNumbers(doc_->Databases));
     customersStale_ = false;
   }
-  const int own = GetCurrentRecord().GetKundenNr();
-  const std::vector<int>& numbers = customers_->Numbers();
-  customers_->SetExtra(own > 0 && !std::binary_search(numbers.begin(), numbers.end(), own) ? own : 0);
+  customers_->SetExtra(customers_->Entries().ExtraFor(GetCurrentRecord().GetKundenNr()));
   customerCombo_->setMinimumContentsLength(customers_->LongestText());
 }
 
-// The numbers of the customers that pass the data filter, ascending.
-std::vector<int> CUmsatzKarteDialog::FilteredCustomerNumbers() const {
-  const CKundeArray& kunden = doc_->Databases.Kunden;
-  std::vector<int> numbers;
-  for (int index : doc_->Databases.GetFilteredIndexes<CKunde>()) {
-    numbers.push_back(kunden.At(index).GetKundenNr());
-  }
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
-}
-
+// The number of the chosen entry; 0 while none is chosen.
 int CUmsatzKarteDialog::CustomerNumberShown() const {
-  return customerCombo_->currentText().toInt();
+  return customers_->Entries().NumberAt(customerCombo_->currentIndex());
 }
 
 void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
@@ -225,20 +213,14 @@ void CUmsatzKarteDialog::DoDataExchange(CDataExchange& dx) {
   working_.SetBemerkungen(remarks);
 }
 
-// Saving a changed number takes the customer part of that customer, or of an
-// empty customer when there is none.
+// Saving takes the chosen customer (see umsatz_karte_rules::ChooseCustomer).
 void CUmsatzKarteDialog::ExchangeCustomer(CDataExchange& dx) {
   QComboBox* combo = customerCombo_;
   if (!dx.save) {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(customers_->RowOfNumber(working_.GetKundenNr()));
-  } else if (CustomerNumberShown() != working_.GetKundenNr()) {
-    const CKunde kunde = doc_->Databases.Kunden.GetByNumber(CustomerNumberShown());
-    working_.SetKundenNr(kunde.GetKundenNr());
-    working_.SetStatus(kunde.GetStatus());
-    working_.SetAnrede(kunde.GetAnrede());
-    working_.SetVorname(kunde.GetVorname());
-    working_.SetNachname(kunde.GetNachname());
+  } else {
+    umsatz_karte_rules::ChooseCustomer(working_, doc_->Databases.Kunden, CustomerNumberShown());
   }
   customerStatus_->setText(ToQString(working_.GetFieldText(kStatusField)));
   salutation_->setText(ToQString(working_.GetFieldText(kSalutationField)));
@@ -429,31 +411,33 @@ void CUmsatzKarteDialog::FilterCards() {
 
 bool CUmsatzKarteDialog::QuerySave() {
   UpdateData(true);
-  if (!IsNewCard() && working_.IsEqual(GetCurrentRecord())) return true;
-  if (!working_.IsValid()) {
-    RefuseIncompleteCard();
+  switch (browser_.Settle(working_, working_.IsValid())) {
+    case CardSettle::kPass: return true;
+    case CardSettle::kRefuse: RefuseIncompleteCard(); return false;
+    case CardSettle::kAsk: return AskAndSave();
+    case CardSettle::kSaveNew: break;
+  }
+  return SaveWorking();
+}
+
+// A changed stored sale is saved when the user agrees and it is still
+// stored; one no longer stored is reported and the cards are read again.
+bool CUmsatzKarteDialog::AskAndSave() {
+  const CardSaveAnswer answer = AskSaveQuestion();
+  if (answer != CardSaveAnswer::kSave) return answer == CardSaveAnswer::kDiscard;
+  if (doc_->Databases.Umsaetze.Find(GetCurrentRecord()) < 0) {
+    Platform::GetPrompts().ShowError(card_texts::kVanished, CCardBrowser<CUmsatz>::SaveCaption());
+    ReloadRecords(CUmsatz(), CUmsatz());
     return false;
   }
-  if (!IsNewCard()) {
-    switch (Platform::GetPrompts().Ask("Möchten Sie diesen Umsatzdatensatz jetzt speichern?",
-                                       "Umsatzdaten speichern ...", PromptIcon::Question,
-                                       PromptButtons::YesNoCancel)) {
-      case PromptAnswer::Cancel: return false;
-      case PromptAnswer::No: ShowCard(); return true;
-      default: break;
-    }
-    if (doc_->Databases.Umsaetze.Find(GetCurrentRecord()) < 0) {
-      Platform::GetPrompts().ShowError(card_texts::kVanished, "Umsatzdaten speichern ...");
-      ReloadRecords(CUmsatz(), CUmsatz());
-      return false;
-    }
-  }
+  return SaveWorking();
+}
+
+bool CUmsatzKarteDialog::SaveWorking() {
   const bool written = WriteCurrentCard(&working_, [this] {
     return EditOwnDatabase([this] { StoreWorking(CorrectDemoStock()); });
   });
-  if (!written) {
-    return false;
-  }
+  if (!written) return false;
   AfterSave();
   return true;
 }
@@ -479,8 +463,7 @@ void CUmsatzKarteDialog::AfterSave() {
     return;
   }
   UpdateState(false);
-  if (GetOpenCardCount() < 2) {
-    browser_.EndNewCard();
+  if (browser_.KeepNewCardOpen(GetOpenCardCount())) {
     ReloadRecords(working_, CUmsatz());
   } else {
     OnCancel();
@@ -489,9 +472,7 @@ void CUmsatzKarteDialog::AfterSave() {
 
 void CUmsatzKarteDialog::NewCard(int mode) {
   RunNewCard([this, mode] {
-    const CUmsatz sale = mode == kNewEmpty ? CUmsatzArray::NewUmsatz(nullptr, false)
-                                           : CUmsatzArray::NewUmsatz(&working_, mode == kNewContinued);
-    return std::make_unique<CUmsatzKarteDialog>(doc_, sale, true);
+    return std::make_unique<CUmsatzKarteDialog>(doc_, NewRecord(mode), true);
   });
 }
 
@@ -524,10 +505,8 @@ void CUmsatzKarteDialog::OnOrders() { CommandEntries::Run(doc_->Entries.OnBestel
 void CUmsatzKarteDialog::OnGift() {
   if (!QuerySave()) return;
   CDatabaseSet& db = doc_->Databases;
-  std::vector<CKunde> others;
-  for (int i = 0; i < db.Kunden.GetCount(); ++i) {
-    if (db.Kunden.At(i).GetKundenNr() != working_.GetKundenNr()) others.push_back(db.Kunden.At(i));
-  }
+  const std::vector<CKunde> others =
+      umsatz_karte_rules::GiftReceivers(db.Kunden, working_.GetKundenNr());
   CAuswahlDialog dialog("Geschenk für einen Kunden ...", others, static_cast<int>(others.size()),
                         CKunde(), this);
   dialog.SetPrompt("Bitte wählen Sie den Kunden aus, dem dieses Produkt geschenkt werden soll:");

@@ -48,7 +48,7 @@ class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
   static constexpr int kContinue = 1341;
   static constexpr int kGift = 1343;
   // The mode of NewCard that continues the entry for the same customer and day.
-  static constexpr int kNewContinued = 2;
+  static constexpr int kNewContinued = card_new::kContinued;
 
   CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, bool isNew);
   ~CUmsatzKarteDialog() override;
@@ -86,7 +86,6 @@ class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
   void SetupIconsAndTips();
   void FillProductNumbers();
   void FillCustomerCombo();
-  std::vector<int> FilteredCustomerNumbers() const;
   int CustomerNumberShown() const;
   void ExchangeCustomer(CDataExchange& dx);
   void ExchangeProduct(CDataExchange& dx);
@@ -103,6 +102,9 @@ class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
   void OnAppointmentCard();
   // The customer's appointment service card over this card.
   void RunAppointmentCard(int kundenNr);
+  bool AskAndSave();
+  // Stores the working sale with the demo-stock correction; true when written.
+  bool SaveWorking();
   // Books the demo stock for the sale about to be saved; the database flags
   // of the corrections made.
   int CorrectDemoStock();

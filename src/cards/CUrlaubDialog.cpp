@@ -1,9 +1,11 @@
 #include "CUrlaubDialog.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "DayStates.h"
+#include "UrlaubRules.h"
 #include "database/set/CDatabaseSet.h"
 #include "records/GlobalConstants.h"
 #include "ui/CMonthCalendar.h"
@@ -74,8 +76,9 @@ void CUrlaubDialog::AddDestinationCandidates() {
     destinationEdit_->SetCandidates(*destinations_);
     return;
   }
-  const int count = set_.Urlaube.GetCount();
-  for (int i = 0; i < count; ++i) destinationEdit_->AddCandidate(set_.Urlaube.At(i).GetReiseziel());
+  CCompletionCandidates stored;
+  urlaub_rules::AddDestinations(stored, set_.Urlaube);
+  destinationEdit_->SetCandidates(std::move(stored));
 }
 
 void CUrlaubDialog::UpdateDayStates() {

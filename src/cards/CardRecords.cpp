@@ -1,5 +1,6 @@
 #include "CardRecords.h"
 
+#include "CCardPosition.h"
 #include "database/edits/StoredRecordMatch.h"
 
 namespace card_records {
@@ -27,6 +28,17 @@ int Replace(CDatabaseSet& db, const CUmsatz& stored, const CUmsatz& edited) {
 }
 int Replace(CDatabaseSet& db, const CGruppe& stored, const CGruppe& edited) {
   return db.ReplaceGruppe(stored, edited, kSaveAtOnce);
+}
+
+CProdukt NewRecord(const CDatabaseSet& db, int mode, const CProdukt& working) {
+  return db.Produkte.NewProdukt(mode == card_new::kCopy ? &working : nullptr);
+}
+CUmsatz NewRecord(const CDatabaseSet&, int mode, const CUmsatz& working) {
+  if (mode == card_new::kEmpty) return CUmsatzArray::NewUmsatz(nullptr, false);
+  return CUmsatzArray::NewUmsatz(&working, mode == card_new::kContinued);
+}
+CGruppe NewRecord(const CDatabaseSet& db, int mode, const CGruppe& working) {
+  return db.Gruppen.NewGruppe(mode == card_new::kCopy ? &working : nullptr);
 }
 
 CKunde StoredByKey(const CDatabaseSet& db, const CKunde& record) {

@@ -26,6 +26,14 @@ CProdukt StoredByKey(const CDatabaseSet& db, const CProdukt& record);
 CUmsatz StoredByKey(const CDatabaseSet& db, const CUmsatz& record);
 CGruppe StoredByKey(const CDatabaseSet& db, const CGruppe& record);
 
+// The record a new card starts from by its mode (card_new): an empty new
+// record, or one made from the working copy (a copy; for a sale also the
+// continued entry for the same customer and day). A customer card makes
+// its new records itself (kunden_karte_rules::NewRecord).
+CProdukt NewRecord(const CDatabaseSet& db, int mode, const CProdukt& working);
+CUmsatz NewRecord(const CDatabaseSet& db, int mode, const CUmsatz& working);
+CGruppe NewRecord(const CDatabaseSet& db, int mode, const CGruppe& working);
+
 // Whether two records are the same stored record: the same key (customer,
 // order number with its letter case, group number), for a sale the same
 // stored fields. Derived fields, which every save refills, do not count.

@@ -30,6 +30,11 @@ int NewCardChoices(const CKunde& working, const std::vector<CKinder>& kinder, in
   return mask;
 }
 
+bool IsChoiceOffered(int offers, int choice) {
+  if (choice < 0 || choice >= kChoiceCount) return false;
+  return ((offers | kOfferEmpty) & (1 << choice)) != 0;
+}
+
 CKunde NewRecord(const CKundeArray& kunden, bool copy, int choice, const CKunde& working,
                  const std::vector<CKinder>& kinder, int markedRow) {
   if (copy) return kunden.NewKunde(&working, false);

@@ -29,6 +29,10 @@ int NewCardChoices(const CKunde& working, const std::vector<CKinder>& kinder, in
 inline constexpr int kChoiceEmpty = 0;
 inline constexpr int kChoicePartner = 1;
 inline constexpr int kChoiceChild = 2;
+inline constexpr int kChoiceCount = 3;
+// Whether the chooser lets the choice be chosen: the empty customer always,
+// the others when their bit of the offers is set.
+bool IsChoiceOffered(int offers, int choice);
 
 // The record a new card starts from: a copy of the working customer, else by
 // the choice an empty customer, the working customer's partner or the marked

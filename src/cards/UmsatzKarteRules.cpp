@@ -4,6 +4,7 @@
 
 #include "database/orders/CBestellung.h"
 #include "database/set/CDatabaseSet.h"
+#include "database/slots/CKundeArray.h"
 #include "database/slots/CUmsatzArray.h"
 #include "records/CTermin.h"
 #include "records/Rounding.h"
@@ -92,6 +93,33 @@ SaleControls ControlsFor(const CUmsatz& working, bool isNew, bool full, bool ord
   controls.continueSale = stored;
   controls.gift = stored;
   return controls;
+}
+
+std::vector<int> FilteredCustomerNumbers(const CDatabaseSet& db) {
+  std::vector<int> numbers;
+  for (int index : db.GetFilteredIndexes<CKunde>()) {
+    numbers.push_back(db.Kunden.At(index).GetKundenNr());
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+void ChooseCustomer(CUmsatz& sale, const CKundeArray& kunden, int number) {
+  if (number == sale.GetKundenNr()) return;
+  const CKunde kunde = kunden.GetByNumber(number);
+  sale.SetKundenNr(kunde.GetKundenNr());
+  sale.SetStatus(kunde.GetStatus());
+  sale.SetAnrede(kunde.GetAnrede());
+  sale.SetVorname(kunde.GetVorname());
+  sale.SetNachname(kunde.GetNachname());
+}
+
+std::vector<CKunde> GiftReceivers(const CKundeArray& kunden, int giverNr) {
+  std::vector<CKunde> others;
+  for (int i = 0; i < kunden.GetCount(); ++i) {
+    if (kunden.At(i).GetKundenNr() != giverNr) others.push_back(kunden.At(i));
+  }
+  return others;
 }
 
 bool ProductDiffers(const CProdukt& produkt, const CUmsatz& working) {

@@ -14,6 +14,7 @@
 // the position a reorder puts into the unfinished order with its messages,
 // and the two sales and the question of a gift to another customer.
 class CDatabaseSet;
+class CKundeArray;
 
 namespace umsatz_karte_rules {
 
@@ -34,6 +35,19 @@ struct SaleControls {
   bool gift = false;
 };
 SaleControls ControlsFor(const CUmsatz& working, bool isNew, bool full, bool ordersOffered);
+
+// The numbers of the customers that pass the data filter, ascending: the
+// entries of the customer list (see CUmsatzKundenListe).
+std::vector<int> FilteredCustomerNumbers(const CDatabaseSet& db);
+// The sale after the customer list's entry with the number was chosen: a
+// number other than the sale's takes over the customer part (number,
+// status, salutation, first and last name) of the customer stored under
+// it, of an empty customer when none is; the sale's own number changes
+// nothing.
+void ChooseCustomer(CUmsatz& sale, const CKundeArray& kunden, int number);
+// The customers a sale of the giver may be given to: every other customer,
+// in the order of the database.
+std::vector<CKunde> GiftReceivers(const CKundeArray& kunden, int giverNr);
 
 // Whether the product's price or use-up days differ from the sale's, so a
 // stored sale asks before it takes them.

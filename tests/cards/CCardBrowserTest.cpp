@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordBuilders.h"
@@ -183,4 +184,129 @@ TEST_F(CardBrowserTest, SavesTheCurrentCard) {
   EXPECT_GE(db.Kunden.FindByNumber(10020), 0);
   EXPECT_EQ(fresh.GetCardCount(), 1);
   EXPECT_EQ(fresh.GetCurrentRecord().GetKundenNr(), 10020);
+}
+
+// Before the card moves on: an unchanged stored card passes, an invalid
+// change is refused, a new card saves without a question and a changed
+// stored card asks.
+TEST_F(CardBrowserTest, SettlesTheWorkingCopyBeforeMovingOn) {
+  const struct {
+    const char* name;
+    bool isNew, changed, valid;
+    CardSettle settle;
+  } cases[] = {
+      {"unchanged", false, false, true, CardSettle::kPass},
+      {"unchanged, invalid", false, false, false, CardSettle::kPass},
+      {"changed", false, true, true, CardSettle::kAsk},
+      {"changed, invalid", false, true, false, CardSettle::kRefuse},
+      {"new", true, false, true, CardSettle::kSaveNew},
+      {"new, invalid", true, true, false, CardSettle::kRefuse},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CCardBrowser<CKunde> browser = Browser(c.isNew);
+    browser.Load(Stored(10002), nullptr);
+    CKunde working = browser.ShowCurrent();
+    if (c.changed) working.SetNachname(CStr("Adam"));
+    EXPECT_EQ(browser.Settle(working, c.valid), c.settle);
+  }
+}
+
+// The save question and its caption of the cards over records of the type.
+template <typename T>
+std::pair<std::string, std::string> SaveTexts() {
+  return {CCardBrowser<T>::SaveQuestion().ToUtf8(), CCardBrowser<T>::SaveCaption().ToUtf8()};
+}
+
+// "Abbrechen" stops the step that asked, "Nein" drops the changes and goes
+// on, "Ja" saves; the question names the card's records.
+TEST(CardSaveQuestion, TheAnswerDecidesAndTheTextNamesTheRecords) {
+  EXPECT_EQ(AfterSaveQuestion(PromptAnswer::Cancel), CardSaveAnswer::kStop);
+  EXPECT_EQ(AfterSaveQuestion(PromptAnswer::No), CardSaveAnswer::kDiscard);
+  EXPECT_EQ(AfterSaveQuestion(PromptAnswer::Yes), CardSaveAnswer::kSave);
+  using Texts = std::pair<std::string, std::string>;
+  EXPECT_EQ(SaveTexts<CKunde>(), Texts("Möchten Sie diesen Kundendatensatz jetzt speichern?",
+                                       "Kundendaten speichern ..."));
+  EXPECT_EQ(SaveTexts<CProdukt>(), Texts("Möchten Sie diesen Produktdatensatz jetzt speichern?",
+                                         "Produktdaten speichern ..."));
+  EXPECT_EQ(SaveTexts<CUmsatz>(), Texts("Möchten Sie diesen Umsatzdatensatz jetzt speichern?",
+                                        "Umsatzdaten speichern ..."));
+  EXPECT_EQ(SaveTexts<CGruppe>(),
+            Texts("Möchten Sie diesen Produktgruppendatensatz jetzt speichern?",
+                  "Produktgruppendaten speichern ..."));
+}
+
+// A new card open alone becomes a stored card once its record is stored;
+// one opened over another card closes and stays new.
+TEST(CardPosition, ASavedNewCardStaysOpenOnlyWhenAlone) {
+  for (const auto& [openCards, keep] :
+       {std::pair{1, true}, std::pair{2, false}, std::pair{3, false}}) {
+    CCardPosition position(true);
+    EXPECT_EQ(position.KeepNewCardOpen(openCards), keep) << openCards;
+    EXPECT_EQ(position.IsNewCard(), !keep) << openCards;
+  }
+}
+
+// A new sale starts empty on today, as a copy of the shown sale, or as the
+// continued entry: the shown sale's customer and day with one unit of no
+// product yet.
+TEST(CardRecords, ANewSaleStartsFromItsMode) {
+  TestPlatform platform;
+  const CDatabaseSet db;
+  CUmsatz shown = test_records::FilledSale();
+  shown.SetBetragErhalten(false);
+  const struct {
+    int mode;
+    int kundenNr;
+    CDatum bought;
+    const char* bestellNr;
+    double units;
+    bool received;
+  } cases[] = {
+      {card_new::kEmpty, 0, CDatum(2026, 1, 15), "", 1, true},
+      {card_new::kCopy, shown.GetKundenNr(), shown.GetKaufDatum(), "A-1234", 3, false},
+      {card_new::kContinued, shown.GetKundenNr(), shown.GetKaufDatum(), "", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const CUmsatz sale = card_records::NewRecord(db, c.mode, shown);
+    EXPECT_EQ(sale.GetKundenNr(), c.kundenNr);
+    EXPECT_EQ(sale.GetKaufDatum().GetDatePart(), c.bought.GetDatePart());
+    EXPECT_EQ(sale.GetBestellNr().ToUtf8(), c.bestellNr);
+    EXPECT_EQ(sale.GetEinheiten(), c.units);
+    EXPECT_EQ(sale.GetBetragErhalten(), c.received);
+  }
+}
+
+// A new product or group starts empty with the new status, or as a copy of
+// the shown one under a free number.
+TEST(CardRecords, ANewProductOrGroupIsEmptyOrACopyUnderAFreeNumber) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  CProdukt produkt;
+  produkt.SetBestellNr(CStr("101100"));
+  produkt.SetBezeichnung(CStr("Tagescreme"));
+  produkt.SetStatus(2);
+  db.Produkte.Insert(produkt);
+  CGruppe gruppe;
+  gruppe.SetGruppenNr(1);
+  gruppe.SetName(CStr("Pflege"));
+  gruppe.SetStatus(2);
+  db.Gruppen.Insert(gruppe);
+
+  const CProdukt emptyProdukt = card_records::NewRecord(db, card_new::kEmpty, produkt);
+  EXPECT_EQ(emptyProdukt.GetBezeichnung().ToUtf8(), "");
+  EXPECT_EQ(emptyProdukt.GetStatus(), CProduktArray::kNewProduktStatus);
+  const CProdukt copiedProdukt = card_records::NewRecord(db, card_new::kCopy, produkt);
+  EXPECT_EQ(copiedProdukt.GetBezeichnung().ToUtf8(), "Tagescreme");
+  EXPECT_NE(copiedProdukt.GetBestellNr().ToUtf8(), "101100");
+  EXPECT_LT(db.Produkte.FindByNumber(copiedProdukt.GetBestellNr()), 0);
+
+  const CGruppe emptyGruppe = card_records::NewRecord(db, card_new::kEmpty, gruppe);
+  EXPECT_EQ(emptyGruppe.GetName().ToUtf8(), "");
+  EXPECT_EQ(emptyGruppe.GetStatus(), CGruppeArray::kNewGruppeStatus);
+  const CGruppe copiedGruppe = card_records::NewRecord(db, card_new::kCopy, gruppe);
+  EXPECT_EQ(copiedGruppe.GetName().ToUtf8(), "Pflege");
+  EXPECT_EQ(copiedGruppe.GetGruppenNr(), 2);
+  EXPECT_EQ(emptyGruppe.GetGruppenNr(), 2);
 }

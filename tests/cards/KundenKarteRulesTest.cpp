@@ -55,6 +55,29 @@ TEST(KundenKarteRules, TheChooserOffersWhatTheCardCanMake) {
   }
 }
 
+// The empty customer is always offered, also when its bit is missing; the
+// partner and the child only with theirs; nothing outside the three.
+TEST(KundenKarteRules, TheChooserLetsChooseOnlyWhatItOffers) {
+  const struct {
+    int offers;
+    bool empty, partner, child;
+  } cases[] = {
+      {rules::kOfferEmpty, true, false, false},
+      {0, true, false, false},
+      {rules::kOfferEmpty | rules::kOfferPartner, true, true, false},
+      {rules::kOfferChild, true, false, true},
+      {rules::kOfferEmpty | rules::kOfferPartner | rules::kOfferChild, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offers);
+    EXPECT_EQ(rules::IsChoiceOffered(c.offers, rules::kChoiceEmpty), c.empty);
+    EXPECT_EQ(rules::IsChoiceOffered(c.offers, rules::kChoicePartner), c.partner);
+    EXPECT_EQ(rules::IsChoiceOffered(c.offers, rules::kChoiceChild), c.child);
+    EXPECT_FALSE(rules::IsChoiceOffered(c.offers | 8, rules::kChoiceCount));
+    EXPECT_FALSE(rules::IsChoiceOffered(c.offers, -1));
+  }
+}
+
 // A child choice without a child row starts an empty customer instead of
 // reading past the children.
 TEST(KundenKarteRules, AChildChoiceWithoutAChildRowStartsAnEmptyCustomer) {

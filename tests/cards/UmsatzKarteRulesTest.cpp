@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "database/set/CDatabaseSet.h"
@@ -323,4 +324,52 @@ TEST_F(ReorderTest, ThePurchaseHistorySumsTheCustomersUnits) {
             "(Bisher noch nicht bezogen)");
   EXPECT_TRUE(rules::PurchaseHistoryText(db, 0, CStr("101100")).IsEmpty());
   EXPECT_TRUE(rules::PurchaseHistoryText(db, 10000, CStr("")).IsEmpty());
+}
+
+// The customer list holds the customers the data filter passes, by number;
+// a chosen number takes that customer's part into the sale (an empty one
+// for a number no customer has); the sale's own number keeps the sale as
+// it is, and a gift goes to any other customer.
+TEST(UmsatzKarteRules, TheSaleTakesTheChosenCustomer) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  CKunde former = Customer(10007, "Lena", "Huber");
+  former.SetStatus(2);
+  for (const CKunde& kunde :
+       {Customer(10042, "Eva", "Moser"), former, Customer(10003, "Anna", "Berger")}) {
+    db.Kunden.Insert(kunde);
+  }
+  db.DatFilter.SetKunFilter(1);
+  EXPECT_EQ(rules::FilteredCustomerNumbers(db), (std::vector<int>{10003, 10042}));
+  db.DatFilter.SetKunFilter(3);
+  EXPECT_EQ(rules::FilteredCustomerNumbers(db), (std::vector<int>{10003, 10007, 10042}));
+
+  CUmsatz shown = CUmsatzArray::NewUmsatzForKunde(Customer(10003, "Anna", "Alt"), nullptr);
+  shown.SetBestellNr(CStr("101100"));
+  const struct {
+    int number;
+    int kundenNr;
+    int status;
+    const char* last;
+  } cases[] = {
+      {10007, 10007, 2, "Huber"},
+      {10003, 10003, 1, "Alt"},
+      {555, 0, 0, ""},
+      {0, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    CUmsatz sale = shown;
+    rules::ChooseCustomer(sale, db.Kunden, c.number);
+    EXPECT_EQ(sale.GetKundenNr(), c.kundenNr);
+    EXPECT_EQ(sale.GetStatus(), c.status);
+    EXPECT_EQ(sale.GetNachname().ToUtf8(), c.last);
+    EXPECT_EQ(sale.GetBestellNr().ToUtf8(), "101100");
+  }
+
+  std::vector<int> receivers;
+  for (const CKunde& kunde : rules::GiftReceivers(db.Kunden, 10007)) {
+    receivers.push_back(kunde.GetKundenNr());
+  }
+  EXPECT_EQ(receivers, (std::vector<int>{10003, 10042}));
 }

@@ -17,6 +17,7 @@
 #include "BestellColumns.h"
 #include "CBestellPositionDialog.h"
 #include "CDemowarenDialog.h"
+#include "ListButtonOf.h"
 #include "OrderMerge.h"
 #include "OrderPrintout.h"
 #include "SignatureBitmap.h"
@@ -47,8 +48,6 @@ constexpr int kLongText = 10000;
 constexpr int kPartnerNrChars = 12;
 constexpr int kOrderNrChars = 20;
 constexpr int kSignatureTool = 1175;
-constexpr int kLongestTipPath = 78;
-constexpr int kTipPathTail = 75;
 constexpr int kOrderNumberField = 1;
 // Typing searches the article names (the column marked "*").
 constexpr int kTypeAheadColumn = 1;
@@ -211,9 +210,7 @@ void CBestellDialog::SetupTips() {
 }
 
 QString CBestellDialog::SignatureTip() const {
-  CStr path = Order().GetSignaturePath();
-  if (path.GetLength() > kLongestTipPath) path = CStr("...") + path.Right(kTipPathTail);
-  return ToQString(path);
+  return ToQString(order_dialog_rules::SignatureTip(Order().GetSignaturePath()));
 }
 
 void CBestellDialog::InsertProductColumns() {
@@ -382,7 +379,7 @@ void CBestellDialog::ShowSignature() {
 // ---- positions
 
 void CBestellDialog::OnProductClicked(Qt::MouseButton button, bool doubleClick) {
-  if (!doubleClick || (button != Qt::LeftButton && button != Qt::RightButton)) {
+  if (!ActsOnRow(ListButtonOf(button), doubleClick)) {
     UpdateControls(true);
     return;
   }
@@ -394,7 +391,7 @@ void CBestellDialog::OnProductClicked(Qt::MouseButton button, bool doubleClick) 
 }
 
 void CBestellDialog::OnPositionClicked(Qt::MouseButton button, bool doubleClick) {
-  if (doubleClick && (button == Qt::LeftButton || button == Qt::RightButton)) {
+  if (ActsOnRow(ListButtonOf(button), doubleClick)) {
     OnEditPosition();
   } else {
     UpdateControls(true);
@@ -404,8 +401,7 @@ void CBestellDialog::OnPositionClicked(Qt::MouseButton button, bool doubleClick)
 void CBestellDialog::OnAddProduct() {
   const int row = SelectedProduct();
   if (row < 0) return;
-  const int index = Order().AddPosition(
-      CBestellPosition::CBestellPosition_FromProdukt(products_[static_cast<std::size_t>(row)], 1));
+  const int index = order_dialog_rules::AddProduct(Order(), products_[static_cast<std::size_t>(row)]);
   if (index < 0) {
     RefuseProduct();
     return;
@@ -426,10 +422,9 @@ void CBestellDialog::OnDropPosition() {
 }
 
 void CBestellDialog::OnManualPosition() {
-  if (Order().GetCount() >= CBestellung::kMaxPositions) return;
-  CBestellPosition position;
-  position.SetEinheiten(1);
-  CBestellPositionDialog dialog(set_, Order(), position, this);
+  const std::optional<CBestellPosition> position = order_dialog_rules::NewManualPosition(Order());
+  if (!position) return;
+  CBestellPositionDialog dialog(set_, Order(), *position, this);
   dialog.SetTitle("Manuelle Bestellposition anlegen ...");
   if (dialog.DoModal() != kIdOk) return;
   ShowPositions(Order().AddPosition(dialog.GetPosition()));
@@ -443,8 +438,7 @@ void CBestellDialog::OnEditPosition() {
   if (index < 0) return;
   CBestellPositionDialog dialog(set_, Order(), Order().GetPosition(index), this);
   if (dialog.DoModal() != kIdOk) return;
-  Order().SetPosition(index, dialog.GetPosition());
-  ShowPositions(Order().SortPositions(index));
+  ShowPositions(order_dialog_rules::ReplacePosition(Order(), index, dialog.GetPosition()));
   UpdateControls(true);
 }
 
@@ -514,20 +508,12 @@ void CBestellDialog::OnLoadCompleted() {
                          InFolder(CBestellung::CompletedFolder()), QStringLiteral("*.") + extension,
                          CPelkFileDialog::kMultiSelect);
   if (dialog.DoModal() != CPelkFileDialog::kIdOk) return;
-  PromptAnswer answer = PromptAnswer::Yes;
-  if (Order().GetCount() > 0) {
-    answer = Ask().Ask(
-        "Soll die aktuelle Bestellung in der Anzeige vollständig ersetzt werden?\n\nWählen Sie \"Ja\" "
-        "um die Bestellung in der Anzeige vollständig zu ersetzen.\nWählen Sie \"Nein\" um nur die "
-        "Bestellpositionen zur bestehenden Bestellliste hinzuzufügen.\nWählen Sie \"Abbrechen\" um den "
-        "Ladevorgang abzubrechen.",
-        kLoadCaption, PromptIcon::Question, PromptButtons::YesNoCancel);
-  }
-  if (answer == PromptAnswer::Cancel) return;
+  const LoadChoice choice = order_merge::AskLoadChoice(Order());
+  if (choice == LoadChoice::kCancel) return;
   CWaitCursor wait;
   std::vector<std::string> paths;
   for (const QString& path : dialog.GetPathNames()) paths.push_back(FilePath(path));
-  order_merge::LoadFiles(Order(), paths, answer == PromptAnswer::Yes);
+  order_merge::LoadFiles(Order(), paths, choice == LoadChoice::kReplace);
   RefreshAll();
 }
 

@@ -17,6 +17,7 @@
 #include "BestellColumns.h"
 #include "CBestellPositionDialog.h"
 #include "CDemowarenDialog.h"
+#include "ListButtonOf.h"
 #include "OrderMerge.h"
 #include "OrderPrintout.h"
 #include "SignatureBitmap.h"
@@ -47,8 +48,6 @@ constexpr int kLongText = 10000;
 constexpr int kPartnerNrChars = 12;
 constexpr int kOrderNrChars = 20;
 constexpr int kSignatureTool = 1175;
-constexpr int kLongestTipPath = 78;
-constexpr int kTipPathTail = 75;
 constexpr int kOrderNumberField = 1;
 // Typing searches the article names (the column marked "*").
 constexpr int kTypeAheadColumn = 1;
@@ -148,9 +147,7 @@ CBestellDialog::CBestellDialog(CDatabaseSet& set, QWidget* parent)
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/bestelldialog.htm"));
   SetOkHandlerNoOp();
-  pending_.StartNew();
-  order_ = pending_;
-  saved_ = pending_;
+  orders_.Start();
   products_ = set_.GetProduktListe(1);
   FillCombo(this, kMonth, GlobalConstants::Get().MonthNames);
   SetupCodeGroups();
@@ -213,9 +210,7 @@ void CBestellDialog::SetupTips() {
 }
 
 QString CBestellDialog::SignatureTip() const {
-  CStr path = order_.GetSignaturePath();
-  if (path.GetLength() > kLongestTipPath) path = CStr("...") + path.Right(kTipPathTail);
-  return ToQString(path);
+  return ToQString(order_dialog_rules::SignatureTip(Order().GetSignaturePath()));
 }
 
 void CBestellDialog::InsertProductColumns() {
@@ -275,15 +270,16 @@ void CBestellDialog::ExchangeControls(bool save) {
 }
 
 void CBestellDialog::DoDataExchange(CDataExchange& dx) {
-  CDatum date = order_.GetBestellDatum();
-  std::int32_t month = order_.GetAbrechnungsMonat();
-  std::int32_t delivery = order_.GetLieferart();
-  std::int32_t payment = order_.GetZahlungsart();
+  CBestellung& order = Order();
+  CDatum date = order.GetBestellDatum();
+  std::int32_t month = order.GetAbrechnungsMonat();
+  std::int32_t delivery = order.GetLieferart();
+  std::int32_t payment = order.GetZahlungsart();
   std::array<CStr, std::size(kTextFields)> texts{
-      order_.GetBestellerName(), order_.GetPartnerNr(),  order_.GetBestellerFax(),
-      order_.GetOrderNr(),       order_.GetLieferant(0), order_.GetLieferant(1),
-      order_.GetLieferant(2),    order_.GetLieferant(3), order_.GetLieferantFax(),
-      order_.GetLieferAdresse(0), order_.GetLieferAdresse(1), order_.GetLieferAdresse(2)};
+      order.GetBestellerName(), order.GetPartnerNr(),   order.GetBestellerFax(),
+      order.GetOrderNr(),       order.GetLieferant(0),  order.GetLieferant(1),
+      order.GetLieferant(2),    order.GetLieferant(3),  order.GetLieferantFax(),
+      order.GetLieferAdresse(0), order.GetLieferAdresse(1), order.GetLieferAdresse(2)};
   DDX_DatePicker(dx, this, kDate, date, QStringLiteral("dd.MM.yyyy"), true);
   DDX_MonthCombo(dx, billingMonth_, month);
   DDX_RadioGroup(dx, delivery_, delivery);
@@ -292,18 +288,18 @@ void CBestellDialog::DoDataExchange(CDataExchange& dx) {
     DDX_TextTrim(dx, this, kTextFields[i].id, texts[i], kTextFields[i].maxChars);
   }
   if (!dx.save) return;
-  order_.SetBestellDatum(date);
-  order_.SetAbrechnungsMonat(month);
-  order_.SetLieferart(delivery);
-  order_.SetZahlungsart(payment);
-  order_.SetBestellerName(texts[0]);
-  order_.SetPartnerNr(texts[1]);
-  order_.SetBestellerFax(texts[2]);
-  order_.SetOrderNr(texts[3]);
-  for (int line = 0; line < CBestellung::kSupplierLines; ++line) order_.SetLieferant(line, texts[4 + line]);
-  order_.SetLieferantFax(texts[8]);
+  order.SetBestellDatum(date);
+  order.SetAbrechnungsMonat(month);
+  order.SetLieferart(delivery);
+  order.SetZahlungsart(payment);
+  order.SetBestellerName(texts[0]);
+  order.SetPartnerNr(texts[1]);
+  order.SetBestellerFax(texts[2]);
+  order.SetOrderNr(texts[3]);
+  for (int line = 0; line < CBestellung::kSupplierLines; ++line) order.SetLieferant(line, texts[4 + line]);
+  order.SetLieferantFax(texts[8]);
   for (int line = 0; line < CBestellung::kAddressLines; ++line) {
-    order_.SetLieferAdresse(line, texts[9 + line]);
+    order.SetLieferAdresse(line, texts[9 + line]);
   }
 }
 
@@ -312,7 +308,7 @@ void CBestellDialog::DoDataExchange(CDataExchange& dx) {
 void CBestellDialog::UpdateControls(bool fromControls) {
   if (fromControls && !exchanging_) ExchangeControls(true);
   const OrderDialogState state = order_dialog_rules::StateOf(
-      order_, pending_, SelectedPosition() >= 0, CanAddSelectedProduct(), !products_.empty());
+      Order(), orders_.Pending(), SelectedPosition() >= 0, CanAddSelectedProduct(), !products_.empty());
   for (int id : order_dialog_rules::kRuledControls) {
     Control<QWidget>(id)->setEnabled(order_dialog_rules::IsEnabled(id, state));
   }
@@ -320,7 +316,7 @@ void CBestellDialog::UpdateControls(bool fromControls) {
 
 bool CBestellDialog::CanAddSelectedProduct() const {
   const int row = SelectedProduct();
-  return row >= 0 && order_dialog_rules::CanAddProduct(order_, products_[static_cast<std::size_t>(row)]);
+  return row >= 0 && order_dialog_rules::CanAddProduct(Order(), products_[static_cast<std::size_t>(row)]);
 }
 
 // Without a marked product, or with no place left for it in the order.
@@ -339,40 +335,41 @@ int CBestellDialog::SelectedPosition() const {
 }
 
 void CBestellDialog::ShowPositions(int index) {
-  const auto& positions = order_.GetPositions();
-  shown_.assign(positions.begin(), positions.begin() + order_.GetCount());
+  const auto& positions = Order().GetPositions();
+  shown_.assign(positions.begin(), positions.begin() + Order().GetCount());
   PositionList()->FillList(shown_, static_cast<int>(shown_.size()), index);
-  order_.ComputeTotals();
+  Order().ComputeTotals();
   ShowTotals();
 }
 
 void CBestellDialog::ShowTotals() {
-  positionCount_->setText(QString::number(order_.GetCount()));
-  const std::pair<QLineEdit*, double> totals[] = {{totalPrice_, order_.GetSummeVK()},
-                                                  {totalBv_, order_.GetSummeBV()},
-                                                  {totalPoints_, order_.GetSummePunkte()},
-                                                  {grandTotal_, order_.GetGesamtBetrag()}};
+  const CBestellung& order = Order();
+  positionCount_->setText(QString::number(order.GetCount()));
+  const std::pair<QLineEdit*, double> totals[] = {{totalPrice_, order.GetSummeVK()},
+                                                  {totalBv_, order.GetSummeBV()},
+                                                  {totalPoints_, order.GetSummePunkte()},
+                                                  {grandTotal_, order.GetGesamtBetrag()}};
   for (const auto& [edit, value] : totals) edit->setText(ToQString(FormatNumber(value, "%.2f")));
 }
 
 void CBestellDialog::RefreshAll() {
   // The lists' notices must not read the controls before they show the order.
   exchanging_ = true;
-  saved_ = order_;
+  orders_.TakeShownAsSaved();
   ShowPositions(-1);
   ShowSignature();
   UpdateData(false);
   exchanging_ = false;
   UpdateControls(false);
   // Showing the totals computed them; the saved state holds them too.
-  saved_ = order_;
+  orders_.TakeShownAsSaved();
 }
 
 void CBestellDialog::ShowSignature() {
   QLabel* picture = picture_;
   const QSize designed = picture->size();
   picture->hide();
-  LoadSignatureBitmap(order_, signature_);
+  LoadSignatureBitmap(Order(), signature_);
   picture->setPixmap(QPixmap::fromImage(signature_));
   picture->setFixedSize(designed);
   picture->update();
@@ -382,7 +379,7 @@ void CBestellDialog::ShowSignature() {
 // ---- positions
 
 void CBestellDialog::OnProductClicked(Qt::MouseButton button, bool doubleClick) {
-  if (!doubleClick || (button != Qt::LeftButton && button != Qt::RightButton)) {
+  if (!ActsOnRow(ListButtonOf(button), doubleClick)) {
     UpdateControls(true);
     return;
   }
@@ -394,7 +391,7 @@ void CBestellDialog::OnProductClicked(Qt::MouseButton button, bool doubleClick) 
 }
 
 void CBestellDialog::OnPositionClicked(Qt::MouseButton button, bool doubleClick) {
-  if (doubleClick && (button == Qt::LeftButton || button == Qt::RightButton)) {
+  if (ActsOnRow(ListButtonOf(button), doubleClick)) {
     OnEditPosition();
   } else {
     UpdateControls(true);
@@ -404,8 +401,7 @@ void CBestellDialog::OnPositionClicked(Qt::MouseButton button, bool doubleClick)
 void CBestellDialog::OnAddProduct() {
   const int row = SelectedProduct();
   if (row < 0) return;
-  const int index = order_.AddPosition(
-      CBestellPosition::CBestellPosition_FromProdukt(products_[static_cast<std::size_t>(row)], 1));
+  const int index = order_dialog_rules::AddProduct(Order(), products_[static_cast<std::size_t>(row)]);
   if (index < 0) {
     RefuseProduct();
     return;
@@ -418,7 +414,7 @@ void CBestellDialog::OnAddProduct() {
 void CBestellDialog::OnDropPosition() {
   const int row = SelectedPosition();
   if (row < 0) return;
-  const std::optional<int> next = order_dialog_rules::DropPosition(order_, shown_, row);
+  const std::optional<int> next = order_dialog_rules::DropPosition(Order(), shown_, row);
   if (!next) return;
   ShowPositions(*next);
   UpdateControls(true);
@@ -426,31 +422,29 @@ void CBestellDialog::OnDropPosition() {
 }
 
 void CBestellDialog::OnManualPosition() {
-  if (order_.GetCount() >= CBestellung::kMaxPositions) return;
-  CBestellPosition position;
-  position.SetEinheiten(1);
-  CBestellPositionDialog dialog(set_, order_, position, this);
+  const std::optional<CBestellPosition> position = order_dialog_rules::NewManualPosition(Order());
+  if (!position) return;
+  CBestellPositionDialog dialog(set_, Order(), *position, this);
   dialog.SetTitle("Manuelle Bestellposition anlegen ...");
   if (dialog.DoModal() != kIdOk) return;
-  ShowPositions(order_.AddPosition(dialog.GetPosition()));
+  ShowPositions(Order().AddPosition(dialog.GetPosition()));
   UpdateControls(true);
 }
 
 void CBestellDialog::OnEditPosition() {
   const int row = SelectedPosition();
   if (row < 0) return;
-  const int index = order_.FindPosition(shown_[static_cast<std::size_t>(row)]);
+  const int index = Order().FindPosition(shown_[static_cast<std::size_t>(row)]);
   if (index < 0) return;
-  CBestellPositionDialog dialog(set_, order_, order_.GetPosition(index), this);
+  CBestellPositionDialog dialog(set_, Order(), Order().GetPosition(index), this);
   if (dialog.DoModal() != kIdOk) return;
-  order_.SetPosition(index, dialog.GetPosition());
-  ShowPositions(order_.SortPositions(index));
+  ShowPositions(order_dialog_rules::ReplacePosition(Order(), index, dialog.GetPosition()));
   UpdateControls(true);
 }
 
 void CBestellDialog::OnClearList() {
   if (!Ask().AskYesNo("Möchten Sie die Bestellliste jetzt leeren?", "Bestellliste leeren ...")) return;
-  order_dialog_rules::ClearPositions(order_);
+  order_dialog_rules::ClearPositions(Order());
   ShowPositions(-1);
   UpdateControls(true);
 }
@@ -473,7 +467,7 @@ void CBestellDialog::OnBookDemoStock() {
   }
   {
     CWaitCursor wait;
-    order_dialog_rules::BookIntoDemoStock(set_, order_);
+    order_dialog_rules::BookIntoDemoStock(set_, Order());
   }
   RefreshProducts();
 }
@@ -486,7 +480,7 @@ void CBestellDialog::RefreshProducts() {
 
 void CBestellDialog::OnPrint() {
   ExchangeControls(true);
-  const bool printed = PrintOrder(order_);
+  const bool printed = PrintOrder(Order());
   // A signature file that could not be read was dropped from the order.
   ShowSignature();
   UpdateControls(false);
@@ -500,13 +494,11 @@ void CBestellDialog::OnSaveCompleted() {
   const CStr& extension = GlobalConstants::Get().FileExtensions[2];
   CPelkFileDialog dialog(false, this, QStringLiteral("Eledigte Bestellung speichern ..."), ToQString(extension),
                          QString::fromUtf8(kOrderFiles), InFolder(CBestellung::CompletedFolder()),
-                         ToQString(order_dialog_rules::CompletedFileName(order_.GetOrderNr(), extension)));
+                         ToQString(order_dialog_rules::CompletedFileName(Order().GetOrderNr(), extension)));
   if (dialog.DoModal() != CPelkFileDialog::kIdOk) return;
   CWaitCursor wait;
   // A failed save has told the user; the order then still counts as unsaved.
-  if (!order_.Save(FilePath(dialog.GetPathName()), true)) return;
-  pending_.StartNew();
-  saved_ = order_;
+  if (!orders_.SaveCompleted(FilePath(dialog.GetPathName()))) return;
   UpdateControls(true);
 }
 
@@ -516,24 +508,16 @@ void CBestellDialog::OnLoadCompleted() {
                          InFolder(CBestellung::CompletedFolder()), QStringLiteral("*.") + extension,
                          CPelkFileDialog::kMultiSelect);
   if (dialog.DoModal() != CPelkFileDialog::kIdOk) return;
-  PromptAnswer answer = PromptAnswer::Yes;
-  if (order_.GetCount() > 0) {
-    answer = Ask().Ask(
-        "Soll die aktuelle Bestellung in der Anzeige vollständig ersetzt werden?\n\nWählen Sie \"Ja\" "
-        "um die Bestellung in der Anzeige vollständig zu ersetzen.\nWählen Sie \"Nein\" um nur die "
-        "Bestellpositionen zur bestehenden Bestellliste hinzuzufügen.\nWählen Sie \"Abbrechen\" um den "
-        "Ladevorgang abzubrechen.",
-        kLoadCaption, PromptIcon::Question, PromptButtons::YesNoCancel);
-  }
-  if (answer == PromptAnswer::Cancel) return;
+  const LoadChoice choice = order_merge::AskLoadChoice(Order());
+  if (choice == LoadChoice::kCancel) return;
   CWaitCursor wait;
   std::vector<std::string> paths;
   for (const QString& path : dialog.GetPathNames()) paths.push_back(FilePath(path));
-  order_merge::LoadFiles(order_, paths, answer == PromptAnswer::Yes);
+  order_merge::LoadFiles(Order(), paths, choice == LoadChoice::kReplace);
   RefreshAll();
 }
 
-bool CBestellDialog::MergeOrder(const CBestellung& loaded) { return order_merge::Merge(order_, loaded); }
+bool CBestellDialog::MergeOrder(const CBestellung& loaded) { return order_merge::Merge(Order(), loaded); }
 
 void CBestellDialog::OnRestorePending() {
   if (!Ask().AskYesNo("Sollen die aktuellen Bestelldaten verworfen und die Daten aus\nder unerledigten "
@@ -541,7 +525,7 @@ void CBestellDialog::OnRestorePending() {
                       "Unerledigte Bestellung wiederherstellen ...")) {
     return;
   }
-  order_ = pending_;
+  orders_.RestorePending();
   RefreshAll();
 }
 
@@ -553,9 +537,7 @@ void CBestellDialog::OnSavePending() {
   }
   ExchangeControls(true);
   // A failed save has told the user; nothing counts as saved then.
-  if (!order_.SavePending()) return;
-  saved_ = order_;
-  pending_ = order_;
+  if (!orders_.SavePending()) return;
   UpdateControls(true);
 }
 
@@ -564,24 +546,24 @@ void CBestellDialog::OnSavePending() {
 void CBestellDialog::OnLoadSignature() {
   const QString folder =
       InFolder(Platform::GetProgramDir()) + ToQString(GlobalConstants::Get().DataFolderNames[4]);
-  const FileStart start = order_dialog_rules::SignatureStart(order_.GetSignaturePath(), FromQString(folder));
+  const FileStart start = order_dialog_rules::SignatureStart(Order().GetSignaturePath(), FromQString(folder));
   CPelkFileDialog dialog(true, this, QStringLiteral("Unterschrift laden..."), QStringLiteral("bmp"),
                          QStringLiteral("Bitmapdateien"), ToQString(start.folder), ToQString(start.name));
   if (dialog.DoModal() != CPelkFileDialog::kIdOk) return;
-  order_.SetSignaturePath(FromQString(dialog.GetPathName()));
+  Order().SetSignaturePath(FromQString(dialog.GetPathName()));
   ShowSignature();
   UpdateControls(true);
 }
 
 void CBestellDialog::OnRemoveSignature() {
-  order_.ClearSignaturePath();
+  Order().ClearSignaturePath();
   ShowSignature();
   UpdateControls(true);
 }
 
 void CBestellDialog::OnCancel() {
   ExchangeControls(true);
-  if (order_ != saved_ &&
+  if (orders_.IsDirty() &&
       Ask().Ask("Wenn Sie den Bestelldialog schließen, gehen alle nicht gespeicherten Daten verloren!\n\n"
                 "Wählen Sie \"Ok\" um den Bestelldialog jetzt zu schließen ohne die Daten zu speichern.\n"
                 "Wählen Sie \"Abbrechen\" um zum Bestelldialog zurückzukehren.",

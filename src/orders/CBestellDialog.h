@@ -8,6 +8,7 @@
 #include "records/CBestellPosition.h"
 #include "records/CProdukt.h"
 #include "ui/CBasisDialog.h"
+#include "COrderDialogOrders.h"
 #include "OrderDialogRules.h"
 
 class CDatabaseSet;
@@ -30,9 +31,10 @@ class CBestellDialog;
 // order, saves and loads completed orders, keeps the order in progress as
 // the unfinished order and books the order into the demo stock.
 //
-// It holds three orders: the edited one bound to the controls, the saved
-// state that the close warning compares it with, and the unfinished-order
-// state that restoring returns to. Files are written only by the explicit
+// Its three orders (the edited one bound to the controls, the saved state
+// that the close warning compares it with, and the unfinished-order state
+// that restoring returns to) and how saves move them are the orders' core's
+// COrderDialogOrders. Files are written only by the explicit
 // buttons; closing never saves. Enter does nothing.
 class CBestellDialog : public CBasisDialog {
   Q_OBJECT
@@ -69,9 +71,9 @@ class CBestellDialog : public CBasisDialog {
   explicit CBestellDialog(CDatabaseSet& set, QWidget* parent = nullptr);
   ~CBestellDialog() override;
 
-  const CBestellung& GetOrder() const { return order_; }
-  const CBestellung& GetSavedState() const { return saved_; }
-  const CBestellung& GetPendingState() const { return pending_; }
+  const CBestellung& GetOrder() const { return orders_.Shown(); }
+  const CBestellung& GetSavedState() const { return orders_.Saved(); }
+  const CBestellung& GetPendingState() const { return orders_.Pending(); }
   // The positions in the order the position list shows them.
   const std::vector<CBestellPosition>& GetShownPositions() const { return shown_; }
   // The active products in the order the product list shows them.
@@ -140,6 +142,9 @@ class CBestellDialog : public CBasisDialog {
   bool CanAddSelectedProduct() const;
   void RefuseProduct();
   CSortListCtrl* ProductList() const;
+  // The shown order, the one the controls edit.
+  CBestellung& Order() { return orders_.Shown(); }
+  const CBestellung& Order() const { return orders_.Shown(); }
   CSortListCtrl* PositionList() const;
 
   std::unique_ptr<Ui::CBestellDialog> ui_;
@@ -187,9 +192,7 @@ class CBestellDialog : public CBasisDialog {
 
   std::unique_ptr<CTipCtrl> tips_;
   CDatabaseSet& set_;
-  CBestellung order_;
-  CBestellung saved_;
-  CBestellung pending_;
+  COrderDialogOrders orders_;
   std::vector<CBestellPosition> shown_;
   std::vector<CProdukt> products_;
   QImage signature_;

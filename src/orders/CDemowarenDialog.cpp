@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "DemoStockRules.h"
+#include "ListButtonOf.h"
 #include "database/set/CDatabaseSet.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
@@ -47,6 +48,9 @@ const ColumnDef kColumns[] = {
     {"Grp.Nr.", Qt::AlignLeft, 47, 5},
     {"Produktgruppenbez.", Qt::AlignLeft, 125, 6}};
 constexpr int kValueColumn = 2;
+
+// The keys the dialog books by, as Qt codes them.
+constexpr StepKeyCodes kStepKeys{Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Delete};
 
 Prompts& Ask() { return Platform::GetPrompts(); }
 
@@ -134,13 +138,21 @@ void CDemowarenDialog::SetupTips() {
 }
 
 void CDemowarenDialog::OnListClicked(Qt::MouseButton button, bool doubleClick) {
-  if (!doubleClick || (button != Qt::LeftButton && button != Qt::RightButton)) {
+  const std::optional<DemoStockStep> step = demo_stock_rules::ClickStep(
+      ListButtonOf(button), doubleClick, clickModifiers_.testFlag(Qt::ControlModifier));
+  if (!step) {
     UpdateButtons();
     return;
   }
-  const bool ctrl = clickModifiers_.testFlag(Qt::ControlModifier);
-  const int step = ctrl ? kLargeStep : kUnitStep;
-  BookStep(button == Qt::LeftButton ? step : -step);
+  TakeStep(*step);
+}
+
+void CDemowarenDialog::TakeStep(DemoStockStep step) {
+  if (step == DemoStockStep::kZero) {
+    OnZeroStock();
+  } else {
+    BookStep(demo_stock_rules::StepHundredths(step));
+  }
 }
 
 void CDemowarenDialog::BookStep(int step) {
@@ -222,8 +234,8 @@ bool CDemowarenDialog::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-  return HandleKey(key->key(), key->text());
+  return HandleKey(key->key(), key->text(),
+                   key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier));
 }
 
 bool CDemowarenDialog::IsOwnOpenWidget(QObject* watched) const {
@@ -232,17 +244,11 @@ bool CDemowarenDialog::IsOwnOpenWidget(QObject* watched) const {
          QApplication::activeModalWidget() == this;
 }
 
-bool CDemowarenDialog::HandleKey(int key, const QString& text) {
-  if (text == QLatin1String("+") || key == Qt::Key_Plus) {
-    BookStep(kUnitStep);
-  } else if (text == QLatin1String("-") || key == Qt::Key_Minus) {
-    BookStep(-kUnitStep);
-  } else if (key == Qt::Key_Delete) {
-    OnZeroStock();
-  } else {
-    return false;
-  }
-  return true;
+bool CDemowarenDialog::HandleKey(int key, const QString& text, bool ctrlOrAlt) {
+  const std::optional<DemoStockStep> step =
+      demo_stock_rules::KeyStep(key, text.toStdString(), ctrlOrAlt, kStepKeys);
+  if (step) TakeStep(*step);
+  return step.has_value();
 }
 
 void CDemowarenDialog::Repaint() { List()->viewport()->update(); }

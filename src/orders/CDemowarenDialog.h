@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CDemowarenRow.h"
+#include "DemoStockRules.h"
 #include "text/CStr.h"
 #include "ui/CBasisDialog.h"
 
@@ -39,8 +40,8 @@ class CDemowarenDialog : public CBasisDialog {
   static constexpr int kCurrency = 1366;
   static constexpr int kSave = 1347;
   // One unit, in the hundredths a step counts in.
-  static constexpr int kUnitStep = 100;
-  static constexpr int kLargeStep = 500;
+  static constexpr int kUnitStep = demo_stock_rules::kUnitStep;
+  static constexpr int kLargeStep = demo_stock_rules::kLargeStep;
 
   // The products of the status mask (negative: the data filter's), the one
   // with the order number preselected when it is among them.
@@ -75,7 +76,9 @@ class CDemowarenDialog : public CBasisDialog {
   void InsertColumns();
   void SetupTips();
   void OnListClicked(Qt::MouseButton button, bool doubleClick);
-  bool HandleKey(int key, const QString& text);
+  bool HandleKey(int key, const QString& text, bool ctrlOrAlt);
+  // Books the step on the selected products, or sets their stock to zero.
+  void TakeStep(DemoStockStep step);
   // A widget of this dialog while it is the open modal dialog.
   bool IsOwnOpenWidget(QObject* watched) const;
   // Enables the step and zero buttons by the selection.

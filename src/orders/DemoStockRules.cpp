@@ -16,6 +16,32 @@ CProdukt& Row(std::vector<CDemowarenRow>& rows, int index) {
 
 }  // namespace
 
+std::optional<DemoStockStep> KeyStep(int key, std::string_view text, bool ctrlOrAlt,
+                                     const StepKeyCodes& codes) {
+  if (ctrlOrAlt) return std::nullopt;
+  if (text == "+" || key == codes.plus) return DemoStockStep::kUnitIn;
+  if (text == "-" || key == codes.minus) return DemoStockStep::kUnitOut;
+  if (key == codes.del) return DemoStockStep::kZero;
+  return std::nullopt;
+}
+
+std::optional<DemoStockStep> ClickStep(ListButton button, bool doubleClick, bool ctrl) {
+  if (!ActsOnRow(button, doubleClick)) return std::nullopt;
+  if (button == ListButton::kLeft) return ctrl ? DemoStockStep::kLargeIn : DemoStockStep::kUnitIn;
+  return ctrl ? DemoStockStep::kLargeOut : DemoStockStep::kUnitOut;
+}
+
+int StepHundredths(DemoStockStep step) {
+  switch (step) {
+    case DemoStockStep::kUnitIn: return kUnitStep;
+    case DemoStockStep::kUnitOut: return -kUnitStep;
+    case DemoStockStep::kLargeIn: return kLargeStep;
+    case DemoStockStep::kLargeOut: return -kLargeStep;
+    case DemoStockStep::kZero: return 0;
+  }
+  return 0;
+}
+
 int FindOrderNumber(const std::vector<CDemowarenRow>& rows, const CStr& bestellNr) {
   if (bestellNr.IsEmpty()) return -1;
   const auto found = std::lower_bound(

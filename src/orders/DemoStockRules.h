@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "CDemowarenRow.h"
+#include "ListClick.h"
 #include "text/CStr.h"
 
 class CDatabaseSet;
@@ -17,10 +20,39 @@ struct DemoStockTotals {
   bool changed = false;
 };
 
+// What a key or a double click does to the selected rows: book one unit or
+// five in or out, or set their stock to zero.
+enum class DemoStockStep { kUnitIn, kUnitOut, kLargeIn, kLargeOut, kZero };
+
+// The codes the toolkit gives the keys the dialog books by.
+struct StepKeyCodes {
+  int plus = 0;
+  int minus = 0;
+  int del = 0;
+};
+
 // The demo stock dialog's decisions over its rows: the preselected product,
-// the booking steps, setting to zero, the enable rules of the step, zero and
-// save buttons and what a save writes.
+// the steps its keys and double clicks book, the booking steps, setting to
+// zero, the enable rules of the step, zero and save buttons and what a save
+// writes.
 namespace demo_stock_rules {
+
+// One unit, in the hundredths a step counts in, and the step of a double
+// click with Ctrl.
+inline constexpr int kUnitStep = 100;
+inline constexpr int kLargeStep = 500;
+
+// The step of a key: "+" (typed, or the plus key) one unit in, "-" one unit
+// out, Delete to zero; nothing for any other key, and for every key held
+// with Ctrl or Alt (the dialog then leaves the key to the control).
+std::optional<DemoStockStep> KeyStep(int key, std::string_view text, bool ctrlOrAlt,
+                                     const StepKeyCodes& codes);
+// The step of a click in the list: a double click books in with the left
+// button and out with the right one, one unit or with Ctrl (as it was at the
+// click) five; nothing for any other click.
+std::optional<DemoStockStep> ClickStep(ListButton button, bool doubleClick, bool ctrl);
+// The hundredths a step books (negative: out); 0 for setting to zero.
+int StepHundredths(DemoStockStep step);
 
 // The index of the product with the order number in rows ordered by order
 // number, -1 when it is not among them.

@@ -5,6 +5,18 @@
 
 namespace order_dialog_rules {
 
+namespace {
+
+constexpr int kLongestTipPath = 78;
+constexpr int kTipPathTail = 75;
+
+// A product's position of one unit, as the order takes it.
+CBestellPosition OneUnitOf(const CProdukt& produkt) {
+  return CBestellPosition::CBestellPosition_FromProdukt(produkt, 1);
+}
+
+}  // namespace
+
 bool IsEnabled(int id, const OrderDialogState& s) {
   switch (id) {
     case kAddProduct: return s.canAddProduct;
@@ -37,7 +49,23 @@ OrderDialogState StateOf(const CBestellung& order, const CBestellung& pending, b
 }
 
 bool CanAddProduct(const CBestellung& order, const CProdukt& produkt) {
-  return order.FindSlot(CBestellPosition::CBestellPosition_FromProdukt(produkt, 1)) >= 0;
+  return order.FindSlot(OneUnitOf(produkt)) >= 0;
+}
+
+int AddProduct(CBestellung& order, const CProdukt& produkt) {
+  return order.AddPosition(OneUnitOf(produkt));
+}
+
+std::optional<CBestellPosition> NewManualPosition(const CBestellung& order) {
+  if (order.GetCount() >= CBestellung::kMaxPositions) return std::nullopt;
+  CBestellPosition position;
+  position.SetEinheiten(1);
+  return position;
+}
+
+int ReplacePosition(CBestellung& order, int index, const CBestellPosition& edited) {
+  order.SetPosition(index, edited);
+  return order.SortPositions(index);
 }
 
 CStr ProductRefusal(bool productMarked) {
@@ -69,6 +97,11 @@ FileStart SignatureStart(const CStr& signaturePath, const CStr& signatureFolder)
   if (signaturePath.IsEmpty()) return {signatureFolder, CStr("*.bmp")};
   const int slash = signaturePath.ReverseFind('/');
   return {signaturePath.Left(slash + 1), signaturePath.Mid(slash + 1)};
+}
+
+CStr SignatureTip(const CStr& signaturePath) {
+  if (signaturePath.GetLength() <= kLongestTipPath) return signaturePath;
+  return CStr("...") + signaturePath.Right(kTipPathTail);
 }
 
 void BookIntoDemoStock(CDatabaseSet& set, const CBestellung& order) {

@@ -66,6 +66,18 @@ OrderDialogState StateOf(const CBestellung& order, const CBestellung& pending, b
 // product's own position with room for it).
 bool CanAddProduct(const CBestellung& order, const CProdukt& produkt);
 
+// Adds one unit of the product to the order: the index of its position, or
+// the order's reason for refusing it (negative; the order then unchanged).
+int AddProduct(CBestellung& order, const CProdukt& produkt);
+
+// The position a manual one starts as (one unit, all else empty); nothing
+// while the order holds the most positions it may.
+std::optional<CBestellPosition> NewManualPosition(const CBestellung& order);
+
+// Puts the edited position in place of the one at the index of the order
+// and sorts the order; the edited position's index after that.
+int ReplacePosition(CBestellung& order, int index, const CBestellPosition& edited);
+
 // What a refused product shows: without a marked product, or with no place
 // left for it in the order.
 CStr ProductRefusal(bool productMarked);
@@ -85,6 +97,10 @@ CStr CompletedFileName(const CStr& orderNr, const CStr& extension);
 // Where choosing a signature starts: the folder and name of the order's
 // signature file, or the signature folder with "*.bmp" when it has none.
 FileStart SignatureStart(const CStr& signaturePath, const CStr& signatureFolder);
+
+// The tip of the signature picture: the signature's path, one longer than
+// 78 characters cut to "..." and its last 75.
+CStr SignatureTip(const CStr& signaturePath);
 
 // Adds the order's positions to the demo stock, in one save.
 void BookIntoDemoStock(CDatabaseSet& set, const CBestellung& order);

@@ -10,6 +10,11 @@ namespace order_merge {
 namespace {
 
 constexpr const char* kLoadCaption = "Erledigte Bestellung laden ...";
+constexpr const char* kReplaceQuestion =
+    "Soll die aktuelle Bestellung in der Anzeige vollständig ersetzt werden?\n\nWählen Sie \"Ja\" "
+    "um die Bestellung in der Anzeige vollständig zu ersetzen.\nWählen Sie \"Nein\" um nur die "
+    "Bestellpositionen zur bestehenden Bestellliste hinzuzufügen.\nWählen Sie \"Abbrechen\" um den "
+    "Ladevorgang abzubrechen.";
 
 // Asks what a position that AddPosition refused with the code should do and
 // does it; false when the user cancelled the load.
@@ -43,6 +48,16 @@ bool ResolveRefusal(CBestellung& order, int code, CBestellPosition position,
 }
 
 }  // namespace
+
+LoadChoice AskLoadChoice(const CBestellung& order) {
+  if (order.GetCount() == 0) return LoadChoice::kReplace;
+  switch (Platform::GetPrompts().Ask(kReplaceQuestion, kLoadCaption, PromptIcon::Question,
+                                     PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes: return LoadChoice::kReplace;
+    case PromptAnswer::No: return LoadChoice::kAdd;
+    default: return LoadChoice::kCancel;
+  }
+}
 
 CStr Message(int code, bool full, const CStr& n, const CStr& o, const CStr& d) {
   const CStr q("\"");

@@ -7,8 +7,17 @@
 
 class CBestellung;
 
-// Adding the positions of a loaded completed order to the edited order.
+// What loading completed orders does with the edited order.
+enum class LoadChoice { kCancel, kReplace, kAdd };
+
+// Loading completed orders into the edited order: replacing it or adding
+// the loaded positions to it.
 namespace order_merge {
+
+// Asks whether the loaded orders replace the edited order ("Ja") or only add
+// their positions to its list ("Nein"; "Abbrechen" loads nothing). Only an
+// order with positions is asked about: one without is replaced.
+LoadChoice AskLoadChoice(const CBestellung& order);
 
 // The question about a position that CBestellung::AddPosition refused with
 // the code: for the position number n of the order o of the date d, full

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "OrderCoreSamples.h"
@@ -126,4 +127,64 @@ TEST(DemoStockRules, SaveWritesTheStockAndTakesItAsStored) {
   EXPECT_FALSE(rules::Totals(rows).changed);
   EXPECT_TRUE(folder.Has("pelkpro.dat"));
   EXPECT_TRUE(platform.prompts.Boxes().empty());
+}
+
+// The keys book whatever has the focus: "+" and "-" by their text or their
+// key, Delete sets to zero; with Ctrl or Alt, and for any other key, the
+// dialog leaves the key alone.
+TEST(DemoStockRules, KeysMapToTheirSteps) {
+  const StepKeyCodes codes{1, 2, 3};
+  struct Case {
+    const char* what;
+    int key;
+    const char* text;
+    bool ctrlOrAlt;
+    std::optional<DemoStockStep> step;
+  };
+  const Case cases[] = {
+      {"plus key", 1, "+", false, DemoStockStep::kUnitIn},
+      {"plus typed on another key", 9, "+", false, DemoStockStep::kUnitIn},
+      {"plus key without text", 1, "", false, DemoStockStep::kUnitIn},
+      {"minus key", 2, "-", false, DemoStockStep::kUnitOut},
+      {"minus typed on another key", 9, "-", false, DemoStockStep::kUnitOut},
+      {"delete", 3, "", false, DemoStockStep::kZero},
+      {"plus with Ctrl or Alt", 1, "+", true, std::nullopt},
+      {"delete with Ctrl or Alt", 3, "", true, std::nullopt},
+      {"a letter", 9, "a", false, std::nullopt},
+      {"two characters", 9, "++", false, std::nullopt},
+      {"enter", 9, "\r", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::KeyStep(c.key, c.text, c.ctrlOrAlt, codes), c.step) << c.what;
+  }
+}
+
+// A double click books in with the left button and out with the right one,
+// five units with Ctrl; a single click or another button books nothing.
+TEST(DemoStockRules, DoubleClicksMapToTheirSteps) {
+  struct Case {
+    ListButton button;
+    bool doubleClick;
+    bool ctrl;
+    std::optional<DemoStockStep> step;
+    int hundredths;
+  };
+  const Case cases[] = {
+      {ListButton::kLeft, true, false, DemoStockStep::kUnitIn, 100},
+      {ListButton::kLeft, true, true, DemoStockStep::kLargeIn, 500},
+      {ListButton::kRight, true, false, DemoStockStep::kUnitOut, -100},
+      {ListButton::kRight, true, true, DemoStockStep::kLargeOut, -500},
+      {ListButton::kLeft, false, true, std::nullopt, 0},
+      {ListButton::kRight, false, false, std::nullopt, 0},
+      {ListButton::kOther, true, false, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.button) << " " << c.doubleClick << " " << c.ctrl);
+    const std::optional<DemoStockStep> step = rules::ClickStep(c.button, c.doubleClick, c.ctrl);
+    EXPECT_EQ(step, c.step);
+    if (step) {
+      EXPECT_EQ(rules::StepHundredths(*step), c.hundredths);
+    }
+  }
+  EXPECT_EQ(rules::StepHundredths(DemoStockStep::kZero), 0);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OrderCoreSamples.h"
+#include "orders/ListClick.h"
 #include "OrderSamples.h"
 #include "TempFolder.h"
 #include "database/set/CDatabaseSet.h"
@@ -196,5 +197,104 @@ TEST(OrderDialogRules, ChoosingASignatureStartsAtTheCurrentOne) {
     const FileStart start = rules::SignatureStart(CStr(c.path), CStr("/prg/signature/"));
     EXPECT_EQ(start.folder.ToUtf8(), c.folder) << c.path;
     EXPECT_EQ(start.name.ToUtf8(), c.name) << c.path;
+  }
+}
+
+// A product goes in one unit at a time, merged into its own position; the
+// same number at another price is refused and the order stays as it was.
+TEST(OrderDialogRules, AProductIsAddedOneUnitAtATime) {
+  TestPlatform platform;
+  CBestellung order = OrderOf({"B"});
+  EXPECT_EQ(rules::AddProduct(order, Product("C", 10)), 1);
+  EXPECT_EQ(rules::AddProduct(order, Product("A", 10)), 0);
+  EXPECT_EQ(rules::AddProduct(order, Product("A", 10)), 0);
+  EXPECT_EQ(Numbers(order), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(order.GetPosition(0).GetEinheiten(), 2);
+  EXPECT_EQ(order.GetPosition(2).GetEinheiten(), 1);
+  EXPECT_EQ(rules::AddProduct(order, Product("A", 12)), CBestellung::kOtherDetails);
+  EXPECT_EQ(order.GetPosition(0).GetEinheiten(), 2);
+  EXPECT_DOUBLE_EQ(order.GetPosition(0).GetVK(), 10.0);
+}
+
+// A manual position starts with one unit and nothing else, while the order
+// has room for another position.
+TEST(OrderDialogRules, AManualPositionStartsWithOneUnit) {
+  TestPlatform platform;
+  CBestellung order = OrderOf({"A"});
+  const std::optional<CBestellPosition> position = rules::NewManualPosition(order);
+  ASSERT_TRUE(position.has_value());
+  EXPECT_EQ(position->GetEinheiten(), 1);
+  EXPECT_TRUE(position->GetBestellNr().IsEmpty());
+  EXPECT_TRUE(position->GetBezeichnung().IsEmpty());
+  EXPECT_DOUBLE_EQ(position->GetVK(), 0.0);
+  for (int i = order.GetCount(); i < CBestellung::kMaxPositions - 1; ++i) {
+    order.AddPosition(order_samples::Position(CStr::Format("N-%03d", i).c_str(), 1, 1.0));
+  }
+  EXPECT_TRUE(rules::NewManualPosition(order).has_value());
+  order.AddPosition(order_samples::Position("Z", 1, 1.0));
+  ASSERT_EQ(order.GetCount(), CBestellung::kMaxPositions);
+  EXPECT_FALSE(rules::NewManualPosition(order).has_value());
+}
+
+// An edited position takes its place and moves to where its number sorts.
+TEST(OrderDialogRules, AnEditedPositionIsSortedIn) {
+  TestPlatform platform;
+  struct Case {
+    const char* what;
+    int index;
+    const char* number;
+    std::vector<std::string> numbers;
+    int at;
+  };
+  const Case cases[] = {
+      {"renamed to the end", 0, "D", {"B", "C", "D"}, 2},
+      {"renamed to the front", 2, "0", {"0", "A", "B"}, 0},
+      {"number kept", 1, "B", {"A", "B", "C"}, 1},
+  };
+  for (const Case& c : cases) {
+    CBestellung order = OrderOf({"A", "B", "C"});
+    CBestellPosition edited = order_samples::Position(c.number, 7, 5.0);
+    EXPECT_EQ(rules::ReplacePosition(order, c.index, edited), c.at) << c.what;
+    EXPECT_EQ(Numbers(order), c.numbers) << c.what;
+    EXPECT_EQ(order.GetPosition(c.at).GetEinheiten(), 7) << c.what;
+  }
+}
+
+// A long signature path shows its end behind "...".
+TEST(OrderDialogRules, TheSignatureTipCutsALongPath) {
+  const std::string path78 = "/" + std::string(72, 'a') + "/.bmp";
+  const std::string path79 = "/b" + path78.substr(1);
+  ASSERT_EQ(path78.size(), 78U);
+  ASSERT_EQ(path79.size(), 79U);
+  struct Case {
+    std::string path;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {path78, path78},
+      {path79, "..." + path79.substr(4)},
+      {"/home/anna/" + std::string(100, 'x') + ".bmp", "..." + std::string(71, 'x') + ".bmp"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::SignatureTip(CStr::FromBytes(c.path)).Bytes(), c.tip) << c.path;
+  }
+}
+
+// Only a double click with the left or the right button acts on a row.
+TEST(OrderDialogRules, ADoubleClickWithEitherButtonActsOnTheRow) {
+  struct Case {
+    ListButton button;
+    bool doubleClick;
+    bool acts;
+  };
+  const Case cases[] = {
+      {ListButton::kLeft, true, true},    {ListButton::kRight, true, true},
+      {ListButton::kOther, true, false},  {ListButton::kLeft, false, false},
+      {ListButton::kRight, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ActsOnRow(c.button, c.doubleClick), c.acts)
+        << static_cast<int>(c.button) << " " << c.doubleClick;
   }
 }

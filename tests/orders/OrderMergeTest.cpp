@@ -125,3 +125,39 @@ TEST(OrderMerge, RenamingAppendsUntilTheNumberIsFreeAndCancelKeepsTheMergedPart)
 }
 
 }  // namespace
+
+// Loading asks only about an order with positions; "Ja" replaces it, "Nein"
+// adds the loaded positions, "Abbrechen" loads nothing.
+TEST(OrderMerge, TheAnswerChoosesReplacingOrAdding) {
+  TestPlatform platform;
+  struct Case {
+    bool withPositions;
+    PromptAnswer answer;
+    LoadChoice choice;
+  };
+  const Case cases[] = {
+      {true, PromptAnswer::Yes, LoadChoice::kReplace},
+      {true, PromptAnswer::No, LoadChoice::kAdd},
+      {true, PromptAnswer::Cancel, LoadChoice::kCancel},
+      {false, PromptAnswer::Cancel, LoadChoice::kReplace},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    platform.prompts.Reset();
+    platform.prompts.Script(c.answer);
+    CBestellung order = order_samples::ValidOrder();
+    if (!c.withPositions) order = CBestellung();
+    EXPECT_EQ(order_merge::AskLoadChoice(order), c.choice);
+    ASSERT_EQ(platform.prompts.Boxes().size(), c.withPositions ? 1U : 0U);
+    if (!c.withPositions) continue;
+    const auto& box = platform.prompts.Boxes()[0];
+    EXPECT_EQ(box.caption.ToUtf8(), kLoadCaption);
+    EXPECT_EQ(box.icon, PromptIcon::Question);
+    EXPECT_EQ(box.buttons, PromptButtons::YesNoCancel);
+    EXPECT_EQ(box.text.ToUtf8(),
+              "Soll die aktuelle Bestellung in der Anzeige vollständig ersetzt werden?\n\nWählen Sie \"Ja\" "
+              "um die Bestellung in der Anzeige vollständig zu ersetzen.\nWählen Sie \"Nein\" um nur die "
+              "Bestellpositionen zur bestehenden Bestellliste hinzuzufügen.\nWählen Sie \"Abbrechen\" um den "
+              "Ladevorgang abzubrechen.");
+  }
+}

@@ -157,7 +157,7 @@ TEST_F(CPelkAppTest, StartsBehindTheSplashThenShowsTheWindowAndTheInformation) {
   EXPECT_TRUE(app.windowShownAtAbout);
   EXPECT_EQ(CPelkApp::GetProgramDir(), fs::current_path().string() + "/");
   EXPECT_NE(CPelkApp::GetProgramDir().find("Pelk-Daten"), std::string::npos);
-  for (const std::string& name : kDatabaseFileNames) EXPECT_TRUE(fs::exists(ProgramPath(name))) << name;
+  for (const char* name : kDatabaseFileNames) EXPECT_TRUE(fs::exists(ProgramPath(name))) << name;
   ASSERT_NE(app.GetDocument(), nullptr);
   EXPECT_EQ(app.GetDocument()->ListKind, kKunde);
   CPelkFrame* frame = app.GetMainWindow();
@@ -467,7 +467,7 @@ class IconCheckingPrompts : public Prompts {
     iconsAtBox.push_back(!QIcon::fromTheme(QStringLiteral("dialog-warning")).isNull());
     return answers_.Ask(text, caption, icon, buttons);
   }
-  [[noreturn]] void EndProgram(int exitCode) override { answers_.EndProgram(exitCode); }
+  [[noreturn]] void EndProgram(int exitCode) override { answers_.ScriptedPrompts::EndProgram(exitCode); }
 
   std::vector<bool> iconsAtBox;
 

@@ -84,7 +84,7 @@ class UserActionsTest : public CardTestFixture {
 
   std::map<std::string, FileState> Files() const {
     std::map<std::string, FileState> files;
-    for (const std::string& name : kDatabaseFileNames) {
+    for (const char* name : kDatabaseFileNames) {
       const fs::path path = ProgramPath(name);
       struct stat info {};
       FileState& state = files[name];

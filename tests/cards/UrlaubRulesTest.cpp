@@ -6,14 +6,17 @@
 
 namespace {
 
-CUrlaub Vacation(int kundenNr, const char* destination) {
+CUrlaub Vacation(int kundenNr, const char* destination, const CDatum& from = CDatum(2026, 2, 2),
+                 const CDatum& to = CDatum(2026, 2, 4, 23, 59, 59)) {
   CUrlaub urlaub;
   urlaub.SetKundenNr(kundenNr);
-  urlaub.SetAbreise(CDatum(2026, 2, 2));
-  urlaub.SetRueckkunft(CDatum(2026, 2, 4, 23, 59, 59));
+  urlaub.SetAbreise(from);
+  urlaub.SetRueckkunft(to);
   urlaub.SetReiseziel(CStr(destination));
   return urlaub;
 }
+
+CUrlaub WithSpan(const CDatum& from, const CDatum& to) { return Vacation(7, "", from, to); }
 
 }  // namespace
 
@@ -40,18 +43,6 @@ TEST(UrlaubRules, TheDestinationsComeFromEveryStoredVacation) {
   urlaub_rules::AddDestinations(none, CUrlaubArray());
   EXPECT_TRUE(none.IsEmpty());
 }
-
-namespace {
-
-CUrlaub WithSpan(const CDatum& from, const CDatum& to) {
-  CUrlaub urlaub;
-  urlaub.SetKundenNr(7);
-  urlaub.SetAbreise(from);
-  urlaub.SetRueckkunft(to);
-  return urlaub;
-}
-
-}  // namespace
 
 // A vacation with both dates shows its stored span, however long; one
 // lacking either date starts on today alone.

@@ -164,10 +164,10 @@ void CKarteikarteDialog::RefuseIncompleteCard() {
 
 void CKarteikarteDialog::UpdateButtons(bool valid, bool modified, bool full) {
   const CCardPosition& at = Position();
-  const CardButtonState state{valid,           modified,         full, at.IsNewCard(),
-                              at.GetCardCount(), at.GetCurrentCard(), at.GetLinkCount()};
+  buttons_ = {valid,           modified,           full, at.IsNewCard(),
+              at.GetCardCount(), at.GetCurrentCard(), at.GetLinkCount()};
   for (int id : card_buttons::kRuledControls) {
-    if (auto* control = Control<QWidget>(id)) control->setEnabled(card_buttons::IsEnabled(id, state));
+    if (auto* control = Control<QWidget>(id)) control->setEnabled(card_buttons::IsEnabled(id, buttons_));
   }
 }
 
@@ -229,8 +229,7 @@ void CKarteikarteDialog::OnRestore() {
 }
 
 void CKarteikarteDialog::OnCancel() {
-  const auto* restore = Control<QWidget>(kRestore);
-  if (restore != nullptr && restore->isEnabled()) {
+  if (card_buttons::AsksBeforeClosing(buttons_)) {
     const PromptAnswer answer = Platform::GetPrompts().Ask(
         "Wenn Sie die Karteikarte schließen, gehen alle nicht gespeicherten Daten verloren!\n\n"
         "Wählen Sie \"Ok\" um die Karteikarte jetzt zu schließen ohne die Daten zu speichern.\n"

@@ -144,6 +144,8 @@ class CKarteikarteDialog : public CBasisDialog {
 
   static inline int openCards_ = 0;
   std::unique_ptr<Ui::CKarteikarteDialog> ui_;
+  // The state the common controls were last enabled for.
+  CardButtonState buttons_;
   bool movingSlider_ = false;
 };
 

@@ -743,7 +743,7 @@ void CKundenKarteDialog::NewCard(int mode) {
     MarkChildRow(marked);
   }
   int choice = kChoiceEmpty;
-  if (mode == kNewEmpty) {
+  if (kunden_karte_rules::ShowsNewCardChooser(mode)) {
     choice = ChooseNewCard(marked);
     if (choice < 0) return;
   }
@@ -760,7 +760,7 @@ void CKundenKarteDialog::NewCard(int mode) {
     created = card.GetCurrentKunde();
   }
   saved_ = true;
-  if (mode == kNewEmpty) TakeOverNewCustomer(choice, created, marked);
+  TakeOverNewCustomer(choice, created, marked);
   ReloadRecords(created, working_);
 }
 
@@ -781,7 +781,8 @@ CKunde CKundenKarteDialog::MakeNewRecord(int mode, int choice, int markedRow) co
 
 // After the new customer was saved: the shown customer takes it as its
 // partner, or the marked child takes it as its own customer, when the user
-// agrees. A refused save leaves the new customer stored but unlinked.
+// agrees; the empty choice (also a copy's) takes nothing over. A refused
+// save leaves the new customer stored but unlinked.
 void CKundenKarteDialog::TakeOverNewCustomer(int choice, const CKunde& created, int markedRow) {
   CDatabaseSet& db = doc_->Databases;
   if (choice == kChoicePartner) {

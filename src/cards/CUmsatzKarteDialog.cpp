@@ -228,18 +228,15 @@ void CUmsatzKarteDialog::ExchangeCustomer(CDataExchange& dx) {
   lastName_->setText(ToQString(working_.GetNachname()));
 }
 
+// Saving takes the chosen product (see umsatz_karte_rules::ChooseProduct).
 void CUmsatzKarteDialog::ExchangeProduct(CDataExchange& dx) {
   QComboBox* combo = orderNumberCombo_;
   const CStr shown = FromQString(combo->currentText());
   if (!dx.save) {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(combo->findText(ToQString(working_.GetBestellNr())));
-  } else if (combo->currentIndex() >= 0 && shown.Compare(working_.GetBestellNr()) != 0) {
-    const CProdukt produkt = doc_->Databases.Produkte.GetByNumber(shown);
-    working_.SetBestellNr(produkt.GetBestellNr());
-    working_.SetArtikelBezeichnung(produkt.GetBezeichnung());
-    working_.SetGruppenNr(produkt.GetGruppenNr());
-    working_.SetGruppenBezeichnung(produkt.GetGruppenName());
+  } else if (combo->currentIndex() >= 0) {
+    umsatz_karte_rules::ChooseProduct(working_, doc_->Databases.Produkte, shown);
   }
   articleName_->setText(ToQString(working_.GetArtikelBezeichnung()));
   groupNumber_->setText(ToQString(working_.GetFieldText(kGroupField)));
@@ -366,23 +363,22 @@ void CUmsatzKarteDialog::OnCustomerSearch() {
   OnCustomerChosen();
 }
 
-// On a new card the price and the use-up days follow the product at once; on
-// a stored card only when the user agrees.
+// The price and the use-up days follow the product as the cards' core
+// decides (umsatz_karte_rules::FiguresOfChosenProduct).
 void CUmsatzKarteDialog::OnProductChosen() {
+  namespace rules = umsatz_karte_rules;
   const CProdukt produkt =
       doc_->Databases.Produkte.GetByNumber(FromQString(orderNumberCombo_->currentText()));
-  const bool take =
-      IsNewCard() ||
-      (umsatz_karte_rules::ProductDiffers(produkt, working_) &&
-       Platform::GetPrompts().AskYesNo(
-           "Sie haben ein anderes Produkt ausgewählt, dessen Kaufpreis bzw. Verbrauchsdauer\nzum "
-           "bisherigen Produkt unterschiedlich ist!\n\nSollen die Felder für Kaufpreis und "
-           "Verbrauchsdauer jetzt aktualisiert werden?",
-           "Umsatzdaten aktualisieren ..."));
-  if (take) {
+  const rules::ProductFigures figures =
+      rules::FiguresOfChosenProduct(produkt, working_, IsNewCard());
+  if (figures == rules::ProductFigures::kTake ||
+      (figures == rules::ProductFigures::kAsk &&
+       Platform::GetPrompts().AskYesNo(rules::kProductFiguresQuestion,
+                                       rules::kProductFiguresCaption))) {
+    const rules::FigureTexts texts = rules::ProductFigureTexts(produkt);
     showing_ = true;
-    priceEdit_->setText(ToQString(produkt.GetFieldText(7)));
-    useUpDaysEdit_->setText(ToQString(produkt.GetFieldText(11)));
+    priceEdit_->setText(ToQString(texts.price));
+    useUpDaysEdit_->setText(ToQString(texts.useUpDays));
     showing_ = false;
   }
   ShowPurchaseHistory();

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "DayStates.h"
-#include "UrlaubRules.h"
 #include "database/set/CDatabaseSet.h"
-#include "records/GlobalConstants.h"
 #include "ui/CMonthCalendar.h"
 #include "ui/DdxHelpers.h"
 #include "ui/QtDates.h"
@@ -31,9 +29,9 @@ CUrlaubDialog::~CUrlaubDialog() = default;
 CMonthCalendar* CUrlaubDialog::Calendar() const { return calendar_; }
 
 bool CUrlaubDialog::OnInitDialog() {
-  const GlobalConstants& constants = GlobalConstants::Get();
-  Calendar()->setDateRange(ToQDate(constants.MinDate), ToQDate(constants.MaxDate));
-  Calendar()->SetMaxSelectionDays(kMaxDays);
+  const urlaub_rules::DaySpan selectable = urlaub_rules::SelectableDays();
+  Calendar()->setDateRange(ToQDate(selectable.first), ToQDate(selectable.last));
+  Calendar()->SetMaxSelectionDays(urlaub_rules::kMaxDays);
   CBasisDialog::OnInitDialog();
   AddDestinationCandidates();
   connect(Calendar(), &CMonthCalendar::RangeChanged, this, &CUrlaubDialog::UpdateDayStates);
@@ -53,22 +51,16 @@ void CUrlaubDialog::DoDataExchange(CDataExchange& dx) {
   urlaub_.SetBemerkungen(remarks);
 }
 
-// A stored span is shown and given back as stored until the user selects
-// anew; a new vacation starts on today, the calendar's first selection.
+// The calendar's span (see urlaub_rules::ShownSpan and TakeSpan).
 void CUrlaubDialog::ExchangeSpan(CDataExchange& dx) {
   CMonthCalendar* calendar = Calendar();
-  const bool stored = urlaub_.GetAbreise().IsValid() && urlaub_.GetRueckkunft().IsValid();
   if (!dx.save) {
-    const QDate today = ToQDate(CDatum::GetToday(true));
-    calendar->SetSelectedRange(stored ? ToQDate(urlaub_.GetAbreise()) : today,
-                               stored ? ToQDate(urlaub_.GetRueckkunft()) : today);
+    const urlaub_rules::DaySpan shown = urlaub_rules::ShownSpan(urlaub_, CDatum::GetToday(true));
+    calendar->SetSelectedRange(ToQDate(shown.first), ToQDate(shown.last));
     return;
   }
-  if (stored && !calendar->IsRangeChosen()) return;
-  const QDate first = calendar->GetRangeFirst();
-  const QDate last = calendar->GetRangeLast();
-  urlaub_.SetAbreise(CDatum(first.year(), first.month(), first.day(), 0, 0, 0));
-  urlaub_.SetRueckkunft(CDatum(last.year(), last.month(), last.day(), 23, 59, 59));
+  urlaub_rules::TakeSpan(urlaub_, calendar->IsRangeChosen(),
+                         {FromQDate(calendar->GetRangeFirst()), FromQDate(calendar->GetRangeLast())});
 }
 
 void CUrlaubDialog::AddDestinationCandidates() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "UrlaubRules.h"
 #include "records/CUrlaub.h"
 #include "ui/CBasisDialog.h"
 
@@ -27,8 +28,6 @@ class CUrlaubDialog : public CBasisDialog {
   static constexpr int kDestination = 1156;
   static constexpr int kRemarks = 1132;
   static constexpr int kMaxChars = 10000;
-  // The longest span the user can select.
-  static constexpr int kMaxDays = 120;
 
   CUrlaubDialog(const CDatabaseSet& set, const CUrlaub& urlaub, QWidget* parent = nullptr);
   ~CUrlaubDialog() override;

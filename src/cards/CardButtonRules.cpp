@@ -22,4 +22,6 @@ bool IsEnabled(int id, const CardButtonState& s) {
   }
 }
 
+bool AsksBeforeClosing(const CardButtonState& state) { return IsEnabled(kRestore, state); }
+
 }  // namespace card_buttons

@@ -39,4 +39,8 @@ inline constexpr std::array kRuledControls = {kSlider, kPrevious, kNext,   kSort
 // the rules do not cover.
 bool IsEnabled(int id, const CardButtonState& state);
 
+// Whether closing the card asks first: while it holds changes to restore,
+// whatever else its state.
+bool AsksBeforeClosing(const CardButtonState& state);
+
 }  // namespace card_buttons

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "CCardPosition.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/CKundeArray.h"
 #include "database/threads/ParallelChunks.h"
@@ -29,6 +30,8 @@ int NewCardChoices(const CKunde& working, const std::vector<CKinder>& kinder, in
   }
   return mask;
 }
+
+bool ShowsNewCardChooser(int mode) { return mode == card_new::kEmpty; }
 
 bool IsChoiceOffered(int offers, int choice) {
   if (choice < 0 || choice >= kChoiceCount) return false;

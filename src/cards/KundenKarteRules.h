@@ -25,6 +25,11 @@ inline constexpr int kOfferPartner = 2;
 inline constexpr int kOfferChild = 4;
 int NewCardChoices(const CKunde& working, const std::vector<CKinder>& kinder, int markedRow);
 
+// Whether a new card in the mode (card_new) starts with the chooser: only
+// an empty new card does; a copy starts from the working customer at once,
+// as the empty choice, and links nothing after its save.
+bool ShowsNewCardChooser(int mode);
+
 // The choices of the chooser (its answer).
 inline constexpr int kChoiceEmpty = 0;
 inline constexpr int kChoicePartner = 1;

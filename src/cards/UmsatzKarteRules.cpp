@@ -5,6 +5,7 @@
 #include "database/orders/CBestellung.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/CKundeArray.h"
+#include "database/slots/CProduktArray.h"
 #include "database/slots/CUmsatzArray.h"
 #include "records/CTermin.h"
 #include "records/Rounding.h"
@@ -20,6 +21,9 @@ constexpr int kDoneAppointments = 1;
 // The field numbers of a sale's and an order position's units.
 constexpr int kUnitsField = 12;
 constexpr int kPositionUnitsField = 4;
+// The field numbers of a product's price and use-up days.
+constexpr int kProductPriceField = 7;
+constexpr int kProductUseUpDaysField = 11;
 
 CStr Name(const CKunde& kunde) { return kunde.GetDisplayName(true, false); }
 
@@ -122,9 +126,27 @@ std::vector<CKunde> GiftReceivers(const CKundeArray& kunden, int giverNr) {
   return others;
 }
 
+void ChooseProduct(CUmsatz& sale, const CProduktArray& produkte, const CStr& number) {
+  if (number.Compare(sale.GetBestellNr()) == 0) return;
+  const CProdukt produkt = produkte.GetByNumber(number);
+  sale.SetBestellNr(produkt.GetBestellNr());
+  sale.SetArtikelBezeichnung(produkt.GetBezeichnung());
+  sale.SetGruppenNr(produkt.GetGruppenNr());
+  sale.SetGruppenBezeichnung(produkt.GetGruppenName());
+}
+
 bool ProductDiffers(const CProdukt& produkt, const CUmsatz& working) {
   return produkt.GetVerkaufspreis() != working.GetVerkaufsPreis() ||
          produkt.GetVerbrauchsdauer() != working.GetVerbrauchsDauer();
+}
+
+ProductFigures FiguresOfChosenProduct(const CProdukt& produkt, const CUmsatz& working, bool isNew) {
+  if (isNew) return ProductFigures::kTake;
+  return ProductDiffers(produkt, working) ? ProductFigures::kAsk : ProductFigures::kKeep;
+}
+
+FigureTexts ProductFigureTexts(const CProdukt& produkt) {
+  return {produkt.GetFieldText(kProductPriceField), produkt.GetFieldText(kProductUseUpDaysField)};
 }
 
 Reorder PrepareReorder(const CProdukt& produkt, const CKunde& kunde, double einheiten) {

@@ -10,11 +10,13 @@
 #include "text/CStr.h"
 
 // The sales card's decisions that need none of its controls: its own
-// controls' enabling, whether a chosen product changes the sale's figures,
+// controls' enabling, what the sale takes over from a chosen customer or
+// product and whether a chosen product changes the sale's figures,
 // the position a reorder puts into the unfinished order with its messages,
 // and the two sales and the question of a gift to another customer.
 class CDatabaseSet;
 class CKundeArray;
+class CProduktArray;
 
 namespace umsatz_karte_rules {
 
@@ -49,9 +51,33 @@ void ChooseCustomer(CUmsatz& sale, const CKundeArray& kunden, int number);
 // in the order of the database.
 std::vector<CKunde> GiftReceivers(const CKundeArray& kunden, int giverNr);
 
+// The sale after the product list's entry with the order number was
+// chosen: a number other than the sale's takes over the product part
+// (order number, article name, group number and name) of the product
+// stored under it, of an empty product when none is; the sale's own
+// number changes nothing.
+void ChooseProduct(CUmsatz& sale, const CProduktArray& produkte, const CStr& number);
+
 // Whether the product's price or use-up days differ from the sale's, so a
 // stored sale asks before it takes them.
 bool ProductDiffers(const CProdukt& produkt, const CUmsatz& working);
+// What a chosen product does to the sale's price and use-up days: a new
+// sale takes them at once; a stored sale asks the question when they
+// differ, and keeps its own when they do not.
+enum class ProductFigures { kTake, kAsk, kKeep };
+ProductFigures FiguresOfChosenProduct(const CProdukt& produkt, const CUmsatz& working, bool isNew);
+inline constexpr const char* kProductFiguresQuestion =
+    "Sie haben ein anderes Produkt ausgewählt, dessen Kaufpreis bzw. Verbrauchsdauer\nzum "
+    "bisherigen Produkt unterschiedlich ist!\n\nSollen die Felder für Kaufpreis und "
+    "Verbrauchsdauer jetzt aktualisiert werden?";
+inline constexpr const char* kProductFiguresCaption = "Umsatzdaten aktualisieren ...";
+// The product's price and use-up days as it shows them: the texts the
+// sale's edits take (and the sale reads back as typed).
+struct FigureTexts {
+  CStr price;
+  CStr useUpDays;
+};
+FigureTexts ProductFigureTexts(const CProdukt& produkt);
 
 // The appointments a sale of the customer may be booked at, latest first:
 // her done appointments, and the appointment the shown sale is booked at

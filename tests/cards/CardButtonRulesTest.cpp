@@ -85,6 +85,25 @@ TEST(CardButtonRulesTest, EveryRowOfTheTable) {
   }
 }
 
+// Closing asks while there are changes to restore, and only then: not for
+// an unchanged new card, whatever the card's validity, links or room.
+TEST(CardButtonRulesTest, ClosingAsksOnlyWhileThereAreChanges) {
+  const struct {
+    const char* what;
+    CardButtonState state;
+    bool asks;
+  } cases[] = {
+      {"stored, unchanged", Middle(), false},
+      {"stored, changed", {true, true, false, false, 5, 1, 0}, true},
+      {"changed and invalid", {false, true, false, false, 5, 1, 0}, true},
+      {"changed, full, with links", {true, true, true, false, 5, 1, 3}, true},
+      {"new, unchanged", {true, false, false, true, 1, 0, 0}, false},
+      {"new, changed", {true, true, false, true, 1, 0, 0}, true},
+      {"invalid, unchanged", {false, false, false, false, 5, 1, 0}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AsksBeforeClosing(c.state), c.asks) << c.what;
+}
+
 TEST(CardButtonRulesTest, AnIdOutsideTheTableIsNotEnabled) {
   EXPECT_FALSE(IsEnabled(2, Middle()));
   EXPECT_FALSE(IsEnabled(1363, Middle()));

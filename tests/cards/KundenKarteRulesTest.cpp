@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RecordBuilders.h"
+#include "cards/CCardPosition.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/CKundeArray.h"
 #include "platform/TestPlatform.h"
@@ -53,6 +54,16 @@ TEST(KundenKarteRules, TheChooserOffersWhatTheCardCanMake) {
     EXPECT_EQ(rules::NewCardChoices(*c.working, kinder, c.marked), c.mask)
         << c.working->GetPartnerNr() << " " << c.marked;
   }
+}
+
+// Only an empty new card asks the chooser; a copy, and any other mode,
+// starts at once as the empty choice.
+TEST(KundenKarteRules, OnlyAnEmptyNewCardShowsTheChooser) {
+  const struct {
+    int mode;
+    bool chooser;
+  } cases[] = {{card_new::kEmpty, true}, {card_new::kCopy, false}, {card_new::kContinued, false}};
+  for (const auto& c : cases) EXPECT_EQ(rules::ShowsNewCardChooser(c.mode), c.chooser) << c.mode;
 }
 
 // The empty customer is always offered, also when its bit is missing; the

@@ -179,6 +179,86 @@ TEST(UmsatzKarteRules, AProductDiffersByPriceOrUseUpDays) {
   EXPECT_TRUE(rules::ProductDiffers(longer, sale));
 }
 
+// A chosen number other than the sale's takes that product's number,
+// article name and group into the sale (an empty product's for a number no
+// product has); the sale's own number keeps the sale as it is, also when
+// the product changed since; the figures are left to the figures' rule.
+TEST(UmsatzKarteRules, TheSaleTakesTheChosenProduct) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  CProdukt cream = Product(10);
+  cream.SetGruppenNr(1);
+  cream.SetGruppenName(CStr("Pflege"));
+  CProdukt mask = Product(20);
+  mask.SetBestellNr(CStr("202200"));
+  mask.SetBezeichnung(CStr("Maske"));
+  mask.SetGruppenNr(2);
+  mask.SetGruppenName(CStr("Masken"));
+  db.Produkte.Insert(cream);
+  db.Produkte.Insert(mask);
+
+  CUmsatz shown;
+  shown.SetBestellNr(CStr("101100"));
+  shown.SetArtikelBezeichnung(CStr("Tagescreme alt"));
+  shown.SetGruppenNr(1);
+  shown.SetGruppenBezeichnung(CStr("Pflege alt"));
+  shown.SetVerkaufsPreis(9);
+  const struct {
+    const char* number;
+    const char* bestellNr;
+    const char* article;
+    int gruppenNr;
+    const char* gruppe;
+  } cases[] = {
+      {"202200", "202200", "Maske", 2, "Masken"},
+      {"101100", "101100", "Tagescreme alt", 1, "Pflege alt"},
+      {"999999", "", "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    CUmsatz sale = shown;
+    rules::ChooseProduct(sale, db.Produkte, CStr(c.number));
+    EXPECT_EQ(sale.GetBestellNr().ToUtf8(), c.bestellNr);
+    EXPECT_EQ(sale.GetArtikelBezeichnung().ToUtf8(), c.article);
+    EXPECT_EQ(sale.GetGruppenNr(), c.gruppenNr);
+    EXPECT_EQ(sale.GetGruppenBezeichnung().ToUtf8(), c.gruppe);
+    EXPECT_EQ(sale.GetVerkaufsPreis(), 9);
+  }
+}
+
+// A new sale takes the chosen product's price and use-up days at once; a
+// stored one asks only when either differs from its own. The edits take
+// them as the product shows them.
+TEST(UmsatzKarteRules, AChosenProductsFiguresAreTakenAskedForOrKept) {
+  CUmsatz sale;
+  sale.SetVerkaufsPreis(10);
+  sale.SetVerbrauchsDauer(30);
+  CProdukt same = Product(10);
+  same.SetVerbrauchsdauer(30);
+  CProdukt dearer = same;
+  dearer.SetVerkaufspreis(12.5);
+  CProdukt longer = same;
+  longer.SetVerbrauchsdauer(45);
+  const struct {
+    const char* what;
+    const CProdukt* produkt;
+    bool isNew;
+    rules::ProductFigures figures;
+  } cases[] = {
+      {"new, same figures", &same, true, rules::ProductFigures::kTake},
+      {"new, dearer", &dearer, true, rules::ProductFigures::kTake},
+      {"stored, same figures", &same, false, rules::ProductFigures::kKeep},
+      {"stored, dearer", &dearer, false, rules::ProductFigures::kAsk},
+      {"stored, longer in use", &longer, false, rules::ProductFigures::kAsk},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rules::FiguresOfChosenProduct(*c.produkt, sale, c.isNew), c.figures) << c.what;
+  }
+  const rules::FigureTexts texts = rules::ProductFigureTexts(dearer);
+  EXPECT_EQ(texts.price.ToUtf8(), "12,50");
+  EXPECT_EQ(texts.useUpDays.ToUtf8(), "30");
+}
+
 // A gift: the receiver's sale without units, remarked with the giver; the
 // given sale remarked with the receiver before its own remark.
 TEST(UmsatzKarteRules, AGiftMakesTwoRemarkedSales) {

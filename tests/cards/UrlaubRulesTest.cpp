@@ -6,14 +6,17 @@
 
 namespace {
 
-CUrlaub Vacation(int kundenNr, const char* destination) {
+CUrlaub Vacation(int kundenNr, const char* destination, const CDatum& from = CDatum(2026, 2, 2),
+                 const CDatum& to = CDatum(2026, 2, 4, 23, 59, 59)) {
   CUrlaub urlaub;
   urlaub.SetKundenNr(kundenNr);
-  urlaub.SetAbreise(CDatum(2026, 2, 2));
-  urlaub.SetRueckkunft(CDatum(2026, 2, 4, 23, 59, 59));
+  urlaub.SetAbreise(from);
+  urlaub.SetRueckkunft(to);
   urlaub.SetReiseziel(CStr(destination));
   return urlaub;
 }
+
+CUrlaub WithSpan(const CDatum& from, const CDatum& to) { return Vacation(7, "", from, to); }
 
 }  // namespace
 
@@ -39,4 +42,58 @@ TEST(UrlaubRules, TheDestinationsComeFromEveryStoredVacation) {
   CCompletionCandidates none;
   urlaub_rules::AddDestinations(none, CUrlaubArray());
   EXPECT_TRUE(none.IsEmpty());
+}
+
+// A vacation with both dates shows its stored span, however long; one
+// lacking either date starts on today alone.
+TEST(UrlaubRules, TheCalendarShowsTheStoredSpanElseToday) {
+  const CDatum today(2026, 1, 15, 9, 30, 0);
+  const CDatum from(2025, 6, 1);
+  const CDatum to(2025, 12, 17);  // 200 days, more than the user may select
+  const struct {
+    const char* what;
+    CUrlaub urlaub;
+    CDatum first;
+    CDatum last;
+  } cases[] = {
+      {"stored", WithSpan(from, to), from, to},
+      {"new", CUrlaub(), today, today},
+      {"no return", WithSpan(from, CDatum()), today, today},
+      {"no departure", WithSpan(CDatum(), to), today, today},
+  };
+  for (const auto& c : cases) {
+    const urlaub_rules::DaySpan shown = urlaub_rules::ShownSpan(c.urlaub, today);
+    EXPECT_EQ(shown.first, c.first) << c.what;
+    EXPECT_EQ(shown.last, c.last) << c.what;
+  }
+}
+
+// OK keeps a stored span until the user selects anew; a selection, or any
+// span of a vacation without a stored one, departs at the first day's
+// midnight and returns at the last day's end, whatever the times given.
+TEST(UrlaubRules, OkTakesTheSelectedDaysUnlessAStoredSpanWasLeftAlone) {
+  const CDatum from(2025, 6, 1);
+  const CDatum to(2025, 12, 17, 0, 0, 0);
+  const urlaub_rules::DaySpan selected{CDatum(2026, 1, 3, 14, 5, 6), CDatum(2026, 1, 5, 8, 0, 0)};
+  const CDatum departure(2026, 1, 3, 0, 0, 0);
+  const CDatum back(2026, 1, 5, 23, 59, 59);
+  const struct {
+    const char* what;
+    CUrlaub urlaub;
+    bool selectedAnew;
+    CDatum departure;
+    CDatum back;
+  } cases[] = {
+      {"stored, left alone", WithSpan(from, to), false, from, to},
+      {"stored, selected anew", WithSpan(from, to), true, departure, back},
+      {"new, the first selection", CUrlaub(), false, departure, back},
+      {"half stored, left alone", WithSpan(from, CDatum()), false, departure, back},
+  };
+  for (const auto& c : cases) {
+    CUrlaub urlaub = c.urlaub;
+    urlaub_rules::TakeSpan(urlaub, c.selectedAnew, selected);
+    EXPECT_EQ(urlaub.GetAbreise(), c.departure) << c.what;
+    EXPECT_EQ(urlaub.GetRueckkunft(), c.back) << c.what;
+    EXPECT_EQ(urlaub.GetKundenNr(), c.urlaub.GetKundenNr()) << c.what;
+  }
 }

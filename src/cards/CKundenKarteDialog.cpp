@@ -790,19 +790,15 @@ void CKundenKarteDialog::TakeOverNewCustomer(int choice, const CKunde& created, 
                        "Partnerdaten übernehmen ...")) {
       return;
     }
-    CKunde linked = working_;
-    linked.CopyPartnerData(created);
     CWaitCursor wait;
-    db.ReplaceKunde(GetCurrentKunde(), linked, true);
+    kunden_karte_rules::LinkNewPartner(db, GetCurrentKunde(), working_, created);
   } else if (choice == kChoiceChild && IsChildRow(markedRow)) {
     const CKinder& child = kinder_[static_cast<std::size_t>(markedRow)];
     if (!AskToTakeOver(kunden_karte_rules::ChildTakeOverText(child, created.GetKundenNr()),
                        "Kinderdaten übernehmen ...")) {
       return;
     }
-    CKinder linked = child;
-    linked.SetKindKundenNr(created.GetKundenNr());
     CWaitCursor wait;
-    db.ReplaceKind(child, linked, true);
+    kunden_karte_rules::LinkNewChild(db, child, created);
   }
 }

@@ -223,7 +223,7 @@ void CTerminServiceDialog::ConnectControls() {
   connect(List(kPresented), &CSortListCtrl::ListClicked, this,
           [this](Qt::MouseButton, bool doubleClick) {
             if (!doubleClick) return;
-            if (Control<QWidget>(kAddGroup)->isEnabled()) {
+            if (canAddGroup_) {
               OnAddGroup();
             } else {
               CRefusalSign::Show(List(kPresented), QStringLiteral("Diese Produktgruppe ist schon eingetragen"));
@@ -456,6 +456,7 @@ void CTerminServiceDialog::UpdateState(bool exchange) {
     const short number = presented_[static_cast<std::size_t>(presentedRow)].Row().GetGruppenNr();
     canAdd = termin_service_rules::CanAddGroup(working_, number);
   }
+  canAddGroup_ = canAdd;
   Control<QWidget>(kAddGroup)->setEnabled(canAdd);
   Control<QWidget>(kRemoveGroup)->setEnabled(List(kGroups)->GetSelectionMark() >= 0);
   EnableControls(working_.IsValid() && passed, IsModified());
@@ -474,6 +475,7 @@ void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
   state.appointmentsFull = db.Termine.IsFull();
   state.vacationsFull = db.Urlaube.IsFull();
   state.vacationMarked = List(kVacations)->GetSelectionMark() >= 0;
+  state_ = state;
   for (int id : termin_service_rules::kRuledControls) {
     Control<QWidget>(id)->setEnabled(termin_service_rules::IsEnabled(id, state));
   }
@@ -530,7 +532,7 @@ void CTerminServiceDialog::OnRemoveGroup() {
 
 void CTerminServiceDialog::OnProductDoubleClick(bool right) {
   const auto& open = doc_->Entries.OpenUmsatzKarte;
-  if (Control<QWidget>(kRestore)->isEnabled() || !open) {
+  if (termin_service_rules::HoldsChanges(state_) || !open) {
     CRefusalSign::Show(List(kProducts),
                        QStringLiteral("Bitte zuerst die Termindaten speichern oder wiederherstellen"));
     return;
@@ -641,7 +643,7 @@ void CTerminServiceDialog::ReloadAll() {
 }
 
 void CTerminServiceDialog::OnCancel() {
-  if (Control<QWidget>(kRestore)->isEnabled()) {
+  if (termin_service_rules::HoldsChanges(state_)) {
     const PromptAnswer answer = Platform::GetPrompts().Ask(
         "Wenn Sie die Terminservicekarte schließen, gehen alle nicht gespeicherten Daten "
         "verloren!\n\nWählen Sie \"Ok\" um die Terminservicekarte jetzt zu schließen ohne die "

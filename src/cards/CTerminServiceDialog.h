@@ -133,4 +133,8 @@ class CTerminServiceDialog : public CBasisDialog {
   CCompletionCandidates destinations_;
   int viewUrl_ = 0;
   bool updating_ = false;
+  // The state the controls were last enabled from, and whether the marked
+  // presented group may be added.
+  TerminCardState state_;
+  bool canAddGroup_ = false;
 };

@@ -88,6 +88,18 @@ CStr ChildTakeOverText(const CKinder& child, int kundenNr) {
          " \" übernommenen und automatisch aktualisiert!";
 }
 
+int LinkNewPartner(CDatabaseSet& db, const CKunde& shown, const CKunde& working, const CKunde& created) {
+  CKunde linked = working;
+  linked.CopyPartnerData(created);
+  return db.ReplaceKunde(shown, linked, true);
+}
+
+int LinkNewChild(CDatabaseSet& db, const CKinder& child, const CKunde& created) {
+  CKinder linked = child;
+  linked.SetKindKundenNr(created.GetKundenNr());
+  return db.ReplaceKind(child, linked, true);
+}
+
 CStr PartnerLinkText(const CKunde& partner) {
   return CStr("Die Daten des Partners werden ab sofort von der Kundenkarteikarte des Kunden\n") +
          Quoted(partner.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";

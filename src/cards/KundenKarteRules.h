@@ -85,6 +85,12 @@ CustomerControls ControlsFor(const CKundeArray& kunden, const CKunde& working, c
 // The questions after a new customer was saved for the partner or a child.
 CStr PartnerTakeOverText(const CKunde& created);
 CStr ChildTakeOverText(const CKinder& child, int kundenNr);
+// When the user agreed: the shown customer (stored as shown, edited as
+// working) takes the new customer as its partner, or the child takes it as
+// its own customer, saved at once. The databases changed (DatabaseFlags;
+// none when the record is no longer stored).
+int LinkNewPartner(CDatabaseSet& db, const CKunde& shown, const CKunde& working, const CKunde& created);
+int LinkNewChild(CDatabaseSet& db, const CKinder& child, const CKunde& created);
 
 // The question when the working customer takes a stored customer as partner.
 CStr PartnerLinkText(const CKunde& partner);

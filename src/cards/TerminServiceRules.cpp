@@ -32,6 +32,8 @@ bool IsEnabled(int id, const TerminCardState& s) {
   }
 }
 
+bool HoldsChanges(const TerminCardState& state) { return IsEnabled(kRestore, state); }
+
 bool DateCheckPassed(const CDatabaseSet& db, const CKunde& kunde, const CTermin* stored,
                      const CTermin& working) {
   const CDatum day = working.GetDatum().GetDatePart();

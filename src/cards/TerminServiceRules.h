@@ -47,6 +47,10 @@ inline constexpr std::array kRuledControls = {kAppointments, kToday,  kCalendar,
 // Whether the control with the id is enabled in the state; false for an id
 // the rules do not cover.
 bool IsEnabled(int id, const TerminCardState& state);
+// Whether the card holds changes not yet saved (those the restore button
+// offers to undo): closing the card asks first then, and the sold products'
+// list opens no sale until they are saved or restored.
+bool HoldsChanges(const TerminCardState& state);
 
 // Whether the working appointment's date may be saved: not after the first
 // purchase booked at the shown stored appointment (stored; null for a new

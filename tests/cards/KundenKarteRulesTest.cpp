@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RecordBuilders.h"
+#include "TempFolder.h"
 #include "cards/CCardPosition.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/CKundeArray.h"
@@ -321,4 +322,47 @@ TEST(KundenKarteRules, AChildTakesACustomersDataOnlyWhenAgreed) {
     EXPECT_EQ(got.ownData, c.ownData) << c.what;
     EXPECT_EQ(got.ok, c.ok) << c.what;
   }
+}
+
+// After a new customer was saved for the partner or a marked child, the
+// agreed take-over links it and writes the changed database at once; a
+// record no longer stored is left as it is. Both give the databases they
+// changed (none for a record no longer stored).
+TEST(KundenKarteRules, TheNewCustomerIsLinkedAsPartnerOrAsTheChildsOwnCustomer) {
+  TestPlatform platform;
+  TempFolder folder("link");
+  CDatabaseSet db;
+  db.SetProgramDir(folder.Str());
+  const CKunde shown = Kunde(10001);
+  db.Kunden.Insert(shown);
+  CKunde created = Kunde(10002);
+  created.SetVorname(CStr("Jonas"));
+  created.SetGeburtsdatum(CDatum(1980, 5, 17));
+  db.Kunden.Insert(created);
+  CKinder child;
+  child.SetKundenNr(10001);
+  child.SetKindVorname(CStr("Ada"));
+  child.SetKindNachname(CStr("Weiß"));
+  db.Kinder.Insert(child);
+
+  CKunde working = shown;
+  working.SetBeruf(CStr("Ärztin"));  // unsaved edits of the card go along
+  ASSERT_NE(rules::LinkNewPartner(db, shown, working, created), 0);
+  const CKunde linked = db.Kunden.GetByNumber(10001);
+  EXPECT_EQ(linked.GetPartnerNr(), 10002);
+  EXPECT_EQ(linked.GetPartnerVorname().ToUtf8(), "Jonas");
+  EXPECT_EQ(linked.GetPartnerGeburtsdatum(), CDatum(1980, 5, 17));
+  EXPECT_EQ(linked.GetBeruf().ToUtf8(), "Ärztin");
+  EXPECT_TRUE(folder.Has("pelkkun.dat"));
+
+  ASSERT_NE(rules::LinkNewChild(db, child, created), 0);
+  ASSERT_EQ(db.GetKinderOfKunde(10001).size(), 1u);
+  EXPECT_EQ(db.GetKinderOfKunde(10001)[0].GetKindKundenNr(), 10002);
+  EXPECT_TRUE(folder.Has("pelkkin.dat"));
+
+  EXPECT_EQ(rules::LinkNewPartner(db, Kunde(10009), Kunde(10009), created), 0);
+  CKinder other = child;
+  other.SetKindVorname(CStr("Ben"));
+  EXPECT_EQ(rules::LinkNewChild(db, other, created), 0);
+  EXPECT_EQ(platform.prompts.Boxes().size(), 0u);
 }

@@ -86,7 +86,7 @@ void CKundenImportDialog::UpdateCounters(bool) {
 }
 
 void CKundenImportDialog::OnOK() {
-  if (!okButton_->isEnabled()) return;
+  if (!kunden_import::Fits(set_, static_cast<int>(shown_.size()))) return;
   if (!Ask().AskYesNo("Sollen die aufgelisteten Kunden jetzt angelegt werden?", kCaption)) return;
   bool saved = false;
   {

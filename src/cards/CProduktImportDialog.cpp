@@ -102,7 +102,7 @@ void CProduktImportDialog::UpdateCounters(bool recount) {
 }
 
 void CProduktImportDialog::OnOK() {
-  if (!okButton_->isEnabled()) return;
+  if (!produkt_import::Fits(set_, static_cast<int>(shown_.size()), counts_)) return;
   if (!Ask().AskYesNo("Sollen die aufgelisteten Produkte und Produktgruppen jetzt angelegt werden?",
                       kCaption)) {
     return;

@@ -104,6 +104,17 @@ CStr SignatureTip(const CStr& signaturePath) {
   return CStr("...") + signaturePath.Right(kTipPathTail);
 }
 
+int ShownMonth(int month, int count) { return month >= 0 && month < count ? month : -1; }
+
+std::int32_t TakenChoice(int chosen, std::int32_t kept) { return chosen >= 0 ? chosen : kept; }
+
+CStr DemoStockPreselection(const std::vector<CProdukt>& products, int row) {
+  if (row < 0 || row >= static_cast<int>(products.size())) return CStr();
+  return products[static_cast<std::size_t>(row)].GetBestellNr();
+}
+
+bool OffersBookingAfterPrint(bool printed) { return printed; }
+
 void BookIntoDemoStock(CDatabaseSet& set, const CBestellung& order) {
   CEditTransaction edit(set);
   const auto& positions = order.GetPositions();

@@ -432,13 +432,11 @@ void CBestellDialog::OnManualPosition() {
 }
 
 void CBestellDialog::OnEditPosition() {
-  const int row = SelectedPosition();
-  if (row < 0) return;
-  const int index = Order().FindPosition(shown_[static_cast<std::size_t>(row)]);
-  if (index < 0) return;
-  CBestellPositionDialog dialog(set_, Order(), Order().GetPosition(index), this);
+  const std::optional<int> index = order_dialog_rules::ShownPositionIndex(Order(), shown_, SelectedPosition());
+  if (!index) return;
+  CBestellPositionDialog dialog(set_, Order(), Order().GetPosition(*index), this);
   if (dialog.DoModal() != kIdOk) return;
-  ShowPositions(order_dialog_rules::ReplacePosition(Order(), index, dialog.GetPosition()));
+  ShowPositions(order_dialog_rules::ReplacePosition(Order(), *index, dialog.GetPosition()));
   UpdateControls(true);
 }
 

@@ -72,12 +72,20 @@ CStr ProductRefusal(bool productMarked) {
   return CStr(productMarked ? "Die Bestellung hat keinen Platz mehr" : "Bitte zuerst ein Produkt markieren");
 }
 
-std::optional<int> DropPosition(CBestellung& order, std::span<const CBestellPosition> shown, int row) {
+std::optional<int> ShownPositionIndex(const CBestellung& order, std::span<const CBestellPosition> shown,
+                                      int row) {
+  if (row < 0 || row >= static_cast<int>(shown.size())) return std::nullopt;
   const int index = order.FindPosition(shown[static_cast<std::size_t>(row)]);
   if (index < 0) return std::nullopt;
+  return index;
+}
+
+std::optional<int> DropPosition(CBestellung& order, std::span<const CBestellPosition> shown, int row) {
+  const std::optional<int> index = ShownPositionIndex(order, shown, row);
+  if (!index) return std::nullopt;
   const int nextRow = row + 1 < static_cast<int>(shown.size()) ? row + 1 : row - 1;
   const CBestellPosition next = nextRow >= 0 ? shown[static_cast<std::size_t>(nextRow)] : CBestellPosition();
-  order.RemovePosition(index);
+  order.RemovePosition(*index);
   return nextRow >= 0 ? order.FindPosition(next) : -1;
 }
 

@@ -84,6 +84,12 @@ int ReplacePosition(CBestellung& order, int index, const CBestellPosition& edite
 // left for it in the order.
 CStr ProductRefusal(bool productMarked);
 
+// The index in the order of the position shown in the row (of the positions
+// as shown, which the list may have sorted); nothing without a marked row
+// (-1) or when the order no longer holds the row's position.
+std::optional<int> ShownPositionIndex(const CBestellung& order, std::span<const CBestellPosition> shown,
+                                      int row);
+
 // Removes the position shown in the row (of the positions as shown) from the
 // order. The index in the order of the row that followed it, or of the one
 // before it when the last row went (-1 when none is left); nothing when the

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,26 @@ TEST(OrderDialogRules, TheStateComesFromTheOrderAndTheLists) {
 TEST(OrderDialogRules, ARefusedProductSaysWhy) {
   EXPECT_EQ(rules::ProductRefusal(false).ToUtf8(), "Bitte zuerst ein Produkt markieren");
   EXPECT_EQ(rules::ProductRefusal(true).ToUtf8(), "Die Bestellung hat keinen Platz mehr");
+}
+
+// A row stands for its position wherever the list's sorting shows it; a row
+// the order no longer holds, or none marked, stands for none.
+TEST(OrderDialogRules, ARowStandsForItsPositionInTheOrder) {
+  TestPlatform platform;
+  const CBestellung order = OrderOf({"A", "B", "C"});
+  std::vector<CBestellPosition> shown = Shown(order);
+  std::reverse(shown.begin(), shown.end());
+  const std::vector<CBestellPosition> stale = Shown(OrderOf({"X"}));
+  struct Case {
+    std::span<const CBestellPosition> shown;
+    int row;
+    std::optional<int> index;
+  };
+  const Case cases[] = {{shown, 0, 2}, {shown, 2, 0}, {shown, 1, 1},           {shown, -1, std::nullopt},
+                        {shown, 3, std::nullopt},     {stale, 0, std::nullopt}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::ShownPositionIndex(order, c.shown, c.row), c.index) << c.row << " of " << c.shown.size();
+  }
 }
 
 // Dropping a row selects the one that followed it; dropping the last row the

@@ -157,7 +157,7 @@ void CDemowarenDialog::TakeStep(DemoStockStep step) {
 
 void CDemowarenDialog::BookStep(int step) {
   const std::vector<int> selected = List()->GetSelectedRows();
-  if (selected.empty()) {
+  if (!demo_stock_rules::CanStep(selected)) {
     CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst ein Produkt markieren"));
     return;
   }

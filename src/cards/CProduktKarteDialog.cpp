@@ -105,7 +105,7 @@ bool CProduktKarteDialog::OnInitDialog() {
   tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
   tips_.AddControlTool(kDemoStock, CommandTip(CommandId::kDemowaren));
   tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
-  contentEdit_->SetCandidates(rules::ContentCandidates(doc_->Databases.Produkte));
+  contentEdit_->SetCandidates(doc_->Databases.Produkte.ContentCandidates());
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
   for (QLabel* label : {priceCurrency_, baseVolumeCurrency_, demoValueCurrency_})
     label->setText(currency);

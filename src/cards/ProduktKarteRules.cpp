@@ -33,12 +33,6 @@ bool RenamesSales(const CProdukt& working, const CProdukt& shown, bool isNew) {
   return !isNew && working.GetBestellNr().Compare(shown.GetBestellNr()) != 0;
 }
 
-CCompletionCandidates ContentCandidates(const CProduktArray& produkte) {
-  CCompletionCandidates candidates;
-  for (int i = 0; i < produkte.GetCount(); ++i) candidates.Add(produkte.At(i).GetInhalt());
-  return candidates;
-}
-
 SalesCounts CountSales(const CUmsatzArray& sales) {
   SalesCounts counts;
   for (int i = 0; i < sales.GetCount(); ++i) ++counts[sales.At(i).GetBestellNr().Bytes()];

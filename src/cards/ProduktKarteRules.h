@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "records/CProdukt.h"
-#include "text/CCompletionCandidates.h"
 #include "text/CStr.h"
 
 // The product card's decisions that need none of its controls: whether its
@@ -43,9 +42,6 @@ ProductControls ControlsFor(const CProduktArray& produkte, const CProdukt& worki
 // Whether saving the working product renames the shown product's sales: a
 // stored product whose order number changes, also in its letter case.
 bool RenamesSales(const CProdukt& working, const CProdukt& shown, bool isNew);
-
-// The contents of the stored products, which the content edit completes from.
-CCompletionCandidates ContentCandidates(const CProduktArray& produkte);
 
 // The sales counted per order number once, so browsing only looks them up.
 using SalesCounts = std::unordered_map<std::string, int>;

@@ -111,7 +111,7 @@ void InsertColumns(CSortListCtrl* list, const ColumnDef (&columns)[N]) {
 // group's range; nothing checked keeps the code.
 void DDX_RadioGroup(CDataExchange& dx, QButtonGroup* group, std::int32_t& code) {
   if (dx.save) {
-    if (group->checkedId() >= 0) code = group->checkedId();
+    code = order_dialog_rules::TakenChoice(group->checkedId(), code);
     return;
   }
   QAbstractButton* button = group->button(code);
@@ -128,10 +128,10 @@ void DDX_RadioGroup(CDataExchange& dx, QButtonGroup* group, std::int32_t& code) 
 // nothing, and nothing selected keeps the month.
 void DDX_MonthCombo(CDataExchange& dx, QComboBox* combo, std::int32_t& month) {
   if (dx.save) {
-    if (combo->currentIndex() >= 0) month = combo->currentIndex();
+    month = order_dialog_rules::TakenChoice(combo->currentIndex(), month);
     return;
   }
-  combo->setCurrentIndex(month >= 0 && month < combo->count() ? month : -1);
+  combo->setCurrentIndex(order_dialog_rules::ShownMonth(month, combo->count()));
 }
 
 }  // namespace
@@ -432,13 +432,11 @@ void CBestellDialog::OnManualPosition() {
 }
 
 void CBestellDialog::OnEditPosition() {
-  const int row = SelectedPosition();
-  if (row < 0) return;
-  const int index = Order().FindPosition(shown_[static_cast<std::size_t>(row)]);
-  if (index < 0) return;
-  CBestellPositionDialog dialog(set_, Order(), Order().GetPosition(index), this);
+  const std::optional<int> index = order_dialog_rules::ShownPositionIndex(Order(), shown_, SelectedPosition());
+  if (!index) return;
+  CBestellPositionDialog dialog(set_, Order(), Order().GetPosition(*index), this);
   if (dialog.DoModal() != kIdOk) return;
-  ShowPositions(order_dialog_rules::ReplacePosition(Order(), index, dialog.GetPosition()));
+  ShowPositions(order_dialog_rules::ReplacePosition(Order(), *index, dialog.GetPosition()));
   UpdateControls(true);
 }
 
@@ -452,9 +450,8 @@ void CBestellDialog::OnClearList() {
 // ---- demo stock and printing
 
 void CBestellDialog::OnDemoStock() {
-  const int row = SelectedProduct();
-  const CStr number = row < 0 ? CStr() : products_[static_cast<std::size_t>(row)].GetBestellNr();
-  CDemowarenDialog dialog(set_, 1, number, this);
+  CDemowarenDialog dialog(set_, 1, order_dialog_rules::DemoStockPreselection(products_, SelectedProduct()),
+                          this);
   dialog.DoModal();
   if (dialog.IsSaved()) RefreshProducts();
 }
@@ -484,7 +481,7 @@ void CBestellDialog::OnPrint() {
   // A signature file that could not be read was dropped from the order.
   ShowSignature();
   UpdateControls(false);
-  if (printed) OnBookDemoStock();
+  if (order_dialog_rules::OffersBookingAfterPrint(printed)) OnBookDemoStock();
 }
 
 // ---- files

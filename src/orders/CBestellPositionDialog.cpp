@@ -48,20 +48,13 @@ CBestellPositionDialog::~CBestellPositionDialog() = default;
 
 bool CBestellPositionDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
-  AddContentCandidates();
+  contentEdit_->SetCandidates(database_.Produkte.ContentCandidates());
   const QString suffix = ToQString(GlobalConstants::Get().CurrencySuffix);
   for (QLabel* label : {priceCurrency_, bvCurrency_, pointsCurrency_}) label->setText(suffix);
   if (!title_.IsEmpty()) setWindowTitle(ToQString(title_));
   UpdateOkButton(false);
   ConnectChanges();
   return true;
-}
-
-// Every product's content, in one pass; the edit counts repeated ones.
-void CBestellPositionDialog::AddContentCandidates() {
-  const CProduktArray& produkte = database_.Produkte;
-  for (int i = 0; i < produkte.GetCount(); ++i)
-    contentEdit_->AddCandidate(produkte.At(i).GetInhalt());
 }
 
 void CBestellPositionDialog::ConnectChanges() {

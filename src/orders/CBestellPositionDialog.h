@@ -42,7 +42,6 @@ class CBestellPositionDialog : public CBasisDialog {
   void DoDataExchange(CDataExchange& dx) override;
 
  private:
-  void AddContentCandidates();
   void ConnectChanges();
   // Reads the controls when asked, shows or hides the warning and enables OK.
   void UpdateOkButton(bool fromControls);

@@ -157,7 +157,7 @@ void CDemowarenDialog::TakeStep(DemoStockStep step) {
 
 void CDemowarenDialog::BookStep(int step) {
   const std::vector<int> selected = List()->GetSelectedRows();
-  if (selected.empty()) {
+  if (!demo_stock_rules::CanStep(selected)) {
     CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst ein Produkt markieren"));
     return;
   }
@@ -168,11 +168,12 @@ void CDemowarenDialog::BookStep(int step) {
 }
 
 void CDemowarenDialog::OnZeroStock() {
-  if (!zeroButton_->isEnabled()) {
+  const std::vector<int> selected = List()->GetSelectedRows();
+  if (!demo_stock_rules::CanZero(rows_, selected)) {
     CRefusalSign::Show(List(), QStringLiteral("Kein markiertes Produkt hat Demobestand"));
     return;
   }
-  demo_stock_rules::ZeroStock(rows_, List()->GetSelectedRows());
+  demo_stock_rules::ZeroStock(rows_, selected);
   Repaint();
   UpdateTotals();
   UpdateButtons();
@@ -208,7 +209,7 @@ void CDemowarenDialog::OnSave() {
 }
 
 void CDemowarenDialog::OnCancel() {
-  if (saveButton_->isEnabled() &&
+  if (demo_stock_rules::Totals(rows_).changed &&
       Ask().Ask(
           CStr("Wenn Sie den Demowarendialog schließen, gehen alle nicht gespeicherten Daten "
                "verloren!\n\nWählen Sie \"Ok\" um den Demowarendialog jetzt zu schließen ohne "

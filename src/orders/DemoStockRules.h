@@ -68,7 +68,8 @@ bool CanStep(std::span<const int> selected);
 // Setting to zero wants a selected row with stock.
 bool CanZero(const std::vector<CDemowarenRow>& rows, std::span<const int> selected);
 
-// The sums of all rows; "Save" is enabled when `changed`.
+// The sums of all rows; "Save" is enabled, and closing asks first, when
+// `changed`.
 DemoStockTotals Totals(const std::vector<CDemowarenRow>& rows);
 
 // Reads the database units of every row (0 for a product the database lacks).

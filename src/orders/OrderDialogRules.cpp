@@ -72,12 +72,20 @@ CStr ProductRefusal(bool productMarked) {
   return CStr(productMarked ? "Die Bestellung hat keinen Platz mehr" : "Bitte zuerst ein Produkt markieren");
 }
 
-std::optional<int> DropPosition(CBestellung& order, std::span<const CBestellPosition> shown, int row) {
+std::optional<int> ShownPositionIndex(const CBestellung& order, std::span<const CBestellPosition> shown,
+                                      int row) {
+  if (row < 0 || row >= static_cast<int>(shown.size())) return std::nullopt;
   const int index = order.FindPosition(shown[static_cast<std::size_t>(row)]);
   if (index < 0) return std::nullopt;
+  return index;
+}
+
+std::optional<int> DropPosition(CBestellung& order, std::span<const CBestellPosition> shown, int row) {
+  const std::optional<int> index = ShownPositionIndex(order, shown, row);
+  if (!index) return std::nullopt;
   const int nextRow = row + 1 < static_cast<int>(shown.size()) ? row + 1 : row - 1;
   const CBestellPosition next = nextRow >= 0 ? shown[static_cast<std::size_t>(nextRow)] : CBestellPosition();
-  order.RemovePosition(index);
+  order.RemovePosition(*index);
   return nextRow >= 0 ? order.FindPosition(next) : -1;
 }
 
@@ -103,6 +111,17 @@ CStr SignatureTip(const CStr& signaturePath) {
   if (signaturePath.GetLength() <= kLongestTipPath) return signaturePath;
   return CStr("...") + signaturePath.Right(kTipPathTail);
 }
+
+int ShownMonth(int month, int count) { return month >= 0 && month < count ? month : -1; }
+
+std::int32_t TakenChoice(int chosen, std::int32_t kept) { return chosen >= 0 ? chosen : kept; }
+
+CStr DemoStockPreselection(const std::vector<CProdukt>& products, int row) {
+  if (row < 0 || row >= static_cast<int>(products.size())) return CStr();
+  return products[static_cast<std::size_t>(row)].GetBestellNr();
+}
+
+bool OffersBookingAfterPrint(bool printed) { return printed; }
 
 void BookIntoDemoStock(CDatabaseSet& set, const CBestellung& order) {
   CEditTransaction edit(set);

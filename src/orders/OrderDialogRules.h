@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,9 +31,10 @@ struct OrderDialogState {
 };
 
 // The order dialog's decisions that need none of its controls: which of its
-// controls are enabled, whether the order takes a product, the completed
-// order's file name, the booking of the order into the demo stock and the
-// products shown again after it.
+// controls are enabled, whether the order takes a product, what its header's
+// choices show and keep, the completed order's file name, the product the
+// demo stock opens on, when the order is offered for booking into the demo
+// stock, the booking and the products shown again after it.
 namespace order_dialog_rules {
 
 inline constexpr int kAddProduct = 1169;
@@ -82,6 +84,12 @@ int ReplacePosition(CBestellung& order, int index, const CBestellPosition& edite
 // left for it in the order.
 CStr ProductRefusal(bool productMarked);
 
+// The index in the order of the position shown in the row (of the positions
+// as shown, which the list may have sorted); nothing without a marked row
+// (-1) or when the order no longer holds the row's position.
+std::optional<int> ShownPositionIndex(const CBestellung& order, std::span<const CBestellPosition> shown,
+                                      int row);
+
 // Removes the position shown in the row (of the positions as shown) from the
 // order. The index in the order of the row that followed it, or of the one
 // before it when the last row went (-1 when none is left); nothing when the
@@ -101,6 +109,21 @@ FileStart SignatureStart(const CStr& signaturePath, const CStr& signatureFolder)
 // The tip of the signature picture: the signature's path, one longer than
 // 78 characters cut to "..." and its last 75.
 CStr SignatureTip(const CStr& signaturePath);
+
+// The index the billing month shows at among the count of months; -1
+// (nothing selected) for a month out of range.
+int ShownMonth(int month, int count);
+// What a choice of the header (the billing month, the delivery, the payment)
+// reads back: the chosen code, or the one it had while nothing is chosen
+// (-1).
+std::int32_t TakenChoice(int chosen, std::int32_t kept);
+
+// The order number the demo stock dialog opens on: the product in the row
+// of the products as shown, empty without a marked one (-1).
+CStr DemoStockPreselection(const std::vector<CProdukt>& products, int row);
+// Only a printout that went through offers to book the order into the demo
+// stock; a cancelled or failed one asks nothing.
+bool OffersBookingAfterPrint(bool printed);
 
 // Adds the order's positions to the demo stock, in one save.
 void BookIntoDemoStock(CDatabaseSet& set, const CBestellung& order);

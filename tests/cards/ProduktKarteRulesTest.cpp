@@ -115,19 +115,3 @@ TEST(ProduktKarteRules, TheSalesLinksAreCountedPerOrderNumber) {
   EXPECT_EQ(rules::SalesLinkText(1).ToUtf8(), "1 Umsatzdatenlink");
   EXPECT_EQ(rules::SalesLinkText(1200).ToUtf8(), "1200 Umsatzdatenlinks");
 }
-
-// The content edit completes from the stored products' contents.
-TEST(ProduktKarteRules, TheContentCompletesFromTheStoredProducts) {
-  CProduktArray produkte;
-  const std::pair<const char*, const char*> rows[] = {
-      {"101100", "50 ml"}, {"101200", "30 ml"}, {"101300", "50 ml"}, {"101400", ""}};
-  for (const auto& [number, inhalt] : rows) {
-    CProdukt produkt = Produkt(number);
-    produkt.SetInhalt(CStr(inhalt));
-    produkte.Insert(produkt);
-  }
-  CCompletionCandidates candidates = rules::ContentCandidates(produkte);
-  EXPECT_EQ(candidates.FindCompletion(CStr("5")).ToUtf8(), "50 ml");
-  EXPECT_EQ(candidates.FindCompletion(CStr("3")).ToUtf8(), "30 ml");
-  EXPECT_TRUE(candidates.FindCompletion(CStr("1")).IsEmpty());
-}

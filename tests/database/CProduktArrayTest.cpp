@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "platform/TestPlatform.h"
@@ -113,4 +114,25 @@ TEST(CProduktArray, MovesEveryProductOfAGroup) {
   EXPECT_EQ(produkte.At(2).GetGruppenNr(), 9);
   EXPECT_FALSE(produkte.RenumberGruppe(3, 5));
   EXPECT_FALSE(produkte.IsFull());
+}
+
+// The content edits complete from the products' contents, a content held by
+// more products before one that comes first in byte order; an empty content
+// is no candidate.
+TEST(CProduktArray, TheContentsAreCountedAsCandidates) {
+  TestPlatform platform;
+  CProduktArray produkte;
+  const std::pair<const char*, const char*> rows[] = {
+      {"101100", "55 ml"}, {"101200", "30 ml"}, {"101300", "55 ml"}, {"101400", ""}, {"101500", "50 ml"}};
+  for (const auto& [number, inhalt] : rows) {
+    CProdukt produkt = Produkt(number);
+    produkt.SetInhalt(CStr(inhalt));
+    produkte.Insert(produkt);
+  }
+  CCompletionCandidates candidates = produkte.ContentCandidates();
+  EXPECT_EQ(candidates.FindCompletion(CStr("5")).ToUtf8(), "55 ml");
+  EXPECT_EQ(candidates.FindCompletion(CStr("50")).ToUtf8(), "50 ml");
+  EXPECT_EQ(candidates.FindCompletion(CStr("3")).ToUtf8(), "30 ml");
+  EXPECT_TRUE(candidates.FindCompletion(CStr("1")).IsEmpty());
+  EXPECT_TRUE(CProduktArray().ContentCandidates().IsEmpty());
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,26 @@ TEST(OrderDialogRules, TheStateComesFromTheOrderAndTheLists) {
 TEST(OrderDialogRules, ARefusedProductSaysWhy) {
   EXPECT_EQ(rules::ProductRefusal(false).ToUtf8(), "Bitte zuerst ein Produkt markieren");
   EXPECT_EQ(rules::ProductRefusal(true).ToUtf8(), "Die Bestellung hat keinen Platz mehr");
+}
+
+// A row stands for its position wherever the list's sorting shows it; a row
+// the order no longer holds, or none marked, stands for none.
+TEST(OrderDialogRules, ARowStandsForItsPositionInTheOrder) {
+  TestPlatform platform;
+  const CBestellung order = OrderOf({"A", "B", "C"});
+  std::vector<CBestellPosition> shown = Shown(order);
+  std::reverse(shown.begin(), shown.end());
+  const std::vector<CBestellPosition> stale = Shown(OrderOf({"X"}));
+  struct Case {
+    std::span<const CBestellPosition> shown;
+    int row;
+    std::optional<int> index;
+  };
+  const Case cases[] = {{shown, 0, 2}, {shown, 2, 0}, {shown, 1, 1},           {shown, -1, std::nullopt},
+                        {shown, 3, std::nullopt},     {stale, 0, std::nullopt}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::ShownPositionIndex(order, c.shown, c.row), c.index) << c.row << " of " << c.shown.size();
+  }
 }
 
 // Dropping a row selects the one that followed it; dropping the last row the
@@ -297,4 +320,41 @@ TEST(OrderDialogRules, ADoubleClickWithEitherButtonActsOnTheRow) {
     EXPECT_EQ(ActsOnRow(c.button, c.doubleClick), c.acts)
         << static_cast<int>(c.button) << " " << c.doubleClick;
   }
+}
+
+// The billing month shows only a month of the list; a choice read back keeps
+// the order's code while nothing is chosen.
+TEST(OrderDialogRules, TheHeadersChoicesShowAndKeepTheirCodes) {
+  struct Shown {
+    int month;
+    int shown;
+  };
+  for (const Shown& c : {Shown{0, 0}, Shown{11, 11}, Shown{12, -1}, Shown{-1, -1}, Shown{40, -1}}) {
+    EXPECT_EQ(rules::ShownMonth(c.month, 12), c.shown) << c.month;
+  }
+  struct Taken {
+    int chosen;
+    std::int32_t kept;
+    std::int32_t taken;
+  };
+  for (const Taken& c : {Taken{2, 0, 2}, Taken{0, 5, 0}, Taken{-1, 5, 5}, Taken{-1, 99, 99}}) {
+    EXPECT_EQ(rules::TakenChoice(c.chosen, c.kept), c.taken) << c.chosen << " " << c.kept;
+  }
+}
+
+// The demo stock opens on the marked product; a printout that went through
+// offers to book the order, one that did not asks nothing.
+TEST(OrderDialogRules, TheDemoStockFollowsTheMarkedProductAndThePrintout) {
+  TestPlatform platform;
+  const std::vector<CProdukt> products = {Product("A", 10), Product("B", 12)};
+  struct Case {
+    int row;
+    const char* number;
+  };
+  for (const Case& c : {Case{0, "A"}, Case{1, "B"}, Case{-1, ""}, Case{2, ""}}) {
+    EXPECT_EQ(rules::DemoStockPreselection(products, c.row).ToUtf8(), c.number) << c.row;
+  }
+  EXPECT_TRUE(rules::DemoStockPreselection({}, 0).IsEmpty());
+  EXPECT_TRUE(rules::OffersBookingAfterPrint(true));
+  EXPECT_FALSE(rules::OffersBookingAfterPrint(false));
 }

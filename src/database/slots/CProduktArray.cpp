@@ -31,6 +31,12 @@ int CProduktArray::CountOfGruppe(short gruppenNr) const {
       *this, [gruppenNr](const CProdukt& produkt) { return produkt.GetGruppenNr() == gruppenNr; });
 }
 
+CCompletionCandidates CProduktArray::ContentCandidates() const {
+  CCompletionCandidates candidates;
+  for (int i = 0; i < GetCount(); ++i) candidates.Add(At(i).GetInhalt());
+  return candidates;
+}
+
 bool CProduktArray::RenumberGruppe(short oldNr, short newNr) {
   bool any = false;
   for (int i = 0; i < GetCount(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "database/slots/CRecordSlot.h"
 #include "records/CProdukt.h"
+#include "text/CCompletionCandidates.h"
 
 // The database of products, by order number.
 class CProduktArray : public CRecordSlot<CProdukt> {
@@ -21,6 +22,9 @@ class CProduktArray : public CRecordSlot<CProdukt> {
   CProdukt GetAt(int index) const;
   // The number of products of the group.
   int CountOfGruppe(short gruppenNr) const;
+  // The contents of the products, which the content edits complete from,
+  // each counted as often as products hold it.
+  CCompletionCandidates ContentCandidates() const;
 
   // Moves every product of the old group to the new one; true when any was.
   bool RenumberGruppe(short oldNr, short newNr);

@@ -87,7 +87,7 @@ TEST_F(CPelkDocTest, FirstStartOnAnEmptyFolderWithAnEmptyProfile) {
 
   EXPECT_EQ(Texts(progress), kStartUpTexts);
   EXPECT_EQ(doc.GetLoadOutcome(), CDatabaseSet::LoadOutcome::kLoaded);
-  for (const std::string& name : kDatabaseFileNames) EXPECT_TRUE(fs::exists(ProgramPath(name))) << name;
+  for (const char* name : kDatabaseFileNames) EXPECT_TRUE(fs::exists(ProgramPath(name))) << name;
   doc.WaitForBackup();
   EXPECT_TRUE(fs::exists(ProgramPath("backup/backup0.bkm")));
   EXPECT_TRUE(doc.AutoBkup);
@@ -166,7 +166,7 @@ TEST_F(CPelkDocTest, ClosingWritesTheThreeOptionsAsZeroOrOneAndNothingElse) {
   doc->Lists[kKunde].SortKeys.SetPrimary(3, -1);
   doc->Lists[kKunde].SuchParam.SetText(CStr("Huber"));
   doc->Lists[kKunde].Layout.SetWidth(0, 300);
-  for (const std::string& name : kDatabaseFileNames) fs::remove(ProgramPath(name));
+  for (const char* name : kDatabaseFileNames) fs::remove(ProgramPath(name));
   profile.writes.clear();
 
   doc.reset();
@@ -179,7 +179,7 @@ TEST_F(CPelkDocTest, ClosingWritesTheThreeOptionsAsZeroOrOneAndNothingElse) {
   EXPECT_EQ(profile.GetInt("Setting", "AutoBkup", -5), 1);
   EXPECT_EQ(profile.GetInt("Setting", "AutoMeld", -5), 1);
   EXPECT_EQ(profile.GetInt("Setting", "AutoZiel", -5), 0);
-  for (const std::string& name : kDatabaseFileNames) EXPECT_FALSE(fs::exists(ProgramPath(name))) << name;
+  for (const char* name : kDatabaseFileNames) EXPECT_FALSE(fs::exists(ProgramPath(name))) << name;
 }
 
 TEST_F(CPelkDocTest, WithoutAutoBkupTheBackupIsSkippedButItsStepStillShows) {

@@ -600,7 +600,7 @@ TEST_F(TransferCommandsTest, ExportWritesTheContainerWhereTheUserChose) {
   EXPECT_TRUE(answers[0].save);
   EXPECT_TRUE(platform.prompts.Boxes().empty());
   std::size_t expected = 15 + 8 * 4;
-  for (const std::string& name : kDatabaseFileNames) {
+  for (const char* name : kDatabaseFileNames) {
     expected += std::filesystem::file_size(ProgramPath(name));
   }
   const std::string container = ReadFile(target);

@@ -325,13 +325,11 @@ void CBestellDialog::RefuseProduct() {
 }
 
 int CBestellDialog::SelectedProduct() const {
-  const std::vector<int> rows = ProductList()->GetSelectedRows();
-  return rows.empty() || rows.front() >= static_cast<int>(products_.size()) ? -1 : rows.front();
+  return order_dialog_rules::MarkedRow(ProductList()->GetSelectedRows(), products_.size());
 }
 
 int CBestellDialog::SelectedPosition() const {
-  const std::vector<int> rows = PositionList()->GetSelectedRows();
-  return rows.empty() || rows.front() >= static_cast<int>(shown_.size()) ? -1 : rows.front();
+  return order_dialog_rules::MarkedRow(PositionList()->GetSelectedRows(), shown_.size());
 }
 
 void CBestellDialog::ShowPositions(int index) {

@@ -61,17 +61,13 @@ CDemowarenDialog::CDemowarenDialog(CDatabaseSet& set, int statusMask, const CStr
     : CBasisDialog(kTemplateId, parent),
       ui_(std::make_unique<Ui::CDemowarenDialog>()),
       tips_(std::make_unique<CTipCtrl>()),
-      set_(set) {
+      set_(set),
+      rows_(demo_stock_rules::ListedRows(set, statusMask)) {
   ui_->setupUi(this);
   BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/demowarenbestand.htm"));
   SetOkHandlerNoOp();
-  for (CProdukt& produkt : set_.GetProduktListe(statusMask < 0 ? CDatabaseSet::kDataFilter
-                                                               : statusMask)) {
-    rows_.push_back(CDemowarenRow{std::move(produkt), 0});
-  }
-  TakeStoredUnits();
   preselected_ = demo_stock_rules::FindOrderNumber(rows_, bestellNr);
   OnClicked(kIdCancel, [this] { OnCancel(); });
   OnClicked(kBookIn, [this] { BookStep(kUnitStep); });
@@ -192,10 +188,6 @@ void CDemowarenDialog::UpdateTotals() {
   totalValue_->setText(ToQString(FormatNumber(totals.value, "%.2f")));
   saveButton_->setEnabled(totals.changed);
   List()->setFocus();
-}
-
-void CDemowarenDialog::TakeStoredUnits() {
-  demo_stock_rules::TakeStoredUnits(set_.Produkte, rows_);
 }
 
 void CDemowarenDialog::OnSave() {

@@ -85,8 +85,6 @@ class CDemowarenDialog : public CBasisDialog {
   void UpdateButtons();
   // The sums of all copies and "Save" enabled when a copy differs from the database.
   void UpdateTotals();
-  // Reads the database units of every copy.
-  void TakeStoredUnits();
   void Repaint();
   CSortListCtrl* List() const;
 

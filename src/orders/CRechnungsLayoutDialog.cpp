@@ -205,27 +205,23 @@ void CRechnungsLayoutDialog::OnDeleteLayout() {
   ShowCurrent();
 }
 
-// After "Ja" the dialog ends only when the file was written, so that the
-// document never holds layouts the file does not.
+// The orders' core says whether the answer closes the dialog (see
+// rechnungs_layout_rules::CloseAfter).
 void CRechnungsLayoutDialog::OnOK() {
   if (!UpdateData(true)) return;
-  if (working_.IsChanged(initial_)) {
-    const PromptAnswer answer =
+  if (rules::HasChanges(working_, initial_)) {
+    const LayoutSaveAnswer answer = rules::AfterSaveQuestion(
         Ask().Ask(CStr("Möchten Sie die Änderungen im Rechnungslayout jetzt speichern?"),
-                  CStr(kSaveCaption), PromptIcon::Question, PromptButtons::YesNoCancel);
-    if (answer == PromptAnswer::Cancel) return;
-    if (answer == PromptAnswer::Yes && !working_.Save()) return;
-    if (answer == PromptAnswer::No) {
-      working_ = initial_;
-      ShowCurrent();
-    }
+                  CStr(kSaveCaption), PromptIcon::Question, PromptButtons::YesNoCancel));
+    if (!rules::CloseAfter(answer, working_, initial_)) return;
+    if (answer == LayoutSaveAnswer::kRestore) ShowCurrent();
   }
   done(QDialog::Accepted);
 }
 
 void CRechnungsLayoutDialog::OnCancel() {
   UpdateData(true);
-  if (working_.IsChanged(initial_) &&
+  if (rules::HasChanges(working_, initial_) &&
       Ask().Ask(CStr("Wenn Sie den Rechnungslayoutdialog schließen, gehen alle nicht "
                      "gespeicherten Daten verloren!\n\nWählen Sie \"Ok\" um den "
                      "Rechnungslayoutdialog jetzt zu schließen ohne die Daten zu speichern.\n"

@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -61,14 +60,10 @@ void CRechnungsLayoutPreview::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() & Qt::LeftButton) ReportPoint(event->position().toPoint());
 }
 
-// A point outside (the widget keeps the moves while a button is held) counts
-// at the nearest edge of the client area.
 void CRechnungsLayoutPreview::ReportPoint(const QPoint& point) {
-  const int scale = ComputeScale(size());
-  if (scale == 0) return;
-  const int x = std::clamp(point.x(), 0, width() - 1);
-  const int y = std::clamp(point.y(), 0, height() - 1);
-  emit FieldPlaced(x * scale, y * scale);
+  const std::optional<CRechnungsLayout::Point> onSheet =
+      rechnungs_layout_boxes::PointOnSheet(point.x(), point.y(), width(), height());
+  if (onSheet) emit FieldPlaced(onSheet->x, onSheet->y);
 }
 
 // ---------------------------------------------------------------------------
@@ -103,17 +98,15 @@ void CRechnungsLayoutPreview::DrawGrid(QPainter& painter) const {
 }
 
 void CRechnungsLayoutPreview::DrawFieldBox(QPainter& painter, const Box& box, int height) const {
-  int left = (box.x + layout_->Offset.x) / scale_;
-  const int top = (box.y + layout_->Offset.y) / scale_;
-  const int width = box.width / scale_;
+  const rechnungs_layout_boxes::PixelBox pixels =
+      rechnungs_layout_boxes::ToPixels(box, layout_->Offset, height, scale_);
   painter.setPen(QPen(Qt::black, 0));
-  if (box.crossHair) {
-    painter.drawLine(left, 0, left, kSheetHeight / scale_);
-    painter.drawLine(0, top, kSheetWidth / scale_, top);
+  if (pixels.crossHair) {
+    painter.drawLine(pixels.cornerX, 0, pixels.cornerX, kSheetHeight / scale_);
+    painter.drawLine(0, pixels.cornerY, kSheetWidth / scale_, pixels.cornerY);
   }
-  if (box.rightAligned) left -= width;
-  painter.setBrush(box.highlighted || box.crossHair ? kHighlightColour : kBoxColour);
-  painter.drawRect(left, top, width, height / scale_);
+  painter.setBrush(pixels.red ? kHighlightColour : kBoxColour);
+  painter.drawRect(pixels.left, pixels.top, pixels.width, pixels.height);
 }
 
 std::vector<CRechnungsLayoutPreview::Box> CRechnungsLayoutPreview::FieldBoxes() const {

@@ -93,6 +93,15 @@ void TakeStoredUnits(const CProduktArray& stored, std::vector<CDemowarenRow>& ro
   }
 }
 
+std::vector<CDemowarenRow> ListedRows(const CDatabaseSet& set, int statusMask) {
+  std::vector<CDemowarenRow> rows;
+  for (CProdukt& produkt : set.GetProduktListe(statusMask < 0 ? CDatabaseSet::kDataFilter : statusMask)) {
+    rows.push_back(CDemowarenRow{std::move(produkt), 0});
+  }
+  TakeStoredUnits(set.Produkte, rows);
+  return rows;
+}
+
 bool Save(CDatabaseSet& set, std::vector<CDemowarenRow>& rows) {
   std::vector<CProdukt> produkte;
   produkte.reserve(rows.size());

@@ -72,6 +72,11 @@ bool CanZero(const std::vector<CDemowarenRow>& rows, std::span<const int> select
 // `changed`.
 DemoStockTotals Totals(const std::vector<CDemowarenRow>& rows);
 
+// The rows the demo stock lists: the products whose status is in the mask
+// (a negative mask: the data filter's), each with the units the database
+// holds for it.
+std::vector<CDemowarenRow> ListedRows(const CDatabaseSet& set, int statusMask);
+
 // Reads the database units of every row (0 for a product the database lacks).
 void TakeStoredUnits(const CProduktArray& stored, std::vector<CDemowarenRow>& rows);
 

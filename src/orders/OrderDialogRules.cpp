@@ -72,6 +72,11 @@ CStr ProductRefusal(bool productMarked) {
   return CStr(productMarked ? "Die Bestellung hat keinen Platz mehr" : "Bitte zuerst ein Produkt markieren");
 }
 
+int MarkedRow(std::span<const int> marked, std::size_t shown) {
+  if (marked.empty() || marked.front() < 0 || marked.front() >= static_cast<int>(shown)) return -1;
+  return marked.front();
+}
+
 std::optional<int> ShownPositionIndex(const CBestellung& order, std::span<const CBestellPosition> shown,
                                       int row) {
   if (row < 0 || row >= static_cast<int>(shown.size())) return std::nullopt;

@@ -84,6 +84,10 @@ int ReplacePosition(CBestellung& order, int index, const CBestellPosition& edite
 // left for it in the order.
 CStr ProductRefusal(bool productMarked);
 
+// The row of a list the dialog acts on: the first of the marked rows; -1
+// without one, or when it lies beyond the rows shown.
+int MarkedRow(std::span<const int> marked, std::size_t shown);
+
 // The index in the order of the position shown in the row (of the positions
 // as shown, which the list may have sorted); nothing without a marked row
 // (-1) or when the order no longer holds the row's position.

@@ -88,4 +88,23 @@ int ComputeScale(int width, int height) {
   return std::max(kMinScale, 10 * ((mean + 5) / 10));
 }
 
+PixelBox ToPixels(const Box& box, CRechnungsLayout::Point offset, int height, int scale) {
+  PixelBox pixels;
+  pixels.cornerX = (box.x + offset.x) / scale;
+  pixels.cornerY = (box.y + offset.y) / scale;
+  pixels.width = box.width / scale;
+  pixels.height = height / scale;
+  pixels.left = box.rightAligned ? pixels.cornerX - pixels.width : pixels.cornerX;
+  pixels.top = pixels.cornerY;
+  pixels.crossHair = box.crossHair;
+  pixels.red = box.highlighted || box.crossHair;
+  return pixels;
+}
+
+std::optional<CRechnungsLayout::Point> PointOnSheet(int x, int y, int width, int height) {
+  const int scale = ComputeScale(width, height);
+  if (scale == 0) return std::nullopt;
+  return CRechnungsLayout::Point{std::clamp(x, 0, width - 1) * scale, std::clamp(y, 0, height - 1) * scale};
+}
+
 }  // namespace rechnungs_layout_boxes

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "database/orders/CRechnungsLayout.h"
 
 // The boxes the invoice layout preview draws for a layout and the scale of
-// its sheet, in hundredths of a millimetre.
+// its sheet, in hundredths of a millimetre; where they lie in the preview's
+// pixels and which point of the sheet a pixel stands for.
 namespace rechnungs_layout_boxes {
 
 inline constexpr int kSheetWidth = 21000;
@@ -41,6 +43,29 @@ struct Box {
 // first of them with a cross-hair; a focused offset marks every box, the
 // lines or the spacing every row.
 std::vector<Box> FieldBoxes(const CRechnungsLayout& layout, int focusId, const Metrics& metrics);
+
+// A box in the preview's pixels: its rectangle (a right-aligned box ends at
+// its field's x), the corner its cross-hair runs through, and whether it is
+// red (highlighted or with the cross-hair) rather than blue.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int cornerX = 0;
+  int cornerY = 0;
+  bool crossHair = false;
+  bool red = false;
+};
+
+// The box, at its place from the layout's offset, with the box height, at
+// the scale (hundredths of a millimetre a pixel, not 0).
+PixelBox ToPixels(const Box& box, CRechnungsLayout::Point offset, int height, int scale);
+
+// The point of the sheet a pixel of a client area stands for; a pixel
+// outside it (a drag keeps reporting) counts at the nearest edge. Nothing
+// for an empty area, where nothing is drawn.
+std::optional<CRechnungsLayout::Point> PointOnSheet(int x, int y, int width, int height);
 
 // The scale for a client area: the sheet fills it at a multiple of 10, at
 // least 10; 0 for an empty area, where nothing is drawn.

@@ -64,4 +64,26 @@ void Apply(CRechnungsLayoutArray& layouts, LayoutMove move, int from, int to) {
 
 bool CanDelete(const CRechnungsLayout& layout) { return !layout.IsEmpty(); }
 
+bool HasChanges(const CRechnungsLayoutArray& working, const CRechnungsLayoutArray& initial) {
+  return working.IsChanged(initial);
+}
+
+LayoutSaveAnswer AfterSaveQuestion(PromptAnswer answer) {
+  switch (answer) {
+    case PromptAnswer::Cancel: return LayoutSaveAnswer::kStay;
+    case PromptAnswer::No: return LayoutSaveAnswer::kRestore;
+    default: return LayoutSaveAnswer::kSave;
+  }
+}
+
+bool CloseAfter(LayoutSaveAnswer answer, CRechnungsLayoutArray& working,
+                const CRechnungsLayoutArray& initial) {
+  switch (answer) {
+    case LayoutSaveAnswer::kStay: return false;
+    case LayoutSaveAnswer::kSave: return working.Save();
+    case LayoutSaveAnswer::kRestore: working = initial; return true;
+  }
+  return false;
+}
+
 }  // namespace rechnungs_layout_rules

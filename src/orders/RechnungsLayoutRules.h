@@ -4,6 +4,7 @@
 
 #include "database/orders/CRechnungsLayout.h"
 #include "database/orders/CRechnungsLayoutArray.h"
+#include "platform/Prompts.h"
 #include "text/CStr.h"
 
 // What choosing another layout with Ctrl or Shift held offers: copying the
@@ -17,9 +18,15 @@ struct LayoutOffer {
   CStr caption;
 };
 
+// What the answer to the save question at OK leads to: the editor stays
+// open ("Abbrechen"), the working layouts are written to the layout file
+// ("Ja"), or the layouts the editor opened with come back ("Nein").
+enum class LayoutSaveAnswer { kStay, kSave, kRestore };
+
 // The invoice layout editor's decisions over its layouts: placing a field by
 // a click into the preview, the copy and swap offers with their questions,
-// deleting a layout and when it may be deleted.
+// deleting a layout and when it may be deleted, whether closing asks first
+// and what the save question's answer does.
 namespace rechnungs_layout_rules {
 
 // Sets the position of the editor control with the id to the point on the
@@ -37,5 +44,17 @@ void Apply(CRechnungsLayoutArray& layouts, LayoutMove move, int from, int to);
 
 // "Delete" wants a layout with something in it.
 bool CanDelete(const CRechnungsLayout& layout);
+
+// Whether the working layouts differ from those the editor opened with: OK
+// then asks to save them, closing warns that they are lost.
+bool HasChanges(const CRechnungsLayoutArray& working, const CRechnungsLayoutArray& initial);
+
+LayoutSaveAnswer AfterSaveQuestion(PromptAnswer answer);
+// Carries out the answer on the working layouts and tells whether the editor
+// closes: after "Ja" only when the file was written (a failed write has said
+// so), so that the document never holds layouts the file does not; after
+// "Nein" always, with the layouts it opened with; after "Abbrechen" never.
+bool CloseAfter(LayoutSaveAnswer answer, CRechnungsLayoutArray& working,
+                const CRechnungsLayoutArray& initial);
 
 }  // namespace rechnungs_layout_rules

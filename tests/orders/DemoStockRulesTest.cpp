@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "OrderCoreSamples.h"
@@ -103,6 +104,30 @@ TEST(DemoStockRules, TotalsSumAllRowsAndSeeAChange) {
   EXPECT_FALSE(rules::Totals(rows).changed);  // back where the database is
   rules::ZeroStock(rows, std::vector<int>{2});
   EXPECT_TRUE(rules::Totals(rows).changed);
+}
+
+// The demo stock lists the products of the status mask, or of the data
+// filter for a negative one, each with the stock the database holds.
+TEST(DemoStockRules, TheListedRowsAreTheProductsOfTheMaskWithTheirStock) {
+  TestPlatform platform;
+  CDatabaseSet set;
+  CProdukt inactive = Product("B", 4, 3);
+  inactive.SetStatus(2);
+  set.Produkte.Insert(Product("A", 10, 2.5));
+  set.Produkte.Insert(inactive);
+  set.Produkte.Insert(Product("C", 2));
+  ASSERT_TRUE(set.DatFilter.SetProFilter(2));
+  const struct {
+    int mask;
+    std::string numbers;
+  } cases[] = {{1, "A:250 C:0 "}, {2, "B:300 "}, {3, "A:250 B:300 C:0 "}, {-1, "B:300 "}, {-5, "B:300 "}};
+  for (const auto& c : cases) {
+    std::string numbers;
+    for (const CDemowarenRow& row : rules::ListedRows(set, c.mask)) {
+      numbers += row.Produkt.GetBestellNr().ToUtf8() + ":" + std::to_string(row.StoredCents) + " ";
+    }
+    EXPECT_EQ(numbers, c.numbers) << c.mask;
+  }
 }
 
 // A save writes the rows' stock into the product file and takes it as the

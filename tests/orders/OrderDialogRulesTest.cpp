@@ -150,6 +150,21 @@ TEST(OrderDialogRules, ARefusedProductSaysWhy) {
   EXPECT_EQ(rules::ProductRefusal(true).ToUtf8(), "Die Bestellung hat keinen Platz mehr");
 }
 
+// The dialog acts on the first marked row, and on none without a mark or
+// with a mark beyond the rows it holds.
+TEST(OrderDialogRules, TheFirstMarkedRowOfTheShownOnesIsActedOn) {
+  const struct {
+    std::vector<int> marked;
+    std::size_t shown;
+    int row;
+  } cases[] = {
+      {{2}, 3, 2}, {{0}, 3, 0}, {{1, 0}, 3, 1}, {{}, 3, -1}, {{3}, 3, -1}, {{0}, 0, -1}, {{-1}, 3, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rules::MarkedRow(c.marked, c.shown), c.row) << c.marked.size() << " marked of " << c.shown;
+  }
+}
+
 // A row stands for its position wherever the list's sorting shows it; a row
 // the order no longer holds, or none marked, stands for none.
 TEST(OrderDialogRules, ARowStandsForItsPositionInTheOrder) {

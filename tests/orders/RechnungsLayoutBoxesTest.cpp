@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,5 +93,60 @@ TEST(RechnungsLayoutBoxes, TheRowsFollowTheLinesWithinTheirLimits) {
     CRechnungsLayout layout = TwoRows();
     layout.Zeilen = lines;
     EXPECT_EQ(boxes::FieldBoxes(layout, -1, kMetrics).size(), static_cast<std::size_t>(count)) << lines;
+  }
+}
+
+// At 1 mm a pixel with the offset of 10 mm, 5 mm: a box lies at its field
+// from the offset, a right-aligned one ends there; the cross-hair runs
+// through the field's corner; highlighted and cross-haired boxes are red.
+// Parts of a pixel are dropped.
+TEST(RechnungsLayoutBoxes, BoxesLieInThePreviewsPixels) {
+  const CRechnungsLayout::Point offset{1000, 500};
+  const struct {
+    const char* what;
+    boxes::Box box;
+    int scale;
+    boxes::PixelBox pixels;
+  } cases[] = {
+      {"left-aligned", {2000, 3000, 6000, false, false, false}, 100, {30, 35, 60, 4, 30, 35, false, false}},
+      {"right-aligned", {2500, 9000, 800, true, false, false}, 100, {27, 95, 8, 4, 35, 95, false, false}},
+      {"highlighted", {2500, 9000, 800, true, true, false}, 100, {27, 95, 8, 4, 35, 95, false, true}},
+      {"with the cross-hair", {2000, 3000, 6000, false, false, true}, 100, {30, 35, 60, 4, 30, 35, true, true}},
+      {"parts of a pixel", {2099, 3049, 6050, false, false, false}, 100, {30, 35, 60, 4, 30, 35, false, false}},
+      {"at 0,5 mm a pixel", {2000, 3000, 6000, false, false, false}, 50, {60, 70, 120, 8, 60, 70, false, false}},
+  };
+  for (const auto& c : cases) {
+    const boxes::PixelBox pixels = boxes::ToPixels(c.box, offset, 400, c.scale);
+    const boxes::PixelBox& want = c.pixels;
+    EXPECT_EQ(std::vector({pixels.left, pixels.top, pixels.width, pixels.height, pixels.cornerX, pixels.cornerY}),
+              std::vector({want.left, want.top, want.width, want.height, want.cornerX, want.cornerY}))
+        << c.what;
+    EXPECT_EQ(pixels.crossHair, want.crossHair) << c.what;
+    EXPECT_EQ(pixels.red, want.red) << c.what;
+  }
+}
+
+// A pixel stands for its point at the client area's scale; one outside
+// counts at the nearest edge; an empty area places nothing.
+TEST(RechnungsLayoutBoxes, APixelStandsForItsPointOnTheSheet) {
+  using Point = CRechnungsLayout::Point;
+  const struct {
+    const char* what;
+    int x;
+    int y;
+    int width;
+    int height;
+    std::optional<Point> point;
+  } cases[] = {
+      {"inside at 1 mm a pixel", 50, 30, 210, 297, Point{5000, 3000}},
+      {"inside at 0,5 mm a pixel", 50, 30, 420, 594, Point{2500, 1500}},
+      {"left of and below the area", -40, 500, 210, 297, Point{0, 29600}},
+      {"right of and above the area", 400, -1, 210, 297, Point{20900, 0}},
+      {"the last pixel", 209, 296, 210, 297, Point{20900, 29600}},
+      {"no width", 5, 5, 0, 297, std::nullopt},
+      {"no height", 5, 5, 210, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(boxes::PointOnSheet(c.x, c.y, c.width, c.height), c.point) << c.what;
   }
 }

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "FileSizeLimit.h"
+#include "TempFolder.h"
+#include "platform/Platform.h"
+#include "platform/TestPlatform.h"
 
 namespace rules = rechnungs_layout_rules;
 
@@ -116,4 +124,88 @@ TEST(RechnungsLayoutRules, OnlyALayoutWithSomethingInItMayBeDeleted) {
   EXPECT_TRUE(rules::CanDelete(layouts[0]));
   EXPECT_TRUE(rules::CanDelete(layouts[1]));
   EXPECT_FALSE(rules::CanDelete(layouts[2]));
+}
+
+// Any byte of any layout counts as a change, whatever layout it is in; the
+// same layouts, however they were reached, do not.
+TEST(RechnungsLayoutRules, AChangeIsAnyByteOfAnyLayout) {
+  const CRechnungsLayoutArray initial = Layouts();
+  const struct {
+    const char* what;
+    void (*edit)(CRechnungsLayoutArray&);
+    bool changed;
+  } cases[] = {
+      {"untouched", [](CRechnungsLayoutArray&) {}, false},
+      {"an empty layout copied over another", [](CRechnungsLayoutArray& l) { l[3] = l[2]; }, false},
+      {"swapped there and back",
+       [](CRechnungsLayoutArray& l) {
+         l[0].Swap(l[1]);
+         l[1].Swap(l[0]);
+       },
+       false},
+      {"a name", [](CRechnungsLayoutArray& l) { l[0].SetName("Standarc"); }, true},
+      {"the last layout's lines", [](CRechnungsLayoutArray& l) { l[7].Zeilen = 1; }, true},
+      {"a position by one", [](CRechnungsLayoutArray& l) { l[0].KundenName.x += 1; }, true},
+      {"two layouts swapped", [](CRechnungsLayoutArray& l) { l[0].Swap(l[1]); }, true},
+      {"an empty layout deleted", [](CRechnungsLayoutArray& l) { l[2].Clear(); }, false},
+  };
+  for (const auto& c : cases) {
+    CRechnungsLayoutArray working = initial;
+    c.edit(working);
+    EXPECT_EQ(rules::HasChanges(working, initial), c.changed) << c.what;
+  }
+}
+
+// "Ja" writes the working layouts and closes only when the file was
+// written; "Nein" brings back the layouts the editor opened with and
+// closes; "Abbrechen" stays with the working layouts and writes nothing.
+TEST(RechnungsLayoutRules, TheSaveAnswerDecidesWhatIsWrittenAndWhetherTheEditorCloses) {
+  TestPlatform platform;
+  TempFolder dir{"layoutsave"};
+  Platform::SetProgramDir(dir.Str());
+  const auto file = [&dir] {
+    std::ifstream in(dir.PathOf(CRechnungsLayoutArray::kFileName), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const CRechnungsLayoutArray initial = Layouts();
+  ASSERT_TRUE(initial.Save());
+  const std::string initialFile = file();
+  CRechnungsLayoutArray edited = initial;
+  edited[0].SetName("Neu");
+  const struct {
+    const char* what;
+    PromptAnswer answer;
+    LayoutSaveAnswer outcome;
+    bool noRoom;
+    bool closes;
+    bool keepsEdit;
+    bool written;
+  } cases[] = {
+      {"Ja", PromptAnswer::Yes, LayoutSaveAnswer::kSave, false, true, true, true},
+      {"Ja, no room", PromptAnswer::Yes, LayoutSaveAnswer::kSave, true, false, true, false},
+      {"Nein", PromptAnswer::No, LayoutSaveAnswer::kRestore, false, true, false, false},
+      {"Abbrechen", PromptAnswer::Cancel, LayoutSaveAnswer::kStay, false, false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(initial.Save());
+    platform.prompts.Reset();
+    const LayoutSaveAnswer outcome = rules::AfterSaveQuestion(c.answer);
+    EXPECT_EQ(outcome, c.outcome);
+    CRechnungsLayoutArray working = edited;
+    {
+      std::optional<FileSizeLimit> noRoom;
+      if (c.noRoom) noRoom.emplace(0);
+      EXPECT_EQ(rules::CloseAfter(outcome, working, initial), c.closes);
+    }
+    EXPECT_EQ(working[0].GetName().ToUtf8(), c.keepsEdit ? "Neu" : "Standard");
+    CRechnungsLayoutArray inFile;
+    ASSERT_TRUE(inFile.Load());
+    EXPECT_EQ(inFile[0].GetName().ToUtf8(), c.written ? "Neu" : "Standard");
+    if (!c.written) {
+      EXPECT_EQ(file(), initialFile);
+    }
+    EXPECT_EQ(platform.prompts.Boxes().size(), c.noRoom ? 1u : 0u);
+  }
+  Platform::SetProgramDir("");
 }

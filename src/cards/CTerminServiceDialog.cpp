@@ -12,9 +12,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimeEdit>
-#include <algorithm>
 #include <array>
-#include <string>
 #include <cstdint>
 
 #include "AppointmentTopics.h"
@@ -286,10 +284,7 @@ void CTerminServiceDialog::GatherCandidates() {
 void CTerminServiceDialog::FillCalendar(bool reload) {
   updating_ = true;
   if (reload) {
-    termine_ = doc_->Databases.GetTermineOfKunde(kunde_.GetKundenNr(), 15);
-    std::stable_sort(termine_.begin(), termine_.end(), [](const CTermin& a, const CTermin& b) {
-      return a.GetDatum() > b.GetDatum();
-    });
+    termine_ = termin_service_rules::AppointmentsOf(doc_->Databases, kunde_.GetKundenNr());
     auto* combo = Control<QComboBox>(kAppointments);
     combo->clear();
     for (const CTermin& termin : termine_) {
@@ -299,13 +294,7 @@ void CTerminServiceDialog::FillCalendar(bool reload) {
   }
   Calendar()->setSelectedDate(ToQDate(selectedDay_));
   MarkCalendarDays();
-  shown_ = -1;
-  for (std::size_t i = 0; i < termine_.size(); ++i) {
-    if (termine_[i].GetDatum().GetDatePart() == selectedDay_) {
-      shown_ = static_cast<int>(i);
-      break;
-    }
-  }
+  shown_ = termin_service_rules::AppointmentOnDay(termine_, selectedDay_);
   Control<QComboBox>(kAppointments)->setCurrentIndex(shown_);
   updating_ = false;
 }
@@ -316,12 +305,7 @@ void CTerminServiceDialog::MarkCalendarDays() {
   const QDate last = calendar->LastShownDay();
   const CDatum windowEnd(last.year(), last.month(), last.day(), 23, 59, 59);
   std::vector<std::uint32_t> masks(static_cast<std::size_t>(calendar->ShownMonthCount()), 0);
-  for (const CTermin& termin : termine_) {
-    const CDatum& day = termin.GetDatum();
-    if (day >= windowStart && day <= windowEnd) {
-      MarkDayStates(masks, day, day, windowStart, windowEnd);
-    }
-  }
+  MarkAppointmentDays(masks, termine_, windowStart, windowEnd);
   if (viewUrl_ != 0) {
     MarkVacationDays(masks, doc_->Databases.GetUrlaubeOfKunde(kunde_.GetKundenNr()), windowStart,
                      windowEnd);
@@ -352,17 +336,8 @@ void CTerminServiceDialog::ShowAppointment() {
   updating_ = true;
   template_ = CTermin::CTermin_ForKunde(kunde_, selectedDay_);
   working_ = shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)];
-  const int count = static_cast<int>(termine_.size());
-  CStr header;
-  if (shown_ < 0) {
-    header = "Informationen über einen neuen Termin:";
-  } else if (count < 2) {
-    header = "Informationen über den einzigen Termin:";
-  } else {
-    header = CStr("Informationen über den ") + CStr(std::to_string(count - shown_).c_str()) +
-             ". von insgesamt " + CStr(std::to_string(count).c_str()) + " Terminen:";
-  }
-  Control<QGroupBox>(kHeader)->setTitle(ToQString(header));
+  Control<QGroupBox>(kHeader)->setTitle(ToQString(
+      termin_service_rules::HeaderText(shown_, static_cast<int>(termine_.size()))));
   produkte_.clear();
   const CStringArrayEx& numbers = working_.GetBestellNummern();
   for (const CStr& number : numbers) produkte_.push_back(doc_->Databases.Produkte.GetByNumber(number));
@@ -421,15 +396,12 @@ void CTerminServiceDialog::DoDataExchange(CDataExchange& dx) {
   }
   viewUrl_ = check->isChecked() ? 1 : 0;
   if (dx.failed) return;
-  const QDate day = Control<QDateTimeEdit>(kDate)->date();
-  CDatum date = DayStart(day);
-  if (status != CTermin::kPlanned) {
-    date = CDatum(day.year(), day.month(), day.day(), time->time().hour(), time->time().minute(), 0);
-  }
+  const CDatum day = DayStart(Control<QDateTimeEdit>(kDate)->date());
   working_.SetStatus(status);
   working_.SetThema(topic);
   working_.SetBemerkungen(remarks);
-  working_.SetDatum(date);
+  working_.SetDatum(
+      termin_service_rules::TakenDate(day, time->time().hour(), time->time().minute(), status));
 }
 
 // One appointment per customer and day; a stored appointment with sales may
@@ -537,23 +509,13 @@ void CTerminServiceDialog::OnProductDoubleClick(bool right) {
                        QStringLiteral("Bitte zuerst die Termindaten speichern oder wiederherstellen"));
     return;
   }
-  const CDatabaseSet& db = doc_->Databases;
-  const int row = List(kProducts)->GetSelectionMark();
-  if (row < 0 || right) {
-    const bool done = working_.GetStatus() == CTermin::kDone;
-    const CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde_, done ? &working_.GetDatum() : nullptr);
-    open(*doc_, true, &sale);
-  } else {
-    const int index = db.Umsaetze.FindByKundeProduktDate(
-        kunde_.GetKundenNr(), produkte_[static_cast<std::size_t>(row)].GetBestellNr(),
-        working_.GetDatum());
-    if (index < 0) {
-      CRefusalSign::Show(List(kProducts), QStringLiteral("Kein Umsatz dieses Produkts am Termin"));
-      return;
-    }
-    const CUmsatz sale = db.Umsaetze.At(index);
-    open(*doc_, false, &sale);
+  const termin_service_rules::SaleToOpen chosen = termin_service_rules::SaleOfProductRow(
+      doc_->Databases, kunde_, working_, produkte_, List(kProducts)->GetSelectionMark(), right);
+  if (!chosen.found) {
+    CRefusalSign::Show(List(kProducts), ToQString(CStr(termin_service_rules::kNoSaleText)));
+    return;
   }
+  open(*doc_, chosen.isNew, &chosen.sale);
   ReloadAll();
 }
 

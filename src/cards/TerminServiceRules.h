@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "records/CKunde.h"
+#include "records/CProdukt.h"
 #include "records/CTermin.h"
+#include "records/CUmsatz.h"
 #include "text/CStr.h"
 
 class CDatabaseSet;
@@ -23,8 +26,10 @@ struct TerminCardState {
 };
 
 // The appointment card's decisions that need none of its controls: which of
-// its controls are enabled, whether a done appointment offers its day as the
-// customer's "Kunde seit" and in which words, and what its save changes.
+// its controls are enabled, the appointments it offers and the one it shows,
+// the title over it, the date it takes, the sale a sold product opens,
+// whether a done appointment offers its day as the customer's "Kunde seit"
+// and in which words, and what its save changes.
 namespace termin_service_rules {
 
 inline constexpr int kAppointments = 1305;
@@ -51,6 +56,31 @@ bool IsEnabled(int id, const TerminCardState& state);
 // offers to undo): closing the card asks first then, and the sold products'
 // list opens no sale until they are saved or restored.
 bool HoldsChanges(const TerminCardState& state);
+
+// The customer's appointments the card offers, the latest first (of equal
+// dates in the database's order).
+std::vector<CTermin> AppointmentsOf(const CDatabaseSet& db, int kundenNr);
+// The index of the first of the appointments on the day; -1 when none is.
+int AppointmentOnDay(const std::vector<CTermin>& termine, const CDatum& day);
+// The title over the shown appointment: a new one (shown -1), the only one,
+// or the n-th of count counted from the earliest (termine latest first).
+CStr HeaderText(int shown, int count);
+// The date-time the working appointment takes from the day and the time of
+// its controls: a planned appointment keeps the day only.
+CDatum TakenDate(const CDatum& day, int hour, int minute, int status);
+
+// The sale a double click on the row of the appointment's sold products
+// opens: a new sale of the customer (a right click, or no row marked), on
+// the appointment's day when it is done; or the customer's sale of the
+// row's product at the appointment, when there is one (found false without).
+struct SaleToOpen {
+  bool found = true;
+  bool isNew = false;
+  CUmsatz sale;
+};
+SaleToOpen SaleOfProductRow(const CDatabaseSet& db, const CKunde& kunde, const CTermin& working,
+                            const std::vector<CProdukt>& produkte, int row, bool rightButton);
+inline constexpr const char* kNoSaleText = "Kein Umsatz dieses Produkts am Termin";
 
 // Whether the working appointment's date may be saved: not after the first
 // purchase booked at the shown stored appointment (stored; null for a new

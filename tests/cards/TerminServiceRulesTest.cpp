@@ -186,3 +186,95 @@ TEST(TerminServiceRules, TheDateCheckKeepsOneAppointmentADayAndItsPurchasesBefor
   working.AddGruppe(7, CStr("Pflege"));
   EXPECT_FALSE(rules::CanAddGroup(working, 7));
 }
+
+// The card offers the customer's appointments latest first and shows the one
+// on the chosen day; the title counts it from the earliest.
+TEST(TerminServiceRules, TheCardShowsTheAppointmentOfTheDayCountedFromTheEarliest) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  const CKunde kunde = Customer();
+  db.Kunden.Insert(kunde);
+  CKunde other = test_records::Kunde(10001);
+  db.Kunden.Insert(other);
+  db.Termine.Insert(Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kDone));
+  db.Termine.Insert(Appointment(kunde, CDatum(2026, 5, 2, 9, 0, 0), CTermin::kPlanned));
+  db.Termine.Insert(Appointment(kunde, CDatum(2026, 4, 1, 8, 0, 0), CTermin::kFixed));
+  db.Termine.Insert(Appointment(other, CDatum(2026, 4, 20, 8, 0, 0), CTermin::kFixed));
+  const std::vector<CTermin> termine = rules::AppointmentsOf(db, 10000);
+  ASSERT_EQ(termine.size(), 3u);
+  EXPECT_EQ(termine[0].GetDatum(), CDatum(2026, 5, 2, 9, 0, 0));
+  EXPECT_EQ(termine[1].GetDatum(), CDatum(2026, 4, 1, 8, 0, 0));
+  EXPECT_EQ(termine[2].GetDatum(), CDatum(2026, 3, 10, 10, 0, 0));
+  struct Case {
+    CDatum day;
+    int shown;
+    const char* header;
+  };
+  const Case cases[] = {
+      {CDatum(2026, 4, 1), 1, "Informationen über den 2. von insgesamt 3 Terminen:"},
+      {CDatum(2026, 5, 2), 0, "Informationen über den 3. von insgesamt 3 Terminen:"},
+      {CDatum(2026, 3, 10), 2, "Informationen über den 1. von insgesamt 3 Terminen:"},
+      {CDatum(2026, 4, 20), -1, "Informationen über einen neuen Termin:"},
+  };
+  for (const Case& c : cases) {
+    const int shown = rules::AppointmentOnDay(termine, c.day);
+    EXPECT_EQ(shown, c.shown) << c.header;
+    EXPECT_EQ(rules::HeaderText(shown, 3).ToUtf8(), c.header);
+  }
+  EXPECT_EQ(rules::HeaderText(0, 1).ToUtf8(), "Informationen über den einzigen Termin:");
+  EXPECT_EQ(rules::AppointmentOnDay({}, CDatum(2026, 4, 1)), -1);
+}
+
+// Only an appointment that is not planned keeps the time of its control.
+TEST(TerminServiceRules, APlannedAppointmentTakesItsDayOnly) {
+  const CDatum day(2026, 3, 10);
+  EXPECT_EQ(rules::TakenDate(day, 15, 30, CTermin::kPlanned), CDatum(2026, 3, 10));
+  EXPECT_EQ(rules::TakenDate(day, 15, 30, CTermin::kFixed), CDatum(2026, 3, 10, 15, 30, 0));
+  EXPECT_EQ(rules::TakenDate(day, 9, 5, CTermin::kDone), CDatum(2026, 3, 10, 9, 5, 0));
+}
+
+// A right click or no marked row opens a new sale of the customer, booked at
+// the appointment when it is done; a marked row opens the product's sale at
+// the appointment, or nothing when there is none.
+TEST(TerminServiceRules, ASoldProductOpensItsSaleAtTheAppointmentOrANewOne) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  const CKunde kunde = Customer();
+  db.Kunden.Insert(kunde);
+  const CDatum when(2026, 3, 10, 10, 0, 0);
+  const CTermin done = Appointment(kunde, when, CTermin::kDone);
+  const CTermin fixed = Appointment(kunde, when, CTermin::kFixed);
+  CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, &when);
+  sale.SetBestellNr(CStr("A-1"));
+  sale.SetKaufDatum(CDatum(2026, 3, 10));
+  db.Umsaetze.Insert(sale);
+  CProdukt sold;
+  sold.SetBestellNr(CStr("A-1"));
+  CProdukt unsold;
+  unsold.SetBestellNr(CStr("B-2"));
+  const std::vector<CProdukt> produkte = {sold, unsold};
+  struct Case {
+    const char* what;
+    const CTermin& working;
+    int row;
+    bool right;
+    bool found;
+    bool isNew;
+    CDatum saleAppointment;
+  };
+  const Case cases[] = {
+      {"no row, done", done, -1, false, true, true, when},
+      {"right click, fixed", fixed, 0, true, true, true, CDatum()},
+      {"the sold product", done, 0, false, true, false, when},
+      {"a product without a sale then", done, 1, false, false, false, CDatum()},
+  };
+  for (const Case& c : cases) {
+    const rules::SaleToOpen open = rules::SaleOfProductRow(db, kunde, c.working, produkte, c.row, c.right);
+    EXPECT_EQ(open.found, c.found) << c.what;
+    if (!c.found) continue;
+    EXPECT_EQ(open.isNew, c.isNew) << c.what;
+    EXPECT_EQ(open.sale.GetKundenNr(), 10000) << c.what;
+    EXPECT_EQ(open.sale.GetTerminDatum(), c.saleAppointment) << c.what;
+    EXPECT_EQ(open.sale.GetBestellNr().ToUtf8(), c.isNew ? "" : "A-1") << c.what;
+  }
+}

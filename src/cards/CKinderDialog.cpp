@@ -44,16 +44,8 @@ CKinderDialog::~CKinderDialog() = default;
 
 QComboBox* CKinderDialog::Combo() const { return customerCombo_; }
 
-// One set of the children's own numbers serves every customer's question.
 void CKinderDialog::TakeCandidates() {
-  const std::vector<int> ownNumbers = set_.Kinder.GetOwnNumbers();
-  for (int i = 0; i < set_.Kunden.GetCount(); ++i) {
-    const int number = set_.Kunden.At(i).GetKundenNr();
-    if (number == kind_.GetKundenNr() || number == kind_.GetPartnerNr()) continue;
-    if (number == kind_.GetKindKundenNr() || CKinderArray::IsFreeOwnNumber(number, ownNumbers)) {
-      candidates_.push_back(number);
-    }
-  }
+  candidates_ = kunden_karte_rules::ChildCustomerNumbers(set_, kind_);
   numbers_->SetNumbers(candidates_);
 }
 

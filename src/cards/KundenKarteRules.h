@@ -3,19 +3,27 @@
 #include <array>
 #include <vector>
 
+#include "records/CKaufListe.h"
 #include "records/CKinder.h"
 #include "records/CKunde.h"
+#include "records/CUmsatz.h"
 #include "text/CCompletionCandidates.h"
 #include "text/CStr.h"
 
 class CDatabaseSet;
 class CKundeArray;
+class CUmsatzArray;
 
 // The customer card's decisions that need none of its controls: which new
 // cards the chooser offers, the record a new card starts from, the texts of
 // the takeover questions, the customer the card shows after another window
-// worked on the customers, and the earlier values its edits complete from.
+// worked on the customers, its links and lists, what its lists' double
+// clicks open and how a child is saved, and the earlier values its edits
+// complete from.
 namespace kunden_karte_rules {
+
+// The card's title: a new card's, or the shown customer's.
+CStr CardCaption(const CKunde& working, bool isNew);
 
 // The choices of the new-customer chooser as bits: 1 an empty customer,
 // 2 the partner (when the shown customer has no partner customer), 4 the
@@ -113,6 +121,50 @@ CStr ChildrenCaption(int count);
 
 // "1 Umsatzdatenlink", "2 Umsatzdatenlinks".
 CStr LinkText(int count, const char* noun);
+
+// The sales and appointments of the customer, which keep the card from being
+// deleted.
+struct CustomerLinks {
+  int sales = 0;
+  int appointments = 0;
+  int Total() const { return sales + appointments; }
+};
+CustomerLinks CountLinks(const CDatabaseSet& db, int kundenNr);
+// Which of the customer's analyses hold data (their buttons show it).
+struct HeldAnalyses {
+  bool skin = false;
+  bool nutrition = false;
+};
+HeldAnalyses AnalysesOf(const CKunde& kunde);
+// The title of the purchases list, with the data filter's text.
+CStr PurchasesCaption(const CDatabaseSet& db);
+
+// The customer numbers the partner list leaves out: the working customer's
+// own and those of its children that are customers.
+std::vector<int> PartnerExcluded(const CKunde& working, const std::vector<CKinder>& kinder);
+// The customer numbers the children dialog offers as the child's own
+// customer: every customer but the parent and its partner that is no other
+// child's own customer, besides the child's own one.
+std::vector<int> ChildCustomerNumbers(const CDatabaseSet& db, const CKinder& child);
+
+// The sale a double click on the purchases list opens: the customer's first
+// sale of the marked row's product; a new sale of the customer on a right
+// double click or without a marked row.
+struct PurchaseSale {
+  bool isNew = false;
+  CUmsatz sale;
+};
+PurchaseSale SaleOfPurchaseRow(const CUmsatzArray& umsaetze, const CKunde& working,
+                               const std::vector<CKaufListe>& kaeufe, int row, bool rightButton);
+// Why a double click on the children list edits no child: a new card is to
+// be saved first, or no child is marked; empty when it edits the marked one.
+// A new card opens no sale from its purchases either (kSaveNewCardFirst).
+inline constexpr const char* kSaveNewCardFirst = "Bitte zuerst die neue Karteikarte speichern";
+CStr ChildEditRefusal(bool isNew, bool childMarked);
+// Saves the child the children dialog gave: inserted as a new child (stored
+// null) or in place of the stored one when it changed. The databases changed
+// (DatabaseFlags; none for an unchanged child).
+int SaveChild(CDatabaseSet& db, const CKinder* stored, const CKinder& child);
 
 // The customer the card reloads on after the customer analysis: the one
 // analysed last while she is stored, else the working customer while he is

@@ -110,9 +110,7 @@ void CGruppenKarteDialog::ShowCard() {
   working_ = browser_.ShowCurrent();
   // A new card saved in place shows the stored card's picture from then on.
   SetStaticIcon(this, kPicture, IsNewCard() ? 260 : 246);
-  SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Produktgruppenkarteikarte")
-                                    : QStringLiteral("Produktgruppenkarteikarte für Produktgruppe ") +
-                                          ToQString(working_.GetDisplayName()));
+  SetWindowCaption(this, ToQString(rules::CardCaption(working_, IsNewCard())));
   ShowLinkCounts();
   ShowIndicators();
   showing_ = true;

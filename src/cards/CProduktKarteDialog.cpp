@@ -156,10 +156,8 @@ void CProduktKarteDialog::ExchangeGroup(CDataExchange& dx) {
     loadedGroupIndex_ = combo->findText(ToQString(working_.GetFieldText(kGroupField)));
     combo->setCurrentIndex(loadedGroupIndex_);
   } else if (combo->currentIndex() != loadedGroupIndex_) {
-    const CGruppe gruppe =
-        doc_->Databases.Gruppen.GetByNumber(static_cast<short>(combo->currentText().toInt()));
-    working_.SetGruppenNr(gruppe.GetGruppenNr());
-    working_.SetGruppenName(gruppe.GetName());
+    rules::ChooseGruppe(working_, doc_->Databases.Gruppen,
+                        static_cast<short>(combo->currentText().toInt()));
   }
   groupName_->setText(ToQString(working_.GetGruppenName()));
 }
@@ -195,9 +193,7 @@ void CProduktKarteDialog::ShowCard() {
   } else if (auto* picture = Control<QLabel>(kPicture)) {
     picture->clear();
   }
-  SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Produktkarteikarte")
-                                    : QStringLiteral("Produktkarteikarte für Produkt ") +
-                                          ToQString(working_.GetDisplayName(true)));
+  SetWindowCaption(this, ToQString(rules::CardCaption(working_, IsNewCard())));
   ShowSalesLinks();
   ShowIndicators();
   showing_ = true;

@@ -261,8 +261,7 @@ bool CTerminServiceDialog::OnInitDialog() {
   // them back (the option's check box) before they show the card's values.
   updating_ = true;
   CBasisDialog::OnInitDialog();
-  SetWindowCaption(this, ToQString(CStr("Terminservicekarte für Kunde ") +
-                                   kunde_.GetDisplayName(true, true)));
+  SetWindowCaption(this, ToQString(termin_service_rules::CardCaption(kunde_)));
   Calendar()->setSelectedDate(ToQDate(selectedDay_));
   updating_ = false;
   FillCalendar(true);

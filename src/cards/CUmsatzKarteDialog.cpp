@@ -44,8 +44,6 @@ constexpr int kTotalField = 14;
 constexpr int kLastField = 17;
 constexpr const char* kTitle = "Umsatzdatenkarteikarte";
 
-CStr KundeName(const CKunde& kunde) { return kunde.GetDisplayName(true, false); }
-
 }  // namespace
 
 CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, bool isNew)
@@ -106,9 +104,7 @@ bool CUmsatzKarteDialog::OnInitDialog() {
   SetUntintedIds({1145, 1157, 1146, 1147, 1134, 1136, 1137, kTotal});
   SetStaticIcon(this, kWarning, 169);
   SetupIconsAndTips();
-  const CUmsatzArray& sales = doc_->Databases.Umsaetze;
-  for (int i = 0; i < sales.GetCount(); ++i)
-    remarksEdit_->AddCandidate(sales.At(i).GetBemerkungen());
+  remarksEdit_->SetCandidates(umsatz_karte_rules::Remarks(doc_->Databases.Umsaetze));
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
   for (QLabel* label : {priceCurrency_, totalCurrency_}) label->setText(currency);
   FillProductNumbers();
@@ -269,7 +265,7 @@ void CUmsatzKarteDialog::ExchangeAmounts(CDataExchange& dx) {
   value = working_.GetVerkaufsPreis();
   DDX_Double(dx, priceEdit_, value);
   working_.SetVerkaufsPreis(value);
-  if (dx.save) working_.SetGesamtBetrag(RoundAmount(working_.GetEinheiten(), working_.GetVerkaufsPreis()));
+  if (dx.save) umsatz_karte_rules::TakeTotal(working_);
   total_->setText(ToQString(working_.GetFieldText(kTotalField)));
   std::int16_t days = working_.GetVerbrauchsDauer();
   DDX_Short(dx, useUpDaysEdit_, days);
@@ -283,15 +279,8 @@ void CUmsatzKarteDialog::ShowCard() {
   } else if (auto* picture = Control<QLabel>(kPicture)) {
     picture->clear();
   }
-  if (IsNewCard()) {
-    setWindowTitle(QStringLiteral("Neue Umsatzdatenkarteikarte"));
-  } else {
-    const CKunde kunde = doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr());
-    SetWindowCaption(this, QStringLiteral("Umsatzdatenkarteikarte für Kunde ") +
-                               ToQString(KundeName(kunde)) + QStringLiteral(" mit Artikel ") +
-                               ToQString(working_.GetBestellNr()) + QStringLiteral(" am ") +
-                               ToQString(working_.GetKaufDatum().Format("%d.%m.%Y")));
-  }
+  SetWindowCaption(this,
+                   ToQString(umsatz_karte_rules::CardCaption(doc_->Databases, working_, IsNewCard())));
   showing_ = true;
   FillCustomerCombo();
   FillAppointmentCombo(working_.GetKundenNr());

@@ -6,6 +6,11 @@
 
 namespace gruppen_karte_rules {
 
+CStr CardCaption(const CGruppe& working, bool isNew) {
+  if (isNew) return "Neue Produktgruppenkarteikarte";
+  return CStr("Produktgruppenkarteikarte für Produktgruppe ") + working.GetDisplayName();
+}
+
 bool IsDuplicateNumber(const CGruppeArray& gruppen, const CGruppe& working, const CGruppe& shown) {
   return working.GetGruppenNr() != shown.GetGruppenNr() &&
          gruppen.FindByNumber(working.GetGruppenNr()) >= 0;

@@ -37,6 +37,10 @@ bool IsEnabled(int id, const TerminCardState& s) {
 
 bool HoldsChanges(const TerminCardState& state) { return IsEnabled(kRestore, state); }
 
+CStr CardCaption(const CKunde& kunde) {
+  return CStr("Terminservicekarte für Kunde ") + kunde.GetDisplayName(true, true);
+}
+
 std::vector<CTermin> AppointmentsOf(const CDatabaseSet& db, int kundenNr) {
   std::vector<CTermin> termine = db.GetTermineOfKunde(kundenNr, kAllTerminStatuses);
   std::stable_sort(termine.begin(), termine.end(), [](const CTermin& a, const CTermin& b) {

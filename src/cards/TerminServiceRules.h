@@ -44,6 +44,9 @@ inline constexpr int kRestore = 1344;
 inline constexpr int kDelete = 1345;
 inline constexpr int kSave = 1347;
 
+// The card's title, with the customer's name.
+CStr CardCaption(const CKunde& kunde);
+
 // Every control the rules enable or disable.
 inline constexpr std::array kRuledControls = {kAppointments, kToday,  kCalendar,    kStatus,
                                               kTime,         kRestore, kDelete,     kSave,

@@ -13,6 +13,23 @@
 
 namespace umsatz_karte_rules {
 
+CStr CardCaption(const CDatabaseSet& db, const CUmsatz& working, bool isNew) {
+  if (isNew) return "Neue Umsatzdatenkarteikarte";
+  const CKunde kunde = db.Kunden.GetByNumber(working.GetKundenNr());
+  return CStr("Umsatzdatenkarteikarte für Kunde ") + kunde.GetDisplayName(true, false) +
+         " mit Artikel " + working.GetBestellNr() + " am " + working.GetKaufDatum().Format("%d.%m.%Y");
+}
+
+CCompletionCandidates Remarks(const CUmsatzArray& umsaetze) {
+  CCompletionCandidates remarks;
+  for (int i = 0; i < umsaetze.GetCount(); ++i) remarks.Add(umsaetze.At(i).GetBemerkungen());
+  return remarks;
+}
+
+void TakeTotal(CUmsatz& sale) {
+  sale.SetGesamtBetrag(RoundAmount(sale.GetEinheiten(), sale.GetVerkaufsPreis()));
+}
+
 namespace {
 
 // The appointments a sale may be booked at: the done ones.

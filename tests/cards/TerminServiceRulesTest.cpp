@@ -278,3 +278,9 @@ TEST(TerminServiceRules, ASoldProductOpensItsSaleAtTheAppointmentOrANewOne) {
     EXPECT_EQ(open.sale.GetBestellNr().ToUtf8(), c.isNew ? "" : "A-1") << c.what;
   }
 }
+
+TEST(TerminServiceRules, TheTitleNamesTheCustomer) {
+  const CKunde kunde = Customer();
+  EXPECT_EQ(rules::CardCaption(kunde).ToUtf8(),
+            "Terminservicekarte für Kunde " + kunde.GetDisplayName(true, true).ToUtf8());
+}

@@ -453,3 +453,48 @@ TEST(UmsatzKarteRules, TheSaleTakesTheChosenCustomer) {
   }
   EXPECT_EQ(receivers, (std::vector<int>{10003, 10042}));
 }
+
+// A shown sale's title names its stored customer, its order number and its
+// day; a new card has its own.
+TEST(UmsatzKarteRules, TheTitleNamesTheSaleWithItsCustomer) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  const CKunde kunde = Customer(10001, "Anna", "Berger");
+  db.Kunden.Insert(kunde);
+  CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, nullptr);
+  sale.SetBestellNr(CStr("101100"));
+  sale.SetKaufDatum(CDatum(2026, 3, 7));
+  EXPECT_EQ(rules::CardCaption(db, sale, true).ToUtf8(), "Neue Umsatzdatenkarteikarte");
+  EXPECT_EQ(rules::CardCaption(db, sale, false).ToUtf8(),
+            "Umsatzdatenkarteikarte für Kunde " + Name(kunde) + " mit Artikel 101100 am 07.03.2026");
+}
+
+// The total is the units at the price, rounded to the cent; the remark edit
+// completes from the stored sales' remarks.
+TEST(UmsatzKarteRules, TheTotalAndTheRemarksOfTheSales) {
+  TestPlatform platform;
+  struct Case {
+    double units;
+    double price;
+    double total;
+  };
+  const Case cases[] = {{3, 12.5, 37.5}, {0.5, 9.99, 5.0}, {1.5, 3.33, 5.0}, {0, 20, 0}};
+  for (const Case& c : cases) {
+    CUmsatz sale;
+    sale.SetEinheiten(c.units);
+    sale.SetVerkaufsPreis(c.price);
+    rules::TakeTotal(sale);
+    EXPECT_DOUBLE_EQ(sale.GetGesamtBetrag(), c.total) << c.units << " x " << c.price;
+  }
+  CUmsatzArray umsaetze;
+  for (const char* remark : {"bar bezahlt", "Geschenk"}) {
+    CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(Customer(10001, "Anna", "Berger"), nullptr);
+    sale.SetBestellNr(CStr(remark));
+    sale.SetBemerkungen(CStr(remark));
+    umsaetze.Insert(sale);
+  }
+  CCompletionCandidates remarks = rules::Remarks(umsaetze);
+  EXPECT_EQ(remarks.FindCompletion(CStr("ba")).ToUtf8(), "bar bezahlt");
+  EXPECT_EQ(remarks.FindCompletion(CStr("Ge")).ToUtf8(), "Geschenk");
+  EXPECT_TRUE(remarks.FindCompletion(CStr("x")).IsEmpty());
+}

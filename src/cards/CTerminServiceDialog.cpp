@@ -221,7 +221,7 @@ void CTerminServiceDialog::ConnectControls() {
   connect(List(kPresented), &CSortListCtrl::ListClicked, this,
           [this](Qt::MouseButton, bool doubleClick) {
             if (!doubleClick) return;
-            if (canAddGroup_) {
+            if (termin_service_rules::IsEnabled(kAddGroup, state_)) {
               OnAddGroup();
             } else {
               CRefusalSign::Show(List(kPresented), QStringLiteral("Diese Produktgruppe ist schon eingetragen"));
@@ -421,16 +421,14 @@ void CTerminServiceDialog::UpdateState(bool exchange) {
   if (exchange) UpdateData(true);
   const bool passed = DateCheckPassed();
   Control<QWidget>(kConflict)->setVisible(!passed);
-  const int presentedRow = List(kPresented)->GetSelectionMark();
-  bool canAdd = false;
-  if (presentedRow >= 0 && presentedRow < static_cast<int>(presented_.size())) {
-    const short number = presented_[static_cast<std::size_t>(presentedRow)].Row().GetGruppenNr();
-    canAdd = termin_service_rules::CanAddGroup(working_, number);
-  }
-  canAddGroup_ = canAdd;
-  Control<QWidget>(kAddGroup)->setEnabled(canAdd);
-  Control<QWidget>(kRemoveGroup)->setEnabled(List(kGroups)->GetSelectionMark() >= 0);
   EnableControls(working_.IsValid() && passed, IsModified());
+}
+
+// The group number of the marked row of the presented groups; none without.
+std::optional<short> CTerminServiceDialog::MarkedPresentedGroup() const {
+  const int row = List(kPresented)->GetSelectionMark();
+  if (row < 0 || row >= static_cast<int>(presented_.size())) return std::nullopt;
+  return presented_[static_cast<std::size_t>(row)].Row().GetGruppenNr();
 }
 
 void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
@@ -446,6 +444,8 @@ void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
   state.appointmentsFull = db.Termine.IsFull();
   state.vacationsFull = db.Urlaube.IsFull();
   state.vacationMarked = List(kVacations)->GetSelectionMark() >= 0;
+  state.groupAddable = termin_service_rules::IsGroupAddable(working_, MarkedPresentedGroup());
+  state.groupMarked = List(kGroups)->GetSelectionMark() >= 0;
   state_ = state;
   for (int id : termin_service_rules::kRuledControls) {
     Control<QWidget>(id)->setEnabled(termin_service_rules::IsEnabled(id, state));

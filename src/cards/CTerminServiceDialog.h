@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "records/CDatum.h"
@@ -90,6 +91,7 @@ class CTerminServiceDialog : public CBasisDialog {
   void UpdateState(bool exchange);
   bool DateCheckPassed() const;
   void EnableControls(bool valid, bool modified);
+  std::optional<short> MarkedPresentedGroup() const;
   void ColourCalendar(bool modified);
   void SelectDay(const QDate& day);
   void OnAddGroup();
@@ -136,5 +138,4 @@ class CTerminServiceDialog : public CBasisDialog {
   // The state the controls were last enabled from, and whether the marked
   // presented group may be added.
   TerminCardState state_;
-  bool canAddGroup_ = false;
 };

@@ -31,8 +31,14 @@ bool IsEnabled(int id, const TerminCardState& s) {
     case kAddVacation: return !s.vacationsFull;
     case kEditVacation:
     case kDeleteVacation: return s.vacationMarked;
+    case kAddGroup: return s.groupAddable;
+    case kRemoveGroup: return s.groupMarked;
     default: return false;
   }
+}
+
+bool IsGroupAddable(const CTermin& working, std::optional<short> markedGruppenNr) {
+  return markedGruppenNr.has_value() && CanAddGroup(working, *markedGruppenNr);
 }
 
 bool HoldsChanges(const TerminCardState& state) { return IsEnabled(kRestore, state); }

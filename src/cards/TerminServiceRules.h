@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "records/CKunde.h"
@@ -23,6 +24,8 @@ struct TerminCardState {
   bool appointmentsFull = false;   // the appointment database takes no more
   bool vacationsFull = false;      // the vacation database takes no more
   bool vacationMarked = false;     // a row of the vacation list is marked
+  bool groupAddable = false;       // the marked presented group is not yet the appointment's
+  bool groupMarked = false;        // a row of the appointment's groups is marked
 };
 
 // The appointment card's decisions that need none of its controls: which of
@@ -40,6 +43,8 @@ inline constexpr int kTime = 1393;
 inline constexpr int kAddVacation = 1399;
 inline constexpr int kEditVacation = 1400;
 inline constexpr int kDeleteVacation = 1401;
+inline constexpr int kAddGroup = 1394;
+inline constexpr int kRemoveGroup = 1395;
 inline constexpr int kRestore = 1344;
 inline constexpr int kDelete = 1345;
 inline constexpr int kSave = 1347;
@@ -48,13 +53,17 @@ inline constexpr int kSave = 1347;
 CStr CardCaption(const CKunde& kunde);
 
 // Every control the rules enable or disable.
-inline constexpr std::array kRuledControls = {kAppointments, kToday,  kCalendar,    kStatus,
-                                              kTime,         kRestore, kDelete,     kSave,
-                                              kAddVacation,  kEditVacation, kDeleteVacation};
+inline constexpr std::array kRuledControls = {
+    kAppointments, kToday,        kCalendar,       kStatus,   kTime,       kRestore, kDelete,
+    kSave,         kAddVacation,  kEditVacation,   kDeleteVacation, kAddGroup, kRemoveGroup};
 
 // Whether the control with the id is enabled in the state; false for an id
 // the rules do not cover.
 bool IsEnabled(int id, const TerminCardState& state);
+// Whether the group of the marked presented row (none without a marked row)
+// may be added to the working appointment (see CanAddGroup).
+bool IsGroupAddable(const CTermin& working, std::optional<short> markedGruppenNr);
+
 // Whether the card holds changes not yet saved (those the restore button
 // offers to undo): closing the card asks first then, and the sold products'
 // list opens no sale until they are saved or restored.

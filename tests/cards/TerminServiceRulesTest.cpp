@@ -284,3 +284,30 @@ TEST(TerminServiceRules, TheTitleNamesTheCustomer) {
   EXPECT_EQ(rules::CardCaption(kunde).ToUtf8(),
             "Terminservicekarte für Kunde " + kunde.GetDisplayName(true, true).ToUtf8());
 }
+
+// Adding a group needs a marked presented group the appointment does not
+// hold yet; removing one a marked group of the appointment.
+TEST(TerminServiceRules, TheGroupButtonsFollowTheMarkedRows) {
+  TestPlatform platform;
+  const CKunde kunde = Customer();
+  CTermin working = Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kFixed);
+  working.AddGruppe(7, CStr("Pflege"));
+  struct Case {
+    const char* what;
+    std::optional<short> marked;
+    bool addable;
+  };
+  const Case cases[] = {
+      {"no presented group marked", std::nullopt, false},
+      {"a group the appointment holds", 7, false},
+      {"another group", 8, true},
+  };
+  for (const Case& c : cases) {
+    TerminCardState state;
+    state.groupAddable = rules::IsGroupAddable(working, c.marked);
+    EXPECT_EQ(rules::IsEnabled(rules::kAddGroup, state), c.addable) << c.what;
+    EXPECT_FALSE(rules::IsEnabled(rules::kRemoveGroup, state)) << c.what;
+    state.groupMarked = true;
+    EXPECT_TRUE(rules::IsEnabled(rules::kRemoveGroup, state)) << c.what;
+  }
+}

@@ -93,11 +93,12 @@ void CKinderDialog::DoDataExchange(CDataExchange& dx) {
 
 void CKinderDialog::UpdateControls(bool read) {
   if (read) UpdateData(true);
-  const kunden_karte_rules::ChildControls controls = kunden_karte_rules::ChildControlsFor(kind_);
-  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(controls.ownData);
   auto* check = findChild<QCheckBox*>(DatePickerCheckName(kBirthday));
+  const kunden_karte_rules::ChildControls controls =
+      kunden_karte_rules::ChildControlsFor(kind_, check->isChecked());
+  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(controls.ownData);
   check->setEnabled(controls.ownData);
-  Control<QWidget>(kBirthday)->setEnabled(controls.ownData && check->isChecked());
+  Control<QWidget>(kBirthday)->setEnabled(controls.birthday);
   Control<QPushButton>(kIdOk)->setEnabled(controls.ok);
 }
 

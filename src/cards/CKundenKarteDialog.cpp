@@ -427,6 +427,8 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   state.analysisOffered = static_cast<bool>(entries.RunKundenAnalyse);
   state.skinOffered = static_cast<bool>(entries.OpenSkinAnalysis);
   state.nutritionOffered = static_cast<bool>(entries.OpenNutritionAnalysis);
+  auto* partnerBirthCheck = findChild<QCheckBox*>(DatePickerCheckName(kPartnerGeburtsdatum));
+  state.partnerBirthdayOn = partnerBirthCheck->isChecked();
   const kunden_karte_rules::CustomerControls controls =
       kunden_karte_rules::ControlsFor(db.Kunden, working_, GetCurrentRecord(), state);
   Control<QWidget>(kWarning)->setVisible(controls.warning);
@@ -441,11 +443,8 @@ void CKundenKarteDialog::UpdateControls(bool read) {
        {kPartnerMale, kPartnerFemale, kPartnerVorname, kPartnerNachname, kPartnerGeburtsdatum}) {
     Control<QWidget>(id)->setEnabled(controls.ownPartnerData);
   }
-  auto* partnerBirthCheck = findChild<QCheckBox*>(DatePickerCheckName(kPartnerGeburtsdatum));
   partnerBirthCheck->setEnabled(controls.ownPartnerData);
-  if (controls.ownPartnerData) {
-    Control<QWidget>(kPartnerGeburtsdatum)->setEnabled(partnerBirthCheck->isChecked());
-  }
+  Control<QWidget>(kPartnerGeburtsdatum)->setEnabled(controls.partnerBirthday);
   Control<QWidget>(kAddChild)->setEnabled(controls.addChild);
   Control<QWidget>(kEditChild)->setEnabled(controls.editChild);
   Control<QWidget>(kDeleteChild)->setEnabled(controls.deleteChild);
@@ -526,11 +525,9 @@ void CKundenKarteDialog::OnPartnerChanged() {
   const int number = working_.GetPartnerNr();
   if (number > 0) {
     const CKunde partner = doc_->Databases.Kunden.GetByNumber(number);
-    if (AskToTakeOver(kunden_karte_rules::PartnerLinkText(partner), "Kundendaten übernehmen ...")) {
-      working_.CopyPartnerData(partner);
-    } else {
-      working_.SetPartnerNr(previous);
-    }
+    const bool agreed =
+        AskToTakeOver(kunden_karte_rules::PartnerLinkText(partner), "Kundendaten übernehmen ...");
+    working_ = kunden_karte_rules::AnsweredPartnerLink(working_, previous, partner, agreed);
   }
   showing_ = true;
   UpdateData(false);

@@ -71,6 +71,7 @@ CustomerControls ControlsFor(const CKundeArray& kunden, const CKunde& working, c
   controls.nutrition = state.nutritionOffered;
   controls.sendMail = working.GetEmail().IsValidMailAddress();
   controls.ownPartnerData = working.GetPartnerNr() == 0;
+  controls.partnerBirthday = controls.ownPartnerData && state.partnerBirthdayOn;
   controls.addChild = stored && !state.childrenFull;
   controls.editChild = state.childMarked && stored;
   controls.deleteChild = state.childMarked && !state.isNew;
@@ -116,6 +117,16 @@ CStr ChildLinkText(const CKunde& kunde) {
          Quoted(kunde.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
 }
 
+CKunde AnsweredPartnerLink(const CKunde& working, int previousNr, const CKunde& partner, bool agreed) {
+  CKunde answered = working;
+  if (agreed) {
+    answered.CopyPartnerData(partner);
+  } else {
+    answered.SetPartnerNr(previousNr);
+  }
+  return answered;
+}
+
 CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& kunde, bool agreed) {
   CKinder answered = child;
   if (agreed) {
@@ -126,9 +137,10 @@ CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& ku
   return answered;
 }
 
-ChildControls ChildControlsFor(const CKinder& child) {
+ChildControls ChildControlsFor(const CKinder& child, bool birthdayOn) {
   ChildControls controls;
   controls.ownData = child.GetKindKundenNr() == 0;
+  controls.birthday = controls.ownData && birthdayOn;
   controls.ok = child.IsValid();
   return controls;
 }

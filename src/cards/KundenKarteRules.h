@@ -66,13 +66,14 @@ struct CustomerCardState {
   bool analysisOffered = false;    // the program offers the customer analysis
   bool skinOffered = false;        // ... the skin analysis
   bool nutritionOffered = false;   // ... the nutrition analysis
+  bool partnerBirthdayOn = false;  // the partner's birthday picker's check is set
 };
 // The customer card's own controls: the warning of a taken number; on a
 // stored customer who may be saved the appointments, the analysis (when
 // offered), the periods, adding a child and editing the marked one; the two
 // analyses when offered; the mail for a valid address; the partner's own
-// fields while no partner customer is linked; deleting a marked child on a
-// stored card.
+// fields while no partner customer is linked, the partner's birthday among
+// them only while its check is set; deleting a marked child on a stored card.
 struct CustomerControls {
   bool valid = false;  // the working customer may be saved
   bool warning = false;
@@ -86,6 +87,7 @@ struct CustomerControls {
   bool addChild = false;
   bool editChild = false;
   bool deleteChild = false;
+  bool partnerBirthday = false;
 };
 CustomerControls ControlsFor(const CKundeArray& kunden, const CKunde& working, const CKunde& shown,
                              const CustomerCardState& state);
@@ -100,8 +102,11 @@ CStr ChildTakeOverText(const CKinder& child, int kundenNr);
 int LinkNewPartner(CDatabaseSet& db, const CKunde& shown, const CKunde& working, const CKunde& created);
 int LinkNewChild(CDatabaseSet& db, const CKinder& child, const CKunde& created);
 
-// The question when the working customer takes a stored customer as partner.
+// The question when the working customer takes a stored customer as partner,
+// and the working customer after the answer (the partner's data when agreed,
+// else the partner number it had before).
 CStr PartnerLinkText(const CKunde& partner);
+CKunde AnsweredPartnerLink(const CKunde& working, int previousNr, const CKunde& partner, bool agreed);
 
 // The children dialog: the question when the child takes a stored customer's
 // data, and the child after the answer (the customer's data when agreed,
@@ -109,12 +114,14 @@ CStr PartnerLinkText(const CKunde& partner);
 CStr ChildLinkText(const CKunde& kunde);
 CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& kunde, bool agreed);
 // The children dialog's controls: the child's own fields while it is no
-// customer, the OK button for a valid child.
+// customer, the birthday among them only while its picker's check is set
+// (birthdayOn), the OK button for a valid child.
 struct ChildControls {
   bool ownData = false;
   bool ok = false;
+  bool birthday = false;
 };
-ChildControls ChildControlsFor(const CKinder& child);
+ChildControls ChildControlsFor(const CKinder& child, bool birthdayOn = false);
 
 // The title of the children list: "Keine Kinder:", "Ein Kind:", "<n> Kinder:".
 CStr ChildrenCaption(int count);

@@ -502,3 +502,47 @@ TEST(KundenKarteRules, TheTitleNamesTheShownCustomer) {
   EXPECT_EQ(rules::CardCaption(kunde, false).ToUtf8(),
             "Kundenkarteikarte für Kunde " + kunde.GetDisplayName(true, true).ToUtf8());
 }
+
+// The working customer takes a stored partner's data only when the user
+// agrees, and keeps its former partner number when not.
+TEST(KundenKarteRules, ThePartnersDataAreTakenOnlyWhenAgreed) {
+  CKunde partner = Kunde(10007);
+  partner.SetVorname(CStr("Jonas"));
+  partner.SetGeburtsdatum(CDatum(1980, 5, 17));
+  CKunde working = Kunde(10001);
+  working.SetPartnerNr(10007);
+  const CKunde agreed = rules::AnsweredPartnerLink(working, 10005, partner, true);
+  EXPECT_EQ(agreed.GetPartnerNr(), 10007);
+  EXPECT_EQ(agreed.GetPartnerVorname().ToUtf8(), "Jonas");
+  EXPECT_EQ(agreed.GetPartnerGeburtsdatum(), CDatum(1980, 5, 17));
+  const CKunde declined = rules::AnsweredPartnerLink(working, 10005, partner, false);
+  EXPECT_EQ(declined.GetPartnerNr(), 10005);
+  EXPECT_TRUE(declined.GetPartnerVorname().IsEmpty());
+}
+
+// A birthday picker's date is open only while its check is set and the
+// person's own data may be edited: the partner's while no partner customer is
+// linked, the child's while it is no customer.
+TEST(KundenKarteRules, ABirthdayIsOpenOnlyWithItsCheckOnOwnData) {
+  struct Case {
+    const char* what;
+    int linked;  // the partner's or the child's customer number
+    bool checked;
+    bool open;
+  };
+  const Case cases[] = {
+      {"own data, checked", 0, true, true},
+      {"own data, not checked", 0, false, false},
+      {"a linked customer, checked", 10007, true, false},
+  };
+  const CKundeArray kunden = Kunden({10001});
+  for (const Case& c : cases) {
+    CKunde working = Kunde(10001);
+    working.SetPartnerNr(c.linked);
+    rules::CustomerCardState state;
+    state.partnerBirthdayOn = c.checked;
+    EXPECT_EQ(rules::ControlsFor(kunden, working, working, state).partnerBirthday, c.open) << c.what;
+    CKinder child = Child(10001, "Ada", c.linked);
+    EXPECT_EQ(rules::ChildControlsFor(child, c.checked).birthday, c.open) << c.what;
+  }
+}

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "CardPrintout.h"
 #include "CUmsatzKundenModel.h"
@@ -166,24 +167,19 @@ int CUmsatzKarteDialog::CustomerNumberShown() const {
 
 void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
   QComboBox* combo = appointmentCombo_;
-  const int index = combo->currentIndex();
   const CDatum remembered =
-      index > 0 && index < static_cast<int>(appointments_.size()) ? appointments_[index] : CDatum();
-  const umsatz_karte_rules::AppointmentChoice choice =
+      umsatz_karte_rules::AppointmentOfEntry(appointments_, combo->currentIndex());
+  umsatz_karte_rules::AppointmentChoice choice =
       umsatz_karte_rules::AppointmentsOf(doc_->Databases, kundenNr, GetCurrentRecord());
-  const std::vector<CDatum>& dates = choice.dates;
-  appointments_.assign(1, CDatum());
-  appointments_.insert(appointments_.end(), dates.begin(), dates.end());
+  appointments_ = std::move(choice.dates);
   {
     const QSignalBlocker blocker(combo);
     combo->clear();
     combo->addItem(QString::fromLatin1(kNoAppointment));
-    for (const CDatum& date : dates) combo->addItem(ToQString(date.Format(kAppointmentFormat)));
-    const auto found = std::find(appointments_.begin() + 1, appointments_.end(), remembered);
-    combo->setCurrentIndex(
-        remembered.IsValid() && found != appointments_.end()
-            ? static_cast<int>(found - appointments_.begin())
-            : 0);
+    for (const CDatum& date : appointments_) {
+      combo->addItem(ToQString(date.Format(kAppointmentFormat)));
+    }
+    combo->setCurrentIndex(umsatz_karte_rules::AppointmentEntry(appointments_, remembered));
   }
   SetButtonIcon(this, kAppointmentCard, choice.anyDone ? 282 : 281);
 }
@@ -244,18 +240,12 @@ void CUmsatzKarteDialog::ExchangeProduct(CDataExchange& dx) {
 void CUmsatzKarteDialog::ExchangeAppointment(CDataExchange& dx) {
   QComboBox* combo = appointmentCombo_;
   if (!dx.save) {
-    const auto found = std::find(appointments_.begin() + 1, appointments_.end(),
-                                 working_.GetTerminDatum());
     const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(working_.GetTerminDatum().IsValid() && found != appointments_.end()
-                               ? static_cast<int>(found - appointments_.begin())
-                               : 0);
+    combo->setCurrentIndex(
+        umsatz_karte_rules::AppointmentEntry(appointments_, working_.GetTerminDatum()));
     return;
   }
-  const int index = combo->currentIndex();
-  working_.SetTerminDatum(index > 0 && index < static_cast<int>(appointments_.size())
-                              ? appointments_[static_cast<std::size_t>(index)]
-                              : CDatum());
+  working_.SetTerminDatum(umsatz_karte_rules::AppointmentOfEntry(appointments_, combo->currentIndex()));
 }
 
 void CUmsatzKarteDialog::ExchangeAmounts(CDataExchange& dx) {

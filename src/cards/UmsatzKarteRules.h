@@ -99,6 +99,12 @@ struct AppointmentChoice {
   bool anyDone = false;
 };
 AppointmentChoice AppointmentsOf(const CDatabaseSet& db, int kundenNr, const CUmsatz& shown);
+// The appointment entries of the card are "Kein Terminumsatz" (entry 0) and
+// the dates, entry i + 1 standing for the exact date-time dates[i]. The entry
+// of a date (0 for a null date or one not among them) and the date of an
+// entry (a null date for entry 0 or one beyond them).
+int AppointmentEntry(const std::vector<CDatum>& dates, const CDatum& date);
+CDatum AppointmentOfEntry(const std::vector<CDatum>& dates, int entry);
 
 // What the customer bought of the product before: "(<n> Einheiten seit
 // <first day> bezogen)", "(Bisher noch nicht bezogen)", or nothing while

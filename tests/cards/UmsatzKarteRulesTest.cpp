@@ -498,3 +498,25 @@ TEST(UmsatzKarteRules, TheTotalAndTheRemarksOfTheSales) {
   EXPECT_EQ(remarks.FindCompletion(CStr("Ge")).ToUtf8(), "Geschenk");
   EXPECT_TRUE(remarks.FindCompletion(CStr("x")).IsEmpty());
 }
+
+// Entry 0 is "no appointment"; each date has the entry after it, found by
+// its exact date-time only.
+TEST(UmsatzKarteRules, TheAppointmentEntriesStandForTheirExactDates) {
+  const std::vector<CDatum> dates = {CDatum(2026, 3, 10, 18, 30, 15), CDatum(2026, 2, 1, 9, 0, 0)};
+  struct Case {
+    const char* what;
+    CDatum date;
+    int entry;
+  };
+  const Case cases[] = {
+      {"the latest", CDatum(2026, 3, 10, 18, 30, 15), 1},
+      {"the second", CDatum(2026, 2, 1, 9, 0, 0), 2},
+      {"the day without its seconds", CDatum(2026, 3, 10, 18, 30, 0), 0},
+      {"none", CDatum(), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rules::AppointmentEntry(dates, c.date), c.entry) << c.what;
+  EXPECT_EQ(rules::AppointmentOfEntry(dates, 1), dates[0]);
+  EXPECT_EQ(rules::AppointmentOfEntry(dates, 2), dates[1]);
+  for (int entry : {-1, 0, 3}) EXPECT_FALSE(rules::AppointmentOfEntry(dates, entry).IsValid()) << entry;
+  EXPECT_EQ(rules::AppointmentEntry({}, dates[0]), 0);
+}

@@ -337,9 +337,7 @@ void CTerminServiceDialog::ShowAppointment() {
   working_ = shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)];
   Control<QGroupBox>(kHeader)->setTitle(ToQString(
       termin_service_rules::HeaderText(shown_, static_cast<int>(termine_.size()))));
-  produkte_.clear();
-  const CStringArrayEx& numbers = working_.GetBestellNummern();
-  for (const CStr& number : numbers) produkte_.push_back(doc_->Databases.Produkte.GetByNumber(number));
+  produkte_ = termin_service_rules::SoldProducts(doc_->Databases, working_);
   List(kProducts)->FillList(produkte_, static_cast<int>(produkte_.size()), -1);
   Control<QLineEdit>(kTurnover)->setText(ToQString(working_.GetFieldText(9)));
   FillAppointmentGroups();
@@ -350,9 +348,7 @@ void CTerminServiceDialog::ShowAppointment() {
 }
 
 void CTerminServiceDialog::FillAppointmentGroups() {
-  gruppen_.clear();
-  const CShortArray& numbers = working_.GetGruppenNummern();
-  for (short number : numbers) gruppen_.push_back(doc_->Databases.Gruppen.GetByNumber(number));
+  gruppen_ = termin_service_rules::PresentedGroups(doc_->Databases, working_);
   List(kGroups)->FillList(gruppen_, static_cast<int>(gruppen_.size()), -1);
 }
 

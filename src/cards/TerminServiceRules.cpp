@@ -62,6 +62,18 @@ int AppointmentOnDay(const std::vector<CTermin>& termine, const CDatum& day) {
   return -1;
 }
 
+std::vector<CProdukt> SoldProducts(const CDatabaseSet& db, const CTermin& working) {
+  std::vector<CProdukt> produkte;
+  for (const CStr& number : working.GetBestellNummern()) produkte.push_back(db.Produkte.GetByNumber(number));
+  return produkte;
+}
+
+std::vector<CGruppe> PresentedGroups(const CDatabaseSet& db, const CTermin& working) {
+  std::vector<CGruppe> gruppen;
+  for (short number : working.GetGruppenNummern()) gruppen.push_back(db.Gruppen.GetByNumber(number));
+  return gruppen;
+}
+
 CStr HeaderText(int shown, int count) {
   if (shown < 0) return "Informationen über einen neuen Termin:";
   if (count < 2) return "Informationen über den einzigen Termin:";

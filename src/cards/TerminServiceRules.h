@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "records/CGruppe.h"
 #include "records/CKunde.h"
 #include "records/CProdukt.h"
 #include "records/CTermin.h"
@@ -74,6 +75,11 @@ bool HoldsChanges(const TerminCardState& state);
 std::vector<CTermin> AppointmentsOf(const CDatabaseSet& db, int kundenNr);
 // The index of the first of the appointments on the day; -1 when none is.
 int AppointmentOnDay(const std::vector<CTermin>& termine, const CDatum& day);
+// The products sold at the appointment and the groups presented at it, as
+// stored (an empty record for a number no longer stored), in its order.
+std::vector<CProdukt> SoldProducts(const CDatabaseSet& db, const CTermin& working);
+std::vector<CGruppe> PresentedGroups(const CDatabaseSet& db, const CTermin& working);
+
 // The title over the shown appointment: a new one (shown -1), the only one,
 // or the n-th of count counted from the earliest (termine latest first).
 CStr HeaderText(int shown, int count);

@@ -311,3 +311,35 @@ TEST(TerminServiceRules, TheGroupButtonsFollowTheMarkedRows) {
     EXPECT_TRUE(rules::IsEnabled(rules::kRemoveGroup, state)) << c.what;
   }
 }
+
+// The lists of the shown appointment take the stored products and groups in
+// the appointment's order; a number no longer stored gives an empty record.
+TEST(TerminServiceRules, TheAppointmentsListsShowItsStoredProductsAndGroups) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  for (const char* number : {"A-1", "B-2"}) {
+    CProdukt produkt;
+    produkt.SetBestellNr(CStr(number));
+    produkt.SetBezeichnung(CStr(number) + " Creme");
+    db.Produkte.Insert(produkt);
+  }
+  CGruppe pflege;
+  pflege.SetGruppenNr(7);
+  pflege.SetName(CStr("Pflege"));
+  db.Gruppen.Insert(pflege);
+  CTermin working = Appointment(Customer(), CDatum(2026, 3, 10, 10, 0, 0), CTermin::kDone);
+  CStringArrayEx sold;
+  for (const char* number : {"B-2", "X-9", "A-1"}) sold.Add(CStr(number));
+  working.SetBestellNummern(sold);
+  working.AddGruppe(9, CStr("Alt"));
+  working.AddGruppe(7, CStr("Pflege"));
+  const std::vector<CProdukt> produkte = rules::SoldProducts(db, working);
+  ASSERT_EQ(produkte.size(), 3u);
+  EXPECT_EQ(produkte[0].GetBezeichnung().ToUtf8(), "B-2 Creme");
+  EXPECT_TRUE(produkte[1].GetBestellNr().IsEmpty());
+  EXPECT_EQ(produkte[2].GetBezeichnung().ToUtf8(), "A-1 Creme");
+  const std::vector<CGruppe> gruppen = rules::PresentedGroups(db, working);
+  ASSERT_EQ(gruppen.size(), 2u);
+  EXPECT_EQ(gruppen[0].GetName().ToUtf8(), "Pflege");  // the appointment keeps them by number
+  EXPECT_EQ(gruppen[1].GetGruppenNr(), 0);
+}

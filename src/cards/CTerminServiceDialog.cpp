@@ -514,24 +514,23 @@ void CTerminServiceDialog::OnProductDoubleClick(bool right) {
   ReloadAll();
 }
 
-void CTerminServiceDialog::OnAddVacation() {
-  CUrlaubDialog dialog(doc_->Databases, CUrlaub::CUrlaub_ForKunde(kunde_), this);
-  dialog.SetDestinationCandidates(destinations_);
-  if (dialog.DoModal() == kIdOk && doc_->Databases.InsertUrlaub(dialog.GetUrlaub(), true) != 0) {
-    destinations_.Add(dialog.GetUrlaub().GetReiseziel());
-  }
-  FillVacations();
-  UpdateState(true);
-}
+void CTerminServiceDialog::OnAddVacation() { RunVacationDialog(nullptr); }
 
 void CTerminServiceDialog::OnEditVacation() {
   const int row = List(kVacations)->GetSelectionMark();
   if (row < 0 || row >= static_cast<int>(urlaube_.size())) return;
   const CUrlaub stored = urlaube_[static_cast<std::size_t>(row)];
-  CUrlaubDialog dialog(doc_->Databases, stored, this);
+  RunVacationDialog(&stored);
+}
+
+// The vacation dialog on the stored vacation, or on a new one of the
+// customer (stored null); a saved destination completes the next ones.
+void CTerminServiceDialog::RunVacationDialog(const CUrlaub* stored) {
+  CUrlaubDialog dialog(doc_->Databases,
+                       stored != nullptr ? *stored : CUrlaub::CUrlaub_ForKunde(kunde_), this);
   dialog.SetDestinationCandidates(destinations_);
   if (dialog.DoModal() == kIdOk &&
-      doc_->Databases.ReplaceUrlaub(stored, dialog.GetUrlaub(), true) != 0) {
+      urlaub_rules::SaveUrlaub(doc_->Databases, stored, dialog.GetUrlaub()) != 0) {
     destinations_.Add(dialog.GetUrlaub().GetReiseziel());
   }
   FillVacations();

@@ -99,6 +99,7 @@ class CTerminServiceDialog : public CBasisDialog {
   void OnProductDoubleClick(bool right);
   void OnAddVacation();
   void OnEditVacation();
+  void RunVacationDialog(const CUrlaub* stored);
   void OnDeleteVacation();
   void OnSave();
   bool AskKundeSeit();

@@ -190,7 +190,7 @@ void CGruppenKarteDialog::PrintCard() {
   CStr title;
   {
     CWaitCursor wait;
-    title = CStr("Produktgruppenkarteikarte Nr. ") + working_.GetFieldText(1);
+    title = rules::PrintTitle(working_);
     blocks.push_back(
         card_printout::FieldBlock(working_, kAlignLeft, title + " - Produktgruppendaten", 1, 3));
     blocks.push_back(card_printout::FieldBlock(

@@ -302,7 +302,7 @@ void CProduktKarteDialog::OnObservationPeriod() {
 void CProduktKarteDialog::PrintCard() {
   if (!QuerySave()) return;
   std::vector<CPrintSection> blocks;
-  const CStr title = CStr("Produktkarteikarte Nr. ") + working_.GetBestellNr();
+  const CStr title = rules::PrintTitle(working_);
   {
     CWaitCursor wait;
     blocks.push_back(

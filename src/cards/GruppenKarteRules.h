@@ -13,6 +13,8 @@ namespace gruppen_karte_rules {
 
 // The card's title: a new card's, or the shown group's.
 CStr CardCaption(const CGruppe& working, bool isNew);
+// The printout's title: "Produktgruppenkarteikarte Nr. " and the number.
+CStr PrintTitle(const CGruppe& gruppe);
 
 // Whether the working number belongs to another stored group.
 bool IsDuplicateNumber(const CGruppeArray& gruppen, const CGruppe& working, const CGruppe& shown);

@@ -11,6 +11,10 @@ CStr CardCaption(const CProdukt& working, bool isNew) {
   return CStr("Produktkarteikarte für Produkt ") + working.GetDisplayName(true);
 }
 
+CStr PrintTitle(const CProdukt& produkt) {
+  return CStr("Produktkarteikarte Nr. ") + produkt.GetBestellNr();
+}
+
 void ChooseGruppe(CProdukt& working, const CGruppeArray& gruppen, short gruppenNr) {
   const CGruppe gruppe = gruppen.GetByNumber(gruppenNr);
   working.SetGruppenNr(gruppe.GetGruppenNr());

@@ -17,6 +17,8 @@ namespace produkt_karte_rules {
 
 // The card's title: a new card's, or the shown product's.
 CStr CardCaption(const CProdukt& working, bool isNew);
+// The printout's title: "Produktkarteikarte Nr. " and the order number.
+CStr PrintTitle(const CProdukt& produkt);
 
 // The working product takes the number and name of the stored group with the
 // number chosen (group 0 without a name when there is none).

@@ -126,6 +126,7 @@ TEST(ProduktKarteRules, TheTitleAndTheChosenGroup) {
   EXPECT_EQ(rules::CardCaption(produkt, true).ToUtf8(), "Neue Produktkarteikarte");
   EXPECT_EQ(rules::CardCaption(produkt, false).ToUtf8(),
             "Produktkarteikarte für Produkt " + produkt.GetDisplayName(true).ToUtf8());
+  EXPECT_EQ(rules::PrintTitle(produkt).ToUtf8(), "Produktkarteikarte Nr. 101100");
 
   CGruppeArray gruppen;
   CGruppe pflege;

@@ -79,8 +79,7 @@ void CKinderDialog::DoDataExchange(CDataExchange& dx) {
   DDX_TextTrim(dx, this, kNachname, nachname, kMaxChars);
   CDatum birthday = kind_.GetGeburtsdatum();
   DDX_DatePicker(dx, this, kBirthday, birthday, QStringLiteral("dd.MM.yyyy"), true);
-  kind_.SetAlter(birthday.GetAge(CDatum::GetToday(true)));
-  kind_.SetSternzeichen(birthday.GetZodiacSign());
+  kunden_karte_rules::DeriveFromBirthday(kind_, birthday, CDatum::GetToday(true));
   CStr remarks = kind_.GetBemerkungen();
   DDX_TextTrim(dx, this, kRemarks, remarks, kMaxRemarkChars);
   if (!dx.save) return;

@@ -198,6 +198,11 @@ int SaveChild(CDatabaseSet& db, const CKinder* stored, const CKinder& child) {
   return db.ReplaceKind(*stored, child, true);
 }
 
+void DeriveFromBirthday(CKinder& child, const CDatum& birthday, const CDatum& today) {
+  child.SetAlter(birthday.GetAge(today));
+  child.SetSternzeichen(birthday.GetZodiacSign());
+}
+
 CStr ChildrenCaption(int count) {
   if (count == 0) return CStr("Keine Kinder:");
   if (count == 1) return CStr("Ein Kind:");

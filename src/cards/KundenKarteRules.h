@@ -122,6 +122,9 @@ struct ChildControls {
   bool birthday = false;
 };
 ChildControls ChildControlsFor(const CKinder& child, bool birthdayOn = false);
+// The child's age on the day today and its sign of the zodiac, from the
+// birthday the dialog shows or takes.
+void DeriveFromBirthday(CKinder& child, const CDatum& birthday, const CDatum& today);
 
 // The title of the children list: "Keine Kinder:", "Ein Kind:", "<n> Kinder:".
 CStr ChildrenCaption(int count);

@@ -546,3 +546,24 @@ TEST(KundenKarteRules, ABirthdayIsOpenOnlyWithItsCheckOnOwnData) {
     EXPECT_EQ(rules::ChildControlsFor(child, c.checked).birthday, c.open) << c.what;
   }
 }
+
+// The child's age counts the birthdays up to today, the sign follows the
+// day; a child without a birthday has neither.
+TEST(KundenKarteRules, AChildsAgeAndSignFollowItsBirthday) {
+  struct Case {
+    CDatum birthday;
+    int age;
+    const char* sign;
+  };
+  const Case cases[] = {
+      {CDatum(2016, 3, 10), 10, "Fische"},
+      {CDatum(2016, 4, 2), 9, "Widder"},
+      {CDatum(), -1, ""},
+  };
+  for (const Case& c : cases) {
+    CKinder child = Child(10001, "Ada", 0);
+    rules::DeriveFromBirthday(child, c.birthday, CDatum(2026, 3, 10));
+    EXPECT_EQ(child.GetAlter(), c.age) << c.birthday.Format("%d.%m.%Y").ToUtf8();
+    EXPECT_EQ(child.GetSternzeichen().ToUtf8(), c.sign) << c.birthday.Format("%d.%m.%Y").ToUtf8();
+  }
+}

@@ -140,7 +140,7 @@ void CGruppenKarteDialog::UpdateControls(bool read) {
       rules::ControlsFor(doc_->Databases.Gruppen, working_, GetCurrentRecord(), IsNewCard(),
                          doc_->Entries.TopKundenGruppe != nullptr);
   if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
-  UpdateButtons(controls.valid, !working_.IsEqual(GetCurrentRecord()),
+  UpdateButtons(controls.valid, browser_.DiffersFromShown(working_),
                 doc_->Databases.Gruppen.IsFull());
   Control<QWidget>(kTopList)->setEnabled(controls.topList);
   Control<QWidget>(kPeriods)->setEnabled(controls.periods);

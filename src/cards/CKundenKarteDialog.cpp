@@ -432,7 +432,7 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   const kunden_karte_rules::CustomerControls controls =
       kunden_karte_rules::ControlsFor(db.Kunden, working_, GetCurrentRecord(), state);
   Control<QWidget>(kWarning)->setVisible(controls.warning);
-  UpdateButtons(controls.valid, !working_.IsEqual(GetCurrentRecord()), db.Kunden.IsFull());
+  UpdateButtons(controls.valid, browser_.DiffersFromShown(working_), db.Kunden.IsFull());
   Control<QWidget>(kAppointments)->setEnabled(controls.appointments);
   Control<QWidget>(kAnalysis)->setEnabled(controls.analysis);
   Control<QWidget>(kPeriods)->setEnabled(controls.periods);

@@ -226,7 +226,7 @@ void CProduktKarteDialog::UpdateState(bool exchange) {
       doc_->Databases.Produkte, working_, GetCurrentRecord(), IsNewCard(),
       doc_->Entries.TopKundenProdukt != nullptr, doc_->Entries.DemowarenDialog != nullptr);
   if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
-  UpdateButtons(controls.valid, !working_.IsEqual(GetCurrentRecord()),
+  UpdateButtons(controls.valid, browser_.DiffersFromShown(working_),
                 doc_->Databases.Produkte.IsFull());
   Control<QWidget>(kTopList)->setEnabled(controls.topList);
   Control<QWidget>(kDemoStock)->setEnabled(controls.demoStock);

@@ -287,7 +287,7 @@ void CUmsatzKarteDialog::UpdateState(bool exchange) {
   const umsatz_karte_rules::SaleControls controls = umsatz_karte_rules::ControlsFor(
       working_, IsNewCard(), full, doc_->Entries.OnBestellungen != nullptr);
   if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
-  UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), full);
+  UpdateButtons(valid, browser_.DiffersFromShown(working_), full);
   Control<QWidget>(kReorder)->setEnabled(controls.reorder);
   Control<QWidget>(kAppointmentCard)->setEnabled(controls.appointmentCard);
   Control<QWidget>(kOrders)->setEnabled(controls.orders);

@@ -406,18 +406,12 @@ bool CTerminServiceDialog::DateCheckPassed() const {
   return termin_service_rules::DateCheckPassed(doc_->Databases, kunde_, stored, working_);
 }
 
-bool CTerminServiceDialog::IsModified() const {
-  return !working_.IsEqual(shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)]);
-}
-
-bool CTerminServiceDialog::SoldAny() const { return !working_.GetBestellNummern().empty(); }
-
 void CTerminServiceDialog::UpdateState(bool exchange) {
   if (updating_) return;
   if (exchange) UpdateData(true);
   const bool passed = DateCheckPassed();
   Control<QWidget>(kConflict)->setVisible(!passed);
-  EnableControls(working_.IsValid() && passed, IsModified());
+  EnableControls(working_.IsValid() && passed);
 }
 
 // The group number of the marked row of the presented groups; none without.
@@ -427,14 +421,13 @@ std::optional<short> CTerminServiceDialog::MarkedPresentedGroup() const {
   return presented_[static_cast<std::size_t>(row)].Row().GetGruppenNr();
 }
 
-void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
+void CTerminServiceDialog::EnableControls(bool valid) {
   const CDatabaseSet& db = doc_->Databases;
   TerminCardState state;
   state.valid = valid;
-  state.modified = modified;
   state.isNew = shown_ < 0;
-  state.soldAny = SoldAny();
-  state.planned = working_.GetStatus() == CTermin::kPlanned;
+  termin_service_rules::TakeAppointments(
+      state, working_, shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)]);
   state.hasAppointments = !termine_.empty();
   state.onToday = Calendar()->selectedDate() == ToQDate(CDatum::GetToday(true));
   state.appointmentsFull = db.Termine.IsFull();
@@ -446,7 +439,7 @@ void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
   for (int id : termin_service_rules::kRuledControls) {
     Control<QWidget>(id)->setEnabled(termin_service_rules::IsEnabled(id, state));
   }
-  ColourCalendar(modified);
+  ColourCalendar(state.modified);
 }
 
 // While the appointment is modified the days lie on the button face and the

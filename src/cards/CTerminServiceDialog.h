@@ -90,7 +90,7 @@ class CTerminServiceDialog : public CBasisDialog {
   void FillVacations();
   void UpdateState(bool exchange);
   bool DateCheckPassed() const;
-  void EnableControls(bool valid, bool modified);
+  void EnableControls(bool valid);
   std::optional<short> MarkedPresentedGroup() const;
   void ColourCalendar(bool modified);
   void SelectDay(const QDate& day);
@@ -106,8 +106,6 @@ class CTerminServiceDialog : public CBasisDialog {
   void OnRestore();
   void OnDelete();
   void ReloadAll();
-  bool IsModified() const;
-  bool SoldAny() const;
   CSortListCtrl* List(int id) const;
   CMonthCalendar* Calendar() const;
 

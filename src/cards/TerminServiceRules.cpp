@@ -41,6 +41,12 @@ bool IsGroupAddable(const CTermin& working, std::optional<short> markedGruppenNr
   return markedGruppenNr.has_value() && CanAddGroup(working, *markedGruppenNr);
 }
 
+void TakeAppointments(TerminCardState& state, const CTermin& working, const CTermin& shown) {
+  state.modified = !working.IsEqual(shown);
+  state.soldAny = !working.GetBestellNummern().empty();
+  state.planned = working.GetStatus() == CTermin::kPlanned;
+}
+
 bool HoldsChanges(const TerminCardState& state) { return IsEnabled(kRestore, state); }
 
 CStr CardCaption(const CKunde& kunde) {

@@ -58,6 +58,11 @@ inline constexpr std::array kRuledControls = {
     kAppointments, kToday,        kCalendar,       kStatus,   kTime,       kRestore, kDelete,
     kSave,         kAddVacation,  kEditVacation,   kDeleteVacation, kAddGroup, kRemoveGroup};
 
+// The part of the state the appointments give: whether the working one
+// differs from the one shown (the stored one, or a new one's template),
+// whether products were sold at it and whether it is planned.
+void TakeAppointments(TerminCardState& state, const CTermin& working, const CTermin& shown);
+
 // Whether the control with the id is enabled in the state; false for an id
 // the rules do not cover.
 bool IsEnabled(int id, const TerminCardState& state);

@@ -343,3 +343,37 @@ TEST(TerminServiceRules, TheAppointmentsListsShowItsStoredProductsAndGroups) {
   EXPECT_EQ(gruppen[0].GetName().ToUtf8(), "Pflege");  // the appointment keeps them by number
   EXPECT_EQ(gruppen[1].GetGruppenNr(), 0);
 }
+
+// The appointments give the state whether the working one was edited, sold
+// at and planned.
+TEST(TerminServiceRules, TheAppointmentsGiveTheirPartOfTheState) {
+  TestPlatform platform;
+  const CKunde kunde = Customer();
+  const CTermin shown = Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kPlanned);
+  CTermin edited = shown;
+  edited.SetThema(CStr("Makeup"));
+  CTermin sold = shown;
+  sold.SetStatus(CTermin::kDone);
+  CStringArrayEx numbers;
+  numbers.Add(CStr("A-1"));
+  sold.SetBestellNummern(numbers);
+  struct Case {
+    const char* what;
+    const CTermin& working;
+    bool modified;
+    bool soldAny;
+    bool planned;
+  };
+  const Case cases[] = {
+      {"as shown", shown, false, false, true},
+      {"edited", edited, true, false, true},
+      {"done and sold at", sold, true, true, false},
+  };
+  for (const Case& c : cases) {
+    TerminCardState state;
+    rules::TakeAppointments(state, c.working, shown);
+    EXPECT_EQ(state.modified, c.modified) << c.what;
+    EXPECT_EQ(state.soldAny, c.soldAny) << c.what;
+    EXPECT_EQ(state.planned, c.planned) << c.what;
+  }
+}

@@ -40,11 +40,12 @@ class CCardBrowser : public CCardPosition {
   const T& GetCurrentRecord() const { return cards_[currentCard_]; }
   // Takes the current card's record as the one shown, and gives it.
   const T& ShowCurrent() { return cards_.Show(currentCard_); }
+  // Whether the working copy differs from the record the card shows: the
+  // card controls' "modified" (a new card as it started is not).
+  bool DiffersFromShown(const T& working) const { return !working.IsEqual(GetCurrentRecord()); }
   // Whether the working copy differs from what the card shows (a new card
   // always does).
-  bool IsChanged(const T& working) const {
-    return newCard_ || !working.IsEqual(GetCurrentRecord());
-  }
+  bool IsChanged(const T& working) const { return newCard_ || DiffersFromShown(working); }
   // How the working copy is settled before the card moves on: unchanged it
   // passes; invalid it is refused; on a new card it is saved at once; a
   // changed stored card asks SaveQuestion() first.

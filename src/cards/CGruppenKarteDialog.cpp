@@ -110,9 +110,7 @@ void CGruppenKarteDialog::ShowCard() {
   working_ = browser_.ShowCurrent();
   // A new card saved in place shows the stored card's picture from then on.
   SetStaticIcon(this, kPicture, IsNewCard() ? 260 : 246);
-  SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Produktgruppenkarteikarte")
-                                    : QStringLiteral("Produktgruppenkarteikarte für Produktgruppe ") +
-                                          ToQString(working_.GetDisplayName()));
+  SetWindowCaption(this, ToQString(rules::CardCaption(working_, IsNewCard())));
   ShowLinkCounts();
   ShowIndicators();
   showing_ = true;
@@ -142,7 +140,7 @@ void CGruppenKarteDialog::UpdateControls(bool read) {
       rules::ControlsFor(doc_->Databases.Gruppen, working_, GetCurrentRecord(), IsNewCard(),
                          doc_->Entries.TopKundenGruppe != nullptr);
   if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
-  UpdateButtons(controls.valid, !working_.IsEqual(GetCurrentRecord()),
+  UpdateButtons(controls.valid, browser_.DiffersFromShown(working_),
                 doc_->Databases.Gruppen.IsFull());
   Control<QWidget>(kTopList)->setEnabled(controls.topList);
   Control<QWidget>(kPeriods)->setEnabled(controls.periods);
@@ -192,7 +190,7 @@ void CGruppenKarteDialog::PrintCard() {
   CStr title;
   {
     CWaitCursor wait;
-    title = CStr("Produktgruppenkarteikarte Nr. ") + working_.GetFieldText(1);
+    title = rules::PrintTitle(working_);
     blocks.push_back(
         card_printout::FieldBlock(working_, kAlignLeft, title + " - Produktgruppendaten", 1, 3));
     blocks.push_back(card_printout::FieldBlock(

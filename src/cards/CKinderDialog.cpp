@@ -44,16 +44,8 @@ CKinderDialog::~CKinderDialog() = default;
 
 QComboBox* CKinderDialog::Combo() const { return customerCombo_; }
 
-// One set of the children's own numbers serves every customer's question.
 void CKinderDialog::TakeCandidates() {
-  const std::vector<int> ownNumbers = set_.Kinder.GetOwnNumbers();
-  for (int i = 0; i < set_.Kunden.GetCount(); ++i) {
-    const int number = set_.Kunden.At(i).GetKundenNr();
-    if (number == kind_.GetKundenNr() || number == kind_.GetPartnerNr()) continue;
-    if (number == kind_.GetKindKundenNr() || CKinderArray::IsFreeOwnNumber(number, ownNumbers)) {
-      candidates_.push_back(number);
-    }
-  }
+  candidates_ = kunden_karte_rules::ChildCustomerNumbers(set_, kind_);
   numbers_->SetNumbers(candidates_);
 }
 
@@ -87,8 +79,7 @@ void CKinderDialog::DoDataExchange(CDataExchange& dx) {
   DDX_TextTrim(dx, this, kNachname, nachname, kMaxChars);
   CDatum birthday = kind_.GetGeburtsdatum();
   DDX_DatePicker(dx, this, kBirthday, birthday, QStringLiteral("dd.MM.yyyy"), true);
-  kind_.SetAlter(birthday.GetAge(CDatum::GetToday(true)));
-  kind_.SetSternzeichen(birthday.GetZodiacSign());
+  kunden_karte_rules::DeriveFromBirthday(kind_, birthday, CDatum::GetToday(true));
   CStr remarks = kind_.GetBemerkungen();
   DDX_TextTrim(dx, this, kRemarks, remarks, kMaxRemarkChars);
   if (!dx.save) return;
@@ -101,11 +92,12 @@ void CKinderDialog::DoDataExchange(CDataExchange& dx) {
 
 void CKinderDialog::UpdateControls(bool read) {
   if (read) UpdateData(true);
-  const kunden_karte_rules::ChildControls controls = kunden_karte_rules::ChildControlsFor(kind_);
-  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(controls.ownData);
   auto* check = findChild<QCheckBox*>(DatePickerCheckName(kBirthday));
+  const kunden_karte_rules::ChildControls controls =
+      kunden_karte_rules::ChildControlsFor(kind_, check->isChecked());
+  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(controls.ownData);
   check->setEnabled(controls.ownData);
-  Control<QWidget>(kBirthday)->setEnabled(controls.ownData && check->isChecked());
+  Control<QWidget>(kBirthday)->setEnabled(controls.birthday);
   Control<QPushButton>(kIdOk)->setEnabled(controls.ok);
 }
 

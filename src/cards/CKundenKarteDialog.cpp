@@ -44,7 +44,6 @@ namespace {
 
 constexpr const char* kSection = "KunDlg";
 constexpr const char* kDateFormat = "dd.MM.yyyy";
-const QString kSaveNewCardFirst = QStringLiteral("Bitte zuerst die neue Karteikarte speichern");
 
 struct TextField {
   int id;
@@ -272,9 +271,7 @@ void CKundenKarteDialog::ConnectControls() {
 void CKundenKarteDialog::ShowCard() {
   showing_ = true;
   working_ = browser_.ShowCurrent();
-  SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Kundenkarteikarte")
-                                    : ToQString(CStr("Kundenkarteikarte für Kunde ") +
-                                                working_.GetDisplayName(true, true)));
+  SetWindowCaption(this, ToQString(kunden_karte_rules::CardCaption(working_, IsNewCard())));
   ShowLinkCounts();
   ShowAnalysisIcons();
   FillChildrenList();
@@ -288,18 +285,18 @@ void CKundenKarteDialog::ShowCard() {
 }
 
 void CKundenKarteDialog::ShowLinkCounts() {
-  const CDatabaseSet& db = doc_->Databases;
-  const int sales = db.Umsaetze.CountRecordsByKey(working_.GetKundenNr());
-  const int appointments = db.Termine.CountRecordsByKey(working_.GetKundenNr());
-  SetLinkCount(sales + appointments);
-  salesLinks_->setText(ToQString(LinkText(sales, "Umsatzdatenlink")));
-  appointmentLinks_->setText(ToQString(LinkText(appointments, "Termindatenlink")));
-  SetButtonIcon(this, kAppointments, appointments > 0 ? 282 : 281);
+  const kunden_karte_rules::CustomerLinks links =
+      kunden_karte_rules::CountLinks(doc_->Databases, working_.GetKundenNr());
+  SetLinkCount(links.Total());
+  salesLinks_->setText(ToQString(LinkText(links.sales, "Umsatzdatenlink")));
+  appointmentLinks_->setText(ToQString(LinkText(links.appointments, "Termindatenlink")));
+  SetButtonIcon(this, kAppointments, links.appointments > 0 ? 282 : 281);
 }
 
 void CKundenKarteDialog::ShowAnalysisIcons() {
-  SetButtonIcon(this, kSkin, working_.GetSkinData().IsEqual(CKundeSkinData()) ? 247 : 248);
-  SetButtonIcon(this, kNutrition, working_.GetHealthData().IsEqual(CKundeHealthData()) ? 249 : 250);
+  const kunden_karte_rules::HeldAnalyses held = kunden_karte_rules::AnalysesOf(working_);
+  SetButtonIcon(this, kSkin, held.skin ? 248 : 247);
+  SetButtonIcon(this, kNutrition, held.nutrition ? 250 : 249);
 }
 
 void CKundenKarteDialog::FillChildrenList() {
@@ -326,9 +323,7 @@ void CKundenKarteDialog::FillPartnerCombo() {
   QComboBox* combo = PartnerCombo();
   const bool nothingShown = combo->currentIndex() < 0;
   const int shown = ShownKundenNr(combo, *partnerNumbers_);
-  std::vector<int> excluded{working_.GetKundenNr()};
-  for (const CKinder& kind : kinder_) excluded.push_back(kind.GetKindKundenNr());
-  partnerNumbers_->SetExcluded(excluded);
+  partnerNumbers_->SetExcluded(kunden_karte_rules::PartnerExcluded(working_, kinder_));
   if (nothingShown) {
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(-1);
@@ -341,8 +336,7 @@ void CKundenKarteDialog::FillPurchaseList() {
   const CDatabaseSet& db = doc_->Databases;
   kaeufe_ = db.GetKaufListeOfKunde(working_.GetKundenNr(), CDatabaseData::kDataFilter);
   List(kPurchases)->FillList(kaeufe_, static_cast<int>(kaeufe_.size()), -1);
-  purchasesBox_->setTitle(ToQString(CStr("Verwendete Produkte: (") +
-                                    db.DatFilter.GetText(CDatabaseData::kDataFilter) + ")"));
+  purchasesBox_->setTitle(ToQString(kunden_karte_rules::PurchasesCaption(db)));
 }
 
 // The rows follow the current periods, so after the periods changed the
@@ -433,10 +427,12 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   state.analysisOffered = static_cast<bool>(entries.RunKundenAnalyse);
   state.skinOffered = static_cast<bool>(entries.OpenSkinAnalysis);
   state.nutritionOffered = static_cast<bool>(entries.OpenNutritionAnalysis);
+  auto* partnerBirthCheck = findChild<QCheckBox*>(DatePickerCheckName(kPartnerGeburtsdatum));
+  state.partnerBirthdayOn = partnerBirthCheck->isChecked();
   const kunden_karte_rules::CustomerControls controls =
       kunden_karte_rules::ControlsFor(db.Kunden, working_, GetCurrentRecord(), state);
   Control<QWidget>(kWarning)->setVisible(controls.warning);
-  UpdateButtons(controls.valid, !working_.IsEqual(GetCurrentRecord()), db.Kunden.IsFull());
+  UpdateButtons(controls.valid, browser_.DiffersFromShown(working_), db.Kunden.IsFull());
   Control<QWidget>(kAppointments)->setEnabled(controls.appointments);
   Control<QWidget>(kAnalysis)->setEnabled(controls.analysis);
   Control<QWidget>(kPeriods)->setEnabled(controls.periods);
@@ -447,11 +443,8 @@ void CKundenKarteDialog::UpdateControls(bool read) {
        {kPartnerMale, kPartnerFemale, kPartnerVorname, kPartnerNachname, kPartnerGeburtsdatum}) {
     Control<QWidget>(id)->setEnabled(controls.ownPartnerData);
   }
-  auto* partnerBirthCheck = findChild<QCheckBox*>(DatePickerCheckName(kPartnerGeburtsdatum));
   partnerBirthCheck->setEnabled(controls.ownPartnerData);
-  if (controls.ownPartnerData) {
-    Control<QWidget>(kPartnerGeburtsdatum)->setEnabled(partnerBirthCheck->isChecked());
-  }
+  Control<QWidget>(kPartnerGeburtsdatum)->setEnabled(controls.partnerBirthday);
   Control<QWidget>(kAddChild)->setEnabled(controls.addChild);
   Control<QWidget>(kEditChild)->setEnabled(controls.editChild);
   Control<QWidget>(kDeleteChild)->setEnabled(controls.deleteChild);
@@ -532,11 +525,9 @@ void CKundenKarteDialog::OnPartnerChanged() {
   const int number = working_.GetPartnerNr();
   if (number > 0) {
     const CKunde partner = doc_->Databases.Kunden.GetByNumber(number);
-    if (AskToTakeOver(kunden_karte_rules::PartnerLinkText(partner), "Kundendaten übernehmen ...")) {
-      working_.CopyPartnerData(partner);
-    } else {
-      working_.SetPartnerNr(previous);
-    }
+    const bool agreed =
+        AskToTakeOver(kunden_karte_rules::PartnerLinkText(partner), "Kundendaten übernehmen ...");
+    working_ = kunden_karte_rules::AnsweredPartnerLink(working_, previous, partner, agreed);
   }
   showing_ = true;
   UpdateData(false);
@@ -631,18 +622,16 @@ void CKundenKarteDialog::OnPurchaseColumnClick(int column) {
 // new sale of the customer without a marked row or on a right double click.
 void CKundenKarteDialog::OnPurchaseDblClk(bool rightButton) {
   if (IsNewCard()) {
-    CRefusalSign::Show(List(kPurchases), kSaveNewCardFirst);
+    CRefusalSign::Show(List(kPurchases),
+                       ToQString(CStr(kunden_karte_rules::kSaveNewCardFirst)));
     return;
   }
   if (!QuerySave()) return;
-  const int row = List(kPurchases)->GetSelectionMark();
-  const bool isNew = rightButton || row < 0 || row >= static_cast<int>(kaeufe_.size());
-  const CUmsatz sale =
-      isNew ? CUmsatzArray::NewUmsatzForKunde(working_, nullptr)
-            : doc_->Databases.Umsaetze.GetByKundeProdukt(
-                  working_.GetKundenNr(), kaeufe_[static_cast<std::size_t>(row)].GetBestellNr());
+  const kunden_karte_rules::PurchaseSale chosen = kunden_karte_rules::SaleOfPurchaseRow(
+      doc_->Databases.Umsaetze, working_, kaeufe_, List(kPurchases)->GetSelectionMark(),
+      rightButton);
   {
-    CUmsatzKarteDialog card(doc_, sale, isNew);
+    CUmsatzKarteDialog card(doc_, chosen.sale, chosen.isNew);
     card.DoModal();
   }
   ReloadRecords(doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr()), CKunde());
@@ -654,9 +643,10 @@ void CKundenKarteDialog::OnChildListNotify(bool doubleClick) {
     UpdateControls(true);
     return;
   }
-  if (IsNewCard() || List(kChildren)->GetSelectionMark() < 0) {
-    CRefusalSign::Show(List(kChildren), IsNewCard() ? kSaveNewCardFirst
-                                                    : QStringLiteral("Bitte zuerst ein Kind markieren"));
+  const CStr refusal =
+      kunden_karte_rules::ChildEditRefusal(IsNewCard(), List(kChildren)->GetSelectionMark() >= 0);
+  if (!refusal.IsEmpty()) {
+    CRefusalSign::Show(List(kChildren), ToQString(refusal));
     return;
   }
   OnEditChild();
@@ -694,8 +684,7 @@ void CKundenKarteDialog::OnAddChild() {
   if (!EditChild(child)) return;
   {
     CWaitCursor wait;
-    CDatabaseSet& db = doc_->Databases;
-    db.InsertRecord(db.Kinder, child, true, kDbKinder);
+    kunden_karte_rules::SaveChild(doc_->Databases, nullptr, child);
   }
   RefreshAfterChildChange();
 }
@@ -711,9 +700,9 @@ void CKundenKarteDialog::OnEditChild() {
   const CKinder stored = kinder_[static_cast<std::size_t>(row)];
   CKinder child = stored;
   if (!EditChild(child)) return;
-  if (!child.IsEqual(stored)) {
+  {
     CWaitCursor wait;
-    doc_->Databases.ReplaceKind(stored, child, true);
+    kunden_karte_rules::SaveChild(doc_->Databases, &stored, child);
   }
   RefreshAfterChildChange();
 }

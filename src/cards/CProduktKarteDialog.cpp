@@ -156,10 +156,8 @@ void CProduktKarteDialog::ExchangeGroup(CDataExchange& dx) {
     loadedGroupIndex_ = combo->findText(ToQString(working_.GetFieldText(kGroupField)));
     combo->setCurrentIndex(loadedGroupIndex_);
   } else if (combo->currentIndex() != loadedGroupIndex_) {
-    const CGruppe gruppe =
-        doc_->Databases.Gruppen.GetByNumber(static_cast<short>(combo->currentText().toInt()));
-    working_.SetGruppenNr(gruppe.GetGruppenNr());
-    working_.SetGruppenName(gruppe.GetName());
+    rules::ChooseGruppe(working_, doc_->Databases.Gruppen,
+                        static_cast<short>(combo->currentText().toInt()));
   }
   groupName_->setText(ToQString(working_.GetGruppenName()));
 }
@@ -195,9 +193,7 @@ void CProduktKarteDialog::ShowCard() {
   } else if (auto* picture = Control<QLabel>(kPicture)) {
     picture->clear();
   }
-  SetWindowCaption(this, IsNewCard() ? QStringLiteral("Neue Produktkarteikarte")
-                                    : QStringLiteral("Produktkarteikarte für Produkt ") +
-                                          ToQString(working_.GetDisplayName(true)));
+  SetWindowCaption(this, ToQString(rules::CardCaption(working_, IsNewCard())));
   ShowSalesLinks();
   ShowIndicators();
   showing_ = true;
@@ -230,7 +226,7 @@ void CProduktKarteDialog::UpdateState(bool exchange) {
       doc_->Databases.Produkte, working_, GetCurrentRecord(), IsNewCard(),
       doc_->Entries.TopKundenProdukt != nullptr, doc_->Entries.DemowarenDialog != nullptr);
   if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
-  UpdateButtons(controls.valid, !working_.IsEqual(GetCurrentRecord()),
+  UpdateButtons(controls.valid, browser_.DiffersFromShown(working_),
                 doc_->Databases.Produkte.IsFull());
   Control<QWidget>(kTopList)->setEnabled(controls.topList);
   Control<QWidget>(kDemoStock)->setEnabled(controls.demoStock);
@@ -306,7 +302,7 @@ void CProduktKarteDialog::OnObservationPeriod() {
 void CProduktKarteDialog::PrintCard() {
   if (!QuerySave()) return;
   std::vector<CPrintSection> blocks;
-  const CStr title = CStr("Produktkarteikarte Nr. ") + working_.GetBestellNr();
+  const CStr title = rules::PrintTitle(working_);
   {
     CWaitCursor wait;
     blocks.push_back(

@@ -12,9 +12,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimeEdit>
-#include <algorithm>
 #include <array>
-#include <string>
 #include <cstdint>
 
 #include "AppointmentTopics.h"
@@ -223,7 +221,7 @@ void CTerminServiceDialog::ConnectControls() {
   connect(List(kPresented), &CSortListCtrl::ListClicked, this,
           [this](Qt::MouseButton, bool doubleClick) {
             if (!doubleClick) return;
-            if (canAddGroup_) {
+            if (termin_service_rules::IsEnabled(kAddGroup, state_)) {
               OnAddGroup();
             } else {
               CRefusalSign::Show(List(kPresented), QStringLiteral("Diese Produktgruppe ist schon eingetragen"));
@@ -263,8 +261,7 @@ bool CTerminServiceDialog::OnInitDialog() {
   // them back (the option's check box) before they show the card's values.
   updating_ = true;
   CBasisDialog::OnInitDialog();
-  SetWindowCaption(this, ToQString(CStr("Terminservicekarte für Kunde ") +
-                                   kunde_.GetDisplayName(true, true)));
+  SetWindowCaption(this, ToQString(termin_service_rules::CardCaption(kunde_)));
   Calendar()->setSelectedDate(ToQDate(selectedDay_));
   updating_ = false;
   FillCalendar(true);
@@ -286,10 +283,7 @@ void CTerminServiceDialog::GatherCandidates() {
 void CTerminServiceDialog::FillCalendar(bool reload) {
   updating_ = true;
   if (reload) {
-    termine_ = doc_->Databases.GetTermineOfKunde(kunde_.GetKundenNr(), 15);
-    std::stable_sort(termine_.begin(), termine_.end(), [](const CTermin& a, const CTermin& b) {
-      return a.GetDatum() > b.GetDatum();
-    });
+    termine_ = termin_service_rules::AppointmentsOf(doc_->Databases, kunde_.GetKundenNr());
     auto* combo = Control<QComboBox>(kAppointments);
     combo->clear();
     for (const CTermin& termin : termine_) {
@@ -299,13 +293,7 @@ void CTerminServiceDialog::FillCalendar(bool reload) {
   }
   Calendar()->setSelectedDate(ToQDate(selectedDay_));
   MarkCalendarDays();
-  shown_ = -1;
-  for (std::size_t i = 0; i < termine_.size(); ++i) {
-    if (termine_[i].GetDatum().GetDatePart() == selectedDay_) {
-      shown_ = static_cast<int>(i);
-      break;
-    }
-  }
+  shown_ = termin_service_rules::AppointmentOnDay(termine_, selectedDay_);
   Control<QComboBox>(kAppointments)->setCurrentIndex(shown_);
   updating_ = false;
 }
@@ -316,12 +304,7 @@ void CTerminServiceDialog::MarkCalendarDays() {
   const QDate last = calendar->LastShownDay();
   const CDatum windowEnd(last.year(), last.month(), last.day(), 23, 59, 59);
   std::vector<std::uint32_t> masks(static_cast<std::size_t>(calendar->ShownMonthCount()), 0);
-  for (const CTermin& termin : termine_) {
-    const CDatum& day = termin.GetDatum();
-    if (day >= windowStart && day <= windowEnd) {
-      MarkDayStates(masks, day, day, windowStart, windowEnd);
-    }
-  }
+  MarkAppointmentDays(masks, termine_, windowStart, windowEnd);
   if (viewUrl_ != 0) {
     MarkVacationDays(masks, doc_->Databases.GetUrlaubeOfKunde(kunde_.GetKundenNr()), windowStart,
                      windowEnd);
@@ -352,20 +335,9 @@ void CTerminServiceDialog::ShowAppointment() {
   updating_ = true;
   template_ = CTermin::CTermin_ForKunde(kunde_, selectedDay_);
   working_ = shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)];
-  const int count = static_cast<int>(termine_.size());
-  CStr header;
-  if (shown_ < 0) {
-    header = "Informationen über einen neuen Termin:";
-  } else if (count < 2) {
-    header = "Informationen über den einzigen Termin:";
-  } else {
-    header = CStr("Informationen über den ") + CStr(std::to_string(count - shown_).c_str()) +
-             ". von insgesamt " + CStr(std::to_string(count).c_str()) + " Terminen:";
-  }
-  Control<QGroupBox>(kHeader)->setTitle(ToQString(header));
-  produkte_.clear();
-  const CStringArrayEx& numbers = working_.GetBestellNummern();
-  for (const CStr& number : numbers) produkte_.push_back(doc_->Databases.Produkte.GetByNumber(number));
+  Control<QGroupBox>(kHeader)->setTitle(ToQString(
+      termin_service_rules::HeaderText(shown_, static_cast<int>(termine_.size()))));
+  produkte_ = termin_service_rules::SoldProducts(doc_->Databases, working_);
   List(kProducts)->FillList(produkte_, static_cast<int>(produkte_.size()), -1);
   Control<QLineEdit>(kTurnover)->setText(ToQString(working_.GetFieldText(9)));
   FillAppointmentGroups();
@@ -376,9 +348,7 @@ void CTerminServiceDialog::ShowAppointment() {
 }
 
 void CTerminServiceDialog::FillAppointmentGroups() {
-  gruppen_.clear();
-  const CShortArray& numbers = working_.GetGruppenNummern();
-  for (short number : numbers) gruppen_.push_back(doc_->Databases.Gruppen.GetByNumber(number));
+  gruppen_ = termin_service_rules::PresentedGroups(doc_->Databases, working_);
   List(kGroups)->FillList(gruppen_, static_cast<int>(gruppen_.size()), -1);
 }
 
@@ -421,15 +391,12 @@ void CTerminServiceDialog::DoDataExchange(CDataExchange& dx) {
   }
   viewUrl_ = check->isChecked() ? 1 : 0;
   if (dx.failed) return;
-  const QDate day = Control<QDateTimeEdit>(kDate)->date();
-  CDatum date = DayStart(day);
-  if (status != CTermin::kPlanned) {
-    date = CDatum(day.year(), day.month(), day.day(), time->time().hour(), time->time().minute(), 0);
-  }
+  const CDatum day = DayStart(Control<QDateTimeEdit>(kDate)->date());
   working_.SetStatus(status);
   working_.SetThema(topic);
   working_.SetBemerkungen(remarks);
-  working_.SetDatum(date);
+  working_.SetDatum(
+      termin_service_rules::TakenDate(day, time->time().hour(), time->time().minute(), status));
 }
 
 // One appointment per customer and day; a stored appointment with sales may
@@ -439,47 +406,40 @@ bool CTerminServiceDialog::DateCheckPassed() const {
   return termin_service_rules::DateCheckPassed(doc_->Databases, kunde_, stored, working_);
 }
 
-bool CTerminServiceDialog::IsModified() const {
-  return !working_.IsEqual(shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)]);
-}
-
-bool CTerminServiceDialog::SoldAny() const { return !working_.GetBestellNummern().empty(); }
-
 void CTerminServiceDialog::UpdateState(bool exchange) {
   if (updating_) return;
   if (exchange) UpdateData(true);
   const bool passed = DateCheckPassed();
   Control<QWidget>(kConflict)->setVisible(!passed);
-  const int presentedRow = List(kPresented)->GetSelectionMark();
-  bool canAdd = false;
-  if (presentedRow >= 0 && presentedRow < static_cast<int>(presented_.size())) {
-    const short number = presented_[static_cast<std::size_t>(presentedRow)].Row().GetGruppenNr();
-    canAdd = termin_service_rules::CanAddGroup(working_, number);
-  }
-  canAddGroup_ = canAdd;
-  Control<QWidget>(kAddGroup)->setEnabled(canAdd);
-  Control<QWidget>(kRemoveGroup)->setEnabled(List(kGroups)->GetSelectionMark() >= 0);
-  EnableControls(working_.IsValid() && passed, IsModified());
+  EnableControls(working_.IsValid() && passed);
 }
 
-void CTerminServiceDialog::EnableControls(bool valid, bool modified) {
+// The group number of the marked row of the presented groups; none without.
+std::optional<short> CTerminServiceDialog::MarkedPresentedGroup() const {
+  const int row = List(kPresented)->GetSelectionMark();
+  if (row < 0 || row >= static_cast<int>(presented_.size())) return std::nullopt;
+  return presented_[static_cast<std::size_t>(row)].Row().GetGruppenNr();
+}
+
+void CTerminServiceDialog::EnableControls(bool valid) {
   const CDatabaseSet& db = doc_->Databases;
   TerminCardState state;
   state.valid = valid;
-  state.modified = modified;
   state.isNew = shown_ < 0;
-  state.soldAny = SoldAny();
-  state.planned = working_.GetStatus() == CTermin::kPlanned;
+  termin_service_rules::TakeAppointments(
+      state, working_, shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)]);
   state.hasAppointments = !termine_.empty();
   state.onToday = Calendar()->selectedDate() == ToQDate(CDatum::GetToday(true));
   state.appointmentsFull = db.Termine.IsFull();
   state.vacationsFull = db.Urlaube.IsFull();
   state.vacationMarked = List(kVacations)->GetSelectionMark() >= 0;
+  state.groupAddable = termin_service_rules::IsGroupAddable(working_, MarkedPresentedGroup());
+  state.groupMarked = List(kGroups)->GetSelectionMark() >= 0;
   state_ = state;
   for (int id : termin_service_rules::kRuledControls) {
     Control<QWidget>(id)->setEnabled(termin_service_rules::IsEnabled(id, state));
   }
-  ColourCalendar(modified);
+  ColourCalendar(state.modified);
 }
 
 // While the appointment is modified the days lie on the button face and the
@@ -537,44 +497,33 @@ void CTerminServiceDialog::OnProductDoubleClick(bool right) {
                        QStringLiteral("Bitte zuerst die Termindaten speichern oder wiederherstellen"));
     return;
   }
-  const CDatabaseSet& db = doc_->Databases;
-  const int row = List(kProducts)->GetSelectionMark();
-  if (row < 0 || right) {
-    const bool done = working_.GetStatus() == CTermin::kDone;
-    const CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde_, done ? &working_.GetDatum() : nullptr);
-    open(*doc_, true, &sale);
-  } else {
-    const int index = db.Umsaetze.FindByKundeProduktDate(
-        kunde_.GetKundenNr(), produkte_[static_cast<std::size_t>(row)].GetBestellNr(),
-        working_.GetDatum());
-    if (index < 0) {
-      CRefusalSign::Show(List(kProducts), QStringLiteral("Kein Umsatz dieses Produkts am Termin"));
-      return;
-    }
-    const CUmsatz sale = db.Umsaetze.At(index);
-    open(*doc_, false, &sale);
+  const termin_service_rules::SaleToOpen chosen = termin_service_rules::SaleOfProductRow(
+      doc_->Databases, kunde_, working_, produkte_, List(kProducts)->GetSelectionMark(), right);
+  if (!chosen.found) {
+    CRefusalSign::Show(List(kProducts), ToQString(CStr(termin_service_rules::kNoSaleText)));
+    return;
   }
+  open(*doc_, chosen.isNew, &chosen.sale);
   ReloadAll();
 }
 
-void CTerminServiceDialog::OnAddVacation() {
-  CUrlaubDialog dialog(doc_->Databases, CUrlaub::CUrlaub_ForKunde(kunde_), this);
-  dialog.SetDestinationCandidates(destinations_);
-  if (dialog.DoModal() == kIdOk && doc_->Databases.InsertUrlaub(dialog.GetUrlaub(), true) != 0) {
-    destinations_.Add(dialog.GetUrlaub().GetReiseziel());
-  }
-  FillVacations();
-  UpdateState(true);
-}
+void CTerminServiceDialog::OnAddVacation() { RunVacationDialog(nullptr); }
 
 void CTerminServiceDialog::OnEditVacation() {
   const int row = List(kVacations)->GetSelectionMark();
   if (row < 0 || row >= static_cast<int>(urlaube_.size())) return;
   const CUrlaub stored = urlaube_[static_cast<std::size_t>(row)];
-  CUrlaubDialog dialog(doc_->Databases, stored, this);
+  RunVacationDialog(&stored);
+}
+
+// The vacation dialog on the stored vacation, or on a new one of the
+// customer (stored null); a saved destination completes the next ones.
+void CTerminServiceDialog::RunVacationDialog(const CUrlaub* stored) {
+  CUrlaubDialog dialog(doc_->Databases,
+                       stored != nullptr ? *stored : CUrlaub::CUrlaub_ForKunde(kunde_), this);
   dialog.SetDestinationCandidates(destinations_);
   if (dialog.DoModal() == kIdOk &&
-      doc_->Databases.ReplaceUrlaub(stored, dialog.GetUrlaub(), true) != 0) {
+      urlaub_rules::SaveUrlaub(doc_->Databases, stored, dialog.GetUrlaub()) != 0) {
     destinations_.Add(dialog.GetUrlaub().GetReiseziel());
   }
   FillVacations();

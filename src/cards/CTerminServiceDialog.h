@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "records/CDatum.h"
@@ -89,7 +90,8 @@ class CTerminServiceDialog : public CBasisDialog {
   void FillVacations();
   void UpdateState(bool exchange);
   bool DateCheckPassed() const;
-  void EnableControls(bool valid, bool modified);
+  void EnableControls(bool valid);
+  std::optional<short> MarkedPresentedGroup() const;
   void ColourCalendar(bool modified);
   void SelectDay(const QDate& day);
   void OnAddGroup();
@@ -97,14 +99,13 @@ class CTerminServiceDialog : public CBasisDialog {
   void OnProductDoubleClick(bool right);
   void OnAddVacation();
   void OnEditVacation();
+  void RunVacationDialog(const CUrlaub* stored);
   void OnDeleteVacation();
   void OnSave();
   bool AskKundeSeit();
   void OnRestore();
   void OnDelete();
   void ReloadAll();
-  bool IsModified() const;
-  bool SoldAny() const;
   CSortListCtrl* List(int id) const;
   CMonthCalendar* Calendar() const;
 
@@ -136,5 +137,4 @@ class CTerminServiceDialog : public CBasisDialog {
   // The state the controls were last enabled from, and whether the marked
   // presented group may be added.
   TerminCardState state_;
-  bool canAddGroup_ = false;
 };

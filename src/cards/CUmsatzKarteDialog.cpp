@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "CardPrintout.h"
 #include "CUmsatzKundenModel.h"
@@ -43,8 +44,6 @@ constexpr int kGroupField = 8;
 constexpr int kTotalField = 14;
 constexpr int kLastField = 17;
 constexpr const char* kTitle = "Umsatzdatenkarteikarte";
-
-CStr KundeName(const CKunde& kunde) { return kunde.GetDisplayName(true, false); }
 
 }  // namespace
 
@@ -106,9 +105,7 @@ bool CUmsatzKarteDialog::OnInitDialog() {
   SetUntintedIds({1145, 1157, 1146, 1147, 1134, 1136, 1137, kTotal});
   SetStaticIcon(this, kWarning, 169);
   SetupIconsAndTips();
-  const CUmsatzArray& sales = doc_->Databases.Umsaetze;
-  for (int i = 0; i < sales.GetCount(); ++i)
-    remarksEdit_->AddCandidate(sales.At(i).GetBemerkungen());
+  remarksEdit_->SetCandidates(umsatz_karte_rules::Remarks(doc_->Databases.Umsaetze));
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
   for (QLabel* label : {priceCurrency_, totalCurrency_}) label->setText(currency);
   FillProductNumbers();
@@ -170,24 +167,19 @@ int CUmsatzKarteDialog::CustomerNumberShown() const {
 
 void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
   QComboBox* combo = appointmentCombo_;
-  const int index = combo->currentIndex();
   const CDatum remembered =
-      index > 0 && index < static_cast<int>(appointments_.size()) ? appointments_[index] : CDatum();
-  const umsatz_karte_rules::AppointmentChoice choice =
+      umsatz_karte_rules::AppointmentOfEntry(appointments_, combo->currentIndex());
+  umsatz_karte_rules::AppointmentChoice choice =
       umsatz_karte_rules::AppointmentsOf(doc_->Databases, kundenNr, GetCurrentRecord());
-  const std::vector<CDatum>& dates = choice.dates;
-  appointments_.assign(1, CDatum());
-  appointments_.insert(appointments_.end(), dates.begin(), dates.end());
+  appointments_ = std::move(choice.dates);
   {
     const QSignalBlocker blocker(combo);
     combo->clear();
     combo->addItem(QString::fromLatin1(kNoAppointment));
-    for (const CDatum& date : dates) combo->addItem(ToQString(date.Format(kAppointmentFormat)));
-    const auto found = std::find(appointments_.begin() + 1, appointments_.end(), remembered);
-    combo->setCurrentIndex(
-        remembered.IsValid() && found != appointments_.end()
-            ? static_cast<int>(found - appointments_.begin())
-            : 0);
+    for (const CDatum& date : appointments_) {
+      combo->addItem(ToQString(date.Format(kAppointmentFormat)));
+    }
+    combo->setCurrentIndex(umsatz_karte_rules::AppointmentEntry(appointments_, remembered));
   }
   SetButtonIcon(this, kAppointmentCard, choice.anyDone ? 282 : 281);
 }
@@ -248,18 +240,12 @@ void CUmsatzKarteDialog::ExchangeProduct(CDataExchange& dx) {
 void CUmsatzKarteDialog::ExchangeAppointment(CDataExchange& dx) {
   QComboBox* combo = appointmentCombo_;
   if (!dx.save) {
-    const auto found = std::find(appointments_.begin() + 1, appointments_.end(),
-                                 working_.GetTerminDatum());
     const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(working_.GetTerminDatum().IsValid() && found != appointments_.end()
-                               ? static_cast<int>(found - appointments_.begin())
-                               : 0);
+    combo->setCurrentIndex(
+        umsatz_karte_rules::AppointmentEntry(appointments_, working_.GetTerminDatum()));
     return;
   }
-  const int index = combo->currentIndex();
-  working_.SetTerminDatum(index > 0 && index < static_cast<int>(appointments_.size())
-                              ? appointments_[static_cast<std::size_t>(index)]
-                              : CDatum());
+  working_.SetTerminDatum(umsatz_karte_rules::AppointmentOfEntry(appointments_, combo->currentIndex()));
 }
 
 void CUmsatzKarteDialog::ExchangeAmounts(CDataExchange& dx) {
@@ -269,7 +255,7 @@ void CUmsatzKarteDialog::ExchangeAmounts(CDataExchange& dx) {
   value = working_.GetVerkaufsPreis();
   DDX_Double(dx, priceEdit_, value);
   working_.SetVerkaufsPreis(value);
-  if (dx.save) working_.SetGesamtBetrag(RoundAmount(working_.GetEinheiten(), working_.GetVerkaufsPreis()));
+  if (dx.save) umsatz_karte_rules::TakeTotal(working_);
   total_->setText(ToQString(working_.GetFieldText(kTotalField)));
   std::int16_t days = working_.GetVerbrauchsDauer();
   DDX_Short(dx, useUpDaysEdit_, days);
@@ -283,15 +269,8 @@ void CUmsatzKarteDialog::ShowCard() {
   } else if (auto* picture = Control<QLabel>(kPicture)) {
     picture->clear();
   }
-  if (IsNewCard()) {
-    setWindowTitle(QStringLiteral("Neue Umsatzdatenkarteikarte"));
-  } else {
-    const CKunde kunde = doc_->Databases.Kunden.GetByNumber(working_.GetKundenNr());
-    SetWindowCaption(this, QStringLiteral("Umsatzdatenkarteikarte für Kunde ") +
-                               ToQString(KundeName(kunde)) + QStringLiteral(" mit Artikel ") +
-                               ToQString(working_.GetBestellNr()) + QStringLiteral(" am ") +
-                               ToQString(working_.GetKaufDatum().Format("%d.%m.%Y")));
-  }
+  SetWindowCaption(this,
+                   ToQString(umsatz_karte_rules::CardCaption(doc_->Databases, working_, IsNewCard())));
   showing_ = true;
   FillCustomerCombo();
   FillAppointmentCombo(working_.GetKundenNr());
@@ -308,7 +287,7 @@ void CUmsatzKarteDialog::UpdateState(bool exchange) {
   const umsatz_karte_rules::SaleControls controls = umsatz_karte_rules::ControlsFor(
       working_, IsNewCard(), full, doc_->Entries.OnBestellungen != nullptr);
   if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
-  UpdateButtons(valid, !working_.IsEqual(GetCurrentRecord()), full);
+  UpdateButtons(valid, browser_.DiffersFromShown(working_), full);
   Control<QWidget>(kReorder)->setEnabled(controls.reorder);
   Control<QWidget>(kAppointmentCard)->setEnabled(controls.appointmentCard);
   Control<QWidget>(kOrders)->setEnabled(controls.orders);

@@ -164,8 +164,8 @@ class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
   // the data filter, read once per card-set build, and the shown sale's own.
   CUmsatzKundenModel* customers_ = nullptr;
   bool customersStale_ = true;
-  // The date-times behind the entries of the appointment combo (entry 0:
-  // "Kein Terminumsatz", a null date).
+  // The date-times behind the entries of the appointment combo after its
+  // entry 0, "Kein Terminumsatz" (see umsatz_karte_rules::AppointmentEntry).
   std::vector<CDatum> appointments_;
   bool showing_ = false;
 };

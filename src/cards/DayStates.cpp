@@ -29,3 +29,11 @@ void MarkVacationDays(std::vector<std::uint32_t>& masks, const std::vector<CUrla
     }
   }
 }
+
+void MarkAppointmentDays(std::vector<std::uint32_t>& masks, const std::vector<CTermin>& termine,
+                         const CDatum& windowStart, const CDatum& windowEnd) {
+  for (const CTermin& termin : termine) {
+    const CDatum& day = termin.GetDatum();
+    if (day >= windowStart && day <= windowEnd) MarkDayStates(masks, day, day, windowStart, windowEnd);
+  }
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/CDatum.h"
+#include "records/CTermin.h"
 #include "records/CUrlaub.h"
 
 // The bold days of a month calendar: one 32-bit mask per shown month, the
@@ -19,3 +20,7 @@ void MarkDayStates(std::vector<std::uint32_t>& masks, const CDatum& from, const 
 // part is marked in part).
 void MarkVacationDays(std::vector<std::uint32_t>& masks, const std::vector<CUrlaub>& vacations,
                       const CDatum& windowStart, const CDatum& windowEnd);
+
+// Marks the days of the appointments that lie in the window.
+void MarkAppointmentDays(std::vector<std::uint32_t>& masks, const std::vector<CTermin>& termine,
+                         const CDatum& windowStart, const CDatum& windowEnd);

@@ -6,6 +6,15 @@
 
 namespace gruppen_karte_rules {
 
+CStr PrintTitle(const CGruppe& gruppe) {
+  return CStr("Produktgruppenkarteikarte Nr. ") + gruppe.GetFieldText(1);
+}
+
+CStr CardCaption(const CGruppe& working, bool isNew) {
+  if (isNew) return "Neue Produktgruppenkarteikarte";
+  return CStr("Produktgruppenkarteikarte für Produktgruppe ") + working.GetDisplayName();
+}
+
 bool IsDuplicateNumber(const CGruppeArray& gruppen, const CGruppe& working, const CGruppe& shown) {
   return working.GetGruppenNr() != shown.GetGruppenNr() &&
          gruppen.FindByNumber(working.GetGruppenNr()) >= 0;

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "records/CGruppe.h"
+#include "text/CStr.h"
 
-// The product group card's decisions that need none of its controls: whether
-// its number is taken, its own controls' enabling and its links.
+// The product group card's decisions that need none of its controls: its
+// title, whether its number is taken, its own controls' enabling and its
+// links.
 class CDatabaseSet;
 class CGruppeArray;
 
 namespace gruppen_karte_rules {
+
+// The card's title: a new card's, or the shown group's.
+CStr CardCaption(const CGruppe& working, bool isNew);
+// The printout's title: "Produktgruppenkarteikarte Nr. " and the number.
+CStr PrintTitle(const CGruppe& gruppe);
 
 // Whether the working number belongs to another stored group.
 bool IsDuplicateNumber(const CGruppeArray& gruppen, const CGruppe& working, const CGruppe& shown);

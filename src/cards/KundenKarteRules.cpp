@@ -5,6 +5,7 @@
 #include "CCardPosition.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/CKundeArray.h"
+#include "database/slots/CUmsatzArray.h"
 #include "database/threads/ParallelChunks.h"
 
 namespace kunden_karte_rules {
@@ -20,6 +21,11 @@ bool IsChildRow(const std::vector<CKinder>& kinder, int row) {
 }
 
 }  // namespace
+
+CStr CardCaption(const CKunde& working, bool isNew) {
+  if (isNew) return "Neue Kundenkarteikarte";
+  return CStr("Kundenkarteikarte für Kunde ") + working.GetDisplayName(true, true);
+}
 
 int NewCardChoices(const CKunde& working, const std::vector<CKinder>& kinder, int markedRow) {
   int mask = kOfferEmpty;
@@ -65,6 +71,7 @@ CustomerControls ControlsFor(const CKundeArray& kunden, const CKunde& working, c
   controls.nutrition = state.nutritionOffered;
   controls.sendMail = working.GetEmail().IsValidMailAddress();
   controls.ownPartnerData = working.GetPartnerNr() == 0;
+  controls.partnerBirthday = controls.ownPartnerData && state.partnerBirthdayOn;
   controls.addChild = stored && !state.childrenFull;
   controls.editChild = state.childMarked && stored;
   controls.deleteChild = state.childMarked && !state.isNew;
@@ -110,6 +117,16 @@ CStr ChildLinkText(const CKunde& kunde) {
          Quoted(kunde.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
 }
 
+CKunde AnsweredPartnerLink(const CKunde& working, int previousNr, const CKunde& partner, bool agreed) {
+  CKunde answered = working;
+  if (agreed) {
+    answered.CopyPartnerData(partner);
+  } else {
+    answered.SetPartnerNr(previousNr);
+  }
+  return answered;
+}
+
 CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& kunde, bool agreed) {
   CKinder answered = child;
   if (agreed) {
@@ -120,11 +137,70 @@ CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& ku
   return answered;
 }
 
-ChildControls ChildControlsFor(const CKinder& child) {
+ChildControls ChildControlsFor(const CKinder& child, bool birthdayOn) {
   ChildControls controls;
   controls.ownData = child.GetKindKundenNr() == 0;
+  controls.birthday = controls.ownData && birthdayOn;
   controls.ok = child.IsValid();
   return controls;
+}
+
+CustomerLinks CountLinks(const CDatabaseSet& db, int kundenNr) {
+  return {db.Umsaetze.CountRecordsByKey(kundenNr), db.Termine.CountRecordsByKey(kundenNr)};
+}
+
+HeldAnalyses AnalysesOf(const CKunde& kunde) {
+  return {!kunde.GetSkinData().IsEqual(CKundeSkinData()),
+          !kunde.GetHealthData().IsEqual(CKundeHealthData())};
+}
+
+CStr PurchasesCaption(const CDatabaseSet& db) {
+  return CStr("Verwendete Produkte: (") + db.DatFilter.GetText(CDatabaseData::kDataFilter) + ")";
+}
+
+std::vector<int> PartnerExcluded(const CKunde& working, const std::vector<CKinder>& kinder) {
+  std::vector<int> excluded{working.GetKundenNr()};
+  for (const CKinder& kind : kinder) excluded.push_back(kind.GetKindKundenNr());
+  return excluded;
+}
+
+// One set of the children's own numbers serves every customer's question.
+std::vector<int> ChildCustomerNumbers(const CDatabaseSet& db, const CKinder& child) {
+  const std::vector<int> ownNumbers = db.Kinder.GetOwnNumbers();
+  std::vector<int> numbers;
+  for (int i = 0; i < db.Kunden.GetCount(); ++i) {
+    const int number = db.Kunden.At(i).GetKundenNr();
+    if (number == child.GetKundenNr() || number == child.GetPartnerNr()) continue;
+    if (number == child.GetKindKundenNr() || CKinderArray::IsFreeOwnNumber(number, ownNumbers)) {
+      numbers.push_back(number);
+    }
+  }
+  return numbers;
+}
+
+PurchaseSale SaleOfPurchaseRow(const CUmsatzArray& umsaetze, const CKunde& working,
+                               const std::vector<CKaufListe>& kaeufe, int row, bool rightButton) {
+  if (rightButton || row < 0 || row >= static_cast<int>(kaeufe.size())) {
+    return {true, CUmsatzArray::NewUmsatzForKunde(working, nullptr)};
+  }
+  return {false, umsaetze.GetByKundeProdukt(working.GetKundenNr(),
+                                            kaeufe[static_cast<std::size_t>(row)].GetBestellNr())};
+}
+
+CStr ChildEditRefusal(bool isNew, bool childMarked) {
+  if (isNew) return CStr(kSaveNewCardFirst);
+  return childMarked ? CStr() : CStr("Bitte zuerst ein Kind markieren");
+}
+
+int SaveChild(CDatabaseSet& db, const CKinder* stored, const CKinder& child) {
+  if (stored == nullptr) return db.InsertRecord(db.Kinder, child, true, kDbKinder);
+  if (child.IsEqual(*stored)) return 0;
+  return db.ReplaceKind(*stored, child, true);
+}
+
+void DeriveFromBirthday(CKinder& child, const CDatum& birthday, const CDatum& today) {
+  child.SetAlter(birthday.GetAge(today));
+  child.SetSternzeichen(birthday.GetZodiacSign());
 }
 
 CStr ChildrenCaption(int count) {

@@ -3,19 +3,27 @@
 #include <array>
 #include <vector>
 
+#include "records/CKaufListe.h"
 #include "records/CKinder.h"
 #include "records/CKunde.h"
+#include "records/CUmsatz.h"
 #include "text/CCompletionCandidates.h"
 #include "text/CStr.h"
 
 class CDatabaseSet;
 class CKundeArray;
+class CUmsatzArray;
 
 // The customer card's decisions that need none of its controls: which new
 // cards the chooser offers, the record a new card starts from, the texts of
 // the takeover questions, the customer the card shows after another window
-// worked on the customers, and the earlier values its edits complete from.
+// worked on the customers, its links and lists, what its lists' double
+// clicks open and how a child is saved, and the earlier values its edits
+// complete from.
 namespace kunden_karte_rules {
+
+// The card's title: a new card's, or the shown customer's.
+CStr CardCaption(const CKunde& working, bool isNew);
 
 // The choices of the new-customer chooser as bits: 1 an empty customer,
 // 2 the partner (when the shown customer has no partner customer), 4 the
@@ -58,13 +66,14 @@ struct CustomerCardState {
   bool analysisOffered = false;    // the program offers the customer analysis
   bool skinOffered = false;        // ... the skin analysis
   bool nutritionOffered = false;   // ... the nutrition analysis
+  bool partnerBirthdayOn = false;  // the partner's birthday picker's check is set
 };
 // The customer card's own controls: the warning of a taken number; on a
 // stored customer who may be saved the appointments, the analysis (when
 // offered), the periods, adding a child and editing the marked one; the two
 // analyses when offered; the mail for a valid address; the partner's own
-// fields while no partner customer is linked; deleting a marked child on a
-// stored card.
+// fields while no partner customer is linked, the partner's birthday among
+// them only while its check is set; deleting a marked child on a stored card.
 struct CustomerControls {
   bool valid = false;  // the working customer may be saved
   bool warning = false;
@@ -78,6 +87,7 @@ struct CustomerControls {
   bool addChild = false;
   bool editChild = false;
   bool deleteChild = false;
+  bool partnerBirthday = false;
 };
 CustomerControls ControlsFor(const CKundeArray& kunden, const CKunde& working, const CKunde& shown,
                              const CustomerCardState& state);
@@ -92,8 +102,11 @@ CStr ChildTakeOverText(const CKinder& child, int kundenNr);
 int LinkNewPartner(CDatabaseSet& db, const CKunde& shown, const CKunde& working, const CKunde& created);
 int LinkNewChild(CDatabaseSet& db, const CKinder& child, const CKunde& created);
 
-// The question when the working customer takes a stored customer as partner.
+// The question when the working customer takes a stored customer as partner,
+// and the working customer after the answer (the partner's data when agreed,
+// else the partner number it had before).
 CStr PartnerLinkText(const CKunde& partner);
+CKunde AnsweredPartnerLink(const CKunde& working, int previousNr, const CKunde& partner, bool agreed);
 
 // The children dialog: the question when the child takes a stored customer's
 // data, and the child after the answer (the customer's data when agreed,
@@ -101,18 +114,67 @@ CStr PartnerLinkText(const CKunde& partner);
 CStr ChildLinkText(const CKunde& kunde);
 CKinder AnsweredChildLink(const CKinder& child, int previousNr, const CKunde& kunde, bool agreed);
 // The children dialog's controls: the child's own fields while it is no
-// customer, the OK button for a valid child.
+// customer, the birthday among them only while its picker's check is set
+// (birthdayOn), the OK button for a valid child.
 struct ChildControls {
   bool ownData = false;
   bool ok = false;
+  bool birthday = false;
 };
-ChildControls ChildControlsFor(const CKinder& child);
+ChildControls ChildControlsFor(const CKinder& child, bool birthdayOn = false);
+// The child's age on the day today and its sign of the zodiac, from the
+// birthday the dialog shows or takes.
+void DeriveFromBirthday(CKinder& child, const CDatum& birthday, const CDatum& today);
 
 // The title of the children list: "Keine Kinder:", "Ein Kind:", "<n> Kinder:".
 CStr ChildrenCaption(int count);
 
 // "1 Umsatzdatenlink", "2 Umsatzdatenlinks".
 CStr LinkText(int count, const char* noun);
+
+// The sales and appointments of the customer, which keep the card from being
+// deleted.
+struct CustomerLinks {
+  int sales = 0;
+  int appointments = 0;
+  int Total() const { return sales + appointments; }
+};
+CustomerLinks CountLinks(const CDatabaseSet& db, int kundenNr);
+// Which of the customer's analyses hold data (their buttons show it).
+struct HeldAnalyses {
+  bool skin = false;
+  bool nutrition = false;
+};
+HeldAnalyses AnalysesOf(const CKunde& kunde);
+// The title of the purchases list, with the data filter's text.
+CStr PurchasesCaption(const CDatabaseSet& db);
+
+// The customer numbers the partner list leaves out: the working customer's
+// own and those of its children that are customers.
+std::vector<int> PartnerExcluded(const CKunde& working, const std::vector<CKinder>& kinder);
+// The customer numbers the children dialog offers as the child's own
+// customer: every customer but the parent and its partner that is no other
+// child's own customer, besides the child's own one.
+std::vector<int> ChildCustomerNumbers(const CDatabaseSet& db, const CKinder& child);
+
+// The sale a double click on the purchases list opens: the customer's first
+// sale of the marked row's product; a new sale of the customer on a right
+// double click or without a marked row.
+struct PurchaseSale {
+  bool isNew = false;
+  CUmsatz sale;
+};
+PurchaseSale SaleOfPurchaseRow(const CUmsatzArray& umsaetze, const CKunde& working,
+                               const std::vector<CKaufListe>& kaeufe, int row, bool rightButton);
+// Why a double click on the children list edits no child: a new card is to
+// be saved first, or no child is marked; empty when it edits the marked one.
+// A new card opens no sale from its purchases either (kSaveNewCardFirst).
+inline constexpr const char* kSaveNewCardFirst = "Bitte zuerst die neue Karteikarte speichern";
+CStr ChildEditRefusal(bool isNew, bool childMarked);
+// Saves the child the children dialog gave: inserted as a new child (stored
+// null) or in place of the stored one when it changed. The databases changed
+// (DatabaseFlags; none for an unchanged child).
+int SaveChild(CDatabaseSet& db, const CKinder* stored, const CKinder& child);
 
 // The customer the card reloads on after the customer analysis: the one
 // analysed last while she is stored, else the working customer while he is

@@ -1,9 +1,25 @@
 #include "ProduktKarteRules.h"
 
+#include "database/slots/CGruppeArray.h"
 #include "database/slots/CProduktArray.h"
 #include "database/slots/CUmsatzArray.h"
 
 namespace produkt_karte_rules {
+
+CStr CardCaption(const CProdukt& working, bool isNew) {
+  if (isNew) return "Neue Produktkarteikarte";
+  return CStr("Produktkarteikarte für Produkt ") + working.GetDisplayName(true);
+}
+
+CStr PrintTitle(const CProdukt& produkt) {
+  return CStr("Produktkarteikarte Nr. ") + produkt.GetBestellNr();
+}
+
+void ChooseGruppe(CProdukt& working, const CGruppeArray& gruppen, short gruppenNr) {
+  const CGruppe gruppe = gruppen.GetByNumber(gruppenNr);
+  working.SetGruppenNr(gruppe.GetGruppenNr());
+  working.SetGruppenName(gruppe.GetName());
+}
 
 bool IsDuplicateNumber(const CProduktArray& produkte, const CProdukt& working,
                        const CProdukt& shown) {

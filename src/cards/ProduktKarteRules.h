@@ -6,13 +6,23 @@
 #include "records/CProdukt.h"
 #include "text/CStr.h"
 
-// The product card's decisions that need none of its controls: whether its
-// order number is taken, its own controls' enabling and the links of its
-// sales.
+// The product card's decisions that need none of its controls: its title,
+// whether its order number is taken, the group a chosen group number gives,
+// its own controls' enabling and the links of its sales.
+class CGruppeArray;
 class CProduktArray;
 class CUmsatzArray;
 
 namespace produkt_karte_rules {
+
+// The card's title: a new card's, or the shown product's.
+CStr CardCaption(const CProdukt& working, bool isNew);
+// The printout's title: "Produktkarteikarte Nr. " and the order number.
+CStr PrintTitle(const CProdukt& produkt);
+
+// The working product takes the number and name of the stored group with the
+// number chosen (group 0 without a name when there is none).
+void ChooseGruppe(CProdukt& working, const CGruppeArray& gruppen, short gruppenNr);
 
 // Whether the working order number belongs to another stored product. The
 // shown product's own number may change its letter case; another product's

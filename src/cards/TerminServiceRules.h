@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
+#include "records/CGruppe.h"
 #include "records/CKunde.h"
+#include "records/CProdukt.h"
 #include "records/CTermin.h"
+#include "records/CUmsatz.h"
 #include "text/CStr.h"
 
 class CDatabaseSet;
@@ -20,11 +25,15 @@ struct TerminCardState {
   bool appointmentsFull = false;   // the appointment database takes no more
   bool vacationsFull = false;      // the vacation database takes no more
   bool vacationMarked = false;     // a row of the vacation list is marked
+  bool groupAddable = false;       // the marked presented group is not yet the appointment's
+  bool groupMarked = false;        // a row of the appointment's groups is marked
 };
 
 // The appointment card's decisions that need none of its controls: which of
-// its controls are enabled, whether a done appointment offers its day as the
-// customer's "Kunde seit" and in which words, and what its save changes.
+// its controls are enabled, the appointments it offers and the one it shows,
+// the title over it, the date it takes, the sale a sold product opens,
+// whether a done appointment offers its day as the customer's "Kunde seit"
+// and in which words, and what its save changes.
 namespace termin_service_rules {
 
 inline constexpr int kAppointments = 1305;
@@ -35,22 +44,66 @@ inline constexpr int kTime = 1393;
 inline constexpr int kAddVacation = 1399;
 inline constexpr int kEditVacation = 1400;
 inline constexpr int kDeleteVacation = 1401;
+inline constexpr int kAddGroup = 1394;
+inline constexpr int kRemoveGroup = 1395;
 inline constexpr int kRestore = 1344;
 inline constexpr int kDelete = 1345;
 inline constexpr int kSave = 1347;
 
+// The card's title, with the customer's name.
+CStr CardCaption(const CKunde& kunde);
+
 // Every control the rules enable or disable.
-inline constexpr std::array kRuledControls = {kAppointments, kToday,  kCalendar,    kStatus,
-                                              kTime,         kRestore, kDelete,     kSave,
-                                              kAddVacation,  kEditVacation, kDeleteVacation};
+inline constexpr std::array kRuledControls = {
+    kAppointments, kToday,        kCalendar,       kStatus,   kTime,       kRestore, kDelete,
+    kSave,         kAddVacation,  kEditVacation,   kDeleteVacation, kAddGroup, kRemoveGroup};
+
+// The part of the state the appointments give: whether the working one
+// differs from the one shown (the stored one, or a new one's template),
+// whether products were sold at it and whether it is planned.
+void TakeAppointments(TerminCardState& state, const CTermin& working, const CTermin& shown);
 
 // Whether the control with the id is enabled in the state; false for an id
 // the rules do not cover.
 bool IsEnabled(int id, const TerminCardState& state);
+// Whether the group of the marked presented row (none without a marked row)
+// may be added to the working appointment (see CanAddGroup).
+bool IsGroupAddable(const CTermin& working, std::optional<short> markedGruppenNr);
+
 // Whether the card holds changes not yet saved (those the restore button
 // offers to undo): closing the card asks first then, and the sold products'
 // list opens no sale until they are saved or restored.
 bool HoldsChanges(const TerminCardState& state);
+
+// The customer's appointments the card offers, the latest first (of equal
+// dates in the database's order).
+std::vector<CTermin> AppointmentsOf(const CDatabaseSet& db, int kundenNr);
+// The index of the first of the appointments on the day; -1 when none is.
+int AppointmentOnDay(const std::vector<CTermin>& termine, const CDatum& day);
+// The products sold at the appointment and the groups presented at it, as
+// stored (an empty record for a number no longer stored), in its order.
+std::vector<CProdukt> SoldProducts(const CDatabaseSet& db, const CTermin& working);
+std::vector<CGruppe> PresentedGroups(const CDatabaseSet& db, const CTermin& working);
+
+// The title over the shown appointment: a new one (shown -1), the only one,
+// or the n-th of count counted from the earliest (termine latest first).
+CStr HeaderText(int shown, int count);
+// The date-time the working appointment takes from the day and the time of
+// its controls: a planned appointment keeps the day only.
+CDatum TakenDate(const CDatum& day, int hour, int minute, int status);
+
+// The sale a double click on the row of the appointment's sold products
+// opens: a new sale of the customer (a right click, or no row marked), on
+// the appointment's day when it is done; or the customer's sale of the
+// row's product at the appointment, when there is one (found false without).
+struct SaleToOpen {
+  bool found = true;
+  bool isNew = false;
+  CUmsatz sale;
+};
+SaleToOpen SaleOfProductRow(const CDatabaseSet& db, const CKunde& kunde, const CTermin& working,
+                            const std::vector<CProdukt>& produkte, int row, bool rightButton);
+inline constexpr const char* kNoSaleText = "Kein Umsatz dieses Produkts am Termin";
 
 // Whether the working appointment's date may be saved: not after the first
 // purchase booked at the shown stored appointment (stored; null for a new

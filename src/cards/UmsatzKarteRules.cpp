@@ -13,6 +13,34 @@
 
 namespace umsatz_karte_rules {
 
+int AppointmentEntry(const std::vector<CDatum>& dates, const CDatum& date) {
+  if (!date.IsValid()) return 0;
+  const auto found = std::find(dates.begin(), dates.end(), date);
+  return found == dates.end() ? 0 : static_cast<int>(found - dates.begin()) + 1;
+}
+
+CDatum AppointmentOfEntry(const std::vector<CDatum>& dates, int entry) {
+  if (entry < 1 || entry > static_cast<int>(dates.size())) return CDatum();
+  return dates[static_cast<std::size_t>(entry - 1)];
+}
+
+CStr CardCaption(const CDatabaseSet& db, const CUmsatz& working, bool isNew) {
+  if (isNew) return "Neue Umsatzdatenkarteikarte";
+  const CKunde kunde = db.Kunden.GetByNumber(working.GetKundenNr());
+  return CStr("Umsatzdatenkarteikarte für Kunde ") + kunde.GetDisplayName(true, false) +
+         " mit Artikel " + working.GetBestellNr() + " am " + working.GetKaufDatum().Format("%d.%m.%Y");
+}
+
+CCompletionCandidates Remarks(const CUmsatzArray& umsaetze) {
+  CCompletionCandidates remarks;
+  for (int i = 0; i < umsaetze.GetCount(); ++i) remarks.Add(umsaetze.At(i).GetBemerkungen());
+  return remarks;
+}
+
+void TakeTotal(CUmsatz& sale) {
+  sale.SetGesamtBetrag(RoundAmount(sale.GetEinheiten(), sale.GetVerkaufsPreis()));
+}
+
 namespace {
 
 // The appointments a sale may be booked at: the done ones.

@@ -7,9 +7,11 @@
 #include "records/CKunde.h"
 #include "records/CProdukt.h"
 #include "records/CUmsatz.h"
+#include "text/CCompletionCandidates.h"
 #include "text/CStr.h"
 
-// The sales card's decisions that need none of its controls: its own
+// The sales card's decisions that need none of its controls: its title, the
+// remarks its remark edit completes from, the total of its figures, its own
 // controls' enabling, what the sale takes over from a chosen customer or
 // product and whether a chosen product changes the sale's figures,
 // the position a reorder puts into the unfinished order with its messages,
@@ -17,11 +19,20 @@
 class CDatabaseSet;
 class CKundeArray;
 class CProduktArray;
+class CUmsatzArray;
 
 namespace umsatz_karte_rules {
 
 inline constexpr const char* kReorderCaption = "Produkt nachbestellen ...";
 inline constexpr const char* kGiftCaption = "Produkt verschenkt ...";
+
+// The card's title: a new card's, or the shown sale's with its customer's
+// name, its order number and its day.
+CStr CardCaption(const CDatabaseSet& db, const CUmsatz& working, bool isNew);
+// The remarks of every stored sale, which the remark edit completes from.
+CCompletionCandidates Remarks(const CUmsatzArray& umsaetze);
+// The sale's total: its units at its price, rounded to the cent.
+void TakeTotal(CUmsatz& sale);
 
 // The sales card's own controls in the state of its working copy: the
 // warning of an appointment after the purchase, the reorder (a customer and
@@ -88,6 +99,12 @@ struct AppointmentChoice {
   bool anyDone = false;
 };
 AppointmentChoice AppointmentsOf(const CDatabaseSet& db, int kundenNr, const CUmsatz& shown);
+// The appointment entries of the card are "Kein Terminumsatz" (entry 0) and
+// the dates, entry i + 1 standing for the exact date-time dates[i]. The entry
+// of a date (0 for a null date or one not among them) and the date of an
+// entry (a null date for entry 0 or one beyond them).
+int AppointmentEntry(const std::vector<CDatum>& dates, const CDatum& date);
+CDatum AppointmentOfEntry(const std::vector<CDatum>& dates, int entry);
 
 // What the customer bought of the product before: "(<n> Einheiten seit
 // <first day> bezogen)", "(Bisher noch nicht bezogen)", or nothing while

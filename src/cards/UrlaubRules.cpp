@@ -1,5 +1,6 @@
 #include "UrlaubRules.h"
 
+#include "database/set/CDatabaseSet.h"
 #include "database/slots/CUrlaubArray.h"
 #include "records/GlobalConstants.h"
 
@@ -36,6 +37,10 @@ void TakeSpan(CUrlaub& urlaub, bool selectedAnew, const DaySpan& selected) {
 void AddDestinations(CCompletionCandidates& to, const CUrlaubArray& urlaube) {
   const int count = urlaube.GetCount();
   for (int i = 0; i < count; ++i) to.Add(urlaube.At(i).GetReiseziel());
+}
+
+int SaveUrlaub(CDatabaseSet& db, const CUrlaub* stored, const CUrlaub& urlaub) {
+  return stored == nullptr ? db.InsertUrlaub(urlaub, true) : db.ReplaceUrlaub(*stored, urlaub, true);
 }
 
 }  // namespace urlaub_rules

@@ -4,6 +4,7 @@
 #include "records/CUrlaub.h"
 #include "text/CCompletionCandidates.h"
 
+class CDatabaseSet;
 class CUrlaubArray;
 
 // The vacation dialog's decisions that need none of its controls (its
@@ -33,5 +34,10 @@ void TakeSpan(CUrlaub& urlaub, bool selectedAnew, const DaySpan& selected);
 // The destinations the destination edit completes from: those of every
 // stored vacation, added to the candidates.
 void AddDestinations(CCompletionCandidates& to, const CUrlaubArray& urlaube);
+
+// Saves the vacation the dialog gave: inserted as a new one (stored null) or
+// in place of the stored one. The databases changed (DatabaseFlags; none
+// when nothing was changed).
+int SaveUrlaub(CDatabaseSet& db, const CUrlaub* stored, const CUrlaub& urlaub);
 
 }  // namespace urlaub_rules

@@ -310,3 +310,29 @@ TEST(CardRecords, ANewProductOrGroupIsEmptyOrACopyUnderAFreeNumber) {
   EXPECT_EQ(copiedGruppe.GetGruppenNr(), 2);
   EXPECT_EQ(emptyGruppe.GetGruppenNr(), 2);
 }
+
+// The card controls' "modified": the working copy differs from the record
+// the card shows; a new card as it started does not, though it is unsaved.
+TEST_F(CardBrowserTest, TheWorkingCopyDiffersFromTheShownRecordOnlyWhenEdited) {
+  struct Case {
+    const char* what;
+    bool isNew;
+    bool edited;
+    bool differs;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"stored as shown", false, false, false, false},
+      {"stored, edited", false, true, true, true},
+      {"new as started", true, false, false, true},
+      {"new, edited", true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    CCardBrowser<CKunde> browser = Browser(c.isNew);
+    browser.Load(c.isNew ? test_records::Kunde(10020) : Stored(10003), nullptr);
+    CKunde working = browser.ShowCurrent();
+    if (c.edited) working.SetNachname(CStr("Adam"));
+    EXPECT_EQ(browser.DiffersFromShown(working), c.differs) << c.what;
+    EXPECT_EQ(browser.IsChanged(working), c.changed) << c.what;
+  }
+}

@@ -62,3 +62,21 @@ TEST(MarkVacationDays, MarksTheDaysOfEveryVacationInTheWindow) {
   MarkVacationDays(masks, vacations, CDatum(2025, 12, 29), CDatum(2026, 2, 8, 23, 59, 59));
   EXPECT_EQ(masks, (std::vector<std::uint32_t>{0, 0b1100, 3u << 6}));
 }
+
+// An appointment in the window marks its day; one before its start or after
+// its end marks nothing, also on the window's first or last day.
+TEST(MarkAppointmentDays, MarksTheDaysOfTheAppointmentsInTheWindow) {
+  auto appointment = [](const CDatum& when) {
+    CTermin termin;
+    termin.SetDatum(when);
+    return termin;
+  };
+  const std::vector<CTermin> termine = {
+      appointment(CDatum(2026, 1, 2, 10, 0, 0)),  appointment(CDatum(2026, 1, 2, 18, 0, 0)),
+      appointment(CDatum(2026, 2, 8, 23, 59, 59)), appointment(CDatum(2025, 12, 28, 23, 0, 0)),
+      appointment(CDatum(2026, 2, 9)),
+  };
+  std::vector<std::uint32_t> masks(3, 0);
+  MarkAppointmentDays(masks, termine, CDatum(2025, 12, 29), CDatum(2026, 2, 8, 23, 59, 59));
+  EXPECT_EQ(masks, (std::vector<std::uint32_t>{0, 0b10, 1u << 7}));
+}

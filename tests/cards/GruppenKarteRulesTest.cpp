@@ -115,3 +115,11 @@ TEST(GruppenKarteRules, TheLinksCountTheRecordsOfTheGroup) {
     EXPECT_EQ(links.Total(), c.products + c.appointments + c.plans) << c.gruppe;
   }
 }
+
+TEST(GruppenKarteRules, TheTitlesNameTheGroup) {
+  const CGruppe gruppe = Gruppe(7);
+  EXPECT_EQ(rules::CardCaption(gruppe, true).ToUtf8(), "Neue Produktgruppenkarteikarte");
+  EXPECT_EQ(rules::CardCaption(gruppe, false).ToUtf8(),
+            "Produktgruppenkarteikarte für Produktgruppe " + gruppe.GetDisplayName().ToUtf8());
+  EXPECT_EQ(rules::PrintTitle(gruppe).ToUtf8(), "Produktgruppenkarteikarte Nr. 7");
+}

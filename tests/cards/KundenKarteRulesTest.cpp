@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "RecordBuilders.h"
@@ -365,4 +366,204 @@ TEST(KundenKarteRules, TheNewCustomerIsLinkedAsPartnerOrAsTheChildsOwnCustomer) 
   other.SetKindVorname(CStr("Ben"));
   EXPECT_EQ(rules::LinkNewChild(db, other, created), 0);
   EXPECT_EQ(platform.prompts.Boxes().size(), 0u);
+}
+
+// The links count the customer's own sales and appointments; the analyses
+// show data once anything in them differs from the empty analysis.
+TEST(KundenKarteRules, TheCardCountsItsLinksAndSeesItsAnalyses) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  db.Kunden.Insert(Kunde(10001));
+  db.Kunden.Insert(Kunde(10002));
+  db.Umsaetze.Insert(test_records::Sale(10001, 1, "A-1", CDatum(2026, 3, 1), 1));
+  db.Umsaetze.Insert(test_records::Sale(10001, 1, "B-2", CDatum(2026, 3, 2), 1));
+  db.Umsaetze.Insert(test_records::Sale(10002, 1, "A-1", CDatum(2026, 3, 3), 1));
+  CTermin termin = CTermin::CTermin_ForKunde(Kunde(10001), CDatum(2026, 3, 1, 10, 0, 0));
+  db.Termine.Insert(termin);
+  const rules::CustomerLinks links = rules::CountLinks(db, 10001);
+  EXPECT_EQ(links.sales, 2);
+  EXPECT_EQ(links.appointments, 1);
+  EXPECT_EQ(links.Total(), 3);
+  EXPECT_EQ(rules::CountLinks(db, 10003).Total(), 0);
+
+  CKunde kunde = Kunde(10001);
+  EXPECT_FALSE(rules::AnalysesOf(kunde).skin);
+  EXPECT_FALSE(rules::AnalysesOf(kunde).nutrition);
+  kunde.GetSkinData().SetNotiz(CStr("trocken"));
+  EXPECT_TRUE(rules::AnalysesOf(kunde).skin);
+  EXPECT_FALSE(rules::AnalysesOf(kunde).nutrition);
+  kunde.GetHealthData().SetGroesse(170);
+  EXPECT_TRUE(rules::AnalysesOf(kunde).nutrition);
+  EXPECT_EQ(rules::PurchasesCaption(db).ToUtf8(),
+            "Verwendete Produkte: (" + db.DatFilter.GetText(CDatabaseData::kDataFilter).ToUtf8() + ")");
+}
+
+// The partner list leaves out the customer and her children that are
+// customers; the children dialog offers every customer but the parent and
+// her partner that is no other child's own customer, and the child's own.
+TEST(KundenKarteRules, ThePartnerAndTheChildsCustomerAreChosenFromTheFreeCustomers) {
+  CKunde working = Kunde(10001);
+  working.SetPartnerNr(10002);
+  const std::vector<CKinder> kinder = {Child(10001, "Ada", 10003), Child(10001, "Ben", 0)};
+  EXPECT_EQ(rules::PartnerExcluded(working, kinder), (std::vector<int>{10001, 10003, 0}));
+  EXPECT_EQ(rules::PartnerExcluded(working, {}), (std::vector<int>{10001}));
+
+  TestPlatform platform;
+  CDatabaseSet db;
+  for (int number : {10001, 10002, 10003, 10004, 10005}) db.Kunden.Insert(Kunde(number));
+  for (const CKinder& kind : kinder) db.Kinder.Insert(kind);
+  db.Kinder.Insert(Child(10002, "Cem", 10004));
+  struct Case {
+    const char* what;
+    CKinder child;
+    std::vector<int> offered;
+  };
+  CKinder ada = kinder[0];
+  ada.SetPartnerNr(10002);
+  CKinder ben = kinder[1];
+  ben.SetPartnerNr(10002);
+  const Case cases[] = {
+      {"a child that is a customer keeps its own", ada, {10003, 10005}},
+      {"a child that is none", ben, {10005}},
+      {"a child of a customer without partner", Child(10004, "Dan", 0), {10001, 10002, 10005}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::ChildCustomerNumbers(db, c.child), c.offered) << c.what;
+  }
+}
+
+// A marked purchase opens the customer's first sale of its product; a right
+// double click or no marked row a new sale of the customer. A double click
+// on the children edits only the marked child of a stored card.
+TEST(KundenKarteRules, TheListsDoubleClicksOpenWhatIsMarked) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  const CKunde kunde = Kunde(10001);
+  db.Kunden.Insert(kunde);
+  db.Umsaetze.Insert(test_records::Sale(10001, 1, "A-1", CDatum(2026, 3, 2), 2));
+  db.Umsaetze.Insert(test_records::Sale(10001, 1, "A-1", CDatum(2026, 3, 1), 1));
+  const std::vector<CKaufListe> kaeufe = db.GetKaufListeOfKunde(10001, CDatabaseData::kDataFilter);
+  ASSERT_EQ(kaeufe.size(), 1u);
+  const CUmsatz first = db.Umsaetze.GetByKundeProdukt(10001, CStr("A-1"));
+  struct Case {
+    const char* what;
+    int row;
+    bool right;
+    bool isNew;
+  };
+  const Case cases[] = {
+      {"the marked purchase", 0, false, false},
+      {"a right double click", 0, true, true},
+      {"no marked row", -1, false, true},
+      {"a row beyond the list", 1, false, true},
+  };
+  for (const Case& c : cases) {
+    const rules::PurchaseSale open = rules::SaleOfPurchaseRow(db.Umsaetze, kunde, kaeufe, c.row, c.right);
+    EXPECT_EQ(open.isNew, c.isNew) << c.what;
+    EXPECT_EQ(open.sale.GetKundenNr(), 10001) << c.what;
+    EXPECT_TRUE(c.isNew ? open.sale.GetBestellNr().IsEmpty() : open.sale.IsEqual(first)) << c.what;
+  }
+
+  EXPECT_EQ(rules::ChildEditRefusal(true, true).ToUtf8(), "Bitte zuerst die neue Karteikarte speichern");
+  EXPECT_EQ(rules::ChildEditRefusal(false, false).ToUtf8(), "Bitte zuerst ein Kind markieren");
+  EXPECT_TRUE(rules::ChildEditRefusal(false, true).IsEmpty());
+}
+
+// A new child is inserted and written; an edited one replaces the stored one
+// only when it changed.
+TEST(KundenKarteRules, AChildIsSavedOnlyWhenNewOrChanged) {
+  TestPlatform platform;
+  TempFolder folder("child");
+  CDatabaseSet db;
+  db.SetProgramDir(folder.Str());
+  db.Kunden.Insert(Kunde(10001));
+  CKinder ada = Child(10001, "", 0);
+  ada.SetKindVorname(CStr("Ada"));
+  EXPECT_NE(rules::SaveChild(db, nullptr, ada), 0);
+  ASSERT_EQ(db.GetKinderOfKunde(10001).size(), 1u);
+  EXPECT_TRUE(folder.Has("pelkkin.dat"));
+
+  const CKinder stored = db.GetKinderOfKunde(10001)[0];
+  std::filesystem::remove(folder.PathOf("pelkkin.dat"));
+  EXPECT_EQ(rules::SaveChild(db, &stored, stored), 0);
+  EXPECT_FALSE(folder.Has("pelkkin.dat"));
+  CKinder renamed = stored;
+  renamed.SetKindVorname(CStr("Alma"));
+  EXPECT_NE(rules::SaveChild(db, &stored, renamed), 0);
+  ASSERT_EQ(db.GetKinderOfKunde(10001).size(), 1u);
+  EXPECT_EQ(db.GetKinderOfKunde(10001)[0].GetKindVorname().ToUtf8(), "Alma");
+  EXPECT_TRUE(folder.Has("pelkkin.dat"));
+}
+
+TEST(KundenKarteRules, TheTitleNamesTheShownCustomer) {
+  CKunde kunde = Kunde(10001);
+  kunde.SetVorname(CStr("Anna"));
+  EXPECT_EQ(rules::CardCaption(kunde, true).ToUtf8(), "Neue Kundenkarteikarte");
+  EXPECT_EQ(rules::CardCaption(kunde, false).ToUtf8(),
+            "Kundenkarteikarte für Kunde " + kunde.GetDisplayName(true, true).ToUtf8());
+}
+
+// The working customer takes a stored partner's data only when the user
+// agrees, and keeps its former partner number when not.
+TEST(KundenKarteRules, ThePartnersDataAreTakenOnlyWhenAgreed) {
+  CKunde partner = Kunde(10007);
+  partner.SetVorname(CStr("Jonas"));
+  partner.SetGeburtsdatum(CDatum(1980, 5, 17));
+  CKunde working = Kunde(10001);
+  working.SetPartnerNr(10007);
+  const CKunde agreed = rules::AnsweredPartnerLink(working, 10005, partner, true);
+  EXPECT_EQ(agreed.GetPartnerNr(), 10007);
+  EXPECT_EQ(agreed.GetPartnerVorname().ToUtf8(), "Jonas");
+  EXPECT_EQ(agreed.GetPartnerGeburtsdatum(), CDatum(1980, 5, 17));
+  const CKunde declined = rules::AnsweredPartnerLink(working, 10005, partner, false);
+  EXPECT_EQ(declined.GetPartnerNr(), 10005);
+  EXPECT_TRUE(declined.GetPartnerVorname().IsEmpty());
+}
+
+// A birthday picker's date is open only while its check is set and the
+// person's own data may be edited: the partner's while no partner customer is
+// linked, the child's while it is no customer.
+TEST(KundenKarteRules, ABirthdayIsOpenOnlyWithItsCheckOnOwnData) {
+  struct Case {
+    const char* what;
+    int linked;  // the partner's or the child's customer number
+    bool checked;
+    bool open;
+  };
+  const Case cases[] = {
+      {"own data, checked", 0, true, true},
+      {"own data, not checked", 0, false, false},
+      {"a linked customer, checked", 10007, true, false},
+  };
+  const CKundeArray kunden = Kunden({10001});
+  for (const Case& c : cases) {
+    CKunde working = Kunde(10001);
+    working.SetPartnerNr(c.linked);
+    rules::CustomerCardState state;
+    state.partnerBirthdayOn = c.checked;
+    EXPECT_EQ(rules::ControlsFor(kunden, working, working, state).partnerBirthday, c.open) << c.what;
+    CKinder child = Child(10001, "Ada", c.linked);
+    EXPECT_EQ(rules::ChildControlsFor(child, c.checked).birthday, c.open) << c.what;
+  }
+}
+
+// The child's age counts the birthdays up to today, the sign follows the
+// day; a child without a birthday has neither.
+TEST(KundenKarteRules, AChildsAgeAndSignFollowItsBirthday) {
+  struct Case {
+    CDatum birthday;
+    int age;
+    const char* sign;
+  };
+  const Case cases[] = {
+      {CDatum(2016, 3, 10), 10, "Fische"},
+      {CDatum(2016, 4, 2), 9, "Widder"},
+      {CDatum(), -1, ""},
+  };
+  for (const Case& c : cases) {
+    CKinder child = Child(10001, "Ada", 0);
+    rules::DeriveFromBirthday(child, c.birthday, CDatum(2026, 3, 10));
+    EXPECT_EQ(child.GetAlter(), c.age) << c.birthday.Format("%d.%m.%Y").ToUtf8();
+    EXPECT_EQ(child.GetSternzeichen().ToUtf8(), c.sign) << c.birthday.Format("%d.%m.%Y").ToUtf8();
+  }
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "RecordBuilders.h"
+#include "database/slots/CGruppeArray.h"
 #include "database/slots/CProduktArray.h"
 #include "database/slots/CUmsatzArray.h"
 
@@ -114,4 +115,36 @@ TEST(ProduktKarteRules, TheSalesLinksAreCountedPerOrderNumber) {
   EXPECT_EQ(rules::SalesLinkText(0).ToUtf8(), "0 Umsatzdatenlinks");
   EXPECT_EQ(rules::SalesLinkText(1).ToUtf8(), "1 Umsatzdatenlink");
   EXPECT_EQ(rules::SalesLinkText(1200).ToUtf8(), "1200 Umsatzdatenlinks");
+}
+
+// A new card has its own title; a shown product's names it with its
+// content. A chosen group number gives its group's number and name, one not
+// stored group 0 without a name.
+TEST(ProduktKarteRules, TheTitleAndTheChosenGroup) {
+  CProdukt produkt = Produkt("101100");
+  produkt.SetInhalt(CStr("50 ml"));
+  EXPECT_EQ(rules::CardCaption(produkt, true).ToUtf8(), "Neue Produktkarteikarte");
+  EXPECT_EQ(rules::CardCaption(produkt, false).ToUtf8(),
+            "Produktkarteikarte für Produkt " + produkt.GetDisplayName(true).ToUtf8());
+  EXPECT_EQ(rules::PrintTitle(produkt).ToUtf8(), "Produktkarteikarte Nr. 101100");
+
+  CGruppeArray gruppen;
+  CGruppe pflege;
+  pflege.SetGruppenNr(7);
+  pflege.SetName(CStr("Pflege"));
+  pflege.SetStatus(1);
+  gruppen.Insert(pflege);
+  struct Case {
+    short chosen;
+    short number;
+    const char* name;
+  };
+  const Case cases[] = {{7, 7, "Pflege"}, {9, 0, ""}};
+  for (const Case& c : cases) {
+    CProdukt working = produkt;
+    working.SetGruppenName(CStr("alt"));
+    rules::ChooseGruppe(working, gruppen, c.chosen);
+    EXPECT_EQ(working.GetGruppenNr(), c.number) << c.chosen;
+    EXPECT_EQ(working.GetGruppenName().ToUtf8(), c.name) << c.chosen;
+  }
 }

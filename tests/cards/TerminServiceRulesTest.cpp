@@ -186,3 +186,194 @@ TEST(TerminServiceRules, TheDateCheckKeepsOneAppointmentADayAndItsPurchasesBefor
   working.AddGruppe(7, CStr("Pflege"));
   EXPECT_FALSE(rules::CanAddGroup(working, 7));
 }
+
+// The card offers the customer's appointments latest first and shows the one
+// on the chosen day; the title counts it from the earliest.
+TEST(TerminServiceRules, TheCardShowsTheAppointmentOfTheDayCountedFromTheEarliest) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  const CKunde kunde = Customer();
+  db.Kunden.Insert(kunde);
+  CKunde other = test_records::Kunde(10001);
+  db.Kunden.Insert(other);
+  db.Termine.Insert(Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kDone));
+  db.Termine.Insert(Appointment(kunde, CDatum(2026, 5, 2, 9, 0, 0), CTermin::kPlanned));
+  db.Termine.Insert(Appointment(kunde, CDatum(2026, 4, 1, 8, 0, 0), CTermin::kFixed));
+  db.Termine.Insert(Appointment(other, CDatum(2026, 4, 20, 8, 0, 0), CTermin::kFixed));
+  const std::vector<CTermin> termine = rules::AppointmentsOf(db, 10000);
+  ASSERT_EQ(termine.size(), 3u);
+  EXPECT_EQ(termine[0].GetDatum(), CDatum(2026, 5, 2, 9, 0, 0));
+  EXPECT_EQ(termine[1].GetDatum(), CDatum(2026, 4, 1, 8, 0, 0));
+  EXPECT_EQ(termine[2].GetDatum(), CDatum(2026, 3, 10, 10, 0, 0));
+  struct Case {
+    CDatum day;
+    int shown;
+    const char* header;
+  };
+  const Case cases[] = {
+      {CDatum(2026, 4, 1), 1, "Informationen über den 2. von insgesamt 3 Terminen:"},
+      {CDatum(2026, 5, 2), 0, "Informationen über den 3. von insgesamt 3 Terminen:"},
+      {CDatum(2026, 3, 10), 2, "Informationen über den 1. von insgesamt 3 Terminen:"},
+      {CDatum(2026, 4, 20), -1, "Informationen über einen neuen Termin:"},
+  };
+  for (const Case& c : cases) {
+    const int shown = rules::AppointmentOnDay(termine, c.day);
+    EXPECT_EQ(shown, c.shown) << c.header;
+    EXPECT_EQ(rules::HeaderText(shown, 3).ToUtf8(), c.header);
+  }
+  EXPECT_EQ(rules::HeaderText(0, 1).ToUtf8(), "Informationen über den einzigen Termin:");
+  EXPECT_EQ(rules::AppointmentOnDay({}, CDatum(2026, 4, 1)), -1);
+}
+
+// Only an appointment that is not planned keeps the time of its control.
+TEST(TerminServiceRules, APlannedAppointmentTakesItsDayOnly) {
+  const CDatum day(2026, 3, 10);
+  EXPECT_EQ(rules::TakenDate(day, 15, 30, CTermin::kPlanned), CDatum(2026, 3, 10));
+  EXPECT_EQ(rules::TakenDate(day, 15, 30, CTermin::kFixed), CDatum(2026, 3, 10, 15, 30, 0));
+  EXPECT_EQ(rules::TakenDate(day, 9, 5, CTermin::kDone), CDatum(2026, 3, 10, 9, 5, 0));
+}
+
+// A right click or no marked row opens a new sale of the customer, booked at
+// the appointment when it is done; a marked row opens the product's sale at
+// the appointment, or nothing when there is none.
+TEST(TerminServiceRules, ASoldProductOpensItsSaleAtTheAppointmentOrANewOne) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  const CKunde kunde = Customer();
+  db.Kunden.Insert(kunde);
+  const CDatum when(2026, 3, 10, 10, 0, 0);
+  const CTermin done = Appointment(kunde, when, CTermin::kDone);
+  const CTermin fixed = Appointment(kunde, when, CTermin::kFixed);
+  CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, &when);
+  sale.SetBestellNr(CStr("A-1"));
+  sale.SetKaufDatum(CDatum(2026, 3, 10));
+  db.Umsaetze.Insert(sale);
+  CProdukt sold;
+  sold.SetBestellNr(CStr("A-1"));
+  CProdukt unsold;
+  unsold.SetBestellNr(CStr("B-2"));
+  const std::vector<CProdukt> produkte = {sold, unsold};
+  struct Case {
+    const char* what;
+    const CTermin& working;
+    int row;
+    bool right;
+    bool found;
+    bool isNew;
+    CDatum saleAppointment;
+  };
+  const Case cases[] = {
+      {"no row, done", done, -1, false, true, true, when},
+      {"right click, fixed", fixed, 0, true, true, true, CDatum()},
+      {"the sold product", done, 0, false, true, false, when},
+      {"a product without a sale then", done, 1, false, false, false, CDatum()},
+  };
+  for (const Case& c : cases) {
+    const rules::SaleToOpen open = rules::SaleOfProductRow(db, kunde, c.working, produkte, c.row, c.right);
+    EXPECT_EQ(open.found, c.found) << c.what;
+    if (!c.found) continue;
+    EXPECT_EQ(open.isNew, c.isNew) << c.what;
+    EXPECT_EQ(open.sale.GetKundenNr(), 10000) << c.what;
+    EXPECT_EQ(open.sale.GetTerminDatum(), c.saleAppointment) << c.what;
+    EXPECT_EQ(open.sale.GetBestellNr().ToUtf8(), c.isNew ? "" : "A-1") << c.what;
+  }
+}
+
+TEST(TerminServiceRules, TheTitleNamesTheCustomer) {
+  const CKunde kunde = Customer();
+  EXPECT_EQ(rules::CardCaption(kunde).ToUtf8(),
+            "Terminservicekarte für Kunde " + kunde.GetDisplayName(true, true).ToUtf8());
+}
+
+// Adding a group needs a marked presented group the appointment does not
+// hold yet; removing one a marked group of the appointment.
+TEST(TerminServiceRules, TheGroupButtonsFollowTheMarkedRows) {
+  TestPlatform platform;
+  const CKunde kunde = Customer();
+  CTermin working = Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kFixed);
+  working.AddGruppe(7, CStr("Pflege"));
+  struct Case {
+    const char* what;
+    std::optional<short> marked;
+    bool addable;
+  };
+  const Case cases[] = {
+      {"no presented group marked", std::nullopt, false},
+      {"a group the appointment holds", 7, false},
+      {"another group", 8, true},
+  };
+  for (const Case& c : cases) {
+    TerminCardState state;
+    state.groupAddable = rules::IsGroupAddable(working, c.marked);
+    EXPECT_EQ(rules::IsEnabled(rules::kAddGroup, state), c.addable) << c.what;
+    EXPECT_FALSE(rules::IsEnabled(rules::kRemoveGroup, state)) << c.what;
+    state.groupMarked = true;
+    EXPECT_TRUE(rules::IsEnabled(rules::kRemoveGroup, state)) << c.what;
+  }
+}
+
+// The lists of the shown appointment take the stored products and groups in
+// the appointment's order; a number no longer stored gives an empty record.
+TEST(TerminServiceRules, TheAppointmentsListsShowItsStoredProductsAndGroups) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  for (const char* number : {"A-1", "B-2"}) {
+    CProdukt produkt;
+    produkt.SetBestellNr(CStr(number));
+    produkt.SetBezeichnung(CStr(number) + " Creme");
+    db.Produkte.Insert(produkt);
+  }
+  CGruppe pflege;
+  pflege.SetGruppenNr(7);
+  pflege.SetName(CStr("Pflege"));
+  db.Gruppen.Insert(pflege);
+  CTermin working = Appointment(Customer(), CDatum(2026, 3, 10, 10, 0, 0), CTermin::kDone);
+  CStringArrayEx sold;
+  for (const char* number : {"B-2", "X-9", "A-1"}) sold.Add(CStr(number));
+  working.SetBestellNummern(sold);
+  working.AddGruppe(9, CStr("Alt"));
+  working.AddGruppe(7, CStr("Pflege"));
+  const std::vector<CProdukt> produkte = rules::SoldProducts(db, working);
+  ASSERT_EQ(produkte.size(), 3u);
+  EXPECT_EQ(produkte[0].GetBezeichnung().ToUtf8(), "B-2 Creme");
+  EXPECT_TRUE(produkte[1].GetBestellNr().IsEmpty());
+  EXPECT_EQ(produkte[2].GetBezeichnung().ToUtf8(), "A-1 Creme");
+  const std::vector<CGruppe> gruppen = rules::PresentedGroups(db, working);
+  ASSERT_EQ(gruppen.size(), 2u);
+  EXPECT_EQ(gruppen[0].GetName().ToUtf8(), "Pflege");  // the appointment keeps them by number
+  EXPECT_EQ(gruppen[1].GetGruppenNr(), 0);
+}
+
+// The appointments give the state whether the working one was edited, sold
+// at and planned.
+TEST(TerminServiceRules, TheAppointmentsGiveTheirPartOfTheState) {
+  TestPlatform platform;
+  const CKunde kunde = Customer();
+  const CTermin shown = Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kPlanned);
+  CTermin edited = shown;
+  edited.SetThema(CStr("Makeup"));
+  CTermin sold = shown;
+  sold.SetStatus(CTermin::kDone);
+  CStringArrayEx numbers;
+  numbers.Add(CStr("A-1"));
+  sold.SetBestellNummern(numbers);
+  struct Case {
+    const char* what;
+    const CTermin& working;
+    bool modified;
+    bool soldAny;
+    bool planned;
+  };
+  const Case cases[] = {
+      {"as shown", shown, false, false, true},
+      {"edited", edited, true, false, true},
+      {"done and sold at", sold, true, true, false},
+  };
+  for (const Case& c : cases) {
+    TerminCardState state;
+    rules::TakeAppointments(state, c.working, shown);
+    EXPECT_EQ(state.modified, c.modified) << c.what;
+    EXPECT_EQ(state.soldAny, c.soldAny) << c.what;
+    EXPECT_EQ(state.planned, c.planned) << c.what;
+  }
+}

@@ -453,3 +453,70 @@ TEST(UmsatzKarteRules, TheSaleTakesTheChosenCustomer) {
   }
   EXPECT_EQ(receivers, (std::vector<int>{10003, 10042}));
 }
+
+// A shown sale's title names its stored customer, its order number and its
+// day; a new card has its own.
+TEST(UmsatzKarteRules, TheTitleNamesTheSaleWithItsCustomer) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  const CKunde kunde = Customer(10001, "Anna", "Berger");
+  db.Kunden.Insert(kunde);
+  CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, nullptr);
+  sale.SetBestellNr(CStr("101100"));
+  sale.SetKaufDatum(CDatum(2026, 3, 7));
+  EXPECT_EQ(rules::CardCaption(db, sale, true).ToUtf8(), "Neue Umsatzdatenkarteikarte");
+  EXPECT_EQ(rules::CardCaption(db, sale, false).ToUtf8(),
+            "Umsatzdatenkarteikarte für Kunde " + Name(kunde) + " mit Artikel 101100 am 07.03.2026");
+}
+
+// The total is the units at the price, rounded to the cent; the remark edit
+// completes from the stored sales' remarks.
+TEST(UmsatzKarteRules, TheTotalAndTheRemarksOfTheSales) {
+  TestPlatform platform;
+  struct Case {
+    double units;
+    double price;
+    double total;
+  };
+  const Case cases[] = {{3, 12.5, 37.5}, {0.5, 9.99, 5.0}, {1.5, 3.33, 5.0}, {0, 20, 0}};
+  for (const Case& c : cases) {
+    CUmsatz sale;
+    sale.SetEinheiten(c.units);
+    sale.SetVerkaufsPreis(c.price);
+    rules::TakeTotal(sale);
+    EXPECT_DOUBLE_EQ(sale.GetGesamtBetrag(), c.total) << c.units << " x " << c.price;
+  }
+  CUmsatzArray umsaetze;
+  for (const char* remark : {"bar bezahlt", "Geschenk"}) {
+    CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(Customer(10001, "Anna", "Berger"), nullptr);
+    sale.SetBestellNr(CStr(remark));
+    sale.SetBemerkungen(CStr(remark));
+    umsaetze.Insert(sale);
+  }
+  CCompletionCandidates remarks = rules::Remarks(umsaetze);
+  EXPECT_EQ(remarks.FindCompletion(CStr("ba")).ToUtf8(), "bar bezahlt");
+  EXPECT_EQ(remarks.FindCompletion(CStr("Ge")).ToUtf8(), "Geschenk");
+  EXPECT_TRUE(remarks.FindCompletion(CStr("x")).IsEmpty());
+}
+
+// Entry 0 is "no appointment"; each date has the entry after it, found by
+// its exact date-time only.
+TEST(UmsatzKarteRules, TheAppointmentEntriesStandForTheirExactDates) {
+  const std::vector<CDatum> dates = {CDatum(2026, 3, 10, 18, 30, 15), CDatum(2026, 2, 1, 9, 0, 0)};
+  struct Case {
+    const char* what;
+    CDatum date;
+    int entry;
+  };
+  const Case cases[] = {
+      {"the latest", CDatum(2026, 3, 10, 18, 30, 15), 1},
+      {"the second", CDatum(2026, 2, 1, 9, 0, 0), 2},
+      {"the day without its seconds", CDatum(2026, 3, 10, 18, 30, 0), 0},
+      {"none", CDatum(), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rules::AppointmentEntry(dates, c.date), c.entry) << c.what;
+  EXPECT_EQ(rules::AppointmentOfEntry(dates, 1), dates[0]);
+  EXPECT_EQ(rules::AppointmentOfEntry(dates, 2), dates[1]);
+  for (int entry : {-1, 0, 3}) EXPECT_FALSE(rules::AppointmentOfEntry(dates, entry).IsValid()) << entry;
+  EXPECT_EQ(rules::AppointmentEntry({}, dates[0]), 0);
+}

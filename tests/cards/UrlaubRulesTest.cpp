@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordBuilders.h"
+#include "TempFolder.h"
+#include "database/set/CDatabaseSet.h"
 #include "database/slots/CUrlaubArray.h"
+#include "platform/TestPlatform.h"
 
 namespace {
 
@@ -96,4 +100,24 @@ TEST(UrlaubRules, OkTakesTheSelectedDaysUnlessAStoredSpanWasLeftAlone) {
     EXPECT_EQ(urlaub.GetRueckkunft(), c.back) << c.what;
     EXPECT_EQ(urlaub.GetKundenNr(), c.urlaub.GetKundenNr()) << c.what;
   }
+}
+
+// A new vacation is inserted, an edited one replaces the stored one; each
+// save writes the vacations' file at once.
+TEST(UrlaubRules, TheSaveInsertsANewVacationAndReplacesAnEditedOne) {
+  TestPlatform platform;
+  TempFolder folder("urlaub");
+  CDatabaseSet db;
+  db.SetProgramDir(folder.Str());
+  db.Kunden.Insert(test_records::Kunde(10007));
+  EXPECT_NE(urlaub_rules::SaveUrlaub(db, nullptr, Vacation(10007, "Rom")), 0);
+  ASSERT_EQ(db.Urlaube.GetCount(), 1);
+  EXPECT_TRUE(folder.Has("pelkurl.dat"));
+
+  const CUrlaub stored = db.Urlaube.At(0);
+  CUrlaub edited = stored;
+  edited.SetReiseziel(CStr("Wien"));
+  EXPECT_NE(urlaub_rules::SaveUrlaub(db, &stored, edited), 0);
+  ASSERT_EQ(db.Urlaube.GetCount(), 1);
+  EXPECT_EQ(db.Urlaube.At(0).GetReiseziel().ToUtf8(), "Wien");
 }

@@ -404,7 +404,9 @@ TEST(CZahlEdit, WhatIsTypedIsWhatIsStored) {
     EXPECT_EQ(sign == nullptr ? std::string() : sign->text().toStdString(),
               c.sign == nullptr ? "" : c.sign)
         << c.what;
-    if (sign != nullptr) EXPECT_EQ(sign->GetControl(), edit) << c.what;
+    if (sign != nullptr) {
+      EXPECT_EQ(sign->GetControl(), edit) << c.what;
+    }
     CDataExchange save;
     save.save = true;
     DDX_Double(save, edit, value);

@@ -147,7 +147,7 @@ class PreparedCondition {
       };
       return;
     }
-    std::visit([this, def](auto member) { PrepareMember(*def, member); }, def->member);
+    std::visit([this, def](auto member) { this->PrepareMember(*def, member); }, def->member);
   }
 
   template <typename Member>

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabBar>
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include "ui/CWaitCursor.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
+#include "ui/DigitsValidator.h"
 #include "ui/ScreenFit.h"
 #include "ui/SpinAccel.h"
 #include "ui_CMeldDialog.h"
@@ -108,10 +108,7 @@ void CMeldDialog::InitControls() {
   settingsButton_->setChecked(false);
   SetSpinAccel(this, kBeforeSpin, {{0, 1}, {1, 2}, {2, 5}, {3, 10}});
   SetSpinAccel(this, kAfterSpin, {{0, 1}, {1, 2}, {2, 5}, {3, 10}});
-  const QRegularExpression digits(QStringLiteral("[0-9]*"));
-  for (int id : {kDaysBefore, kDaysAfter}) {
-    Control<QLineEdit>(id)->setValidator(new QRegularExpressionValidator(digits, this));
-  }
+  for (int id : {kDaysBefore, kDaysAfter}) InstallDigitsValidator(Control<QLineEdit>(id));
   List()->InitListStyle();
   List()->SetSingleSelection(true);
   BuildStatusList();

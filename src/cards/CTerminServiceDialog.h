@@ -134,7 +134,6 @@ class CTerminServiceDialog : public CBasisDialog {
   CCompletionCandidates destinations_;
   int viewUrl_ = 0;
   bool updating_ = false;
-  // The state the controls were last enabled from, and whether the marked
-  // presented group may be added.
+  // The state the controls were last enabled from.
   TerminCardState state_;
 };

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <algorithm>
 
 #include "CRechnungsLayoutPreview.h"
@@ -17,6 +16,7 @@
 #include "ui/CTipCtrl.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
+#include "ui/DigitsValidator.h"
 #include "ui_CRechnungsLayoutDialog.h"
 
 namespace {
@@ -66,11 +66,8 @@ void CRechnungsLayoutDialog::SetupControls() {
     tips_->AddControlTool(kFirstRadio + n,
                           QStringLiteral("Gehe zu %1. Rechnungslayout").arg(n + 1));
   }
-  const QRegularExpression digits(QStringLiteral("[0-9]*"));
   for (const fields::Slot& slot : fields::Slots(working_[current_])) {
-    if (slot.value != nullptr) {
-      Control<QLineEdit>(slot.id)->setValidator(new QRegularExpressionValidator(digits, this));
-    }
+    if (slot.value != nullptr) InstallDigitsValidator(Control<QLineEdit>(slot.id));
   }
 }
 

@@ -19,6 +19,7 @@
 #include "ModalDriver.h"
 #include "orders/CRechnungsLayoutPreview.h"
 #include "orders/RegisterOrders.h"
+#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -248,6 +249,9 @@ TEST_F(RechnungsLayoutDialogTest, DeleteDisablesItsButtonAndTypingEnablesIt) {
     Edit(d, 1220)->selectAll();
     Type(Edit(d, 1220), QStringLiteral("4x5"));  // digits only
     EXPECT_EQ(Shown(d, 1220), QStringLiteral("45"));
+    const CRefusalSign* sign = CRefusalSign::Shown(Edit(d, 1220));  // the "x" was refused visibly
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->text(), QStringLiteral("nur Ziffern"));
     EXPECT_EQ(d->GetLayouts()[0].ZeilenAbstand, 45);
     EXPECT_TRUE(button->isEnabled());
     Edit(d, 1220)->clear();

@@ -1,7 +1,5 @@
 #include "LayerCheck.h"
 
-#include <deque>
-
 namespace {
 
 const std::vector<std::string> kSourceRoot = {"src"};
@@ -29,10 +27,9 @@ bool IsQtHeader(const SourceTree::Include& include) {
 
 }  // namespace
 
-LayerCheck::LayerCheck(const LayerTable& table, const SourceTree& tree)
-    : table_(table), tree_(tree) {
+LayerCheck::LayerCheck(const LayerRules& rules, const SourceTree& tree)
+    : rules_(rules), tree_(tree) {
   ReadLibraries();
-  MarkQtFreeFiles();
 }
 
 void LayerCheck::ReadLibraries() {
@@ -52,48 +49,45 @@ void LayerCheck::ReadLibraries() {
   }
 }
 
-// The files of each Qt-free library: its sources, their headers and the
-// headers without a source of their own that these include in the folder.
-void LayerCheck::MarkQtFreeFiles() {
-  std::map<std::string, std::vector<const SourceTree::Include*>> byFile;
-  for (const SourceTree::Include& include : tree_.Includes()) byFile[include.file].push_back(&include);
-  std::deque<std::string> open;
-  for (const auto& [source, library] : sourceLibraries_) {
-    if (table_.Library(library) == nullptr) continue;
-    for (const std::string& file : {source, source.substr(0, source.size() - 4) + ".h"}) {
-      if (tree_.Has(file) && qtFreeFiles_.emplace(file, library).second) open.push_back(file);
-    }
-  }
-  while (!open.empty()) {
-    const std::string file = open.front();
-    open.pop_front();
-    for (const SourceTree::Include* include : byFile[file]) {
-      if (include->angled) continue;
-      const std::string target = tree_.Resolve(*include, kSourceRoot);
-      if (target.empty() || FolderPart(target) != FolderPart(file) ||
-          sourceLibraries_.contains(SourceOf(target)) || qtFreeFiles_.contains(target)) {
-        continue;
-      }
-      qtFreeFiles_[target] = qtFreeFiles_[file];
-      open.push_back(target);
-    }
-  }
+// A file of a folder with a core belongs to the core unless another library
+// of the folder builds it (its .cpp, or the .cpp beside its header) or the
+// rules give it to the folder's Qt part.
+const LayerRules::Rule* LayerCheck::OwnerOf(const std::string& file) const {
+  const LayerRules::Rule* folder = rules_.FolderOf(file);
+  if (folder == nullptr) return nullptr;
+  const LayerRules::Rule* core = rules_.CoreIn(folder->name);
+  if (core == nullptr || rules_.QtHeaders().contains(file)) return folder;
+  const auto built = sourceLibraries_.find(SourceOf(file));
+  return built != sourceLibraries_.end() && built->second != core->name ? folder : core;
 }
 
-// The rule a file is held to: its Qt-free library's, else its folder's.
-const LayerTable::Rule* LayerCheck::RuleOf(const std::string& file, std::string& who) const {
-  if (const auto library = qtFreeFiles_.find(file); library != qtFreeFiles_.end()) {
-    who = library->second;
-    return table_.Library(library->second);
-  }
-  const LayerTable::Rule* folder = table_.FolderOf(file);
-  if (folder != nullptr) who = folder->folder;
-  return folder;
+const LayerRules::Rule* LayerCheck::LibraryRule(const std::string& library) const {
+  if (const LayerRules::Rule* core = rules_.Core(library)) return core;
+  const auto folder = libraryFolders_.find(library);
+  return folder == libraryFolders_.end() ? nullptr : rules_.FolderOf(folder->second + "/");
 }
 
-bool LayerCheck::QtFree(const std::string& file) const {
-  const LayerTable::Rule* folder = table_.FolderOf(file);
-  return qtFreeFiles_.contains(file) || (folder != nullptr && !folder->qt);
+std::vector<std::string> LayerCheck::RuleViolations() const {
+  std::vector<std::string> found;
+  auto missing = [&found](int line, const std::string& message) {
+    found.push_back("layers.rules:" + std::to_string(line) + ": " + message);
+  };
+  for (const auto& [folder, rule] : rules_.Folders()) {
+    if (!tree_.Holds(folder)) missing(rule.line, folder + " holds no file");
+  }
+  for (const auto& [folder, line] : rules_.SharedTestFolders()) {
+    if (!tree_.Holds(folder)) missing(line, folder + " holds no file");
+  }
+  for (const auto& [name, rule] : rules_.Cores()) {
+    const auto built = libraryFolders_.find(name);
+    if (built == libraryFolders_.end() || built->second != rule.folder) {
+      missing(rule.line, "no add_library of " + rule.folder + " builds " + name);
+    }
+  }
+  for (const auto& [header, line] : rules_.QtHeaders()) {
+    if (!tree_.Has(header)) missing(line, header + " is no file of the tree");
+  }
+  return found;
 }
 
 std::vector<std::string> LayerCheck::SourceViolations() const {
@@ -111,28 +105,27 @@ std::vector<std::string> LayerCheck::SourceViolations() const {
 
 void LayerCheck::CheckInclude(const SourceTree::Include& include,
                               std::vector<std::string>& found) const {
-  std::string who;
-  const LayerTable::Rule* rule = RuleOf(include.file, who);
+  const LayerRules::Rule* rule = OwnerOf(include.file);
   const std::string where = Where(include.file, include.line);
   const std::string named = include.angled ? "<" + include.name + ">" : "\"" + include.name + "\"";
   if (rule == nullptr) {
-    found.push_back(where + "lies in no folder of the README's layout table");
+    found.push_back(where + "lies in no folder of the layer rules");
     return;
   }
   if (IsQtHeader(include)) {
-    if (!rule->qt) found.push_back(where + "includes " + named + ": " + who + " may not use Qt");
+    if (!rule->qt) found.push_back(where + "includes " + named + ": " + rule->name + " may not use Qt");
     return;
   }
   if (include.angled) return;
   const std::string target = tree_.Resolve(include, kSourceRoot);
-  const LayerTable::Rule* used = target.empty() ? nullptr : table_.FolderOf(target);
+  const LayerRules::Rule* used = target.empty() ? nullptr : OwnerOf(target);
   if (used == nullptr) {
-    found.push_back(where + "includes " + named + ", which names no file of a folder of the table");
-  } else if (!table_.MayUse(*rule, used->folder)) {
-    found.push_back(where + "includes " + named + ": " + who + " may not use " + used->folder);
-  } else if (qtFreeFiles_.contains(include.file) && !QtFree(target)) {
-    found.push_back(where + "includes " + named + ": " + who + " may not use " + target +
-                    ", which is built into a library with Qt");
+    found.push_back(where + "includes " + named + ", which names no file of a folder of the rules");
+  } else if (!rule->qt && used->qt) {
+    found.push_back(where + "includes " + named + ": " + rule->name + " may not use " + target +
+                    ", which belongs to a part with Qt");
+  } else if (!rules_.MayUse(*rule, used->folder, used->core ? used->name : "")) {
+    found.push_back(where + "includes " + named + ": " + rule->name + " may not use " + used->name);
   }
 }
 
@@ -140,26 +133,24 @@ void LayerCheck::CheckLinks(const SourceTree::Command& command,
                             std::vector<std::string>& found) const {
   if (command.arguments.empty()) return;
   const std::string& target = command.arguments.front().text;
-  const LayerTable::Rule* library = table_.Library(target);
-  const LayerTable::Rule* rule = library != nullptr ? library : table_.FolderOf(command.file);
-  const std::string who = library != nullptr ? target : FolderPart(command.file);
+  const LayerRules::Rule* core = rules_.Core(target);
+  const LayerRules::Rule* rule = core != nullptr ? core : rules_.FolderOf(command.file);
   if (rule == nullptr) return;
   for (std::size_t i = 1; i < command.arguments.size(); ++i) {
     const SourceTree::Argument& linked = command.arguments[i];
     const std::string where = Where(command.file, linked.line) + "links " + linked.text + ": ";
     if (StartsWith(linked.text, "Qt6::") || StartsWith(linked.text, "Qt::")) {
-      if (!rule->qt) found.push_back(where + who + " may not use Qt");
+      if (!rule->qt) found.push_back(where + rule->name + " may not use Qt");
       continue;
     }
     if (!StartsWith(linked.text, "pelk_")) continue;
-    const auto folder = libraryFolders_.find(linked.text);
-    if (folder == libraryFolders_.end()) {
-      found.push_back(where + "no folder under src/ builds it");
-    } else if (!table_.MayUse(*rule, folder->second)) {
-      found.push_back(where + who + " may not use " + folder->second);
-    } else if (library != nullptr && table_.Library(linked.text) == nullptr &&
-               table_.FolderOf(folder->second + "/CMakeLists.txt")->qt) {
-      found.push_back(where + who + " may not use a library with Qt");
+    const LayerRules::Rule* used = LibraryRule(linked.text);
+    if (used == nullptr) {
+      found.push_back(where + "no folder of the rules builds it");
+    } else if (!rule->qt && used->qt) {
+      found.push_back(where + rule->name + " may not use a library with Qt");
+    } else if (!rules_.MayUse(*rule, used->folder, used->core ? used->name : "")) {
+      found.push_back(where + rule->name + " may not use " + used->name);
     }
   }
 }
@@ -178,13 +169,13 @@ std::string LayerCheck::TestFolderOf(const std::string& path) const {
 
 bool LayerCheck::MayReach(const std::string& from, const std::string& path) const {
   const std::string folder = TestFolderOf(path);
-  return folder.empty() || folder == from || table_.SharedTestFolders().contains(folder);
+  return folder.empty() || folder == from || rules_.SharedTestFolders().contains(folder);
 }
 
 std::vector<std::string> LayerCheck::TestViolations() const {
   std::vector<std::string> found;
-  std::vector<std::string> searched(table_.SharedTestFolders().begin(),
-                                    table_.SharedTestFolders().end());
+  std::vector<std::string> searched;
+  for (const auto& [folder, line] : rules_.SharedTestFolders()) searched.push_back(folder);
   searched.insert(searched.end(), {"src", "."});
   for (const SourceTree::Include& include : tree_.Includes()) {
     const std::string from = TestFolderOf(include.file);

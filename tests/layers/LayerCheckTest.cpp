@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "LayerCheck.h"
-#include "LayerTable.h"
+#include "LayerRules.h"
 #include "SourceTree.h"
 #include "TempFolder.h"
 
@@ -27,27 +28,37 @@ std::string Lines(const std::vector<std::string>& messages) {
   return text;
 }
 
+const char* const kRulesFile = "tests/layers/layers.rules";
+
 // A small tree with the layers of the program: two layers without Qt, ui
 // with its drawing geometry, two features with their cores, and tests that
 // share through tests/support.
-const char* const kFixtureTable =
+const char* const kFixtureRules =
     "# A tree\n"
-    "\n"
+    "folder src/text     no-qt\n"
+    "folder src/records  no-qt  uses src/text\n"
+    "folder src/ui       qt     uses src/text src/records\n"
+    "core pelk_ui_geometry in src/ui  uses src/text\n"
+    "folder src/cards    qt feature  uses src/text src/records src/ui\n"
+    "core pelk_cards_core in src/cards  uses src/text src/records pelk_ui_geometry\n"
+    "qt-header src/cards/CardColumns.h\n"
+    "folder src/orders   qt feature  uses src/text src/records src/ui  # not cards\n"
+    "core pelk_orders_core in src/orders  uses src/text src/records pelk_ui_geometry\n"
+    "shared-tests tests/support\n";
+
+// The README's table, which the check does not read.
+const char* const kFixtureTable =
     "| folder | what lives there | may use |\n"
     "|---|---|---|\n"
     "| `src/text/` | the text base (no Qt) | the C++ standard library only |\n"
     "| `src/records/` | the records (no Qt) | text |\n"
-    "| `src/ui/` | controls; its Qt-free drawing geometry `pelk_ui_geometry`: axes | Qt, everything "
+    "| `src/ui/` | controls; its Qt-free drawing geometry `pelk_ui_geometry` | Qt, everything "
     "above; the drawing geometry: text only |\n"
-    "| `src/cards/` | cards; its Qt-free core `pelk_cards_core`: rules | ui and everything above; "
-    "never another feature folder (they reach each other through the command entries) |\n"
-    "| `src/orders/` | orders; its Qt-free core `pelk_orders_core`: steps | ui and everything "
-    "above; never another feature folder |\n"
-    "| `tests/<folder>/` | the tests of that folder | the folder they test and what it may use, "
-    "and `tests/support/` |\n"
-    "| `tests/support/` | what the tests share | text |\n";
+    "| `src/cards/` | cards; its Qt-free core `pelk_cards_core` | ui and everything above |\n"
+    "| `src/orders/` | orders; its Qt-free core `pelk_orders_core` | ui and everything above |\n";
 
 const std::vector<std::pair<std::string, std::string>> kFixtureFiles = {
+    {kRulesFile, kFixtureRules},
     {"README.md", kFixtureTable},
     {"src/text/Text.h", "#pragma once\n#include <string>\n"},
     {"src/text/Text.cpp", "#include \"Text.h\"\n"},
@@ -72,9 +83,10 @@ const std::vector<std::pair<std::string, std::string>> kFixtureFiles = {
     {"src/cards/RuleTable.h", "#pragma once\n#include \"records/Record.h\"\n"},
     {"src/cards/Rules.h", "#pragma once\n#include \"RuleTable.h\"\n"},
     {"src/cards/Rules.cpp", "#include \"Rules.h\"\n#include \"ui/Axis.h\"\n"},
+    {"src/cards/CardColumns.h", "#pragma once\n#include <QString>\n#include \"Rules.h\"\n"},
     {"src/cards/CardDialog.h", "#pragma once\n#include \"ui/Dialog.h\"\n"},
     {"src/cards/CardDialog.cpp",
-     "#include \"CardDialog.h\"\n#include \"ui_CardDialog.h\"\n#include \"Rules.h\"\n"},
+     "#include \"CardDialog.h\"\n#include \"ui_CardDialog.h\"\n#include \"CardColumns.h\"\n"},
     {"src/cards/CMakeLists.txt",
      "add_library(pelk_cards_core STATIC Rules.cpp)\n"
      "target_link_libraries(pelk_cards_core PUBLIC pelk_ui_geometry pelk_records)\n"
@@ -108,6 +120,8 @@ struct Case {
   const char* message;
 };
 
+enum class Part { kRules, kSources, kTests };
+
 struct Fixture {
   TempFolder folder{"layers"};
   Fixture() {
@@ -117,42 +131,81 @@ struct Fixture {
     std::filesystem::create_directories((folder.Path() / path).parent_path());
     folder.Write(path, text);
   }
-  std::vector<std::string> Check(bool tests) const {
-    const LayerTable table(folder.Read("README.md"));
-    EXPECT_EQ(Lines(table.Errors()), "");
+  // Replaces a text of one of the fixture's files.
+  void Edit(const std::string& path, const std::string& from, const std::string& to) const {
+    std::string text = folder.Read(path);
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), from.size(), to);
+    folder.Write(path, text);
+  }
+  // The rules' own errors, then the violations of the part.
+  std::vector<std::string> Check(Part part) const {
+    const LayerRules rules(folder.Read(kRulesFile));
     const SourceTree tree(folder.Path(), kCheckedFolders);
-    const LayerCheck check(table, tree);
-    return tests ? check.TestViolations() : check.SourceViolations();
+    const LayerCheck check(rules, tree);
+    std::vector<std::string> found = rules.Errors();
+    const std::vector<std::string> violations = part == Part::kRules     ? check.RuleViolations()
+                                                : part == Part::kSources ? check.SourceViolations()
+                                                                         : check.TestViolations();
+    found.insert(found.end(), violations.begin(), violations.end());
+    return found;
   }
 };
 
 // Each case planted into a fresh fixture gives its message and no other.
 template <std::size_t N>
-void ExpectEachNamed(const Case (&cases)[N], bool tests) {
+void ExpectEachNamed(const Case (&cases)[N], Part part) {
   for (const Case& c : cases) {
     const Fixture fixture;
     fixture.Write(c.path, c.text);
-    EXPECT_EQ(Lines(fixture.Check(tests)), std::string(c.message) + "\n") << c.path;
+    EXPECT_EQ(Lines(fixture.Check(part)), std::string(c.message) + "\n") << c.path;
   }
 }
 
-TEST(LayerCheck, TheProgramsFoldersUseOnlyWhatTheirRowsAllow) {
-  const LayerTable table(ReadFile(std::string(PELK_SOURCE_DIR) + "/README.md"));
-  EXPECT_EQ(Lines(table.Errors()), "");
+std::string ProgramRules() {
+  return ReadFile(std::string(PELK_SOURCE_DIR) + "/" + kRulesFile);
+}
+
+TEST(LayerCheck, TheProgramsRulesNameOnlyWhatTheTreeHolds) {
+  const LayerRules rules(ProgramRules());
+  EXPECT_EQ(Lines(rules.Errors()), "");
   const SourceTree tree(PELK_SOURCE_DIR, kCheckedFolders);
-  EXPECT_EQ(Lines(LayerCheck(table, tree).SourceViolations()), "");
+  EXPECT_EQ(Lines(LayerCheck(rules, tree).RuleViolations()), "");
+}
+
+TEST(LayerCheck, TheProgramsFoldersUseOnlyWhatTheirRulesAllow) {
+  const LayerRules rules(ProgramRules());
+  const SourceTree tree(PELK_SOURCE_DIR, kCheckedFolders);
+  EXPECT_EQ(Lines(LayerCheck(rules, tree).SourceViolations()), "");
 }
 
 TEST(LayerCheck, TheTestFoldersShareThroughTheSharedFoldersOnly) {
-  const LayerTable table(ReadFile(std::string(PELK_SOURCE_DIR) + "/README.md"));
-  EXPECT_EQ(table.SharedTestFolders(), std::set<std::string>{"tests/support"});
+  const LayerRules rules(ProgramRules());
+  ASSERT_EQ(rules.SharedTestFolders().size(), 1u);
+  EXPECT_EQ(rules.SharedTestFolders().begin()->first, "tests/support");
   const SourceTree tree(PELK_SOURCE_DIR, kCheckedFolders);
-  EXPECT_EQ(Lines(LayerCheck(table, tree).TestViolations()), "");
+  EXPECT_EQ(Lines(LayerCheck(rules, tree).TestViolations()), "");
 }
 
-// The words of the program's table, read as the layers they name.
-TEST(LayerCheck, ReadsTheProgramsTable) {
-  const LayerTable table(ReadFile(std::string(PELK_SOURCE_DIR) + "/README.md"));
+// The README's layout table, the map for a person, has one row for each
+// folder under src/ that the rules hold, and no other.
+TEST(LayerCheck, TheReadmeTableHasARowForEachFolderOfTheRules) {
+  std::set<std::string> rows;
+  std::istringstream readme(ReadFile(std::string(PELK_SOURCE_DIR) + "/README.md"));
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("| `src/", 0) != 0) continue;
+    const std::string folder = line.substr(3, line.find('`', 3) - 3);
+    rows.insert(folder.ends_with("/") ? folder.substr(0, folder.size() - 1) : folder);
+  }
+  const LayerRules rules(ProgramRules());
+  std::set<std::string> folders;
+  for (const auto& [folder, rule] : rules.Folders()) folders.insert(folder);
+  EXPECT_EQ(rows, folders);
+}
+
+// The program's rules, read as the layers they name.
+TEST(LayerCheck, ReadsTheProgramsRules) {
+  const LayerRules rules(ProgramRules());
   struct Use {
     const char* folder;
     const char* used;
@@ -165,8 +218,8 @@ TEST(LayerCheck, ReadsTheProgramsTable) {
       {"src/app", "src/ui", true},             {"src/cards", "src/app", true},
       {"src/cards", "src/orders", false},      {"src/analysis", "src/planning", false},
       {"src/main", "src/analysis", true},
-      // A folder the row names is named with its sub-folders; sub-folders
-      // use only the siblings their rows name, the folder its own ones.
+      // A folder the rule names is named with its sub-folders; sub-folders
+      // use only the siblings their lines name, the folder its own ones.
       {"src/lists", "src/database/slots", true},
       {"src/records", "src/database/slots", false},
       {"src/database", "src/database/set", true},
@@ -177,29 +230,34 @@ TEST(LayerCheck, ReadsTheProgramsTable) {
       {"src/database/orders", "src/database/set", false},
   };
   for (const Use& c : cases) {
-    const LayerTable::Rule* rule = table.FolderOf(std::string(c.folder) + "/X.cpp");
+    const LayerRules::Rule* rule = rules.FolderOf(std::string(c.folder) + "/X.cpp");
     ASSERT_NE(rule, nullptr) << c.folder;
-    EXPECT_EQ(table.MayUse(*rule, c.used), c.allowed) << c.folder << " -> " << c.used;
+    EXPECT_EQ(rules.MayUse(*rule, c.used), c.allowed) << c.folder << " -> " << c.used;
   }
-  for (const char* noQt : {"src/text", "src/platform", "src/records", "src/database", "src/lists"}) {
-    EXPECT_FALSE(table.FolderOf(std::string(noQt) + "/X.cpp")->qt) << noQt;
+  for (const char* noQt : {"src/text", "src/platform", "src/records", "src/database",
+                           "src/database/threads", "src/lists"}) {
+    EXPECT_FALSE(rules.FolderOf(std::string(noQt) + "/X.cpp")->qt) << noQt;
   }
-  EXPECT_TRUE(table.FolderOf("src/cards/X.cpp")->qt);
-  for (const char* core : {"pelk_cards_core", "pelk_orders_core", "pelk_planning_core",
-                           "pelk_analysis_core", "pelk_ui_geometry"}) {
-    ASSERT_NE(table.Library(core), nullptr) << core;
-    EXPECT_FALSE(table.Library(core)->qt) << core;
+  EXPECT_TRUE(rules.FolderOf("src/cards/X.cpp")->qt);
+  for (const char* feature : {"src/cards", "src/orders", "src/planning", "src/analysis"}) {
+    const LayerRules::Rule* core = rules.CoreIn(feature);
+    ASSERT_NE(core, nullptr) << feature;
+    EXPECT_FALSE(core->qt) << feature;
+    EXPECT_FALSE(rules.MayUse(*core, "src/ui")) << feature;
+    EXPECT_TRUE(rules.MayUse(*core, "src/ui", "pelk_ui_geometry")) << feature;
   }
-  EXPECT_EQ(table.Library("pelk_ui_geometry")->uses, std::set<std::string>{"src/text"});
+  ASSERT_NE(rules.Core("pelk_ui_geometry"), nullptr);
+  EXPECT_EQ(rules.Core("pelk_ui_geometry")->uses, std::vector<std::string>{"src/text"});
 }
 
 TEST(LayerCheck, TheFixtureAsWrittenPasses) {
   const Fixture fixture;
-  EXPECT_EQ(Lines(fixture.Check(false)), "");
-  EXPECT_EQ(Lines(fixture.Check(true)), "");
+  for (const Part part : {Part::kRules, Part::kSources, Part::kTests}) {
+    EXPECT_EQ(Lines(fixture.Check(part)), "");
+  }
 }
 
-// Each planted use the table forbids is named with its file and line.
+// Each planted use the rules forbid is named with its file and line.
 TEST(LayerCheck, NamesEachForbiddenUseWithItsFileAndLine) {
   const Case cases[] = {
       {"src/orders/OrderDialog.cpp", "// uses\n#include \"cards/CardDialog.h\"\n",
@@ -208,24 +266,38 @@ TEST(LayerCheck, NamesEachForbiddenUseWithItsFileAndLine) {
       {"src/records/Record.cpp", "#include \"Record.h\"\n#include <QString>\n",
        "src/records/Record.cpp:2: includes <QString>: src/records may not use Qt"},
       {"src/records/Record.cpp", "#include \"Record.h\"\n\n#include \"ui/Dialog.h\"\n",
-       "src/records/Record.cpp:3: includes \"ui/Dialog.h\": src/records may not use src/ui"},
+       "src/records/Record.cpp:3: includes \"ui/Dialog.h\": src/records may not use "
+       "src/ui/Dialog.h, which belongs to a part with Qt"},
+      {"src/records/Record.cpp", "#include \"Record.h\"\n#include \"ui/Axis.h\"\n",
+       "src/records/Record.cpp:2: includes \"ui/Axis.h\": src/records may not use "
+       "pelk_ui_geometry"},
       {"src/cards/Rules.cpp", "#include \"Rules.h\"\n#include <QDate>\n",
        "src/cards/Rules.cpp:2: includes <QDate>: pelk_cards_core may not use Qt"},
       {"src/cards/Rules.cpp", "#include \"Rules.h\"\n#include \"CardDialog.h\"\n",
        "src/cards/Rules.cpp:2: includes \"CardDialog.h\": pelk_cards_core may not use "
-       "src/cards/CardDialog.h, which is built into a library with Qt"},
+       "src/cards/CardDialog.h, which belongs to a part with Qt"},
       {"src/cards/Rules.cpp", "#include \"Rules.h\"\n#include \"ui/Dialog.h\"\n",
        "src/cards/Rules.cpp:2: includes \"ui/Dialog.h\": pelk_cards_core may not use "
-       "src/ui/Dialog.h, which is built into a library with Qt"},
+       "src/ui/Dialog.h, which belongs to a part with Qt"},
+      // Every file of a core counts, also a header no source of the core
+      // includes, and Qt is not reached through a header either.
+      {"src/cards/Browser.h", "#pragma once\n#include <QDate>\n",
+       "src/cards/Browser.h:2: includes <QDate>: pelk_cards_core may not use Qt"},
+      {"src/cards/Browser.h", "#pragma once\n#include \"CardColumns.h\"\n",
+       "src/cards/Browser.h:2: includes \"CardColumns.h\": pelk_cards_core may not use "
+       "src/cards/CardColumns.h, which belongs to a part with Qt"},
+      {"src/ui/Geometry.h", "#pragma once\n#include \"ui/Dialog.h\"\n",
+       "src/ui/Geometry.h:2: includes \"ui/Dialog.h\": pelk_ui_geometry may not use "
+       "src/ui/Dialog.h, which belongs to a part with Qt"},
       {"src/cards/RuleTable.h", "#pragma once\n#include \"ui_CardDialog.h\"\n",
        "src/cards/RuleTable.h:2: includes \"ui_CardDialog.h\": pelk_cards_core may not use Qt"},
       {"src/ui/Geometry.h", "#pragma once\n#include \"records/Record.h\"\n",
        "src/ui/Geometry.h:2: includes \"records/Record.h\": pelk_ui_geometry may not use "
        "src/records"},
       {"src/text/Text.cpp", "#include \"Text.h\"\n#include \"Missing.h\"\n",
-       "src/text/Text.cpp:2: includes \"Missing.h\", which names no file of a folder of the table"},
+       "src/text/Text.cpp:2: includes \"Missing.h\", which names no file of a folder of the rules"},
       {"src/extra/Extra.cpp", "#include <vector>\n",
-       "src/extra/Extra.cpp:1: lies in no folder of the README's layout table"},
+       "src/extra/Extra.cpp:1: lies in no folder of the layer rules"},
       {"src/orders/CMakeLists.txt",
        "add_library(pelk_orders_core STATIC Steps.cpp)\n"
        "add_library(pelk_orders STATIC OrderDialog.cpp)\n"
@@ -233,15 +305,17 @@ TEST(LayerCheck, NamesEachForbiddenUseWithItsFileAndLine) {
        "src/orders/CMakeLists.txt:4: links pelk_cards: src/orders may not use src/cards"},
       {"src/orders/CMakeLists.txt",
        "add_library(pelk_orders_core STATIC Steps.cpp)\n"
+       "add_library(pelk_orders STATIC OrderDialog.cpp)\n"
        "target_link_libraries(pelk_orders_core PUBLIC Qt6::Core)\n",
-       "src/orders/CMakeLists.txt:2: links Qt6::Core: pelk_orders_core may not use Qt"},
+       "src/orders/CMakeLists.txt:3: links Qt6::Core: pelk_orders_core may not use Qt"},
       {"src/orders/CMakeLists.txt",
        "add_library(pelk_orders_core STATIC Steps.cpp)\n"
+       "add_library(pelk_orders STATIC OrderDialog.cpp)\n"
        "target_link_libraries(pelk_orders_core PUBLIC pelk_ui)\n",
-       "src/orders/CMakeLists.txt:2: links pelk_ui: pelk_orders_core may not use a library with "
+       "src/orders/CMakeLists.txt:3: links pelk_ui: pelk_orders_core may not use a library with "
        "Qt"},
   };
-  ExpectEachNamed(cases, false);
+  ExpectEachNamed(cases, Part::kSources);
 }
 
 // A test folder reaches another only through the shared folders.
@@ -262,33 +336,84 @@ TEST(LayerCheck, NamesATestFolderThatReachesIntoAnother) {
       {"fuzz/Target.cpp", "#include \"../tests/cards/Helper.h\"\n",
        "fuzz/Target.cpp:1: includes tests/cards/Helper.h"},
   };
-  ExpectEachNamed(cases, true);
+  ExpectEachNamed(cases, Part::kTests);
 }
 
-TEST(LayerCheck, AWordOfTheTableThatNamesNoFolderIsAnError) {
-  const LayerTable table(
-      "| `src/text/` | text (no Qt) | the C++ standard library only |\n"
-      "| `src/records/` | records (no Qt) | text, catalogue |\n"
-      "| `src/ui/` | ui; its Qt-free drawing geometry `pelk_ui_geometry`: axes | Qt, records; the "
-      "drawing plan: text |\n"
-      "| `src/lists/` | lists (no Qt) | Qt, records |\n");
-  EXPECT_EQ(Lines(table.Errors()),
-            "README line 2: \"catalogue\" names no folder of the table\n"
-            "README line 3: \"drawing plan\" names no Qt-free library of src/ui\n"
-            "README line 4: src/lists is without Qt but may use it\n");
+// A rule lives in the rules file alone: the README's words do not touch it,
+// and a line of the rules reworded into words they do not know, or into a
+// rule that contradicts the layers, fails the check instead of dropping it.
+TEST(LayerCheck, NoRewordingDropsARule) {
+  {
+    const Fixture fixture;
+    fixture.Edit("README.md", "its Qt-free core `pelk_cards_core`", "its core without Qt");
+    fixture.Write("src/cards/Rules.cpp", "#include \"Rules.h\"\n#include <QDate>\n");
+    EXPECT_EQ(Lines(fixture.Check(Part::kSources)),
+              "src/cards/Rules.cpp:2: includes <QDate>: pelk_cards_core may not use Qt\n");
+  }
+  struct Edit {
+    const char* from;
+    const char* to;
+    const char* message;
+  };
+  const char* const records = "folder src/records  no-qt  uses src/text\n";
+  const Edit edits[] = {
+      {"core pelk_cards_core", "Qt-free core pelk_cards_core",
+       "layers.rules:7: \"Qt-free\" is no word of the rules\n"
+       "layers.rules:8: src/cards/CardColumns.h lies in no folder with a core"},
+      {"pelk_cards_core in src/cards", "pelk_cards_core of src/cards",
+       "layers.rules:7: a core line reads \"core LIBRARY in FOLDER\"\n"
+       "layers.rules:8: src/cards/CardColumns.h lies in no folder with a core"},
+      {"folder src/orders   qt feature", "folder src/orders   with-qt feature",
+       "layers.rules:9: a folder line gives its path, then \"qt\" or \"no-qt\"\n"
+       "layers.rules:10: the core pelk_orders_core lies in no folder with Qt that has a line"},
+      {records, "folder src/records  no-qt  using src/text\n",
+       "layers.rules:3: \"using\" is no word of the rules"},
+      {records, "folder src/records  no-qt  uses src/text ui geometry\n",
+       "layers.rules:3: \"ui\" names no folder or core of the rules\n"
+       "layers.rules:3: \"geometry\" names no folder or core of the rules"},
+      {records, "folder src/records  no-qt  uses src/text src/ui\n",
+       "layers.rules:3: src/records is without Qt but uses src/ui, which has Qt"},
+      {"src/ui  # not cards", "src/ui src/cards",
+       "layers.rules:9: src/orders is a feature and uses the feature src/cards"},
+      {"src/records pelk_ui_geometry\nshared", "src/records pelk_cards_core\nshared",
+       "layers.rules:10: pelk_orders_core is a feature and uses the feature pelk_cards_core"},
+      {"folder src/text     no-qt\n", "folder src/text     no-qt\nfolder src/text  qt\n",
+       "layers.rules:3: src/text has a line already"},
+      {"qt-header src/cards/CardColumns.h", "qt-header src/cards/CardColumns.h src/ui/Dialog.h",
+       "layers.rules:8: \"qt-header\" takes one path"},
+      {"qt-header src/cards/CardColumns.h", "qt-header src/text/Text.h",
+       "layers.rules:8: src/text/Text.h lies in no folder with a core"},
+      {"core pelk_ui_geometry in src/ui", "core pelk_ui_geometry in src/records",
+       "layers.rules:5: the core pelk_ui_geometry lies in no folder with Qt that has a line\n"
+       "layers.rules:5: no add_library of src/records builds pelk_ui_geometry"},
+      // A name the tree lacks.
+      {"core pelk_cards_core", "core pelk_card_core",
+       "layers.rules:7: no add_library of src/cards builds pelk_card_core"},
+      {"qt-header src/cards/CardColumns.h", "qt-header src/cards/CardColumn.h",
+       "layers.rules:8: src/cards/CardColumn.h is no file of the tree"},
+      {"shared-tests tests/support", "shared-tests tests/supprt",
+       "layers.rules:11: tests/supprt holds no file"},
+      {"folder src/text     no-qt\n", "folder src/text     no-qt\nfolder src/txt  no-qt\n",
+       "layers.rules:3: src/txt holds no file"},
+  };
+  for (const Edit& edit : edits) {
+    const Fixture fixture;
+    fixture.Edit(kRulesFile, edit.from, edit.to);
+    EXPECT_EQ(Lines(fixture.Check(Part::kRules)), std::string(edit.message) + "\n") << edit.to;
+  }
 }
 
-TEST(LayerCheck, ASubFolderWithoutARowIsAnError) {
-  const LayerTable table(
-      "| `src/text/` | text (no Qt) | the C++ standard library only |\n"
-      "| `src/records/` | records (no Qt) | text |\n"
-      "| `src/records/dates/` | dates (no Qt) | text |\n"
-      "| `src/lists/` | lists (no Qt) | text, and the sub-folders dates, times of src/records |\n");
-  EXPECT_EQ(Lines(table.Errors()), "README line 4: \"src/records/times\" has no row\n");
-  const LayerTable::Rule* lists = table.FolderOf("src/lists/X.cpp");
-  ASSERT_NE(lists, nullptr);
-  EXPECT_TRUE(table.MayUse(*lists, "src/records/dates"));
-  EXPECT_FALSE(table.MayUse(*lists, "src/records"));
+// A folder without Qt that may use a Qt-free core reaches nothing else of
+// the core's folder: not its Qt part, nor Qt through it.
+TEST(LayerCheck, AFolderThatUsesACoreReachesNoQtThroughIt) {
+  const Fixture fixture;
+  fixture.Edit(kRulesFile, "src/records  no-qt  uses src/text",
+               "src/records  no-qt  uses src/text pelk_ui_geometry");
+  fixture.Write("src/records/Record.cpp",
+                "#include \"Record.h\"\n#include \"ui/Axis.h\"\n#include \"ui/Dialog.h\"\n");
+  EXPECT_EQ(Lines(fixture.Check(Part::kSources)),
+            "src/records/Record.cpp:3: includes \"ui/Dialog.h\": src/records may not use "
+            "src/ui/Dialog.h, which belongs to a part with Qt\n");
 }
 
 }  // namespace

@@ -78,8 +78,10 @@ SourceTree::SourceTree(const fs::path& root, const std::vector<std::string>& fol
       const std::string extension = entry.path().extension().string();
       if (extension == ".h" || extension == ".cpp") {
         files_.insert(relative);
+        read_.insert(relative);
         ReadSource(entry.path(), relative);
       } else if (entry.path().filename() == "CMakeLists.txt") {
+        read_.insert(relative);
         ReadCMake(entry.path(), relative);
       }
     }
@@ -115,6 +117,11 @@ void SourceTree::ReadCMake(const fs::path& path, const std::string& relative) {
     commands_.push_back(std::move(command));
     i = at;
   }
+}
+
+bool SourceTree::Holds(const std::string& folder) const {
+  const auto next = read_.lower_bound(folder + "/");
+  return next != read_.end() && next->rfind(folder + "/", 0) == 0;
 }
 
 std::string SourceTree::Resolve(const Include& include,

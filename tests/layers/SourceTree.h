@@ -31,6 +31,8 @@ class SourceTree {
   const std::vector<Include>& Includes() const { return includes_; }
   const std::vector<Command>& Commands() const { return commands_; }
   bool Has(const std::string& path) const { return files_.contains(path); }
+  // Whether the folder holds a C++ file or a CMakeLists.txt read.
+  bool Holds(const std::string& folder) const;
   // The file a quoted include names: beside the including file, else in the
   // first of the folders searched that holds it; empty when none does.
   std::string Resolve(const Include& include, const std::vector<std::string>& searched) const;
@@ -39,7 +41,8 @@ class SourceTree {
   void ReadSource(const std::filesystem::path& path, const std::string& relative);
   void ReadCMake(const std::filesystem::path& path, const std::string& relative);
 
-  std::set<std::string> files_;
+  std::set<std::string> files_;  // the C++ files
+  std::set<std::string> read_;   // every file read
   std::vector<Include> includes_;
   std::vector<Command> commands_;
 };

@@ -36,7 +36,7 @@ inline CKunde Kunde(int number) {
 struct KundeFields {
   int nr = 0;
   int status = 0;
-  std::optional<int> anrede;
+  std::optional<int> anrede = std::nullopt;
   const char* vorname = "";
   const char* nachname = "";
   int partnerNr = 0;

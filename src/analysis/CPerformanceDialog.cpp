@@ -85,10 +85,6 @@ const std::vector<CPerformanceRow>& CPerformanceDialog::GetRows(int table) const
   return rows_[table == 0 ? 0 : 1];
 }
 
-const CStr& CPerformanceDialog::GetCaption(int table) const {
-  return captions_[table == 0 ? 0 : 1];
-}
-
 PerformanceView CPerformanceDialog::GetView() const {
   PerformanceView view;
   for (int t = 0; t < 2; ++t) {

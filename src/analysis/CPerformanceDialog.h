@@ -41,7 +41,6 @@ class CPerformanceDialog : public CBasisDialog {
 
   // The rows of the yearly (0) or the monthly (1) table, in the shown order.
   const std::vector<CPerformanceRow>& GetRows(int table) const;
-  const CStr& GetCaption(int table) const;
   // Both tables as shown, with the selected rows of each list.
   PerformanceView GetView() const;
 

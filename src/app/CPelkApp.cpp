@@ -240,15 +240,6 @@ bool CPelkApp::EndStart(int exitCode) {
   return false;
 }
 
-void CPelkApp::ShowSplashText(const CStr* text) {
-  if (!splash_) return;
-  if (text != nullptr) {
-    splash_->Step(*text);
-  } else {
-    splash_->Advance();
-  }
-}
-
 CStr CPelkApp::GetMainWindowTitle() { return GetAppTitle(); }
 
 std::string CPelkApp::GetProgramDir() { return Platform::GetProgramDir(); }

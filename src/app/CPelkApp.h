@@ -50,10 +50,6 @@ class CPelkApp {
   void ExitInstance();
   int GetExitCode() const { return exitCode_; }
 
-  // While the start-up dialog exists: shows the text (unless null) and
-  // advances its bar by one step; afterwards nothing.
-  void ShowSplashText(const CStr* text);
-
   CPelkDoc* GetDocument() const { return document_.get(); }
   CPelkFrame* GetMainWindow() const { return frame_.get(); }
   CSplashDialog* GetSplash() const { return splash_.get(); }

@@ -114,7 +114,6 @@ class CKundenKarteDialog : public CKarteikarteDialogT<CKunde> {
   void SetIconsAndTips();
   void AddCandidates();
   void InsertColumns();
-  void SetIndicatorTitles();
   void ConnectControls();
 
   // Parts of ShowCard.

@@ -298,11 +298,6 @@ FrameState ComputeFrameState(const CListDocument* document, const BarVisibility&
   return state;
 }
 
-CStr FilterIndicatorText(int paneId) {
-  const FilterIndicator* indicator = FindIndicator(paneId);
-  return indicator == nullptr ? CStr() : CStr(indicator->text);
-}
-
 bool FilterAppliesToList(int paneId, int kind) {
   const FilterIndicator* indicator = FindIndicator(paneId);
   if (indicator == nullptr || !record_kinds::IsKind(kind)) return false;

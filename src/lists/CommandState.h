@@ -72,7 +72,6 @@ CommandState ComputeCommand(int id, const CListDocument* document, const BarVisi
 // the command can run.
 bool CommandRuleHolds(int id, const CListDocument& document);
 
-// The text of a filter indicator pane (62385 to 62390), and whether that part
-// of the data filter applies to the list kind.
-CStr FilterIndicatorText(int paneId);
+// Whether the part of the data filter that the filter indicator pane (62385
+// to 62390) stands for applies to the list kind.
 bool FilterAppliesToList(int paneId, int kind);

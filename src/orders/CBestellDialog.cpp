@@ -512,8 +512,6 @@ void CBestellDialog::OnLoadCompleted() {
   RefreshAll();
 }
 
-bool CBestellDialog::MergeOrder(const CBestellung& loaded) { return order_merge::Merge(Order(), loaded); }
-
 void CBestellDialog::OnRestorePending() {
   if (!Ask().AskYesNo("Sollen die aktuellen Bestelldaten verworfen und die Daten aus\nder unerledigten "
                       "Bestellung wieder hergestellt werden?",

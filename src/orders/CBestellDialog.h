@@ -106,9 +106,6 @@ class CBestellDialog : public CBasisDialog {
   void OnPrint();
   void OnSaveCompleted();
   void OnLoadCompleted();
-  // Adds the positions of a loaded order, asking about each one that does not
-  // fit; false when the user cancelled.
-  bool MergeOrder(const CBestellung& loaded);
   void OnRestorePending();
   void OnSavePending();
   void OnLoadSignature();

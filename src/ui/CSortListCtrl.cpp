@@ -225,12 +225,6 @@ void CSortListCtrl::SetImageList(std::vector<QPixmap> images,
   viewport()->update();
 }
 
-void CSortListCtrl::ClearList() {
-  BeginBatch();
-  ShowRows(0, nullptr);
-  EndBatch();
-}
-
 void CSortListCtrl::EndBatch() {
   if (--batch_ == 0) emit ItemChanged();
 }

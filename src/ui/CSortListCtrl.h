@@ -106,8 +106,6 @@ class CSortListCtrl : public QTableView {
   // that were selected stay selected with their records.
   template <typename T>
   void SortByColumn(int column, std::vector<T>& records, int count);
-  // No rows; the list forgets the owner's array.
-  void ClearList();
 
   int GetItemCount() const { return model_->GetRowCount(); }
   CStr GetItemText(int row, int column) const { return model_->CellText(row, column); }

@@ -19,6 +19,7 @@
 #include "FileSizeLimit.h"
 #include "InputEvents.h"
 #include "ModalDriver.h"
+#include "RecordBuilders.h"
 #include "analysis/AnalysisDialogs.h"
 #include "analysis/CErnaehrungDialog.h"
 #include "analysis/QuestionnaireCommand.h"
@@ -76,15 +77,6 @@ void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item, Qt::MouseButton butto
   DoubleClickMouse(tree->viewport(), ItemPoint(tree, item), button, modifiers);
 }
 
-CKunde Customer() {
-  CKunde kunde;
-  kunde.SetKundenNr(10517);
-  kunde.SetAnrede(0);
-  kunde.SetVorname("Anna");
-  kunde.SetNachname("Berger");
-  return kunde;
-}
-
 class ErnaehrungDialogTest : public ::testing::Test {
  protected:
   ErnaehrungDialogTest() : folder_("programm") { Platform::SetProgramDir(folder_.Str()); }
@@ -102,6 +94,8 @@ class ErnaehrungDialogTest : public ::testing::Test {
 
   TestPlatform platform;
   TempFolder folder_;
+  const CKunde anna =
+      test_records::Kunde({.nr = 10517, .anrede = 0, .vorname = "Anna", .nachname = "Berger"});
 };
 
 }  // namespace
@@ -112,7 +106,7 @@ TEST_F(ErnaehrungDialogTest, TreesShowTheTablesWithTheStoredAnswers) {
   data.SetAussageFlag(99, true);
   data.SetZaehler(0, 5);
   data.SetZaehler(78, 150);  // beyond what the dialog sets: shown as stored
-  D dialog(Customer(), data);
+  D dialog(anna, data);
   RunWith(dialog, [](D* d) {
     EXPECT_EQ(d->windowTitle().left(34), QStringLiteral("Ernährungsanalysedialog für Kunde "));
     EXPECT_EQ(d->GetSectionItem(0)->text(0), QStringLiteral("0. PERSÖNLICHE LEBENSSITUATION:"));
@@ -136,7 +130,7 @@ TEST_F(ErnaehrungDialogTest, BodyMassIndexFollowsTheTyping) {
   CKundeHealthData data;
   data.SetGroesse(175);
   data.SetGewicht(70);
-  D dialog(Customer(), data);
+  D dialog(anna, data);
   RunWith(dialog, [](D* d) {
     EXPECT_EQ(Bmi(d), QStringLiteral("22"));
     TypeNumber(d, D::kHeightId, QStringLiteral("180"));
@@ -154,7 +148,7 @@ TEST_F(ErnaehrungDialogTest, BodyMassIndexFollowsTheTyping) {
 }
 
 TEST_F(ErnaehrungDialogTest, StatementDoubleClicksToggleTheTick) {
-  D dialog(Customer(), CKundeHealthData());
+  D dialog(anna, CKundeHealthData());
   const int result = RunWith(dialog, [](D* d) {
     CNotifyTreeCtrl* tree = d->GetStatementTree();
     QTreeWidgetItem* item = d->GetStatementItem(2);
@@ -204,7 +198,7 @@ TEST_F(ErnaehrungDialogTest, FoodCountersStepWithinTheirRange) {
   for (const Case& c : cases) {
     CKundeHealthData data;
     data.SetZaehler(10, static_cast<std::uint8_t>(c.stored));
-    D dialog(Customer(), data);
+    D dialog(anna, data);
     RunWith(dialog, [&c](D* d) {
       Select(d->GetFoodTree(), d->GetFoodItem(10));
       DoubleClick(d->GetFoodTree(), d->GetFoodItem(10), c.button, c.modifiers);
@@ -221,7 +215,7 @@ TEST_F(ErnaehrungDialogTest, FoodCountersStepWithinTheirRange) {
 TEST_F(ErnaehrungDialogTest, StepButtonsAndResetFollowTheSelectedFood) {
   CKundeHealthData data;
   data.SetZaehler(3, 4);
-  D dialog(Customer(), data);
+  D dialog(anna, data);
   RunWith(dialog, [](D* d) {
     CSpinButtons* step = d->GetStepButtons();
     QPushButton* reset = Button(d, D::kResetId);
@@ -294,7 +288,7 @@ TEST_F(ErnaehrungDialogTest, CancelAsksOnlyAfterAChange) {
       }
       EXPECT_FALSE(d->isVisible());
     });
-    EXPECT_FALSE(RunNutritionAnalysis(nullptr, Customer(), cardData));
+    EXPECT_FALSE(RunNutritionAnalysis(nullptr, anna, cardData));
     EXPECT_TRUE(cardData == data);
     const auto& boxes = platform.prompts.Boxes();
     ASSERT_EQ(static_cast<int>(boxes.size()), 2 * c.questions);
@@ -308,7 +302,7 @@ TEST_F(ErnaehrungDialogTest, CancelAsksOnlyAfterAChange) {
   // "Ok" without a change gives the data back exactly as stored.
   CKundeHealthData cardData = data;
   WhenOpen<D>([](D* d) { Button(d, CBasisDialog::kIdOk)->click(); });
-  EXPECT_TRUE(RunNutritionAnalysis(nullptr, Customer(), cardData));
+  EXPECT_TRUE(RunNutritionAnalysis(nullptr, anna, cardData));
   EXPECT_TRUE(cardData == data);
 }
 
@@ -334,7 +328,7 @@ TEST_F(ErnaehrungDialogTest, TemplateInsertion) {
     if (c.questions > 0) platform.prompts.Script(c.answer);
     CKundeHealthData data;
     data.SetNotiz(c.remark);
-    D dialog(Customer(), data);
+    D dialog(anna, data);
     RunWith(dialog, [](D* d) {
       Button(d, D::kInsertTemplateId)->click();
       Button(d, CBasisDialog::kIdOk)->click();
@@ -353,13 +347,13 @@ TEST_F(ErnaehrungDialogTest, TemplateInsertion) {
 
 TEST_F(ErnaehrungDialogTest, DefaultTemplateAndANewOne) {
   {
-    D dialog(Customer(), CKundeHealthData());
+    D dialog(anna, CKundeHealthData());
     EXPECT_EQ(dialog.GetTemplate(), NutritionRemarkTemplate());
   }
   platform.prompts.Script(PromptAnswer::Yes);
   CKundeHealthData data;
   data.SetNotiz("Vitamin C\r\nZink");
-  D dialog(Customer(), data);
+  D dialog(anna, data);
   RunWith(dialog, [](D* d) {
     QPlainTextEdit* edit = Remark(d);
     QTextCursor cursor = edit->textCursor();
@@ -378,7 +372,7 @@ TEST_F(ErnaehrungDialogTest, DefaultTemplateAndANewOne) {
   EXPECT_EQ(platform.profile.GetString("HlthDlg", "Template", ""), CStr("Vitamin C\r\nZi"));
 
   // The next dialog, for another customer, offers it.
-  CKunde other = Customer();
+  CKunde other = anna;
   other.SetKundenNr(10999);
   D next(other, CKundeHealthData());
   RunWith(next, [](D* d) {
@@ -399,7 +393,7 @@ TEST_F(ErnaehrungDialogTest, DefaultTemplateAndANewOne) {
 
 TEST_F(ErnaehrungDialogTest, ButtonsNeedATemplateAndTheQuestionnaireFile) {
   platform.profile.WriteString("HlthDlg", "Template", "");
-  D dialog(Customer(), CKundeHealthData());
+  D dialog(anna, CKundeHealthData());
   RunWith(dialog, [this](D* d) {
     EXPECT_FALSE(Button(d, D::kInsertTemplateId)->isEnabled());
     EXPECT_FALSE(Button(d, D::kQuestionnaireId)->isEnabled());
@@ -410,7 +404,7 @@ TEST_F(ErnaehrungDialogTest, ButtonsNeedATemplateAndTheQuestionnaireFile) {
 }
 
 TEST_F(ErnaehrungDialogTest, EnterConfirmsExceptInTheRemark) {
-  D dialog(Customer(), CKundeHealthData());
+  D dialog(anna, CKundeHealthData());
   const int result = RunWith(dialog, [](D* d) {
     Remark(d)->setFocus();
     TypeText(Remark(d), QStringLiteral("a"));
@@ -491,7 +485,7 @@ TEST_F(ErnaehrungDialogTest, QuestionnaireSavedWhereTheUserChose) {
   WriteFile(ProgramPath("pelkqust.dat"), SmallTemplate(true));
   CKundeHealthData data;
   data.SetZaehler(0, 5);
-  D dialog(Customer(), data);
+  D dialog(anna, data);
   SaveAnswer answer;
   const std::filesystem::path target = ProgramPath("fragebogen") / "anna.htm";
   answer.choose = QString::fromStdString(target.string());
@@ -543,7 +537,7 @@ TEST_F(ErnaehrungDialogTest, QuestionnaireFailures) {
     WriteFile(target, "alt\r\n");
     SaveAnswer answer;
     answer.choose = QString::fromStdString(target.string());
-    D dialog(Customer(), CKundeHealthData());
+    D dialog(anna, CKundeHealthData());
     RunWith(dialog, [&answer, &c](D* d) {
       AnswerSaveDialog(answer);
       if (c.limitWrites) {

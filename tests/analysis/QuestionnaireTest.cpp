@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordBuilders.h"
 #include "analysis/Questionnaire.h"
 #include "records/CDatum.h"
 #include "records/CKunde.h"
@@ -53,11 +54,9 @@ std::string Field(const std::string& filled, const std::string& name) {
 
 const CDatum kToday(2026, 12, 12, 0, 0, 0);
 
-CKunde Customer() {
-  CKunde kunde;
-  kunde.SetAnrede(0);
-  kunde.SetVorname("Anna");
-  kunde.SetNachname("Müller");
+// Anna Müller with her address, phone, e-mail and birthday.
+CKunde AnnaMueller() {
+  CKunde kunde = test_records::Kunde({.anrede = 0, .vorname = "Anna", .nachname = "Müller"});
   kunde.SetStrasse("Lindenweg 3");
   kunde.SetPlz("1010");
   kunde.SetOrt("Wien");
@@ -83,7 +82,7 @@ TEST(Questionnaire, EveryPlaceholderIsFilledAtItsPlace) {
   health.SetGewicht(64);
   health.SetZaehler(0, 5);
   health.SetZaehler(78, 12);
-  const std::string filled = Fill(Customer(), health);
+  const std::string filled = Fill(AnnaMueller(), health);
   EXPECT_EQ(filled.find("###"), std::string::npos);
   struct Case {
     const char* name;
@@ -126,7 +125,7 @@ TEST(Questionnaire, APlaceholderMissingOrTwiceFillsNothing) {
   plzTwice.push_back("PLZ");
   for (const auto& form : {MakeTemplate("\n", withoutQ04), MakeTemplate("\n", plzTwice),
                            std::string("no placeholders at all")}) {
-    EXPECT_FALSE(FillQuestionnaire(form, Customer(), CKundeHealthData(), kToday).has_value());
+    EXPECT_FALSE(FillQuestionnaire(form, AnnaMueller(), CKundeHealthData(), kToday).has_value());
   }
 }
 
@@ -158,7 +157,7 @@ TEST(Questionnaire, PersonalDataCases) {
       {"postcode cut to 10", [](CKunde& k) { k.SetPlz("12345678901234"); }, "PLZ", "1234567890"},
   };
   for (const Case& c : cases) {
-    CKunde kunde = Customer();
+    CKunde kunde = AnnaMueller();
     c.change(kunde);
     EXPECT_EQ(Field(Fill(kunde, CKundeHealthData()), c.field), c.value) << c.what;
   }
@@ -187,23 +186,23 @@ TEST(Questionnaire, AnswersAndCounters) {
   for (const Case& c : cases) {
     CKundeHealthData health;
     for (int flag : c.flags) health.SetAussageFlag(flag, true);
-    EXPECT_EQ(Field(Fill(Customer(), health), c.field), c.value) << c.what;
+    EXPECT_EQ(Field(Fill(AnnaMueller(), health), c.field), c.value) << c.what;
   }
   CKundeHealthData none;
-  const std::string filled = Fill(Customer(), none);
+  const std::string filled = Fill(AnnaMueller(), none);
   EXPECT_EQ(Field(filled, "GROESSE"), "");
   EXPECT_EQ(Field(filled, "GEWICHT"), "");
   CKundeHealthData counters;
   counters.SetZaehler(0, 5);
   counters.SetZaehler(1, 200);
-  const std::string counted = Fill(Customer(), counters);
+  const std::string counted = Fill(AnnaMueller(), counters);
   EXPECT_EQ(Field(counted, "E1"), "5");
   EXPECT_EQ(Field(counted, "E2"), "200");
 }
 
 TEST(Questionnaire, LineEndsBecomeCrLf) {
-  const std::string fromLf = Fill(Customer(), CKundeHealthData(), MakeTemplate("\n"));
-  const std::string fromCrLf = Fill(Customer(), CKundeHealthData(), MakeTemplate("\r\n"));
+  const std::string fromLf = Fill(AnnaMueller(), CKundeHealthData(), MakeTemplate("\n"));
+  const std::string fromCrLf = Fill(AnnaMueller(), CKundeHealthData(), MakeTemplate("\r\n"));
   EXPECT_EQ(fromLf, fromCrLf);
   EXPECT_NE(fromLf.find("</p>\r\n"), std::string::npos);
   EXPECT_EQ(fromLf.find("\r\r"), std::string::npos);

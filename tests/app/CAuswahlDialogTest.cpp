@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "RecordBuilders.h"
 #include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 #include "desktop/QtText.h"
@@ -23,14 +24,7 @@ namespace {
 const QString kTemplatePrompt = QStringLiteral("Bitte wählen Sie den gewünschten Datensatz aus:");
 const QString kTemplateCaption = QStringLiteral("Datensatz auswählen ...");
 
-CKunde Kunde(int nr, int status, const char* vorname, const char* nachname) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(status);
-  k.SetVorname(CStr(vorname));
-  k.SetNachname(CStr(nachname));
-  return k;
-}
+using test_records::Kunde;
 
 CGruppe Gruppe(short nr, const char* name, int status = 1) {
   CGruppe g;
@@ -99,8 +93,10 @@ class AuswahlDialogTest : public ::testing::Test {
   void SetUp() override {
     platform.clock.Set({2009, 3, 10, 12, 0, 0});
     set = std::make_unique<CDatabaseSet>();
-    for (const CKunde& k : {Kunde(10002, 1, "Zedo", "Viduro"), Kunde(10000, 2, "Anna", "Berger"),
-                            Kunde(10001, 64, "Max", "Aigner"), Kunde(10003, 4, "Lena", "Czerny")}) {
+    for (const CKunde& k : {Kunde({.nr = 10002, .status = 1, .vorname = "Zedo", .nachname = "Viduro"}),
+                            Kunde({.nr = 10000, .status = 2, .vorname = "Anna", .nachname = "Berger"}),
+                            Kunde({.nr = 10001, .status = 64, .vorname = "Max", .nachname = "Aigner"}),
+                            Kunde({.nr = 10003, .status = 4, .vorname = "Lena", .nachname = "Czerny"})}) {
       set->Kunden.Insert(k);
     }
     for (const CGruppe& g : {Gruppe(3, "Farbe"), Gruppe(1, "Pflege"), Gruppe(2, "Duft", 2)}) {
@@ -118,7 +114,7 @@ class AuswahlDialogTest : public ::testing::Test {
 
 TEST_F(AuswahlDialogTest, CustomersOfTheDataFilterWithThePreselectedOneChosen) {
   CAuswahlDialog dialog(CStr("Mit Kundenkartei arbeiten ..."), *set,
-                        Kunde(10003, 4, "Lena", "Czerny"), 0);
+                        Kunde({.nr = 10003, .status = 4, .vorname = "Lena", .nachname = "Czerny"}), 0);
   dialog.SetPrompt(
       CStr("Bitte wählen Sie den Kunden aus, für den die Kundenkarteikarte geöffnet "
            "werden soll:"));
@@ -228,8 +224,9 @@ TEST_F(AuswahlDialogTest, SalesAndProductsReturnTheChosenRecord) {
 // Type-ahead finds a surname whatever the case of the letter typed or of the
 // name, umlauts too, by the program's own case table.
 TEST_F(AuswahlDialogTest, TypeAheadIgnoresTheCaseOfLetters) {
-  set->Kunden.Insert(Kunde(10004, 1, "Olga", "\xC3\xB6ller"));  // lower-case umlaut
-  set->Kunden.Insert(Kunde(10005, 1, "Ida", "czerwinski"));
+  set->Kunden.Insert(
+      Kunde({.nr = 10004, .status = 1, .vorname = "Olga", .nachname = "\xC3\xB6ller"}));  // lower-case umlaut
+  set->Kunden.Insert(Kunde({.nr = 10005, .status = 1, .vorname = "Ida", .nachname = "czerwinski"}));
   CAuswahlDialog dialog(CStr(), *set, CKunde(), 0);
   WhenOpen([](CAuswahlDialog* d) {
     struct Case {
@@ -277,8 +274,9 @@ TEST_F(AuswahlDialogTest, NoRecordPassesTheMask) {
 }
 
 TEST_F(AuswahlDialogTest, AHeaderClickKeepsTheChosenRecordAndIsRemembered) {
-  const std::vector<CKunde> offered = {Kunde(3, 1, "C", "Adam"), Kunde(1, 1, "A", "Cerny"),
-                                       Kunde(2, 1, "B", "Bauer")};
+  const std::vector<CKunde> offered = {Kunde({.nr = 3, .status = 1, .vorname = "C", .nachname = "Adam"}),
+                                       Kunde({.nr = 1, .status = 1, .vorname = "A", .nachname = "Cerny"}),
+                                       Kunde({.nr = 2, .status = 1, .vorname = "B", .nachname = "Bauer"})};
   CAuswahlDialog dialog(CStr("Kunden suchen ..."), offered, 3, offered[1]);
   WhenOpen([](CAuswahlDialog* d) {
     EXPECT_EQ(List(d)->GetSelectedRows(), std::vector<int>{2});  // Cerny, last by surname

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AppTestFolder.h"
+#include "RecordBuilders.h"
 #include "database/files/DatabaseFile.h"
 #include "database/slots/DatabaseTables.h"
 #include "platform/RecordingProgress.h"
@@ -45,14 +46,7 @@ const std::vector<std::string> kStartUpTexts = {
     "Anwendung starten ...",
 };
 
-CKunde Kunde(int nr, const char* nachname, const char* vorname) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(2);
-  k.SetNachname(CStr(nachname));
-  k.SetVorname(CStr(vorname));
-  return k;
-}
+using test_records::Kunde;
 
 class CPelkDocTest : public AppTestBase {
  protected:
@@ -113,8 +107,10 @@ TEST_F(CPelkDocTest, FirstStartOnAnEmptyFolderWithAnEmptyProfile) {
 }
 
 TEST_F(CPelkDocTest, TheCustomerListIsSortedByLastNameFirstNameAndNumber) {
-  WriteCustomers({Kunde(10004, "Moser", "Anna"), Kunde(10001, "Huber", "Karl"),
-                  Kunde(10003, "Huber", "Anna"), Kunde(10002, "Huber", "Anna")});
+  WriteCustomers({Kunde({.nr = 10004, .status = 2, .vorname = "Anna", .nachname = "Moser"}),
+                  Kunde({.nr = 10001, .status = 2, .vorname = "Karl", .nachname = "Huber"}),
+                  Kunde({.nr = 10003, .status = 2, .vorname = "Anna", .nachname = "Huber"}),
+                  Kunde({.nr = 10002, .status = 2, .vorname = "Anna", .nachname = "Huber"})});
   CPelkDoc doc;
 
   EXPECT_EQ(doc.Lists[kKunde].RowCount, 4);
@@ -191,7 +187,8 @@ TEST_F(CPelkDocTest, WithoutAutoBkupTheBackupIsSkippedButItsStepStillShows) {
 }
 
 TEST_F(CPelkDocTest, EndingAfterAFailedCheckStopsTheStartAndWritesNothing) {
-  WriteCustomers({Kunde(10005, "Huber", "Anna"), Kunde(10005, "Moser", "Karl")});
+  WriteCustomers({Kunde({.nr = 10005, .status = 2, .vorname = "Anna", .nachname = "Huber"}),
+                  Kunde({.nr = 10005, .status = 2, .vorname = "Karl", .nachname = "Moser"})});
   platform.prompts.Script(PromptAnswer::Ok);  // the duplicate number
   platform.prompts.Script(PromptAnswer::Ok);  // end the program
   auto doc = std::make_unique<CPelkDoc>();
@@ -206,7 +203,8 @@ TEST_F(CPelkDocTest, EndingAfterAFailedCheckStopsTheStartAndWritesNothing) {
 }
 
 TEST_F(CPelkDocTest, GoingOnAfterAFailedCheckCompletesTheStart) {
-  WriteCustomers({Kunde(10005, "Huber", "Anna"), Kunde(10005, "Moser", "Karl")});
+  WriteCustomers({Kunde({.nr = 10005, .status = 2, .vorname = "Anna", .nachname = "Huber"}),
+                  Kunde({.nr = 10005, .status = 2, .vorname = "Karl", .nachname = "Moser"})});
   platform.prompts.Script(PromptAnswer::Ok);      // the duplicate number
   platform.prompts.Script(PromptAnswer::Cancel);  // go on
   CPelkDoc doc;
@@ -225,7 +223,7 @@ std::string FileBytes(const fs::path& path) {
 // replaces the customer file, and the backup still holds the files as the
 // start loaded them.
 TEST_F(CPelkDocTest, TheBackupOfTheStartHoldsTheFilesAsLoadedEvenAfterASave) {
-  WriteCustomers({Kunde(10005, "Huber", "Anna")});
+  WriteCustomers({Kunde({.nr = 10005, .status = 2, .vorname = "Anna", .nachname = "Huber"})});
   std::string loaded = "pelk-extdbase8\n";
   for (const char* name : kDatabaseFileNames) {
     const std::string bytes = FileBytes(ProgramPath(name));
@@ -235,7 +233,8 @@ TEST_F(CPelkDocTest, TheBackupOfTheStartHoldsTheFilesAsLoadedEvenAfterASave) {
   }
   {
     CPelkDoc doc;
-    std::vector<CKunde> saved = {Kunde(10005, "Huber", "Anna"), Kunde(10006, "Moser", "Karl")};
+    std::vector<CKunde> saved = {Kunde({.nr = 10005, .status = 2, .vorname = "Anna", .nachname = "Huber"}),
+                                 Kunde({.nr = 10006, .status = 2, .vorname = "Karl", .nachname = "Moser"})};
     ASSERT_TRUE(WriteDatabase(saved, 2, ProgramPath("pelkkun.dat").string(), CurrencyLabelOf(kKunde)));
     doc.WaitForBackup();
     EXPECT_EQ(FileBytes(ProgramPath("backup/backup0.bkm")), loaded);

@@ -11,6 +11,7 @@
 #include "AppPdfPrinter.h"
 #include "DocumentFixture.h"
 #include "PdfReadBack.h"
+#include "RecordBuilders.h"
 #include "desktop/QtText.h"
 #include "ui/AppPrinter.h"
 #include "ui/CRecordingSurface.h"
@@ -23,19 +24,16 @@ using Step = CRecordingSurface::Step;
 // The printable area lies 4.23 mm inside the paper's corner.
 constexpr int kMargin = 423;
 
-CKunde Kunde(int nr, const char* vorname, const char* nachname) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(1);
-  k.SetAnrede(0);
-  k.SetVorname(vorname);
-  k.SetNachname(nachname);
-  k.SetStrasse("Hauptstraße 12");
-  k.SetPlz("4020");
-  k.SetOrt("Linz");
-  k.SetTelefon1("0732 1234");
-  k.SetTelefon2("0664 5678");
-  return k;
+using test_records::Kunde;
+
+// The customer with the address and the phone numbers the invoices show.
+CKunde Addressed(CKunde kunde) {
+  kunde.SetStrasse("Hauptstraße 12");
+  kunde.SetPlz("4020");
+  kunde.SetOrt("Linz");
+  kunde.SetTelefon1("0732 1234");
+  kunde.SetTelefon2("0664 5678");
+  return kunde;
 }
 
 CProdukt Produkt(const char* nr, const char* name, float mwst) {
@@ -90,7 +88,9 @@ class RechnungPrintoutTest : public DocumentFixture {
   void SetUp() override {
     platform.clock.Set({2009, 3, 10, 12, 0, 0});
     CDatabaseSet& db = Doc().Databases;
-    db.Kunden.InsertAll({Kunde(10001, "Anna", "Müller"), Kunde(10002, "Berta", "Huber")});
+    db.Kunden.InsertAll(
+        {Addressed(Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Müller"})),
+         Addressed(Kunde({.nr = 10002, .status = 1, .anrede = 0, .vorname = "Berta", .nachname = "Huber"}))});
     db.Produkte.InsertAll({Produkt("100", "Tagescreme", 20.0f), Produkt("200", "Nachtcreme", 10.0f),
                            Produkt("300", std::string(80, 'L').c_str(), 20.0f)});
   }
@@ -179,9 +179,11 @@ TEST_F(RechnungPrintoutTest, TheOffsetMovesEveryField) {
 
 TEST_F(RechnungPrintoutTest, AddressAndDateVariants) {
   CDatabaseSet& db = Doc().Databases;
-  CKunde secret = Kunde(10003, "Clara", "Geheim");
+  CKunde secret =
+      Addressed(Kunde({.nr = 10003, .status = 1, .anrede = 0, .vorname = "Clara", .nachname = "Geheim"}));
   secret.SetGeheimnummern(1);
-  CKunde secondPhone = Kunde(10004, "Dora", "Zweit");
+  CKunde secondPhone =
+      Addressed(Kunde({.nr = 10004, .status = 1, .anrede = 0, .vorname = "Dora", .nachname = "Zweit"}));
   secondPhone.SetTelefon1("");
   secondPhone.SetPlz("");
   db.Kunden.InsertAll({secret, secondPhone});

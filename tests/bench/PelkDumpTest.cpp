@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DatabaseFileNames.h"
+#include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "bench/DatabaseDump.h"
 #include "database/files/CommitRecord.h"
@@ -346,13 +347,7 @@ std::map<std::string, std::string> FolderEntries(const TempFolder& dir) {
   return entries;
 }
 
-CKunde Customer(int number, const char* name) {
-  CKunde customer;
-  customer.SetKundenNr(number);
-  customer.SetStatus(2);
-  customer.SetNachname(CStr(name));
-  return customer;
-}
+using test_records::Kunde;
 
 // The customers and children of an older save, and beside them the temporary
 // files of a newer save of both (the newer customer has a child), as a save
@@ -365,7 +360,7 @@ class HostileEntriesTest : public ::testing::Test {
     CDatabaseSet set;
     set.SetProgramDir(learn.Str() + "/");
     set.LoadDatabases();
-    set.Kunden.Insert(Customer(10002, "Neumann"));
+    set.Kunden.Insert(Kunde({.nr = 10002, .status = 2, .nachname = "Neumann"}));
     CKinder child;
     child.SetKundenNr(10002);
     child.SetKindVorname(CStr("Nina"));
@@ -374,7 +369,7 @@ class HostileEntriesTest : public ::testing::Test {
     newer_ = {learn.Read("pelkkun.dat"), learn.Read("pelkkin.dat")};
     set.Kunden.Clear();
     set.Kinder.Clear();
-    set.Kunden.Insert(Customer(10001, "Altmann"));
+    set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Altmann"}));
     ASSERT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
     for (const char* file : kDatabaseFileNames) older_[file] = learn.Read(file);
     ASSERT_TRUE(platform.prompts.Boxes().empty());

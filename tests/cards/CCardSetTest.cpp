@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "DocumentFixture.h"
 #include "RecordBuilders.h"
+#include "platform/TestPlatform.h"
 
 namespace {
 
-class CardSetTest : public DocumentFixture {
+// A database set in memory; the card sets' writes do not save.
+class CardSetTest : public ::testing::Test {
  protected:
-  CDatabaseSet& Db() { return Doc().Databases; }
+  CDatabaseSet& Db() { return db_; }
 
   // Customers 10000 to 10004 named "Nachname0" to "Nachname4", as a card set
   // in the order of the names backwards: 10004 first.
@@ -38,6 +39,10 @@ class CardSetTest : public DocumentFixture {
     for (int card = 0; card < cards.size(); ++card) units.push_back(cards[card].GetEinheiten());
     return units;
   }
+
+ private:
+  TestPlatform platform_;
+  CDatabaseSet db_;
 };
 
 // The cards keep naming their customers when the card's write moves one

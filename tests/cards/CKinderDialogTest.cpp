@@ -32,7 +32,8 @@ TEST_F(KinderTest, TheCandidatesLeaveOutParentPartnerAndTakenCustomers) {
 // remarks); "Keine" keeps those data and makes them editable.
 TEST_F(KinderTest, TakingACustomerOverFillsTheChild) {
   AddKunden(2);
-  CKunde withBirthName = Kunde(10002, "Gerda", "Gold");
+  CKunde withBirthName =
+      test_records::Kunde({.nr = 10002, .status = 1, .anrede = 0, .vorname = "Gerda", .nachname = "Gold"});
   withBirthName.SetGeburtsname("Silber");
   Add(withBirthName);
   const struct {
@@ -164,7 +165,8 @@ TEST_F(KinderTest, AddingAndDeletingAChild) {
 // the child only for a marked child that is no customer.
 TEST_F(KinderTest, TheChooserOffersWhatTheCardAllows) {
   AddKunden(3);
-  CKunde withPartner = Kunde(10005, "Paula", "Paar");
+  CKunde withPartner =
+      test_records::Kunde({.nr = 10005, .status = 1, .anrede = 0, .vorname = "Paula", .nachname = "Paar"});
   withPartner.CopyPartnerData(Stored(10001));
   Add(withPartner);
   Add(Kind(10000, "Clara"));

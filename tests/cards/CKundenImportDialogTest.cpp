@@ -15,6 +15,7 @@
 
 #include "CardTestFixture.h"
 #include "ImportTestSupport.h"
+#include "RecordBuilders.h"
 #include "cards/CKundenImportDialog.h"
 #include "cards/RegisterCards.h"
 #include "database/slots/DatabaseTables.h"
@@ -29,19 +30,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCaption = "Kundendaten importieren ...";
 
-CKunde Kunde(int nr, const char* vorname, const char* nachname, int partnerNr = 0) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(2);
-  k.SetAnrede(1);
-  k.SetVorname(CStr(vorname));
-  k.SetNachname(CStr(nachname));
-  k.SetPartnerNr(partnerNr);
-  return k;
-}
+using test_records::Kunde;
 
 // A customer that fails the validity rules: it has no name.
-CKunde Nameless(int nr) { return Kunde(nr, "", ""); }
+CKunde Nameless(int nr) { return Kunde({.nr = nr, .status = 2, .anrede = 1}); }
 
 std::string CustomerFile(const std::vector<CKunde>& records) {
   return DatabaseFileBytes(records, CurrencyLabelOf(kKunde));
@@ -57,7 +49,9 @@ class KundenImportTest : public CardTestFixture {
   // Customers of the document's database with the numbers.
   void StoreKunden(std::initializer_list<int> numbers) {
     std::vector<CKunde> kunden;
-    for (int nr : numbers) kunden.push_back(Kunde(nr, "Da", "Schon"));
+    for (int nr : numbers) {
+      kunden.push_back(Kunde({.nr = nr, .status = 2, .anrede = 1, .vorname = "Da", .nachname = "Schon"}));
+    }
     Doc().Databases.Kunden.InsertAll(kunden);
   }
   CKunde StoredByName(const char* nachname, const char* vorname) {
@@ -95,13 +89,16 @@ class KundenImportTest : public CardTestFixture {
 
 TEST_F(KundenImportTest, PartnersBecomeInlineAndTheCustomersFillTheGapsInListOrder) {
   StoreKunden({10000, 10002, 10004});
-  CKunde anna = Kunde(10005, "Anna", "Berger", 10009);
+  CKunde anna = Kunde(
+      {.nr = 10005, .status = 2, .anrede = 1, .vorname = "Anna", .nachname = "Berger", .partnerNr = 10009});
   anna.SetGeburtsdatum(CDatum(1970, 3, 4));
   anna.SetBemerkungen(CStr("Alt"));
-  CKunde carl = Kunde(10009, "Carl", "Berger", 10005);
+  CKunde carl = Kunde(
+      {.nr = 10009, .status = 2, .anrede = 1, .vorname = "Carl", .nachname = "Berger", .partnerNr = 10005});
   carl.SetAnrede(2);
   carl.SetGeburtsdatum(CDatum(1968, 11, 20));
-  const std::string path = WriteFile({Kunde(10001, "Zora", "Zeller"), anna, carl});
+  const CKunde zora = Kunde({.nr = 10001, .status = 2, .anrede = 1, .vorname = "Zora", .nachname = "Zeller"});
+  const std::string path = WriteFile({zora, anna, carl});
 
   CKundenImportDialog dialog(Doc().Databases, path);
   const int result = RunWith(dialog, [&](CKundenImportDialog* d) {
@@ -160,10 +157,11 @@ TEST_F(KundenImportTest, InvalidCustomersAreCountedInTheQuestionAndCancelImports
     std::vector<CKunde> file;
     const char* count;
   };
+  const CKunde eva1 = Kunde({.nr = 10001, .status = 2, .anrede = 1, .vorname = "Eva", .nachname = "Eck"});
+  const CKunde eva2 = Kunde({.nr = 10002, .status = 2, .anrede = 1, .vorname = "Eva", .nachname = "Eck"});
   const Case cases[] = {
-      {{Kunde(10001, "Eva", "Eck"), Nameless(10002)}, "einen Datensatz"},
-      {{Nameless(10001), Kunde(10002, "Eva", "Eck"), Nameless(10003), Nameless(10004)},
-       "3 Datensätze"},
+      {{eva1, Nameless(10002)}, "einen Datensatz"},
+      {{Nameless(10001), eva2, Nameless(10003), Nameless(10004)}, "3 Datensätze"},
   };
   for (const Case& c : cases) {
     Prompts().Reset();
@@ -184,10 +182,11 @@ TEST_F(KundenImportTest, InvalidCustomersAreCountedInTheQuestionAndCancelImports
 }
 
 TEST_F(KundenImportTest, DeadPartnerLinksAreClearedWhenTheUserGoesOn) {
-  const std::vector<CKunde> file = {Kunde(10001, "Ida", "Igel", 10050),
-                                    Kunde(10002, "Udo", "Uhl", 10060),
-                                    Kunde(10003, "Ole", "Ost", 10004),
-                                    Kunde(10004, "Ina", "Ost", 10003)};
+  const std::vector<CKunde> file = {
+      Kunde({.nr = 10001, .status = 2, .anrede = 1, .vorname = "Ida", .nachname = "Igel", .partnerNr = 10050}),
+      Kunde({.nr = 10002, .status = 2, .anrede = 1, .vorname = "Udo", .nachname = "Uhl", .partnerNr = 10060}),
+      Kunde({.nr = 10003, .status = 2, .anrede = 1, .vorname = "Ole", .nachname = "Ost", .partnerNr = 10004}),
+      Kunde({.nr = 10004, .status = 2, .anrede = 1, .vorname = "Ina", .nachname = "Ost", .partnerNr = 10003})};
   Prompts().Script(PromptAnswer::Cancel);
   CKundenImportDialog refused(Doc().Databases, WriteFile(file));
   EXPECT_EQ(refused.DoModal(), CBasisDialog::kIdCancel);
@@ -207,10 +206,16 @@ TEST_F(KundenImportTest, DeadPartnerLinksAreClearedWhenTheUserGoesOn) {
 
 TEST_F(KundenImportTest, TheDatabaseLimitKeepsOkDisabledUntilEnoughCustomersAreRemoved) {
   std::vector<CKunde> full;
-  for (int nr = 10000; nr < 10000 + 89990; ++nr) full.push_back(Kunde(nr, "Voll", "Bestand"));
+  for (int nr = 10000; nr < 10000 + 89990; ++nr) {
+    full.push_back(Kunde({.nr = nr, .status = 2, .anrede = 1, .vorname = "Voll", .nachname = "Bestand"}));
+  }
   Doc().Databases.Kunden.InsertAll(full);
   std::vector<CKunde> file;
-  for (int nr = 20000; nr < 20011; ++nr) file.push_back(Kunde(nr, "Neu", CStr::Format("N%02d", nr - 20000).ToUtf8().c_str()));
+  for (int nr = 20000; nr < 20011; ++nr) {
+    const std::string nachname = CStr::Format("N%02d", nr - 20000).ToUtf8();
+    file.push_back(
+        Kunde({.nr = nr, .status = 2, .anrede = 1, .vorname = "Neu", .nachname = nachname.c_str()}));
+  }
 
   // Ten fit.
   CKundenImportDialog ten(Doc().Databases,
@@ -253,7 +258,9 @@ TEST_F(KundenImportTest, TheDatabaseLimitKeepsOkDisabledUntilEnoughCustomersAreR
 }
 
 TEST_F(KundenImportTest, ARefusedSaveImportsNothing) {
-  const std::string path = WriteFile({Kunde(10001, "Ida", "Igel"), Kunde(10002, "Udo", "Uhl")});
+  const std::string path =
+      WriteFile({Kunde({.nr = 10001, .status = 2, .anrede = 1, .vorname = "Ida", .nachname = "Igel"}),
+                 Kunde({.nr = 10002, .status = 2, .anrede = 1, .vorname = "Udo", .nachname = "Uhl"})});
   CKinder orphan;  // a child of a customer that does not exist fails the check
   orphan.SetKundenNr(10099);
   orphan.SetKindVorname(CStr("Lena"));
@@ -289,7 +296,9 @@ TEST_F(KundenImportTest, AnUnreadableOrEmptyFileClosesTheDialog) {
 namespace {
 
 TEST_F(KundenImportTest, TheCommandImportsTheChosenFileAndRebuildsTheList) {
-  const std::string path = WriteFile({Kunde(10001, "Ida", "Igel"), Kunde(10002, "Udo", "Uhl")});
+  const std::string path =
+      WriteFile({Kunde({.nr = 10001, .status = 2, .anrede = 1, .vorname = "Ida", .nachname = "Igel"}),
+                 Kunde({.nr = 10002, .status = 2, .anrede = 1, .vorname = "Udo", .nachname = "Uhl"})});
   RegisterCards(Doc().Entries);
   ASSERT_TRUE(Doc().Databases.DatFilter.SetKunFilter(0xFF));  // imported customers shown
   Doc().ShowList(kKunde, 0, false);

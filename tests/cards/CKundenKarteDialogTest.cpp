@@ -29,9 +29,9 @@ const char* const kSaveQuestion =
 // 32800 never looks at the shown list: a new card on the first free number,
 // status "Potential".
 TEST_F(KundenKarteTest, TheNewCustomerCommandOpensAFreshNumber) {
-  Add(Kunde(10000, "Anna", "Alt"));
-  Add(Kunde(10001, "Berta", "Bach"));
-  Add(Kunde(10003, "Dora", "Dorn"));
+  Add(test_records::Kunde({.nr = 10000, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Alt"}));
+  Add(test_records::Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Berta", .nachname = "Bach"}));
+  Add(test_records::Kunde({.nr = 10003, .status = 1, .anrede = 0, .vorname = "Dora", .nachname = "Dorn"}));
   Doc().ShowList(kKunde, CPelkDoc::kModeAll, false);
   Doc().SetListState(kKunde, {Doc().Lists[kKunde].RowCount, 1, 1});
   bool opened = false;
@@ -197,7 +197,8 @@ TEST_F(KundenKarteTest, ThePartnerComboLeavesOutOwnAndChildrensNumbers) {
 // Each completing edit offers the texts of its own fields of every customer
 // (and child), the one added most often first.
 TEST_F(KundenKarteTest, EachCompletingEditOffersItsFieldsOfEveryRecord) {
-  CKunde first = Kunde(10000, "Anna", "Berg");
+  CKunde first =
+      test_records::Kunde({.nr = 10000, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Berg"});
   first.SetPartnerVorname("Anton");
   first.SetGeburtsname(CStr("Grün"));
   first.SetPartnerNachname("Huber");
@@ -207,7 +208,7 @@ TEST_F(KundenKarteTest, EachCompletingEditOffersItsFieldsOfEveryRecord) {
   first.SetBeruf("Lehrerin");
   first.SetKontakt("Messe");
   Add(first);
-  Add(Kunde(10001, "Anton", "Bauer"));
+  Add(test_records::Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Anton", .nachname = "Bauer"}));
   Add(Kind(10000, "Clara"));
   CKundenKarteDialog card(&Doc(), Stored(10001), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
@@ -454,10 +455,11 @@ TEST_F(KundenKarteTest, CardsStayReadableAfterTheRecordsMovedBehindTheCard) {
 // A birth name of 10,000 characters makes no title of that length: the
 // title keeps its start and ends in "..."; a short one stays whole.
 TEST_F(KundenKarteTest, ALongNameIsCutInTheTitle) {
-  CKunde lang = Kunde(10000, "Anna", "Alt");
+  CKunde lang =
+      test_records::Kunde({.nr = 10000, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Alt"});
   lang.SetGeburtsname(CStr::FromBytes(std::string(10000, 'x')));
   Add(lang);
-  Add(Kunde(10001, "Berta", "Bach"));
+  Add(test_records::Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Berta", .nachname = "Bach"}));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [](CKundenKarteDialog* c) {
     const QString title = c->windowTitle();

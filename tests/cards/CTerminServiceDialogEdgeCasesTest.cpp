@@ -48,7 +48,8 @@ class TerminServiceEdgeTest : public TerminKarteFixture {
     produkt.SetGruppenNr(1);
     produkt.SetGruppenName("Pflege");
     db.InsertRecord(db.Produkte, produkt, false, kDbProdukte);
-    Add(Kunde(10000, "Anna", "Berger"));
+    Add(test_records::Kunde(
+        {.nr = 10000, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Berger"}));
   }
 
   void SetKundeSeit(const CDatum& day) {
@@ -76,7 +77,8 @@ class TerminServiceEdgeTest : public TerminKarteFixture {
     db.InsertRecord(db.Umsaetze, sale, false, kDbUmsaetze);
   }
   void AddUrlaub(int kundenNr, const CDatum& from, const CDatum& to) {
-    CUrlaub urlaub = CUrlaub::CUrlaub_ForKunde(Kunde(kundenNr, "Anna", "Berger"));
+    CUrlaub urlaub = CUrlaub::CUrlaub_ForKunde(test_records::Kunde(
+        {.nr = kundenNr, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Berger"}));
     urlaub.SetAbreise(from);
     urlaub.SetRueckkunft(to);
     urlaub.SetReiseziel("Rom");
@@ -285,7 +287,7 @@ TEST_F(TerminServiceEdgeTest, APlannedAppointmentHasNoTimeAFixedOneHasIt) {
 // A vacation from the 3rd to the 5th of March is drawn bold only with the
 // option, and only the customer's own; an appointment on the 4th stays.
 TEST_F(TerminServiceEdgeTest, VacationsAreBoldWithTheOptionOnly) {
-  Add(Kunde(10001, "Berta", "Claus"));
+  Add(test_records::Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Berta", .nachname = "Claus"}));
   AddUrlaub(10000, CDatum(2026, 3, 3), CDatum(2026, 3, 5, 23, 59, 59));
   AddUrlaub(10001, CDatum(2026, 3, 20), CDatum(2026, 3, 21, 23, 59, 59));
   AddTermin(CDatum(2026, 3, 4, 11, 0, 0), CTermin::kFixed);
@@ -435,7 +437,7 @@ TEST_F(MovedAppointmentTest, ARefusedSaveLeavesTheDatabasesAsTheyWere) {
 TEST_F(MovedAppointmentTest, AProductDoubleClickOpensTheSaleItNames) {
   RegisterCards(Doc().Entries);
   CDatabaseSet& db = Doc().Databases;
-  Add(Kunde(10001, "Berta", "Claus"));
+  Add(test_records::Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Berta", .nachname = "Claus"}));
   CUmsatz other = CUmsatzArray::NewUmsatzForKunde(Stored(10001), nullptr);
   other.SetBestellNr("A");
   other.SetArtikelBezeichnung("Tagescreme");

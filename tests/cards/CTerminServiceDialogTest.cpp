@@ -26,7 +26,8 @@ class TerminServiceTest : public TerminKarteFixture {
  protected:
   void SetUp() override {
     TerminKarteFixture::SetUp();
-    Add(Kunde(10000, "Anna", "Berger"));
+    Add(test_records::Kunde(
+        {.nr = 10000, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Berger"}));
   }
   void AddTermin(const CDatum& date, int status, const char* thema,
                  std::initializer_list<short> gruppen = {}) {
@@ -205,7 +206,7 @@ TEST_F(TerminServiceTest, TheVacationOptionOfTheSettingsHoldsFromTheStart) {
 }
 
 TEST_F(TerminServiceTest, RemarksCompleteFromTheStoredAppointmentsOfEveryCustomer) {
-  Add(Kunde(10001, "Berta", "Huber"));
+  Add(test_records::Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Berta", .nachname = "Huber"}));
   CTermin other = CTermin::CTermin_ForKunde(Stored(10001), CDatum(2026, 2, 1));
   other.SetStatus(CTermin::kPlanned);
   other.SetThema("Grundpflege");

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "RecordBuilders.h"
 #include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 #include "records/CKunde.h"
@@ -19,17 +20,16 @@
 
 namespace {
 
-CKunde Kunde(int nr) {
-  CKunde kunde;
-  kunde.SetKundenNr(nr);
-  kunde.SetStatus(1);
-  kunde.SetVorname(CStr("Anna"));
-  kunde.SetNachname(CStr("Berger"));
-  return kunde;
+using test_records::Kunde;
+
+// A new vacation of customer 7, Anna Berger.
+CUrlaub NewVacation() {
+  return CUrlaub::CUrlaub_ForKunde(Kunde({.nr = 7, .status = 1, .vorname = "Anna", .nachname = "Berger"}));
 }
 
 CUrlaub Stored(int kundenNr, const CDatum& from, const CDatum& to, const char* destination) {
-  CUrlaub urlaub = CUrlaub::CUrlaub_ForKunde(Kunde(kundenNr));
+  CUrlaub urlaub = CUrlaub::CUrlaub_ForKunde(
+      Kunde({.nr = kundenNr, .status = 1, .vorname = "Anna", .nachname = "Berger"}));
   urlaub.SetAbreise(from);
   urlaub.SetRueckkunft(to);
   urlaub.SetReiseziel(CStr(destination));
@@ -99,7 +99,7 @@ TEST_F(UrlaubDialogTest, TheSelectedDaysGiveDepartureAtMidnightAndReturnAtTheDay
        CDatum(2026, 1, 20, 0, 0, 0), CDatum(2026, 1, 20, 23, 59, 59)},
   };
   for (const Case& c : cases) {
-    CUrlaubDialog dialog(set, CUrlaub::CUrlaub_ForKunde(Kunde(7)));
+    CUrlaubDialog dialog(set, NewVacation());
     ASSERT_EQ(Run(dialog, c.action, CBasisDialog::kIdOk), CBasisDialog::kIdOk) << c.what;
     EXPECT_EQ(dialog.GetUrlaub().GetAbreise(), c.departure) << c.what;
     EXPECT_EQ(dialog.GetUrlaub().GetRueckkunft(), c.back) << c.what;
@@ -147,7 +147,7 @@ TEST_F(UrlaubDialogTest, TextsAreTrimmedAndCancelGivesBackTheVacationUnchanged) 
 }
 
 TEST_F(UrlaubDialogTest, OnlyThisCustomersVacationsAreBoldInTheShownMonths) {
-  CUrlaubDialog dialog(set, CUrlaub::CUrlaub_ForKunde(Kunde(7)));
+  CUrlaubDialog dialog(set, NewVacation());
   Run(dialog, [](CMonthCalendar* c) {
     // January shows up to 8 February.
     EXPECT_TRUE(c->IsDayBold(QDate(2026, 2, 2)));
@@ -199,7 +199,7 @@ TEST_F(UrlaubDialogTest, DestinationsGivenByTheOpenerAreOfferedInPlaceOfTheStore
   CCompletionCandidates given;
   given.Add(CStr("Salzburg"));
   for (const bool shared : {false, true}) {
-    CUrlaubDialog dialog(set, CUrlaub::CUrlaub_ForKunde(Kunde(7)));
+    CUrlaubDialog dialog(set, NewVacation());
     if (shared) dialog.SetDestinationCandidates(given);
     Run(dialog, [&dialog, shared](CMonthCalendar*) {
       auto* edit = dialog.findChild<CAutoEdit*>(QStringLiteral("c1156"));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "cards/ImportRows.h"
 #include "cards/KundenImport.h"
@@ -12,15 +13,7 @@
 
 namespace {
 
-CKunde Customer(int number, const char* first, int partner = 0) {
-  CKunde kunde;
-  kunde.SetKundenNr(number);
-  kunde.SetStatus(2);
-  kunde.SetVorname(CStr(first));
-  kunde.SetNachname(CStr("Berger"));
-  kunde.SetPartnerNr(partner);
-  return kunde;
-}
+using test_records::Kunde;
 
 CProdukt Product(const char* number, short gruppe) {
   CProdukt produkt;
@@ -64,8 +57,11 @@ TEST(ImportRows, RemovingNeedsSomeButNotAllRowsMarked) {
 // Partners inside the file become inline partner data; a partner outside it
 // is a dead link, counted, and every number goes before the renumbering.
 TEST(KundenImport, PartnersInTheFileBecomeInlineData) {
-  std::vector<CKunde> loaded = {Customer(1, "Anna", 2), Customer(2, "Ben", 1), Customer(3, "Cora", 9),
-                                Customer(4, "Dora")};
+  std::vector<CKunde> loaded = {
+      Kunde({.nr = 1, .status = 2, .vorname = "Anna", .nachname = "Berger", .partnerNr = 2}),
+      Kunde({.nr = 2, .status = 2, .vorname = "Ben", .nachname = "Berger", .partnerNr = 1}),
+      Kunde({.nr = 3, .status = 2, .vorname = "Cora", .nachname = "Berger", .partnerNr = 9}),
+      Kunde({.nr = 4, .status = 2, .vorname = "Dora", .nachname = "Berger"})};
   EXPECT_EQ(kunden_import::ResolvePartners(loaded), 1);
   EXPECT_EQ(loaded[0].GetPartnerNr(), 0);
   EXPECT_EQ(loaded[0].GetPartnerVorname(), CStr("Ben"));
@@ -79,8 +75,9 @@ TEST(KundenImport, PartnersInTheFileBecomeInlineData) {
 // The shown customers get the next free numbers, the imported status and a
 // remark with their old number and status, in one save.
 TEST_F(ImportCoreTest, CustomersAreNumberedMarkedAndSaved) {
-  set.Kunden.Insert(Customer(10000, "Eva"));
-  std::vector<CKunde> shown = {Customer(5, "Anna"), Customer(6, "Ben")};
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .vorname = "Eva", .nachname = "Berger"}));
+  std::vector<CKunde> shown = {Kunde({.nr = 5, .status = 2, .vorname = "Anna", .nachname = "Berger"}),
+                               Kunde({.nr = 6, .status = 2, .vorname = "Ben", .nachname = "Berger"})};
   shown[1].SetBemerkungen(CStr("Stammkundin"));
   ASSERT_TRUE(kunden_import::Save(set, shown));
   ASSERT_EQ(set.Kunden.GetCount(), 3);

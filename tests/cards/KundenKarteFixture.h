@@ -13,6 +13,7 @@
 
 #include "DocumentFixture.h"
 #include "ModalDriver.h"
+#include "RecordBuilders.h"
 #include "cards/CKundenKarteDialog.h"
 #include "desktop/QtText.h"
 #include "platform/ScriptedPrompts.h"
@@ -29,15 +30,6 @@ class KundenKarteFixture : public DocumentFixture {
     Prompts().Reset();
   }
 
-  static CKunde Kunde(int nr, const char* vorname, const char* nachname) {
-    CKunde kunde;
-    kunde.SetKundenNr(nr);
-    kunde.SetStatus(1);
-    kunde.SetAnrede(0);
-    kunde.SetVorname(vorname);
-    kunde.SetNachname(nachname);
-    return kunde;
-  }
   static CKinder Kind(int parent, const char* vorname, int own = 0) {
     CKinder kind;
     kind.SetKundenNr(parent);
@@ -61,7 +53,8 @@ class KundenKarteFixture : public DocumentFixture {
     for (int i = 0; i < n; ++i) {
       const std::string vorname = "Vorname" + std::to_string(i);
       const std::string nachname = "Nachname" + std::to_string(i);
-      Add(Kunde(10000 + i, vorname.c_str(), nachname.c_str()));
+      Add(test_records::Kunde({.nr = 10000 + i, .status = 1, .anrede = 0, .vorname = vorname.c_str(),
+                               .nachname = nachname.c_str()}));
     }
   }
   CKunde Stored(int nr) { return Doc().Databases.Kunden.GetByNumber(nr); }

@@ -34,7 +34,8 @@ class KundenKartePrintoutTest : public KundenKarteFixture {
   // Customer 10000 "Anna Alt" with two children and some skin and
   // nutrition answers.
   void AddAnna() {
-    CKunde anna = Kunde(10000, "Anna", "Alt");
+    CKunde anna =
+        test_records::Kunde({.nr = 10000, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Alt"});
     anna.SetGeburtsdatum(CDatum(1980, 5, 17));
     anna.SetBemerkungen("Mag keine Parfums");
     anna.GetSkinData().SetMakeupFlag(0, true);
@@ -154,7 +155,8 @@ TEST_F(KundenKartePrintoutTest, AllSectionsPrintInOrderUnderTheTitle) {
 // The food lines are formats: the counter in two digits for "%s", "%%" a
 // per cent sign; a counter that is not 0 marks its line.
 TEST_F(KundenKartePrintoutTest, FoodLinesCarryTheCounterAndItsMark) {
-  CKunde kunde = Kunde(10000, "Anna", "Alt");
+  CKunde kunde =
+      test_records::Kunde({.nr = 10000, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Alt"});
   kunde.GetHealthData().SetZaehler(8, 3);
   kunde.GetHealthData().SetZaehler(78, 12);
   const std::vector<CKinder> none;

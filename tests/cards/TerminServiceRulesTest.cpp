@@ -25,10 +25,9 @@ std::set<int> EnabledIn(const TerminCardState& state) {
   return enabled;
 }
 
-CKunde Customer(const CDatum& seit = CDatum()) {
-  CKunde kunde = test_records::Kunde(10000);
-  kunde.SetVorname(CStr("Anna"));
-  kunde.SetNachname(CStr("Berger"));
+// Anna Berger (10000), a customer since the day (none by default).
+CKunde Anna(const CDatum& seit = CDatum()) {
+  CKunde kunde = test_records::Kunde({.nr = 10000, .status = 1, .vorname = "Anna", .nachname = "Berger"});
   kunde.SetKundeSeit(seit);
   return kunde;
 }
@@ -100,17 +99,17 @@ TEST(TerminServiceRules, ADoneAppointmentOffersItsDayAsKundeSeit) {
       {"fixed", CDatum(), CTermin::kFixed, CDatum(), false},
   };
   for (const Case& c : cases) {
-    const CKunde kunde = Customer(c.seit);
+    const CKunde kunde = Anna(c.seit);
     EXPECT_EQ(rules::OffersKundeSeit(kunde, Appointment(kunde, day, c.status), c.earliestDone), c.offered)
         << c.what;
   }
-  const CKunde empty = Customer();
+  const CKunde empty = Anna();
   EXPECT_EQ(rules::KundeSeitQuestion(empty, Appointment(empty, day, CTermin::kDone), CDatum()).ToUtf8(),
             "Dies ist der erste durchgeführte Termin mit Kunde \"" +
                 empty.GetDisplayName(true, false).ToUtf8() +
                 "\"!\n\nSoll das Datum 10.03.2026 in das Datenfeld \"Kunde seit\" der "
                 "Kundendatenbank eingetragen werden?\nDieses Datenfeld war bisher leer.");
-  const CKunde since = Customer(CDatum(2026, 4, 1));
+  const CKunde since = Anna(CDatum(2026, 4, 1));
   const std::string oldest =
       rules::KundeSeitQuestion(since, Appointment(since, day, CTermin::kDone), CDatum(2026, 4, 1)).ToUtf8();
   EXPECT_NE(oldest.find("Dies ist der älteste durchgeführte Termin"), std::string::npos);
@@ -124,7 +123,7 @@ TEST(TerminServiceRules, TheSaveChangesTheAppointmentAndWhereAskedTheCustomer) {
   TempFolder folder("termin");
   CDatabaseSet db;
   db.SetProgramDir(folder.Str());
-  const CKunde kunde = Customer();
+  const CKunde kunde = Anna();
   db.Kunden.Insert(kunde);
   const CDatum day(2026, 3, 10, 15, 30, 0);
   const CTermin done = Appointment(kunde, day, CTermin::kDone);
@@ -151,7 +150,7 @@ TEST(TerminServiceRules, TheSaveChangesTheAppointmentAndWhereAskedTheCustomer) {
 TEST(TerminServiceRules, TheDateCheckKeepsOneAppointmentADayAndItsPurchasesBefore) {
   TestPlatform platform;
   CDatabaseSet db;
-  const CKunde kunde = Customer();
+  const CKunde kunde = Anna();
   db.Kunden.Insert(kunde);
   const CDatum tenth(2026, 3, 10, 10, 0, 0);
   db.Termine.Insert(Appointment(kunde, tenth, CTermin::kDone));
@@ -192,7 +191,7 @@ TEST(TerminServiceRules, TheDateCheckKeepsOneAppointmentADayAndItsPurchasesBefor
 TEST(TerminServiceRules, TheCardShowsTheAppointmentOfTheDayCountedFromTheEarliest) {
   TestPlatform platform;
   CDatabaseSet db;
-  const CKunde kunde = Customer();
+  const CKunde kunde = Anna();
   db.Kunden.Insert(kunde);
   CKunde other = test_records::Kunde(10001);
   db.Kunden.Insert(other);
@@ -239,7 +238,7 @@ TEST(TerminServiceRules, APlannedAppointmentTakesItsDayOnly) {
 TEST(TerminServiceRules, ASoldProductOpensItsSaleAtTheAppointmentOrANewOne) {
   TestPlatform platform;
   CDatabaseSet db;
-  const CKunde kunde = Customer();
+  const CKunde kunde = Anna();
   db.Kunden.Insert(kunde);
   const CDatum when(2026, 3, 10, 10, 0, 0);
   const CTermin done = Appointment(kunde, when, CTermin::kDone);
@@ -280,7 +279,7 @@ TEST(TerminServiceRules, ASoldProductOpensItsSaleAtTheAppointmentOrANewOne) {
 }
 
 TEST(TerminServiceRules, TheTitleNamesTheCustomer) {
-  const CKunde kunde = Customer();
+  const CKunde kunde = Anna();
   EXPECT_EQ(rules::CardCaption(kunde).ToUtf8(),
             "Terminservicekarte für Kunde " + kunde.GetDisplayName(true, true).ToUtf8());
 }
@@ -289,7 +288,7 @@ TEST(TerminServiceRules, TheTitleNamesTheCustomer) {
 // hold yet; removing one a marked group of the appointment.
 TEST(TerminServiceRules, TheGroupButtonsFollowTheMarkedRows) {
   TestPlatform platform;
-  const CKunde kunde = Customer();
+  const CKunde kunde = Anna();
   CTermin working = Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kFixed);
   working.AddGruppe(7, CStr("Pflege"));
   struct Case {
@@ -327,7 +326,7 @@ TEST(TerminServiceRules, TheAppointmentsListsShowItsStoredProductsAndGroups) {
   pflege.SetGruppenNr(7);
   pflege.SetName(CStr("Pflege"));
   db.Gruppen.Insert(pflege);
-  CTermin working = Appointment(Customer(), CDatum(2026, 3, 10, 10, 0, 0), CTermin::kDone);
+  CTermin working = Appointment(Anna(), CDatum(2026, 3, 10, 10, 0, 0), CTermin::kDone);
   CStringArrayEx sold;
   for (const char* number : {"B-2", "X-9", "A-1"}) sold.Add(CStr(number));
   working.SetBestellNummern(sold);
@@ -348,7 +347,7 @@ TEST(TerminServiceRules, TheAppointmentsListsShowItsStoredProductsAndGroups) {
 // at and planned.
 TEST(TerminServiceRules, TheAppointmentsGiveTheirPartOfTheState) {
   TestPlatform platform;
-  const CKunde kunde = Customer();
+  const CKunde kunde = Anna();
   const CTermin shown = Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kPlanned);
   CTermin edited = shown;
   edited.SetThema(CStr("Makeup"));

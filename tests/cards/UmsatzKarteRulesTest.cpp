@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/set/CEditTransaction.h"
@@ -17,14 +18,7 @@ namespace rules = umsatz_karte_rules;
 
 namespace {
 
-CKunde Customer(int number, const char* first, const char* last) {
-  CKunde kunde;
-  kunde.SetKundenNr(number);
-  kunde.SetStatus(1);
-  kunde.SetVorname(CStr(first));
-  kunde.SetNachname(CStr(last));
-  return kunde;
-}
+using test_records::Kunde;
 
 CProdukt Product(double price) {
   CProdukt produkt;
@@ -69,8 +63,8 @@ class ReorderTest : public ::testing::Test {
 
   TestPlatform platform;
   TempFolder folder{"reorder"};
-  const CKunde kunde = Customer(10000, "Anna", "Berger");
-  const CKunde receiver = Customer(10001, "Eva", "Moser");
+  const CKunde kunde = Kunde({.nr = 10000, .status = 1, .vorname = "Anna", .nachname = "Berger"});
+  const CKunde receiver = Kunde({.nr = 10001, .status = 1, .vorname = "Eva", .nachname = "Moser"});
 };
 
 }  // namespace
@@ -262,8 +256,8 @@ TEST(UmsatzKarteRules, AChosenProductsFiguresAreTakenAskedForOrKept) {
 // A gift: the receiver's sale without units, remarked with the giver; the
 // given sale remarked with the receiver before its own remark.
 TEST(UmsatzKarteRules, AGiftMakesTwoRemarkedSales) {
-  const CKunde giver = Customer(10000, "Anna", "Berger");
-  const CKunde receiver = Customer(10001, "Eva", "Moser");
+  const CKunde giver = Kunde({.nr = 10000, .status = 1, .vorname = "Anna", .nachname = "Berger"});
+  const CKunde receiver = Kunde({.nr = 10001, .status = 1, .vorname = "Eva", .nachname = "Moser"});
   CUmsatz sale;
   sale.SetKundenNr(10000);
   sale.SetBestellNr(CStr("101100"));
@@ -413,10 +407,12 @@ TEST_F(ReorderTest, ThePurchaseHistorySumsTheCustomersUnits) {
 TEST(UmsatzKarteRules, TheSaleTakesTheChosenCustomer) {
   TestPlatform platform;
   CDatabaseSet db;
-  CKunde former = Customer(10007, "Lena", "Huber");
+  CKunde former = Kunde({.nr = 10007, .status = 1, .vorname = "Lena", .nachname = "Huber"});
   former.SetStatus(2);
   for (const CKunde& kunde :
-       {Customer(10042, "Eva", "Moser"), former, Customer(10003, "Anna", "Berger")}) {
+       {Kunde({.nr = 10042, .status = 1, .vorname = "Eva", .nachname = "Moser"}),
+        former,
+        Kunde({.nr = 10003, .status = 1, .vorname = "Anna", .nachname = "Berger"})}) {
     db.Kunden.Insert(kunde);
   }
   db.DatFilter.SetKunFilter(1);
@@ -424,7 +420,8 @@ TEST(UmsatzKarteRules, TheSaleTakesTheChosenCustomer) {
   db.DatFilter.SetKunFilter(3);
   EXPECT_EQ(rules::FilteredCustomerNumbers(db), (std::vector<int>{10003, 10007, 10042}));
 
-  CUmsatz shown = CUmsatzArray::NewUmsatzForKunde(Customer(10003, "Anna", "Alt"), nullptr);
+  CUmsatz shown = CUmsatzArray::NewUmsatzForKunde(
+      Kunde({.nr = 10003, .status = 1, .vorname = "Anna", .nachname = "Alt"}), nullptr);
   shown.SetBestellNr(CStr("101100"));
   const struct {
     int number;
@@ -459,7 +456,7 @@ TEST(UmsatzKarteRules, TheSaleTakesTheChosenCustomer) {
 TEST(UmsatzKarteRules, TheTitleNamesTheSaleWithItsCustomer) {
   TestPlatform platform;
   CDatabaseSet db;
-  const CKunde kunde = Customer(10001, "Anna", "Berger");
+  const CKunde kunde = Kunde({.nr = 10001, .status = 1, .vorname = "Anna", .nachname = "Berger"});
   db.Kunden.Insert(kunde);
   CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(kunde, nullptr);
   sale.SetBestellNr(CStr("101100"));
@@ -488,7 +485,8 @@ TEST(UmsatzKarteRules, TheTotalAndTheRemarksOfTheSales) {
   }
   CUmsatzArray umsaetze;
   for (const char* remark : {"bar bezahlt", "Geschenk"}) {
-    CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(Customer(10001, "Anna", "Berger"), nullptr);
+    CUmsatz sale = CUmsatzArray::NewUmsatzForKunde(
+        Kunde({.nr = 10001, .status = 1, .vorname = "Anna", .nachname = "Berger"}), nullptr);
     sale.SetBestellNr(CStr(remark));
     sale.SetBemerkungen(CStr(remark));
     umsaetze.Insert(sale);

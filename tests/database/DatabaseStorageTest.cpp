@@ -11,6 +11,7 @@
 
 #include "FileSizeLimit.h"
 #include "DatabaseFileNames.h"
+#include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/DatabaseFlags.h"
@@ -23,6 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_records::Kunde;
 
 class DatabaseStorageTest : public ::testing::Test {
  protected:
@@ -38,13 +40,6 @@ class DatabaseStorageTest : public ::testing::Test {
   }
   std::string Read(const char* name) const { return dir_.Read(name); }
   void Write(const char* name, const std::string& bytes) const { dir_.Write(name, bytes); }
-  static CKunde Customer(int number) {
-    CKunde k;
-    k.SetKundenNr(number);
-    k.SetStatus(2);
-    k.SetNachname(CStr("Huber"));
-    return k;
-  }
   // A sale of the customer that passes the integrity check, with its product
   // and product group in memory.
   static void AddSale(CDatabaseSet& set, int kundenNr) {
@@ -111,7 +106,7 @@ TEST_F(DatabaseStorageTest, FaultsOfSeveralFilesAreToldInTheOrderOfTheFiles) {
   {
     auto set = NewSet();
     set->LoadDatabases();
-    set->Kunden.Insert(Customer(10000));
+    set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     AddSale(*set, 10000);
     ASSERT_TRUE(set->SaveDatabases(kDbAll));
   }
@@ -136,7 +131,7 @@ TEST_F(DatabaseStorageTest, FaultsOfSeveralFilesAreToldInTheOrderOfTheFiles) {
 TEST_F(DatabaseStorageTest, SavingWritesExactlyTheFlaggedDatabases) {
   auto set = NewSet();
   set->LoadDatabases();
-  set->Kunden.Insert(Customer(10000));
+  set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
   AddSale(*set, 10000);
   const std::string emptyCustomers = Read("pelkkun.dat");
 
@@ -165,7 +160,7 @@ TEST_F(DatabaseStorageTest, AnUnreadableDatabaseIsNeverOverwritten) {
   EXPECT_TRUE(set->Kunden.IsUnreadable());
   platform.prompts.Reset();
 
-  set->Kunden.Insert(Customer(10000));
+  set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
   AddSale(*set, 10000);
   EXPECT_FALSE(set->SaveDatabases(kDbKunden | kDbUmsaetze));
   EXPECT_EQ(Read("pelkkun.dat"), damaged);
@@ -181,7 +176,7 @@ TEST_F(DatabaseStorageTest, AnUnreadableDatabaseIsNeverOverwritten) {
 TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll) {
   auto set = NewSet();
   set->LoadDatabases();
-  for (int n = 10000; n < 10100; ++n) set->Kunden.Insert(Customer(n));
+  for (int n = 10000; n < 10100; ++n) set->Kunden.Insert(Kunde({.nr = n, .status = 2, .nachname = "Huber"}));
   AddSale(*set, 10000);
   const std::string customers = Read("pelkkun.dat");
   const std::string sales = Read("pelkums.dat");
@@ -221,7 +216,7 @@ TEST_F(DatabaseStorageTest, TheSalesAloneAreSavedOrKeptAndTheDataDerived) {
     platform.prompts.Reset();
     auto set = NewSet();
     set->LoadDatabases();
-    set->Kunden.Insert(Customer(10000));
+    set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     AddSale(*set, 10000);
     const std::string customers = Read("pelkkun.dat");
     const std::string sales = Read("pelkums.dat");
@@ -271,9 +266,11 @@ TEST_F(DatabaseStorageTest, EmptyDatabasesOnlyForTheEightStoredKinds) {
 TEST_F(DatabaseStorageTest, AnInsertSavesItsDatabaseWhenAsked) {
   auto set = NewSet();
   set->LoadDatabases();
-  EXPECT_EQ(set->InsertRecord(set->Kunden, Customer(10000), false, kDbKunden), kDbKunden);
+  EXPECT_EQ(set->InsertRecord(set->Kunden, Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}), false,
+                              kDbKunden),
+            kDbKunden);
   EXPECT_EQ(Read("pelkkun.dat").size(), 23u);
-  set->InsertRecord(set->Kunden, Customer(10001), true, kDbKunden);
+  set->InsertRecord(set->Kunden, Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}), true, kDbKunden);
   auto again = NewSet();
   again->LoadDatabases();
   EXPECT_EQ(again->Kunden.GetCount(), 2);
@@ -339,7 +336,7 @@ TEST_F(DatabaseStorageTest, SaveFailuresAreToldInGermanUnderTheCLocale) {
     const std::string customers = Read("pelkkun.dat");
     const std::string sales = Read("pelkums.dat");
     if (c.folderGone) fs::remove_all(dir_.Path());
-    set->Kunden.Insert(Customer(10000));
+    set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     AddSale(*set, 10000);
     platform.prompts.Reset();
     file_faults::SetHook(c.hook);

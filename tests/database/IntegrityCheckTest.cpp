@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DatabaseFileNames.h"
+#include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "database/integrity/IntegrityCheck.h"
 #include "database/set/CDatabaseSet.h"
@@ -61,14 +62,7 @@ Finding MonthPlan(int n) {
 
 // ---- valid records
 
-CKunde Kunde(int nr, int partner = 0) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(2);
-  k.SetNachname(CStr("Huber"));
-  k.SetPartnerNr(partner);
-  return k;
-}
+using test_records::Kunde;
 
 CGruppe Gruppe(short nr) {
   CGruppe g;
@@ -177,7 +171,7 @@ class IntegrityCheckTest : public ::testing::Test {
   }
   // Customer 10000, group 1 and product "A-1" of group 1.
   void AddBasics() {
-    set.Kunden.Insert(Kunde(10000));
+    set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     set.Gruppen.Insert(Gruppe(1));
     set.Produkte.Insert(Produkt("A-1"));
   }
@@ -196,8 +190,8 @@ TEST_F(IntegrityCheckTest, EmptyDatabasesPass) {
 
 TEST_F(IntegrityCheckTest, AFullyLinkedSetPassesWithoutABox) {
   AddBasics();
-  set.Kunden.Insert(Kunde(10001, 10000));
-  set.Kunden.Insert(Kunde(10002));
+  set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber", .partnerNr = 10000}));
+  set.Kunden.Insert(Kunde({.nr = 10002, .status = 2, .nachname = "Huber"}));
   set.Gruppen.Insert(Gruppe(2));
   set.Produkte.Insert(Produkt("B-2", 2));
   set.Termine.Insert(Termin(10000, CDatum(2024, 6, 3, 9, 0, 0), Groups({1, 2})));
@@ -241,7 +235,7 @@ TEST_F(IntegrityCheckTest, CapacityIsExceededAboveTheLimitAndTheRecordsAreStillT
 
 TEST_F(IntegrityCheckTest, AnInvalidRecordIsReportedWithItsPositionAndItsOtherTestsStillRun) {
   AddBasics();
-  CKunde nameless = Kunde(10001, 10009);
+  CKunde nameless = Kunde({.nr = 10001, .status = 2, .nachname = "Huber", .partnerNr = 10009});
   nameless.SetNachname(CStr());
   set.Kunden.Insert(nameless);
   set.Urlaube.Insert(Urlaub(10000));
@@ -256,8 +250,9 @@ TEST_F(IntegrityCheckTest, AnInvalidRecordIsReportedWithItsPositionAndItsOtherTe
 
 TEST_F(IntegrityCheckTest, EqualNeighbouringKeysAreDuplicates) {
   set.Gruppen.Insert(Gruppe(1));
-  for (int i = 0; i < 3; ++i) set.Kunden.Insert(Kunde(10005));  // three give two findings
-  set.Kunden.Insert(Kunde(10006));
+  // three give two findings
+  for (int i = 0; i < 3; ++i) set.Kunden.Insert(Kunde({.nr = 10005, .status = 2, .nachname = "Huber"}));
+  set.Kunden.Insert(Kunde({.nr = 10006, .status = 2, .nachname = "Huber"}));
   for (const char* nr : {"X-1", "X-1", "ab-7", "AB-7"}) set.Produkte.Insert(Produkt(nr));
   set.Gruppen.Insert(Gruppe(1));
   ExpectFindings({Duplicate("Kundendatenbank", "Kundennummer", "10005"),
@@ -267,9 +262,9 @@ TEST_F(IntegrityCheckTest, EqualNeighbouringKeysAreDuplicates) {
 }
 
 TEST_F(IntegrityCheckTest, APartnerThatIsNoCustomerIsABrokenLink) {
-  set.Kunden.Insert(Kunde(10000));
-  set.Kunden.Insert(Kunde(10001));
-  set.Kunden.Insert(Kunde(10002, 10007));
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
+  set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}));
+  set.Kunden.Insert(Kunde({.nr = 10002, .status = 2, .nachname = "Huber", .partnerNr = 10007}));
   ASSERT_TRUE(Check() == false);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Überprüfung der Kundendatenbank ...");
@@ -282,7 +277,7 @@ TEST_F(IntegrityCheckTest, APartnerThatIsNoCustomerIsABrokenLink) {
 }
 
 TEST_F(IntegrityCheckTest, ACustomerNamingItselfAsPartnerIsInvalidButNoBrokenLink) {
-  set.Kunden.Insert(Kunde(10000, 10000));
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber", .partnerNr = 10000}));
   ExpectFindings({Invalid(1, "Kundendatenbank")});
 }
 
@@ -349,9 +344,9 @@ TEST_F(IntegrityCheckTest, ASaleIsTestedAgainstTheAppointmentsOnlyWithAValidAppo
 }
 
 TEST_F(IntegrityCheckTest, AChildsOwnNumberHeldByKChildrenGivesKFindingsAndZeroIsSkipped) {
-  set.Kunden.Insert(Kunde(10000));
-  set.Kunden.Insert(Kunde(10001));
-  set.Kunden.Insert(Kunde(10002));
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
+  set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}));
+  set.Kunden.Insert(Kunde({.nr = 10002, .status = 2, .nachname = "Huber"}));
   set.Kinder.Insert(Kind(10000, 10002, "Anna"));
   set.Kinder.Insert(Kind(10000, 0, "Ben"));
   set.Kinder.Insert(Kind(10000, 0, "Carl"));
@@ -363,8 +358,8 @@ TEST_F(IntegrityCheckTest, AChildsOwnNumberHeldByKChildrenGivesKFindingsAndZeroI
 }
 
 TEST_F(IntegrityCheckTest, AppointmentsOfOneCustomerOnOneDayAreReportedPerNeighbour) {
-  set.Kunden.Insert(Kunde(10000));
-  set.Kunden.Insert(Kunde(10001));
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
+  set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}));
   const auto sameDay = [](const char* nr, const char* day) {
     return Box("Termindatenbank", std::string("Für die Kundennummer \"") + nr + "\" sind am " +
                                       day + " mehrfach Termine vorhanden!");
@@ -438,9 +433,9 @@ TEST_F(IntegrityCheckTest, APlanForAllGroupsIsNotTestedAgainstTheGroups) {
 }
 
 TEST_F(IntegrityCheckTest, AnyAnswerButOkStopsTheCheckAtOnce) {
-  set.Kunden.Insert(Kunde(10000, 10009));
-  set.Kunden.Insert(Kunde(10001, 10009));
-  set.Kunden.Insert(Kunde(10001, 10009));
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber", .partnerNr = 10009}));
+  set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber", .partnerNr = 10009}));
+  set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber", .partnerNr = 10009}));
   set.Urlaube.Insert(Urlaub(10009));
   for (PromptAnswer stop : {PromptAnswer::Cancel, PromptAnswer::No}) {
     // The second record's partner link is answered with OK; the check stops
@@ -468,7 +463,7 @@ TEST_F(IntegrityCheckTest, ChunksOnThreadsFindEveryFaultAndShowTheSameBoxes) {
     for (short nr = 1; nr <= 3; ++nr) set.Gruppen.Insert(Gruppe(nr));
     for (const char* nr : {"A-1", "A-2", "A-3"}) set.Produkte.Insert(Produkt(nr));
     for (int k = 0; k < 6; ++k) {
-      set.Kunden.Insert(Kunde(10000 + k));
+      set.Kunden.Insert(Kunde({.nr = 10000 + k, .status = 2, .nachname = "Huber"}));
       set.Termine.Insert(Termin(10000 + k, day(k), Groups({1, 3})));
       set.Umsaetze.Insert(Umsatz(10000 + k, "A-1", day(k)));  // the appointment's own date
     }
@@ -490,7 +485,7 @@ TEST_F(IntegrityCheckTest, ChunksOnThreadsFindEveryFaultAndShowTheSameBoxes) {
   const Case cases[] = {
       {"no fault", [] {}, {}},
       {"the last customer number twice",
-       [&] { set.Kunden.Insert(Kunde(10005)); },
+       [&] { set.Kunden.Insert(Kunde({.nr = 10005, .status = 2, .nachname = "Huber"})); },
        {Duplicate("Kundendatenbank", "Kundennummer", "10005")}},
       {"the last sale without its product",
        [&] { set.Umsaetze.Insert(Umsatz(10005, "Z-9", day(5))); },
@@ -540,7 +535,7 @@ TEST(IntegrityCheckSave, AFailedCheckRefusesTheSaveAndLeavesTheFiles) {
   platform.clock.Set({2024, 6, 1, 9, 0, 0});
   CDatabaseSet set;
   set.SetProgramDir(dir.Str());
-  set.Kunden.Insert(Kunde(10000));
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
   ASSERT_TRUE(set.SaveDatabases(kDbAll));
   ASSERT_TRUE(platform.prompts.Boxes().empty());
   std::vector<std::string> before;
@@ -549,7 +544,7 @@ TEST(IntegrityCheckSave, AFailedCheckRefusesTheSaveAndLeavesTheFiles) {
   // The customer added in memory is not written either; after the refusal
   // memory holds what the files hold.
   for (PromptAnswer answer : {PromptAnswer::Ok, PromptAnswer::Cancel}) {
-    set.Kunden.Insert(Kunde(10001));
+    set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}));
     set.Kinder.Insert(Kind(10005, 0));
     platform.prompts.Reset();
     platform.prompts.Script(answer);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "RecordBuilders.h"
 #include "database/integrity/CustomerDates.h"
 #include "database/integrity/IntegrityLookups.h"
 #include "database/set/CDatabaseSet.h"
@@ -9,11 +10,7 @@
 
 namespace {
 
-CKunde Kunde(int nr) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  return k;
-}
+using test_records::Kunde;
 
 CGruppe Gruppe(short nr) {
   CGruppe g;
@@ -58,7 +55,7 @@ TEST(IntegrityLookupsTest, CustomersAndGroupsAreFoundAsTheSlotsFindThem) {
     SCOPED_TRACE(c.name);
     CDatabaseSet set;
     std::vector<CKunde> kunden;
-    for (int nr : c.kunden) kunden.push_back(Kunde(nr));
+    for (int nr : c.kunden) kunden.push_back(Kunde({.nr = nr}));
     set.Kunden.Adopt(std::move(kunden), static_cast<int>(c.kunden.size()));
     std::vector<CGruppe> gruppen;
     for (short nr : c.gruppen) gruppen.push_back(Gruppe(nr));
@@ -73,7 +70,7 @@ TEST(IntegrityLookupsTest, CustomersAndGroupsAreFoundAsTheSlotsFindThem) {
   }
   // The case out of order really differs from plain membership.
   CDatabaseSet set;
-  set.Kunden.Adopt({Kunde(10005), Kunde(10009), Kunde(10001)}, 3);
+  set.Kunden.Adopt({Kunde({.nr = 10005}), Kunde({.nr = 10009}), Kunde({.nr = 10001})}, 3);
   EXPECT_FALSE(IntegrityLookups(set).HasKunde(10001));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "database/extraction/ListRows.h"
 #include "database/files/DatabaseFile.h"
@@ -44,29 +45,27 @@ class ListExtractionTest : public ::testing::Test {
     AddZielPlaene();
   }
 
-  static CKunde Kunde(int nr, int status, const char* vorname, const CDatum& geburt) {
-    CKunde k;
-    k.SetKundenNr(nr);
-    k.SetStatus(status);
-    k.SetAnrede(0);
-    k.SetVorname(CStr(vorname));
-    k.SetNachname(CStr("Radove"));
-    k.SetGeburtsdatum(geburt);
-    return k;
+  // A customer of the family "Radove".
+  static CKunde Radove(int nr, int status, const char* vorname) {
+    return test_records::Kunde({.nr = nr, .status = status, .anrede = 0, .vorname = vorname,
+                                .nachname = "Radove"});
   }
 
   void AddKunden() {
-    CKunde vizo = Kunde(10000, 2, "Vizo", CDatum(1961, 5, 3));
+    CKunde vizo = Radove(10000, 2, "Vizo");
+    vizo.SetGeburtsdatum(CDatum(1961, 5, 3));
     vizo.SetGeburtsname(CStr("Rizid"));
     vizo.SetPartnerAnrede(1);
     vizo.SetPartnerVorname(CStr("Rado"));
     vizo.SetPartnerNachname(CStr("Radove"));
     vizo.SetPartnerGeburtsdatum(CDatum(1960, 12, 31));
-    CKunde max = Kunde(10001, 64, "Max", CDatum(1970, 1, 1));
-    CKunde ohne = Kunde(10002, 1, "Ohne", CDatum());
+    CKunde max = Radove(10001, 64, "Max");
+    max.SetGeburtsdatum(CDatum(1970, 1, 1));
+    CKunde ohne = Radove(10002, 1, "Ohne");
     ohne.SetPartnerNr(10000);
     ohne.SetPartnerGeburtsdatum(CDatum(1961, 5, 3));
-    CKunde lena = Kunde(10003, 4, "Lena", CDatum(1980, 8, 24));
+    CKunde lena = Radove(10003, 4, "Lena");
+    lena.SetGeburtsdatum(CDatum(1980, 8, 24));
     lena.SetPartnerVorname(CStr("Ungenannt"));
     for (const CKunde& k : {lena, max, vizo, ohne}) set->Kunden.Insert(k);
   }
@@ -636,8 +635,7 @@ class ImportReaderTest : public ListExtractionTest {
 };
 
 TEST_F(ImportReaderTest, ACustomerFileIsReadSortedAndTheSetStaysAsItWas) {
-  std::vector<CKunde> file = {Kunde(20005, 2, "E", CDatum()), Kunde(20001, 2, "A", CDatum()),
-                              Kunde(20003, 2, "C", CDatum())};
+  std::vector<CKunde> file = {Radove(20005, 2, "E"), Radove(20001, 2, "A"), Radove(20003, 2, "C")};
   const std::string path = (dir_.Path() / "fremd.dat").string();
   ASSERT_TRUE(WriteDatabase(file, 3, path, CurrencyLabelOf(kKunde)));
 

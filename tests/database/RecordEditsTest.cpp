@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DerivedTestRecords.h"
+#include "RecordBuilders.h"
 #include "SetSnapshot.h"
 #include "TempFolder.h"
 #include "database/backup/DatabaseExport.h"
@@ -21,14 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-CKunde Kunde(int nr, const char* name, int partnerNr = 0) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(1);
-  k.SetNachname(CStr(name));
-  k.SetPartnerNr(partnerNr);
-  return k;
-}
+using test_records::Kunde;
 
 CGruppe Gruppe(short nr, const char* name) {
   CGruppe g;
@@ -125,7 +119,9 @@ class RecordEditsTest : public ::testing::Test {
     // 10005 and 10007 are each other's partners; 10009 has an appointment
     // and is the own customer record of one of 10005's children.
     for (const CKunde& k :
-         {Kunde(10005, "Berger", 10007), Kunde(10007, "Moser", 10005), Kunde(10009, "Wolf")}) {
+         {Kunde({.nr = 10005, .status = 1, .nachname = "Berger", .partnerNr = 10007}),
+          Kunde({.nr = 10007, .status = 1, .nachname = "Moser", .partnerNr = 10005}),
+          Kunde({.nr = 10009, .status = 1, .nachname = "Wolf"})}) {
       set->Kunden.Insert(k);
     }
     for (const CGruppe& g : {Gruppe(1, "Pflege"), Gruppe(3, "Duft"), Gruppe(15, "Bad")}) {
@@ -404,7 +400,10 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
   const Case cases[] = {
       // the old record is gone or a stored field differs from the copy
       {"customer",
-       [](CDatabaseSet& s) { return s.ReplaceKunde(Kunde(10001, "X"), Kunde(10002, "X"), true); }},
+       [](CDatabaseSet& s) {
+         return s.ReplaceKunde(Kunde({.nr = 10001, .status = 1, .nachname = "X"}),
+                               Kunde({.nr = 10002, .status = 1, .nachname = "X"}), true);
+       }},
       {"product",
        [](CDatabaseSet& s) {
          return s.ReplaceProdukt(Produkt("a-100", 3), Produkt("Q", 3), true);
@@ -425,7 +424,8 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
        }},
       {"vacation",
        [](CDatabaseSet& s) { return s.ReplaceUrlaub(Urlaub(10005, 8), Urlaub(10005, 9), true); }},
-      {"delete customer", [](CDatabaseSet& s) { return s.DeleteKunde(Kunde(10010, "X"), true); }},
+      {"delete customer",
+       [](CDatabaseSet& s) { return s.DeleteKunde(Kunde({.nr = 10010, .status = 1, .nachname = "X"}), true); }},
       {"delete product", [](CDatabaseSet& s) { return s.DeleteProdukt(Produkt("b-7", 15), true); }},
       {"delete sale",
        [](CDatabaseSet& s) { return s.DeleteUmsatz(OneUnitSale(10007, "C-1", 4), true); }},
@@ -450,7 +450,7 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
       // the new key is another record's
       {"customer onto 10007",
        [](CDatabaseSet& s) {
-         return s.ReplaceKunde(s.Kunden.At(0), Kunde(10007, "Berger"), true);
+         return s.ReplaceKunde(s.Kunden.At(0), Kunde({.nr = 10007, .status = 1, .nachname = "Berger"}), true);
        }},
       {"product onto B-7 in other case",
        [](CDatabaseSet& s) { return s.ReplaceProdukt(s.Produkte.At(0), Produkt("b-7", 3), true); }},
@@ -612,8 +612,8 @@ TEST_F(RecordEditsTest, EveryOperationRaisesTheChangeNoticeOnceWithItsFlagsAfter
   std::vector<std::string> before;
   set->AddChangeListener([&](int flags) { notices.push_back({flags, Snapshot(*set) != before}); });
 
-  CKunde renamed = Kunde(10009, "Weiss");
-  CKunde renumbered = Kunde(10010, "Weiss");
+  CKunde renamed = Kunde({.nr = 10009, .status = 1, .nachname = "Weiss"});
+  CKunde renumbered = Kunde({.nr = 10010, .status = 1, .nachname = "Weiss"});
   struct Case {
     const char* what;
     std::function<void(CDatabaseSet&)> operation;
@@ -632,7 +632,10 @@ TEST_F(RecordEditsTest, EveryOperationRaisesTheChangeNoticeOnceWithItsFlagsAfter
        [&](CDatabaseSet& s) { s.ReplaceKunde(renamed, renumbered, true); },
        kDbKunden | kDbKinder | kDbUmsaetze | kDbTermine, true},
       {"replace of a missing record",
-       [&](CDatabaseSet& s) { s.ReplaceKunde(Kunde(10999, "Niemand"), renamed, true); }, kDbNone,
+       [&](CDatabaseSet& s) {
+         s.ReplaceKunde(Kunde({.nr = 10999, .status = 1, .nachname = "Niemand"}), renamed, true);
+       },
+       kDbNone,
        false},
       {"delete", [](CDatabaseSet& s) { s.DeleteUrlaub(s.Urlaube.At(0), false); }, kDbUrlaube, true},
       {"delete with save", [](CDatabaseSet& s) { s.DeleteKind(s.Kinder.At(0), true); }, kDbKinder,
@@ -706,7 +709,10 @@ TEST_F(RecordEditsTest, ATransactionSavesItsEditsOnceWithOneNotice) {
        [](CDatabaseSet& s) { s.InsertRecord(s.Gruppen, Gruppe(9, "Neu"), true, kDbGruppen); },
        false, {kDbGruppen}, {"pelkgrp.dat"}},
       {"an edit that finds nothing",
-       [](CDatabaseSet& s) { s.ReplaceKunde(Kunde(10999, "Niemand"), Kunde(10998, "X"), true); },
+       [](CDatabaseSet& s) {
+         s.ReplaceKunde(Kunde({.nr = 10999, .status = 1, .nachname = "Niemand"}),
+                        Kunde({.nr = 10998, .status = 1, .nachname = "X"}), true);
+       },
        true, {kDbNone}, {}},
       {"no edit", [](CDatabaseSet&) {}, true, {}, {}},
   };

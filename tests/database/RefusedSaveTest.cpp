@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FileSizeLimit.h"
+#include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/DatabaseFlags.h"
@@ -22,13 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-CKunde Kunde(int nr) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(2);
-  k.SetNachname(CStr("Huber"));
-  return k;
-}
+using test_records::Kunde;
 
 CGruppe Gruppe(short nr) {
   CGruppe g;
@@ -150,8 +145,8 @@ class RefusedSaveTest : public ::testing::Test {
   // a vacation, written to the folder.
   void WriteSampleFiles(const CStr& productsCurrency) const {
     auto set = NewSet();
-    set->Kunden.Insert(Kunde(10000));
-    set->Kunden.Insert(Kunde(10001));
+    set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
+    set->Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}));
     set->Gruppen.Insert(Gruppe(1));
     set->Produkte.Insert(Produkt("A-1", 100.0));
     set->Produkte.SetCurrencyLabel(productsCurrency);
@@ -162,7 +157,7 @@ class RefusedSaveTest : public ::testing::Test {
   }
   // Changes every kind of edit makes, none of them saved.
   static void ChangeInMemory(CDatabaseSet& set) {
-    set.InsertKunde(Kunde(10002), false);
+    set.InsertKunde(Kunde({.nr = 10002, .status = 2, .nachname = "Huber"}), false);
     CProdukt dearer = set.Produkte.At(0);
     dearer.SetVerkaufspreis(250.0);
     set.ReplaceProdukt(set.Produkte.At(0), dearer, false);
@@ -304,7 +299,7 @@ TEST_F(RefusedSaveTest, TheLastWrittenFlagsNameEachFileWritten) {
   EXPECT_EQ(set->GetLastWrittenFlags(), kDbKunden | kDbUmsaetze);
   EXPECT_TRUE(set->SaveDatabases(kDbAll));
   EXPECT_EQ(set->GetLastWrittenFlags(), 0xFF);
-  EXPECT_EQ(set->InsertKunde(Kunde(10002), true), kDbKunden);
+  EXPECT_EQ(set->InsertKunde(Kunde({.nr = 10002, .status = 2, .nachname = "Huber"}), true), kDbKunden);
   EXPECT_EQ(set->GetLastWrittenFlags(), kDbKunden);
 
   EXPECT_TRUE(RefusedSave(*set, Refusal::kCheck, kDbKunden));
@@ -337,7 +332,7 @@ TEST_F(RefusedSaveTest, TheNamedInsertsAddToTheirDatabaseAndReturnItsFlag) {
     std::function<int()> count;
     int flag;
   } cases[] = {
-      {"Kunde", [&] { return set->InsertKunde(Kunde(10000), false); },
+      {"Kunde", [&] { return set->InsertKunde(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}), false); },
        [&] { return set->Kunden.GetCount(); }, kDbKunden},
       {"Produkt", [&] { return set->InsertProdukt(Produkt("A-1", 1.0), false); },
        [&] { return set->Produkte.GetCount(); }, kDbProdukte},

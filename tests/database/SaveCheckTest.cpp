@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DerivedTestRecords.h"
+#include "RecordBuilders.h"
 #include "SetSnapshot.h"
 #include "TempFolder.h"
 #include "database/integrity/IntegrityCheck.h"
@@ -20,13 +21,7 @@ namespace {
 
 const CDatum kAppointment(2025, 3, 4, 10, 0, 0);
 
-CKunde Kunde(int nr, const char* name) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(1);
-  k.SetNachname(CStr(name));
-  return k;
-}
+using test_records::Kunde;
 
 using derived_test::OneUnitSale;
 
@@ -47,8 +42,8 @@ class SaveCheckTest : public ::testing::Test {
   void MakeSet() {
     set = CDatabaseSet();
     set.SetProgramDir(dir.Str());
-    set.Kunden.Insert(Kunde(10005, "Berger"));
-    set.Kunden.Insert(Kunde(10007, "Moser"));
+    set.Kunden.Insert(Kunde({.nr = 10005, .status = 1, .nachname = "Berger"}));
+    set.Kunden.Insert(Kunde({.nr = 10007, .status = 1, .nachname = "Moser"}));
     CGruppe gruppe;
     gruppe.SetGruppenNr(1);
     gruppe.SetName(CStr("Pflege"));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ByteWriter.h"
+#include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "database/files/CommitRecord.h"
 #include "database/set/CDatabaseSet.h"
@@ -117,13 +118,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   return files;
 }
 
-CKunde Customer(int number, const char* name) {
-  CKunde k;
-  k.SetKundenNr(number);
-  k.SetStatus(2);
-  k.SetNachname(CStr(name));
-  return k;
-}
+using test_records::Kunde;
 
 CKinder Child(int kundenNr, const char* name) {
   CKinder child;
@@ -141,14 +136,14 @@ class SaveJournalTest : public ::testing::Test {
     CDatabaseSet set;
     set.SetProgramDir(dir_.Str());
     set.LoadDatabases();
-    set.Kunden.Insert(Customer(10002, "Neumann"));
+    set.Kunden.Insert(Kunde({.nr = 10002, .status = 2, .nachname = "Neumann"}));
     set.Kinder.Insert(Child(10002, "Nina"));
     ASSERT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
     newCustomers_ = ReadBytes(dir_.Path() / "pelkkun.dat");
     newChildren_ = ReadBytes(dir_.Path() / "pelkkin.dat");
     set.Kunden.Clear();
     set.Kinder.Clear();
-    set.Kunden.Insert(Customer(10001, "Altmann"));
+    set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Altmann"}));
     ASSERT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
     ASSERT_TRUE(platform.prompts.Boxes().empty());
   }
@@ -287,7 +282,7 @@ TEST_F(SaveJournalTest, TheNextSaveReplacesADamagedRecord) {
   CDatabaseSet set;
   EXPECT_EQ(Load(set), "Altmann");
   platform.prompts.Reset();
-  set.Kunden.Insert(Customer(10003, "Drittmann"));
+  set.Kunden.Insert(Kunde({.nr = 10003, .status = 2, .nachname = "Drittmann"}));
   set.Kinder.Insert(Child(10003, "Dora"));
   EXPECT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
   EXPECT_TRUE(platform.prompts.Boxes().empty());

@@ -70,8 +70,9 @@ class CListTotalsTest : public ::testing::Test {
   CListTotals totals;
 
  private:
-  static CKunde Customer(double umsatz1, double umsatz2, int termine1, int termine2,
-                         double terminUmsatz1, double terminUmsatz2) {
+  // A customer row with the figures of both periods that the totals add.
+  static CKunde KundeWithFigures(double umsatz1, double umsatz2, int termine1, int termine2,
+                                 double terminUmsatz1, double terminUmsatz2) {
     CKunde k;
     k.SetUmsatzBzr1(umsatz1);
     k.SetUmsatzBzr2(umsatz2);
@@ -96,8 +97,8 @@ class CListTotalsTest : public ::testing::Test {
   }
 
   void FillCustomers() {
-    SetRows<kKunde>({Customer(120, 30, 2, 1, 60, 15), Customer(120, 30, 1, 1, 30, 15),
-                     Customer(999, 999, 9, 9, 999, 999)});
+    SetRows<kKunde>({KundeWithFigures(120, 30, 2, 1, 60, 15), KundeWithFigures(120, 30, 1, 1, 30, 15),
+                     KundeWithFigures(999, 999, 9, 9, 999, 999)});
   }
 
   void FillProducts() {

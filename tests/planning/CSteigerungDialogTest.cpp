@@ -9,6 +9,7 @@
 
 #include "ModalDriver.h"
 #include "PlanTestData.h"
+#include "RecordBuilders.h"
 #include "database/set/CDatabaseSet.h"
 #include "planning/BaseCandidates.h"
 #include "platform/TestPlatform.h"
@@ -42,13 +43,7 @@ CTermin Appointment(const CDatum& date, int status, std::initializer_list<short>
   return t;
 }
 
-CKunde Customer(int nr, const CDatum& seit, const CDatum& gp) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetKundeSeit(seit);
-  k.SetGpDatum(gp);
-  return k;
-}
+using test_records::Kunde;
 
 // Today is 15 January 2026; the plan runs from March to May 2026, so the
 // windows are December 2025, 2025, October to December 2025, February
@@ -66,8 +61,13 @@ class SteigerungTest : public ::testing::Test {
     termine.Insert(Appointment(CDatum(2025, 12, 31, 20, 0, 0), CTermin::kDone, {5}));
     termine.Insert(Appointment(CDatum(2026, 2, 1, 9, 0, 0), CTermin::kDone, {}));
     termine.Insert(Appointment(CDatum(2026, 2, 2, 9, 0, 0), CTermin::kFixed, {5}));  // not done
-    set.Kunden.Insert(Customer(10001, CDatum(2025, 10, 1), CDatum(2026, 2, 28)));
-    set.Kunden.Insert(Customer(10002, CDatum(2025, 3, 1), CDatum()));
+    CKunde recent = Kunde({.nr = 10001});
+    recent.SetKundeSeit(CDatum(2025, 10, 1));
+    recent.SetGpDatum(CDatum(2026, 2, 28));
+    CKunde older = Kunde({.nr = 10002});
+    older.SetKundeSeit(CDatum(2025, 3, 1));
+    set.Kunden.Insert(recent);
+    set.Kunden.Insert(older);
   }
 
   Z Plan(int months, double target, std::initializer_list<short> gruppen = {}) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "records/CDatum.h"
 #include "records/CKunde.h"
 #include "text/CStr.h"
@@ -25,6 +28,30 @@ inline CKunde Kunde(int number) {
   k.SetKundenNr(number);
   k.SetStatus(1);
   k.SetNachname(CStr::Format("Kunde %d", number));
+  return k;
+}
+
+// What a test names of a customer; every other field (the salutation too,
+// unless it is named) stays as a new record has it.
+struct KundeFields {
+  int nr = 0;
+  int status = 0;
+  std::optional<int> anrede = std::nullopt;
+  const char* vorname = "";
+  const char* nachname = "";
+  int partnerNr = 0;
+};
+
+// A customer with the fields named, as in Kunde({.nr = 10001, .status = 2,
+// .nachname = "Huber"}).
+inline CKunde Kunde(const KundeFields& fields) {
+  CKunde k;
+  k.SetKundenNr(fields.nr);
+  k.SetStatus(fields.status);
+  if (fields.anrede) k.SetAnrede(static_cast<std::int8_t>(*fields.anrede));
+  k.SetVorname(CStr(fields.vorname));
+  k.SetNachname(CStr(fields.nachname));
+  k.SetPartnerNr(fields.partnerNr);
   return k;
 }
 

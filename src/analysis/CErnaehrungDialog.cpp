@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <algorithm>
+#include <optional>
 
+#include "ErnaehrungRules.h"
 #include "QuestionnaireCommand.h"
 #include "TreePictures.h"
 #include "desktop/QtText.h"
@@ -37,22 +39,6 @@ const char* const kCloseQuestion =
     "verloren!\n\nWählen Sie \"Ok\" um den Ernährungsanalysedialog jetzt zu schließen ohne die "
     "Daten zu übernehmen.\nWählen Sie \"Abbrechen\" um zum Ernährungsanalysedialog "
     "zurückzukehren.";
-const char* const kInsertQuestion =
-    "Möchten Sie die Textvorlage in das Bemerkungsfeld einfügen und den bestehenden\nText "
-    "überschreiben?\n\nWählen Sie \"Ja\" um den bestehenden Text mit der Textvorlage zu "
-    "überschreiben.\nWählen Sie \"Nein\" um die Textvorlage an den bestehenden Text "
-    "anzuhängen.\nWählen Sie \"Abbrechen\" um den Vorgang abzubrechen.";
-
-// A text in the form the files hold: every line break as CR LF.
-CStr WithCrLf(const CStr& text) {
-  std::string out;
-  const std::string& bytes = text.Bytes();
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) out += '\r';
-    out += bytes[i];
-  }
-  return CStr::FromBytes(out);
-}
 
 // The selected text of a multi-line edit with CR LF line breaks.
 CStr SelectedText(const QPlainTextEdit* edit) {
@@ -287,18 +273,17 @@ void CErnaehrungDialog::OnResetCounter() {
 
 void CErnaehrungDialog::OnInsertTemplate() {
   UpdateData(true);
-  PromptAnswer answer = PromptAnswer::Yes;
-  if (!working_.GetNotiz().IsEmpty()) {
-    answer = Platform::GetPrompts().Ask(kInsertQuestion, "Textvorlage einfügen ...",
-                                        PromptIcon::Question, PromptButtons::YesNoCancel);
+  const CStr& remark = working_.GetNotiz();
+  std::optional<PromptAnswer> answer;
+  if (ernaehrung_rules::AsksBeforeInsert(remark)) {
+    answer = Platform::GetPrompts().Ask(ernaehrung_rules::InsertQuestion(),
+                                        ernaehrung_rules::InsertCaption(), PromptIcon::Question,
+                                        PromptButtons::YesNoCancel);
   }
-  if (answer == PromptAnswer::Yes) {
-    working_.SetNotiz(WithCrLf(template_));
-  } else if (answer == PromptAnswer::No) {
-    working_.SetNotiz(WithCrLf(working_.GetNotiz() + CStr("\n\n") + template_));
-  } else {
-    return;
-  }
+  const std::optional<CStr> inserted =
+      ernaehrung_rules::RemarkAfterInsert(remark, template_, answer);
+  if (!inserted) return;
+  working_.SetNotiz(*inserted);
   UpdateData(false);
   UpdateEnabling();
 }

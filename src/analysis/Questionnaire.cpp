@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ErnaehrungRules.h"
 #include "records/AnalysisTables.h"
 
 namespace {
@@ -129,16 +130,6 @@ std::string HtmlEscape(std::string_view text) {
   return escaped;
 }
 
-std::string WithCrLf(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 32);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
-  }
-  return out;
-}
-
 std::vector<std::pair<std::string, std::string>> QuestionnaireValues(const CKunde& kunde,
                                                                      const CKundeHealthData& health,
                                                                      const CDatum& today) {
@@ -178,5 +169,5 @@ std::optional<std::string> FillQuestionnaire(std::string_view templateBytes, con
     done = r.at + r.length;
   }
   filled.append(templateBytes.substr(done));
-  return WithCrLf(filled);
+  return ernaehrung_rules::WithCrLf(filled);
 }

@@ -30,5 +30,3 @@ std::optional<std::string> FillQuestionnaire(std::string_view templateBytes, con
 
 // '&', '<', '>', '"' and '\'' as HTML character references.
 std::string HtmlEscape(std::string_view text);
-// A lone LF becomes CR LF; CR LF stays.
-std::string WithCrLf(std::string_view text);

@@ -522,12 +522,11 @@ void CKundenKarteDialog::OnPartnerChanged() {
   if (showing_) return;
   const int previous = working_.GetPartnerNr();
   UpdateData(true);
-  const int number = working_.GetPartnerNr();
-  if (number > 0) {
-    const CKunde partner = doc_->Databases.Kunden.GetByNumber(number);
-    const bool agreed =
-        AskToTakeOver(kunden_karte_rules::PartnerLinkText(partner), "Kundendaten übernehmen ...");
-    working_ = kunden_karte_rules::AnsweredPartnerLink(working_, previous, partner, agreed);
+  const kunden_karte_rules::PartnerLinkQuestion question =
+      kunden_karte_rules::PartnerLinkQuestionOf(doc_->Databases.Kunden, working_.GetPartnerNr());
+  if (question.asks) {
+    const bool agreed = AskToTakeOver(question.text, question.caption);
+    working_ = kunden_karte_rules::AnsweredPartnerLink(working_, previous, question.partner, agreed);
   }
   showing_ = true;
   UpdateData(false);

@@ -117,6 +117,16 @@ CStr ChildLinkText(const CKunde& kunde) {
          Quoted(kunde.GetDisplayName(true, false)) + " übernommen und automatisch aktualisiert!";
 }
 
+PartnerLinkQuestion PartnerLinkQuestionOf(const CKundeArray& kunden, int partnerNr) {
+  PartnerLinkQuestion question;
+  if (partnerNr <= 0) return question;
+  question.asks = true;
+  question.partner = kunden.GetByNumber(partnerNr);
+  question.text = PartnerLinkText(question.partner);
+  question.caption = "Kundendaten übernehmen ...";
+  return question;
+}
+
 CKunde AnsweredPartnerLink(const CKunde& working, int previousNr, const CKunde& partner, bool agreed) {
   CKunde answered = working;
   if (agreed) {

@@ -107,6 +107,16 @@ int LinkNewChild(CDatabaseSet& db, const CKinder& child, const CKunde& created);
 // else the partner number it had before).
 CStr PartnerLinkText(const CKunde& partner);
 CKunde AnsweredPartnerLink(const CKunde& working, int previousNr, const CKunde& partner, bool agreed);
+// Whether the partner list's choice asks that question, and of which partner:
+// a customer number (not "Keine", 0) asks it, naming the stored customer of
+// that number, under the caption "Kundendaten übernehmen ..."; "Ok" agrees.
+struct PartnerLinkQuestion {
+  bool asks = false;
+  CKunde partner;
+  CStr text;
+  CStr caption;
+};
+PartnerLinkQuestion PartnerLinkQuestionOf(const CKundeArray& kunden, int partnerNr);
 
 // The children dialog: the question when the child takes a stored customer's
 // data, and the child after the answer (the customer's data when agreed,

@@ -19,6 +19,7 @@
 #include "PlanRun.h"
 #include "PlanTargets.h"
 #include "ZielPlanPrintout.h"
+#include "ZielPlanRules.h"
 #include "app/CAuswahlDialog.h"
 #include "database/derived/DerivedValues.h"
 #include "database/set/CDatabaseSet.h"
@@ -48,7 +49,6 @@ constexpr int kAllPlans = CZielPlan::kFuture | CZielPlan::kCurrent | CZielPlan::
 constexpr int kNameChars = 10000;
 constexpr int kRemarkChars = 10000000;
 const QString kPeriodFormat = QStringLiteral("MMM. yyyy");
-const CStr kSaveCaption = "Zielplandaten speichern ...";
 
 Prompts& Ask() { return Platform::GetPrompts(); }
 
@@ -70,7 +70,7 @@ CZielPlanDialog::CZielPlanDialog(CDatabaseSet& set, const CStr& planName, QWidge
     : CBasisDialog(kTemplateId, parent),
       ui_(std::make_unique<Ui::CZielPlanDialog>()),
       set_(set),
-      planName_(planName),
+      planName_(ziel_plan_rules::PlanToOpen(set.ZielPlaene, planName)),
       months_(kWorkingMonths),
       tips_(this) {
   ui_->setupUi(this);
@@ -78,15 +78,6 @@ CZielPlanDialog::CZielPlanDialog(CDatabaseSet& set, const CStr& planName, QWidge
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/zielplandialog.htm"));
   SetOkHandlerNoOp();
-  if (planName_.IsEmpty()) {
-    const CZielPlanArray& plans = set_.ZielPlaene;
-    for (int i = plans.GetCount() - 1; i >= 0; --i) {
-      if (plans.At(i).GetStatus() == CZielPlan::kCurrent) {
-        planName_ = plans.At(i).GetName();
-        break;
-      }
-    }
-  }
 }
 
 CZielPlanDialog::~CZielPlanDialog() = default;
@@ -98,10 +89,18 @@ QComboBox* CZielPlanDialog::Plans() const { return plans_; }
 
 int CZielPlanDialog::SelectedKind() const { return std::max(Tabs()->currentIndex(), 0); }
 
-CZielPlan CZielPlanDialog::DefaultMonth() const { return CZielPlan(Today()); }
+CZielPlan CZielPlanDialog::DefaultMonth() const { return ziel_plan_rules::NewPlanMonth(Today()); }
 
-int CZielPlanDialog::GetMonthCount() const {
-  return std::clamp(months_.front().GetMonthCount(), 1, kWorkingMonths);
+int CZielPlanDialog::GetMonthCount() const { return ziel_plan_rules::MonthCount(months_.front()); }
+
+EditedPlan CZielPlanDialog::Edited() const {
+  EditedPlan plan{months_, {}};
+  if (index_ >= 0) {
+    const auto first = static_cast<std::size_t>(index_);
+    const std::size_t count = std::min(static_cast<std::size_t>(loadedCount_), copy_.size() - first);
+    plan.stored = std::span<const CZielPlan>(copy_).subspan(first, count);
+  }
+  return plan;
 }
 
 CZielPlan CZielPlanDialog::GetCurrentPlan() const {
@@ -365,53 +364,36 @@ void CZielPlanDialog::ExchangeTargets(CDataExchange& dx) {
 
 // ---- state
 
-bool CZielPlanDialog::IsModified() const {
-  if (index_ < 0) return !months_.front().IsEqual(DefaultMonth());
-  const int count = GetMonthCount();
-  for (int i = 0; i < count; ++i) {
-    // A stored run shorter than its period is completed by saving.
-    if (i >= loadedCount_) return true;
-    if (!months_[static_cast<std::size_t>(i)].IsEqual(copy_[static_cast<std::size_t>(index_ + i)])) {
-      return true;
-    }
-  }
-  return false;
-}
+bool CZielPlanDialog::IsModified() const { return ziel_plan_rules::IsModified(Edited(), Today()); }
 
-bool CZielPlanDialog::IsNameUnique() const {
-  const CZielPlan* loaded = index_ >= 0 ? &copy_[static_cast<std::size_t>(index_)] : nullptr;
-  return plan_targets::IsNameFree(set_.ZielPlaene, months_.front().GetName(), loaded);
-}
-
-bool CZielPlanDialog::CanSave(bool valid, bool modified) const {
-  return plan_targets::CanSave(valid, modified, index_ >= 0, loadedCount_, GetMonthCount(),
-                               set_.ZielPlaene.GetCount());
+PlanDialogState CZielPlanDialog::ShownState() const {
+  PlanDialogState state;
+  state.groupsStored = set_.Gruppen.GetCount();
+  state.planListed = !copy_.empty();
+  state.groupsMarked = !GroupList()->GetSelectedRows().empty();
+  state.monthMarked = MonthList()->GetSelectionMark() >= 0;
+  state.kind = SelectedKind();
+  return state;
 }
 
 void CZielPlanDialog::UpdateControls(bool exchange) {
   if (exchange) UpdateData(true);
-  const CZielPlan& plan = months_.front();
-  const bool loaded = index_ >= 0;
-  const bool unique = IsNameUnique();
-  nameWarning_->setVisible(!unique);
-  const bool alle = plan.HasAlleGruppen();
-  GroupList()->setEnabled(!alle);
-  addGroupButton_->setEnabled(!alle && set_.Gruppen.GetCount() >
-                                           static_cast<int>(plan.GetGruppenNummern().size()));
-  removeGroupButton_->setEnabled(!alle && !GroupList()->GetSelectedRows().empty());
-  editMonthButton_->setEnabled(MonthList()->GetSelectionMark() >= 0);
-  const bool hasTarget = plan.GetTargetValue(SelectedKind()) > 0;
-  increaseButton_->setEnabled(hasTarget);
-  evenSplitButton_->setEnabled(hasTarget);
-  const bool valid = plan.IsValid() && unique;
-  const bool modified = IsModified();
-  Plans()->setEnabled(!modified && !copy_.empty());
-  newPlanButton_->setEnabled(!modified && loaded && !set_.ZielPlaene.IsFull());
-  chartsButton_->setEnabled(valid && loaded);
-  printButton_->setEnabled(valid && loaded);
-  restoreButton_->setEnabled(modified);
-  deleteButton_->setEnabled(loaded);
-  saveButton_->setEnabled(CanSave(valid, modified));
+  const PlanControls controls =
+      ziel_plan_rules::ControlsFor(set_.ZielPlaene, Edited(), ShownState(), Today());
+  nameWarning_->setVisible(controls.nameInUse);
+  GroupList()->setEnabled(controls.groupList);
+  addGroupButton_->setEnabled(controls.addGroups);
+  removeGroupButton_->setEnabled(controls.removeGroups);
+  editMonthButton_->setEnabled(controls.editMonth);
+  increaseButton_->setEnabled(controls.linearIncrease);
+  evenSplitButton_->setEnabled(controls.splitEvenly);
+  Plans()->setEnabled(controls.plans);
+  newPlanButton_->setEnabled(controls.newPlan);
+  chartsButton_->setEnabled(controls.charts);
+  printButton_->setEnabled(controls.print);
+  restoreButton_->setEnabled(controls.restore);
+  deleteButton_->setEnabled(controls.deletePlan);
+  saveButton_->setEnabled(controls.save);
 }
 
 // ---- saving
@@ -419,26 +401,15 @@ void CZielPlanDialog::UpdateControls(bool exchange) {
 bool CZielPlanDialog::SavePlan() {
   CWaitCursor wait;
   if (!UpdateData(true)) return false;
-  if (index_ >= 0 && !IsModified()) return true;
-  if (index_ >= 0) {
-    const PromptAnswer answer = Ask().Ask(CStr("Möchten Sie diese Zielplandaten jetzt speichern?"),
-                                          kSaveCaption, PromptIcon::Question,
-                                          PromptButtons::YesNoCancel);
-    if (answer == PromptAnswer::Cancel) return false;
-    if (answer == PromptAnswer::No) {
-      LoadPlan();
-      return true;
-    }
+  PlanSaveStep step = ziel_plan_rules::FirstSaveStep(IsLoaded(), IsModified());
+  if (step == PlanSaveStep::kAsk) {
+    step = ziel_plan_rules::AfterSaveQuestion(
+        Ask().Ask(ziel_plan_rules::SaveQuestion(), ziel_plan_rules::SaveCaption(),
+                  PromptIcon::Question, PromptButtons::YesNoCancel));
   }
-  const CStr lines = MismatchLines();
-  if (!lines.IsEmpty() &&
-      Ask().Ask(CStr("Folgende Monatsplanungen stimmen nicht mit der Zielsetzung überein:\n\n") +
-                    lines +
-                    CStr("\nWählen Sie \"Ok\" um die Zielplandaten trotzdem zu speichern.\n"
-                         "Wählen Sie \"Abbrechen\" um den Speichervorgang abzubrechen."),
-                kSaveCaption, PromptIcon::Warning, PromptButtons::OkCancel) != PromptAnswer::Ok) {
-    return false;
-  }
+  if (step == PlanSaveStep::kDrop) LoadPlan();
+  if (step != PlanSaveStep::kSave) return step != PlanSaveStep::kStay;
+  if (!ConfirmMismatch()) return false;
   // A refused save has put the stored plans back; what was typed stays.
   if (!StorePlan()) {
     UpdateControls(false);
@@ -449,9 +420,12 @@ bool CZielPlanDialog::SavePlan() {
   return true;
 }
 
-CStr CZielPlanDialog::MismatchLines() const {
-  return plan_targets::MismatchLines(months_.front(),
-                                     months_[static_cast<std::size_t>(GetMonthCount() - 1)]);
+bool CZielPlanDialog::ConfirmMismatch() const {
+  const CStr question = ziel_plan_rules::MismatchQuestion(Edited());
+  return question.IsEmpty() ||
+         ziel_plan_rules::SavesDespiteMismatch(Ask().Ask(question, ziel_plan_rules::SaveCaption(),
+                                                         PromptIcon::Warning,
+                                                         PromptButtons::OkCancel));
 }
 
 // Replaces the stored plan (the one loaded, whatever its name is now) by

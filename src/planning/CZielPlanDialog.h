@@ -10,6 +10,9 @@
 #include "ui/CBasisDialog.h"
 #include "ui/CTipCtrl.h"
 
+struct EditedPlan;
+struct PlanDialogState;
+
 class CDatabaseSet;
 class CMonthPicker;
 class CSortListCtrl;
@@ -129,10 +132,13 @@ class CZielPlanDialog : public CBasisDialog {
   // The enabling of every control and the name-in-use icon, after the data
   // exchange from the controls when asked.
   void UpdateControls(bool exchange);
-  bool IsNameUnique() const;
-  bool CanSave(bool valid, bool modified) const;
-  // The lines of the kinds whose target the planned months miss.
-  CStr MismatchLines() const;
+  // The working months with the stored run they were read from.
+  EditedPlan Edited() const;
+  // What the lists and the tabs show, for the enabling.
+  PlanDialogState ShownState() const;
+  // The warning when the planned months miss targets; true when there is
+  // none or the user saves all the same.
+  bool ConfirmMismatch() const;
   bool StorePlan();
   void SetPlanValues(int kind, const std::vector<double>& values);
 

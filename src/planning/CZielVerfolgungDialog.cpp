@@ -1,14 +1,15 @@
 #include "CZielVerfolgungDialog.h"
 
+#include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
-#include <algorithm>
 #include <string_view>
 
 #include "CPlanGrafikDialog.h"
+#include "ZielVerfolgungRules.h"
 #include "database/set/CDatabaseSet.h"
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
@@ -25,12 +26,24 @@ namespace {
 
 constexpr const char* kSection = "ZielVerfolg";
 constexpr int kToleranceChars = 2;
-constexpr int kLowestTolerance = 1;
-constexpr int kHighestTolerance = 25;
 
-const QColor kGreen(0, 200, 0);
-const QColor kRed(200, 0, 0);
-const QColor kYellow(255, 255, 0);
+// The colour a figure's level shows in.
+QColor LevelColour(ToleranceLevel level) {
+  switch (level) {
+    case ToleranceLevel::kRed:
+      return {200, 0, 0};
+    case ToleranceLevel::kYellow:
+      return {255, 255, 0};
+    case ToleranceLevel::kGreen:
+      break;
+  }
+  return {0, 200, 0};
+}
+
+// The colour of a figure from its shortfall and deviation under the tolerance.
+QColor ToleranceColour(double shortfall, double deviation, int tolerance) {
+  return LevelColour(ziel_verfolgung_rules::LevelOf(shortfall, deviation, tolerance));
+}
 
 // A stored tolerance as the two-character edit can show it, else the default.
 int StoredTolerance(const char* name, int defaultValue) {
@@ -83,18 +96,6 @@ CZielVerfolgungDialog::CZielVerfolgungDialog(const CDatabaseSet& set, QWidget* p
 CZielVerfolgungDialog::~CZielVerfolgungDialog() = default;
 
 QTabBar* CZielVerfolgungDialog::Tabs() const { return tabs_; }
-
-QColor CZielVerfolgungDialog::ToleranceColour(double shortfall, double deviation,
-                                              int tolerance) {
-  if (shortfall == 0.0) return kGreen;
-  if (deviation > tolerance) return kRed;
-  if (deviation < -tolerance) return kYellow;
-  return kGreen;
-}
-
-int CZielVerfolgungDialog::ClampTolerance(int tolerance) {
-  return std::clamp(tolerance, kLowestTolerance, kHighestTolerance);
-}
 
 // The table of value edits under their two-line headings, a row per kind.
 void CZielVerfolgungDialog::CreateValueGrid() {
@@ -206,13 +207,13 @@ void CZielVerfolgungDialog::DoDataExchange(CDataExchange& dx) {
 
 void CZielVerfolgungDialog::OnToleranceEdited(int& tolerance) {
   UpdateData(true);
-  tolerance = ClampTolerance(tolerance);
+  tolerance = ziel_verfolgung_rules::ClampTolerance(tolerance);
   UpdateData(false);
   ShowEntry();
 }
 
 void CZielVerfolgungDialog::OnToleranceStepped(int& tolerance, int delta) {
-  tolerance = ClampTolerance(tolerance + delta);
+  tolerance = ziel_verfolgung_rules::ClampTolerance(tolerance + delta);
   UpdateData(false);
   ShowEntry();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <array>
 #include <memory>
 #include <vector>
@@ -52,13 +51,6 @@ class CZielVerfolgungDialog : public CBasisDialog {
   // from the profile.
   explicit CZielVerfolgungDialog(const CDatabaseSet& set, QWidget* parent = nullptr);
   ~CZielVerfolgungDialog() override;
-
-  // The colour of a figure: green when the shortfall is exactly 0, red when
-  // ahead of the plan by more than the tolerance, yellow when behind it by
-  // more, else green.
-  static QColor ToleranceColour(double shortfall, double deviation, int tolerance);
-  // A tolerance the user set, within 1..25.
-  static int ClampTolerance(int tolerance);
 
   const std::vector<CZielVerfolgungRow>& GetRows() const { return rows_; }
   int GetMonthTolerance() const { return monthTolerance_; }

@@ -520,6 +520,20 @@ TEST(KundenKarteRules, ThePartnersDataAreTakenOnlyWhenAgreed) {
   EXPECT_TRUE(declined.GetPartnerVorname().IsEmpty());
 }
 
+// Choosing a partner customer asks to take over that stored customer's data;
+// "Keine" (0) asks nothing.
+TEST(KundenKarteRules, OnlyAPartnerCustomerAsksToTakeOverItsData) {
+  const CKundeArray kunden = Kunden({10001, 10007});
+  const rules::PartnerLinkQuestion none = rules::PartnerLinkQuestionOf(kunden, 0);
+  EXPECT_FALSE(none.asks);
+  EXPECT_TRUE(none.text.IsEmpty());
+  const rules::PartnerLinkQuestion chosen = rules::PartnerLinkQuestionOf(kunden, 10007);
+  EXPECT_TRUE(chosen.asks);
+  EXPECT_EQ(chosen.partner.GetKundenNr(), 10007);
+  EXPECT_EQ(chosen.text, rules::PartnerLinkText(kunden.GetByNumber(10007)));
+  EXPECT_EQ(chosen.caption.ToUtf8(), "Kundendaten übernehmen ...");
+}
+
 // A birthday picker's date is open only while its check is set and the
 // person's own data may be edited: the partner's while no partner customer is
 // linked, the child's while it is no customer.

@@ -14,7 +14,6 @@
 #include "planning/CPlanGrafikDialog.h"
 #include "planning/RegisterPlanning.h"
 #include "platform/TestPlatform.h"
-#include "records/Rounding.h"
 #include "ui/CSpinButtons.h"
 
 using plan_test::AddPlan;
@@ -64,27 +63,6 @@ class ZielVerfolgungTest : public ::testing::Test {
 };
 
 }  // namespace
-
-TEST(ZielVerfolgungColour, FollowsTheDeviationAroundTheTolerance) {
-  struct Case {
-    double shortfall;
-    double deviation;
-    QColor colour;
-  };
-  const Case cases[] = {
-      {0.0, 80.0, kGreen},       // no shortfall at all
-      {5.0, 10.0, kGreen},       // exactly the tolerance
-      {5.0, 10.01, kRed},        // ahead by more
-      {-5.0, -10.0, kGreen},
-      {-5.0, -10.01, kYellow},   // behind by more
-      {-0.01, -3.0, kGreen},
-      {50.0, kIncreaseMarker - 100.0, kRed},  // achieved without a plan
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(D::ToleranceColour(c.shortfall, c.deviation, 10), c.colour)
-        << c.shortfall << " / " << c.deviation;
-  }
-}
 
 // Two current plans give two tabs in database order, each with its own
 // figures and colours; the tolerances decide the colours.

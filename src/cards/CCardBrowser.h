@@ -111,7 +111,7 @@ class CCardBrowser : public CCardPosition {
   CardReload Resync() {
     if (cards_.IsInStep()) return CardReload::kNone;
     const T shown = GetCurrentRecord();
-    return Reload(card_records::StoredByKey(*db_, shown), shown);
+    return Reload(StoredByKey(shown), shown);
   }
 
   // "<record name> löschen ...", the caption of the deletion.
@@ -165,32 +165,25 @@ class CCardBrowser : public CCardPosition {
     result.vanished = flags == 0;
     return result;
   }
-  // Replaces the current card's stored record by the working copy.
-  template <typename Busy>
-  CardWrite ReplaceCurrent(const T& working, Busy&& busy) {
+  // Stores the working copy as one change of the databases: over the
+  // current card's stored record, or as the new card's record; true when
+  // the records' own database was written. Run it inside WriteCurrent.
+  bool StoreWorking(const T& working) {
+    if (newCard_) {
+      return EditOwnDatabase([&] {
+        db_->InsertRecord(RecordKind<kKind>::Slot(*db_), working, true, RecordKind<kKind>::kFlag);
+      });
+    }
     const T stored = GetCurrentRecord();
     int flags = 0;
-    CardWrite result = WriteCurrent(&working, [&] {
-      return busy([&] {
-        const bool wrote =
-            EditOwnDatabase([&] { flags = card_records::Replace(*db_, stored, working); });
-        return flags != 0 && wrote;
-      });
-    });
-    result.vanished = flags == 0;
-    return result;
+    const bool wrote =
+        EditOwnDatabase([&] { flags = card_records::Replace(*db_, stored, working); });
+    return flags != 0 && wrote;
   }
-  // Stores the new card's working copy.
-  template <typename Busy>
-  CardWrite InsertNew(const T& working, Busy&& busy) {
-    return WriteCurrent(&working, [&] {
-      return busy([&] {
-        return EditOwnDatabase([&] {
-          db_->InsertRecord(RecordKind<kKind>::Slot(*db_), working, true, RecordKind<kKind>::kFlag);
-        });
-      });
-    });
-  }
+  // Whether the record is still stored where a save over it looks for it.
+  bool IsStored(const T& record) const { return card_records::IsStored(*db_, record); }
+  // The record stored under the record's key; an empty one without.
+  T StoredByKey(const T& record) const { return card_records::StoredByKey(*db_, record); }
 
  private:
   static const CStr& RecordName() { return GlobalConstants::Get().RecordDataNames[kKind]; }

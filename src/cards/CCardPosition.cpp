@@ -24,3 +24,8 @@ CardSaveAnswer AfterSaveQuestion(PromptAnswer answer) {
     default: return CardSaveAnswer::kSave;
   }
 }
+
+bool GoesOn(CardSaveOutcome outcome) {
+  return outcome == CardSaveOutcome::kPassed || outcome == CardSaveOutcome::kDiscarded ||
+         outcome == CardSaveOutcome::kSaved;
+}

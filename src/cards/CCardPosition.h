@@ -28,6 +28,15 @@ enum class CardSettle { kPass, kRefuse, kSaveNew, kAsk };
 enum class CardSaveAnswer { kStop, kDiscard, kSave };
 CardSaveAnswer AfterSaveQuestion(PromptAnswer answer);
 
+// How a card's save protocol ended (see CCardSaveProtocol): the card
+// passed unchanged; it was refused as incomplete; the save question was
+// answered "Abbrechen" or "Nein"; the stored record had vanished; the write
+// was refused; or the working copy was saved.
+enum class CardSaveOutcome { kPassed, kRefused, kStopped, kDiscarded, kVanished, kNotWritten, kSaved };
+// Whether the step that ran the protocol goes on: after a pass, a "Nein"
+// and a save.
+bool GoesOn(CardSaveOutcome outcome);
+
 // The modes of a new card: an empty new record, a copy of the shown one,
 // and the sales card's continued entry for the same customer and day.
 namespace card_new {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCardBrowser.h"
+#include "CCardSaveProtocol.h"
 #include "CKarteikarteDialog.h"
 #include "app/CDatenFilterDialog.h"
 #include "app/CExtraktDialog.h"
@@ -61,19 +62,25 @@ class CKarteikarteDialogT : public CKarteikarteDialog {
     }
     AfterReload(reload);
   }
-  // The save protocol of the cards, on the working copy already taken from
-  // the controls: an unchanged card passes; an invalid one is refused with a
-  // beep; a changed stored card asks first; a new card saves without asking
-  // (see CCardBrowser::Settle).
-  bool SaveWorkingCopy(bool valid);
-  // Asks the card's save question and gives what the answer leads to; on
-  // "Nein" the card already shows its stored record again.
-  CardSaveAnswer AskSaveQuestion() {
-    const CardSaveAnswer answer = AfterSaveQuestion(Platform::GetPrompts().Ask(
-        CCardBrowser<T>::SaveQuestion(), CCardBrowser<T>::SaveCaption(), PromptIcon::Question,
-        PromptButtons::YesNoCancel));
-    if (answer == CardSaveAnswer::kDiscard) ShowCard();
-    return answer;
+  // The save protocol of the cards (CCardSaveProtocol) on the working copy
+  // already read from the controls; valid: the card may save it. False when
+  // the step that asked must stop.
+  bool SaveWorkingCopy(bool valid) {
+    const CardSaveOutcome outcome = SaveProtocol().Run(working_, valid);
+    if (outcome == CardSaveOutcome::kSaved) saved_ = true;
+    return GoesOn(outcome);
+  }
+  // The save protocol's write of the working copy: the record over the
+  // current card's stored one (a new card's as a new record) under a wait
+  // cursor. A card whose save writes more overrides it.
+  virtual bool WriteWorkingCopy(const T& working) {
+    return Busy()([&] { return browser_.StoreWorking(working); });
+  }
+  // The card set read again by the save protocol (after a new card was
+  // saved, or when its record had vanished). A card that keeps lists of
+  // its own beside the card set overrides it to read them again too.
+  virtual void RereadCards(const T& preferred, const T& fallback) {
+    ReloadCards(preferred, fallback);
   }
   // The record a new card in the mode starts from (card_new), made from the
   // working copy where the mode takes it.
@@ -84,15 +91,6 @@ class CKarteikarteDialogT : public CKarteikarteDialog {
   // a std::unique_ptr to the card.
   template <typename MakeCard>
   void RunNewCard(MakeCard&& makeCard);
-  // Runs write, which replaces the current card's record in the database by
-  // the replacement (deletes it without one) and returns whether the card's
-  // own database was written; the card set follows the records it names.
-  template <typename Write>
-  bool WriteCurrentCard(const T* replacement, Write&& write) {
-    const CardWrite result = browser_.WriteCurrent(replacement, std::forward<Write>(write));
-    AfterReload(result.reload);
-    return result.written;
-  }
   // Runs edit as one change of the databases; true when the card's own
   // database was written.
   template <typename Edit>
@@ -104,6 +102,25 @@ class CKarteikarteDialogT : public CKarteikarteDialog {
   T working_;
 
  private:
+  // The card's hooks in its save protocol.
+  class SaveHooks final : public CCardSaveHooks<T> {
+   public:
+    explicit SaveHooks(CKarteikarteDialogT& card) : card_(&card) {}
+    void RefuseIncomplete() override { card_->RefuseIncompleteCard(); }
+    void ShowRecord() override { card_->ShowCard(); }
+    bool Write(const T& working) override { return card_->WriteWorkingCopy(working); }
+    void FollowReload(CardReload reload) override { card_->AfterReload(reload); }
+    void Reread(const T& preferred, const T& fallback) override {
+      card_->RereadCards(preferred, fallback);
+    }
+    void Close() override { card_->OnCancel(); }
+    int OpenCardCount() const override { return GetOpenCardCount(); }
+
+   private:
+    CKarteikarteDialogT* card_;
+  };
+
+  CCardSaveProtocol<T> SaveProtocol() { return CCardSaveProtocol<T>(browser_, saveHooks_); }
   // Runs the work under a wait cursor.
   static auto Busy() {
     return [](auto&& work) {
@@ -139,12 +156,8 @@ class CKarteikarteDialogT : public CKarteikarteDialog {
     ShowCurrentCard();
   }
   void TakeQueryResult(std::vector<int> hits, const CStr& caption);
-  bool SaveChangedCard(const CStr& caption);
-  bool SaveNewCard();
-  void ReportVanished(const T& cardRecord, const CStr& caption) {
-    Platform::GetPrompts().ShowError(card_texts::kVanished, caption);
-    ReloadCards(card_records::StoredByKey(doc_->Databases, cardRecord), T());
-  }
+
+  SaveHooks saveHooks_{*this};
 };
 
 template <typename T>
@@ -257,7 +270,7 @@ bool CKarteikarteDialogT<T>::DeleteCard() {
   const CardWrite result = browser_.DeleteCurrent(Busy());
   AfterReload(result.reload);
   if (result.vanished) {
-    ReportVanished(record, CCardBrowser<T>::DeleteCaption());
+    SaveProtocol().ReportVanished(record, CCardBrowser<T>::DeleteCaption());
     return false;
   }
   if (!result.written) return false;
@@ -270,50 +283,6 @@ bool CKarteikarteDialogT<T>::DeleteCard() {
   }
   browser_.MoveTo(browser_.GetCurrentCard());
   ShowCurrentCard();
-  return true;
-}
-
-template <typename T>
-bool CKarteikarteDialogT<T>::SaveWorkingCopy(bool valid) {
-  switch (browser_.Settle(working_, valid)) {
-    case CardSettle::kPass: return true;
-    case CardSettle::kRefuse: RefuseIncompleteCard(); return false;
-    case CardSettle::kSaveNew: return SaveNewCard();
-    case CardSettle::kAsk: break;
-  }
-  const CardSaveAnswer answer = AskSaveQuestion();
-  if (answer != CardSaveAnswer::kSave) return answer == CardSaveAnswer::kDiscard;
-  return SaveChangedCard(CCardBrowser<T>::SaveCaption());
-}
-
-template <typename T>
-bool CKarteikarteDialogT<T>::SaveChangedCard(const CStr& caption) {
-  const T stored = browser_.GetCurrentRecord();
-  const CardWrite result = browser_.ReplaceCurrent(working_, Busy());
-  AfterReload(result.reload);
-  if (result.vanished) {
-    ReportVanished(stored, caption);
-    return false;
-  }
-  // A refused save keeps the edits on the card, still to be saved.
-  if (!result.written) return false;
-  saved_ = true;
-  ShowCard();
-  return true;
-}
-
-template <typename T>
-bool CKarteikarteDialogT<T>::SaveNewCard() {
-  const CardWrite result = browser_.InsertNew(working_, Busy());
-  AfterReload(result.reload);
-  if (!result.written) return false;
-  saved_ = true;
-  ShowCard();
-  if (browser_.KeepNewCardOpen(GetOpenCardCount())) {
-    ReloadCards(working_, T());
-  } else {
-    OnCancel();
-  }
   return true;
 }
 

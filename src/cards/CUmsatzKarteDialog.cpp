@@ -386,63 +386,29 @@ void CUmsatzKarteDialog::FilterCards() {
 
 bool CUmsatzKarteDialog::QuerySave() {
   UpdateData(true);
-  switch (browser_.Settle(working_, working_.IsValid())) {
-    case CardSettle::kPass: return true;
-    case CardSettle::kRefuse: RefuseIncompleteCard(); return false;
-    case CardSettle::kAsk: return AskAndSave();
-    case CardSettle::kSaveNew: break;
-  }
-  return SaveWorking();
+  return SaveWorkingCopy(working_.IsValid());
 }
 
-// A changed stored sale is saved when the user agrees and it is still
-// stored; one no longer stored is reported and the cards are read again.
-bool CUmsatzKarteDialog::AskAndSave() {
-  const CardSaveAnswer answer = AskSaveQuestion();
-  if (answer != CardSaveAnswer::kSave) return answer == CardSaveAnswer::kDiscard;
-  if (doc_->Databases.Umsaetze.Find(GetCurrentRecord()) < 0) {
-    Platform::GetPrompts().ShowError(card_texts::kVanished, CCardBrowser<CUmsatz>::SaveCaption());
-    ReloadRecords(CUmsatz(), CUmsatz());
-    return false;
-  }
-  return SaveWorking();
+bool CUmsatzKarteDialog::WriteWorkingCopy(const CUmsatz& working) {
+  return EditOwnDatabase([&] { StoreWorking(working, CorrectDemoStock(working)); });
 }
 
-bool CUmsatzKarteDialog::SaveWorking() {
-  const bool written = WriteCurrentCard(&working_, [this] {
-    return EditOwnDatabase([this] { StoreWorking(CorrectDemoStock()); });
-  });
-  if (!written) return false;
-  AfterSave();
-  return true;
+void CUmsatzKarteDialog::RereadCards(const CUmsatz& preferred, const CUmsatz& fallback) {
+  ReloadRecords(preferred, fallback);
 }
 
 // A new sale takes its units from the demo stock; a stored sale whose product
 // or units changed gives the old units back and takes the new ones, when the
 // user agrees.
-int CUmsatzKarteDialog::CorrectDemoStock() {
+int CUmsatzKarteDialog::CorrectDemoStock(const CUmsatz& working) {
   return umsatz_demo_stock::Correct(doc_->Databases, IsNewCard() ? nullptr : &GetCurrentRecord(),
-                                    working_);
+                                    working);
 }
 
-void CUmsatzKarteDialog::StoreWorking(int flags) {
+void CUmsatzKarteDialog::StoreWorking(const CUmsatz& working, int flags) {
   CWaitCursor wait;
   const CUmsatz stored = IsNewCard() ? CUmsatz() : GetCurrentRecord();
-  umsatz_karte_rules::StoreSale(doc_->Databases, IsNewCard() ? nullptr : &stored, working_, flags);
-}
-
-void CUmsatzKarteDialog::AfterSave() {
-  saved_ = true;
-  if (!IsNewCard()) {
-    ShowCard();
-    return;
-  }
-  UpdateState(false);
-  if (browser_.KeepNewCardOpen(GetOpenCardCount())) {
-    ReloadRecords(working_, CUmsatz());
-  } else {
-    OnCancel();
-  }
+  umsatz_karte_rules::StoreSale(doc_->Databases, IsNewCard() ? nullptr : &stored, working, flags);
 }
 
 void CUmsatzKarteDialog::NewCard(int mode) {

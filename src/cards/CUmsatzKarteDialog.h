@@ -79,6 +79,10 @@ class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
   bool OnInitDialog() override;
   void OnOK() override {}
   void DoDataExchange(CDataExchange& dx) override;
+  // The save writes the sale with its demo-stock correction.
+  bool WriteWorkingCopy(const CUmsatz& working) override;
+  // The customer list is read again with the cards.
+  void RereadCards(const CUmsatz& preferred, const CUmsatz& fallback) override;
 
  private:
   void SetupControls();
@@ -102,16 +106,12 @@ class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
   void OnAppointmentCard();
   // The customer's appointment service card over this card.
   void RunAppointmentCard(int kundenNr);
-  bool AskAndSave();
-  // Stores the working sale with the demo-stock correction; true when written.
-  bool SaveWorking();
   // Books the demo stock for the sale about to be saved; the database flags
   // of the corrections made.
-  int CorrectDemoStock();
-  // Inserts or replaces the working record and asks to save it with the
-  // databases of the flags; the caller's transaction saves once.
-  void StoreWorking(int flags);
-  void AfterSave();
+  int CorrectDemoStock(const CUmsatz& working);
+  // Inserts or replaces the sale and asks to save it with the databases of
+  // the flags; the caller's transaction saves once.
+  void StoreWorking(const CUmsatz& working, int flags);
 
   std::unique_ptr<Ui::CUmsatzKarteDialog> ui_;
 

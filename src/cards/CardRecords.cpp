@@ -30,6 +30,19 @@ int Replace(CDatabaseSet& db, const CGruppe& stored, const CGruppe& edited) {
   return db.ReplaceGruppe(stored, edited, kSaveAtOnce);
 }
 
+bool IsStored(const CDatabaseSet& db, const CKunde& record) {
+  return db.Kunden.FindByNumber(record.GetKundenNr()) >= 0;
+}
+bool IsStored(const CDatabaseSet& db, const CProdukt& record) {
+  return FindStoredProdukt(db.Produkte, record.GetBestellNr()) >= 0;
+}
+bool IsStored(const CDatabaseSet& db, const CUmsatz& record) {
+  return FindStoredRecord(db.Umsaetze, record) >= 0;
+}
+bool IsStored(const CDatabaseSet& db, const CGruppe& record) {
+  return db.Gruppen.FindByNumber(record.GetGruppenNr()) >= 0;
+}
+
 CProdukt NewRecord(const CDatabaseSet& db, int mode, const CProdukt& working) {
   return db.Produkte.NewProdukt(mode == card_new::kCopy ? &working : nullptr);
 }

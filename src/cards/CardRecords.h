@@ -18,6 +18,14 @@ int Replace(CDatabaseSet& db, const CProdukt& stored, const CProdukt& edited);
 int Replace(CDatabaseSet& db, const CUmsatz& stored, const CUmsatz& edited);
 int Replace(CDatabaseSet& db, const CGruppe& stored, const CGruppe& edited);
 
+// Whether the record a card shows is still stored where Replace looks for
+// it: under its customer or group number, under exactly its order number, a
+// sale with the same stored fields.
+bool IsStored(const CDatabaseSet& db, const CKunde& record);
+bool IsStored(const CDatabaseSet& db, const CProdukt& record);
+bool IsStored(const CDatabaseSet& db, const CUmsatz& record);
+bool IsStored(const CDatabaseSet& db, const CGruppe& record);
+
 // The record the database set holds under the key of a card-set record (the
 // customer, order or group number); an empty record when there is none. A
 // sale has no key of its own: always an empty sale.

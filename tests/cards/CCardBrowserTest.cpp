@@ -1,4 +1,5 @@
 #include "cards/CCardBrowser.h"
+#include "cards/CCardSaveProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -167,9 +168,10 @@ TEST_F(CardBrowserTest, SavesTheCurrentCard) {
   EXPECT_FALSE(browser.IsChanged(working));
   working.SetNachname(CStr("Adam"));
   EXPECT_TRUE(browser.IsChanged(working));
-  CardWrite result = browser.ReplaceCurrent(working, kNow);
+  CardWrite result =
+      browser.WriteCurrent(&working, [&] { return browser.StoreWorking(working); });
   EXPECT_TRUE(result.written);
-  EXPECT_FALSE(result.vanished);
+  EXPECT_EQ(result.reload, CardReload::kNone);
   EXPECT_EQ(Stored(10003).GetNachname().ToUtf8(), "Adam");
   EXPECT_EQ(Numbers(browser), kAll);
   EXPECT_EQ(browser.ShowCurrent().GetNachname().ToUtf8(), "Adam");
@@ -179,7 +181,7 @@ TEST_F(CardBrowserTest, SavesTheCurrentCard) {
   const CKunde added = test_records::Kunde(10020);
   fresh.Load(added, nullptr);
   EXPECT_TRUE(fresh.IsChanged(added));
-  result = fresh.InsertNew(added, kNow);
+  result = fresh.WriteCurrent(&added, [&] { return fresh.StoreWorking(added); });
   EXPECT_TRUE(result.written);
   EXPECT_GE(db.Kunden.FindByNumber(10020), 0);
   EXPECT_EQ(fresh.GetCardCount(), 1);
@@ -335,4 +337,218 @@ TEST_F(CardBrowserTest, TheWorkingCopyDiffersFromTheShownRecordOnlyWhenEdited) {
     EXPECT_EQ(browser.DiffersFromShown(working), c.differs) << c.what;
     EXPECT_EQ(browser.IsChanged(working), c.changed) << c.what;
   }
+}
+
+namespace {
+
+const char* const kQuestion =
+    "Kundendaten speichern ... | Möchten Sie diesen Kundendatensatz jetzt speichern?";
+const char* const kVanished =
+    "Kundendaten speichern ... | Der Datensatz wurde in der Datenbank nicht mehr gefunden!\n"
+    "Die Karteikarten werden neu geladen.";
+
+// A card's hooks that note what the protocol asked of them, in order; the
+// write is the plain store of the card browser.
+class RecordingHooks : public CCardSaveHooks<CKunde> {
+ public:
+  explicit RecordingHooks(CCardBrowser<CKunde>& browser) : browser_(&browser) {}
+
+  void RefuseIncomplete() override { log.push_back("refuse"); }
+  void ShowRecord() override { log.push_back("show " + Text(browser_->ShowCurrent())); }
+  bool Write(const CKunde& working) override {
+    log.push_back("write");
+    return browser_->StoreWorking(working);
+  }
+  void FollowReload(CardReload reload) override {
+    if (reload != CardReload::kNone) log.push_back("follow");
+  }
+  void Reread(const CKunde& preferred, const CKunde& fallback) override {
+    browser_->Reload(preferred, fallback);
+    log.push_back("reread on " + Text(browser_->GetCurrentRecord()));
+  }
+  void Close() override { log.push_back("close"); }
+  int OpenCardCount() const override { return openCards; }
+
+  static std::string Text(const CKunde& kunde) { return kunde.GetNachname().ToUtf8(); }
+
+  std::vector<std::string> log;
+  int openCards = 1;
+
+ private:
+  CCardBrowser<CKunde>* browser_;
+};
+
+// The card browser's customers with a card on one of them that runs the
+// save protocol with the recording hooks.
+class CardSaveProtocolTest : public CardBrowserTest {
+ protected:
+  // The browser on the stored customer, or on a new card with the new one.
+  void Open(int number, bool isNew) {
+    browser = Browser(isNew);
+    browser.Load(isNew ? test_records::Kunde(number) : Stored(number), nullptr);
+    working = browser.ShowCurrent();
+  }
+  CardSaveOutcome Run(bool valid = true) {
+    CCardSaveProtocol<CKunde> protocol(browser, hooks);
+    return protocol.Run(working, valid);
+  }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : platform.prompts.Boxes()) {
+      texts.push_back(box.caption.ToUtf8() + " | " + box.text.ToUtf8());
+    }
+    return texts;
+  }
+
+  CCardBrowser<CKunde> browser = Browser();
+  RecordingHooks hooks{browser};
+  CKunde working;
+};
+
+using Log = std::vector<std::string>;
+using Texts = std::vector<std::string>;
+
+}  // namespace
+
+// The paths of a stored card: unchanged it passes; an invalid change is
+// refused without a question; a change asks, and "Ja" saves and shows the
+// saved record, "Nein" shows the stored record again and goes on,
+// "Abbrechen" stops with the edits kept.
+TEST_F(CardSaveProtocolTest, AStoredCardPassesIsRefusedOrAsks) {
+  const struct {
+    const char* name;
+    bool edited;
+    bool valid;
+    PromptAnswer answer;  // scripted only when the card asks
+    CardSaveOutcome outcome;
+    Log log;
+    Texts boxes;
+    const char* stored;
+  } cases[] = {
+      {"unchanged", false, true, PromptAnswer::Yes, CardSaveOutcome::kPassed, {}, {}, "Kunde 10003"},
+      {"unchanged, invalid", false, false, PromptAnswer::Yes, CardSaveOutcome::kPassed, {}, {},
+       "Kunde 10003"},
+      {"invalid", true, false, PromptAnswer::Yes, CardSaveOutcome::kRefused, {"refuse"}, {},
+       "Kunde 10003"},
+      {"Ja", true, true, PromptAnswer::Yes, CardSaveOutcome::kSaved, {"write", "show Adam"},
+       {kQuestion}, "Adam"},
+      {"Nein", true, true, PromptAnswer::No, CardSaveOutcome::kDiscarded, {"show Kunde 10003"},
+       {kQuestion}, "Kunde 10003"},
+      {"Abbrechen", true, true, PromptAnswer::Cancel, CardSaveOutcome::kStopped, {}, {kQuestion},
+       "Kunde 10003"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.prompts.Reset();
+    hooks.log.clear();
+    db.Kunden.ReplaceAt(db.Kunden.FindByNumber(10003), test_records::Kunde(10003));
+    Open(10003, false);
+    if (c.edited) working.SetNachname(CStr("Adam"));
+    if (!c.boxes.empty()) platform.prompts.Script(c.answer);
+    const CardSaveOutcome outcome = Run(c.valid);
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(GoesOn(outcome), outcome != CardSaveOutcome::kRefused &&
+                                   outcome != CardSaveOutcome::kStopped);
+    EXPECT_EQ(hooks.log, c.log);
+    EXPECT_EQ(BoxTexts(), c.boxes);
+    EXPECT_EQ(Stored(10003).GetNachname().ToUtf8(), c.stored);
+    EXPECT_EQ(browser.GetCurrentRecord().GetNachname().ToUtf8(), c.stored);
+    EXPECT_EQ(platform.prompts.Pending(), 0);
+  }
+}
+
+// A new card saves without a question; open alone it stays open as a
+// stored card on its record among the others, opened over another card it
+// closes. An invalid new card is refused and nothing is stored.
+TEST_F(CardSaveProtocolTest, ANewCardSavesAndStaysOpenOnlyWhenAlone) {
+  const struct {
+    const char* name;
+    bool valid;
+    int openCards;
+    CardSaveOutcome outcome;
+    Log log;
+    bool stillNew;
+    int cards;
+  } cases[] = {
+      {"alone", true, 1, CardSaveOutcome::kSaved,
+       {"write", "show Kunde 10020", "reread on Kunde 10020"}, false, 6},
+      {"over another card", true, 2, CardSaveOutcome::kSaved,
+       {"write", "show Kunde 10020", "close"}, true, 1},
+      {"invalid", false, 1, CardSaveOutcome::kRefused, {"refuse"}, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (const int added = db.Kunden.FindByNumber(10020); added >= 0) db.Kunden.RemoveAt(added, 1);
+    hooks.log.clear();
+    hooks.openCards = c.openCards;
+    Open(10020, true);
+    EXPECT_EQ(Run(c.valid), c.outcome);
+    EXPECT_EQ(hooks.log, c.log);
+    EXPECT_TRUE(platform.prompts.Boxes().empty());
+    EXPECT_EQ(browser.IsNewCard(), c.stillNew);
+    EXPECT_EQ(browser.GetCardCount(), c.cards);
+    EXPECT_EQ(db.Kunden.FindByNumber(10020) >= 0, c.outcome == CardSaveOutcome::kSaved);
+  }
+}
+
+// A record that is no longer stored when "Ja" saves it is not saved over:
+// nothing is written, the card says so under the save caption and reads
+// its cards again (on the first, the key being stored no more).
+TEST_F(CardSaveProtocolTest, AVanishedRecordIsReportedBeforeAnythingIsWritten) {
+  Open(10002, false);
+  working.SetNachname(CStr("Adam"));
+  db.Kunden.RemoveAt(db.Kunden.FindByNumber(10002), 1);
+  platform.prompts.Script(PromptAnswer::Yes);
+  EXPECT_EQ(Run(), CardSaveOutcome::kVanished);
+  EXPECT_EQ(hooks.log, Log{"reread on Kunde 10004"});
+  EXPECT_EQ(BoxTexts(), (Texts{kQuestion, kVanished}));
+  EXPECT_EQ(platform.prompts.Boxes()[1].icon, PromptIcon::Error);
+  EXPECT_EQ(db.Kunden.GetCount(), 4);
+  EXPECT_EQ(db.Kunden.FindByNumber(10002), -1);
+  EXPECT_EQ(browser.GetCardCount(), 4);
+  EXPECT_FALSE(folder.Has("pelkkun.dat"));
+}
+
+// A write the databases refuse keeps the edits on the card, still to be
+// saved; a write while the cards no longer name their records reads them
+// anew, on the saved record.
+TEST_F(CardSaveProtocolTest, ARefusedWriteKeepsTheEditsAndAnOutOfStepOneReloads) {
+  Open(10003, false);
+  working.SetNachname(CStr("Adam"));
+  db.SetProgramDir((folder.Path() / "fehlt").string());
+  platform.prompts.Script(PromptAnswer::Yes);
+  EXPECT_EQ(Run(), CardSaveOutcome::kNotWritten);
+  EXPECT_EQ(hooks.log, Log{"write"});
+  EXPECT_EQ(BoxTexts().front(), kQuestion);
+  EXPECT_TRUE(browser.IsChanged(working));
+
+  db.SetProgramDir(folder.Str());
+  db.Kunden.Insert(test_records::Kunde(10009));
+  hooks.log.clear();
+  platform.prompts.Script(PromptAnswer::Yes);
+  EXPECT_EQ(Run(), CardSaveOutcome::kSaved);
+  EXPECT_EQ(hooks.log, (Log{"write", "follow", "show Adam"}));
+  EXPECT_EQ(browser.GetCardCount(), 6);
+  EXPECT_EQ(Stored(10003).GetNachname().ToUtf8(), "Adam");
+}
+
+// The sale a card shows is still stored while a stored sale has its stored
+// fields; the fields every save refills (names of customer, product, group)
+// do not count.
+TEST(CardRecords, ASaleIsStoredByItsStoredFields) {
+  TestPlatform platform;
+  CDatabaseSet db;
+  const CUmsatz stored = test_records::FilledSale();
+  db.Umsaetze.Insert(stored);
+  CUmsatz renamed = stored;
+  renamed.SetArtikelBezeichnung(CStr("Nachtcreme"));
+  renamed.SetGruppenBezeichnung(CStr("Reinigung"));
+  CUmsatz otherUnits = stored;
+  otherUnits.SetEinheiten(4);
+  CUmsatz otherRemark = stored;
+  otherRemark.SetBemerkungen(CStr("offen"));
+  EXPECT_TRUE(card_records::IsStored(db, stored));
+  EXPECT_TRUE(card_records::IsStored(db, renamed));
+  EXPECT_FALSE(card_records::IsStored(db, otherUnits));
+  EXPECT_FALSE(card_records::IsStored(db, otherRemark));
 }

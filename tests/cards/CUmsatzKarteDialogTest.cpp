@@ -137,6 +137,36 @@ TEST_F(UmsatzKarteTest, ARefusedSaveLeavesTheStockAsBefore) {
   EXPECT_FALSE(card.WasSaved());
 }
 
+// A sale that is no longer stored when "Ja" saves it is reported before the
+// demo stock is asked about or booked; the cards are read again and show
+// the sale that is left.
+TEST_F(UmsatzKarteTest, AVanishedSaleIsReportedBeforeTheStockIsBooked) {
+  CDatabaseSet& db = Doc().Databases;
+  U card(&Doc(), CUmsatz(SaleAt(0)), false);
+  RunWith(card, [&](U* d) {
+    SetText(d, U::kUnits, "5");
+    // The sale went from the databases meanwhile; a sale of B to 10009 is left.
+    db.DeleteUmsatz(CUmsatz(SaleAt(0)), false);
+    db.InsertRecord(db.Umsaetze, test_records::Sale(10009, 1, "B", CDatum(2025, 2, 4), 2), false,
+                    kDbUmsaetze);
+    Prompts().Script(PromptAnswer::Yes);
+    EXPECT_FALSE(d->QuerySave());
+    EXPECT_EQ(Caption(d), "Karteikarte 1 von 1");
+    EXPECT_EQ(d->Control<QComboBox>(U::kBestellNr)->currentText(), "B");
+    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+  });
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{
+                "Umsatzdaten speichern ... | Möchten Sie diesen Umsatzdatensatz jetzt speichern?",
+                "Umsatzdaten speichern ... | Der Datensatz wurde in der Datenbank nicht mehr "
+                "gefunden!\nDie Karteikarten werden neu geladen."}));
+  EXPECT_EQ(Stock("A"), 10);
+  EXPECT_EQ(Stock("B"), 10);
+  ASSERT_EQ(db.Umsaetze.GetCount(), 1);
+  EXPECT_EQ(SaleAt(0).GetBestellNr(), CStr("B"));
+  EXPECT_FALSE(card.WasSaved());
+}
+
 // An appointment with seconds, and one that is not among the customer's done
 // appointments, come back unchanged; an appointment after the purchase day
 // shows the warning and stops the save.

@@ -68,8 +68,7 @@ bool CSectionTyping::eventFilter(QObject* watched, QEvent* event) {
   if (!focusIn && !click) return false;
   Handle(watched, event);
   if (click || !line_->hasSelectedText()) SelectSection(edit_->currentSectionIndex());
-  typingSection_ = -1;
-  movedOn_ = false;
+  ResetTyping();
   return true;
 }
 
@@ -88,19 +87,20 @@ bool CSectionTyping::OnKey(QKeyEvent* event) {
     CRefusalSign::Show(edit_, QStringLiteral("nur Ziffern"));
     return true;
   }
-  typingSection_ = -1;
-  movedOn_ = false;
+  ResetTyping();
   return false;
 }
 
 // The first digit replaces the whole section; the picker's own handling
-// takes the digit and moves on when no further digit fits. A section that
-// is full moves on here too; the last one is selected again, so that the
-// next digits replace it.
+// takes the digit. A section that is full moves on; the last one is selected
+// again, so that the next digits replace it. A first digit no second one can
+// follow stays in its section, the caret behind it: a digit typed next would
+// continue the section and is refused.
 void CSectionTyping::OnDigit(QKeyEvent* event) {
   const int before = edit_->currentSectionIndex();
   if (typingSection_ != before) SelectSection(before);
-  if (RefusesDigit(event->text())) {
+  const bool continuesClosed = closedEarly_ && typingSection_ == before;
+  if (continuesClosed || RefusesDigit(event->text())) {
     CRefusalSign::Show(edit_, InvalidText(before));
     return;
   }
@@ -114,6 +114,10 @@ void CSectionTyping::OnDigit(QKeyEvent* event) {
     return;
   }
   int current = edit_->currentSectionIndex();
+  if (typed.length() < SectionDigits(before) && (current != before || IsSectionFull(before))) {
+    StayBehind(before);
+    return;
+  }
   if (current == before && IsSectionFull(current)) {
     if (current + 1 < edit_->sectionCount()) ++current;
     SelectSection(current);
@@ -126,8 +130,7 @@ void CSectionTyping::OnDigit(QKeyEvent* event) {
 // stands behind them: it has been passed already.
 void CSectionTyping::OnSeparator() {
   const bool passed = movedOn_;
-  typingSection_ = -1;
-  movedOn_ = false;
+  ResetTyping();
   if (passed) return;
   const int next = edit_->currentSectionIndex() + 1;
   if (next < edit_->sectionCount()) SelectSection(next);
@@ -169,9 +172,27 @@ QStringList CSectionTyping::SectionTexts() const {
 void CSectionTyping::Refuse(const QDateTime& shown, int section, const QString& text) {
   edit_->setDateTime(shown);
   SelectSection(section);
-  typingSection_ = -1;
-  movedOn_ = false;
+  ResetTyping();
   CRefusalSign::Show(edit_, text);
+}
+
+// Back into the section the picker has left by itself, the caret behind its
+// digits, where the next digit would go on.
+void CSectionTyping::StayBehind(int index) {
+  static const QRegularExpression digitRuns(QStringLiteral("[0-9]+"));
+  int run = 0;
+  for (const QRegularExpressionMatch& match : digitRuns.globalMatch(line_->text())) {
+    if (run++ == index) line_->setCursorPosition(static_cast<int>(match.capturedEnd()));
+  }
+  typingSection_ = index;
+  closedEarly_ = true;
+  movedOn_ = false;
+}
+
+void CSectionTyping::ResetTyping() {
+  typingSection_ = -1;
+  closedEarly_ = false;
+  movedOn_ = false;
 }
 
 QString CSectionTyping::InvalidText(int section) const {
@@ -190,11 +211,13 @@ void CSectionTyping::SelectSection(int index) {
   edit_->setSelectedSection(edit_->sectionAt(index));
 }
 
-bool CSectionTyping::IsSectionFull(int index) const {
-  const QDateTimeEdit::Section section = edit_->sectionAt(index);
+int CSectionTyping::SectionDigits(int index) const {
   const bool longYear = edit_->displayFormat().contains(QStringLiteral("yyyy"));
-  const int digits = section == QDateTimeEdit::YearSection && longYear ? 4 : 2;
-  return edit_->sectionText(section).length() >= digits;
+  return edit_->sectionAt(index) == QDateTimeEdit::YearSection && longYear ? 4 : 2;
+}
+
+bool CSectionTyping::IsSectionFull(int index) const {
+  return SectionText(index).length() >= SectionDigits(index);
 }
 
 void CSectionTyping::Handle(QObject* target, QEvent* event) {

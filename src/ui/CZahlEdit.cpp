@@ -19,7 +19,24 @@ constexpr QChar kSeparator = QLatin1Char(',');
 constexpr QChar kMinus = QLatin1Char('-');
 const QString kBehindMinus = QStringLiteral("Ziffern und Komma nur hinter dem Minuszeichen");
 
-bool IsSeparatorKey(QChar c) { return c == kSeparator || c == QLatin1Char('.'); }
+constexpr QChar kPoint = QLatin1Char('.');
+
+// The number pad's decimal key, whichever character the keyboard layout
+// gives it.
+bool IsKeypadDecimalKey(const QKeyEvent& event) {
+  if (!(event.modifiers() & Qt::KeypadModifier)) return false;
+  const QString text = event.text();
+  return event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma || text == QString(kPoint) ||
+         text == QString(kSeparator);
+}
+
+// The printable character a key types; the number pad's decimal key types
+// the comma, as in a spreadsheet. Null for a key that types none.
+QChar TypedCharacter(const QKeyEvent& event) {
+  if (IsKeypadDecimalKey(event)) return kSeparator;
+  const QString text = event.text();
+  return text.size() == 1 && text.at(0).isPrint() ? text.at(0) : QChar();
+}
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -235,13 +252,9 @@ void CZahlEdit::keyPressEvent(QKeyEvent* event) {
     accepted = deletes = AcceptsBackspace();
   } else if (key == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
     accepted = deletes = AcceptsDelete();
-  } else if (event->text().size() == 1 && !(event->modifiers() & commandKeys) &&
-             event->text().at(0).isPrint()) {
-    const QChar c = event->text().at(0);
-    if (IsSeparatorKey(c) || c == kMinus) {
-      if (!(IsSeparatorKey(c) ? OnSeparator() : OnMinus())) {
-        CRefusalSign::Show(this, RefusalText(event));
-      }
+  } else if (const QChar c = TypedCharacter(*event); !c.isNull() && !(event->modifiers() & commandKeys)) {
+    if (c == kSeparator || c == kMinus) {
+      if (!(c == kSeparator ? OnSeparator() : OnMinus())) CRefusalSign::Show(this, RefusalText(event));
       return;
     }
     accepted = AcceptsCharacter(c);
@@ -260,10 +273,10 @@ QString CZahlEdit::RefusalText(const QKeyEvent* event) const {
     return QStringLiteral("Das Komma bleibt stehen");
   }
   if (event->matches(QKeySequence::Paste)) return QStringLiteral("Einfügen nicht möglich, bitte tippen");
-  const QString typed = event->text();
-  const QChar c = typed.size() == 1 ? typed.at(0) : QChar();
-  if (decimals_ == 0 && IsSeparatorKey(c)) return QStringLiteral("nur ganze Zahlen");
-  if (IsSeparatorKey(c)) return IsBeforeMinus() ? kBehindMinus : DecimalsText();
+  const QChar c = TypedCharacter(*event);
+  if (decimals_ == 0 && (c == kSeparator || c == kPoint)) return QStringLiteral("nur ganze Zahlen");
+  if (c == kPoint) return QStringLiteral("Dezimaltrennzeichen ist das Komma");
+  if (c == kSeparator) return IsBeforeMinus() ? kBehindMinus : DecimalsText();
   if (c == kMinus && !negativeAllowed_) return QStringLiteral("keine negativen Zahlen");
   if (c == kMinus) return PlacesText();
   if (IsDigit(c)) return DigitRefusalText();

@@ -9,15 +9,18 @@
 // An edit for a number with at most a set count of integer digits (a minus
 // sign counts as one) and exactly a set count of decimals, shown with the
 // decimal comma. What is typed is what the text shows and what is stored:
-// digits are taken only where they fit; a comma or a point jumps into the
+// digits are taken only where they fit; the comma (also the number pad's
+// decimal key, whatever the keyboard layout gives it) jumps into the
 // decimals, or is put in at the caret when the text has none and the digits
 // behind the caret fit the decimals; where negatives are allowed '-' starts a
 // new negative number when no digit of the integer part stays outside the
 // selection, else it toggles the sign. Ctrl+A selects the whole text. Every
 // other key, pasting and the context menu are refused and change nothing: a
 // refused key beeps and shows under the edit what it takes ("nur ganze
-// Zahlen", "höchstens zwei Nachkommastellen"). A text whose last digit was deleted loses its separator,
-// so an emptied edit starts empty. On leaving, the text is brought back into
+// Zahlen", "höchstens zwei Nachkommastellen"). The point is refused too, with
+// "Dezimaltrennzeichen ist das Komma": a German "1.500" is a thousand and
+// five hundred, so it gives 1500, never 1,50. A text whose last digit was
+// deleted loses its separator, so an emptied edit starts empty. On leaving, the text is brought back into
 // the fixed form ("12,50"); text that is no number becomes 0.
 //
 // In a .ui file the edit is a QLineEdit promoted to CZahlEdit (header

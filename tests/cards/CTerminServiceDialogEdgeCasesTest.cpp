@@ -21,6 +21,7 @@
 #include "cards/CTerminServiceDialog.h"
 #include "database/slots/DatabaseFlags.h"
 #include "ui/CMonthCalendar.h"
+#include "ui/CRefusalSign.h"
 #include "ui/QtDates.h"
 
 namespace {
@@ -75,6 +76,32 @@ class TerminServiceEdgeTest : public TerminKarteFixture {
     sale.SetKaufDatum(bought);
     CDatabaseSet& db = Doc().Databases;
     db.InsertRecord(db.Umsaetze, sale, false, kDbUmsaetze);
+  }
+  // Stores an appointment "Vitalcheck" at 9:00 on 10 March 2026, opens it,
+  // clicks on the hours of "Uhrzeit", types the keys and saves; the text of
+  // the refusal sign shown when the keys were typed (empty when none).
+  std::string TypeTimeAndSave(const char* keys) {
+    AddTermin(CDatum(2026, 3, 10, 9, 0, 0), CTermin::kFixed, "Vitalcheck");
+    Commit();
+    const CDatum day(2026, 3, 10);
+    T card(&Doc(), 10000, &day);
+    Prompts().Script(PromptAnswer::Yes);  // save the stored appointment
+    std::string sign;
+    RunWith(card, [&](T* c) {
+      auto* time = Get<QTimeEdit>(c, T::kTime);
+      QLineEdit* line = time->findChild<QLineEdit*>();
+      line->setCursorPosition(1);
+      const QPoint hours = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+      QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, hours);
+      QTest::keyClicks(time, QString::fromLatin1(keys));
+      EXPECT_EQ(Get<QComboBox>(c, T::kTopic)->currentText(), "Vitalcheck");
+      if (const CRefusalSign* shown = CRefusalSign::Shown(time)) {
+        sign = shown->text().toStdString();
+        EXPECT_TRUE(c->rect().contains(shown->geometry())) << sign;
+      }
+      Click(c, T::kSave);
+    });
+    return sign;
   }
   void AddUrlaub(int kundenNr, const CDatum& from, const CDatum& to) {
     CUrlaub urlaub = CUrlaub::CUrlaub_ForKunde(test_records::Kunde(
@@ -476,21 +503,15 @@ TEST_F(MovedAppointmentTest, AProductDoubleClickOpensTheSaleItNames) {
 // The time typed after a click into "Uhrzeit" is the time saved; no digit
 // runs on into the topic.
 TEST_F(TerminServiceEdgeTest, ATimeTypedAfterAClickIsSaved) {
-  AddTermin(CDatum(2026, 3, 10, 9, 0, 0), CTermin::kFixed, "Vitalcheck");
-  Commit();
-  const CDatum day(2026, 3, 10);
-  T card(&Doc(), 10000, &day);
-  Prompts().Script(PromptAnswer::Yes);  // save the stored appointment
-  RunWith(card, [](T* c) {
-    auto* time = Get<QTimeEdit>(c, T::kTime);
-    QLineEdit* line = time->findChild<QLineEdit*>();
-    line->setCursorPosition(1);
-    const QPoint hours = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, hours);
-    QTest::keyClicks(time, QStringLiteral("10:30"));
-    EXPECT_EQ(Get<QComboBox>(c, T::kTopic)->currentText(), "Vitalcheck");
-    Click(c, T::kSave);
-  });
+  EXPECT_EQ(TypeTimeAndSave("10:30"), "");
   ASSERT_EQ(Termine().size(), 1u);
   EXPECT_EQ(Termine()[0].GetDatum(), CDatum(2026, 3, 10, 10, 30, 0));
+}
+
+// A minute typed as 75 is no minute: the 5 is refused with the sign and the
+// saved time is the 07 that was typed, never a 05 started over by itself.
+TEST_F(TerminServiceEdgeTest, AMinuteBeyondTheHourIsRefusedNotStartedOver) {
+  EXPECT_EQ(TypeTimeAndSave("23:75"), "keine gültige Uhrzeit");
+  ASSERT_EQ(Termine().size(), 1u);
+  EXPECT_EQ(Termine()[0].GetDatum(), CDatum(2026, 3, 10, 23, 7, 0));
 }

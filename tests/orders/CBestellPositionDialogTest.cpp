@@ -14,6 +14,7 @@
 #include "database/orders/CBestellung.h"
 #include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
+#include "ui/CRefusalSign.h"
 #include "ui/CZahlEdit.h"
 
 namespace {
@@ -116,6 +117,25 @@ TEST_F(CBestellPositionDialogTest, TheAmountFollowsUnitsAndPrice) {
     for (const char c : std::string("10000")) Key(units, Qt::Key_unknown, QString(QLatin1Char(c)));
     EXPECT_EQ(units->text(), QStringLiteral("1000"));
     EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("19990,00"));
+  });
+}
+
+// A German thousand typed into the price, key by key: the point is refused
+// with its sign, which lies whole inside the dialog, and the amount is that
+// of a thousand and five hundred.
+TEST_F(CBestellPositionDialogTest, APriceWrittenWithAThousandsPointStaysAThousand) {
+  CBestellPositionDialog dialog(database_, order_, Position("NEU", 1, 0.0, 0.0, 0.0));
+  RunWith(dialog, [&](CBestellPositionDialog* d) {
+    auto* price = static_cast<CZahlEdit*>(Edit(d, 1138));
+    price->setFocus();
+    price->selectAll();
+    for (const char c : std::string("1.500")) Key(price, Qt::Key_unknown, QString(QLatin1Char(c)));
+    EXPECT_EQ(price->text(), QStringLiteral("1500"));
+    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("1500,00"));
+    const CRefusalSign* sign = CRefusalSign::Shown(price);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->text(), QStringLiteral("Dezimaltrennzeichen ist das Komma"));
+    EXPECT_TRUE(d->rect().contains(sign->geometry()));
   });
 }
 

@@ -153,6 +153,17 @@ TEST_F(SectionTypingTest, RefusedKeysShowTheSignAndKeepTheValue) {
       {"HH:mm", "14:45", 1, "25", "02:45", "keine gültige Uhrzeit"},
       {"HH:mm", "14:45", 4, "x", "14:45", "nur Ziffern"},
       {"HH:mm", "14:45", 1, "23:59", "23:59", nullptr},
+      // A first digit no second one can follow stays in its section: the
+      // next digit would continue it and is refused, never starting the
+      // section over nor running on into the next one; the separator moves on.
+      {"HH:mm", "14:45", 1, "23:75", "23:07", "keine gültige Uhrzeit"},
+      {"HH:mm", "14:45", 1, "23:7512", "23:07", "keine gültige Uhrzeit"},
+      {"HH:mm", "14:45", 1, "930", "09:45", "keine gültige Uhrzeit"},
+      {"HH:mm", "14:45", 1, "9:30", "09:30", nullptr},
+      {"dd.MM.yyyy", "13.12.2026", 1, "45", "04.12.2026", "kein gültiges Datum"},
+      {"dd.MM.yyyy", "13.12.2026", 1, "45.5.2027", "04.05.2027", "kein gültiges Datum"},
+      {"dd.MM.yyyy", "13.12.2026", 1, "4.5.2027", "04.05.2027", nullptr},
+      {"dd.MM.yyyy", "13.12.2026", 4, "75", "13.07.2026", "kein gültiges Datum"},
   };
   for (const Case& c : cases) {
     auto* edit = new QDateTimeEdit(&window);
@@ -164,6 +175,8 @@ TEST_F(SectionTypingTest, RefusedKeysShowTheSignAndKeepTheValue) {
     if (auto* earlier = window.findChild<CRefusalSign*>()) earlier->hide();
     EnterAndType(*other, edit, c.click, c.keys);
     EXPECT_EQ(LineOf(edit)->text().toStdString(), c.stored) << c.loaded << " " << c.keys;
+    EXPECT_EQ(edit->dateTime().toString(QString::fromLatin1(c.format)).toStdString(), c.stored)
+        << c.loaded << " " << c.keys;
     const CRefusalSign* sign = CRefusalSign::Shown(edit);
     EXPECT_EQ(sign == nullptr ? std::string() : sign->text().toStdString(),
               c.sign == nullptr ? "" : c.sign)

@@ -8,9 +8,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -68,18 +71,22 @@ TEST(CZahlEdit, DigitsAreTakenOnlyWhereTheyFit) {
   }
 }
 
-TEST(CZahlEdit, TheSeparatorKeyJumpsIntoTheDecimals) {
-  for (char separator : {',', '.'}) {
-    CZahlEdit edit(9, 2, false);
-    edit.setText(QStringLiteral("12,50"));
-    edit.setCursorPosition(0);
-    Type(edit, separator);
-    EXPECT_EQ(Text(edit), QStringLiteral("12,50"));
-    EXPECT_EQ(edit.selectedText(), QStringLiteral("50"));
-    Type(edit, '7');
-    Type(edit, '5');
-    EXPECT_EQ(Text(edit), QStringLiteral("12,75"));
-  }
+TEST(CZahlEdit, TheCommaJumpsIntoTheDecimalsThePointDoesNot) {
+  CZahlEdit edit(9, 2, false);
+  edit.setText(QStringLiteral("12,50"));
+  edit.setCursorPosition(0);
+  Type(edit, ',');
+  EXPECT_EQ(Text(edit), QStringLiteral("12,50"));
+  EXPECT_EQ(edit.selectedText(), QStringLiteral("50"));
+  Type(edit, '7');
+  Type(edit, '5');
+  EXPECT_EQ(Text(edit), QStringLiteral("12,75"));
+  edit.setCursorPosition(0);
+  Type(edit, '.');
+  EXPECT_EQ(Text(edit), QStringLiteral("12,75"));
+  EXPECT_FALSE(edit.hasSelectedText());
+  EXPECT_EQ(edit.cursorPosition(), 0);
+
   CZahlEdit whole(4, 0, false);
   whole.setText(QStringLiteral("12"));
   whole.setCursorPosition(2);
@@ -313,13 +320,77 @@ class ShownEdit : public CZahlEdit {
 constexpr int kClickNone = -1;
 constexpr int kSelectAllText = -2;  // selected as Ctrl+A or a drag over everything
 
+// A shown window with a second control to leave the edits for; beeps are
+// counted instead of sounded.
+class CZahlEditTyping : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    listener_ = beep::SetListener([this] { ++beeps; });
+    other = new QLineEdit(&window);
+    window.resize(300, 100);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  void TearDown() override { beep::SetListener(listener_); }
+
+  // A new edit in the window, loaded with the value and entered by Tab.
+  ShownEdit* Enter(int digits, int decimals, double loaded) {
+    auto* edit = new ShownEdit(digits, decimals, false, &window);
+    edit->setGeometry(0, 30, 200, 26);
+    edit->show();
+    CDataExchange load;
+    DDX_Double(load, edit, loaded);
+    other->setFocus();
+    edit->setFocus(Qt::TabFocusReason);
+    return edit;
+  }
+
+  // The text of the refusal sign shown for the last key; empty when none.
+  std::string SignFor(const CZahlEdit& edit) {
+    const CRefusalSign* sign = CRefusalSign::Shown(&edit);
+    return sign == nullptr ? std::string() : sign->text().toStdString();
+  }
+
+  void HideSign() {
+    if (auto* earlier = window.findChild<CRefusalSign*>()) earlier->hide();
+  }
+
+  // The signs shown for the refused keys, one after the other.
+  std::string TypeKeys(QWidget& edit, const char* keys) {
+    std::string signs;
+    for (const char* key = keys; *key != '\0'; ++key) {
+      HideSign();
+      Press(edit, *key);
+      const std::string sign = SignFor(static_cast<CZahlEdit&>(edit));
+      if (!sign.empty()) signs += (signs.empty() ? "" : " | ") + sign;
+    }
+    return signs;
+  }
+
+  static double Saved(CZahlEdit& edit) {
+    CDataExchange save;
+    save.save = true;
+    double value = -1;
+    DDX_Double(save, &edit, value);
+    return value;
+  }
+
+  int beeps = 0;
+  QWidget window;
+  QLineEdit* other = nullptr;
+
+ private:
+  std::function<void()> listener_;
+};
+
 }  // namespace
 
 // What is typed is what the edit shows and what is stored: each case loads a
 // value, enters the edit (Tab, a click, or a selection), types, and reads the
 // value back, before and after leaving. A refused key beeps and changes
 // nothing.
-TEST(CZahlEdit, WhatIsTypedIsWhatIsStored) {
+TEST_F(CZahlEditTyping, WhatIsTypedIsWhatIsStored) {
   struct Case {
     const char* what;
     int digits, decimals;
@@ -337,7 +408,7 @@ TEST(CZahlEdit, WhatIsTypedIsWhatIsStored) {
       {"price, all selected", 9, 2, false, 34.99, kSelectAllText, "12,50", "12,50", 12.5, 0, nullptr},
       {"price, by Tab", 9, 2, false, 34.99, kClickNone, "12,50", "12,50", 12.5, 0, nullptr},
       {"price, Ctrl+A", 9, 2, false, 34.99, kClickNone, "\x01" "12,50", "12,50", 12.5, 0, nullptr},
-      {"price, point as separator", 9, 2, false, 34.99, kSelectAllText, "7.5", "7,5", 7.5, 0, nullptr},
+      {"price, a point", 9, 2, false, 34.99, kSelectAllText, "7.5", "75", 75, 1, "Dezimaltrennzeichen ist das Komma"},
       {"emptied turnover", 9, 2, false, 500, kSelectAllText, "\b1234,56", "1234,56", 1234.56, 0, nullptr},
       {"five places", 5, 2, false, 0, kSelectAllText, "123456,789", "12345,78", 12345.78, 2, "höchstens zwei Nachkommastellen"},
       {"count, Ctrl+A", 4, 0, false, 0, kClickNone, "\x01" "81", "81", 81, 0, nullptr},
@@ -373,14 +444,6 @@ TEST(CZahlEdit, WhatIsTypedIsWhatIsStored) {
       {"paste", 9, 2, false, 12.5, kSelectAllText, "\x16", "12,50", 12.5, 1,
        "Einfügen nicht möglich, bitte tippen"},
   };
-  int beeps = 0;
-  const auto listener = beep::SetListener([&beeps] { ++beeps; });
-  QWidget window;
-  auto* other = new QLineEdit(&window);
-  window.resize(300, 100);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   for (const Case& c : cases) {
     auto* edit = new ShownEdit(c.digits, c.decimals, c.negative, &window);
     edit->setGeometry(0, 30, 200, 26);
@@ -396,7 +459,7 @@ TEST(CZahlEdit, WhatIsTypedIsWhatIsStored) {
       if (c.click == kSelectAllText) edit->selectAll();
     }
     beeps = 0;
-    if (auto* earlier = window.findChild<CRefusalSign*>()) earlier->hide();
+    HideSign();
     for (const char* key = c.keys; *key != '\0'; ++key) Press(*edit, *key);
     EXPECT_EQ(edit->text().toStdString(), c.shown) << c.what;
     EXPECT_EQ(beeps, c.beeps) << c.what;
@@ -416,5 +479,76 @@ TEST(CZahlEdit, WhatIsTypedIsWhatIsStored) {
     EXPECT_DOUBLE_EQ(value, c.stored) << c.what << " after leaving: " << edit->text().toStdString();
     delete edit;
   }
-  beep::SetListener(listener);
+}
+
+// A German user writes a thousand and five hundred as "1.500": the point is
+// refused with a sign that names the comma, the digits go on, and the figure
+// never shrinks a thousandfold. Whole numbers refuse the point as they refuse
+// the comma. The signs column lists the sign of each refused key in order.
+TEST_F(CZahlEditTyping, APointWrittenForThousandsKeepsTheThousands) {
+  struct Case {
+    int digits, decimals;
+    const char* keys;
+    const char* left;  // the text after leaving the edit
+    double stored;
+    const char* signs;
+  };
+  const Case cases[] = {
+      {9, 2, "1.500", "1500,00", 1500, "Dezimaltrennzeichen ist das Komma"},
+      {9, 2, "1.299", "1299,00", 1299, "Dezimaltrennzeichen ist das Komma"},
+      {9, 2, "2.000,5", "2000,50", 2000.5, "Dezimaltrennzeichen ist das Komma"},
+      {9, 2, "1.234.567,89", "1234567,89", 1234567.89,
+       "Dezimaltrennzeichen ist das Komma | Dezimaltrennzeichen ist das Komma"},
+      {4, 0, "1.500", "1500", 1500, "nur ganze Zahlen"},
+      {4, 0, "1.299", "1299", 1299, "nur ganze Zahlen"},
+      {4, 0, "2.000,5", "2000", 2000, "nur ganze Zahlen | nur ganze Zahlen | höchstens 4 Stellen"},
+  };
+  for (const Case& c : cases) {
+    ShownEdit* edit = Enter(c.digits, c.decimals, 34.99);
+    edit->selectAll();
+    beeps = 0;
+    EXPECT_EQ(TypeKeys(*edit, c.keys), c.signs) << c.keys;
+    EXPECT_EQ(beeps, std::count(c.signs, c.signs + std::strlen(c.signs), '|') + 1) << c.keys;
+    EXPECT_DOUBLE_EQ(Saved(*edit), c.stored) << c.keys;
+    other->setFocus();
+    EXPECT_EQ(edit->text().toStdString(), c.left) << c.keys;
+    EXPECT_DOUBLE_EQ(Saved(*edit), c.stored) << c.keys;
+    delete edit;
+  }
+}
+
+// The number pad's decimal key types the comma, as in a spreadsheet, whether
+// the keyboard layout sends it as a point or as a comma; a whole number
+// refuses it as it refuses the comma.
+TEST_F(CZahlEditTyping, TheNumberPadsDecimalKeyTypesTheComma) {
+  const std::pair<Qt::Key, const char*> layouts[] = {
+      {Qt::Key_Period, "."}, {Qt::Key_Comma, ","}, {Qt::Key_Period, ","}};
+  for (const auto& [key, text] : layouts) {
+    const auto keypadDecimal = [key = key, text = text](QWidget* edit) {
+      QTest::sendKeyEvent(QTest::Click, edit, key, QString::fromLatin1(text), Qt::KeypadModifier);
+    };
+    ShownEdit* price = Enter(9, 2, 12.5);  // Tab selects "12" of "12,50"
+    beeps = 0;
+    TypeKeys(*price, "3");
+    keypadDecimal(price);
+    EXPECT_EQ(price->selectedText(), QStringLiteral("50")) << text;
+    TypeKeys(*price, "7");
+    EXPECT_EQ(price->text(), QStringLiteral("3,7")) << text;
+    price->selectAll();
+    TypeKeys(*price, "8");
+    keypadDecimal(price);
+    TypeKeys(*price, "25");
+    EXPECT_EQ(price->text(), QStringLiteral("8,25")) << text;
+    EXPECT_DOUBLE_EQ(Saved(*price), 8.25) << text;
+    EXPECT_EQ(beeps, 0) << text;
+    delete price;
+
+    ShownEdit* count = Enter(4, 0, 12);
+    HideSign();
+    keypadDecimal(count);
+    EXPECT_EQ(count->text(), QStringLiteral("12")) << text;
+    EXPECT_EQ(SignFor(*count), "nur ganze Zahlen") << text;
+    EXPECT_EQ(beeps, 1) << text;
+    delete count;
+  }
 }

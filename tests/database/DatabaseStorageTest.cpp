@@ -358,3 +358,57 @@ TEST_F(DatabaseStorageTest, SaveFailuresAreToldInGermanUnderTheCLocale) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 8);
   }
 }
+
+// Records whose sort keys are equal keep the order their file stored them
+// in: children of one customer with the same name ("Anna" and "ANNA" compare
+// equal), sales of one product on one day, vacations of one customer from
+// one day, told apart by their remarks. Loaded and written again without an
+// edit, twice, every file keeps its bytes.
+TEST_F(DatabaseStorageTest, ALoadAndASaveWithoutEditsKeepEveryFileByteForByte) {
+  {
+    auto set = NewSet();
+    set->LoadDatabases();
+    set->Kunden.Insert(Customer(10000));
+    AddSale(*set, 10000);
+    std::vector<CKinder> children;
+    std::vector<CUmsatz> sales;
+    std::vector<CUrlaub> vacations;
+    for (const char* remark : {"erstes", "zweites", "drittes"}) {
+      CKinder child;
+      child.SetKundenNr(10000);
+      child.SetKindVorname(CStr(children.size() == 1 ? "ANNA" : "Anna"));
+      child.SetBemerkungen(CStr(remark));
+      children.push_back(child);
+      CUmsatz sale = set->Umsaetze.At(0);
+      sale.SetBemerkungen(CStr(remark));
+      sales.push_back(sale);
+      CUrlaub vacation;
+      vacation.SetKundenNr(10000);
+      vacation.SetAbreise(CDatum(2008, 7, 1));
+      vacation.SetRueckkunft(CDatum(2008, 7, 14));
+      vacation.SetBemerkungen(CStr(remark));
+      vacations.push_back(vacation);
+    }
+    set->Umsaetze.Clear();
+    set->Kinder.InsertAll(children);
+    set->Umsaetze.InsertAll(sales);
+    set->Urlaube.InsertAll(vacations);
+    ASSERT_TRUE(set->SaveDatabases(kDbAll)) << platform.prompts.Boxes().front().text.ToUtf8();
+  }
+  std::vector<std::string> stored;
+  for (const char* name : kDatabaseFileNames) stored.push_back(Read(name));
+  for (const int round : {1, 2}) {
+    SCOPED_TRACE(round);
+    auto set = NewSet();
+    ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
+    const char* const inOrder[] = {"erstes", "zweites", "drittes"};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(set->Kinder.At(i).GetBemerkungen().ToUtf8(), inOrder[i]);
+      EXPECT_EQ(set->Umsaetze.At(i).GetBemerkungen().ToUtf8(), inOrder[i]);
+      EXPECT_EQ(set->Urlaube.At(i).GetBemerkungen().ToUtf8(), inOrder[i]);
+    }
+    ASSERT_TRUE(set->SaveDatabases(kDbAll));
+    for (std::size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(Read(kDatabaseFileNames[i]), stored[i]) << i;
+  }
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
+}

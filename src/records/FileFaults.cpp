@@ -35,6 +35,8 @@ int Before(Step step, const std::string& path) {
       return EIO;
     case Decision::kDiskFull:
       return ENOSPC;
+    case Decision::kNoPermission:
+      return EACCES;
     case Decision::kStopDisk:
       g_stopped = true;
       return EIO;

@@ -7,9 +7,10 @@
 // file it creates, each write, each sync of a file or folder, each rename
 // and each removal. Normally nobody listens and every step goes on. A test
 // installs a hook that decides per step: go on, fail the step as a broken
-// disk (EIO) or a full one (ENOSPC) would, or stop the disk for good (as a
-// process killed at that moment would leave it: from then on every step fails
-// and nothing more reaches the disk, until the hook is taken away).
+// disk (EIO), a full one (ENOSPC) or a folder the user may not write into
+// (EACCES) would, or stop the disk for good (as a process killed at that
+// moment would leave it: from then on every step fails and nothing more
+// reaches the disk, until the hook is taken away).
 namespace file_faults {
 
 enum class Step {
@@ -21,7 +22,7 @@ enum class Step {
   kSyncFolder,  // a folder is synced, making renames and removals durable
 };
 
-enum class Decision { kGoOn, kFail, kDiskFull, kStopDisk };
+enum class Decision { kGoOn, kFail, kDiskFull, kNoPermission, kStopDisk };
 
 // The hook is called with the step and the path it touches (for a rename,
 // the new name). It may be called from several threads, one step at a time.

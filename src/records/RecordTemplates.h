@@ -632,6 +632,40 @@ void QuickSortRecords(std::vector<T>& rows, int lo, int hi, const Keys& keys) {
   QuickSortRecordsVia(DefaultRecordSortPath<T>(), rows, lo, hi, keys);
 }
 
+// The order SortedRecordOrder gives, with the records of equal keys in the
+// order they had: each run of equal keys in that order has its indexes put
+// in ascending order, at the cost of one pass that compares neighbours.
+template <typename T, typename Keys>
+std::vector<int> StableRecordOrder(const std::vector<T>& rows, int lo, int hi, const Keys& keys) {
+  std::vector<int> order = SortedRecordOrder(rows, lo, hi, keys);
+  if (order.empty()) return order;
+  const T* first = &rows[static_cast<std::size_t>(std::max(lo, 0))];
+  const auto begin = order.begin();
+  std::size_t run = 0;
+  for (std::size_t k = 1; k <= order.size(); ++k) {
+    if (k < order.size() &&
+        record_templates_detail::CompareByKeys(first[order[k - 1]], first[order[k]], keys) == 0) {
+      continue;
+    }
+    if (k - run > 1) std::sort(begin + static_cast<std::ptrdiff_t>(run), begin + static_cast<std::ptrdiff_t>(k));
+    run = k;
+  }
+  return order;
+}
+
+// Sorts rows lo..hi in place by three keys as QuickSortRecords does, but
+// stably: records with equal keys keep their order. A database sorted so
+// after reading keeps the order its file stored, so a file read and written
+// again without a change keeps its bytes.
+template <typename T, typename Keys>
+void StableSortRecords(std::vector<T>& rows, int lo, int hi, const Keys& keys) {
+  lo = std::max(lo, 0);
+  hi = std::min(hi, record_templates_detail::SizeOf(rows) - 1);
+  if (lo >= hi) return;
+  std::vector<int> order = StableRecordOrder(rows, lo, hi, keys);
+  MoveRecordsIntoOrder(rows, lo, order);
+}
+
 // Removes n records at index from the count in use: the records after them move
 // up and count drops by n; the vector keeps its size (the records beyond the
 // new count stay as they were). A range outside 0..count-1, or n < 1, changes

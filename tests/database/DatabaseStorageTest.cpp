@@ -192,11 +192,13 @@ TEST_F(DatabaseStorageTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll
   EXPECT_EQ(Read("pelkkun.dat"), customers);
   EXPECT_EQ(Read("pelkums.dat"), sales);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 8);
-  // Told once, for the customers, after the derived data were computed.
+  // Told once, after the derived data were computed: the cause for the
+  // customers, then both databases the save left unsaved.
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
+  EXPECT_EQ(platform.prompts.Boxes()[0].caption.ToUtf8(), "Kundendatenbank speichern ...");
   EXPECT_EQ(platform.prompts.Boxes()[1].text.ToUtf8(),
-            "Die Kundendatenbank konnte nicht ordnungsgemäß gespeichert werden!");
-  EXPECT_EQ(platform.prompts.Boxes()[1].caption.ToUtf8(), "Kundendatenbank speichern ...");
+            "Die Kundendatenbank und die Umsatzdatenbank konnten nicht ordnungsgemäß gespeichert werden!");
+  EXPECT_EQ(platform.prompts.Boxes()[1].caption.ToUtf8(), "Datenbanken speichern ...");
   // Neither file was written: both databases hold again what their files
   // hold; the products and groups, not to be saved, keep their records.
   EXPECT_EQ(set->GetLastWrittenFlags(), kDbNone);
@@ -295,6 +297,8 @@ TEST_F(DatabaseStorageTest, SaveFailuresAreToldInGermanUnderTheCLocale) {
   };
   const std::string noSpace = " konnte nicht geschrieben werden. (Kein Speicherplatz auf dem Gerät)";
   const std::string notFound = " konnte nicht geöffnet werden. (Datei oder Ordner nicht gefunden)";
+  const std::string bothNotSaved =
+      "Die Kundendatenbank und die Umsatzdatenbank konnten nicht ordnungsgemäß gespeichert werden!";
   struct Box {
     std::string caption;
     std::string text;
@@ -311,14 +315,12 @@ TEST_F(DatabaseStorageTest, SaveFailuresAreToldInGermanUnderTheCLocale) {
        diskFullAt("pelkkun.dat.tmp"),
        false,
        {{"Kundendatenbank speichern ...", "Die Datei \"" + folder + "pelkkun.dat\"" + noSpace},
-        {"Kundendatenbank speichern ...", "Die Kundendatenbank konnte nicht ordnungsgemäß gespeichert werden!"}}},
+        {"Datenbanken speichern ...", bothNotSaved}}},
       {"disk full writing the commit record",
        diskFullAt("pelksave.jnl"),
        false,
        {{"Datenbanken speichern ...", "Die Datei \"" + folder + "pelksave.jnl\"" + noSpace},
-        {"Datenbanken speichern ...", "Das Speicherprotokoll \"" + folder +
-                                          "pelksave.jnl\" konnte nicht geschrieben werden.\n"
-                                          "Es wurde keine Datei verändert."}}},
+        {"Datenbanken speichern ...", bothNotSaved}}},
       {"the folder gone",
        {},
        true,
@@ -354,4 +356,145 @@ TEST_F(DatabaseStorageTest, SaveFailuresAreToldInGermanUnderTheCLocale) {
     EXPECT_EQ(Read("pelkums.dat"), sales);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 8);
   }
+}
+
+// A save of several databases that fails tells each cause once, however many
+// files it hit, under the caption of the first database it hit (the save's
+// own for its commit record), then one box names every database of the save
+// left unsaved; before the commit point no file is replaced. A folder the
+// user may not write into fails the creation of every file with "no
+// permission" (the fault point stands in for it: root may write anywhere).
+TEST_F(DatabaseStorageTest, AFailedSaveTellsEachCauseOnceAndNamesEveryUnsavedDatabase) {
+  using file_faults::Decision;
+  using file_faults::Step;
+  const auto failAt = [](Step failing, Decision decision, std::string name) -> file_faults::Hook {
+    return [=](Step step, const std::string& path) {
+      return step == failing && path.find(name) != std::string::npos ? decision : Decision::kGoOn;
+    };
+  };
+  const auto file = [&](const char* name) { return "Die Datei \"" + dir_.Str() + "/" + name + "\""; };
+  const std::string noSpace = " konnte nicht geschrieben werden. (Kein Speicherplatz auf dem Gerät)";
+  const std::string notSaved = " nicht ordnungsgemäß gespeichert werden!";
+  const std::string threeNotSaved =
+      "Die Kundendatenbank, die Umsatzdatenbank und die Kinderdatenbank konnten" + notSaved;
+  const int three = kDbKunden | kDbUmsaetze | kDbKinder;
+  struct Box {
+    std::string caption;
+    std::string text;
+    bool operator==(const Box&) const = default;
+  };
+  struct Case {
+    const char* what;
+    file_faults::Hook hook;
+    int flags;
+    bool filesKept;
+    std::vector<Box> boxes;
+  };
+  const Case cases[] = {
+      {"disk full writing the customers", failAt(Step::kWrite, Decision::kDiskFull, "pelkkun.dat.tmp"),
+       three, true,
+       {{"Kundendatenbank speichern ...", file("pelkkun.dat") + noSpace}, {"Datenbanken speichern ...", threeNotSaved}}},
+      {"disk full writing every file", failAt(Step::kWrite, Decision::kDiskFull, ".tmp"), three, true,
+       {{"Kundendatenbank speichern ...", file("pelkkun.dat") + noSpace}, {"Datenbanken speichern ...", threeNotSaved}}},
+      {"disk full syncing the children", failAt(Step::kSync, Decision::kDiskFull, "pelkkin.dat.tmp"), three,
+       true,
+       {{"Kinderdatenbank speichern ...", file("pelkkin.dat") + noSpace}, {"Datenbanken speichern ...", threeNotSaved}}},
+      {"a folder that takes no new file", failAt(Step::kCreate, Decision::kNoPermission, ".tmp"), kDbAll, true,
+       {{"Kundendatenbank speichern ...", file("pelkkun.dat") + " konnte nicht geöffnet werden. (Zugriff verweigert)"},
+        {"Datenbanken speichern ...",
+         "Die Kundendatenbank, die Produktdatenbank, die Umsatzdatenbank, die Produktgruppendatenbank, "
+         "die Kinderdatenbank, die Termindatenbank, die Urlaubsdatenbank und die Zielplandatenbank konnten" +
+             notSaved}}},
+      {"disk full writing the commit record", failAt(Step::kWrite, Decision::kDiskFull, "pelksave.jnl"), three,
+       true,
+       {{"Datenbanken speichern ...", file("pelksave.jnl") + noSpace}, {"Datenbanken speichern ...", threeNotSaved}}},
+      // Past the commit point: the customers and children are in place, the
+      // sales' file is put in place by the next load.
+      {"the sales' file not put in place", failAt(Step::kRename, Decision::kFail, "pelkums.dat"), three, false,
+       {{"Umsatzdatenbank speichern ...", file("pelkums.dat") + " konnte nicht geschrieben werden. (Ein-/Ausgabefehler)"},
+        {"Umsatzdatenbank speichern ...", "Die Umsatzdatenbank konnte" + notSaved}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.Path());
+    fs::create_directories(dir_.Path());
+    auto set = NewSet();
+    set->LoadDatabases();
+    std::vector<std::string> before;
+    for (const char* name : kDatabaseFileNames) before.push_back(Read(name));
+    set->Kunden.Insert(Customer(10000));
+    AddSale(*set, 10000);
+    CKinder child;
+    child.SetKundenNr(10000);
+    child.SetKindVorname(CStr("Nina"));
+    set->Kinder.Insert(child);
+    platform.prompts.Reset();
+    file_faults::SetHook(c.hook);
+    EXPECT_FALSE(set->SaveDatabases(c.flags));
+    file_faults::SetHook({});
+    std::vector<Box> boxes;
+    std::string shown;
+    for (const auto& box : platform.prompts.Boxes()) {
+      boxes.push_back({box.caption.ToUtf8(), box.text.ToUtf8()});
+      shown += boxes.back().caption + ": " + boxes.back().text + "\n";
+    }
+    EXPECT_TRUE(boxes == c.boxes) << shown;
+    if (!c.filesKept) continue;
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Read(kDatabaseFileNames[i]), before[i]) << i;
+    EXPECT_EQ(set->GetLastWrittenFlags(), kDbNone);
+  }
+}
+
+// Records whose sort keys are equal keep the order their file stored them
+// in: children of one customer with the same name ("Anna" and "ANNA" compare
+// equal), sales of one product on one day, vacations of one customer from
+// one day, told apart by their remarks. Loaded and written again without an
+// edit, twice, every file keeps its bytes.
+TEST_F(DatabaseStorageTest, ALoadAndASaveWithoutEditsKeepEveryFileByteForByte) {
+  {
+    auto set = NewSet();
+    set->LoadDatabases();
+    set->Kunden.Insert(Customer(10000));
+    AddSale(*set, 10000);
+    std::vector<CKinder> children;
+    std::vector<CUmsatz> sales;
+    std::vector<CUrlaub> vacations;
+    for (const char* remark : {"erstes", "zweites", "drittes"}) {
+      CKinder child;
+      child.SetKundenNr(10000);
+      child.SetKindVorname(CStr(children.size() == 1 ? "ANNA" : "Anna"));
+      child.SetBemerkungen(CStr(remark));
+      children.push_back(child);
+      CUmsatz sale = set->Umsaetze.At(0);
+      sale.SetBemerkungen(CStr(remark));
+      sales.push_back(sale);
+      CUrlaub vacation;
+      vacation.SetKundenNr(10000);
+      vacation.SetAbreise(CDatum(2008, 7, 1));
+      vacation.SetRueckkunft(CDatum(2008, 7, 14));
+      vacation.SetBemerkungen(CStr(remark));
+      vacations.push_back(vacation);
+    }
+    set->Umsaetze.Clear();
+    set->Kinder.InsertAll(children);
+    set->Umsaetze.InsertAll(sales);
+    set->Urlaube.InsertAll(vacations);
+    ASSERT_TRUE(set->SaveDatabases(kDbAll)) << platform.prompts.Boxes().front().text.ToUtf8();
+  }
+  std::vector<std::string> stored;
+  for (const char* name : kDatabaseFileNames) stored.push_back(Read(name));
+  for (const int round : {1, 2}) {
+    SCOPED_TRACE(round);
+    auto set = NewSet();
+    ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kLoaded);
+    const char* const inOrder[] = {"erstes", "zweites", "drittes"};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(set->Kinder.At(i).GetBemerkungen().ToUtf8(), inOrder[i]);
+      EXPECT_EQ(set->Umsaetze.At(i).GetBemerkungen().ToUtf8(), inOrder[i]);
+      EXPECT_EQ(set->Urlaube.At(i).GetBemerkungen().ToUtf8(), inOrder[i]);
+    }
+    ASSERT_TRUE(set->SaveDatabases(kDbAll));
+    for (std::size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(Read(kDatabaseFileNames[i]), stored[i]) << i;
+  }
+  EXPECT_TRUE(platform.prompts.Boxes().empty());
 }

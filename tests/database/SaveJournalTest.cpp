@@ -12,10 +12,15 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "ByteWriter.h"
 #include "RecordBuilders.h"
 #include "TempFolder.h"
 #include "database/files/CommitRecord.h"
+#include "database/files/DatabaseMessages.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/DatabaseFlags.h"
 #include "platform/TestPlatform.h"
@@ -272,6 +277,59 @@ TEST_F(SaveJournalTest, ADamagedOrForeignRecordIsReportedAndChangesNothing) {
     EXPECT_EQ(platform.prompts.Boxes()[0].icon, PromptIcon::Error);
     EXPECT_EQ(Snapshot(dir_.Path()), before);
   }
+}
+
+// What work gives, done as a user whom permissions stop: as root, in a child
+// that gives up root's rights for those of "nobody" (only work's own steps
+// run there: the threads of the loader's pools are not in a child).
+std::string AsUser(const std::function<std::string()>& work) {
+  if (::geteuid() != 0) return work();
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return "(no pipe)";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    std::string result = "(rights kept)";
+    if (::setgid(65534) == 0 && ::setuid(65534) == 0) result = work();
+    const ssize_t written = ::write(pipeEnds[1], result.data(), result.size());
+    ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return result;
+}
+
+// A record that cannot be read is told with the system's cause, not as
+// damage, and nothing in the folder changes: what the load shows before it
+// reads the databases (finishing or undoing a stopped save), as a user who
+// may not read the record meets it.
+TEST_F(SaveJournalTest, AnUnreadableRecordIsToldWithItsCauseNotAsDamage) {
+  LeaveTemporaries();
+  LeaveRecord();
+  const std::string folder = dir_.Str() + "/";
+  const std::string path = save_journal::RecordPath(folder);
+  ::chmod(dir_.Path().c_str(), 0755);
+  ::chmod(path.c_str(), 0);
+  const auto before = Snapshot(dir_.Path());
+  const std::string shown = AsUser([&] {
+    platform.prompts.Reset();
+    ReportRecovery(save_journal::Recover(folder), path);
+    std::string boxes;
+    for (const auto& box : platform.prompts.Boxes()) boxes += box.caption.ToUtf8() + ": " + box.text.ToUtf8() + "\n";
+    return boxes;
+  });
+  ::chmod(path.c_str(), 0644);
+  EXPECT_EQ(shown, "Datenbanken laden ...: Die Datei \"" + path +
+                       "\" konnte nicht geöffnet werden. (Zugriff verweigert)\n\n"
+                       "Das letzte Speichern der Datenbanken kann daher nicht abgeschlossen werden.\n"
+                       "Die Datenbanken werden so geladen, wie sie im Datenordner liegen;\n"
+                       "die Dateien im Datenordner bleiben dabei unverändert.\n");
+  EXPECT_EQ(Snapshot(dir_.Path()), before);
 }
 
 // The next save puts its own record in place of a damaged one and removes

@@ -370,6 +370,74 @@ TEST(RecordTemplates, ASharedSortOfPackedNumbersGivesTheOrderOfOneThread) {
   }
 }
 
+// The order std::stable_sort gives the rows by the keys: what the stable
+// sort must give, also with equal keys, whatever path it takes.
+template <typename T, typename KeyList>
+std::vector<T> StableBySTL(std::vector<T> rows, const KeyList& keys) {
+  std::stable_sort(rows.begin(), rows.end(), [&](const T& a, const T& b) {
+    return record_templates_detail::CompareByKeys(a, b, keys) < 0;
+  });
+  return rows;
+}
+
+// The stable sort keeps rows of equal keys in their order, on each path the
+// sort takes: plain references (wide rows), coded references (sales), codes
+// packed into numbers, and a sort shared with other threads; also for a
+// sub-range, and for rows already in order but for a run of equal keys.
+TEST(RecordTemplates, TheStableSortKeepsTheOrderOfEqualKeysOnEveryPath) {
+  const auto tagsOfSales = [](const std::vector<CUmsatz>& sales) {
+    std::vector<std::string> tags;
+    for (const CUmsatz& sale : sales) tags.push_back(sale.GetBemerkungen().ToUtf8());
+    return tags;
+  };
+  const auto sales = [](int count, int customers, int dates) {
+    std::vector<CUmsatz> rows;
+    for (int i = 0; i < count; ++i) {
+      const int spread = static_cast<int>((static_cast<unsigned>(i) * 2654435761u) >> 8);
+      CUmsatz sale = test_records::Sale(10000 + spread % customers, 1, spread % 2 == 0 ? "A" : "B",
+                                        CDatum(2025, 1 + spread % dates, 1), 1);
+      sale.SetBemerkungen(CStr::Format("%d", i));
+      rows.push_back(sale);
+    }
+    return rows;
+  };
+  const CSortKeys salesKeys(1, 6, 11, 1, 1, -1);
+  struct Case {
+    const char* name;
+    std::vector<CUmsatz> rows;
+  };
+  const Case saleCases[] = {
+      {"coded references, many equal", sales(3000, 7, 3)},
+      {"all equal", sales(500, 1, 1)},
+      {"shared with other threads", sales(record_templates_detail::kSharedSortFrom + 1000, 50, 12)},
+  };
+  for (const Case& c : saleCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<CUmsatz> rows = c.rows;
+    const SortThreads threads(RunOnFourThreads);
+    StableSortRecords(rows, 0, static_cast<int>(rows.size()) - 1, salesKeys);
+    EXPECT_EQ(tagsOfSales(rows), tagsOfSales(StableBySTL(c.rows, salesKeys)));
+  }
+  {
+    SCOPED_TRACE("plain references, a sub-range");
+    const std::vector<WideRow> original = WideRows(2000, [](int i) { return (i * 7919) % 23; });
+    const Keys keys{{1, 3, 0}, {-1, 1, 1}};
+    std::vector<WideRow> rows = original;
+    StableSortRecords(rows, 100, 1799, keys);
+    std::vector<WideRow> expected(original.begin() + 100, original.begin() + 1800);
+    expected = StableBySTL(expected, keys);
+    expected.insert(expected.begin(), original.begin(), original.begin() + 100);
+    expected.insert(expected.end(), original.begin() + 1800, original.end());
+    EXPECT_EQ(TagsOf(rows), TagsOf(expected));
+  }
+  {
+    SCOPED_TRACE("in order but for a run of equal keys");
+    std::vector<WideRow> rows = WideRows(9, [](int i) { return i < 3 || i > 5 ? i : 4; });
+    StableSortRecords(rows, 0, 8, Keys{{1, 0, 0}, {1, 1, 1}});
+    EXPECT_EQ(TagsOf(rows), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  }
+}
+
 // Only the thread that made a SortThreads shares its sorts, and only while it
 // lives; an inner one gives the outer back when it goes.
 TEST(SortThreads, SharesTheSortsOfItsOwnThreadWhileItLives) {

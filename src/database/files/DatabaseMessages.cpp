@@ -19,11 +19,8 @@ void ReportLoadFailure(int recordType, const char* description) {
 }
 
 void ReportSaveFailure(int recordType, const char* description) {
-  const CStr caption = SaveCaption(recordType);
-  Ask().ShowError(CStr(description), caption);
-  Ask().ShowError(CStr("Die ") + DatabaseName(recordType) +
-                      CStr(" konnte nicht ordnungsgemäß gespeichert werden!"),
-                  caption);
+  ReportSaveCause(recordType, description);
+  ReportDatabasesNotSaved({recordType});
 }
 
 void ReportWrongMagic(int recordType, const std::string& path) {
@@ -86,6 +83,9 @@ void ReportRecovery(const save_journal::RecoveryResult& result, const std::strin
       Ask().ShowError(CStr("Die Datei ") + file + CStr(" ist kein PELK-Speicherprotokoll!") + kLoadedAsTheyLie,
                       kDatabasesLoadCaption);
       break;
+    case save_journal::Recovery::kUnreadable:
+      Ask().ShowError(CStr(result.failure.c_str()) + kLoadedAsTheyLie, kDatabasesLoadCaption);
+      break;
     case save_journal::Recovery::kUnfinished:
       Ask().ShowError(CStr(result.failure.c_str()), kDatabasesLoadCaption);
       Ask().ShowError(CStr("Das letzte Speichern der Datenbanken konnte nicht abgeschlossen werden!\n"
@@ -97,10 +97,33 @@ void ReportRecovery(const save_journal::RecoveryResult& result, const std::strin
   }
 }
 
-void ReportCommitRecordFailure(const char* description, const std::string& recordPath) {
-  const std::string text = "Das Speicherprotokoll \"" + recordPath +
-                           "\" konnte nicht geschrieben werden.\nEs wurde keine Datei verändert.";
-  ReportTransferFailure(CStr("Datenbanken speichern ..."), description, text.c_str());
+namespace {
+
+const CStr kDatabasesSaveCaption("Datenbanken speichern ...");
+
+// "Die Kundendatenbank", "Die Kundendatenbank und die Umsatzdatenbank",
+// "Die Kundendatenbank, die Produktdatenbank und die Umsatzdatenbank".
+CStr NamesOf(const std::vector<int>& recordTypes) {
+  CStr names("Die ");
+  for (std::size_t i = 0; i < recordTypes.size(); ++i) {
+    if (i > 0) names += CStr(i + 1 == recordTypes.size() ? " und die " : ", die ");
+    names += DatabaseName(recordTypes[i]);
+  }
+  return names;
+}
+
+}  // namespace
+
+void ReportSaveCause(int recordType, const char* description) {
+  Ask().ShowError(CStr(description), recordType < 0 ? kDatabasesSaveCaption : SaveCaption(recordType));
+}
+
+void ReportDatabasesNotSaved(const std::vector<int>& recordTypes) {
+  if (recordTypes.empty()) return;
+  const bool one = recordTypes.size() == 1;
+  Ask().ShowError(NamesOf(recordTypes) + CStr(one ? " konnte" : " konnten") +
+                      CStr(" nicht ordnungsgemäß gespeichert werden!"),
+                  one ? SaveCaption(recordTypes.front()) : kDatabasesSaveCaption);
 }
 
 void ReportTransferFailure(const CStr& caption, const char* description, const char* failedText) {

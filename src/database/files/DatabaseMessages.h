@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 #include "database/files/SaveJournal.h"
 #include "records/CArchiveException.h"
@@ -27,13 +28,19 @@ bool AskSaveConverted(int recordType);
 bool AskSaveUpgraded(int recordType);
 
 // What the load found of an earlier save that was stopped: a damaged or
-// foreign commit record at the path, or one whose renames could not be
-// finished (with the failure's description, UTF-8). Nothing for the others.
+// foreign commit record at the path, or one that could not be read or whose
+// renames could not be finished (with the failure's description, UTF-8).
+// Nothing for the others.
 void ReportRecovery(const save_journal::RecoveryResult& result, const std::string& recordPath);
 
-// The commit record of a save at the path could not be put in place (the
-// failure's description, UTF-8): no database file was replaced.
-void ReportCommitRecordFailure(const char* description, const std::string& recordPath);
+// Why a save failed (the failure's description, UTF-8), under the caption
+// of the database whose file it hit, or of the databases' save for a failure
+// of the save as a whole (a negative type).
+void ReportSaveCause(int recordType, const char* description);
+// The databases of a save (in slot order) whose files were not written:
+// "Die Kundendatenbank konnte nicht ordnungsgemäß gespeichert werden!" for
+// one, the same sentence naming each of several.
+void ReportDatabasesNotSaved(const std::vector<int>& recordTypes);
 
 // A failure of a whole transfer (export, import): its own description
 // (UTF-8), then the transfer's failed text, both under its caption.

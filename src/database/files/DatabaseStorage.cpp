@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/files/DatabaseFile.h"
+#include "database/files/FailedSaveReport.h"
 #include "database/files/SaveJournal.h"
 #include "database/slots/DatabaseFlags.h"
 #include "database/slots/RecordKinds.h"
@@ -132,16 +133,21 @@ void ForEachFlaggedSlot(CDatabaseData& set, int flags, F&& f) {
   });
 }
 
+using Cause = FailedSaveReport::Cause;
+
 // One flagged database on its way to disk: written to its temporary file,
 // then synced and put in place. What went wrong is kept to be told in order.
 struct PendingWrite {
   int type = 0;
   int flag = 0;
-  bool committed = false;           // its file is in place
-  bool unreadable = false;          // not saved, its file is kept
+  bool committed = false;                // its file is in place
+  bool unreadable = false;               // not saved, its file is kept
   std::unique_ptr<SafeFileWriter> file;  // none when writing failed
-  std::string failure;              // writing or syncing
-  std::string commitFailure;        // putting the file in place
+  std::optional<Cause> failure;          // writing or syncing
+  std::optional<Cause> commitFailure;    // putting the file in place
+
+  // Its file was not written (one unreadable at loading is told apart).
+  bool IsUnsaved() const { return !unreadable && (!committed || commitFailure); }
 };
 
 // Writes a flagged slot to its temporary file, without waiting for the disk.
@@ -161,9 +167,9 @@ PendingWrite Write(CDatabaseData& set, CRecordSlot<T>& slot) {
     image.WriteTo(*file);
     write.file = std::move(file);
   } catch (const CArchiveException& e) {
-    write.failure = e.what();
+    write.failure = Cause::Of(e);
   } catch (const std::bad_alloc&) {
-    write.failure = kOutOfMemoryText;
+    write.failure = Cause::OutOfMemory();
   }
   return write;
 }
@@ -179,7 +185,7 @@ bool SyncAll(std::vector<PendingWrite>& pending) {
     try {
       write.file->Finish();
     } catch (const CArchiveException& e) {
-      write.failure = e.what();
+      write.failure = Cause::Of(e);
       ready = false;
     }
   }
@@ -189,8 +195,9 @@ bool SyncAll(std::vector<PendingWrite>& pending) {
 // Replaces the old files by the new ones together (see save_journal). After
 // the commit point the files count as written, since the next load finishes
 // their renames. The failure of putting the commit record in place (then no
-// file was replaced), or nothing.
-std::string Commit(const std::string& folder, std::vector<PendingWrite>& pending) {
+// file was replaced), or nothing; a single file, which needs no record, keeps
+// the failure of putting it in place as its own.
+std::optional<Cause> Commit(const std::string& folder, std::vector<PendingWrite>& pending) {
   std::vector<PendingWrite*> writes;
   std::vector<SafeFileWriter*> writers;
   for (PendingWrite& write : pending) {
@@ -203,48 +210,44 @@ std::string Commit(const std::string& folder, std::vector<PendingWrite>& pending
     const auto failures = save_journal::CommitTogether(folder, writers);
     for (std::size_t i = 0; i < writes.size(); ++i) {
       writes[i]->committed = true;
-      if (failures[i]) writes[i]->commitFailure = failures[i]->what();
+      if (failures[i]) writes[i]->commitFailure = Cause::Of(*failures[i]);
     }
   } catch (const CArchiveException& e) {
-    return e.what();
+    if (writes.size() > 1) return Cause::Of(e);
+    writes.front()->failure = Cause::Of(e);
   }
-  return {};
+  return std::nullopt;
 }
 
 // Syncs every written file and, when all are whole on disk, replaces the old
 // files by the new ones: files that belong together are replaced only when
 // every one is ready. Runs without the user: failures are only kept; the one
 // of the commit record is returned.
-std::string SyncAndCommit(const std::string& folder, std::vector<PendingWrite>& pending) {
-  return SyncAll(pending) ? Commit(folder, pending) : std::string();
+std::optional<Cause> SyncAndCommit(const std::string& folder, std::vector<PendingWrite>& pending) {
+  return SyncAll(pending) ? Commit(folder, pending) : std::nullopt;
 }
 
-// Tells what went wrong, in the order a save of one file after the other
-// meets it; true when every flagged database was saved. recordFailure: why
-// the commit record could not be put in place, or empty.
+// Tells what went wrong: each database kept because it could not be read at
+// loading, then each cause of a failure once and the databases left unsaved
+// (see FailedSaveReport); true when every flagged database was saved.
+// recordFailure: why the commit record could not be put in place, or nothing.
 bool ReportWrites(const CDatabaseData& set, const std::vector<PendingWrite>& pending,
-                  const std::string& recordFailure) {
+                  const std::optional<Cause>& recordFailure) {
   bool all = true;
   for (const PendingWrite& write : pending) {
-    if (write.unreadable) {
-      ReportUnreadableNotSaved(write.type, set.PathOf(write.type));
-      all = false;
-    } else if (!write.failure.empty()) {
-      ReportSaveFailure(write.type, write.failure.c_str());
-      all = false;
-    }
-  }
-  if (!recordFailure.empty()) {
-    ReportCommitRecordFailure(recordFailure.c_str(), save_journal::RecordPath(set.GetProgramDir()));
+    if (!write.unreadable) continue;
+    ReportUnreadableNotSaved(write.type, set.PathOf(write.type));
     all = false;
   }
+  FailedSaveReport report;
+  if (recordFailure) report.AddFailure(FailedSaveReport::kWholeSave, *recordFailure);
   for (const PendingWrite& write : pending) {
-    if (!write.commitFailure.empty()) {
-      ReportSaveFailure(write.type, write.commitFailure.c_str());
-      all = false;
-    }
+    if (write.failure) report.AddFailure(write.type, *write.failure);
+    if (write.commitFailure) report.AddFailure(write.type, *write.commitFailure);
+    if (write.IsUnsaved()) report.AddUnsaved(write.type);
   }
-  return all;
+  report.Tell();
+  return all && !report.HasFailures();
 }
 
 }  // namespace
@@ -277,11 +280,14 @@ namespace {
 
 // An earlier save's files could not be put in place: this save writes
 // nothing, so as not to replace that save's commit record.
-void ReportUnfinishedSave(CDatabaseData& set, int flags, const char* failure) {
+void ReportUnfinishedSave(CDatabaseData& set, int flags, const CArchiveException& failure) {
+  FailedSaveReport report;
+  report.AddFailure(FailedSaveReport::kWholeSave, Cause::Of(failure));
   ForEachFlaggedSlot(set, flags, [&](auto& slot) {
     using Record = typename std::remove_reference_t<decltype(slot.At(0))>;
-    ReportSaveFailure(Record::kRecordType, failure);
+    report.AddUnsaved(Record::kRecordType);
   });
+  report.Tell();
 }
 
 // The flags of the files now in place; their slots are no longer those of a failed load.
@@ -300,7 +306,7 @@ int TakeWritten(CDatabaseData& set, const std::vector<PendingWrite>& pending) {
 bool WriteAll(CDatabaseData& set, int flags, const std::function<void(bool)>& derive,
               int& written) {
   if (const auto failure = save_journal::FinishPending(set.GetProgramDir())) {
-    ReportUnfinishedSave(set, flags, failure->what());
+    ReportUnfinishedSave(set, flags, *failure);
     return false;
   }
   std::vector<PendingWrite> pending;
@@ -310,7 +316,7 @@ bool WriteAll(CDatabaseData& set, int flags, const std::function<void(bool)>& de
     return true;
   }
   const std::string& folder = set.GetProgramDir();
-  std::string recordFailure;
+  std::optional<Cause> recordFailure;
   // The derived data on this thread, the disk on a shared worker (or here
   // afterwards when none is to be had).
   WorkerPool::Shared().Run(2, [&](std::size_t job) {

@@ -30,18 +30,25 @@ Kind KindOf(const std::string& path) {
 }
 
 // The record's bytes, at most one more than a record may have; none when it
-// is not there. Anything but a plain file reads as a foreign record.
-std::optional<std::string> ReadRecordBytes(const std::string& path) {
+// is not there. Anything but a plain file reads as a foreign record. A
+// record that cannot be opened or read gives no bytes but the failure.
+std::optional<std::string> ReadRecordBytes(const std::string& path,
+                                           std::optional<CArchiveException>& failure) {
+  using Reason = CArchiveException::Reason;
   const Kind kind = KindOf(path);
   if (kind == Kind::kMissing) return std::nullopt;
   if (kind != Kind::kFile) return std::string("\x01", 1);
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::string();
+  if (fd < 0) {
+    failure = CArchiveException(Reason::kOpenFailed, path, errno);
+    return std::string();
+  }
   std::string bytes(CommitRecord::kMaxSize + 1, '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failure = CArchiveException(Reason::kReadFailed, path, errno);
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
@@ -90,20 +97,29 @@ bool RemoveTemporaries(const std::string& folder) {
   return any;
 }
 
-// The record of the folder, read and checked; none when there is no record.
-std::optional<CommitRecord> FindRecord(const std::string& folder) {
-  const std::optional<std::string> bytes = ReadRecordBytes(RecordPath(folder));
-  if (!bytes) return std::nullopt;
-  CommitRecord record = CommitRecord::Decode(*bytes);
-  return record;
-}
+// The record of the folder as found: none when there is no record.
+struct FoundRecord {
+  std::optional<CommitRecord> record;
+  // Its files cannot be renamed safely: as good as damaged.
+  bool unsafe = false;
+  // It could not be read (then it reads as damaged).
+  std::optional<CArchiveException> unreadable;
 
-// The record, as a damaged one when its files cannot be renamed safely.
-std::optional<CommitRecord> FindUsableRecord(const std::string& folder, bool& damaged) {
-  std::optional<CommitRecord> record = FindRecord(folder);
-  damaged = record && record->GetState() == CommitRecord::State::kComplete &&
-            !CanRollForward(folder, *record);
-  return record;
+  // A complete record whose renames may be done.
+  bool IsToFinish() const {
+    return record && record->GetState() == CommitRecord::State::kComplete && !unsafe;
+  }
+};
+
+// The record of the folder, read and checked.
+FoundRecord FindRecord(const std::string& folder) {
+  FoundRecord found;
+  const std::optional<std::string> bytes = ReadRecordBytes(RecordPath(folder), found.unreadable);
+  if (!bytes) return found;
+  found.record = CommitRecord::Decode(*bytes);
+  found.unsafe = found.record->GetState() == CommitRecord::State::kComplete &&
+                 !CanRollForward(folder, *found.record);
+  return found;
 }
 
 // Writes the record by safe replace and syncs the folder: the commit point.
@@ -136,12 +152,14 @@ std::vector<std::string> LeftoverNames(const std::string& folder) {
 
 RecoveryResult Recover(const std::string& folder) {
   RecoveryResult result;
-  bool unsafe = false;
-  const std::optional<CommitRecord> record = FindUsableRecord(folder, unsafe);
-  if (record) {
-    if (record->GetState() == CommitRecord::State::kForeign) {
+  const FoundRecord found = FindRecord(folder);
+  if (const std::optional<CommitRecord>& record = found.record) {
+    if (found.unreadable) {
+      result.recovery = Recovery::kUnreadable;
+      result.failure = found.unreadable->what();
+    } else if (record->GetState() == CommitRecord::State::kForeign) {
       result.recovery = Recovery::kForeign;
-    } else if (record->GetState() == CommitRecord::State::kDamaged || unsafe) {
+    } else if (!found.IsToFinish()) {
       result.recovery = Recovery::kDamaged;
     } else if (const std::optional<CArchiveException> failure = RollForward(folder, *record)) {
       result.recovery = Recovery::kUnfinished;
@@ -161,10 +179,9 @@ RecoveryResult Recover(const std::string& folder) {
 }
 
 std::optional<CArchiveException> FinishPending(const std::string& folder) {
-  bool unsafe = false;
-  const std::optional<CommitRecord> record = FindUsableRecord(folder, unsafe);
-  if (!record || record->GetState() != CommitRecord::State::kComplete || unsafe) return std::nullopt;
-  if (std::optional<CArchiveException> failure = RollForward(folder, *record)) return failure;
+  const FoundRecord found = FindRecord(folder);
+  if (!found.IsToFinish()) return std::nullopt;
+  if (std::optional<CArchiveException> failure = RollForward(folder, *found.record)) return failure;
   SafeFileWriter::SyncFolderOf(RecordPath(folder));
   return std::nullopt;
 }

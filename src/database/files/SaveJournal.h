@@ -26,12 +26,13 @@ enum class Recovery {
   kRolledBack,     // temporary files without a record were removed
   kDamaged,        // a damaged record: nothing was changed
   kForeign,        // a record of another program or version: nothing was changed
+  kUnreadable,     // a record that could not be read: nothing was changed
   kUnfinished,     // a complete record whose renames could not all be done
 };
 
 struct RecoveryResult {
   Recovery recovery = Recovery::kClean;
-  std::string failure;  // kUnfinished: why (UTF-8)
+  std::string failure;  // kUnreadable, kUnfinished: why (UTF-8)
 };
 
 // Before anything is read: finishes or undoes a save that was stopped.
@@ -39,8 +40,8 @@ RecoveryResult Recover(const std::string& folder);
 
 // Before a save writes: finishes a complete record an earlier save of this
 // run left behind (when its renames or its removal failed). The failure when
-// its renames still cannot be done; a damaged or foreign record is left for
-// the save's own record to replace.
+// its renames still cannot be done; a damaged, foreign or unreadable record
+// is left for the save's own record to replace.
 std::optional<CArchiveException> FinishPending(const std::string& folder);
 
 // Puts the files of the writers, whose temporary files are finished, in

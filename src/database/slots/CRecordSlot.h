@@ -108,7 +108,8 @@ class CRecordSlot {
     orderKnown_ = false;
   }
 
-  // Sorts the records in use by the slot's keys.
+  // Sorts the records in use by the slot's keys, stably: records with equal
+  // keys keep their order, so a file read and written again keeps its bytes.
   //
   // Records in strict key order (no two with equal keys) have only one
   // sorted order, which every sort gives: they are left as they are, and a
@@ -118,7 +119,7 @@ class CRecordSlot {
   void Sort() {
     ++stamp_;
     orderKnown_ = count_ <= 1 || IsInStrictOrder(-1);
-    if (!orderKnown_) QuickSortRecords(block_, 0, count_ - 1, keys_);
+    if (!orderKnown_) StableSortRecords(block_, 0, count_ - 1, keys_);
   }
 
   // Appends a record, growing the block by 50 when it is full, and sorts.

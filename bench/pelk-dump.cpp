@@ -168,7 +168,8 @@ bool Dump(const Arguments& args, const ToolPlatform& platform, const DatabaseCop
 // Makes the folder --write writes when it is missing and takes its lock as
 // the program takes its data folder's, held while the lock lives (a folder
 // that allows no lock is written without, as the program opens it). False
-// when a running program holds the folder.
+// when a running program holds the folder, or its lock file is there but
+// cannot be opened by this account.
 bool HoldWriteFolder(const std::string& folder, std::unique_ptr<DataFolderLock>& lock) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);  // a failure shows when the files are written

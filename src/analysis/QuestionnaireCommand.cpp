@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
-#include <fstream>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,9 +11,11 @@
 #include "desktop/QtText.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
+#include "records/CArchive.h"
 #include "records/CArchiveException.h"
 #include "records/CDatum.h"
 #include "records/GlobalConstants.h"
+#include "records/PickedFile.h"
 #include "records/SafeFileWriter.h"
 #include "ui/CPelkFileDialog.h"
 #include "ui/CWaitCursor.h"
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr const char* kTemplateName = "pelkqust.dat";
-constexpr std::streamoff kMaxTemplateBytes = std::streamoff{16} << 20;
+constexpr std::uint64_t kMaxTemplateBytes = std::uint64_t{16} << 20;
 const char* const kCaption = "Offline-Fragebogen erstellen ...";
 
 void ShowError(const char* text) { Platform::GetPrompts().ShowError(text, kCaption); }
@@ -31,17 +33,16 @@ void ShowFileError() {
   ShowError("Beim Erstellen des Offline-Fragebogens ist ein Fehler aufgetreten!");
 }
 
-// The whole template, or nothing when it cannot be read or is too large.
+// The whole template, or nothing when it cannot be read or is too large. It
+// opens as a picked file: a FIFO in its place is refused, never waited on.
 std::optional<std::string> ReadTemplate() {
-  std::ifstream in(Platform::GetProgramDir() + kTemplateName, std::ios::binary);
-  if (!in) return std::nullopt;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || size > kMaxTemplateBytes) return std::nullopt;
-  in.seekg(0);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!in.read(bytes.data(), size)) return std::nullopt;
-  return bytes;
+  try {
+    CArchive in = CArchive::LoadFromFile(Platform::GetProgramDir() + kTemplateName);
+    if (in.Remaining() > kMaxTemplateBytes) return std::nullopt;
+    return in.ReadBytes(static_cast<std::size_t>(in.Remaining()));
+  } catch (const CArchiveException&) {
+    return std::nullopt;
+  }
 }
 
 // The chosen path, or nothing when the user cancelled.
@@ -99,7 +100,10 @@ void CreateQuestionnaire(QWidget* dialog, const CKunde& kunde, const CKundeHealt
   RepaintForWriting(dialog);
   try {
     SafeFileWriter::WriteFile(QFile::encodeName(*target).toStdString(), *filled);
-  } catch (const CArchiveException&) {
+  } catch (const CArchiveException& e) {
+    // A target that is there but cannot be replaced (no regular file, no
+    // permission) says why.
+    if (PickedFile::IsUnusable(e)) ShowError(e.what());
     ShowFileError();
   }
 }

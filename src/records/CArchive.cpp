@@ -1,7 +1,5 @@
 #include "CArchive.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <utility>
 
 #include "text/Cp1252.h"
+#include "PickedFile.h"
 #include "SafeFileWriter.h"
 #include "TextPool.h"
 
@@ -129,17 +128,10 @@ CArchive CArchive::LoadFromBytes(std::string bytes) {
 CArchive CArchive::LoadFromFile(const std::string& path) {
   CArchive ar(true);
   ar.path_ = path;
+  PickedFile file(path);
   ar.source_ = std::make_unique<FileSource>();
-  // Without O_NONBLOCK a FIFO in the file's place would keep the open waiting
-  // for a writer; so it opens at once and is refused below as no plain file.
-  ar.source_->fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (ar.source_->fd < 0) throw CArchiveException(CArchiveException::Reason::kOpenFailed, path, errno);
-  struct stat st {};
-  if (::fstat(ar.source_->fd, &st) != 0) throw CArchiveException(CArchiveException::Reason::kOpenFailed, path, errno);
-  if (!S_ISREG(st.st_mode)) {
-    throw CArchiveException(CArchiveException::Reason::kOpenFailed, path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-  }
-  ar.total_ = static_cast<std::uint64_t>(st.st_size);
+  ar.source_->fd = file.Release();
+  ar.total_ = file.Size();
   ar.data_.reserve(kBufferSize);
   return ar;
 }

@@ -14,6 +14,7 @@
 
 #include "CArchiveException.h"
 #include "FileFaults.h"
+#include "PickedFile.h"
 
 namespace {
 
@@ -35,6 +36,16 @@ int CreateExclusive(const std::string& path, std::string& tempPath) {
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Only a regular file (or a link to one) is replaced: a target that is there
+// as anything else (a FIFO, a device, a folder, a link to one that the user
+// picked) stays as it is, refused with kOpenFailed before anything is
+// written. The cause that refuses the target, or 0.
+int RefusedTarget(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return 0;  // none there yet, or one a later step reports
+  return PickedFile::KindCause(st.st_mode);
 }
 
 // A replaced file keeps its permissions.
@@ -72,6 +83,9 @@ int SafeFileWriter::RemoveFile(const std::string& path) {
 }
 
 SafeFileWriter::SafeFileWriter(std::string path) : path_(std::move(path)) {
+  if (const int cause = RefusedTarget(path_)) {
+    throw CArchiveException(CArchiveException::Reason::kOpenFailed, path_, cause);
+  }
   fd_ = CreateExclusive(path_, tempPath_);
   if (fd_ < 0) throw CArchiveException(CArchiveException::Reason::kOpenFailed, path_, errno);
   KeepModeOf(path_, fd_);

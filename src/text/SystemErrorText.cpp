@@ -27,6 +27,7 @@ constexpr GermanText kGermanTexts[] = {
     {EIO, "Ein-/Ausgabefehler"},
     {EFBIG, "Datei zu groß"},
     {EINVAL, "Ungültiges Argument"},
+    {kNotRegularFile, "keine gewöhnliche Datei"},
 };
 
 }  // namespace

@@ -8,3 +8,9 @@
 // disk, ...), whatever languages the machine has installed; the system's
 // own text for every other number.
 std::string SystemErrorText(int errorNumber);
+
+// A cause of the program's own that no system call gives: the file is there
+// but is no regular file (a FIFO, a device, a socket, or a link to one), so a
+// reader or writer that takes only regular files refuses it. Passed where an
+// errno goes; SystemErrorText names it "keine gewöhnliche Datei".
+inline constexpr int kNotRegularFile = -1;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "DatabaseFileNames.h"
 #include "RecordBuilders.h"
 #include "TempFolder.h"
+#include "Unprivileged.h"
 #include "bench/DatabaseDump.h"
 #include "database/files/CommitRecord.h"
 #include "database/files/DataFolderLock.h"
@@ -328,6 +330,36 @@ TEST_F(PelkToolsTest, WritingIntoAFolderAProgramHoldsIsRefused) {
       EXPECT_EQ(target.Read("pelkkun.dat").substr(4, 14), "\x0Dpelk-kundbase");
     }
   }
+}
+
+// A lock file that this account cannot open may be a running program's of
+// another account: --write refuses as for a held folder and writes nothing.
+// As root (CI) the tool runs in a child that drops to "nobody"
+// (unprivileged::Run), for whom the lock file's mode 0000 counts.
+TEST_F(PelkToolsTest, WritingIntoAFolderWhoseLockFileTheAccountCannotOpenIsRefused) {
+  TempFolder target("target");
+  TempFolder output("output");
+  for (const TempFolder* dir : {&data, &target, &output}) {
+    ASSERT_TRUE(unprivileged::OpenToEveryone(dir->Path())) << "the temporary folder must be open to every account";
+  }
+  for (const char* file : kDatabaseFileNames) target.Write(file, "an older file");
+  target.Write("pelk.lck", "");
+  const auto before = FolderBytes(target);
+  std::filesystem::permissions(target.Path() / "pelk.lck", std::filesystem::perms::none);
+  const std::string command =
+      Dump("--write " + Quoted(target.Str()), data) + " >" + Quoted(output.PathOf("run")) + " 2>&1";
+
+  const int exitCode = unprivileged::Run([&command] {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 254;
+  });
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(output.Read("run"), "pelk-dump: Der Datenordner \"" +
+                                    std::filesystem::canonical(target.Path()).string() +
+                                    "/\" ist bereits in einem laufenden Programm geöffnet!\n"
+                                    "Es wurde nichts geschrieben.\n");
+  std::filesystem::permissions(target.Path() / "pelk.lck", std::filesystem::perms::owner_read);
+  EXPECT_TRUE(FolderBytes(target) == before);
 }
 
 // What lies in a folder, entry by entry, links and kinds included.

@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "TempFolder.h"
+#include "Unprivileged.h"
 
 namespace {
 
@@ -61,22 +64,74 @@ TEST_F(DataFolderLockTest, TheLockOfAProgramThatDiedIsFree) {
   ::close(ready[1]);
 }
 
-// A lock file that this account may only read (another account made it)
-// still locks; a folder where no lock file can be made allows no lock.
-TEST_F(DataFolderLockTest, AReadOnlyLockFileStillLocksAndAFolderWithoutOneAllowsNone) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
-  {
-    DataFolderLock maker(Folder());
-    ASSERT_EQ(maker.Acquire(), DataFolderLock::Result::kHeld);
+// What a second account finds, by the state of the lock file: both of its
+// programs take their turn on a lock file it may only read; one it cannot
+// open at all (another account's, closed to it) or a link in its place keeps
+// the folder held, for the lock cannot tell whether a program holds it; only
+// a folder where no lock file can be made is opened without a lock.
+//
+// Each account runs in a child through unprivileged::Run: as root (CI) the
+// child drops to "nobody", for whom these modes count.
+TEST_F(DataFolderLockTest, ALockFileTheAccountCannotOpenKeepsTheFolderHeld) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder)> prepare;
+    DataFolderLock::Result first;
+    DataFolderLock::Result second;
+  };
+  using R = DataFolderLock::Result;
+  const auto lockFile = [](fs::perms mode) {
+    return [mode](const fs::path& folder) {
+      std::ofstream(folder / "pelk.lck").put('\0');
+      fs::permissions(folder / "pelk.lck", mode);
+    };
+  };
+  const Case cases[] = {
+      {"readable only", lockFile(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read),
+       R::kHeld, R::kTaken},
+      {"closed (mode 0000)", lockFile(fs::perms::none), R::kTaken, R::kTaken},
+      {"closed to others (mode 0600)", lockFile(fs::perms::owner_read | fs::perms::owner_write),
+       ::geteuid() == 0 ? R::kTaken : R::kHeld, R::kTaken},
+      {"a link to a lock file",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "other.lck").put('\0');
+         fs::permissions(folder / "other.lck", fs::perms::all);
+         fs::create_symlink("other.lck", folder / "pelk.lck");
+       },
+       R::kTaken, R::kTaken},
+      {"missing, the folder closed for writing",
+       [](const fs::path& folder) {
+         fs::permissions(folder, fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write |
+                                                    fs::perms::others_write));
+       },
+       R::kUnavailable, R::kUnavailable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir("lock");
+    ASSERT_TRUE(unprivileged::OpenToEveryone(dir.Path())) << "the temporary folder must be open to every account";
+    c.prepare(dir.Path());
+    const std::string folder = dir.Str() + "/";
+    const int results = unprivileged::Run([&folder] {
+      DataFolderLock first(folder);
+      DataFolderLock second(folder);
+      const R one = first.Acquire();
+      return static_cast<int>(one) * 3 + static_cast<int>(second.Acquire());
+    });
+    EXPECT_EQ(results, static_cast<int>(c.first) * 3 + static_cast<int>(c.second));
+    fs::permissions(dir.Path(), fs::perms::all);
   }
-  fs::permissions(dir_.Path() / "pelk.lck", fs::perms::owner_read);
-  DataFolderLock first(Folder());
-  ASSERT_EQ(first.Acquire(), DataFolderLock::Result::kHeld);
-  DataFolderLock second(Folder());
-  EXPECT_EQ(second.Acquire(), DataFolderLock::Result::kTaken);
+}
 
-  fs::remove(dir_.Path() / "pelk.lck");
-  fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  DataFolderLock none(Folder());
-  EXPECT_EQ(none.Acquire(), DataFolderLock::Result::kUnavailable);
+// The lock file is made open to every account that may open the folder,
+// whatever the umask of the program that makes it.
+TEST_F(DataFolderLockTest, TheLockFileIsMadeForEveryAccountWhateverTheUmask) {
+  const mode_t umask = ::umask(077);
+  DataFolderLock lock(Folder());
+  const DataFolderLock::Result result = lock.Acquire();
+  ::umask(umask);
+  ASSERT_EQ(result, DataFolderLock::Result::kHeld);
+  struct stat info {};
+  ASSERT_EQ(::stat(lock.LockPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0666u);
 }

@@ -1,6 +1,7 @@
 #include "orders/OrderPrintout.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -419,6 +420,24 @@ TEST_F(OrderPrintoutTest, NoPictureWithoutASignatureOrWithAnUnreadableOne) {
     EXPECT_EQ(platform_.prompts.Boxes()[0].caption, CStr("Unterschrift laden..."));
     EXPECT_EQ(platform_.prompts.Boxes()[0].icon, PromptIcon::Error);
   }
+}
+
+// A signature that is no regular file (a FIFO would keep a plain open
+// waiting for good) is refused at once and says why before the signature's
+// message. The test has a short CTest timeout (see CMakeLists.txt).
+TEST_F(OrderPrintoutTest, ASignatureThatIsNoRegularFileSaysWhy) {
+  const std::string fifo = dir_.Str() + "/signature/fifo.bmp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  CBestellung order = order_samples::ValidOrder();
+  order.SetSignaturePath(CStr(fifo.c_str()));
+  ASSERT_TRUE(Print(order));
+  EXPECT_TRUE(surface_.StepsOf(Kind::Image).empty());
+  EXPECT_TRUE(order.GetStoredSignaturePath().IsEmpty());
+  ASSERT_EQ(platform_.prompts.Boxes().size(), 2U);
+  EXPECT_EQ(platform_.prompts.Boxes()[0].text.ToUtf8(),
+            "Die Datei \"" + fifo + "\" konnte nicht geöffnet werden. (keine gewöhnliche Datei)");
+  EXPECT_EQ(platform_.prompts.Boxes()[1].text.ToUtf8().rfind("Beim Laden der Unterschriftdatei", 0), 0u);
+  for (const auto& box : platform_.prompts.Boxes()) EXPECT_EQ(box.caption, CStr("Unterschrift laden..."));
 }
 
 TEST_F(OrderPrintoutTest, ThePageRangeChoosesThePages) {

@@ -31,6 +31,7 @@ TEST(SystemErrorText, CommonCausesInGermanTheRestAsTheSystemSaysThem) {
       {EIO, "Ein-/Ausgabefehler"},
       {EINVAL, "Ungültiges Argument"},
       {EFBIG, "Datei zu groß"},
+      {kNotRegularFile, "keine gewöhnliche Datei"},
       {EXDEV, nullptr},
       {0, nullptr},
       {987654, nullptr},

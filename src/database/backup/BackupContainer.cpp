@@ -1,7 +1,5 @@
 #include "database/backup/BackupContainer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,15 +45,10 @@ void WriteContainer(const std::vector<std::string>& databasePaths, const std::st
   ContainerSources(databasePaths).WriteContainer(target);
 }
 
-ContainerReader::ContainerReader(const std::string& path) : path_(path) {
-  file_.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file_.fd < 0) throw CArchiveException(Reason::kOpenFailed, path_, errno);
-  struct stat st {};
-  if (::fstat(file_.fd, &st) != 0) throw CArchiveException(Reason::kOpenFailed, path_, errno);
-  if (!S_ISREG(st.st_mode)) {
-    throw CArchiveException(Reason::kOpenFailed, path_, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-  }
-  size_ = static_cast<std::uint64_t>(st.st_size);
+// The container opens as every file the user picks: at once, and only when
+// it is a regular file.
+ContainerReader::ContainerReader(const std::string& path) : path_(path), file_(path_) {
+  size_ = file_.Size();
 
   std::uint64_t offset = 0;
   const int count = ReadHeader(offset);
@@ -72,15 +65,11 @@ ContainerReader::ContainerReader(const std::string& path) : path_(path) {
   if (offset != size_) throw CArchiveException(Reason::kDamaged, path_);
 }
 
-ContainerReader::FileHandle::~FileHandle() {
-  if (fd >= 0) ::close(fd);
-}
-
 void ContainerReader::ReadAt(std::uint64_t offset, void* destination, std::size_t size) const {
   if (offset > size_ || size > size_ - offset) throw CArchiveException(Reason::kEndOfFile, path_);
   char* bytes = static_cast<char*>(destination);
   while (size > 0) {
-    const ssize_t got = ::pread(file_.fd, bytes, size, static_cast<off_t>(offset));
+    const ssize_t got = ::pread(file_.Descriptor(), bytes, size, static_cast<off_t>(offset));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw CArchiveException(Reason::kReadFailed, path_, errno);
     if (got == 0) throw CArchiveException(Reason::kEndOfFile, path_);

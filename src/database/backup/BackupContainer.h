@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/PickedFile.h"
 #include "records/RecordType.h"
 
 class CArchive;
@@ -69,17 +70,8 @@ class ContainerReader {
   int ReadHeader(std::uint64_t& offset) const;
   void CheckPartStart(int slot, const Part& part) const;
 
-  // Closes the file also when the constructor throws.
-  struct FileHandle {
-    int fd = -1;
-    FileHandle() = default;
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle();
-  };
-
   std::string path_;
-  FileHandle file_;
+  PickedFile file_;  // closed also when the constructor throws
   std::uint64_t size_ = 0;
   std::vector<Part> parts_;
 };

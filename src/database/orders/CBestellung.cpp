@@ -1,8 +1,10 @@
 #include "database/orders/CBestellung.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 
 #include "database/orders/FileNameCase.h"
 #include "platform/Platform.h"
@@ -37,10 +39,11 @@ bool NoneEmpty(const std::array<CStr, N>& lines) {
   return std::none_of(lines.begin(), lines.end(), [](const CStr& line) { return line.IsEmpty(); });
 }
 
+// Without waiting: a FIFO under the name opens at once (and takes the name).
 bool CanOpenForReading(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "records/ArchiveFields.h"
 #include "records/CArchive.h"
 #include "records/GlobalConstants.h"
+#include "records/PickedFile.h"
 
 namespace {
 
@@ -112,7 +113,10 @@ bool CBestellung::Load(const std::string& path, bool validate) {
     if (currency != CurrencySuffix()) loaded.TakeOtherCurrency(path, validate, currency);
     *this = std::move(loaded);
     return true;
-  } catch (const CArchiveException&) {
+  } catch (const CArchiveException& e) {
+    // A file that is there but cannot be read (a FIFO or a folder the user
+    // picked, no permission) says why; a missing one needs no words.
+    if (PickedFile::IsUnusable(e)) ShowLoadError(CStr(e.what()));
   } catch (const std::bad_alloc&) {
   }
   ShowLoadError("Die Bestellung konnte nicht ordnungsgemäß geladen werden!"_c);

@@ -533,7 +533,7 @@ TEST_F(CardSaveProtocolTest, ARefusedWriteKeepsTheEditsAndAnOutOfStepOneReloads)
 }
 
 // The sale a card shows is still stored while a stored sale has its stored
-// fields; the fields every save refills (names of customer, product, group)
+// fields; the fields every save refills (such as the product and group names)
 // do not count.
 TEST(CardRecords, ASaleIsStoredByItsStoredFields) {
   TestPlatform platform;

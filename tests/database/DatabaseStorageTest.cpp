@@ -422,7 +422,7 @@ TEST_F(DatabaseStorageTest, AFailedSaveTellsEachCauseOnceAndNamesEveryUnsavedDat
     set->LoadDatabases();
     std::vector<std::string> before;
     for (const char* name : kDatabaseFileNames) before.push_back(Read(name));
-    set->Kunden.Insert(Customer(10000));
+    set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     AddSale(*set, 10000);
     CKinder child;
     child.SetKundenNr(10000);
@@ -454,7 +454,7 @@ TEST_F(DatabaseStorageTest, ALoadAndASaveWithoutEditsKeepEveryFileByteForByte) {
   {
     auto set = NewSet();
     set->LoadDatabases();
-    set->Kunden.Insert(Customer(10000));
+    set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     AddSale(*set, 10000);
     std::vector<CKinder> children;
     std::vector<CUmsatz> sales;

@@ -90,7 +90,7 @@ TEST(CRecordSlot, GrowsByFiftyAndReplacesInOrder) {
 
 // Inserting and replacing move a record to its place when the others are in
 // strict order; whatever the records, the result must be the order the full
-// sort gives from the same start, record for record.
+// stable sort gives from the same start, record for record.
 TEST(CRecordSlot, InsertAndReplaceGiveWhatTheFullSortGives) {
   TestPlatform platform;
   const CSortKeys keys(1, 6, 0, 1, -1, 1);
@@ -120,7 +120,7 @@ TEST(CRecordSlot, InsertAndReplaceGiveWhatTheFullSortGives) {
         expected[static_cast<std::size_t>(index)] = record;
         ASSERT_TRUE(slot.ReplaceAt(index, record));
       }
-      QuickSortRecords(expected, 0, static_cast<int>(expected.size()) - 1, keys);
+      StableSortRecords(expected, 0, static_cast<int>(expected.size()) - 1, keys);
       ASSERT_EQ(slot.GetCount(), static_cast<int>(expected.size()));
       for (int i = 0; i < slot.GetCount(); ++i) {
         ASSERT_TRUE(slot.At(i).IsEqual(expected[static_cast<std::size_t>(i)])) << i;
@@ -151,7 +151,7 @@ TEST(CRecordSlot, ARecordOutOfPlaceAtAChunkEdgeIsSorted) {
 // A slot that knows its records are in strict order skips the pass over the
 // others when a replaced record stays between its neighbours. Each replace
 // is made on a slot that knows and on one that has to check everything: both
-// end in the order the full sort gives from the same start.
+// end in the order the full stable sort gives from the same start.
 TEST(CRecordSlot, AReplaceBetweenItsNeighboursGivesWhatTheWholePathGives) {
   TestPlatform platform;
   const CSortKeys keys(1, 6, 0, 1, -1, 1);
@@ -189,7 +189,7 @@ TEST(CRecordSlot, AReplaceBetweenItsNeighboursGivesWhatTheWholePathGives) {
     checking.ForgetOrder();
     std::vector<CUrlaub> expected = start;
     expected[static_cast<std::size_t>(c.index)] = c.record;
-    QuickSortRecords(expected, 0, static_cast<int>(expected.size()) - 1, keys);
+    StableSortRecords(expected, 0, static_cast<int>(expected.size()) - 1, keys);
     ASSERT_TRUE(knowing.ReplaceAt(c.index, c.record));
     ASSERT_TRUE(checking.ReplaceAt(c.index, c.record));
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -235,7 +235,7 @@ TEST(CRecordSlot, EqualOrChangedKeysElsewhereStillSortTheWholeSlot) {
     const CUrlaub record = Vacation(10004, 2020, "X");  // between 10003 and 10005 alike
     const int index = slot.GetCount() - 1;
     expected[static_cast<std::size_t>(index)] = record;
-    QuickSortRecords(expected, 0, static_cast<int>(expected.size()) - 1, keys);
+    StableSortRecords(expected, 0, static_cast<int>(expected.size()) - 1, keys);
     ASSERT_TRUE(slot.ReplaceAt(index, record));
     for (std::size_t i = 0; i < expected.size(); ++i) {
       EXPECT_TRUE(slot.At(static_cast<int>(i)).IsEqual(expected[i])) << i;

@@ -279,92 +279,16 @@ TEST_F(DatabaseStorageTest, AnInsertSavesItsDatabaseWhenAsked) {
 }
 
 // A save that fails tells why in German, whatever languages the machine has
-// (read here under the "C" locale, whose system texts are English): a full
-// disk while a database file is written (told as that database's), a full
-// disk while the commit record is written (told as the save's own: no file
-// was replaced), and a folder that is gone (the file read back afterwards is
-// missing too). The files keep their bytes.
-TEST_F(DatabaseStorageTest, SaveFailuresAreToldInGermanUnderTheCLocale) {
+// (read here under the "C" locale, whose system texts are English), and only
+// once: each cause in one box, however many files it hit, under the caption
+// of the first database it hit (the save's own for its commit record), then
+// one box that names every database of the save left unsaved. Before the
+// commit point no file is replaced. A folder the user may not write into
+// fails the creation of every file with "no permission" (the fault point
+// stands in for it: root may write anywhere); of a folder that is gone, the
+// files read back afterwards are missing too.
+TEST_F(DatabaseStorageTest, AFailedSaveTellsEachCauseOnceInGermanAndNamesEveryUnsavedDatabase) {
   ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
-  using file_faults::Decision;
-  using file_faults::Step;
-  const std::string folder = dir_.Str() + "/";
-  const auto diskFullAt = [](std::string name) {
-    return [name](Step step, const std::string& path) {
-      return step == Step::kWrite && path.find(name) != std::string::npos ? Decision::kDiskFull
-                                                                           : Decision::kGoOn;
-    };
-  };
-  const std::string noSpace = " konnte nicht geschrieben werden. (Kein Speicherplatz auf dem Gerät)";
-  const std::string notFound = " konnte nicht geöffnet werden. (Datei oder Ordner nicht gefunden)";
-  const std::string bothNotSaved =
-      "Die Kundendatenbank und die Umsatzdatenbank konnten nicht ordnungsgemäß gespeichert werden!";
-  struct Box {
-    std::string caption;
-    std::string text;
-    bool operator==(const Box&) const = default;
-  };
-  struct Case {
-    const char* what;
-    file_faults::Hook hook;
-    bool folderGone;
-    std::vector<Box> boxes;
-  };
-  const Case cases[] = {
-      {"disk full writing the customers",
-       diskFullAt("pelkkun.dat.tmp"),
-       false,
-       {{"Kundendatenbank speichern ...", "Die Datei \"" + folder + "pelkkun.dat\"" + noSpace},
-        {"Datenbanken speichern ...", bothNotSaved}}},
-      {"disk full writing the commit record",
-       diskFullAt("pelksave.jnl"),
-       false,
-       {{"Datenbanken speichern ...", "Die Datei \"" + folder + "pelksave.jnl\"" + noSpace},
-        {"Datenbanken speichern ...", bothNotSaved}}},
-      {"the folder gone",
-       {},
-       true,
-       {{"Kundendatenbank speichern ...", "Die Datei \"" + folder + "pelkkun.dat\"" + notFound},
-        {"Kundendatenbank speichern ...", "Die Kundendatenbank konnte nicht ordnungsgemäß gespeichert werden!"},
-        {"Kundendatenbank laden ...", "Die Datei \"" + folder + "pelkkun.dat\"" + notFound},
-        {"Kundendatenbank laden ...", "Die Kundendatenbank konnte nicht ordnungsgemäß geladen werden!"}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove_all(dir_.Path());
-    fs::create_directories(dir_.Path());
-    auto set = NewSet();
-    set->LoadDatabases();
-    const std::string customers = Read("pelkkun.dat");
-    const std::string sales = Read("pelkums.dat");
-    if (c.folderGone) fs::remove_all(dir_.Path());
-    set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
-    AddSale(*set, 10000);
-    platform.prompts.Reset();
-    file_faults::SetHook(c.hook);
-    EXPECT_FALSE(set->SaveDatabases(c.folderGone ? kDbKunden : kDbKunden | kDbUmsaetze));
-    file_faults::SetHook({});
-    std::vector<Box> boxes;
-    std::string shown;
-    for (const auto& box : platform.prompts.Boxes()) {
-      boxes.push_back({box.caption.ToUtf8(), box.text.ToUtf8()});
-      shown += boxes.back().caption + ": " + boxes.back().text + "\n";
-    }
-    EXPECT_TRUE(boxes == c.boxes) << shown;
-    if (c.folderGone) continue;
-    EXPECT_EQ(Read("pelkkun.dat"), customers);
-    EXPECT_EQ(Read("pelkums.dat"), sales);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 8);
-  }
-}
-
-// A save of several databases that fails tells each cause once, however many
-// files it hit, under the caption of the first database it hit (the save's
-// own for its commit record), then one box names every database of the save
-// left unsaved; before the commit point no file is replaced. A folder the
-// user may not write into fails the creation of every file with "no
-// permission" (the fault point stands in for it: root may write anywhere).
-TEST_F(DatabaseStorageTest, AFailedSaveTellsEachCauseOnceAndNamesEveryUnsavedDatabase) {
   using file_faults::Decision;
   using file_faults::Step;
   const auto failAt = [](Step failing, Decision decision, std::string name) -> file_faults::Hook {
@@ -374,6 +298,7 @@ TEST_F(DatabaseStorageTest, AFailedSaveTellsEachCauseOnceAndNamesEveryUnsavedDat
   };
   const auto file = [&](const char* name) { return "Die Datei \"" + dir_.Str() + "/" + name + "\""; };
   const std::string noSpace = " konnte nicht geschrieben werden. (Kein Speicherplatz auf dem Gerät)";
+  const std::string notFound = " konnte nicht geöffnet werden. (Datei oder Ordner nicht gefunden)";
   const std::string notSaved = " nicht ordnungsgemäß gespeichert werden!";
   const std::string threeNotSaved =
       "Die Kundendatenbank, die Umsatzdatenbank und die Kinderdatenbank konnten" + notSaved;
@@ -383,36 +308,44 @@ TEST_F(DatabaseStorageTest, AFailedSaveTellsEachCauseOnceAndNamesEveryUnsavedDat
     std::string text;
     bool operator==(const Box&) const = default;
   };
+  enum class Files { kKept, kChanged, kGone };
   struct Case {
     const char* what;
     file_faults::Hook hook;
     int flags;
-    bool filesKept;
+    Files files;
     std::vector<Box> boxes;
   };
   const Case cases[] = {
       {"disk full writing the customers", failAt(Step::kWrite, Decision::kDiskFull, "pelkkun.dat.tmp"),
-       three, true,
+       three, Files::kKept,
        {{"Kundendatenbank speichern ...", file("pelkkun.dat") + noSpace}, {"Datenbanken speichern ...", threeNotSaved}}},
-      {"disk full writing every file", failAt(Step::kWrite, Decision::kDiskFull, ".tmp"), three, true,
+      {"disk full writing every file", failAt(Step::kWrite, Decision::kDiskFull, ".tmp"), three, Files::kKept,
        {{"Kundendatenbank speichern ...", file("pelkkun.dat") + noSpace}, {"Datenbanken speichern ...", threeNotSaved}}},
       {"disk full syncing the children", failAt(Step::kSync, Decision::kDiskFull, "pelkkin.dat.tmp"), three,
-       true,
+       Files::kKept,
        {{"Kinderdatenbank speichern ...", file("pelkkin.dat") + noSpace}, {"Datenbanken speichern ...", threeNotSaved}}},
-      {"a folder that takes no new file", failAt(Step::kCreate, Decision::kNoPermission, ".tmp"), kDbAll, true,
+      {"a folder that takes no new file", failAt(Step::kCreate, Decision::kNoPermission, ".tmp"), kDbAll,
+       Files::kKept,
        {{"Kundendatenbank speichern ...", file("pelkkun.dat") + " konnte nicht geöffnet werden. (Zugriff verweigert)"},
         {"Datenbanken speichern ...",
          "Die Kundendatenbank, die Produktdatenbank, die Umsatzdatenbank, die Produktgruppendatenbank, "
          "die Kinderdatenbank, die Termindatenbank, die Urlaubsdatenbank und die Zielplandatenbank konnten" +
              notSaved}}},
       {"disk full writing the commit record", failAt(Step::kWrite, Decision::kDiskFull, "pelksave.jnl"), three,
-       true,
+       Files::kKept,
        {{"Datenbanken speichern ...", file("pelksave.jnl") + noSpace}, {"Datenbanken speichern ...", threeNotSaved}}},
       // Past the commit point: the customers and children are in place, the
       // sales' file is put in place by the next load.
-      {"the sales' file not put in place", failAt(Step::kRename, Decision::kFail, "pelkums.dat"), three, false,
+      {"the sales' file not put in place", failAt(Step::kRename, Decision::kFail, "pelkums.dat"), three,
+       Files::kChanged,
        {{"Umsatzdatenbank speichern ...", file("pelkums.dat") + " konnte nicht geschrieben werden. (Ein-/Ausgabefehler)"},
         {"Umsatzdatenbank speichern ...", "Die Umsatzdatenbank konnte" + notSaved}}},
+      {"the folder gone", {}, kDbKunden, Files::kGone,
+       {{"Kundendatenbank speichern ...", file("pelkkun.dat") + notFound},
+        {"Kundendatenbank speichern ...", "Die Kundendatenbank konnte" + notSaved},
+        {"Kundendatenbank laden ...", file("pelkkun.dat") + notFound},
+        {"Kundendatenbank laden ...", "Die Kundendatenbank konnte nicht ordnungsgemäß geladen werden!"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -422,6 +355,7 @@ TEST_F(DatabaseStorageTest, AFailedSaveTellsEachCauseOnceAndNamesEveryUnsavedDat
     set->LoadDatabases();
     std::vector<std::string> before;
     for (const char* name : kDatabaseFileNames) before.push_back(Read(name));
+    if (c.files == Files::kGone) fs::remove_all(dir_.Path());
     set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     AddSale(*set, 10000);
     CKinder child;
@@ -439,8 +373,9 @@ TEST_F(DatabaseStorageTest, AFailedSaveTellsEachCauseOnceAndNamesEveryUnsavedDat
       shown += boxes.back().caption + ": " + boxes.back().text + "\n";
     }
     EXPECT_TRUE(boxes == c.boxes) << shown;
-    if (!c.filesKept) continue;
+    if (c.files != Files::kKept) continue;
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Read(kDatabaseFileNames[i]), before[i]) << i;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 8);
     EXPECT_EQ(set->GetLastWrittenFlags(), kDbNone);
   }
 }

@@ -139,6 +139,17 @@ TEST_F(CBestellPositionDialogTest, APriceWrittenWithAThousandsPointStaysAThousan
   });
 }
 
+// Every figure of the dialog stands at the right of its edit, as the order
+// dialog's sums and the amount beside them do.
+TEST_F(CBestellPositionDialogTest, TheNumbersAreRightAligned) {
+  CBestellPositionDialog dialog(database_, order_, Position("NEU", 1, 0.0, 0.0, 0.0));
+  RunWith(dialog, [&](CBestellPositionDialog* d) {
+    for (const int id : {1150, 1138, 1151, 1139, 1140}) {
+      EXPECT_EQ(Edit(d, id)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << id;
+    }
+  });
+}
+
 TEST_F(CBestellPositionDialogTest, OkGivesTheEditedCopyBack) {
   CBestellPositionDialog dialog(database_, order_, order_.GetPosition(1));
   dialog.SetTitle("Manuelle Bestellposition anlegen ...");

@@ -151,6 +151,7 @@ bool CKundenKarteDialog::OnInitDialog() {
   AddCandidates();
   FillCombo(this, kStatus, GlobalConstants::Get().CustomerStatusNames);
   InsertColumns();
+  KeepFiguresWhole();
   TakeCustomerNumbers();
   UpdateSlider();
   ShowCard();
@@ -193,6 +194,18 @@ void CKundenKarteDialog::AddCandidates() {
   birthNameEdit_->CopyCandidates(*lastNameEdit_);
   partnerLastNameEdit_->CopyCandidates(*lastNameEdit_);
   partnerFirstNameEdit_->CopyCandidates(*firstNameEdit_);
+}
+
+// However little room the screen leaves the card, its edits of figures keep
+// the width of their longest figure (a phone number of a four-digit area code
+// and seven digits).
+void CKundenKarteDialog::KeepFiguresWhole() {
+  const QString fiveDigits = QStringLiteral("00000");
+  HoldTextWhole(numberEdit_, fiveDigits);
+  HoldTextWhole(postcodeEdit_, fiveDigits);
+  for (const int id : {kTelefonPrivat, kTelefonMobil, kTelefonFirma}) {
+    HoldTextWhole(Control<QLineEdit>(id), QStringLiteral("0000 0000000"));
+  }
 }
 
 void CKundenKarteDialog::InsertColumns() {

@@ -46,6 +46,9 @@ class CKundenKarteDialog : public CKarteikarteDialogT<CKunde> {
   static constexpr int kPlz = 1106;
   static constexpr int kOrt = 1107;
   static constexpr int kSecret = 1108;
+  static constexpr int kTelefonPrivat = 1109;
+  static constexpr int kTelefonMobil = 1110;
+  static constexpr int kTelefonFirma = 1111;
   static constexpr int kEmail = 1112;
   static constexpr int kGeburtsdatum = 1113;
   static constexpr int kBeruf = 1114;
@@ -114,6 +117,7 @@ class CKundenKarteDialog : public CKarteikarteDialogT<CKunde> {
   void SetIconsAndTips();
   void AddCandidates();
   void InsertColumns();
+  void KeepFiguresWhole();
   void ConnectControls();
 
   // Parts of ShowCard.

@@ -1,11 +1,13 @@
 #include "QtTextMeasurer.h"
 
+#include <cmath>
+
 #include "QtText.h"
 
-QtTextMeasurer::QtTextMeasurer(const QFont& font) : metrics_(font) {}
+QtTextMeasurer::QtTextMeasurer(const QFont& font) : metrics_(font), exact_(font) {}
 
 int QtTextMeasurer::TextExtent(const CStr& text) const {
-  return metrics_.horizontalAdvance(ToQString(text));
+  return static_cast<int>(std::ceil(exact_.horizontalAdvance(ToQString(text))));
 }
 
 int QtTextMeasurer::AverageCharWidth() const { return metrics_.averageCharWidth(); }

@@ -34,13 +34,14 @@ int RoundedInt(double value) {
 CColumnScale::CColumnScale(double factor)
     : factor_(std::isfinite(factor) && factor > 0.0 ? factor : 1.0) {}
 
-CColumnScale CColumnScale::FromMeasurer(const TextMeasurer& dialogFont) {
+CColumnScale CColumnScale::FromMeasurer(const TextMeasurer& dialogFont, int cellRoom) {
   const ReferenceFontMeasurer reference;
   double widest = 0.0;
   for (const char* text : kRepresentativeTexts) {
     const CStr sample(text);
-    widest = std::max(widest, static_cast<double>(dialogFont.TextExtent(sample)) /
-                                  reference.TextExtent(sample));
+    const double shown = dialogFont.TextExtent(sample);
+    const double laidOut = reference.TextExtent(sample);
+    widest = std::max({widest, shown / laidOut, (shown + cellRoom) / (laidOut + kReferenceCellRoom)});
   }
   return CColumnScale(widest);
 }

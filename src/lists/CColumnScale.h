@@ -20,10 +20,19 @@ class CColumnScale {
   // A factor that is not a positive finite number is taken as 1.
   explicit CColumnScale(double factor);
 
+  // The room the layouts leave beside a column's widest figure, at the
+  // least, in reference pixels: a signed amount of five digits with its unit
+  // ("+12345,67 [€]", 66) has a column of 71.
+  static constexpr int kReferenceCellRoom = 5;
+
   // The factor of the font the measurer measures: the largest ratio of its
   // width to the reference font's over the representative texts, so that
-  // none of them is wider in it than scaled from the reference font.
-  static CColumnScale FromMeasurer(const TextMeasurer& dialogFont);
+  // none of them is wider in it than scaled from the reference font; and
+  // where a list's cell on screen takes cellRoom pixels beside its text (its
+  // text margins and grid line), also the largest ratio of a representative
+  // text with that room to it with the reference room, so that a column laid
+  // out for its widest figure shows it whole, room and all.
+  static CColumnScale FromMeasurer(const TextMeasurer& dialogFont, int cellRoom = 0);
 
   double GetFactor() const { return factor_; }
   // The shown width of a width in reference pixels, rounded.

@@ -2,10 +2,16 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "DdxHelpers.h"
@@ -103,4 +109,26 @@ void SetStaticIcon(QWidget* dialog, int id, int iconId) {
   if (label != nullptr && !name.isEmpty()) {
     label->setPixmap(QIcon::fromTheme(name).pixmap(kStaticIconSize));
   }
+}
+
+int EditWidthFor(const QLineEdit* edit, const QString& text) {
+  // Beside the text an edit keeps a margin of two pixels on each side.
+  constexpr int kEditTextMargin = 2;
+  const QMargins textMargins = edit->textMargins();
+  const QMargins contents = edit->contentsMargins();
+  const int width = static_cast<int>(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(text))) +
+                    2 * kEditTextMargin + textMargins.left() + textMargins.right() +
+                    contents.left() + contents.right();
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  return edit->style()
+      ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, edit->sizeHint().height()), edit)
+      .width();
+}
+
+void HoldTextWhole(QLineEdit* edit, const QString& widest) {
+  edit->setMinimumWidth(std::max(edit->minimumWidth(), EditWidthFor(edit, widest)));
 }

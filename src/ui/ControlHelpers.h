@@ -6,6 +6,7 @@
 #include "text/CStr.h"
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // Appends the texts in order to the dialog's combo box with the id; in an
@@ -26,3 +27,10 @@ void SetButtonIcon(QWidget* dialog, int id, int iconId);
 // Shows the icon with that id (32 pixels) on the dialog's static (QLabel)
 // with the control id, as the card's picture; an unknown id leaves it.
 void SetStaticIcon(QWidget* dialog, int id, int iconId);
+
+// The width an edit needs to show the text whole in its font: the text as
+// painted, the edit's margins and its frame.
+int EditWidthFor(const QLineEdit* edit, const QString& text);
+// Keeps the edit at least as wide as that, so that a window squeezed to its
+// screen never shortens a figure of that length in it.
+void HoldTextWhole(QLineEdit* edit, const QString& widest);

@@ -61,6 +61,30 @@ TEST(ColumnScale, TheFactorCoversTheWidestKindOfTextOverTheReferenceFont) {
   EXPECT_DOUBLE_EQ(CColumnScale::FromMeasurer(ReferenceFontMeasurer()).GetFactor(), 1.0);
 }
 
+// A cell on screen may take more room beside its text than the layouts leave
+// (5 reference pixels): the factor then grows until the narrowest figure
+// with that room fits its width scaled, the date of 54 pixels, which has the
+// most to gain; a font wide enough gives the room already.
+TEST(ColumnScale, TheFactorGivesEveryFigureTheRoomOfItsCell) {
+  struct Case {
+    const char* font;
+    FixedWidthMeasurer measurer;
+    int cellRoom;
+    double factor;
+  };
+  const Case cases[] = {
+      {"the reference room", Font(1), CColumnScale::kReferenceCellRoom, 1.0},
+      {"less room", Font(1), 2, 1.0},
+      {"more room", Font(1), 12, (54 + 12) / (54.0 + 5)},
+      {"twice the size, its room within", Font(2), 10, 2.0},
+      {"twice the size, more room", Font(2), 13, (2 * 54 + 13) / (54.0 + 5)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(CColumnScale::FromMeasurer(c.measurer, c.cellRoom).GetFactor(), c.factor)
+        << c.font;
+  }
+}
+
 // The reference font's widths of what the lists show.
 TEST(ColumnScale, TheReferenceFontMeasuresFiguresByItsCharacters) {
   const ReferenceFontMeasurer reference;

@@ -1,17 +1,24 @@
 // Every figure of every list can be read: each column of each list of every
 // window shows its whole title and the widest value the program puts there
 // (from the generated test data at scale L, seed 1, on 14.12.2026), in the
-// installed font; and a list shows all its columns unless its window already
-// takes the screen's whole width.
+// installed font; a list shows all its columns unless its window already
+// takes the screen's whole width, and the columns named below in any case;
+// and every edit that holds a figure (a number, a date, a phone number)
+// shows it whole.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QTabBar>
+#include <cmath>
 #include <set>
 #include <string>
 #include <tuple>
@@ -263,6 +270,18 @@ const ColumnCase kColumns[] = {
       {"CZielPlanDialog", "c1558", "Bemerkungen", nullptr},
 };
 
+// The columns a list shows whole, up to this one, however little room its
+// window has.
+struct ShownColumn {
+  const char* window;
+  const char* list;
+  const char* title;  // UTF-8
+};
+
+const ShownColumn kAlwaysShown[] = {
+    {"CKundenKarteDialog", "c1304", "Geburtsdatum"},
+};
+
 const ColumnCase* FindCase(const std::string& window, const QString& list, const QString& title) {
   for (const ColumnCase& c : kColumns) {
     if (window == c.window && list == QLatin1String(c.list) && title == QString::fromUtf8(c.title)) {
@@ -294,13 +313,38 @@ int TitleRoom(const CSortListCtrl& list, int column) {
   return header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
 }
 
+// The width a text takes when painted in the font, to the whole pixel above:
+// a text that lacks a fraction of a pixel is painted with an ellipsis.
+int PaintedWidth(const QFont& font, const QString& text) {
+  return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
 // The width a value takes in a cell: the text margin on both sides, the grid
 // line, and a picture with its margins before it.
 int CellWidth(const CSortListCtrl& list, const ColumnCase& c) {
   const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
   const int picture = c.picture ? kAppointmentStatusImageSize + 2 * margin : 0;
-  return picture + QFontMetrics(list.font()).horizontalAdvance(QString::fromUtf8(c.value)) +
-         2 * margin + 1;
+  return picture + PaintedWidth(list.font(), QString::fromUtf8(c.value)) + 2 * margin + 1;
+}
+
+// A figure: digits with the signs, separators and units of numbers, dates,
+// amounts, phone numbers and postcodes.
+bool IsFigure(const QString& text) {
+  static const QRegularExpression figure(
+      QStringLiteral("^[-+ .,:/()%\\[\\]\u20ac]*([0-9][-+ .,:/()%\\[\\]\u20ac]*)+$"));
+  return figure.match(text).hasMatch();
+}
+
+// The width an edit leaves its text: inside its frame and text margins, less
+// the margin of two pixels it keeps on each side.
+int TextRoom(const QLineEdit& edit) {
+  constexpr int kSideMargin = 2;
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth =
+      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+  return contents.marginsRemoved(edit.textMargins()).width() - 2 * kSideMargin;
 }
 
 class ListColumnFit : public WindowTestBase {
@@ -322,6 +366,39 @@ class ListColumnFit : public WindowTestBase {
     for (const CSortListCtrl* list : window->findChildren<CSortListCtrl*>()) {
       for (int column = 0; column < list->GetColumnCount(); ++column) CheckColumn(name, *list, column);
       CheckShowsColumns(window, *list);
+      CheckAlwaysShown(name, *list);
+    }
+    CheckFigureEdits(name, window);
+  }
+
+  // The named column of a list on screen lies inside its viewport.
+  void CheckAlwaysShown(const std::string& window, const CSortListCtrl& list) {
+    if (!list.isVisible()) return;
+    for (const ShownColumn& c : kAlwaysShown) {
+      if (window != c.window || list.objectName() != QLatin1String(c.list)) continue;
+      const QHeaderView* header = list.horizontalHeader();
+      int column = 0;
+      while (column < list.GetColumnCount() &&
+             list.model()->headerData(column, Qt::Horizontal).toString() != QString::fromUtf8(c.title)) {
+        ++column;
+      }
+      ASSERT_LT(column, list.GetColumnCount()) << window << " " << c.list << " has no " << c.title;
+      shown_.insert(&c);
+      EXPECT_LE(header->sectionPosition(column) + header->sectionSize(column), list.viewport()->width())
+          << window << " " << c.list << " shows \"" << c.title << "\" only when scrolled sideways";
+    }
+  }
+
+  // Every edit on screen that holds a figure shows it whole (the date edits
+  // size themselves to their dates).
+  static void CheckFigureEdits(const std::string& window, const QWidget* parent) {
+    for (const QLineEdit* edit : parent->findChildren<QLineEdit*>()) {
+      if (!edit->isVisible() || !IsFigure(edit->text())) continue;
+      if (qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()) != nullptr) continue;
+      EXPECT_LE(PaintedWidth(edit->font(), edit->text()), TextRoom(*edit))
+          << window << " " << edit->objectName().toStdString() << " (in "
+          << edit->parentWidget()->objectName().toStdString() << ") cuts "
+          << edit->text().toStdString();
     }
   }
 
@@ -337,8 +414,7 @@ class ListColumnFit : public WindowTestBase {
     }
     met_.insert(c);
     const int shown = list.columnWidth(column);
-    EXPECT_LE(QFontMetrics(list.horizontalHeader()->font()).horizontalAdvance(title),
-              TitleRoom(list, column))
+    EXPECT_LE(PaintedWidth(list.horizontalHeader()->font(), title), TitleRoom(list, column))
         << where << " cuts its title";
     if (c->value != nullptr) {
       EXPECT_LE(CellWidth(list, *c), shown) << where << " cuts " << c->value;
@@ -368,6 +444,7 @@ class ListColumnFit : public WindowTestBase {
 
   std::set<std::string> checked_;
   std::set<const ColumnCase*> met_;
+  std::set<const ShownColumn*> shown_;
 };
 
 TEST_F(ListColumnFit, EveryColumnOfEveryListShowsItsTitleAndWidestFigure) {
@@ -384,6 +461,9 @@ TEST_F(ListColumnFit, EveryColumnOfEveryListShowsItsTitleAndWidestFigure) {
   for (const ColumnCase& c : kColumns) {
     EXPECT_TRUE(met_.count(&c)) << "no window shows the column " << c.window << " " << c.list
                                 << " \"" << c.title << "\"";
+  }
+  for (const ShownColumn& c : kAlwaysShown) {
+    EXPECT_TRUE(shown_.count(&c)) << "no window shows the list " << c.window << " " << c.list;
   }
   app.ExitInstance();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-// A few records with long texts, as the cards and lists show them.
+// A few records with long texts and figures, as the cards and lists show them.
 void AddRecords(CDatabaseSet& db) {
   CGruppe gruppe;
   gruppe.SetGruppenNr(2);
@@ -38,6 +38,9 @@ void AddRecords(CDatabaseSet& db) {
     kunde.SetNachname(CStr("Oberhuber-Schwarzenberger"));
     kunde.SetStrasse(CStr("Obere Hauptstraße 123/4/56"));
     kunde.SetOrt(CStr("Sankt Johann im Pongau"));
+    kunde.SetPlz(CStr("60311"));
+    kunde.SetTelefon1(CStr("0662 4512811"));
+    kunde.SetTelefon2(CStr("0171 7757639"));
     db.InsertRecord(db.Kunden, kunde, false, kDbKunden);
   }
   CUmsatz umsatz;

@@ -81,7 +81,37 @@ void CBasisDialog::OnOK() {
 
 void CBasisDialog::OnCancel() { done(QDialog::Rejected); }
 
+QPushButton* CBasisDialog::OkButton() const { return NamedControl<QPushButton>("okButton", kIdOk); }
+
+QPushButton* CBasisDialog::CancelButton() const {
+  return NamedControl<QPushButton>("cancelButton", kIdCancel);
+}
+
+QPushButton* CBasisDialog::HelpButton() const {
+  return NamedControl<QPushButton>("helpButton", kHelpButton);
+}
+
+QLabel* CBasisDialog::HeadingIcon() const { return NamedControl<QLabel>("headingIcon", kHeadingIcon); }
+
 void CBasisDialog::SetUntintedIds(std::initializer_list<int> ids) { untintedIds_.assign(ids); }
+
+void CBasisDialog::SetUntinted(std::initializer_list<QWidget*> widgets) {
+  untinted_.assign(widgets.begin(), widgets.end());
+}
+
+std::vector<QWidget*> CBasisDialog::UntintedWidgets() const {
+  std::vector<QWidget*> keep;
+  for (const auto& widget : untinted_) {
+    if (widget != nullptr) keep.push_back(widget);
+  }
+  for (int id : untintedIds_) {
+    if (auto* widget = Control<QWidget>(id)) keep.push_back(widget);
+  }
+  if (!tintHeadingIcon_) {
+    if (auto* icon = HeadingIcon()) keep.push_back(icon);
+  }
+  return keep;
+}
 
 // The dialog's own background and every control that draws on it take the
 // tint; edits and lists draw on their base colour and keep it. The heading
@@ -95,20 +125,17 @@ void CBasisDialog::ApplyTint() {
   setPalette(tinted);
   setAutoFillBackground(true);
 
-  std::vector<int> keep = untintedIds_;
-  if (!tintHeadingIcon_) keep.push_back(kHeadingIcon);
-  for (int id : keep) {
-    if (auto* widget = Control<QWidget>(id)) {
-      QPalette own = widget->palette();
-      for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
-        own.setColor(role, system.color(role));
-      }
-      widget->setPalette(own);
-      widget->setAutoFillBackground(true);
+  const std::vector<QWidget*> keep = UntintedWidgets();
+  for (QWidget* widget : keep) {
+    QPalette own = widget->palette();
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+      own.setColor(role, system.color(role));
     }
+    widget->setPalette(own);
+    widget->setAutoFillBackground(true);
   }
   for (auto* edit : findChildren<QLineEdit*>()) {
-    const bool listed = std::find(keep.begin(), keep.end(), edit->objectName().mid(1).toInt()) != keep.end();
+    const bool listed = std::find(keep.begin(), keep.end(), edit) != keep.end();
     if (listed || (!edit->isReadOnly() && edit->isEnabled())) continue;
     QPalette readOnly = edit->palette();
     readOnly.setColor(QPalette::Base, tint_);
@@ -118,7 +145,7 @@ void CBasisDialog::ApplyTint() {
 
 void CBasisDialog::ConnectHelpButton() {
   if (helpTopic_.isEmpty()) return;
-  OnClicked(kHelpButton, [this] { ShowHelp(); });
+  if (auto* help = HelpButton()) OnClicked(help, [this] { ShowHelp(); });
 }
 
 void CBasisDialog::ShowHelp() { OpenHelpTopic(this, helpTopic_); }
@@ -140,7 +167,7 @@ void CBasisDialog::keyPressEvent(QKeyEvent* event) {
       for (auto* button : findChildren<QPushButton*>()) {
         if (button->isDefault() && button->isVisible()) target = button;
       }
-      if (target == nullptr) target = Control<QPushButton>(kIdOk);
+      if (target == nullptr) target = OkButton();
       if (target == nullptr) {
         OnOK();
       } else if (target->isEnabled()) {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <initializer_list>
 #include <vector>
 
 #include "CDataExchange.h"
+#include "RequiredChild.h"
+
+class QLabel;
+class QPushButton;
 
 // The colour with delta added to each of red, green and blue, each channel
 // kept within 0..255.
@@ -38,6 +44,14 @@ class CBasisDialog : public QDialog {
   int GetTemplateId() const { return templateId_; }
   const QColor& GetTint() const { return tint_; }
 
+  // The buttons and the heading icon every form names alike ("okButton",
+  // "cancelButton", "helpButton", "headingIcon"); null where the form has
+  // none.
+  QPushButton* OkButton() const;
+  QPushButton* CancelButton() const;
+  QPushButton* HelpButton() const;
+  QLabel* HeadingIcon() const;
+
   // The control with the id, or null.
   template <typename W>
   W* Control(int id) const {
@@ -67,13 +81,17 @@ class CBasisDialog : public QDialog {
   void SetOkHandlerNoOp() { okIsNoOp_ = true; }
 
   // The statics (and read-only edits) that keep the system background.
+  void SetUntinted(std::initializer_list<QWidget*> widgets);
   void SetUntintedIds(std::initializer_list<int> ids);
   // The heading icon 1364 takes the tint like any other static (the record
   // cards' picture).
   void SetHeadingIconTinted() { tintHeadingIcon_ = true; }
   // The page of the help that the help button opens ("/kundenkarteikarte.htm").
   void SetHelpTopic(const QString& topic) { helpTopic_ = topic; }
-  // Connects a button control to a member slot.
+  // Connects a button control to a member slot; a missing button stops the
+  // program (RequiredChild.h).
+  template <typename F>
+  void OnClicked(QAbstractButton* button, F&& handler);
   template <typename F>
   void OnClicked(int id, F&& handler);
 
@@ -100,14 +118,28 @@ class CBasisDialog : public QDialog {
 
   int templateId_;
   QColor tint_;
+  // The form's own control of that name, else the one named by the number
+  // it had before (until every form names its controls by role).
+  template <typename W>
+  W* NamedControl(const char* name, int id) const {
+    if (auto* named = findChild<W*>(QString::fromLatin1(name))) return named;
+    return Control<W>(id);
+  }
+  std::vector<QWidget*> UntintedWidgets() const;
+
   std::vector<int> untintedIds_;
+  std::vector<QPointer<QWidget>> untinted_;
   QString helpTopic_;
   bool initialised_ = false;
   bool tintHeadingIcon_ = false;
   bool okIsNoOp_ = false;
 };
 
-#include <QAbstractButton>
+template <typename F>
+void CBasisDialog::OnClicked(QAbstractButton* button, F&& handler) {
+  if (button == nullptr) MissingChild(this, "(a button given to OnClicked)");
+  connect(button, &QAbstractButton::clicked, this, std::forward<F>(handler));
+}
 
 template <typename F>
 void CBasisDialog::OnClicked(int id, F&& handler) {

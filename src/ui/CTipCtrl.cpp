@@ -12,12 +12,20 @@ CTipCtrl::CTipCtrl(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
 void CTipCtrl::Create(QWidget* dialog) { dialog_ = dialog; }
 
 void CTipCtrl::AddControlTool(int id, const QString& text) {
-  if (auto* control = FindControl<QWidget>(dialog_, id)) control->setToolTip(text);
+  AddControlTool(FindControl<QWidget>(dialog_, id), text);
+}
+
+void CTipCtrl::AddControlTool(QWidget* control, const QString& text) {
+  if (control != nullptr) control->setToolTip(text);
 }
 
 void CTipCtrl::AddControlToolRes(int id, const QString& commandText) {
+  AddControlToolRes(FindControl<QWidget>(dialog_, id), commandText);
+}
+
+void CTipCtrl::AddControlToolRes(QWidget* control, const QString& commandText) {
   const qsizetype lineBreak = commandText.indexOf(QLatin1Char('\n'));
-  AddControlTool(id, lineBreak < 0 ? commandText : commandText.mid(lineBreak + 1));
+  AddControlTool(control, lineBreak < 0 ? commandText : commandText.mid(lineBreak + 1));
 }
 
 void CTipCtrl::AddRectTool(QWidget* window, const QString& text, const QRect& rect, int toolId) {

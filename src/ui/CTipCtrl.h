@@ -20,10 +20,12 @@ class CTipCtrl : public QObject {
   // The dialog whose controls get tips.
   void Create(QWidget* dialog);
 
-  // A tip on the dialog's control with the id.
+  // A tip on the control.
+  void AddControlTool(QWidget* control, const QString& text);
   void AddControlTool(int id, const QString& text);
   // The same with a command text whose tip follows a line break (a status-bar
   // text, "\n", the tip); a text without a line break is the tip itself.
+  void AddControlToolRes(QWidget* control, const QString& commandText);
   void AddControlToolRes(int id, const QString& commandText);
   // The text of a tip asked for when it is shown, by the tool id.
   using TextCallback = std::function<QString(int toolId)>;

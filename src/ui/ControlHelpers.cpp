@@ -72,13 +72,19 @@ constexpr int kStaticIconSize = 32;
 }  // namespace
 
 void FillCombo(QWidget* dialog, int id, std::span<const CStr> texts) {
-  auto* combo = FindControl<QComboBox>(dialog, id);
+  FillCombo(FindControl<QComboBox>(dialog, id), texts);
+}
+
+void FillCombo(QComboBox* combo, std::span<const CStr> texts) {
   if (combo == nullptr) return;
   for (const CStr& text : texts) combo->addItem(ToQString(text));
 }
 
 void FillListBox(QWidget* dialog, int id, std::span<const CStr> texts) {
-  auto* list = FindControl<QListWidget>(dialog, id);
+  FillListBox(FindControl<QListWidget>(dialog, id), texts);
+}
+
+void FillListBox(QListWidget* list, std::span<const CStr> texts) {
   if (list == nullptr) return;
   for (const CStr& text : texts) list->addItem(ToQString(text));
 }
@@ -98,13 +104,19 @@ QString ButtonIconName(int iconId) {
 }
 
 void SetButtonIcon(QWidget* dialog, int id, int iconId) {
-  auto* button = FindControl<QAbstractButton>(dialog, id);
+  SetButtonIcon(FindControl<QAbstractButton>(dialog, id), iconId);
+}
+
+void SetButtonIcon(QAbstractButton* button, int iconId) {
   const QString name = ButtonIconName(iconId);
   if (button != nullptr && !name.isEmpty()) button->setIcon(QIcon::fromTheme(name));
 }
 
 void SetStaticIcon(QWidget* dialog, int id, int iconId) {
-  auto* label = FindControl<QLabel>(dialog, id);
+  SetStaticIcon(FindControl<QLabel>(dialog, id), iconId);
+}
+
+void SetStaticIcon(QLabel* label, int iconId) {
   const QString name = ButtonIconName(iconId);
   if (label != nullptr && !name.isEmpty()) {
     label->setPixmap(QIcon::fromTheme(name).pixmap(kStaticIconSize));

@@ -117,7 +117,10 @@ QString MultiLineEditText(const QPlainTextEdit* plain) {
 }
 
 void DDX_TextTrim(CDataExchange& dx, QWidget* dialog, int id, CStr& text, int maxChars) {
-  auto* control = FindControl<QWidget>(dialog, id);
+  DDX_TextTrim(dx, FindControl<QWidget>(dialog, id), text, maxChars);
+}
+
+void DDX_TextTrim(CDataExchange& dx, QWidget* control, CStr& text, int maxChars) {
   if (control == nullptr) return;
   QString shown;
   if (!dx.save) {
@@ -151,6 +154,12 @@ void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
   auto* edit = FindControl<QDateTimeEdit>(dialog, id);
   if (edit == nullptr) return;
   auto* check = dialog->findChild<QCheckBox*>(DatePickerCheckName(id));
+  DDX_DatePicker(dx, edit, check, value, format, dateOnly);
+}
+
+void DDX_DatePicker(CDataExchange& dx, QDateTimeEdit* edit, QCheckBox* check, CDatum& value,
+                    const QString& format, bool dateOnly) {
+  if (edit == nullptr) return;
   if (!dx.save) {
     LoadDate(edit, check, value, format);
     return;
@@ -160,7 +169,10 @@ void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
 }
 
 void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag) {
-  auto* combo = FindControl<QComboBox>(dialog, id);
+  DDX_StatusCombo(dx, FindControl<QComboBox>(dialog, id), flag);
+}
+
+void DDX_StatusCombo(CDataExchange& dx, QComboBox* combo, int& flag) {
   if (combo == nullptr) return;
   if (!dx.save) {
     combo->setCurrentIndex(StatusIndex(flag, combo->count()));
@@ -176,7 +188,10 @@ void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag) {
 }
 
 void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& flag) {
-  auto* box = FindControl<QCheckBox>(dialog, id);
+  DDX_CheckByte(dx, FindControl<QCheckBox>(dialog, id), flag);
+}
+
+void DDX_CheckByte(CDataExchange& dx, QCheckBox* box, unsigned char& flag) {
   if (box == nullptr) return;
   if (!dx.save) {
     const int state = flag;  // widened as the check box takes it
@@ -198,7 +213,10 @@ void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& fl
 }
 
 void DDX_IntEdit(CDataExchange& dx, QWidget* dialog, int id, int& value, int maxChars) {
-  auto* edit = FindControl<QLineEdit>(dialog, id);
+  DDX_IntEdit(dx, FindControl<QLineEdit>(dialog, id), value, maxChars);
+}
+
+void DDX_IntEdit(CDataExchange& dx, QLineEdit* edit, int& value, int maxChars) {
   if (edit == nullptr) return;
   edit->setMaxLength(maxChars);
   if (edit->text().isEmpty()) {
@@ -215,9 +233,13 @@ void DDX_IntEdit(CDataExchange& dx, QWidget* dialog, int id, int& value, int max
 }
 
 void DDX_TextBuffer(CDataExchange& dx, QWidget* dialog, int id, char* buffer, int size) {
+  DDX_TextBuffer(dx, FindControl<QWidget>(dialog, id), buffer, size);
+}
+
+void DDX_TextBuffer(CDataExchange& dx, QWidget* control, char* buffer, int size) {
   if (size < 2) return;
   CStr text = CStr::FromBytes(std::string_view(buffer, ::strnlen(buffer, size)));
-  DDX_TextTrim(dx, dialog, id, text, size - 2);
+  DDX_TextTrim(dx, control, text, size - 2);
   if (!dx.save) return;
   const std::string_view bytes = text.Bytes();
   const std::size_t kept = std::min(bytes.size(), static_cast<std::size_t>(size - 1));

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QWidget>
 
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
 class QPlainTextEdit;
 
 #include "CDataExchange.h"
@@ -41,6 +45,7 @@ QString MultiLineEditText(const QPlainTextEdit* plain);
 // Windows-1252 cannot store (with a message, the edit gets the focus), else
 // stores it without the blanks at both ends, the line breaks of a multi-line
 // edit as "\r\n"; tabs and inner blanks stay.
+void DDX_TextTrim(CDataExchange& dx, QWidget* control, CStr& text, int maxChars);
 void DDX_TextTrim(CDataExchange& dx, QWidget* dialog, int id, CStr& text, int maxChars);
 
 // The object name of the check box that stands beside a date picker whose
@@ -57,6 +62,9 @@ QString DatePickerCheckName(int id);
 // there is one. Saving a changed picker reads the date back; with dateOnly
 // the time of day becomes 00:00:00; with the check box unchecked the value
 // becomes the null date.
+// The check box is null for a picker whose date is always there.
+void DDX_DatePicker(CDataExchange& dx, QDateTimeEdit* picker, QCheckBox* check, CDatum& value,
+                    const QString& format, bool dateOnly);
 void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
                     const QString& format, bool dateOnly);
 
@@ -64,11 +72,13 @@ void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
 // one-bit status flag. Loading selects the entry of the flag's bit, nothing
 // when the value is not a single bit of the list; saving a changed selection
 // stores 1 shifted left by the selected index, -1 when nothing is selected.
+void DDX_StatusCombo(CDataExchange& dx, QComboBox* combo, int& flag);
 void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag);
 
 // A check box bound to a one-byte flag: 0 unchecked, 1 checked, 2 partly
 // checked (tri-state boxes only; elsewhere every non-zero flag shows checked).
 // A changed box saves 0, 1 or 2.
+void DDX_CheckByte(CDataExchange& dx, QCheckBox* box, unsigned char& flag);
 void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& flag);
 
 // A line edit bound to an int, shown as a signed decimal number. Each
@@ -76,10 +86,12 @@ void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& fl
 // edit, all of it selected; then loading writes the value, saving reads the
 // edit back. Text that is no number (or does not fit an int) reads as 0; the
 // exchange never refuses.
+void DDX_IntEdit(CDataExchange& dx, QLineEdit* edit, int& value, int maxChars);
 void DDX_IntEdit(CDataExchange& dx, QWidget* dialog, int id, int& value, int maxChars);
 
 // A zero-terminated text buffer of `size` bytes bound to a text edit through
 // DDX_TextTrim with at most size - 2 characters. Saving copies the text back
 // with the rest of the buffer zero-filled, so two buffers holding the same
 // text hold the same bytes.
+void DDX_TextBuffer(CDataExchange& dx, QWidget* control, char* buffer, int size);
 void DDX_TextBuffer(CDataExchange& dx, QWidget* dialog, int id, char* buffer, int size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "ModalDriver.h"
 #include "database/slots/RecordKinds.h"
 #include "desktop/QtText.h"
+#include "ui/RequiredChild.h"
 
 // A document over five product groups (numbers 1 to 5, named "Gruppe 1" to
 // "Gruppe 5", all active) in a writable program folder.
@@ -48,6 +50,17 @@ class CardTestFixture : public DocumentFixture {
 
   static QString Caption(const CKarteikarteDialog* card) {
     return card->Control<QLabel>(CKarteikarteDialog::kPosition)->text();
+  }
+  // The card's control of that role name; a name the card lacks stops the run.
+  template <typename W = QWidget>
+  static W* Named(const CKarteikarteDialog* card, const char* name) {
+    return RequiredChild<W>(card, name);
+  }
+  static void Click(const CKarteikarteDialog* card, const char* name) {
+    Named<QAbstractButton>(card, name)->click();
+  }
+  static bool IsEnabled(const CKarteikarteDialog* card, const char* name) {
+    return Named(card, name)->isEnabled();
   }
   static void Click(const CKarteikarteDialog* card, int id) {
     card->Control<QPushButton>(id)->click();

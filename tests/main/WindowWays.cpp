@@ -62,26 +62,26 @@ const Way kWays[] = {
     // Record cards and what they open.
     {"Kundenkarte", id::kKundenliste, id::kKundenkartei, {}},
     {"Neue Kundenkarte", id::kKundenliste, id::kNeuerKunde, {}},
-    {"Kinderdialog", id::kKundenliste, id::kKundenkartei, {1323}},
-    {"Hautanalyse", id::kKundenliste, id::kKundenkartei, {1326}},
-    {"Ernährungsanalyse", id::kKundenliste, id::kKundenkartei, {1327}},
-    {"Kundenanalyse der Karte", id::kKundenliste, id::kKundenkartei, {1328}},
+    {"Kinderdialog", id::kKundenliste, id::kKundenkartei, {"c1323"}},
+    {"Hautanalyse", id::kKundenliste, id::kKundenkartei, {"c1326"}},
+    {"Ernährungsanalyse", id::kKundenliste, id::kKundenkartei, {"c1327"}},
+    {"Kundenanalyse der Karte", id::kKundenliste, id::kKundenkartei, {"c1328"}},
     {"Produktgruppenkarte", id::kGruppenliste, id::kGruppenkartei, {}},
-    {"Beobachtungszeitraum der Gruppe", id::kGruppenliste, id::kGruppenkartei, {1338}},
+    {"Beobachtungszeitraum der Gruppe", id::kGruppenliste, id::kGruppenkartei, {"c1338"}},
     {"Produktkarte", id::kProduktliste, id::kProduktkartei, {}},
-    {"Demowaren der Produktkarte", id::kProduktliste, id::kProduktkartei, {1329}},
+    {"Demowaren der Produktkarte", id::kProduktliste, id::kProduktkartei, {"c1329"}},
     {"Umsatzkarte", id::kUmsatzliste, id::kUmsatzkartei, {}},
     {"Neue Umsatzkarte", id::kUmsatzliste, id::kNeuerUmsatz, {}},
-    {"Bestelldialog der Umsatzkarte", id::kUmsatzliste, id::kUmsatzkartei, {1331}},
+    {"Bestelldialog der Umsatzkarte", id::kUmsatzliste, id::kUmsatzkartei, {"c1331"}},
     {"Terminservicekarte", id::kKundenliste, id::kTerminservicekarte, {}},
-    {"Urlaubsdialog", id::kKundenliste, id::kTerminservicekarte, {1399}},
+    {"Urlaubsdialog", id::kKundenliste, id::kTerminservicekarte, {"c1399"}},
     // The criteria dialogs, from the list and from a card.
     {"Sortieren", id::kKundenliste, id::kSortieren, {}},
     {"Suchen", id::kKundenliste, id::kSuchen, {}},
     {"Extrahieren", id::kKundenliste, id::kExtrahieren, {}},
     {"Datenfilter", id::kKundenliste, id::kDatenfilter, {}},
     {"Beobachtungszeitraum", id::kKundenliste, id::kBeobachtungszeitraum, {}},
-    {"Extrahieren der Karte", id::kKundenliste, id::kKundenkartei, {1336}},
+    {"Extrahieren der Karte", id::kKundenliste, id::kKundenkartei, {"c1336"}},
     {"Geschäftsjahr", 0, id::kGeschaeftsjahr, {}},
     {"Spaltenlayout", id::kKundenliste, id::kSpaltenlayout, {}},
     // The record selection of each kind: a card asked for where no row names its record.
@@ -91,22 +91,22 @@ const Way kWays[] = {
     {"Produktgruppenauswahl", id::kKundenliste, id::kGruppenkartei, {}},
     // Orders, demo stock, invoices.
     {"Bestelldialog", id::kProduktliste, id::kBestellungen, {}},
-    {"Bestellposition", id::kProduktliste, id::kBestellungen, {1171}},
+    {"Bestellposition", id::kProduktliste, id::kBestellungen, {"c1171"}},
     {"Demowaren", id::kProduktliste, id::kDemowaren, {}},
     {"Rechnungslayout", 0, id::kRechnungslayout, {}},
     // Planning.
     {"Zielplanung", id::kZielplanliste, id::kZielplanung, {}},
-    {"Lineare Steigerung", id::kZielplanliste, id::kZielplanung, {1560}},
-    {"Planausdruck", id::kZielplanliste, id::kZielplanung, {1476}},
-    {"Monatsplanung", id::kZielplanliste, id::kZielplanung, {1559}, Fit::kWhole, 1558},
+    {"Lineare Steigerung", id::kZielplanliste, id::kZielplanung, {"c1560"}},
+    {"Planausdruck", id::kZielplanliste, id::kZielplanung, {"c1476"}},
+    {"Monatsplanung", id::kZielplanliste, id::kZielplanung, {"c1559"}, Fit::kWhole, "c1558"},
     {"Zielverfolgung", 0, id::kZielverfolgung, {}},
     {"Planungsgrafik", id::kZielplanliste, id::kPlanungsgrafik, {}},
     // Analyses and reminders.
     {"Kundenanalyse", id::kKundenliste, id::kKundenanalyse, {}},
-    {"Meldefunktionen", 0, id::kMeldefunktionen, {}, Fit::kWhole, 0, true},
+    {"Meldefunktionen", 0, id::kMeldefunktionen, {}, Fit::kWhole, nullptr, true},
     {"Topkundenliste", id::kProduktliste, id::kTopKundenliste, {}},
     {"Performance Indikatoren", 0, id::kPerformanceIndikatoren, {}},
-    {"Trendgrafiken", 0, id::kPerformanceIndikatoren, {1474}},
+    {"Trendgrafiken", 0, id::kPerformanceIndikatoren, {"c1474"}},
     {"Produktgruppenanalyse", 0, id::kProGrpAnalyse, {}},
     {"Datenbankstatistik", 0, id::kDatenbankStatistik, {}, Fit::kWholeLists},
     // The application's own, and the files of the data transfer.
@@ -122,7 +122,8 @@ FullApp::FullApp() : CPelkApp(AllEntries()) {}
 
 std::span<const Way> WindowWays() { return kWays; }
 
-WindowWatch::WindowWatch(const QWidget* mainWindow, std::vector<int> buttons, int chosenList,
+WindowWatch::WindowWatch(const QWidget* mainWindow, std::vector<const char*> buttons,
+                         const char* chosenList,
                          Looker looker)
     : main_(mainWindow),
       buttons_(std::move(buttons)),
@@ -175,18 +176,18 @@ void WindowWatch::Look() {
 }
 
 void WindowWatch::ChooseFirstRow(QWidget* window) const {
-  auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("c%1").arg(chosenList_));
+  auto* list = window->findChild<QAbstractItemView*>(QString::fromLatin1(chosenList_));
   if (list == nullptr || list->model() == nullptr || list->model()->rowCount() == 0) return;
   const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
   MouseOn(list->viewport(), QEvent::MouseButtonPress, row);
   MouseOn(list->viewport(), QEvent::MouseButtonRelease, row);
 }
 
-void WindowWatch::Press(QWidget* window, int id) {
-  if (chosenList_ != 0) ChooseFirstRow(window);
-  auto* button = window->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(id));
+void WindowWatch::Press(QWidget* window, const char* name) {
+  if (chosenList_ != nullptr) ChooseFirstRow(window);
+  auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
   if (button == nullptr || !button->isEnabled()) {
-    failures_.push_back("no enabled button " + std::to_string(id) + " in " + opened_.back().name);
+    failures_.push_back("no enabled button " + std::string(name) + " in " + opened_.back().name);
     Close(window);
     return;
   }

@@ -43,9 +43,9 @@ struct Way {
   const char* window;
   int list;
   int command;
-  std::vector<int> buttons;
+  std::vector<const char*> buttons;  // by their object names
   Fit fit = Fit::kWhole;
-  int chosenList = 0;
+  const char* chosenList = nullptr;
   bool placesItself = false;
 };
 
@@ -69,7 +69,8 @@ class WindowWatch {
  public:
   using Looker = std::function<void(QWidget* window)>;
 
-  WindowWatch(const QWidget* mainWindow, std::vector<int> buttons, int chosenList = 0,
+  WindowWatch(const QWidget* mainWindow, std::vector<const char*> buttons,
+              const char* chosenList = nullptr,
               Looker looker = {});
 
   const std::vector<Opened>& Windows() const { return opened_; }
@@ -87,12 +88,12 @@ class WindowWatch {
   Seen* Find(const QWidget* window);
   void Look();
   void ChooseFirstRow(QWidget* window) const;
-  void Press(QWidget* window, int id);
+  void Press(QWidget* window, const char* name);
   void Measure(const QWidget* window);
 
   const QWidget* main_;
-  std::vector<int> buttons_;
-  int chosenList_;
+  std::vector<const char*> buttons_;
+  const char* chosenList_;
   Looker looker_;
   QTimer timer_;
   std::vector<Seen> seen_;

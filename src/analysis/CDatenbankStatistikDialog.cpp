@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <array>
 
 #include "DatenbankStatistikLists.h"
 #include "database/set/CDatabaseSet.h"
@@ -14,6 +15,13 @@
 namespace {
 
 constexpr const char* kSection = "StatDlg";
+
+// The lists in the order of datenbank_statistik::Database.
+using Form = Ui::CDatenbankStatistikDialog;
+constexpr std::array<CSortListCtrl* Form::*, 8> kLists = {
+    &Form::customerList,     &Form::productList,     &Form::salesList,
+    &Form::productGroupList, &Form::childrenList,    &Form::appointmentList,
+    &Form::targetPlanList,   &Form::holidayList};
 
 CDatenbankStatistik CountWaiting(CDatabaseSet& set) {
   const CWaitCursor wait;
@@ -28,32 +36,33 @@ CDatenbankStatistikDialog::CDatenbankStatistikDialog(CDatabaseSet& set, QWidget*
       set_(set),
       statistik_(CountWaiting(set)) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/datenbankstatistik.htm"));
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CDatenbankStatistikDialog::~CDatenbankStatistikDialog() = default;
 
-CSortListCtrl* CDatenbankStatistikDialog::List(int id) const { return Control<CSortListCtrl>(id); }
+CSortListCtrl* CDatenbankStatistikDialog::List(datenbank_statistik::Database database) const {
+  return (*ui_).*kLists[static_cast<std::size_t>(database)];
+}
 
 bool CDatenbankStatistikDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
-  SetButtonIcon(this, kIdCancel, 233);
-  SetButtonIcon(this, kHelpButton, 251);
-  icon_->setPixmap(QIcon::fromTheme(QStringLiteral("view-statistics")).pixmap(32));
+  SetButtonIcon(ui_->cancelButton, 233);
+  SetButtonIcon(ui_->helpButton, 251);
+  ui_->headingIcon->setPixmap(QIcon::fromTheme(QStringLiteral("view-statistics")).pixmap(32));
   tips_.Create(this);
-  tips_.AddControlTool(kIdCancel, QStringLiteral("Datenbankstatistik schließen"));
-  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Datenbankstatistik"));
+  tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Datenbankstatistik schließen"));
+  tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zur Datenbankstatistik"));
   for (std::size_t i = 0; i < datenbank_statistik::Lists().size(); ++i) InitList(i);
   return true;
 }
 
 void CDatenbankStatistikDialog::InitList(std::size_t index) {
   const datenbank_statistik::ListDef& def = datenbank_statistik::Lists()[index];
-  CSortListCtrl* list = List(def.id);
+  CSortListCtrl* list = List(def.database);
   std::vector<int> fields;
   for (const datenbank_statistik::Column& column : def.columns) {
     const int c = list->GetColumnCount();
@@ -64,7 +73,7 @@ void CDatenbankStatistikDialog::InitList(std::size_t index) {
   list->SetTintedBkColor();
   list->LoadLayout(kSection, def.prefix);
   list->InitListStyle();
-  rows_[index] = datenbank_statistik::Rows(def.id, statistik_, set_.DatFilter);
+  rows_[index] = datenbank_statistik::Rows(def.database, statistik_, set_.DatFilter);
   list->FillList(rows_[index], static_cast<int>(rows_[index].size()), -1);
   // Every row shows without a scroll bar (the dialog widens to the columns).
   list->setFixedHeight(screen_fit::RowsHeight(list, list->GetItemCount()));
@@ -74,7 +83,7 @@ void CDatenbankStatistikDialog::InitList(std::size_t index) {
 
 void CDatenbankStatistikDialog::OnCancel() {
   for (const datenbank_statistik::ListDef& def : datenbank_statistik::Lists()) {
-    List(def.id)->SaveLayout(kSection, def.prefix);
+    List(def.database)->SaveLayout(kSection, def.prefix);
   }
   CBasisDialog::OnCancel();
 }

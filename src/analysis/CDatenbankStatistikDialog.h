@@ -6,12 +6,12 @@
 
 #include "CDatenbankStatistik.h"
 #include "CStatistikZeile.h"
+#include "DatenbankStatistikLists.h"
 #include "ui/CBasisDialog.h"
 #include "ui/CTipCtrl.h"
 
 class CDatabaseSet;
 class CSortListCtrl;
-class QLabel;
 
 namespace Ui {
 class CDatenbankStatistikDialog;
@@ -31,8 +31,6 @@ class CDatenbankStatistikDialog : public CBasisDialog {
   ~CDatenbankStatistikDialog() override;
 
   const CDatenbankStatistik& GetStatistik() const { return statistik_; }
-  // The list with the control id (1300 to 1307), or null.
-  CSortListCtrl* List(int id) const;
 
  protected:
   bool OnInitDialog() override;
@@ -40,15 +38,10 @@ class CDatenbankStatistikDialog : public CBasisDialog {
 
  private:
   void InitList(std::size_t index);
+  // The list of the database.
+  CSortListCtrl* List(datenbank_statistik::Database database) const;
 
   std::unique_ptr<Ui::CDatenbankStatistikDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    icon_ = form.c1364;
-  }
-  QLabel* icon_ = nullptr;
 
   CDatabaseSet& set_;
   CDatenbankStatistik statistik_;

@@ -25,7 +25,6 @@
 #include "ui/CSpinButtons.h"
 #include "ui/CZahlEdit.h"
 #include "ui/DdxHelpers.h"
-#include "ui/SpinAccel.h"
 #include "ui/WindowCaption.h"
 #include "ui_CErnaehrungDialog.h"
 
@@ -66,11 +65,10 @@ CErnaehrungDialog::CErnaehrungDialog(const CKunde& kunde, const CKundeHealthData
       template_(
           Platform::GetProfile().GetString(kSection, kTemplateValue, NutritionRemarkTemplate())) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  heightEdit_->SetFormat(3, 0, false);
-  weightEdit_->SetFormat(3, 0, false);
-  icon_->setPixmap(QIcon::fromTheme(QStringLiteral("food")).pixmap(16));
+  ui_->heightEdit->SetFormat(3, 0, false);
+  ui_->weightEdit->SetFormat(3, 0, false);
+  ui_->headingIcon->setPixmap(QIcon::fromTheme(QStringLiteral("food")).pixmap(16));
   CreateStepButtons();
   SetHelpTopic(QStringLiteral("/ernaehrungsanalyse.htm"));
   ConnectControls();
@@ -78,34 +76,34 @@ CErnaehrungDialog::CErnaehrungDialog(const CKunde& kunde, const CKundeHealthData
 
 CErnaehrungDialog::~CErnaehrungDialog() = default;
 
-CNotifyTreeCtrl* CErnaehrungDialog::GetStatementTree() const { return statementTree_; }
-CNotifyTreeCtrl* CErnaehrungDialog::GetFoodTree() const { return foodTree_; }
+CNotifyTreeCtrl* CErnaehrungDialog::GetStatementTree() const { return ui_->statementTree; }
+CNotifyTreeCtrl* CErnaehrungDialog::GetFoodTree() const { return ui_->foodTree; }
 
 void CErnaehrungDialog::CreateStepButtons() {
   stepButtons_ = new CSpinButtons(Qt::Horizontal, ui_->spinHost);
-  stepButtons_->setObjectName(ControlName(kStepId));
+  stepButtons_->setObjectName(QStringLiteral("counterSpin"));
   auto* layout = new QHBoxLayout(ui_->spinHost);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(stepButtons_);
 }
 
 void CErnaehrungDialog::ConnectControls() {
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kResetId, [this] { OnResetCounter(); });
-  OnClicked(kInsertTemplateId, [this] { OnInsertTemplate(); });
-  OnClicked(kNewTemplateId, [this] { OnNewTemplate(); });
-  OnClicked(kQuestionnaireId, [this] { OnCreateQuestionnaire(); });
-  connect(heightEdit_, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
-  connect(weightEdit_, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
-  connect(statementTree_, &CNotifyTreeCtrl::DoubleClicked, this,
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->zeroUnitsButton, [this] { OnResetCounter(); });
+  OnClicked(ui_->insertTemplateButton, [this] { OnInsertTemplate(); });
+  OnClicked(ui_->newTemplateButton, [this] { OnNewTemplate(); });
+  OnClicked(ui_->questionnaireButton, [this] { OnCreateQuestionnaire(); });
+  connect(ui_->heightEdit, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
+  connect(ui_->weightEdit, &QLineEdit::textChanged, this, [this] { OnBodyChanged(); });
+  connect(ui_->statementTree, &CNotifyTreeCtrl::DoubleClicked, this,
           [this] { OnStatementDoubleClick(); });
-  connect(foodTree_, &CNotifyTreeCtrl::DoubleClicked, this,
+  connect(ui_->foodTree, &CNotifyTreeCtrl::DoubleClicked, this,
           [this](int button) { OnFoodDoubleClick(button); });
-  connect(foodTree_, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateEnabling(); });
+  connect(ui_->foodTree, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateEnabling(); });
   connect(stepButtons_, &CSpinButtons::Stepped, this, [this](int delta) { OnStep(delta); });
-  statementTree_->viewport()->installEventFilter(this);
-  foodTree_->viewport()->installEventFilter(this);
+  ui_->statementTree->viewport()->installEventFilter(this);
+  ui_->foodTree->viewport()->installEventFilter(this);
 }
 
 // The trees select with every button press, whatever keys are held (a
@@ -129,12 +127,12 @@ bool CErnaehrungDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CErnaehrungDialog::OnInitDialog() {
-  SetUntintedIds({kBmiId});
+  SetUntinted({ui_->bmiEdit});
   SetWindowCaption(this, ToQString(CStr("Ernährungsanalysedialog für Kunde ") +
                                    kunde_.GetDisplayName(true, true)));
   FillStatementTree();
   FillFoodTree();
-  SetSpinAccel(this, kStepId, {{0, 1}, {1, 5}, {2, 10}});
+  stepButtons_->SetAccel({{0, 1}, {1, 5}, {2, 10}});
   CBasisDialog::OnInitDialog();
   UpdateEnabling();
   return true;
@@ -150,7 +148,7 @@ int CErnaehrungDialog::PictureOf(const QTreeWidgetItem* item) {
 }
 
 void CErnaehrungDialog::FillStatementTree() {
-  CNotifyTreeCtrl* tree = statementTree_;
+  CNotifyTreeCtrl* tree = ui_->statementTree;
   const GroupedTextTable table = NutritionTable();
   for (int s = 0; s < table.GroupCount(); ++s) {
     auto* section = new QTreeWidgetItem(tree, QStringList(ToQString(table.captions[s])));
@@ -168,7 +166,7 @@ void CErnaehrungDialog::FillStatementTree() {
 }
 
 void CErnaehrungDialog::FillFoodTree() {
-  CNotifyTreeCtrl* tree = foodTree_;
+  CNotifyTreeCtrl* tree = ui_->foodTree;
   const GroupedTextTable table = FoodTable();
   for (int g = 0; g < table.GroupCount(); ++g) {
     auto* group = new QTreeWidgetItem(tree, QStringList(ToQString(table.captions[g])));
@@ -189,15 +187,15 @@ void CErnaehrungDialog::FillFoodTree() {
 void CErnaehrungDialog::DoDataExchange(CDataExchange& dx) {
   loading_ = !dx.save;
   CStr remark = working_.GetNotiz();
-  DDX_TextTrim(dx, this, kRemarkId, remark, kMaxRemarkChars);
+  DDX_TextTrim(dx, ui_->remarkEdit, remark, kMaxRemarkChars);
   working_.SetNotiz(remark);
   std::int16_t height = working_.GetGroesse();
   std::int16_t weight = working_.GetGewicht();
-  DDX_Short(dx, heightEdit_, height);
-  DDX_Short(dx, weightEdit_, weight);
+  DDX_Short(dx, ui_->heightEdit, height);
+  DDX_Short(dx, ui_->weightEdit, weight);
   working_.SetGroesse(height);
   working_.SetGewicht(weight);
-  bmiText_->setText(QString::number(working_.GetBMI()));
+  ui_->bmiEdit->setText(QString::number(working_.GetBMI()));
   if (dx.save) ReadStatementFlags();
   loading_ = false;
 }
@@ -209,7 +207,7 @@ void CErnaehrungDialog::ReadStatementFlags() {
 }
 
 int CErnaehrungDialog::SelectedFood() const {
-  const QList<QTreeWidgetItem*> selected = foodTree_->selectedItems();
+  const QList<QTreeWidgetItem*> selected = ui_->foodTree->selectedItems();
   if (selected.isEmpty()) return -1;
   const int food = selected.front()->data(0, kIndexRole).toInt();
   return food >= 0 && food < kFoodItemCount ? food : -1;
@@ -226,10 +224,10 @@ void CErnaehrungDialog::SetCounter(int food, int value) {
 
 void CErnaehrungDialog::UpdateEnabling() {
   const int food = SelectedFood();
-  zeroUnitsButton_->setEnabled(food >= 0 && working_.GetZaehler(food) != 0);
+  ui_->zeroUnitsButton->setEnabled(food >= 0 && working_.GetZaehler(food) != 0);
   stepButtons_->setEnabled(food >= 0);
-  insertTemplateButton_->setEnabled(!template_.IsEmpty());
-  questionnaireButton_->setEnabled(QuestionnaireTemplateExists());
+  ui_->insertTemplateButton->setEnabled(!template_.IsEmpty());
+  ui_->questionnaireButton->setEnabled(QuestionnaireTemplateExists());
 }
 
 void CErnaehrungDialog::OnBodyChanged() {
@@ -238,7 +236,7 @@ void CErnaehrungDialog::OnBodyChanged() {
 }
 
 void CErnaehrungDialog::OnStatementDoubleClick() {
-  const QList<QTreeWidgetItem*> selected = statementTree_->selectedItems();
+  const QList<QTreeWidgetItem*> selected = ui_->statementTree->selectedItems();
   if (!selected.isEmpty()) {
     QTreeWidgetItem* item = selected.front();
     const int picture = PictureOf(item);
@@ -290,7 +288,7 @@ void CErnaehrungDialog::OnInsertTemplate() {
 
 void CErnaehrungDialog::OnNewTemplate() {
   UpdateData(true);
-  QPlainTextEdit* edit = remarksEdit_;
+  QPlainTextEdit* edit = ui_->remarkEdit;
   const QTextCursor selection = edit->textCursor();
   const bool nothingSelected = !selection.hasSelection();
   const CStr text =

@@ -12,11 +12,6 @@
 class CNotifyTreeCtrl;
 class CSpinButtons;
 class QTreeWidgetItem;
-class CZahlEdit;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace Ui {
 class CErnaehrungDialog;
@@ -33,17 +28,6 @@ class CErnaehrungDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 194;
-  static constexpr int kHeightId = 1450;
-  static constexpr int kWeightId = 1451;
-  static constexpr int kBmiId = 1452;
-  static constexpr int kStatementTreeId = 1453;
-  static constexpr int kFoodTreeId = 1457;
-  static constexpr int kStepId = 1526;
-  static constexpr int kResetId = 1527;
-  static constexpr int kRemarkId = 1132;
-  static constexpr int kInsertTemplateId = 1454;
-  static constexpr int kNewTemplateId = 1455;
-  static constexpr int kQuestionnaireId = 1456;
   static constexpr int kMaxRemarkChars = 10000000;
   static constexpr int kMaxCounter = 99;
   // The tree items keep their index (statement or food; -1 for a caption) and
@@ -69,7 +53,7 @@ class CErnaehrungDialog : public CBasisDialog {
   static int PictureOf(const QTreeWidgetItem* item);
 
   // Creates the questionnaire from the template file of the program
-  // directory (button 1456).
+  // directory (the questionnaire button).
   void OnCreateQuestionnaire();
 
  protected:
@@ -100,31 +84,6 @@ class CErnaehrungDialog : public CBasisDialog {
   void OnNewTemplate();
 
   std::unique_ptr<Ui::CErnaehrungDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    remarksEdit_ = form.c1132;
-    icon_ = form.c1364;
-    heightEdit_ = form.c1450;
-    weightEdit_ = form.c1451;
-    bmiText_ = form.c1452;
-    statementTree_ = form.c1453;
-    insertTemplateButton_ = form.c1454;
-    questionnaireButton_ = form.c1456;
-    foodTree_ = form.c1457;
-    zeroUnitsButton_ = form.c1527;
-  }
-  QPlainTextEdit* remarksEdit_ = nullptr;
-  QLabel* icon_ = nullptr;
-  CZahlEdit* heightEdit_ = nullptr;
-  CZahlEdit* weightEdit_ = nullptr;
-  QLineEdit* bmiText_ = nullptr;
-  CNotifyTreeCtrl* statementTree_ = nullptr;
-  QPushButton* insertTemplateButton_ = nullptr;
-  QPushButton* questionnaireButton_ = nullptr;
-  CNotifyTreeCtrl* foodTree_ = nullptr;
-  QPushButton* zeroUnitsButton_ = nullptr;
 
   const CKunde kunde_;
   const CKundeHealthData initial_;

@@ -24,7 +24,6 @@
 #include "ui/DdxHelpers.h"
 #include "ui/DigitsValidator.h"
 #include "ui/ScreenFit.h"
-#include "ui/SpinAccel.h"
 #include "ui_CMeldDialog.h"
 #include "ui/CRefusalSign.h"
 
@@ -60,7 +59,6 @@ CMeldDialog::CMeldDialog(CPelkDoc& doc, QWidget* parent)
       crossedBox_(BoxIcon(true)) {
   const CWaitCursor wait;
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/meldefunktionen.htm"));
@@ -79,10 +77,6 @@ CMeldDialog::CMeldDialog(CPelkDoc& doc, QWidget* parent)
 
 CMeldDialog::~CMeldDialog() = default;
 
-CSortListCtrl* CMeldDialog::List() const { return list_; }
-QTabBar* CMeldDialog::Tabs() const { return tabs_; }
-QListWidget* CMeldDialog::StatusList() const { return statusList_; }
-
 bool CMeldDialog::OnInitDialog() {
   const CWaitCursor wait;
   InitControls();
@@ -97,25 +91,26 @@ bool CMeldDialog::OnInitDialog() {
 }
 
 void CMeldDialog::InitControls() {
-  SetButtonIcon(this, kIdCancel, 233);
-  SetButtonIcon(this, kHelpButton, 251);
-  icon_->setPixmap(
+  SetButtonIcon(ui_->cancelButton, 233);
+  SetButtonIcon(ui_->helpButton, 251);
+  ui_->headingIcon->setPixmap(
       QIcon::fromTheme(QStringLiteral("preferences-desktop-notification-bell")).pixmap(32));
-  tips_.AddControlTool(kIdCancel, QStringLiteral("Meldefunktionendialog schließen"));
-  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zu den Meldefunktionen"));
-  for (const CStr& title : ReminderKinds()) Tabs()->addTab(ToQString(title));
-  Tabs()->setCurrentIndex(settings_.kind);
-  settingsButton_->setChecked(false);
-  SetSpinAccel(this, kBeforeSpin, {{0, 1}, {1, 2}, {2, 5}, {3, 10}});
-  SetSpinAccel(this, kAfterSpin, {{0, 1}, {1, 2}, {2, 5}, {3, 10}});
-  for (int id : {kDaysBefore, kDaysAfter}) InstallDigitsValidator(Control<QLineEdit>(id));
-  List()->InitListStyle();
-  List()->SetSingleSelection(true);
+  tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Meldefunktionendialog schließen"));
+  tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zu den Meldefunktionen"));
+  for (const CStr& title : ReminderKinds()) ui_->kindTabs->addTab(ToQString(title));
+  ui_->kindTabs->setCurrentIndex(settings_.kind);
+  ui_->settingsButton->setChecked(false);
+  for (CSpinButtons* spin : {ui_->daysBeforeSpin, ui_->daysAfterSpin}) {
+    spin->SetAccel({{0, 1}, {1, 2}, {2, 5}, {3, 10}});
+  }
+  for (QLineEdit* edit : {ui_->daysBeforeEdit, ui_->daysAfterEdit}) InstallDigitsValidator(edit);
+  ui_->reminderList->InitListStyle();
+  ui_->reminderList->SetSingleSelection(true);
   BuildStatusList();
 }
 
 void CMeldDialog::BuildStatusList() {
-  QListWidget* list = StatusList();
+  QListWidget* list = ui_->statusList;
   for (const CStr& name : GlobalConstants::Get().CustomerStatusNames) {
     list->addItem(new QListWidgetItem(emptyBox_, ToQString(name)));
   }
@@ -125,20 +120,20 @@ void CMeldDialog::BuildStatusList() {
 }
 
 void CMeldDialog::ConnectControls() {
-  connect(Tabs(), &QTabBar::currentChanged, this, [this](int tab) { OnTabChanged(tab); });
-  connect(settingsButton_, &QPushButton::toggled, this, [this](bool on) { OnSettingsMode(on); });
-  for (QLineEdit* edit : {daysBeforeEdit_, daysAfterEdit_}) {
+  connect(ui_->kindTabs, &QTabBar::currentChanged, this, [this](int tab) { OnTabChanged(tab); });
+  connect(ui_->settingsButton, &QPushButton::toggled, this, [this](bool on) { OnSettingsMode(on); });
+  for (QLineEdit* edit : {ui_->daysBeforeEdit, ui_->daysAfterEdit}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { OnDaysEdited(); });
   }
-  connect(daysBeforeSpin_, &CSpinButtons::Stepped, this,
+  connect(ui_->daysBeforeSpin, &CSpinButtons::Stepped, this,
           [this](int delta) { OnDaysStepped(DaysBefore(), delta); });
-  connect(daysAfterSpin_, &CSpinButtons::Stepped, this,
+  connect(ui_->daysAfterSpin, &CSpinButtons::Stepped, this,
           [this](int delta) { OnDaysStepped(DaysAfter(), delta); });
-  connect(List(), &CSortListCtrl::ListClicked, this, [this](Qt::MouseButton button, bool twice) {
+  connect(ui_->reminderList, &CSortListCtrl::ListClicked, this, [this](Qt::MouseButton button, bool twice) {
     if (twice && (button == Qt::LeftButton || button == Qt::RightButton)) OnListDoubleClick();
   });
-  connect(List(), &CSortListCtrl::ColumnClicked, this, [this](int column) { OnColumnClick(column); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  connect(ui_->reminderList, &CSortListCtrl::ColumnClicked, this, [this](int column) { OnColumnClick(column); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 void CMeldDialog::MoveToStoredPosition() {
@@ -150,16 +145,16 @@ std::string CMeldDialog::LayoutPrefix() const {
   return "MeldList[" + std::to_string(settings_.kind) + "]";
 }
 
-void CMeldDialog::SaveListLayout() const { List()->SaveLayout(kSection, LayoutPrefix()); }
+void CMeldDialog::SaveListLayout() const { ui_->reminderList->SaveLayout(kSection, LayoutPrefix()); }
 
 void CMeldDialog::ShowModeControls() {
-  List()->setVisible(settingsMode_ == 0);
-  settingsBox_->setVisible(settingsMode_ != 0);
+  ui_->reminderList->setVisible(settingsMode_ == 0);
+  ui_->settingsBox->setVisible(settingsMode_ != 0);
 }
 
 void CMeldDialog::SetupColumns() {
   const CWaitCursor wait;
-  CSortListCtrl* list = List();
+  CSortListCtrl* list = ui_->reminderList;
   list->DeleteAllColumns();
   reminder_columns::Insert(*list, settings_.kind);
   list->LoadLayout(kSection, LayoutPrefix());
@@ -172,21 +167,21 @@ void CMeldDialog::BuildList() {
   ReminderRows& rows = CurrentRows();
   rows = SelectReminderRows(doc_.Databases, settings_.kind, DaysBefore(), DaysAfter(),
                             StatusMask(), today_);
-  std::visit([this](auto& r) { List()->FillList(r, static_cast<int>(r.size()), -1); }, rows);
+  std::visit([this](auto& r) { ui_->reminderList->FillList(r, static_cast<int>(r.size()), -1); }, rows);
 }
 
 void CMeldDialog::UpdateHeader() {
-  heading_->setText(ToQString(ReminderHeading(settings_.kind, today_, DaysBefore(), DaysAfter())));
+  ui_->headingLabel->setText(ToQString(ReminderHeading(settings_.kind, today_, DaysBefore(), DaysAfter())));
 }
 
 void CMeldDialog::DoDataExchange(CDataExchange& dx) {
   exchanging_ = true;
-  DDX_IntEdit(dx, this, kDaysBefore, DaysBefore(), kDayChars);
-  DDX_IntEdit(dx, this, kDaysAfter, DaysAfter(), kDayChars);
+  DDX_IntEdit(dx, ui_->daysBeforeEdit, DaysBefore(), kDayChars);
+  DDX_IntEdit(dx, ui_->daysAfterEdit, DaysAfter(), kDayChars);
   exchanging_ = false;
   if (dx.save) return;
-  for (int status = 0; status < StatusList()->count(); ++status) {
-    StatusList()->item(status)->setIcon((StatusMask() >> status) & 1 ? crossedBox_ : emptyBox_);
+  for (int status = 0; status < ui_->statusList->count(); ++status) {
+    ui_->statusList->item(status)->setIcon((StatusMask() >> status) & 1 ? crossedBox_ : emptyBox_);
   }
 }
 
@@ -225,24 +220,24 @@ void CMeldDialog::OnDaysStepped(int& days, int delta) {
 
 // The status with the selection mark goes in or out of the kind's mask.
 void CMeldDialog::OnStatusDoubleClick() {
-  const QListWidgetItem* marked = StatusList()->currentItem();
+  const QListWidgetItem* marked = ui_->statusList->currentItem();
   if (marked == nullptr || !marked->isSelected()) return;
-  StatusMask() ^= 1 << StatusList()->row(marked);
+  StatusMask() ^= 1 << ui_->statusList->row(marked);
   UpdateData(false);
 }
 
 void CMeldDialog::OnListDoubleClick() {
-  const int mark = List()->GetSelectionMark();
+  const int mark = ui_->reminderList->GetSelectionMark();
   if (mark < 0) {
-    CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst eine Zeile markieren"));
+    CRefusalSign::Show(ui_->reminderList, QStringLiteral("Bitte zuerst eine Zeile markieren"));
     return;
   }
-  const int number = std::atoi(List()->GetItemText(mark, 0).c_str());
+  const int number = std::atoi(ui_->reminderList->GetItemText(mark, 0).c_str());
   doc_.OpenKundenKarte(false, doc_.Databases.Kunden.GetByNumber(number));
 }
 
 void CMeldDialog::OnColumnClick(int column) {
-  std::visit([&](auto& r) { List()->SortByColumn(column, r, static_cast<int>(r.size())); },
+  std::visit([&](auto& r) { ui_->reminderList->SortByColumn(column, r, static_cast<int>(r.size())); },
              CurrentRows());
 }
 
@@ -279,7 +274,7 @@ void CMeldDialog::closeEvent(QCloseEvent* event) {
 }
 
 bool CMeldDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == StatusList()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+  if (watched == ui_->statusList->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     OnStatusDoubleClick();
     return true;
   }

@@ -11,14 +11,6 @@
 #include "ui/CTipCtrl.h"
 
 class CPelkDoc;
-class CSortListCtrl;
-class QListWidget;
-class QTabBar;
-class CSpinButtons;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace Ui {
 class CMeldDialog;
@@ -38,16 +30,6 @@ class CMeldDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 202;
-  static constexpr int kTabs = 1250;
-  static constexpr int kHeading = 1251;
-  static constexpr int kList = 1252;
-  static constexpr int kSettingsFrame = 1253;
-  static constexpr int kDaysBefore = 1255;
-  static constexpr int kBeforeSpin = 1256;
-  static constexpr int kDaysAfter = 1257;
-  static constexpr int kAfterSpin = 1258;
-  static constexpr int kStatusList = 1260;
-  static constexpr int kSettingsMode = 1261;
   static constexpr int kDayChars = 3;
 
   // The stored settings, today from the clock; the window is made but not
@@ -99,38 +81,8 @@ class CMeldDialog : public CBasisDialog {
   int& DaysAfter() { return settings_.daysAfter[static_cast<std::size_t>(settings_.kind)]; }
   int& StatusMask() { return settings_.statusMask[static_cast<std::size_t>(settings_.kind)]; }
   ReminderRows& CurrentRows() { return rows_[static_cast<std::size_t>(settings_.kind)]; }
-  CSortListCtrl* List() const;
-  QTabBar* Tabs() const;
-  QListWidget* StatusList() const;
 
   std::unique_ptr<Ui::CMeldDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    tabs_ = form.c1250;
-    heading_ = form.c1251;
-    list_ = form.c1252;
-    settingsBox_ = form.c1253;
-    daysBeforeEdit_ = form.c1255;
-    daysBeforeSpin_ = form.c1256;
-    daysAfterEdit_ = form.c1257;
-    daysAfterSpin_ = form.c1258;
-    statusList_ = form.c1260;
-    settingsButton_ = form.c1261;
-    icon_ = form.c1364;
-  }
-  QTabBar* tabs_ = nullptr;
-  QLabel* heading_ = nullptr;
-  CSortListCtrl* list_ = nullptr;
-  QGroupBox* settingsBox_ = nullptr;
-  QLineEdit* daysBeforeEdit_ = nullptr;
-  CSpinButtons* daysBeforeSpin_ = nullptr;
-  QLineEdit* daysAfterEdit_ = nullptr;
-  CSpinButtons* daysAfterSpin_ = nullptr;
-  QListWidget* statusList_ = nullptr;
-  QPushButton* settingsButton_ = nullptr;
-  QLabel* icon_ = nullptr;
 
   CPelkDoc& doc_;
   ReminderSettings settings_;

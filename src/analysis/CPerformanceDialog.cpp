@@ -65,20 +65,19 @@ CPerformanceDialog::CPerformanceDialog(const CDatabaseSet& set, QWidget* parent)
     rows_[1] = std::move(tables.monthly);
   }
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/performanceindikatoren.htm"));
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kTrend, [this] { OnTrend(); });
-  OnClicked(kSaveText, [this] { OnSaveText(); });
-  OnClicked(kPrint, [this] { OnPrint(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->trendButton, [this] { OnTrend(); });
+  OnClicked(ui_->saveTextButton, [this] { OnSaveText(); });
+  OnClicked(ui_->printButton, [this] { OnPrint(); });
 }
 
 CPerformanceDialog::~CPerformanceDialog() = default;
 
 CSortListCtrl* CPerformanceDialog::List(int table) const {
-  return table == 0 ? yearTable_ : monthTable_;
+  return table == 0 ? ui_->yearList : ui_->monthList;
 }
 
 const std::vector<CPerformanceRow>& CPerformanceDialog::GetRows(int table) const {
@@ -98,22 +97,22 @@ PerformanceView CPerformanceDialog::GetView() const {
 
 bool CPerformanceDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
-  SetButtonIcon(this, kSaveText, 272);
-  SetButtonIcon(this, kPrint, 240);
-  SetButtonIcon(this, kHelpButton, 251);
-  SetButtonIcon(this, kIdCancel, 233);
-  icon_->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-line")).pixmap(32));
+  SetButtonIcon(ui_->saveTextButton, 272);
+  SetButtonIcon(ui_->printButton, 240);
+  SetButtonIcon(ui_->helpButton, 251);
+  SetButtonIcon(ui_->cancelButton, 233);
+  ui_->headingIcon->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-line")).pixmap(32));
   tips_.Create(this);
-  tips_.AddControlTool(kTrend, QStringLiteral("Trendgrafiken anzeigen"));
-  tips_.AddControlTool(kSaveText, QStringLiteral("Performance Indikatoren als Textdatei speichern"));
-  tips_.AddControlTool(kPrint, QStringLiteral("Performance Indikatoren drucken"));
-  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zu Performance Indikatoren"));
-  tips_.AddControlTool(kIdCancel, QStringLiteral("Performance Indikatoren schließen"));
+  tips_.AddControlTool(ui_->trendButton, QStringLiteral("Trendgrafiken anzeigen"));
+  tips_.AddControlTool(ui_->saveTextButton, QStringLiteral("Performance Indikatoren als Textdatei speichern"));
+  tips_.AddControlTool(ui_->printButton, QStringLiteral("Performance Indikatoren drucken"));
+  tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zu Performance Indikatoren"));
+  tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Performance Indikatoren schließen"));
 
   captions_[0] = CaptionOf("Jahresbasis");
   captions_[1] = CaptionOf("Monatsbasis");
-  yearBox_->setTitle(ToQString(captions_[0]));
-  monthBox_->setTitle(ToQString(captions_[1]));
+  ui_->yearBox->setTitle(ToQString(captions_[0]));
+  ui_->monthBox->setTitle(ToQString(captions_[1]));
   InitList(List(0), 0);
   InitList(List(1), 1);
   return true;

@@ -12,8 +12,6 @@
 
 class CDatabaseSet;
 class CSortListCtrl;
-class QGroupBox;
-class QLabel;
 
 namespace Ui {
 class CPerformanceDialog;
@@ -28,13 +26,6 @@ class CPerformanceDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 204;
-  static constexpr int kYearList = 1470;
-  static constexpr int kMonthList = 1471;
-  static constexpr int kYearBox = 1472;
-  static constexpr int kMonthBox = 1473;
-  static constexpr int kTrend = 1474;
-  static constexpr int kSaveText = 1475;
-  static constexpr int kPrint = 1476;
 
   explicit CPerformanceDialog(const CDatabaseSet& set, QWidget* parent = nullptr);
   ~CPerformanceDialog() override;
@@ -54,24 +45,10 @@ class CPerformanceDialog : public CBasisDialog {
   void OnTrend();
   void OnSaveText();
   void OnPrint();
+  // The yearly (0) or the monthly (1) list.
   CSortListCtrl* List(int table) const;
 
   std::unique_ptr<Ui::CPerformanceDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    icon_ = form.c1364;
-    yearTable_ = form.c1470;
-    monthTable_ = form.c1471;
-    yearBox_ = form.c1472;
-    monthBox_ = form.c1473;
-  }
-  QLabel* icon_ = nullptr;
-  CSortListCtrl* yearTable_ = nullptr;
-  CSortListCtrl* monthTable_ = nullptr;
-  QGroupBox* yearBox_ = nullptr;
-  QGroupBox* monthBox_ = nullptr;
 
   std::array<std::vector<CPerformanceRow>, 2> rows_;
   std::array<CStr, 2> captions_;

@@ -116,21 +116,20 @@ CProGrpAnalyseDialog::Analysis CProGrpAnalyseDialog::Compute(const CDatabaseSet&
 CProGrpAnalyseDialog::CProGrpAnalyseDialog(CDatabaseSet& set, QWidget* parent)
     : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::CProGrpAnalyseDialog>()), set_(set) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/produktgruppenanalyse.htm"));
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kPeriods, [this] { OnPeriods(); });
-  OnClicked(kSaveText, [this] { OnSaveText(); });
-  OnClicked(kPrint, [this] { OnPrint(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->periodsButton, [this] { OnPeriods(); });
+  OnClicked(ui_->saveTextButton, [this] { OnSaveText(); });
+  OnClicked(ui_->printButton, [this] { OnPrint(); });
   InitCharts();
 }
 
 CProGrpAnalyseDialog::~CProGrpAnalyseDialog() = default;
 
 CProGrpPieCtrl* CProGrpAnalyseDialog::GetChart(int period) const {
-  return period == 0 ? firstPeriodRing_ : secondPeriodRing_;
+  return period == 0 ? ui_->firstPeriodChart : ui_->secondPeriodChart;
 }
 
 // Both charts show the rows; a click on either and the list keep one
@@ -146,33 +145,31 @@ void CProGrpAnalyseDialog::InitCharts() {
   }
 }
 
-CSortListCtrl* CProGrpAnalyseDialog::List() const { return list_; }
-
 bool CProGrpAnalyseDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
-  SetButtonIcon(this, kPeriods, 288);
-  SetButtonIcon(this, kSaveText, 272);
-  SetButtonIcon(this, kPrint, 240);
-  SetButtonIcon(this, kHelpButton, 251);
-  SetButtonIcon(this, kIdCancel, 233);
+  SetButtonIcon(ui_->periodsButton, 288);
+  SetButtonIcon(ui_->saveTextButton, 272);
+  SetButtonIcon(ui_->printButton, 240);
+  SetButtonIcon(ui_->helpButton, 251);
+  SetButtonIcon(ui_->cancelButton, 233);
   tips_.Create(this);
-  tips_.AddControlTool(kPeriods, QStringLiteral("Beobachtungszeiträume ändern"));
-  tips_.AddControlTool(kSaveText, QStringLiteral("Produktgruppenanalyse als Textdatei speichern"));
-  tips_.AddControlTool(kPrint, QStringLiteral("Produktgruppenanalyse drucken"));
-  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Produktgruppenanalyse"));
-  tips_.AddControlTool(kIdCancel, QStringLiteral("Produktgruppenanalyse schließen"));
+  tips_.AddControlTool(ui_->periodsButton, QStringLiteral("Beobachtungszeiträume ändern"));
+  tips_.AddControlTool(ui_->saveTextButton, QStringLiteral("Produktgruppenanalyse als Textdatei speichern"));
+  tips_.AddControlTool(ui_->printButton, QStringLiteral("Produktgruppenanalyse drucken"));
+  tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zur Produktgruppenanalyse"));
+  tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Produktgruppenanalyse schließen"));
 
-  for (const CStr& caption : ProGrpAnalyseValues()) tabs_->addTab(ToQString(caption));
+  for (const CStr& caption : ProGrpAnalyseValues()) ui_->figureTabs->addTab(ToQString(caption));
   tab_ = Platform::GetProfile().GetIntInRange(kSection, kTabValue, 0, 0, kTabCount - 1);
-  tabs_->setCurrentIndex(tab_);
+  ui_->figureTabs->setCurrentIndex(tab_);
   InitList();
   Recompute();
-  connect(tabs_, &QTabBar::currentChanged, this, &CProGrpAnalyseDialog::OnTabChanged);
+  connect(ui_->figureTabs, &QTabBar::currentChanged, this, &CProGrpAnalyseDialog::OnTabChanged);
   return true;
 }
 
 void CProGrpAnalyseDialog::InitList() {
-  CSortListCtrl* list = List();
+  CSortListCtrl* list = ui_->groupList;
   std::vector<int> fields;
   for (std::size_t c = 0; c < kColumns.size(); ++c) {
     list->InsertColumn(static_cast<int>(c), CStr(ProGrpAnalyseColumns[c + 1]),
@@ -199,11 +196,11 @@ void CProGrpAnalyseDialog::Recompute() {
     const CWaitCursor wait;
     analysis_ = Compute(set_, tab_);
   }
-  firstPeriodText_->setText(
+  ui_->firstPeriodLabel->setText(
       ToQString(CStr("Beobachtungszeitraum BZR1: ") + set_.BZR1.GetText("%d.%m.%Y")));
-  secondPeriodText_->setText(
+  ui_->secondPeriodLabel->setText(
       ToQString(CStr("Beobachtungszeitraum BZR2: ") + set_.BZR2.GetText("%d.%m.%Y")));
-  List()->FillList(analysis_.rows, static_cast<int>(analysis_.rows.size()), -1);
+  ui_->groupList->FillList(analysis_.rows, static_cast<int>(analysis_.rows.size()), -1);
   SelectHighlight();
   for (int period = 0; period < 2; ++period) GetChart(period)->SetRows(&analysis_.rows);
 }
@@ -216,14 +213,14 @@ void CProGrpAnalyseDialog::SetHighlight(int gruppenNr) {
 
 void CProGrpAnalyseDialog::SelectHighlight() {
   if (highlight_ < 0) {
-    List()->SelectRows({}, -1);
+    ui_->groupList->SelectRows({}, -1);
     return;
   }
   for (std::size_t row = 0; row < analysis_.rows.size(); ++row) {
     if (analysis_.rows[row].gruppenNr == highlight_) {
       const int index = static_cast<int>(row);
-      List()->SelectRows({index}, index);
-      List()->scrollTo(List()->model()->index(index, 0));
+      ui_->groupList->SelectRows({index}, index);
+      ui_->groupList->scrollTo(ui_->groupList->model()->index(index, 0));
       return;
     }
   }
@@ -232,9 +229,9 @@ void CProGrpAnalyseDialog::SelectHighlight() {
 // The group of the marked row becomes the highlight; without one, the
 // refusal sign.
 void CProGrpAnalyseDialog::OnListClicked() {
-  const int mark = List()->GetSelectionMark();
+  const int mark = ui_->groupList->GetSelectionMark();
   if (mark < 0 || static_cast<std::size_t>(mark) >= analysis_.rows.size()) {
-    CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst eine Zeile markieren"));
+    CRefusalSign::Show(ui_->groupList, QStringLiteral("Bitte zuerst eine Zeile markieren"));
     return;
   }
   highlight_ = analysis_.rows[static_cast<std::size_t>(mark)].gruppenNr;
@@ -242,7 +239,7 @@ void CProGrpAnalyseDialog::OnListClicked() {
 }
 
 void CProGrpAnalyseDialog::OnColumnClicked(int column) {
-  List()->SortByColumn(column, analysis_.rows, static_cast<int>(analysis_.rows.size()));
+  ui_->groupList->SortByColumn(column, analysis_.rows, static_cast<int>(analysis_.rows.size()));
 }
 
 void CProGrpAnalyseDialog::OnPeriods() {
@@ -307,6 +304,6 @@ void CProGrpAnalyseDialog::OnPrint() {
 
 void CProGrpAnalyseDialog::OnCancel() {
   Platform::GetProfile().WriteInt(kSection, kTabValue, tab_);
-  List()->SaveLayout(kSection, kListPrefix);
+  ui_->groupList->SaveLayout(kSection, kListPrefix);
   CBasisDialog::OnCancel();
 }

@@ -13,9 +13,6 @@
 class CDatabaseSet;
 class CPrintDC;
 class CProGrpPieCtrl;
-class CSortListCtrl;
-class QLabel;
-class QTabBar;
 
 namespace Ui {
 class CProGrpAnalyseDialog;
@@ -35,15 +32,6 @@ class CProGrpAnalyseDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 206;
-  static constexpr int kTabs = 1250;
-  static constexpr int kChartBzr1 = 1529;
-  static constexpr int kChartBzr2 = 1530;
-  static constexpr int kList = 1531;
-  static constexpr int kPeriod1 = 1493;
-  static constexpr int kPeriod2 = 1494;
-  static constexpr int kPeriods = 1338;
-  static constexpr int kSaveText = 1475;
-  static constexpr int kPrint = 1476;
   static constexpr int kTabCount = 6;
 
   // The rows of one computation with the totals of both periods.
@@ -95,26 +83,8 @@ class CProGrpAnalyseDialog : public CBasisDialog {
   void InitCharts();
   bool PrintTable(CPrintDC& dc) const;
   CStr Title() const;
-  CSortListCtrl* List() const;
 
   std::unique_ptr<Ui::CProGrpAnalyseDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    tabs_ = form.c1250;
-    firstPeriodText_ = form.c1493;
-    secondPeriodText_ = form.c1494;
-    firstPeriodRing_ = form.c1529;
-    secondPeriodRing_ = form.c1530;
-    list_ = form.c1531;
-  }
-  QTabBar* tabs_ = nullptr;
-  QLabel* firstPeriodText_ = nullptr;
-  QLabel* secondPeriodText_ = nullptr;
-  CProGrpPieCtrl* firstPeriodRing_ = nullptr;
-  CProGrpPieCtrl* secondPeriodRing_ = nullptr;
-  CSortListCtrl* list_ = nullptr;
 
   CDatabaseSet& set_;
   Analysis analysis_;

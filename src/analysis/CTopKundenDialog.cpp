@@ -78,23 +78,20 @@ CTopKundenDialog::CTopKundenDialog(CPelkDoc& doc, top_kunden::Subject subject, C
       subject_(std::move(subject)),
       title_(std::move(title)) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetOkHandlerNoOp();
   SetHelpTopic(QStringLiteral("/topkundenliste.htm"));
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kSaveText, [this] { OnSaveText(); });
-  OnClicked(kPrint, [this] { OnPrint(); });
-  connect(List(), &CSortListCtrl::ListClicked, this, [this](Qt::MouseButton, bool doubleClick) {
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->saveTextButton, [this] { OnSaveText(); });
+  OnClicked(ui_->printButton, [this] { OnPrint(); });
+  connect(ui_->buyerList, &CSortListCtrl::ListClicked, this, [this](Qt::MouseButton, bool doubleClick) {
     if (doubleClick) OnListDblClk();
   });
-  connect(List(), &CSortListCtrl::ColumnClicked, this, [this](int column) { OnColumnClick(column); });
+  connect(ui_->buyerList, &CSortListCtrl::ColumnClicked, this, [this](int column) { OnColumnClick(column); });
   BuildList();
 }
 
 CTopKundenDialog::~CTopKundenDialog() = default;
-
-CSortListCtrl* CTopKundenDialog::List() const { return list_; }
 
 void CTopKundenDialog::BuildList() {
   const CWaitCursor wait;
@@ -108,21 +105,21 @@ CStr CTopKundenDialog::PeriodLine() const {
 bool CTopKundenDialog::OnInitDialog() {
   if (entries_.empty()) return false;
   CBasisDialog::OnInitDialog();
-  SetButtonIcon(this, kSaveText, 272);
-  SetButtonIcon(this, kPrint, 240);
-  SetButtonIcon(this, kHelpButton, 251);
-  SetButtonIcon(this, kIdCancel, 233);
-  icon_->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-bar")).pixmap(32));
+  SetButtonIcon(ui_->saveTextButton, 272);
+  SetButtonIcon(ui_->printButton, 240);
+  SetButtonIcon(ui_->helpButton, 251);
+  SetButtonIcon(ui_->cancelButton, 233);
+  ui_->headingIcon->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-bar")).pixmap(32));
   tips_.Create(this);
-  tips_.AddControlTool(kSaveText, QStringLiteral("Topkundenliste als Textdatei speichern"));
-  tips_.AddControlTool(kPrint, QStringLiteral("Topkundenliste drucken"));
-  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Topkundenliste"));
-  tips_.AddControlTool(kIdCancel, QStringLiteral("Topkundenliste schließen"));
+  tips_.AddControlTool(ui_->saveTextButton, QStringLiteral("Topkundenliste als Textdatei speichern"));
+  tips_.AddControlTool(ui_->printButton, QStringLiteral("Topkundenliste drucken"));
+  tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zur Topkundenliste"));
+  tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Topkundenliste schließen"));
   setWindowTitle(ToQString(title_));
-  periodBox_->setTitle(ToQString(CStr("Daten im Beobachtungszeitraum BZR1: ") +
+  ui_->periodBox->setTitle(ToQString(CStr("Daten im Beobachtungszeitraum BZR1: ") +
                                  doc_.Databases.BZR1.GetText(kDateFormat) + CStr(":")));
 
-  CSortListCtrl* list = List();
+  CSortListCtrl* list = ui_->buyerList;
   std::vector<int> fields;
   const auto& titles = TopCustomerColumns();
   for (std::size_t c = 0; c < kColumns.size(); ++c) {
@@ -140,15 +137,15 @@ bool CTopKundenDialog::OnInitDialog() {
 }
 
 void CTopKundenDialog::FillList() {
-  List()->FillList(entries_, static_cast<int>(entries_.size()), -1);
+  ui_->buyerList->FillList(entries_, static_cast<int>(entries_.size()), -1);
 }
 
 // The customer of the marked row on the card; then the list built again, or
 // closed when its subject or its last buyer is gone.
 void CTopKundenDialog::OnListDblClk() {
-  const int mark = List()->GetSelectionMark();
+  const int mark = ui_->buyerList->GetSelectionMark();
   if (mark < 0 || static_cast<std::size_t>(mark) >= entries_.size()) {
-    CRefusalSign::Show(List(), QStringLiteral("Bitte zuerst eine Zeile markieren"));
+    CRefusalSign::Show(ui_->buyerList, QStringLiteral("Bitte zuerst eine Zeile markieren"));
     return;
   }
   const int kundenNr = entries_[static_cast<std::size_t>(mark)].kundenNr;
@@ -166,7 +163,7 @@ void CTopKundenDialog::OnListDblClk() {
 }
 
 void CTopKundenDialog::OnColumnClick(int column) {
-  List()->SortByColumn(column, entries_, static_cast<int>(entries_.size()));
+  ui_->buyerList->SortByColumn(column, entries_, static_cast<int>(entries_.size()));
 }
 
 std::string CTopKundenDialog::TextBytes() const {
@@ -195,7 +192,7 @@ void CTopKundenDialog::OnSaveText() {
 }
 
 void CTopKundenDialog::OnPrint() {
-  const std::vector<int> selected = List()->GetSelectedRows();
+  const std::vector<int> selected = ui_->buyerList->GetSelectedRows();
   const auto write = [this, &selected](CPrintDC& dc) {
     CPrintTable table(CTopKundenEntry::kFieldCount, title_);
     const auto& titles = TopCustomerColumns();
@@ -220,6 +217,6 @@ void CTopKundenDialog::OnPrint() {
 }
 
 void CTopKundenDialog::OnCancel() {
-  List()->SaveLayout(kSection, kPrefix);
+  ui_->buyerList->SaveLayout(kSection, kPrefix);
   CBasisDialog::OnCancel();
 }

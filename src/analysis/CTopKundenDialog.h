@@ -10,9 +10,6 @@
 #include "ui/CTipCtrl.h"
 
 class CPelkDoc;
-class CSortListCtrl;
-class QGroupBox;
-class QLabel;
 
 namespace Ui {
 class CTopKundenDialog;
@@ -29,10 +26,6 @@ class CTopKundenDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 215;
-  static constexpr int kBox = 1251;
-  static constexpr int kList = 1300;
-  static constexpr int kSaveText = 1475;
-  static constexpr int kPrint = 1476;
 
   CTopKundenDialog(CPelkDoc& doc, const CProdukt& produkt, QWidget* parent = nullptr);
   static std::unique_ptr<CTopKundenDialog> CTopKundenDialog_Gruppe(CPelkDoc& doc,
@@ -63,20 +56,8 @@ class CTopKundenDialog : public CBasisDialog {
   void OnSaveText();
   void OnPrint();
   CStr PeriodLine() const;
-  CSortListCtrl* List() const;
 
   std::unique_ptr<Ui::CTopKundenDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    periodBox_ = form.c1251;
-    list_ = form.c1300;
-    icon_ = form.c1364;
-  }
-  QGroupBox* periodBox_ = nullptr;
-  CSortListCtrl* list_ = nullptr;
-  QLabel* icon_ = nullptr;
 
   CPelkDoc& doc_;
   top_kunden::Subject subject_;

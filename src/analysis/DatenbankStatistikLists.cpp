@@ -21,29 +21,29 @@ CStr Amount(double value) { return FormatNumber(value, "%.2f"); }
 
 std::array<ListDef, 8> MakeLists() {
   return {{
-      {1300, "Kun", "Kundendatenbank-Statistik:",
+      {Database::kKunden, "Kun", "Kundendatenbank-Statistik:",
        {{"Kundenstatus", kLeft, 130}, {"Anzahl", kCentre, 46}, {"Damen", kCentre, 48},
         {"Herren", kCentre, 46}, {"unbek.", kCentre, 47}, {Money("Umsatz "), kRight, 82},
         {"Termine", kCentre, 52}, {Money("Terminums. "), kRight, 82}}},
-      {1301, "Pro", "Produktdatenbank-Statistik:",
+      {Database::kProdukte, "Pro", "Produktdatenbank-Statistik:",
        {{"Produktstatus", kLeft, 136}, {"Anzahl", kCentre, 46}, {"Verm. Einh.", kRight, 69},
         {Money("Umsatz "), kRight, 82}}},
-      {1302, "Ums", "Umsatzdatenbank-Statistik:",
+      {Database::kUmsaetze, "Ums", "Umsatzdatenbank-Statistik:",
        {{"Datenalter", kLeft, 136}, {"Anzahl", kCentre, 46}, {"Verm. Einh.", kRight, 69},
         {Money("Umsatz "), kRight, 82}}},
-      {1303, "Grp", "Produktgruppendatenbank-Statistik:",
+      {Database::kGruppen, "Grp", "Produktgruppendatenbank-Statistik:",
        {{"Produktgruppenstatus", kLeft, 136}, {"Anzahl", kCentre, 46},
         {"Verm. Einh.", kRight, 69}, {Money("Umsatz "), kRight, 82}}},
-      {1304, "Kin", "Kinderdatenbank-Statistik:",
+      {Database::kKinder, "Kin", "Kinderdatenbank-Statistik:",
        {{"Kindermodus", kLeft, 147}, {"Anzahl", kCentre, 46}, {"Alter unbek.", kCentre, 73},
         {"Kleinkinder", kCentre, 67}, {"Teenager", kCentre, 61}, {"Erwachsene", kCentre, 74}}},
-      {1305, "Ter", "Termindatenbank-Statistik:",
+      {Database::kTermine, "Ter", "Termindatenbank-Statistik:",
        {{"Terminstatus", kLeft, 120}, {"Anzahl", kCentre, 46}, {Money("Umsatz "), kRight, 82},
         {"Vorgest. Produktgruppen", kCentre, 132}, {"Vermittelte Produkte", kCentre, 109}}},
-      {1306, "Zpl", "Zielplandatenbank-Statistik:",
+      {Database::kZielPlaene, "Zpl", "Zielplandatenbank-Statistik:",
        {{"Zielplanstatus", kLeft, 126}, {"Zielplanungen", kCentre, 82},
         {"Planungsmonate", kCentre, 95}}},
-      {1307, "Url", "Urlaubsdatenbank-Statistik:",
+      {Database::kUrlaube, "Url", "Urlaubsdatenbank-Statistik:",
        {{"Kundenurlaube", kLeft, 90}, {"Anzahl", kCentre, 46}, {"Frühling", kCentre, 52},
         {"Sommer", kCentre, 53}, {"Herbst", kCentre, 46}, {"Winter", kCentre, 46}}},
   }};
@@ -106,23 +106,25 @@ const std::array<ListDef, 8>& Lists() {
   return lists;
 }
 
-std::vector<CStatistikZeile> Rows(int listId, const CDatenbankStatistik& s,
+std::vector<CStatistikZeile> Rows(Database database, const CDatenbankStatistik& s,
                                   const CDatFilter& filter) {
   const GlobalConstants& c = GlobalConstants::Get();
-  switch (listId) {
-    case 1300: return Make(WithTotal(c.CustomerStatusNames), s.kunden, KundenTexts);
-    case 1301: return Make(WithTotal(c.ProductStatusNames), s.produkte, MengenTexts);
-    case 1302: return Make(SelectorTitles(filter), s.umsaetze, MengenTexts);
-    case 1303: return Make(WithTotal(c.GroupStatusNames), s.gruppen, MengenTexts);
-    case 1304:
+  switch (database) {
+    case Database::kKunden: return Make(WithTotal(c.CustomerStatusNames), s.kunden, KundenTexts);
+    case Database::kProdukte: return Make(WithTotal(c.ProductStatusNames), s.produkte, MengenTexts);
+    case Database::kUmsaetze: return Make(SelectorTitles(filter), s.umsaetze, MengenTexts);
+    case Database::kGruppen: return Make(WithTotal(c.GroupStatusNames), s.gruppen, MengenTexts);
+    case Database::kKinder:
       return Make(std::vector<CStr>(c.ChildFilterNames.begin(), c.ChildFilterNames.end()),
                   s.kinder, KinderTexts);
-    case 1305: return Make(WithTotal(c.AppointmentStatusNames), s.termine, TerminTexts);
-    case 1306: return Make(WithTotal(c.TargetPlanStatusNames), s.zielPlaene, ZielPlanTexts);
-    case 1307:
+    case Database::kTermine:
+      return Make(WithTotal(c.AppointmentStatusNames), s.termine, TerminTexts);
+    case Database::kZielPlaene:
+      return Make(WithTotal(c.TargetPlanStatusNames), s.zielPlaene, ZielPlanTexts);
+    case Database::kUrlaube:
       return Make({CStr("Alle Daten")}, std::array<S::UrlaubZeile, 1>{s.urlaube}, UrlaubTexts);
-    default: return {};
   }
+  return {};
 }
 
 }  // namespace datenbank_statistik

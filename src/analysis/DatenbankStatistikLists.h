@@ -20,20 +20,33 @@ struct Column {
   int width;
 };
 
+// The database a list counts, in the order of the lists.
+enum class Database {
+  kKunden,
+  kProdukte,
+  kUmsaetze,
+  kGruppen,
+  kKinder,
+  kTermine,
+  kZielPlaene,
+  kUrlaube,
+};
+
 struct ListDef {
-  int id;              // the list control
+  Database database;   // what the list counts
   const char* prefix;  // of its layout in the profile
   const char* box;     // the title of its group box
   std::vector<Column> columns;
 };
 
-// In control order 1300 to 1307.
+// In the order of Database: customers, products, sales, groups, children,
+// appointments, target plans, holidays.
 const std::array<ListDef, 8>& Lists();
 
-// The rows of the list with the id: the row title, then the counters in
+// The rows of the database's list: the row title, then the counters in
 // column order, counts "%d", amounts and units with two decimals (decimal
-// comma); none for another id.
-std::vector<CStatistikZeile> Rows(int listId, const CDatenbankStatistik& s,
+// comma).
+std::vector<CStatistikZeile> Rows(Database database, const CDatenbankStatistik& s,
                                   const CDatFilter& filter);
 
 }  // namespace datenbank_statistik

@@ -31,6 +31,7 @@
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/RequiredChild.h"
 
 using namespace derived_test;
 
@@ -69,8 +70,8 @@ class AnalysisDialogsTest : public DocumentFixture {
     db.ComputeStatistics();
   }
   ScriptedPrompts& Prompts() { return platform.prompts; }
-  static CSortListCtrl* List(const CBasisDialog* dialog, int id) {
-    return dialog->Control<CSortListCtrl>(id);
+  static CSortListCtrl* List(const CBasisDialog* dialog, const char* name) {
+    return RequiredChild<CSortListCtrl>(dialog, name);
   }
   static void ClickHeader(CSortListCtrl* list, int column) {
     emit list->horizontalHeader()->sectionClicked(column);
@@ -87,15 +88,15 @@ TEST_F(AnalysisDialogsTest, PerformanceListsShowNewestFirstAndSortByHeader) {
   CPerformanceDialog dialog(Doc().Databases);
   RunWith(dialog, [](CPerformanceDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Performance Indikatoren"));
-    EXPECT_EQ(d->Control<QGroupBox>(CPerformanceDialog::kYearBox)->title(),
+    EXPECT_EQ(RequiredChild<QGroupBox>(d, "yearBox")->title(),
               QStringLiteral("Performance Indikatoren auf Jahresbasis in [€]:"));
-    EXPECT_EQ(d->Control<QGroupBox>(CPerformanceDialog::kMonthBox)->title(),
+    EXPECT_EQ(RequiredChild<QGroupBox>(d, "monthBox")->title(),
               QStringLiteral("Performance Indikatoren auf Monatsbasis in [€]:"));
-    CSortListCtrl* months = List(d, CPerformanceDialog::kMonthList);
+    CSortListCtrl* months = List(d, "monthList");
     ASSERT_EQ(months->GetColumnCount(), 14);
     EXPECT_EQ(months->model()->headerData(13, Qt::Horizontal).toString(),
               QStringLiteral("Nachbestellant. [%]"));
-    EXPECT_EQ(List(d, CPerformanceDialog::kYearList)->GetItemCount(), 1);
+    EXPECT_EQ(List(d, "yearList")->GetItemCount(), 1);
     EXPECT_EQ(Column(months, 0), (std::vector<std::string>{"01.03.07", "01.02.07", "10.01.07"}));
     EXPECT_TRUE(months->GetSelectedRows().empty());
 
@@ -112,7 +113,7 @@ TEST_F(AnalysisDialogsTest, PerformanceListsShowNewestFirstAndSortByHeader) {
       points = trend->GetSeries(0).GetCount();
       firstLabel = trend->GetSeries(0).GetAt(0).label;
     });
-    d->Control<QPushButton>(CPerformanceDialog::kTrend)->click();
+    RequiredChild<QPushButton>(d, "trendButton")->click();
     EXPECT_EQ(points, 3);
     EXPECT_EQ(firstLabel.ToUtf8(), "Jän. 2007");
     PressEnter(d);
@@ -128,9 +129,9 @@ TEST_F(AnalysisDialogsTest, PerformanceLayoutsAreKeptOnClosing) {
   {
     CPerformanceDialog dialog(Doc().Databases);
     RunWith(dialog, [](CPerformanceDialog* d) {
-      ClickHeader(List(d, CPerformanceDialog::kYearList), 3);
-      ClickHeader(List(d, CPerformanceDialog::kMonthList), 5);
-      d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+      ClickHeader(List(d, "yearList"), 3);
+      ClickHeader(List(d, "monthList"), 5);
+      d->CancelButton()->click();
     });
   }
   const std::vector<std::string> writes = Writes();
@@ -140,7 +141,7 @@ TEST_F(AnalysisDialogsTest, PerformanceLayoutsAreKeptOnClosing) {
   }
   CPerformanceDialog again(Doc().Databases);
   RunWith(again, [](CPerformanceDialog* d) {
-    EXPECT_EQ(Column(List(d, CPerformanceDialog::kMonthList), 5),
+    EXPECT_EQ(Column(List(d, "monthList"), 5),
               (std::vector<std::string>{"10,00", "30,00", "50,00"}));
   });
 }
@@ -153,13 +154,13 @@ TEST_F(AnalysisDialogsTest, PerformanceTablesAreSavedAsText) {
   std::string expected;
   QString title;
   RunWith(dialog, [&](CPerformanceDialog* d) {
-    ClickHeader(List(d, CPerformanceDialog::kMonthList), 5);
+    ClickHeader(List(d, "monthList"), 5);
     expected = PerformanceTextBytes(d->GetView());
     WhenModal<QFileDialog>([&](QFileDialog* files) {
       title = files->windowTitle();
       ChooseFile(files, path);
     });
-    d->Control<QPushButton>(CPerformanceDialog::kSaveText)->click();
+    RequiredChild<QPushButton>(d, "saveTextButton")->click();
   });
   EXPECT_EQ(title, QStringLiteral("Performance Indikatoren als Textdatei speichern ..."));
   const std::string bytes = ReadBytes(path);
@@ -210,7 +211,7 @@ TEST_F(PerformancePdfTest, PrintsBothTablesInLandscape) {
   AddSales();
   CPerformanceDialog dialog(Doc().Databases);
   RunWith(dialog, [](CPerformanceDialog* d) {
-    d->Control<QPushButton>(CPerformanceDialog::kPrint)->click();
+    RequiredChild<QPushButton>(d, "printButton")->click();
   });
   EXPECT_FALSE(offeredSelection_);
   const PdfFacts facts = PdfInfo(Path());
@@ -233,8 +234,8 @@ TEST_F(PerformancePdfTest, PrintsOnlyTheSelectedRowsWhenChosen) {
   chooseSelection_ = true;
   CPerformanceDialog dialog(Doc().Databases);
   RunWith(dialog, [](CPerformanceDialog* d) {
-    List(d, CPerformanceDialog::kMonthList)->SelectRows({1}, 1);  // February
-    d->Control<QPushButton>(CPerformanceDialog::kPrint)->click();
+    List(d, "monthList")->SelectRows({1}, 1);  // February
+    RequiredChild<QPushButton>(d, "printButton")->click();
   });
   EXPECT_TRUE(offeredSelection_);
   const QString text = PdfText(Path());
@@ -253,23 +254,23 @@ TEST_F(AnalysisDialogsTest, StatisticsShowEightFixedLists) {
   RunWith(dialog, [](CDatenbankStatistikDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Datenbankstatistik"));
     const struct {
-      int id;
+      const char* name;
       const char* box;
       int columns;
       int rows;
       const char* first;
-    } lists[] = {{1300, "Kundendatenbank-Statistik:", 8, 15, "Geschäftspartner"},
-                 {1301, "Produktdatenbank-Statistik:", 4, 3, "Aktives Produkt"},
-                 {1302, "Umsatzdatenbank-Statistik:", 4, 6, "Daten ab dem 01.01.2026"},
-                 {1303, "Produktgruppendatenbank-Statistik:", 4, 3, "Aktive Produktgruppe"},
-                 {1304, "Kinderdatenbank-Statistik:", 6, 3, "Kinder ohne Kundennummer"},
-                 {1305, "Termindatenbank-Statistik:", 5, 5, "Durchgeführter Termin"},
-                 {1306, "Zielplandatenbank-Statistik:", 3, 4, "Zukünftige Zielplanung"},
-                 {1307, "Urlaubsdatenbank-Statistik:", 6, 1, "Alle Daten"}};
+    } lists[] = {{"customerList", "Kundendatenbank-Statistik:", 8, 15, "Geschäftspartner"},
+                 {"productList", "Produktdatenbank-Statistik:", 4, 3, "Aktives Produkt"},
+                 {"salesList", "Umsatzdatenbank-Statistik:", 4, 6, "Daten ab dem 01.01.2026"},
+                 {"productGroupList", "Produktgruppendatenbank-Statistik:", 4, 3,
+                  "Aktive Produktgruppe"},
+                 {"childrenList", "Kinderdatenbank-Statistik:", 6, 3, "Kinder ohne Kundennummer"},
+                 {"appointmentList", "Termindatenbank-Statistik:", 5, 5, "Durchgeführter Termin"},
+                 {"targetPlanList", "Zielplandatenbank-Statistik:", 3, 4, "Zukünftige Zielplanung"},
+                 {"holidayList", "Urlaubsdatenbank-Statistik:", 6, 1, "Alle Daten"}};
     for (const auto& l : lists) {
-      SCOPED_TRACE(l.id);
-      CSortListCtrl* list = d->List(l.id);
-      ASSERT_NE(list, nullptr);
+      SCOPED_TRACE(l.name);
+      CSortListCtrl* list = List(d, l.name);
       auto* box = qobject_cast<QGroupBox*>(list->parentWidget());
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(box->title(), QString::fromUtf8(l.box));
@@ -279,12 +280,12 @@ TEST_F(AnalysisDialogsTest, StatisticsShowEightFixedLists) {
       EXPECT_FALSE(list->horizontalHeader()->sectionsClickable());
     }
     // Three sales of 90.00 in all, in the "Alle Daten" row.
-    EXPECT_EQ(Column(d->List(1302), 3).back(), "90,00");
-    EXPECT_EQ(d->List(1300)->model()->headerData(5, Qt::Horizontal).toString(),
+    EXPECT_EQ(Column(List(d, "salesList"), 3).back(), "90,00");
+    EXPECT_EQ(List(d, "customerList")->model()->headerData(5, Qt::Horizontal).toString(),
               QStringLiteral("Umsatz [€]"));
     PressEnter(d);
     EXPECT_TRUE(d->isVisible());
-    d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+    d->CancelButton()->click();
   });
   const std::vector<std::string> writes = Writes();
   for (const char* prefix : {"Kun", "Kin", "Ter", "Url", "Pro", "Grp", "Zpl", "Ums"}) {
@@ -347,7 +348,7 @@ TEST_F(AnalysisDialogsTest, ScreenshotsWhenAskedFor) {
   CPerformanceDialog performance(set);
   RunWith(performance, [&](CPerformanceDialog* d) {
     SaveShot(d, folder, "performance.png");
-    print(d->Control<QPushButton>(CPerformanceDialog::kPrint), "performance.pdf");
+    print(RequiredChild<QPushButton>(d, "printButton"), "performance.pdf");
   });
   CTrendGrafikDialog trend(performance.GetRows(1));
   RunWith(trend, [&](CTrendGrafikDialog* d) {
@@ -359,6 +360,6 @@ TEST_F(AnalysisDialogsTest, ScreenshotsWhenAskedFor) {
   CProGrpAnalyseDialog gruppen(set);
   RunWith(gruppen, [&](CProGrpAnalyseDialog* d) {
     SaveShot(d, folder, "gruppenanalyse.png");
-    print(d->Control<QPushButton>(CProGrpAnalyseDialog::kPrint), "gruppenanalyse.pdf");
+    print(RequiredChild<QPushButton>(d, "printButton"), "gruppenanalyse.pdf");
   });
 }

@@ -11,6 +11,7 @@
 #include "platform/TestPlatform.h"
 
 using namespace derived_test;
+using datenbank_statistik::Database;
 
 namespace {
 
@@ -87,9 +88,9 @@ class DatenbankStatistikTest : public ::testing::Test {
   }
 
   // The texts of every row of a list, cells joined by "|".
-  std::vector<std::string> Rows(int listId, const CDatenbankStatistik& s) const {
+  std::vector<std::string> Rows(Database database, const CDatenbankStatistik& s) const {
     std::vector<std::string> rows;
-    for (const CStatistikZeile& row : datenbank_statistik::Rows(listId, s, set.DatFilter)) {
+    for (const CStatistikZeile& row : datenbank_statistik::Rows(database, s, set.DatFilter)) {
       std::string text;
       for (const CStr& cell : row.GetTexts()) text += (text.empty() ? "" : "|") + cell.ToUtf8();
       rows.push_back(text);
@@ -123,41 +124,41 @@ TEST_F(DatenbankStatistikTest, CountsEveryDatabaseByStatusAndCategory) {
   Fill();
   const CDatenbankStatistik s = CountDatenbankStatistik(set);
 
-  const std::vector<std::string> kunden = Rows(1300, s);
+  const std::vector<std::string> kunden = Rows(Database::kKunden, s);
   ASSERT_EQ(kunden.size(), 15u);
   EXPECT_EQ(kunden[0], "Geschäftspartner|0|0|0|0|0,00|0|0,00");
   EXPECT_EQ(kunden[1], "Stammkunde|2|1|1|0|25,00|0|0,00");
   EXPECT_EQ(kunden[7], "Potential|1|0|0|1|30,00|1|30,00");
   EXPECT_EQ(kunden[14], "Gesamt|4|2|1|1|55,00|1|30,00");
 
-  EXPECT_EQ(Rows(1301, s), (std::vector<std::string>{"Aktives Produkt|1|5,00|50,00",
+  EXPECT_EQ(Rows(Database::kProdukte, s), (std::vector<std::string>{"Aktives Produkt|1|5,00|50,00",
                                                      "Inaktives Produkt|1|1,00|5,00",
                                                      "Gesamt|2|6,00|55,00"}));
-  const std::vector<std::string> gruppen = Rows(1303, s);
+  const std::vector<std::string> gruppen = Rows(Database::kGruppen, s);
   ASSERT_EQ(gruppen.size(), 3u);
   EXPECT_EQ(gruppen[2], "Gesamt|2|6,00|55,00");
   EXPECT_EQ(s.gruppen[0].umsatz, 50.0);
   EXPECT_EQ(s.gruppen[1].einheiten, 1.0);
 
-  EXPECT_EQ(Rows(1302, s), (std::vector<std::string>{
+  EXPECT_EQ(Rows(Database::kUmsaetze, s), (std::vector<std::string>{
                                "Daten ab dem 01.01.2026|1|1,00|5,00",
                                "Daten ab dem 01.01.2025|1|1,00|5,00",
                                "Daten ab dem 01.01.2024|2|4,00|35,00",
                                "Daten ab dem 01.01.2023|3|3,00|25,00",
                                "Daten vor dem 01.01.2023|1|2,00|20,00",
                                "Alle Daten|4|5,00|45,00"}));
-  EXPECT_EQ(Rows(1304, s), (std::vector<std::string>{"Kinder ohne Kundennummer|3|1|1|1|0",
+  EXPECT_EQ(Rows(Database::kKinder, s), (std::vector<std::string>{"Kinder ohne Kundennummer|3|1|1|1|0",
                                                      "Kinder mit Kundennummer|1|0|0|0|1",
                                                      "Alle Kinder|4|1|1|1|1"}));
-  const std::vector<std::string> termine = Rows(1305, s);
+  const std::vector<std::string> termine = Rows(Database::kTermine, s);
   ASSERT_EQ(termine.size(), 5u);
   EXPECT_EQ(termine[0].substr(termine[0].find('|')), "|1|30,00|2|1");
   EXPECT_EQ(termine[1].substr(termine[1].find('|')), "|1|0,00|1|0");
   EXPECT_EQ(termine[2].substr(termine[2].find('|')), "|0|0,00|0|0");
   EXPECT_EQ(termine[3].substr(termine[3].find('|')), "|1|0,00|0|0");
   EXPECT_EQ(termine[4], "Gesamt|3|30,00|3|1");
-  EXPECT_EQ(Rows(1307, s), std::vector<std::string>{"Alle Daten|7|2|1|1|2"});
-  const std::vector<std::string> plaene = Rows(1306, s);
+  EXPECT_EQ(Rows(Database::kUrlaube, s), std::vector<std::string>{"Alle Daten|7|2|1|1|2"});
+  const std::vector<std::string> plaene = Rows(Database::kZielPlaene, s);
   ASSERT_EQ(plaene.size(), 4u);
   EXPECT_EQ(plaene[0].substr(plaene[0].find('|')), "|1|1");   // future
   EXPECT_EQ(plaene[1].substr(plaene[1].find('|')), "|1|3");   // current
@@ -191,16 +192,20 @@ TEST_F(DatenbankStatistikTest, LeavesThePeriodAndTheDerivedFiguresAsTheyWere) {
 TEST_F(DatenbankStatistikTest, EmptyDatabasesGiveZeroRows) {
   const CDatenbankStatistik s = CountDatenbankStatistik(set);
   const struct {
-    int id;
+    Database database;
     std::size_t rows;
     const char* last;
-  } cases[] = {{1300, 15, "Gesamt|0|0|0|0|0,00|0|0,00"}, {1301, 3, "Gesamt|0|0,00|0,00"},
-               {1302, 6, "Alle Daten|0|0,00|0,00"},    {1303, 3, "Gesamt|0|0,00|0,00"},
-               {1304, 3, "Alle Kinder|0|0|0|0|0"},     {1305, 5, "Gesamt|0|0,00|0|0"},
-               {1306, 4, "Gesamt|0|0"},                {1307, 1, "Alle Daten|0|0|0|0|0"}};
+  } cases[] = {{Database::kKunden, 15, "Gesamt|0|0|0|0|0,00|0|0,00"},
+               {Database::kProdukte, 3, "Gesamt|0|0,00|0,00"},
+               {Database::kUmsaetze, 6, "Alle Daten|0|0,00|0,00"},
+               {Database::kGruppen, 3, "Gesamt|0|0,00|0,00"},
+               {Database::kKinder, 3, "Alle Kinder|0|0|0|0|0"},
+               {Database::kTermine, 5, "Gesamt|0|0,00|0|0"},
+               {Database::kZielPlaene, 4, "Gesamt|0|0"},
+               {Database::kUrlaube, 1, "Alle Daten|0|0|0|0|0"}};
   for (const auto& c : cases) {
-    const std::vector<std::string> rows = Rows(c.id, s);
-    ASSERT_EQ(rows.size(), c.rows) << c.id;
-    EXPECT_EQ(rows.back(), c.last) << c.id;
+    const std::vector<std::string> rows = Rows(c.database, s);
+    ASSERT_EQ(rows.size(), c.rows) << static_cast<int>(c.database);
+    EXPECT_EQ(rows.back(), c.last) << static_cast<int>(c.database);
   }
 }

@@ -30,6 +30,7 @@
 #include "records/AnalysisTables.h"
 #include "ui/CNotifyTreeCtrl.h"
 #include "ui/CSpinButtons.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -47,17 +48,17 @@ const char* const kInsertText =
     "anzuhängen.\nWählen Sie \"Abbrechen\" um den Vorgang abzubrechen.";
 
 template <typename W>
-W* Find(D* d, int id) {
-  return d->findChild<W*>(CBasisDialog::ControlName(id));
+W* Find(D* d, const char* name) {
+  return RequiredChild<W>(d, name);
 }
 
-QPushButton* Button(D* d, int id) { return Find<QPushButton>(d, id); }
-QPlainTextEdit* Remark(D* d) { return Find<QPlainTextEdit>(d, D::kRemarkId); }
-QString Bmi(D* d) { return Find<QLineEdit>(d, D::kBmiId)->text(); }
+QPushButton* Button(D* d, const char* name) { return Find<QPushButton>(d, name); }
+QPlainTextEdit* Remark(D* d) { return Find<QPlainTextEdit>(d, "remarkEdit"); }
+QString Bmi(D* d) { return Find<QLineEdit>(d, "bmiEdit")->text(); }
 
 // Replaces the text of a numeric edit as typed.
-void TypeNumber(D* d, int id, const QString& digits) {
-  auto* edit = Find<QLineEdit>(d, id);
+void TypeNumber(D* d, const char* name, const QString& digits) {
+  auto* edit = Find<QLineEdit>(d, name);
   edit->setFocus();
   edit->selectAll();
   TypeText(edit, digits);
@@ -133,15 +134,15 @@ TEST_F(ErnaehrungDialogTest, BodyMassIndexFollowsTheTyping) {
   D dialog(anna, data);
   RunWith(dialog, [](D* d) {
     EXPECT_EQ(Bmi(d), QStringLiteral("22"));
-    TypeNumber(d, D::kHeightId, QStringLiteral("180"));
-    TypeNumber(d, D::kWeightId, QStringLiteral("81"));
+    TypeNumber(d, "heightEdit", QStringLiteral("180"));
+    TypeNumber(d, "weightEdit", QStringLiteral("81"));
     EXPECT_EQ(Bmi(d), QStringLiteral("25"));
-    TypeNumber(d, D::kHeightId, QStringLiteral("0"));
+    TypeNumber(d, "heightEdit", QStringLiteral("0"));
     EXPECT_EQ(Bmi(d), QStringLiteral("0"));
     // The index keeps the system colours; the dialog is tinted.
-    EXPECT_EQ(Find<QLineEdit>(d, D::kBmiId)->palette().color(QPalette::Base),
+    EXPECT_EQ(Find<QLineEdit>(d, "bmiEdit")->palette().color(QPalette::Base),
               QApplication::palette().color(QPalette::Base));
-    Button(d, CBasisDialog::kIdOk)->click();
+    d->OkButton()->click();
   });
   EXPECT_EQ(dialog.GetHealthData().GetGroesse(), 0);
   EXPECT_EQ(dialog.GetHealthData().GetGewicht(), 81);
@@ -175,7 +176,7 @@ TEST_F(ErnaehrungDialogTest, StatementDoubleClicksToggleTheTick) {
     EXPECT_EQ(D::PictureOf(item), kPictureEmptyBox);
     EXPECT_EQ(D::PictureOf(d->GetStatementItem(20)), kPictureEmptyBox);
     DoubleClick(tree, d->GetStatementItem(20), Qt::LeftButton);
-    Button(d, CBasisDialog::kIdOk)->click();
+    d->OkButton()->click();
   });
   EXPECT_EQ(result, CBasisDialog::kIdOk);
   for (int i = 0; i < kNutritionStatementCount; ++i) {
@@ -218,7 +219,7 @@ TEST_F(ErnaehrungDialogTest, StepButtonsAndResetFollowTheSelectedFood) {
   D dialog(anna, data);
   RunWith(dialog, [](D* d) {
     CSpinButtons* step = d->GetStepButtons();
-    QPushButton* reset = Button(d, D::kResetId);
+    QPushButton* reset = Button(d, "zeroUnitsButton");
     EXPECT_FALSE(step->isEnabled());  // nothing selected
     EXPECT_FALSE(reset->isEnabled());
     Select(d->GetFoodTree(), d->GetGroupItem(0));
@@ -281,10 +282,10 @@ TEST_F(ErnaehrungDialogTest, CancelAsksOnlyAfterAChange) {
     CKundeHealthData cardData = data;
     WhenOpen<D>([&c](D* d) {
       c.change(d);
-      Button(d, CBasisDialog::kIdCancel)->click();
+      d->CancelButton()->click();
       if (c.questions > 0) {
         EXPECT_TRUE(d->isVisible());  // "Abbrechen": back to the dialog
-        Button(d, CBasisDialog::kIdCancel)->click();
+        d->CancelButton()->click();
       }
       EXPECT_FALSE(d->isVisible());
     });
@@ -301,7 +302,7 @@ TEST_F(ErnaehrungDialogTest, CancelAsksOnlyAfterAChange) {
   }
   // "Ok" without a change gives the data back exactly as stored.
   CKundeHealthData cardData = data;
-  WhenOpen<D>([](D* d) { Button(d, CBasisDialog::kIdOk)->click(); });
+  WhenOpen<D>([](D* d) { d->OkButton()->click(); });
   EXPECT_TRUE(RunNutritionAnalysis(nullptr, anna, cardData));
   EXPECT_TRUE(cardData == data);
 }
@@ -330,8 +331,8 @@ TEST_F(ErnaehrungDialogTest, TemplateInsertion) {
     data.SetNotiz(c.remark);
     D dialog(anna, data);
     RunWith(dialog, [](D* d) {
-      Button(d, D::kInsertTemplateId)->click();
-      Button(d, CBasisDialog::kIdOk)->click();
+      Button(d, "insertTemplateButton")->click();
+      d->OkButton()->click();
     });
     EXPECT_EQ(dialog.GetHealthData().GetNotiz(), CStr(c.result));
     ASSERT_EQ(static_cast<int>(platform.prompts.Boxes().size()), c.questions);
@@ -360,7 +361,7 @@ TEST_F(ErnaehrungDialogTest, DefaultTemplateAndANewOne) {
     cursor.setPosition(0);
     cursor.setPosition(12, QTextCursor::KeepAnchor);  // "Vitamin C" + line break + "Zi"
     edit->setTextCursor(cursor);
-    Button(d, D::kNewTemplateId)->click();
+    Button(d, "newTemplateButton")->click();
     EXPECT_EQ(edit->textCursor().selectionEnd(), 12);  // the selection is given back
   });
   ASSERT_EQ(platform.prompts.Boxes().size(), 1U);
@@ -376,7 +377,7 @@ TEST_F(ErnaehrungDialogTest, DefaultTemplateAndANewOne) {
   other.SetKundenNr(10999);
   D next(other, CKundeHealthData());
   RunWith(next, [](D* d) {
-    Button(d, D::kInsertTemplateId)->click();
+    Button(d, "insertTemplateButton")->click();
     EXPECT_EQ(Remark(d)->toPlainText(), QStringLiteral("Vitamin C\nZi"));
   });
 
@@ -384,7 +385,7 @@ TEST_F(ErnaehrungDialogTest, DefaultTemplateAndANewOne) {
   platform.prompts.Reset();
   platform.prompts.Script(PromptAnswer::No);
   D third(other, data);
-  RunWith(third, [](D* d) { Button(d, D::kNewTemplateId)->click(); });
+  RunWith(third, [](D* d) { Button(d, "newTemplateButton")->click(); });
   EXPECT_EQ(platform.prompts.Boxes()[0].text,
             CStr("Möchten Sie den derzeitigen Inhalt des Bemerkungsfeldes als Textvorlage "
                  "definieren?\nDie bisherige Textvorlage geht dabei verloren."));
@@ -395,11 +396,11 @@ TEST_F(ErnaehrungDialogTest, ButtonsNeedATemplateAndTheQuestionnaireFile) {
   platform.profile.WriteString("HlthDlg", "Template", "");
   D dialog(anna, CKundeHealthData());
   RunWith(dialog, [this](D* d) {
-    EXPECT_FALSE(Button(d, D::kInsertTemplateId)->isEnabled());
-    EXPECT_FALSE(Button(d, D::kQuestionnaireId)->isEnabled());
+    EXPECT_FALSE(Button(d, "insertTemplateButton")->isEnabled());
+    EXPECT_FALSE(Button(d, "questionnaireButton")->isEnabled());
     WriteFile(ProgramPath("pelkqust.dat"), "x");
     Select(d->GetFoodTree(), d->GetFoodItem(0));  // any update of the enabling
-    EXPECT_TRUE(Button(d, D::kQuestionnaireId)->isEnabled());
+    EXPECT_TRUE(Button(d, "questionnaireButton")->isEnabled());
   });
 }
 
@@ -411,7 +412,7 @@ TEST_F(ErnaehrungDialogTest, EnterConfirmsExceptInTheRemark) {
     PressKey(Remark(d), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     TypeText(Remark(d), QStringLiteral("b"));
     EXPECT_TRUE(d->isVisible());
-    PressKey(Find<QLineEdit>(d, D::kHeightId), Qt::Key_Return, Qt::NoModifier,
+    PressKey(Find<QLineEdit>(d, "heightEdit"), Qt::Key_Return, Qt::NoModifier,
              QStringLiteral("\r"));
     EXPECT_FALSE(d->isVisible());
   });
@@ -490,9 +491,9 @@ TEST_F(ErnaehrungDialogTest, QuestionnaireSavedWhereTheUserChose) {
   const std::filesystem::path target = ProgramPath("fragebogen") / "anna.htm";
   answer.choose = QString::fromStdString(target.string());
   RunWith(dialog, [&answer](D* d) {
-    EXPECT_TRUE(Button(d, D::kQuestionnaireId)->isEnabled());
+    EXPECT_TRUE(Button(d, "questionnaireButton")->isEnabled());
     AnswerSaveDialog(answer);
-    Button(d, D::kQuestionnaireId)->click();
+    Button(d, "questionnaireButton")->click();
   });
   EXPECT_TRUE(answer.opened);
   EXPECT_EQ(answer.title, QStringLiteral("Offline-Fragebogen erstellen ..."));

@@ -30,6 +30,7 @@
 #include "ui/CSortListCtrl.h"
 #include "ui/CSpinButtons.h"
 #include "ui/ProgramColumnScale.h"
+#include "ui/RequiredChild.h"
 
 using namespace derived_test;
 
@@ -58,10 +59,10 @@ class CMeldDialogTest : public DocumentFixture {
   }
   static void DeleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  static CSortListCtrl* List(Dialog* d) { return d->Control<CSortListCtrl>(Dialog::kList); }
-  static QTabBar* Tabs(Dialog* d) { return d->Control<QTabBar>(Dialog::kTabs); }
-  static QString Heading(Dialog* d) { return d->Control<QLabel>(Dialog::kHeading)->text(); }
-  static QLineEdit* Edit(Dialog* d, int id) { return d->Control<QLineEdit>(id); }
+  static CSortListCtrl* List(Dialog* d) { return RequiredChild<CSortListCtrl>(d, "reminderList"); }
+  static QTabBar* Tabs(Dialog* d) { return RequiredChild<QTabBar>(d, "kindTabs"); }
+  static QString Heading(Dialog* d) { return RequiredChild<QLabel>(d, "headingLabel")->text(); }
+  static QLineEdit* Edit(Dialog* d, const char* name) { return RequiredChild<QLineEdit>(d, name); }
   static std::vector<std::string> Column(Dialog* d, int column) {
     std::vector<std::string> texts;
     for (int row = 0; row < List(d)->GetItemCount(); ++row) {
@@ -114,12 +115,12 @@ TEST_F(CMeldDialogTest, OneWindowAtATimeThatKeepsItsSettingsWhenClosed) {
   EXPECT_EQ(Heading(d),
             QStringLiteral(" Kunden, die zwischen dem 15.01.2026 und dem 22.01.2026 Geburtstag haben:"));
 
-  d->Control<QPushButton>(CBasisDialog::kHelpButton)->click();
+  d->HelpButton()->click();
   ASSERT_EQ(platform.prompts.Boxes().size(), 1U);
   EXPECT_EQ(platform.prompts.Boxes()[0].text,
             CStr("Die Hilfeseite \"meldefunktionen.htm\" ist nicht installiert."));
 
-  d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+  d->CancelButton()->click();
   EXPECT_FALSE(d->isVisible());
   DeleteClosed();
   EXPECT_TRUE(Doc().MeldDialog.isNull());
@@ -200,29 +201,29 @@ TEST_F(CMeldDialogTest, ActivationRebuildsAndSettingsModeChangesTheHeadingFirst)
   Activate(d);
   EXPECT_EQ(Column(d, 0), (std::vector<std::string>{"10003", "10000", "10001"}));
 
-  d->Control<QPushButton>(Dialog::kSettingsMode)->click();
+  RequiredChild<QPushButton>(d, "settingsButton")->click();
   EXPECT_TRUE(d->IsSettingsMode());
   EXPECT_TRUE(List(d)->isHidden());
-  EXPECT_FALSE(d->Control<QGroupBox>(Dialog::kSettingsFrame)->isHidden());
-  EXPECT_EQ(Edit(d, Dialog::kDaysAfter)->text(), QStringLiteral("7"));
-  Edit(d, Dialog::kDaysAfter)->setText(QStringLiteral("2"));
+  EXPECT_FALSE(RequiredChild<QGroupBox>(d, "settingsBox")->isHidden());
+  EXPECT_EQ(Edit(d, "daysAfterEdit")->text(), QStringLiteral("7"));
+  Edit(d, "daysAfterEdit")->setText(QStringLiteral("2"));
   EXPECT_EQ(d->GetSettings().daysAfter[0], 2);
   EXPECT_EQ(Heading(d),
             QStringLiteral(" Kunden, die zwischen dem 15.01.2026 und dem 17.01.2026 Geburtstag haben:"));
-  auto* spin = d->Control<CSpinButtons>(Dialog::kAfterSpin);
+  auto* spin = RequiredChild<CSpinButtons>(d, "daysAfterSpin");
   spin->Press(-1);
   spin->Release();
   spin->Press(-1);
   spin->Release();
   spin->Press(-1);
   spin->Release();
-  EXPECT_EQ(Edit(d, Dialog::kDaysAfter)->text(), QStringLiteral("0"));
+  EXPECT_EQ(Edit(d, "daysAfterEdit")->text(), QStringLiteral("0"));
   EXPECT_EQ(Heading(d), QStringLiteral(" Kunden, die am 15.01.2026 Geburtstag haben:"));
-  Edit(d, Dialog::kDaysAfter)->setText(QStringLiteral("1"));
+  Edit(d, "daysAfterEdit")->setText(QStringLiteral("1"));
   Activate(d);
   EXPECT_EQ(List(d)->GetItemCount(), 3);  // not rebuilt yet
 
-  d->Control<QPushButton>(Dialog::kSettingsMode)->click();
+  RequiredChild<QPushButton>(d, "settingsButton")->click();
   EXPECT_FALSE(List(d)->isHidden());
   EXPECT_EQ(Column(d, 0), (std::vector<std::string>{"10003", "10000"}));
 }
@@ -232,8 +233,8 @@ TEST_F(CMeldDialogTest, ActivationRebuildsAndSettingsModeChangesTheHeadingFirst)
 TEST_F(CMeldDialogTest, StatusDoubleClickTogglesTheMarkedStatus) {
   Dialog* d = Open();
   ASSERT_NE(d, nullptr);
-  d->Control<QPushButton>(Dialog::kSettingsMode)->click();
-  QListWidget* statuses = d->Control<QListWidget>(Dialog::kStatusList);
+  RequiredChild<QPushButton>(d, "settingsButton")->click();
+  QListWidget* statuses = RequiredChild<QListWidget>(d, "statusList");
   ASSERT_EQ(statuses->count(), 14);
   EXPECT_EQ(statuses->item(1)->text(), QStringLiteral("Stammkunde"));
   const QPoint second = statuses->visualItemRect(statuses->item(1)).center();
@@ -246,7 +247,7 @@ TEST_F(CMeldDialogTest, StatusDoubleClickTogglesTheMarkedStatus) {
   DoubleClickMouse(statuses->viewport(), second, Qt::LeftButton);
   EXPECT_EQ(d->GetSettings().statusMask[0], 0x1F);
   DoubleClickMouse(statuses->viewport(), second, Qt::LeftButton);
-  d->Control<QPushButton>(Dialog::kSettingsMode)->click();
+  RequiredChild<QPushButton>(d, "settingsButton")->click();
   EXPECT_EQ(List(d)->GetItemCount(), 0);  // all three are regular customers
 }
 

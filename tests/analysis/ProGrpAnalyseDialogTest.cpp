@@ -30,12 +30,22 @@
 #include "lists/CommandTable.h"
 #include "ui/AppPrinter.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/RequiredChild.h"
 
 using namespace derived_test;
 
 namespace {
 
 using Dialog = CProGrpAnalyseDialog;
+
+// The button of the mode in the periods dialog, found by the mode's text.
+QAbstractButton* ModeButton(const QWidget* periods, int mode) {
+  for (QAbstractButton* button : periods->findChildren<QAbstractButton*>()) {
+    const QString text = button->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (text == CBeobachtungszeitraumDialog::ModeText(mode)) return button;
+  }
+  MissingChild(periods, "the button of the mode");
+}
 
 // Three groups with sales in BZR1 (January 2026) and BZR2 (December 2025):
 // "Creme" 60.00 and 10.00, "Seife" 30.00 and 50.00, "Duft" 10.00 and 40.00.
@@ -65,8 +75,8 @@ class ProGrpAnalyseDialogTest : public DocumentFixture {
     profile.WriteInt("ProGrpPieDlg", "AktProGrpPie", 1);  // turnover
   }
 
-  static CSortListCtrl* List(Dialog* d) { return d->Control<CSortListCtrl>(Dialog::kList); }
-  static QTabBar* Tabs(Dialog* d) { return d->Control<QTabBar>(Dialog::kTabs); }
+  static CSortListCtrl* List(Dialog* d) { return RequiredChild<CSortListCtrl>(d, "groupList"); }
+  static QTabBar* Tabs(Dialog* d) { return RequiredChild<QTabBar>(d, "figureTabs"); }
   // The group numbers in list order.
   static std::vector<std::string> Numbers(Dialog* d) {
     std::vector<std::string> numbers;
@@ -99,7 +109,7 @@ TEST_F(ProGrpAnalyseDialogTest, ListClicksHighlightAcrossTabsAndSorting) {
     EXPECT_EQ(d->GetTab(), 1);
     EXPECT_EQ(Numbers(d), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(List(d)->GetItemText(0, 2).ToUtf8(), "60,00");
-    EXPECT_EQ(d->Control<QLabel>(Dialog::kPeriod1)->text(),
+    EXPECT_EQ(RequiredChild<QLabel>(d, "firstPeriodLabel")->text(),
               QStringLiteral("Beobachtungszeitraum BZR1: 01.01.2026 bis 31.01.2026"));
     EXPECT_EQ(Selected(d), "");
 
@@ -119,7 +129,7 @@ TEST_F(ProGrpAnalyseDialogTest, ListClicksHighlightAcrossTabsAndSorting) {
 
     d->SetHighlight(-1);
     EXPECT_EQ(Selected(d), "");
-    d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+    d->CancelButton()->click();
   });
   EXPECT_EQ(profile.GetInt("ProGrpPieDlg", "AktProGrpPie", -1), 0);
   const std::vector<std::string> writes = Writes();
@@ -144,11 +154,11 @@ TEST_F(ProGrpAnalyseDialogTest, ThePeriodButtonRecomputesAndKeepsTheHighlight) {
     QTimer::singleShot(0, [] {
       auto* periods = qobject_cast<CBeobachtungszeitraumDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(periods, nullptr);
-      periods->Control<QAbstractButton>(3002)->click();  // the month before as comparison
-      periods->Control<QAbstractButton>(CBasisDialog::kIdOk)->click();
+      ModeButton(periods, 2)->click();  // the month before as comparison
+      periods->OkButton()->click();
     });
-    d->Control<QPushButton>(Dialog::kPeriods)->click();
-    EXPECT_TRUE(d->Control<QLabel>(Dialog::kPeriod2)->text().startsWith(
+    RequiredChild<QPushButton>(d, "periodsButton")->click();
+    EXPECT_TRUE(RequiredChild<QLabel>(d, "secondPeriodLabel")->text().startsWith(
         QStringLiteral("Beobachtungszeitraum BZR2: ")));
     EXPECT_EQ(Selected(d), "3");
   });
@@ -207,7 +217,7 @@ TEST_F(ProGrpAnalyseDialogTest, PrintsTheDataList) {
   });
   const QString path = pdf.Path();
   Dialog dialog(Doc().Databases);
-  RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
+  RunWith(dialog, [](Dialog* d) { RequiredChild<QPushButton>(d, "printButton")->click(); });
   EXPECT_FALSE(offered);
   const QString text = PdfText(path);
   for (const char* expected : {"Produktgruppenanalyse für Umsatz [€] im Beobachtungszeitraum BZR1:",
@@ -267,7 +277,7 @@ TEST_F(ProGrpAnalyseDialogTest, PrintsTheChartsThenTheTable) {
   AppPdfPrinter pdf("ringe.pdf");
   const QString path = pdf.Path();
   Dialog dialog(db);
-  RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
+  RunWith(dialog, [](Dialog* d) { RequiredChild<QPushButton>(d, "printButton")->click(); });
   EXPECT_EQ(PdfInfo(path).pages, 2);
   const QStringList pages = PdfText(path).split(QChar('\f'));
   ASSERT_GE(pages.size(), 2);
@@ -288,7 +298,7 @@ TEST_F(ProGrpAnalyseDialogTest, PrintsTheRingsOnLandscapePaperApart) {
   AppPdfPrinter pdf("quer.pdf");
   const QString path = pdf.Path();
   Dialog dialog(Doc().Databases);
-  RunWith(dialog, [](Dialog* d) { d->Control<QPushButton>(Dialog::kPrint)->click(); });
+  RunWith(dialog, [](Dialog* d) { RequiredChild<QPushButton>(d, "printButton")->click(); });
   if (const char* shots = std::getenv("PELK_SHOT_DIR")) {
     QFile::copy(path, QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("ringe.pdf")));
   }

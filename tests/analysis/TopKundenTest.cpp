@@ -22,6 +22,7 @@
 #include "lists/CommandTable.h"
 #include "ui/AppPrinter.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/RequiredChild.h"
 
 using namespace derived_test;
 
@@ -68,7 +69,7 @@ class TopKundenTest : public DocumentFixture {
     return top_kunden::BuildEntries(Doc().Databases, subject);
   }
 
-  static CSortListCtrl* List(Dialog* d) { return d->Control<CSortListCtrl>(Dialog::kList); }
+  static CSortListCtrl* List(Dialog* d) { return RequiredChild<CSortListCtrl>(d, "buyerList"); }
   // The column's texts in list order.
   static std::vector<std::string> Column(Dialog* d, int column) {
     std::vector<std::string> texts;
@@ -158,7 +159,7 @@ TEST_F(TopKundenTest, TitleBoxAndTextFile) {
   Dialog dialog(Doc(), Stored("C"));
   RunWith(dialog, [](Dialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Topkundenliste für Produkt C / Creme"));
-    EXPECT_EQ(d->Control<QGroupBox>(Dialog::kBox)->title(),
+    EXPECT_EQ(RequiredChild<QGroupBox>(d, "periodBox")->title(),
               QStringLiteral("Daten im Beobachtungszeitraum BZR1: 01.01.2026 bis 31.01.2026:"));
     const std::string expected =
         "Topkundenliste f\xFCr Produkt C / Creme\r\n"
@@ -233,7 +234,7 @@ TEST_F(TopKundenTest, TheCommandOpensTheListThatPrints) {
   std::string title;
   WhenOpen<Dialog>([&title](Dialog* d) {
     title = d->windowTitle().toStdString();
-    d->Control<QPushButton>(Dialog::kPrint)->click();
+    RequiredChild<QPushButton>(d, "printButton")->click();
   });
   Doc().OnTopKundenliste();
   EXPECT_EQ(title, "Topkundenliste für Produkt C / Creme");

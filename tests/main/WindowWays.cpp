@@ -106,7 +106,7 @@ const Way kWays[] = {
     {"Meldefunktionen", 0, id::kMeldefunktionen, {}, Fit::kWhole, nullptr, true},
     {"Topkundenliste", id::kProduktliste, id::kTopKundenliste, {}},
     {"Performance Indikatoren", 0, id::kPerformanceIndikatoren, {}},
-    {"Trendgrafiken", 0, id::kPerformanceIndikatoren, {"c1474"}},
+    {"Trendgrafiken", 0, id::kPerformanceIndikatoren, {"trendButton"}},
     {"Produktgruppenanalyse", 0, id::kProGrpAnalyse, {}},
     {"Datenbankstatistik", 0, id::kDatenbankStatistik, {}, Fit::kWholeLists},
     // The application's own, and the files of the data transfer.

@@ -18,6 +18,7 @@ CCheckGroupPage::CCheckGroupPage(int templateId, const QString& tabCaption,
     : CBasisPropertyPage(templateId, parent),
       tabCaption_(tabCaption),
       checks_(static_cast<std::size_t>(table.ItemCount()), 0),
+      boxes_(static_cast<std::size_t>(table.ItemCount()), nullptr),
       grid_(new QGridLayout(this)) {
   grid_->setSpacing(6);
   AddGroups(table, columns);
@@ -34,8 +35,9 @@ void CCheckGroupPage::AddGroups(const GroupedTextTable& table, int columns) {
     const int first = table.FirstItem(g);
     for (int i = first; i < first + table.RunLength(g); ++i) {
       auto* box = new QCheckBox(ToQString(table.items[static_cast<std::size_t>(i)]), group);
-      box->setObjectName(QStringLiteral("c%1").arg(kFirstCheckId + i));
+      box->setObjectName(QStringLiteral("itemCheck%1").arg(i));
       column->addWidget(box);
+      boxes_.at(static_cast<std::size_t>(i)) = box;
     }
     column->addStretch(1);
     grid_->addWidget(group, g / columns, g % columns);
@@ -46,7 +48,7 @@ void CCheckGroupPage::AddGroups(const GroupedTextTable& table, int columns) {
 void CCheckGroupPage::SetCheck(int i, bool on) {
   checks_.at(static_cast<std::size_t>(i)) = on ? 1 : 0;
   if (!shown_) return;
-  if (auto* box = Control<QCheckBox>(kFirstCheckId + i)) box->setChecked(on);
+  if (QCheckBox* box = GetCheckBox(i)) box->setChecked(on);
 }
 
 void CCheckGroupPage::Collect() {
@@ -60,7 +62,7 @@ void CCheckGroupPage::OnInitDialog() {
 
 void CCheckGroupPage::DoDataExchange(CDataExchange& dx) {
   for (int i = 0; i < GetCheckCount(); ++i) {
-    auto* box = Control<QCheckBox>(kFirstCheckId + i);
+    QCheckBox* box = GetCheckBox(i);
     if (box == nullptr) continue;
     int& state = checks_[static_cast<std::size_t>(i)];
     if (dx.save) {

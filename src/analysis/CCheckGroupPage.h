@@ -6,18 +6,17 @@
 #include "records/GroupedTextTable.h"
 #include "ui/CBasisPropertyPage.h"
 
+class QCheckBox;
 class QGridLayout;
 
 // A page of check boxes made from a table: one group box per caption holding
-// the check boxes of its run of items; the box of item i is control 2000 + i
-// and shows item text i. The page keeps one check state per item; the boxes
+// the check boxes of its run of items; the box of item i ("itemCheck" + i)
+// shows item text i. The page keeps one check state per item; the boxes
 // show them from the first showing on and give them back when collected.
 class CCheckGroupPage : public CBasisPropertyPage {
   Q_OBJECT
 
  public:
-  static constexpr int kFirstCheckId = 2000;
-
   CCheckGroupPage(int templateId, const QString& tabCaption, const GroupedTextTable& table,
                   int columns, QWidget* parent = nullptr);
 
@@ -30,6 +29,8 @@ class CCheckGroupPage : public CBasisPropertyPage {
   // page never shown keeps what it was given.
   void Collect();
   bool WasShown() const { return shown_; }
+  // The check box of item i; null for an item of no group.
+  QCheckBox* GetCheckBox(int i) const { return boxes_.at(static_cast<std::size_t>(i)); }
 
  protected:
   void OnInitDialog() override;
@@ -43,6 +44,7 @@ class CCheckGroupPage : public CBasisPropertyPage {
 
   QString tabCaption_;
   std::vector<int> checks_;
+  std::vector<QCheckBox*> boxes_;
   QGridLayout* grid_ = nullptr;
   int groupRows_ = 0;
   bool shown_ = false;

@@ -27,9 +27,9 @@ const char* const kCloseQuestion =
     "Daten zu übernehmen.\nWählen Sie \"Abbrechen\" um zum Hautbildanalysedialog "
     "zurückzukehren.";
 
-QPushButton* MakeButton(QWidget* parent, int id, const QString& text) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QPushButton(text, parent);
-  button->setObjectName(CBasisDialog::ControlName(id));
+  button->setObjectName(QString::fromLatin1(name));
   return button;
 }
 
@@ -42,7 +42,7 @@ CHautAnalyseSheet::CHautAnalyseSheet(const QString& caption, QWidget* parent)
       hautbildPage_(new CHautbildPage) {
   setObjectName(QStringLiteral("CHautAnalyseSheet"));
   SetWindowCaption(this, caption);
-  tabs_->setObjectName(ControlName(kTabsId));
+  tabs_->setObjectName(QStringLiteral("pageTabs"));
   tabs_->addTab(schminkPage_, schminkPage_->GetTabCaption());
   tabs_->addTab(hautbildPage_, hautbildPage_->GetTabCaption());
   auto* layout = new QVBoxLayout(this);
@@ -56,14 +56,14 @@ CHautAnalyseSheet::~CHautAnalyseSheet() = default;
 
 void CHautAnalyseSheet::CreateButtons() {
   auto* icon = new QLabel(this);
-  icon->setObjectName(ControlName(kHeadingIcon));
+  icon->setObjectName(QStringLiteral("headingIcon"));
   icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   icon->setFixedSize(kIconSize, kIconSize);
   icon->setAlignment(Qt::AlignCenter);
   icon->setPixmap(QIcon::fromTheme(QStringLiteral("user-identity")).pixmap(kIconSize - 4));
-  auto* help = MakeButton(this, kHelpButton, QStringLiteral("Hilfe"));
-  auto* ok = MakeButton(this, kIdOk, QStringLiteral("Ok"));
-  auto* cancel = MakeButton(this, kIdCancel, QStringLiteral("Abbrechen"));
+  auto* help = MakeButton(this, "helpButton", QStringLiteral("Hilfe"));
+  auto* ok = MakeButton(this, "okButton", QStringLiteral("Ok"));
+  auto* cancel = MakeButton(this, "cancelButton", QStringLiteral("Abbrechen"));
   ok->setDefault(true);
   auto* row = new QHBoxLayout;
   row->addWidget(icon);
@@ -75,8 +75,8 @@ void CHautAnalyseSheet::CreateButtons() {
   setTabOrder(tabs_, help);
   setTabOrder(help, ok);
   setTabOrder(ok, cancel);
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ok, [this] { OnOK(); });
+  OnClicked(cancel, [this] { OnCancel(); });
 }
 
 void CHautAnalyseSheet::SetSkinData(const CKundeSkinData& data) {

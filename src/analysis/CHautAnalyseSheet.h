@@ -10,7 +10,7 @@ class CSchminkPage;
 class QTabWidget;
 
 // The skin analysis of one customer: a dialog with the make-up page and the
-// skin picture page in tabs, the icon 1364 at the lower left, then "Hilfe",
+// skin picture page in tabs, the heading icon at the lower left, then "Hilfe",
 // "Ok" and "Abbrechen". It edits a copy of the skin data; "Ok" replaces the
 // copy by what the pages show. Cancelling asks before it drops a change. The
 // page shown last is the start page of the next sheet ("HautDlg"/"AktPage").
@@ -18,8 +18,6 @@ class CHautAnalyseSheet : public CBasisDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kTabsId = 12320;
-
   CHautAnalyseSheet(const QString& caption, QWidget* parent = nullptr);
   ~CHautAnalyseSheet() override;
 

@@ -18,10 +18,10 @@ CHautbildPage::CHautbildPage(QWidget* parent)
   auto* group =
       new QGroupBox(QStringLiteral("Wunschhautbild, Veränderungen und Bemerkungen:"), this);
   auto* column = new QVBoxLayout(group);
-  auto* edit = new QPlainTextEdit(group);
-  edit->setObjectName(QStringLiteral("c%1").arg(kRemarkId));
-  edit->setMinimumHeight(60);
-  column->addWidget(edit);
+  remarkEdit_ = new QPlainTextEdit(group);
+  remarkEdit_->setObjectName(QStringLiteral("remarkEdit"));
+  remarkEdit_->setMinimumHeight(60);
+  column->addWidget(remarkEdit_);
   Grid()->addWidget(group, GroupRows(), 0, 1, kColumns);
 }
 
@@ -29,10 +29,10 @@ void CHautbildPage::SetRemark(const CStr& remark) {
   remark_ = remark;
   if (!WasShown()) return;
   CDataExchange dx;
-  DDX_TextTrim(dx, this, kRemarkId, remark_, kMaxRemarkChars);
+  DDX_TextTrim(dx, remarkEdit_, remark_, kMaxRemarkChars);
 }
 
 void CHautbildPage::DoDataExchange(CDataExchange& dx) {
   CCheckGroupPage::DoDataExchange(dx);
-  DDX_TextTrim(dx, this, kRemarkId, remark_, kMaxRemarkChars);
+  DDX_TextTrim(dx, remarkEdit_, remark_, kMaxRemarkChars);
 }

@@ -3,14 +3,15 @@
 #include "CCheckGroupPage.h"
 #include "text/CStr.h"
 
+class QPlainTextEdit;
+
 // The skin picture page of the skin analysis: one check box per skin finding,
-// grouped by caption, and the remark (edit 1132).
+// grouped by caption, and the remark edit.
 class CHautbildPage : public CCheckGroupPage {
   Q_OBJECT
 
  public:
   static constexpr int kTemplateId = 193;
-  static constexpr int kRemarkId = 1132;
   static constexpr int kMaxRemarkChars = 10000000;
 
   explicit CHautbildPage(QWidget* parent = nullptr);
@@ -22,5 +23,6 @@ class CHautbildPage : public CCheckGroupPage {
   void DoDataExchange(CDataExchange& dx) override;
 
  private:
+  QPlainTextEdit* remarkEdit_ = nullptr;
   CStr remark_;
 };

@@ -17,6 +17,7 @@
 #include "desktop/QtText.h"
 #include "platform/TestPlatform.h"
 #include "records/CKunde.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -27,12 +28,10 @@ const char* const kCloseText =
     "Daten zu übernehmen.\nWählen Sie \"Abbrechen\" um zum Hautbildanalysedialog "
     "zurückzukehren.";
 
-QCheckBox* Box(CCheckGroupPage* page, int i) {
-  return page->Control<QCheckBox>(CCheckGroupPage::kFirstCheckId + i);
-}
+QCheckBox* Box(CCheckGroupPage* page, int i) { return page->GetCheckBox(i); }
 
 QPlainTextEdit* Remark(CHautAnalyseSheet* sheet) {
-  return sheet->GetHautbildPage()->Control<QPlainTextEdit>(CHautbildPage::kRemarkId);
+  return RequiredChild<QPlainTextEdit>(sheet->GetHautbildPage(), "remarkEdit");
 }
 
 // The next widget that the Tab key reaches.
@@ -42,8 +41,8 @@ QWidget* NextTabStop(QWidget* widget) {
   return next;
 }
 
-void Click(CHautAnalyseSheet* sheet, int id) {
-  sheet->findChild<QPushButton*>(CBasisDialog::ControlName(id))->click();
+void Click(CHautAnalyseSheet* sheet, const char* name) {
+  RequiredChild<QPushButton>(sheet, name)->click();
 }
 
 // Make-up "Oval" and "Rund" of one caption, the last make-up finding; the
@@ -79,18 +78,18 @@ TEST_F(HautAnalyseSheetTest, PagesMadeFromTheTables) {
     EXPECT_EQ(c.page->GetCheckCount(), c.count);
     EXPECT_EQ(Box(c.page, 0)->text(), QString::fromUtf8(c.first));
     EXPECT_EQ(Box(c.page, c.count - 1)->text(), QString::fromUtf8(c.last));
-    EXPECT_EQ(Box(c.page, c.count), nullptr);
+    EXPECT_EQ(c.page->findChildren<QCheckBox*>().size(), c.count);
   }
   // The tab order at the bottom: icon, help, Ok, Abbrechen.
-  auto* help = sheet.findChild<QPushButton*>(CBasisDialog::ControlName(1346));
-  auto* ok = sheet.findChild<QPushButton*>(CBasisDialog::ControlName(1));
-  auto* cancel = sheet.findChild<QPushButton*>(CBasisDialog::ControlName(2));
+  QPushButton* help = sheet.HelpButton();
+  QPushButton* ok = sheet.OkButton();
+  QPushButton* cancel = sheet.CancelButton();
   EXPECT_EQ(help->text(), QStringLiteral("Hilfe"));
   EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
   EXPECT_EQ(cancel->text(), QStringLiteral("Abbrechen"));
   EXPECT_EQ(NextTabStop(help), ok);
   EXPECT_EQ(NextTabStop(ok), cancel);
-  EXPECT_NE(sheet.findChild<QWidget*>(CBasisDialog::ControlName(1364)), nullptr);
+  EXPECT_NE(sheet.HeadingIcon(), nullptr);
 }
 
 TEST_F(HautAnalyseSheetTest, FlagsRoundTripThroughTheCheckBoxes) {
@@ -112,7 +111,7 @@ TEST_F(HautAnalyseSheetTest, FlagsRoundTripThroughTheCheckBoxes) {
     expected.SetHautbildFlag(0, false);
     expected.SetHautbildFlag(64, true);
     expected.SetMakeupFlag(5, true);
-    Click(s, CBasisDialog::kIdOk);
+    Click(s, "okButton");
   });
   EXPECT_EQ(result, CBasisDialog::kIdOk);
   EXPECT_TRUE(sheet.GetSkinData() == expected);
@@ -142,7 +141,7 @@ TEST(HautAnalyseSheet, CancelAsksOnlyAfterAChange) {
         d->GetTabs()->setCurrentIndex(1);
         Remark(d)->appendPlainText(QStringLiteral("mehr"));
       }
-      Click(d, CBasisDialog::kIdCancel);
+      Click(d, "cancelButton");
       EXPECT_FALSE(d->isVisible());
     });
     EXPECT_EQ(result, CBasisDialog::kIdCancel);
@@ -167,10 +166,10 @@ TEST_F(HautAnalyseSheetTest, AbbrechenKeepsTheSheetOpenWithTheTick) {
   WhenOpen<CHautAnalyseSheet>([](CHautAnalyseSheet* s) {
     EXPECT_TRUE(s->windowTitle().startsWith(QStringLiteral("Hautbildanalysedialog für Kunde ")));
     Box(s->GetSchminkPage(), 1)->click();
-    Click(s, CBasisDialog::kIdCancel);
+    Click(s, "cancelButton");
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(Box(s->GetSchminkPage(), 1)->isChecked());
-    Click(s, CBasisDialog::kIdCancel);
+    Click(s, "cancelButton");
     EXPECT_FALSE(s->isVisible());
   });
   EXPECT_FALSE(RunSkinAnalysis(nullptr, kunde, cardData));
@@ -186,7 +185,7 @@ TEST_F(HautAnalyseSheetTest, OkWithTheSkinPageNeverShownKeepsItsData) {
   WhenOpen<CHautAnalyseSheet>([](CHautAnalyseSheet* s) {
     EXPECT_EQ(s->GetTabs()->currentIndex(), 0);
     EXPECT_FALSE(s->GetHautbildPage()->WasShown());
-    Click(s, CBasisDialog::kIdOk);
+    Click(s, "okButton");
   });
   EXPECT_TRUE(RunSkinAnalysis(nullptr, CKunde(), cardData));
   EXPECT_TRUE(cardData == before);
@@ -222,7 +221,7 @@ TEST(HautAnalyseSheet, ThePageLastShownOpensNextTime) {
     CHautAnalyseSheet s(QStringLiteral("Hautbildanalysedialog"));
     RunWith(s, [&c](CHautAnalyseSheet* d) {
       EXPECT_EQ(d->GetTabs()->currentIndex(), c.opens) << c.stored;
-      Click(d, CBasisDialog::kIdCancel);
+      Click(d, "cancelButton");
     });
   }
   // Leaving through "Ok" or an unchanged cancel stores the page shown.
@@ -230,14 +229,14 @@ TEST(HautAnalyseSheet, ThePageLastShownOpensNextTime) {
   CHautAnalyseSheet sheet(QStringLiteral("Hautbildanalysedialog"));
   RunWith(sheet, [](CHautAnalyseSheet* s) {
     s->GetTabs()->setCurrentIndex(1);
-    Click(s, CBasisDialog::kIdOk);
+    Click(s, "okButton");
   });
   EXPECT_EQ(platform.profile.GetInt("HautDlg", "AktPage", -1), 1);
   CHautAnalyseSheet next(QStringLiteral("Hautbildanalysedialog"));
   RunWith(next, [](CHautAnalyseSheet* s) {
     EXPECT_EQ(s->GetTabs()->currentIndex(), 1);
     s->GetTabs()->setCurrentIndex(0);
-    Click(s, CBasisDialog::kIdCancel);
+    Click(s, "cancelButton");
   });
   EXPECT_EQ(platform.profile.GetInt("HautDlg", "AktPage", -1), 0);
 }

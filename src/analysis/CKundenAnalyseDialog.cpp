@@ -27,62 +27,76 @@
 
 namespace {
 
-struct Command {
-  int id;
+using C = CKundenAnalyseDialog::Command;
+
+// A menu item: its action's name, caption and keys.
+struct Item {
+  const char* name;
   const char* caption;
   const char* key;      // as Qt reads it
   const char* keyText;  // as the menu shows it
 };
 
+// A command with the main window command whose picture the menus show
+// (of the same card, or of a command of the same kind).
+struct CommandItem {
+  C command;
+  Item item;
+  int picture;
+};
+
 // The first block of "Funktionen", which the context menu repeats, then
 // help and close.
-constexpr std::array<Command, 6> kCardCommands = {{
-    {CKundenAnalyseDialog::kAndererKunde, "Einen &anderen Kunden auswählen ...", "Ctrl+A", "Strg+A"},
-    {CKundenAnalyseDialog::kKundenkartei, "Mit &Kundenkartei arbeiten ...", "Ctrl+K", "Strg+K"},
-    {CKundenAnalyseDialog::kProduktkartei, "Mit &Produktkartei arbeiten ...", "Ctrl+P", "Strg+P"},
-    {CKundenAnalyseDialog::kGruppenkartei, "Mit Produkt&gruppenkartei arbeiten ...", "Ctrl+G",
-     "Strg+G"},
-    {CKundenAnalyseDialog::kUmsatzkartei, "Mit &Umsatzdatenkartei arbeiten ...", "Ctrl+U", "Strg+U"},
-    {CKundenAnalyseDialog::kTerminservice, "Mit &Terminservicekarte arbeiten ...", "Ctrl+T",
-     "Strg+T"},
+constexpr std::array<CommandItem, 6> kCardCommands = {{
+    {C::kAndererKunde,
+     {"otherCustomerAction", "Einen &anderen Kunden auswählen ...", "Ctrl+A", "Strg+A"},
+     CommandId::kKundenanalyse},
+    {C::kKundenkartei,
+     {"customerCardAction", "Mit &Kundenkartei arbeiten ...", "Ctrl+K", "Strg+K"},
+     CommandId::kKundenkartei},
+    {C::kProduktkartei,
+     {"productCardAction", "Mit &Produktkartei arbeiten ...", "Ctrl+P", "Strg+P"},
+     CommandId::kProduktkartei},
+    {C::kGruppenkartei,
+     {"groupCardAction", "Mit Produkt&gruppenkartei arbeiten ...", "Ctrl+G", "Strg+G"},
+     CommandId::kGruppenkartei},
+    {C::kUmsatzkartei,
+     {"salesCardAction", "Mit &Umsatzdatenkartei arbeiten ...", "Ctrl+U", "Strg+U"},
+     CommandId::kUmsatzkartei},
+    {C::kTerminservice,
+     {"serviceCardAction", "Mit &Terminservicekarte arbeiten ...", "Ctrl+T", "Strg+T"},
+     CommandId::kTerminservicekarte},
 }};
-constexpr std::array<Command, 2> kWindowCommands = {{
-    {CKundenAnalyseDialog::kHilfe, "&Hilfe zur Kundenanalyse ...", "F1", "F1"},
-    {CKundenAnalyseDialog::kSchliessen, "Kundenanalysefenster &schließen", "Alt+F4", "Alt+F4"},
+constexpr std::array<CommandItem, 2> kWindowCommands = {{
+    {C::kHilfe, {"helpAction", "&Hilfe zur Kundenanalyse ...", "F1", "F1"}, CommandId::kHilfe},
+    {C::kSchliessen,
+     {"closeAction", "Kundenanalysefenster &schließen", "Alt+F4", "Alt+F4"},
+     CommandId::kAppExit},
 }};
 
 struct Toggle {
-  Command command;
+  Item item;
   int group;
 };
 constexpr std::array<Toggle, 7> kToggles = {{
-    {{32900, "Kunden&termine ein-/ausblenden", "Shift+T", "Shift+T"},
+    {{"appointmentsAction", "Kunden&termine ein-/ausblenden", "Shift+T", "Shift+T"},
      CKundenAnalyse::kViewAppointments},
-    {{32901, "&Geburtstage ein-/ausblenden", "Shift+G", "Shift+G"}, CKundenAnalyse::kViewBirthdays},
-    {{32902, "Kunden&urlaube ein-/ausblenden", "Shift+U", "Shift+U"},
+    {{"birthdaysAction", "&Geburtstage ein-/ausblenden", "Shift+G", "Shift+G"},
+     CKundenAnalyse::kViewBirthdays},
+    {{"vacationsAction", "Kunden&urlaube ein-/ausblenden", "Shift+U", "Shift+U"},
      CKundenAnalyse::kViewVacations},
-    {{32903, "&Hochzeitstage ein-/ausblenden", "Shift+H", "Shift+H"}, CKundenAnalyse::kViewWedding},
-    {{32904, "Beratungs&jubiläen ein-/ausblenden", "Shift+J", "Shift+J"},
+    {{"weddingsAction", "&Hochzeitstage ein-/ausblenden", "Shift+H", "Shift+H"},
+     CKundenAnalyse::kViewWedding},
+    {{"anniversariesAction", "Beratungs&jubiläen ein-/ausblenden", "Shift+J", "Shift+J"},
      CKundenAnalyse::kViewAnniversary},
-    {{32905, "&Kontakttermine ein-/ausblenden", "Shift+K", "Shift+K"},
+    {{"contactsAction", "&Kontakttermine ein-/ausblenden", "Shift+K", "Shift+K"},
      CKundenAnalyse::kViewContacts},
-    {{32906, "&Promotiontermine ein-/ausblenden", "Shift+P", "Shift+P"},
+    {{"promotionsAction", "&Promotiontermine ein-/ausblenden", "Shift+P", "Shift+P"},
      CKundenAnalyse::kViewPromotions},
 }};
 
 constexpr const char* kPrompt =
     "Bitte wählen Sie den Kunden aus, für den die Kundenanalyse geöffnet werden soll:";
-
-// The picture of a command in the menus: the main window's image of the
-// same card command, or of a command of the same kind.
-QIcon CommandPicture(int id) {
-  switch (id) {
-    case CKundenAnalyseDialog::kAndererKunde: return CommandIcon(CommandId::kKundenanalyse);
-    case CKundenAnalyseDialog::kHilfe: return CommandIcon(CommandId::kHilfe);
-    case CKundenAnalyseDialog::kSchliessen: return CommandIcon(CommandId::kAppExit);
-    default: return CommandIcon(id);
-  }
-}
 
 bool KundeExists(const CDatabaseSet& db, int kundenNr) {
   return db.Kunden.FindByNumber(kundenNr) >= 0;
@@ -158,48 +172,50 @@ void CKundenAnalyseDialog::OnCancel() {
 // ---------------------------------------------------------------------------
 // Menus
 
-QAction* CKundenAnalyseDialog::AddCommand(int id, const QString& caption, const QString& key) {
+QAction* CKundenAnalyseDialog::AddCommand(const QString& name, const QString& caption,
+                                          const QString& key) {
   auto* action = new QAction(caption, this);
-  action->setObjectName(ControlName(id));
+  action->setObjectName(name);
   action->setShortcut(QKeySequence(key, QKeySequence::PortableText));
   addAction(action);  // the keys work wherever the focus is in the window
-  actions_[id] = action;
   return action;
 }
 
 void CKundenAnalyseDialog::CreateCommands() {
-  const auto add = [this](const Command& command) {
-    return AddCommand(command.id,
-                      QString::fromUtf8(command.caption) + QLatin1Char('\t') +
-                          QString::fromLatin1(command.keyText),
-                      QString::fromLatin1(command.key));
+  const auto add = [this](const Item& item) {
+    return AddCommand(QString::fromLatin1(item.name),
+                      QString::fromUtf8(item.caption) + QLatin1Char('\t') +
+                          QString::fromLatin1(item.keyText),
+                      QString::fromLatin1(item.key));
   };
-  for (const auto& block : {std::span<const Command>(kCardCommands),
-                            std::span<const Command>(kWindowCommands)}) {
-    for (const Command& command : block) {
-      QAction* action = add(command);
-      action->setIcon(CommandPicture(command.id));
+  for (const auto& block : {std::span<const CommandItem>(kCardCommands),
+                            std::span<const CommandItem>(kWindowCommands)}) {
+    for (const CommandItem& command : block) {
+      QAction* action = add(command.item);
+      action->setIcon(CommandIcon(command.picture));
       action->setIconVisibleInMenu(true);
+      commands_[static_cast<std::size_t>(command.command)] = action;
     }
   }
   const CommandEntries& entries = doc_.Entries;
-  GetAction(kKundenkartei)->setEnabled(static_cast<bool>(entries.RunKundenKarte));
-  GetAction(kTerminservice)->setEnabled(static_cast<bool>(entries.RunTerminServiceKarte));
-  connect(GetAction(kAndererKunde), &QAction::triggered, this, &CKundenAnalyseDialog::OnAndererKunde);
-  connect(GetAction(kKundenkartei), &QAction::triggered, this, &CKundenAnalyseDialog::OnKundenkartei);
-  connect(GetAction(kProduktkartei), &QAction::triggered, this, &CKundenAnalyseDialog::OnProduktkartei);
-  connect(GetAction(kGruppenkartei), &QAction::triggered, this, &CKundenAnalyseDialog::OnGruppenkartei);
-  connect(GetAction(kUmsatzkartei), &QAction::triggered, this, &CKundenAnalyseDialog::OnUmsatzkartei);
-  connect(GetAction(kTerminservice), &QAction::triggered, this, &CKundenAnalyseDialog::OnTerminservice);
-  connect(GetAction(kHilfe), &QAction::triggered, this,
+  GetAction(C::kKundenkartei)->setEnabled(static_cast<bool>(entries.RunKundenKarte));
+  GetAction(C::kTerminservice)->setEnabled(static_cast<bool>(entries.RunTerminServiceKarte));
+  connect(GetAction(C::kAndererKunde), &QAction::triggered, this, &CKundenAnalyseDialog::OnAndererKunde);
+  connect(GetAction(C::kKundenkartei), &QAction::triggered, this, &CKundenAnalyseDialog::OnKundenkartei);
+  connect(GetAction(C::kProduktkartei), &QAction::triggered, this, &CKundenAnalyseDialog::OnProduktkartei);
+  connect(GetAction(C::kGruppenkartei), &QAction::triggered, this, &CKundenAnalyseDialog::OnGruppenkartei);
+  connect(GetAction(C::kUmsatzkartei), &QAction::triggered, this, &CKundenAnalyseDialog::OnUmsatzkartei);
+  connect(GetAction(C::kTerminservice), &QAction::triggered, this, &CKundenAnalyseDialog::OnTerminservice);
+  connect(GetAction(C::kHilfe), &QAction::triggered, this,
           [this] { OpenHelpTopic(this, QStringLiteral("/kundenanalyse.htm")); });
-  connect(GetAction(kSchliessen), &QAction::triggered, this, [this] { OnCancel(); });
+  connect(GetAction(C::kSchliessen), &QAction::triggered, this, [this] { OnCancel(); });
 
   auto* patterns = new QActionGroup(this);
   patterns->setExclusive(true);
   for (int pattern = 0; pattern < analyse_pictures::kPatternCount; ++pattern) {
-    QAction* action = AddCommand(kFirstPattern + pattern,
+    QAction* action = AddCommand(QStringLiteral("pattern%1Action").arg(pattern + 1),
                                  QStringLiteral("Muster %1").arg(pattern + 1), QString());
+    patternActions_.push_back(action);
     action->setCheckable(true);
     action->setIcon(analyse_pictures::PatternPicture(pattern));
     action->setIconVisibleInMenu(true);
@@ -207,8 +223,9 @@ void CKundenAnalyseDialog::CreateCommands() {
     connect(action, &QAction::triggered, this, [this, pattern] { OnPattern(pattern); });
   }
   for (const Toggle& toggle : kToggles) {
-    QAction* action = add(toggle.command);
+    QAction* action = add(toggle.item);
     action->setCheckable(true);
+    toggleActions_.push_back(action);
     const int group = toggle.group;
     connect(action, &QAction::triggered, this, [this, group] { OnToggle(group); });
   }
@@ -217,23 +234,21 @@ void CKundenAnalyseDialog::CreateCommands() {
 
 void CKundenAnalyseDialog::CreateMenus() {
   auto* functions = new CIconMenu(QStringLiteral("Funktionen"), this);
-  for (const Command& command : kCardCommands) {
-    functions->addAction(GetAction(command.id));
-    if (command.id == kAndererKunde) functions->addSeparator();
+  for (const CommandItem& command : kCardCommands) {
+    functions->addAction(GetAction(command.command));
+    if (command.command == C::kAndererKunde) functions->addSeparator();
   }
   functions->addSeparator();
-  functions->addAction(GetAction(kHilfe));
+  functions->addAction(GetAction(C::kHilfe));
   functions->addSeparator();
-  functions->addAction(GetAction(kSchliessen));
+  functions->addAction(GetAction(C::kSchliessen));
   menuBar_->addMenu(functions);
 
   auto* view = new CIconMenu(QStringLiteral("&Ansicht"), this);
   CIconMenu* patterns = view->AddPopup(QStringLiteral("&Muster für Kundenereignisse"));
-  for (int pattern = 0; pattern < analyse_pictures::kPatternCount; ++pattern) {
-    patterns->addAction(GetAction(kFirstPattern + pattern));
-  }
+  for (QAction* action : patternActions_) patterns->addAction(action);
   view->addSeparator();
-  for (const Toggle& toggle : kToggles) view->addAction(GetAction(toggle.command.id));
+  for (QAction* action : toggleActions_) view->addAction(action);
   menuBar_->addMenu(view);
 }
 
@@ -242,24 +257,23 @@ void CKundenAnalyseDialog::CreateMenus() {
 void CKundenAnalyseDialog::ShowContextMenu(const QPoint& globalPos) {
   UpdateSaleCommands();
   CIconMenu menu(QString(), this);
-  for (const Command& command : kCardCommands) {
-    menu.addAction(GetAction(command.id));
-    if (command.id == kAndererKunde) menu.addSeparator();
+  for (const CommandItem& command : kCardCommands) {
+    menu.addAction(GetAction(command.command));
+    if (command.command == C::kAndererKunde) menu.addSeparator();
   }
   menu.exec(globalPos);
 }
 
-QAction* CKundenAnalyseDialog::GetAction(int commandId) const {
-  const auto found = actions_.find(commandId);
-  return found == actions_.end() ? nullptr : found->second;
+QAction* CKundenAnalyseDialog::GetAction(Command command) const {
+  return commands_[static_cast<std::size_t>(command)];
 }
 
 void CKundenAnalyseDialog::UpdateMenuMarks() {
-  for (int pattern = 0; pattern < analyse_pictures::kPatternCount; ++pattern) {
-    GetAction(kFirstPattern + pattern)->setChecked(pattern == pattern_);
+  for (std::size_t pattern = 0; pattern < patternActions_.size(); ++pattern) {
+    patternActions_[pattern]->setChecked(static_cast<int>(pattern) == pattern_);
   }
-  for (const Toggle& toggle : kToggles) {
-    GetAction(toggle.command.id)->setChecked(CKundenAnalyse::IsGroupShown(viewMask_, toggle.group));
+  for (std::size_t i = 0; i < kToggles.size(); ++i) {
+    toggleActions_[i]->setChecked(CKundenAnalyse::IsGroupShown(viewMask_, kToggles[i].group));
   }
 }
 
@@ -270,9 +284,9 @@ bool CKundenAnalyseDialog::HasSelectedSale() const {
 void CKundenAnalyseDialog::UpdateSaleCommands() {
   const bool selected = HasSelectedSale();
   const CommandEntries& entries = doc_.Entries;
-  GetAction(kProduktkartei)->setEnabled(selected && static_cast<bool>(entries.RunProduktKarte));
-  GetAction(kGruppenkartei)->setEnabled(selected && static_cast<bool>(entries.RunGruppenKarte));
-  GetAction(kUmsatzkartei)->setEnabled(selected && static_cast<bool>(entries.RunUmsatzKarte));
+  GetAction(C::kProduktkartei)->setEnabled(selected && static_cast<bool>(entries.RunProduktKarte));
+  GetAction(C::kGruppenkartei)->setEnabled(selected && static_cast<bool>(entries.RunGruppenKarte));
+  GetAction(C::kUmsatzkartei)->setEnabled(selected && static_cast<bool>(entries.RunUmsatzKarte));
 }
 
 // ---------------------------------------------------------------------------

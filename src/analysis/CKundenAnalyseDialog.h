@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <map>
+#include <array>
+#include <vector>
 
 #include "analysis/CKundenAnalyse.h"
 #include "records/CKunde.h"
@@ -27,17 +28,19 @@ class CKundenAnalyseDialog : public CBasisDialog {
  public:
   static constexpr int kTemplateId = 196;
   static constexpr const char* kSection = "KunAnaly";
-  // Commands of the menu bar and the context menu.
-  static constexpr int kAndererKunde = 32880;
-  static constexpr int kKundenkartei = 32801;
-  static constexpr int kProduktkartei = 32821;
-  static constexpr int kGruppenkartei = 32825;
-  static constexpr int kUmsatzkartei = 32832;
-  static constexpr int kTerminservice = 32810;
-  static constexpr int kHilfe = 32881;
-  static constexpr int kSchliessen = kIdCancel;
-  static constexpr int kFirstPattern = 32890;  // .. 32896
-  static constexpr int kFirstToggle = 32900;   // .. 32906
+  // Commands of the menu bar and the context menu besides the patterns and
+  // the event groups.
+  enum class Command {
+    kAndererKunde,
+    kKundenkartei,
+    kProduktkartei,
+    kGruppenkartei,
+    kUmsatzkartei,
+    kTerminservice,
+    kHilfe,
+    kSchliessen,
+  };
+  static constexpr int kCommandCount = 8;
   // Profile defaults.
   static constexpr int kDefaultColWidth0 = 140;
   static constexpr int kDefaultColWidth1 = 55;
@@ -52,7 +55,7 @@ class CKundenAnalyseDialog : public CBasisDialog {
   // shows today near its middle. The selection is cleared.
   void LoadCustomer(bool centre);
 
-  QAction* GetAction(int commandId) const;
+  QAction* GetAction(Command command) const;
   CKundenAnalyseChart* GetChart() const { return chart_; }
   const CKundenAnalyse& GetAnalyse() const { return analyse_; }
   // The selected sale; an empty sale for none.
@@ -67,7 +70,7 @@ class CKundenAnalyseDialog : public CBasisDialog {
  private:
   void ReadProfile();
   void WriteProfile() const;
-  QAction* AddCommand(int id, const QString& caption, const QString& key);
+  QAction* AddCommand(const QString& name, const QString& caption, const QString& key);
   void CreateCommands();
   void CreateMenus();
   void ShowContextMenu(const QPoint& globalPos);
@@ -98,5 +101,8 @@ class CKundenAnalyseDialog : public CBasisDialog {
   int colWidth_[2] = {kDefaultColWidth0, kDefaultColWidth1};
   CKundenAnalyseChart* chart_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
-  std::map<int, QAction*> actions_;
+  std::array<QAction*, kCommandCount> commands_{};
+  // The actions of the patterns and of the event groups, in menu order.
+  std::vector<QAction*> patternActions_;
+  std::vector<QAction*> toggleActions_;
 };

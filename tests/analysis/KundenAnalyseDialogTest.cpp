@@ -26,6 +26,7 @@
 #include "app/CAuswahlDialog.h"
 #include "lists/CommandTable.h"
 #include "records/RecordType.h"
+#include "ui/RequiredChild.h"
 
 using namespace derived_test;
 
@@ -54,7 +55,7 @@ class KundenAnalyseDialogTest : public DocumentFixture {
 
   CKunde Anna() { return Doc().Databases.Kunden.GetByNumber(10000); }
 
-  static QAction* Action(D* d, int id) { return d->findChild<QAction*>(D::ControlName(id)); }
+  static QAction* Action(D* d, const char* name) { return RequiredChild<QAction>(d, name); }
   static QWidget* Viewport(D* d) { return d->GetChart()->viewport(); }
   // The chart painted once, so that its positions are those shown.
   static const CKundenAnalyseGeometry& Painted(D* d) {
@@ -107,31 +108,38 @@ TEST_F(KundenAnalyseDialogTest, PatternsAndTogglesMoveTheMenuMarks) {
   profile.WriteInt("KunAnaly", "Ansicht", 0x800);
   D dialog(Doc(), Anna());
   RunWith(dialog, [](D* d) {
-    const auto checked = [d](int first, int count) {
-      std::vector<int> ids;
-      for (int id = first; id < first + count; ++id) {
-        if (Action(d, id)->isChecked()) ids.push_back(id);
+    using Names = std::vector<std::string>;
+    const Names patterns = {"pattern1Action", "pattern2Action", "pattern3Action",
+                            "pattern4Action", "pattern5Action", "pattern6Action",
+                            "pattern7Action"};
+    const Names toggles = {"appointmentsAction", "birthdaysAction",    "vacationsAction",
+                           "weddingsAction",     "anniversariesAction", "contactsAction",
+                           "promotionsAction"};
+    const auto checked = [d](const Names& names) {
+      Names shown;
+      for (const std::string& name : names) {
+        if (Action(d, name.c_str())->isChecked()) shown.push_back(name);
       }
-      return ids;
+      return shown;
     };
-    EXPECT_EQ(checked(D::kFirstPattern, 7), std::vector<int>{32892});
-    EXPECT_EQ(checked(D::kFirstToggle, 7), std::vector<int>{32901});
-    EXPECT_EQ(Action(d, 32896)->text(), QStringLiteral("Muster 7"));
-    EXPECT_FALSE(Action(d, 32896)->icon().isNull());
+    EXPECT_EQ(checked(patterns), Names{"pattern3Action"});
+    EXPECT_EQ(checked(toggles), Names{"birthdaysAction"});
+    EXPECT_EQ(Action(d, "pattern7Action")->text(), QStringLiteral("Muster 7"));
+    EXPECT_FALSE(Action(d, "pattern7Action")->icon().isNull());
 
-    Action(d, 32894)->trigger();
-    EXPECT_EQ(checked(D::kFirstPattern, 7), std::vector<int>{32894});
+    Action(d, "pattern5Action")->trigger();
+    EXPECT_EQ(checked(patterns), Names{"pattern5Action"});
     EXPECT_EQ(d->GetPattern(), 4);
 
-    Action(d, 32901)->trigger();  // birthdays: the child's bit alone was shown
+    Action(d, "birthdaysAction")->trigger();  // birthdays: the child's bit alone was shown
     EXPECT_EQ(d->GetViewMask(), 0);
-    EXPECT_TRUE(checked(D::kFirstToggle, 7).empty());
-    Action(d, 32901)->trigger();
-    Action(d, 32900)->trigger();
+    EXPECT_TRUE(checked(toggles).empty());
+    Action(d, "birthdaysAction")->trigger();
+    Action(d, "appointmentsAction")->trigger();
     EXPECT_EQ(d->GetViewMask(), 0x80C | 0x3C000);
-    EXPECT_EQ(checked(D::kFirstToggle, 7), (std::vector<int>{32900, 32901}));
+    EXPECT_EQ(checked(toggles), (Names{"appointmentsAction", "birthdaysAction"}));
     EXPECT_EQ(d->GetChart()->GetViewMask(), d->GetViewMask());
-    EXPECT_EQ(Action(d, 32900)->shortcut(), QKeySequence(QStringLiteral("Shift+T")));
+    EXPECT_EQ(Action(d, "appointmentsAction")->shortcut(), QKeySequence(QStringLiteral("Shift+T")));
   });
 }
 
@@ -177,8 +185,8 @@ TEST_F(KundenAnalyseDialogTest, SaleCommandsWorkOnlyWithASelectedSale) {
   };
   D dialog(Doc(), Anna());
   RunWith(dialog, [&](D* d) {
-    const int saleCommands[] = {D::kProduktkartei, D::kGruppenkartei, D::kUmsatzkartei};
-    for (int id : saleCommands) {
+    const char* const saleCommands[] = {"productCardAction", "groupCardAction", "salesCardAction"};
+    for (const char* id : saleCommands) {
       EXPECT_FALSE(Action(d, id)->isEnabled()) << id;
       Action(d, id)->trigger();
     }
@@ -189,14 +197,14 @@ TEST_F(KundenAnalyseDialogTest, SaleCommandsWorkOnlyWithASelectedSale) {
 
     ClickMouse(Viewport(d), BarCentre(d, 0, 0), Qt::LeftButton);
     EXPECT_EQ(d->GetSelectedSale().GetBestellNr(), CStr("C"));
-    for (int id : saleCommands) {
+    for (const char* id : saleCommands) {
       EXPECT_TRUE(Action(d, id)->isEnabled()) << id;
       Action(d, id)->trigger();
-      if (id != D::kUmsatzkartei) ClickMouse(Viewport(d), BarCentre(d, 0, 0), Qt::LeftButton);
+      if (std::string(id) != "salesCardAction") ClickMouse(Viewport(d), BarCentre(d, 0, 0), Qt::LeftButton);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"Produkt C", "Gruppe 1", "Umsatz 03.11.2025"}));
     EXPECT_TRUE(d->isVisible());
-    EXPECT_FALSE(Action(d, D::kUmsatzkartei)->isEnabled());
+    EXPECT_FALSE(Action(d, "salesCardAction")->isEnabled());
     EXPECT_TRUE(d->GetSelectedSale().IsEqual(CUmsatz()));
 
     DoubleClickMouse(Viewport(d), BarCentre(d, 0, 0), Qt::LeftButton);
@@ -246,7 +254,7 @@ TEST_F(KundenAnalyseDialogTest, CustomerCardResultDecidesWhatTheWindowShows) {
     D dialog(Doc(), Anna());
     bool stillOpen = false;
     const int result = RunWith(dialog, [&stillOpen](D* d) {
-      Action(d, D::kKundenkartei)->trigger();
+      Action(d, "customerCardAction")->trigger();
       stillOpen = d->isVisible();
     });
     EXPECT_EQ(stillOpen, c.open);
@@ -278,7 +286,7 @@ TEST_F(KundenAnalyseDialogTest, ClosingKeepsTheSettings) {
     SendMouse(Viewport(d), QEvent::MouseButtonRelease, edge + QPoint(400, 0), Qt::LeftButton,
               Qt::NoButton, Qt::NoModifier);
     EXPECT_EQ(g.ColWidth[0], 300);
-    Action(d, 32896)->trigger();
+    Action(d, "pattern7Action")->trigger();
     PressKey(d, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
   });
@@ -358,10 +366,12 @@ TEST_F(KundenAnalyseDialogTest, ContextMenuHoldsTheCardCommands) {
       const char* sale = selected ? "" : " off";
       // The card entries are empty here: the customer and appointment cards
       // are off as well.
-      EXPECT_EQ(items, (std::vector<std::string>{"c32880", "-", "c32801 off",
-                                                 std::string("c32821") + sale,
-                                                 std::string("c32825") + sale,
-                                                 std::string("c32832") + sale, "c32810 off"}))
+      EXPECT_EQ(items, (std::vector<std::string>{"otherCustomerAction", "-",
+                                                 "customerCardAction off",
+                                                 std::string("productCardAction") + sale,
+                                                 std::string("groupCardAction") + sale,
+                                                 std::string("salesCardAction") + sale,
+                                                 "serviceCardAction off"}))
           << selected;
     }
   });
@@ -419,7 +429,7 @@ TEST_F(KundenAnalyseDialogTest, DocumentCommandTakesTheCurrentRowOrAsks) {
   QString title;
   WhenShown<D>([&title](D* d) {
     title = d->windowTitle();
-    Action(d, D::kKundenkartei)->trigger();  // the card ends on Anna
+    Action(d, "customerCardAction")->trigger();  // the card ends on Anna
   });
   doc.OnKundenanalyse();
   EXPECT_TRUE(title.contains(QStringLiteral("Berta"))) << title.toStdString();
@@ -509,7 +519,7 @@ TEST_F(KundenAnalyseShots, ScreenshotsWhenAskedFor) {
     ASSERT_NE(d->GetChart()->GetInfoPopup(), nullptr);
     d->GetChart()->GetInfoPopup()->ShowAt(bar);
     Shot(d, folder + QStringLiteral("kundenanalyse-verkauf.png"));
-    Action(d, 32890)->trigger();
+    Action(d, "pattern1Action")->trigger();
     const CKundenAnalyseGeometry& g = d->GetChart()->Geometry();
     const CAnalyseTagArray& tags = d->GetAnalyse().GetTags();
     int event = g.ViewStartDay(d->GetAnalyse());

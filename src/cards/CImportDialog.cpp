@@ -1,5 +1,7 @@
 #include "CImportDialog.h"
 
+#include <QPushButton>
+
 #include "ui/CSortListCtrl.h"
 
 namespace {
@@ -12,16 +14,18 @@ CImportDialog::CImportDialog(int templateId, const char* layoutPrefix, CDatabase
                              const std::string& path, QWidget* parent)
     : CBasisDialog(templateId, parent), set_(set), path_(path), layoutPrefix_(layoutPrefix) {}
 
-void CImportDialog::InitButtons(const char* helpTopic, int removeId) {
+void CImportDialog::InitButtons(const char* helpTopic, CSortListCtrl* list,
+                                QPushButton* removeButton, QPushButton* resetButton) {
   setObjectName(QStringLiteral("d%1").arg(GetTemplateId()));
   SetHelpTopic(QString::fromUtf8(helpTopic));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(removeId, [this] { OnRemove(); });
-  OnClicked(kReset, [this] { OnReset(); });
+  list_ = list;
+  OnClicked(OkButton(), [this] { OnOK(); });
+  OnClicked(CancelButton(), [this] { OnCancel(); });
+  OnClicked(removeButton, [this] { OnRemove(); });
+  OnClicked(resetButton, [this] { OnReset(); });
 }
 
-CSortListCtrl* CImportDialog::List() const { return Control<CSortListCtrl>(kList); }
+CSortListCtrl* CImportDialog::List() const { return list_; }
 
 bool CImportDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();

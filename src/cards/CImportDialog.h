@@ -6,6 +6,7 @@
 
 class CDatabaseSet;
 class CSortListCtrl;
+class QPushButton;
 
 // The frame of the import dialogs: the file of another database is read
 // once when the dialog opens into the rows of a list, whose columns and
@@ -15,18 +16,16 @@ class CSortListCtrl;
 class CImportDialog : public CBasisDialog {
   Q_OBJECT
 
- public:
-  static constexpr int kList = 1500;
-  static constexpr int kReset = 1496;
-
  protected:
   // layoutPrefix: the prefix of the list's layout in the profile ("Kun").
   CImportDialog(int templateId, const char* layoutPrefix, CDatabaseSet& set,
                 const std::string& path, QWidget* parent);
 
-  // Names the dialog and its help page and connects OK, Cancel, the remove
-  // button and the reset button; after the controls were set up.
-  void InitButtons(const char* helpTopic, int removeId);
+  // Names the dialog and its help page, takes the form's list of rows and
+  // connects OK, Cancel, the remove button and the reset button; after the
+  // controls were set up.
+  void InitButtons(const char* helpTopic, CSortListCtrl* list, QPushButton* removeButton,
+                   QPushButton* resetButton);
   // Reads the file and fills the list; closes the dialog when there is
   // nothing to import.
   bool OnInitDialog() override;
@@ -54,5 +53,6 @@ class CImportDialog : public CBasisDialog {
 
  private:
   const char* layoutPrefix_;
+  CSortListCtrl* list_ = nullptr;
   bool loaded_ = false;
 };

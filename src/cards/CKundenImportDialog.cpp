@@ -41,9 +41,8 @@ CKundenImportDialog::CKundenImportDialog(CDatabaseSet& set, const std::string& p
     : CImportRowsDialog(kTemplateId, kPrefix, set, path, parent),
       ui_(std::make_unique<Ui::CKundenImportDialog>()) {
   ui_->setupUi(this);
-  BindControls(*ui_);
-  InitButtons("/kundenimportdialog.htm", kRemove);
-  SetUntintedIds({kMarkedCount, kTotalCount});
+  InitButtons("/kundenimportdialog.htm", ui_->customersList, ui_->removeButton, ui_->resetButton);
+  SetUntinted({ui_->markedCountEdit, ui_->totalCountEdit});
 }
 
 CKundenImportDialog::~CKundenImportDialog() = default;
@@ -78,11 +77,11 @@ bool CKundenImportDialog::LoadFile() {
 void CKundenImportDialog::UpdateCounters(bool) {
   const int shown = static_cast<int>(shown_.size());
   const int marked = static_cast<int>(List()->GetSelectedRows().size());
-  totalCount_->setText(QString::number(shown));
-  markedCount_->setText(QString::number(marked));
-  removeButton_->setEnabled(import_rows::CanRemove(marked, shown));
-  resetButton_->setEnabled(kunden_import::CanRestore(shown, static_cast<int>(loaded_.size())));
-  okButton_->setEnabled(kunden_import::Fits(set_, shown));
+  ui_->totalCountEdit->setText(QString::number(shown));
+  ui_->markedCountEdit->setText(QString::number(marked));
+  ui_->removeButton->setEnabled(import_rows::CanRemove(marked, shown));
+  ui_->resetButton->setEnabled(kunden_import::CanRestore(shown, static_cast<int>(loaded_.size())));
+  ui_->okButton->setEnabled(kunden_import::Fits(set_, shown));
 }
 
 void CKundenImportDialog::OnOK() {

@@ -9,8 +9,6 @@
 #include "KundenImport.h"
 
 class CDatabaseSet;
-class QLineEdit;
-class QPushButton;
 
 namespace Ui {
 class CKundenImportDialog;
@@ -26,9 +24,6 @@ class CKundenImportDialog : public CImportRowsDialog<CKunde> {
 
  public:
   static constexpr int kTemplateId = 200;
-  static constexpr int kMarkedCount = 1508;
-  static constexpr int kTotalCount = 1509;
-  static constexpr int kRemove = 1510;
   // The status of an imported customer ("Übernommener Kunde").
   static constexpr int kImportedStatus = kunden_import::kImportedStatus;
   // The most customers the database holds.
@@ -52,19 +47,4 @@ class CKundenImportDialog : public CImportRowsDialog<CKunde> {
   void ReportSave(bool saved, int count) const;
 
   std::unique_ptr<Ui::CKundenImportDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    okButton_ = form.c1;
-    resetButton_ = form.c1496;
-    markedCount_ = form.c1508;
-    totalCount_ = form.c1509;
-    removeButton_ = form.c1510;
-  }
-  QPushButton* okButton_ = nullptr;
-  QPushButton* resetButton_ = nullptr;
-  QLineEdit* markedCount_ = nullptr;
-  QLineEdit* totalCount_ = nullptr;
-  QPushButton* removeButton_ = nullptr;
 };

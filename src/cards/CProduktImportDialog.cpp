@@ -36,10 +36,10 @@ CProduktImportDialog::CProduktImportDialog(CDatabaseSet& set, const std::string&
     : CImportRowsDialog(kTemplateId, kPrefix, set, path, parent),
       ui_(std::make_unique<Ui::CProduktImportDialog>()) {
   ui_->setupUi(this);
-  BindControls(*ui_);
-  InitButtons("/produktimportdialog.htm", kRemove);
-  OnClicked(kChangeGruppe, [this] { OnChangeGroup(); });
-  SetUntintedIds({kMarkedCount, kTotalCount, kChangedCount, kGruppenCount, kNewGruppenCount});
+  InitButtons("/produktimportdialog.htm", ui_->productsList, ui_->removeButton, ui_->resetButton);
+  OnClicked(ui_->changeGroupButton, [this] { OnChangeGroup(); });
+  SetUntinted({ui_->markedCountEdit, ui_->totalCountEdit, ui_->changedNumbersEdit,
+               ui_->groupCountEdit, ui_->newGroupCountEdit});
 }
 
 CProduktImportDialog::~CProduktImportDialog() = default;
@@ -90,15 +90,15 @@ void CProduktImportDialog::UpdateCounters(bool recount) {
   if (recount) Recount();
   const int shown = static_cast<int>(shown_.size());
   const int selected = static_cast<int>(List()->GetSelectedRows().size());
-  markedCount_->setText(QString::number(selected));
-  totalCount_->setText(QString::number(shown));
-  changedNumbers_->setText(QString::number(counts_.changed));
-  groupCount_->setText(QString::number(counts_.distinctGruppen));
-  newGroupCount_->setText(QString::number(counts_.newGruppen));
-  removeButton_->setEnabled(import_rows::CanRemove(selected, shown));
-  changeGroupButton_->setEnabled(produkt_import::CanChangeGruppe(set_, selected));
-  resetButton_->setEnabled(counts_.differs);
-  okButton_->setEnabled(produkt_import::Fits(set_, shown, counts_));
+  ui_->markedCountEdit->setText(QString::number(selected));
+  ui_->totalCountEdit->setText(QString::number(shown));
+  ui_->changedNumbersEdit->setText(QString::number(counts_.changed));
+  ui_->groupCountEdit->setText(QString::number(counts_.distinctGruppen));
+  ui_->newGroupCountEdit->setText(QString::number(counts_.newGruppen));
+  ui_->removeButton->setEnabled(import_rows::CanRemove(selected, shown));
+  ui_->changeGroupButton->setEnabled(produkt_import::CanChangeGruppe(set_, selected));
+  ui_->resetButton->setEnabled(counts_.differs);
+  ui_->okButton->setEnabled(produkt_import::Fits(set_, shown, counts_));
 }
 
 void CProduktImportDialog::OnOK() {

@@ -14,6 +14,7 @@
 #include <QTimeEdit>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "AppointmentTopics.h"
 #include "CUrlaubDialog.h"
@@ -47,15 +48,17 @@ constexpr const char* kSection = "TerDlg";
 constexpr int kMaxTopic = 10000;
 constexpr int kMaxRemarks = 10000000;
 
+// The lists whose column layouts the profile keeps, by the prefix of their
+// keys.
 struct ListLayout {
-  int id;
+  CSortListCtrl* Ui::CTerminServiceDialog::*list;
   const char* prefix;
 };
 
-constexpr std::array<ListLayout, 4> kLists{{{CTerminServiceDialog::kPresented, "VorList"},
-                                          {CTerminServiceDialog::kGroups, "GrpList"},
-                                          {CTerminServiceDialog::kProducts, "ProList"},
-                                          {CTerminServiceDialog::kVacations, "UrlList"}}};
+constexpr std::array<ListLayout, 4> kLists{{{&Ui::CTerminServiceDialog::presentedList, "VorList"},
+                                          {&Ui::CTerminServiceDialog::groupsList, "GrpList"},
+                                          {&Ui::CTerminServiceDialog::productsList, "ProList"},
+                                          {&Ui::CTerminServiceDialog::vacationsList, "UrlList"}}};
 
 using termin_service::kGroupColumns;
 using termin_service::kPresentedColumns;
@@ -63,17 +66,17 @@ using termin_service::kProductColumns;
 using termin_service::kVacationColumns;
 
 struct ButtonLook {
-  int id;
+  QPushButton* Ui::CTerminServiceDialog::*button;
   int icon;
   const char* tip;
 };
 
 constexpr std::array<ButtonLook, 5> kButtonLooks{{
-    {CTerminServiceDialog::kRestore, 286, "Termindaten wiederherstellen"},
-    {CTerminServiceDialog::kDelete, 238, "Termindaten löschen"},
-    {CTerminServiceDialog::kHelp, 251, "Hilfe zur Terminservicekarte"},
-    {CTerminServiceDialog::kSave, 271, "Termindaten speichern"},
-    {CBasisDialog::kIdCancel, 233, "Terminservicekarte schließen"},
+    {&Ui::CTerminServiceDialog::restoreButton, 286, "Termindaten wiederherstellen"},
+    {&Ui::CTerminServiceDialog::deleteButton, 238, "Termindaten löschen"},
+    {&Ui::CTerminServiceDialog::helpButton, 251, "Hilfe zur Terminservicekarte"},
+    {&Ui::CTerminServiceDialog::saveButton, 271, "Termindaten speichern"},
+    {&Ui::CTerminServiceDialog::cancelButton, 233, "Terminservicekarte schließen"},
 }};
 
 constexpr int kWarningIcon = 169;
@@ -113,7 +116,6 @@ CTerminServiceDialog::CTerminServiceDialog(CPelkDoc* doc, int kundenNr, const CD
   SetHelpTopic(QStringLiteral("/terminservicekarte.htm"));
   viewUrl_ = Platform::GetProfile().GetIntInRange(kSection, "ViewUrl", 0, 0, 1);
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetUpControls();
   ConnectControls();
@@ -121,22 +123,20 @@ CTerminServiceDialog::CTerminServiceDialog(CPelkDoc* doc, int kundenNr, const CD
 
 CTerminServiceDialog::~CTerminServiceDialog() = default;
 
-CSortListCtrl* CTerminServiceDialog::List(int id) const { return Control<CSortListCtrl>(id); }
-
-CMonthCalendar* CTerminServiceDialog::Calendar() const { return Control<CMonthCalendar>(kCalendar); }
+CMonthCalendar* CTerminServiceDialog::Calendar() const { return ui_->appointmentCalendar; }
 
 void CTerminServiceDialog::SetUpControls() {
-  auto* appointments = Control<QComboBox>(kAppointments);
-  appointments->setIconSize(QSize(kAppointmentStatusImageSize, kAppointmentStatusImageSize));
-  FillCombo(this, kStatus, GlobalConstants::Get().AppointmentStatusNames);
-  auto* topic = Control<QComboBox>(kTopic);
+  ui_->appointmentsCombo->setIconSize(
+      QSize(kAppointmentStatusImageSize, kAppointmentStatusImageSize));
+  FillCombo(ui_->statusCombo, GlobalConstants::Get().AppointmentStatusNames);
+  QComboBox* topic = ui_->topicCombo;
   QStringList topics;
   for (const char* text : AppointmentTopics) topics << QString::fromUtf8(text);
   topics.sort();
   topic->addItems(topics);
   topic->setCurrentIndex(-1);
-  Control<QLabel>(kCurrency)->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
-  auto* conflict = Control<QLabel>(kConflict);
+  ui_->currencyLabel->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
+  QLabel* conflict = ui_->conflictIcon;
   conflict->setPixmap(QIcon::fromTheme(ButtonIconName(kWarningIcon)).pixmap(kWarningSize));
   conflict->hide();
 }
@@ -145,8 +145,9 @@ void CTerminServiceDialog::SetUpControls() {
 void CTerminServiceDialog::SetIconsAndTips() {
   tips_.Create(this);
   for (const ButtonLook& look : kButtonLooks) {
-    SetButtonIcon(this, look.id, look.icon);
-    tips_.AddControlTool(look.id, QString::fromUtf8(look.tip));
+    QPushButton* button = (*ui_).*look.button;
+    SetButtonIcon(button, look.icon);
+    tips_.AddControlTool(button, QString::fromUtf8(look.tip));
   }
   for (QPushButton* button : findChildren<QPushButton*>()) {
     button->setAutoDefault(false);
@@ -155,7 +156,7 @@ void CTerminServiceDialog::SetIconsAndTips() {
 }
 
 void CTerminServiceDialog::SetUpLists() {
-  CSortListCtrl* presented = List(kPresented);
+  CSortListCtrl* presented = ui_->presentedList;
   InsertCardListColumns(presented, kPresentedColumns);
   presented->GetSortKeys().Set(4, 0, 0, 1, 1, 1);
   presented->SetTypeAheadColumn(3);
@@ -166,95 +167,95 @@ void CTerminServiceDialog::SetUpLists() {
                ? presented_[static_cast<std::size_t>(row)].ImageIndex()
                : -1;
   });
-  CSortListCtrl* groups = List(kGroups);
+  CSortListCtrl* groups = ui_->groupsList;
   InsertCardListColumns(groups, kGroupColumns);
   groups->GetSortKeys().Set(1, 0, 0, 1, 1, 1);
   groups->SetTypeAheadColumn(1);
   groups->SetSingleSelection(true);
-  CSortListCtrl* products = List(kProducts);
+  CSortListCtrl* products = ui_->productsList;
   InsertCardListColumns(products, kProductColumns);
   products->GetSortKeys().Set(1, 0, 0, 1, 1, 1);
   products->SetTypeAheadColumn(1);
   products->SetTintedBkColor();
-  CSortListCtrl* vacations = List(kVacations);
+  CSortListCtrl* vacations = ui_->vacationsList;
   InsertCardListColumns(vacations, kVacationColumns);
   vacations->GetSortKeys().Set(6, 7, 0, 1, 1, 1);
   vacations->SetTypeAheadColumn(2);
   vacations->SetSingleSelection(true);
-  for (const ListLayout& list : kLists) List(list.id)->LoadLayout(kSection, list.prefix);
+  for (const ListLayout& list : kLists) ((*ui_).*list.list)->LoadLayout(kSection, list.prefix);
 }
 
 void CTerminServiceDialog::ConnectControls() {
-  OnClicked(kSave, [this] { OnSave(); });
-  OnClicked(kRestore, [this] { OnRestore(); });
-  OnClicked(kDelete, [this] { OnDelete(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kAddGroup, [this] { OnAddGroup(); });
-  OnClicked(kRemoveGroup, [this] { OnRemoveGroup(); });
-  OnClicked(kAddVacation, [this] { OnAddVacation(); });
-  OnClicked(kEditVacation, [this] { OnEditVacation(); });
-  OnClicked(kDeleteVacation, [this] { OnDeleteVacation(); });
-  OnClicked(kToday, [this] { SelectDay(ToQDate(CDatum::GetToday(true))); });
-  OnClicked(kShowVacations, [this] {
+  OnClicked(ui_->saveButton, [this] { OnSave(); });
+  OnClicked(ui_->restoreButton, [this] { OnRestore(); });
+  OnClicked(ui_->deleteButton, [this] { OnDelete(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->addGroupButton, [this] { OnAddGroup(); });
+  OnClicked(ui_->removeGroupButton, [this] { OnRemoveGroup(); });
+  OnClicked(ui_->newVacationButton, [this] { OnAddVacation(); });
+  OnClicked(ui_->editVacationButton, [this] { OnEditVacation(); });
+  OnClicked(ui_->deleteVacationButton, [this] { OnDeleteVacation(); });
+  OnClicked(ui_->todayButton, [this] { SelectDay(ToQDate(CDatum::GetToday(true))); });
+  OnClicked(ui_->showVacationsCheck, [this] {
     UpdateState(true);
     FillCalendar(false);
   });
   auto update = [this] { UpdateState(true); };
-  connect(Control<QComboBox>(kStatus), &QComboBox::currentIndexChanged, this, update);
-  connect(Control<QComboBox>(kTopic), &QComboBox::editTextChanged, this, update);
-  connect(Control<QPlainTextEdit>(kRemarks), &QPlainTextEdit::textChanged, this, update);
-  connect(Control<QDateTimeEdit>(kDate), &QDateTimeEdit::dateTimeChanged, this, update);
-  connect(Control<QTimeEdit>(kTime), &QDateTimeEdit::dateTimeChanged, this, update);
+  connect(ui_->statusCombo, &QComboBox::currentIndexChanged, this, update);
+  connect(ui_->topicCombo, &QComboBox::editTextChanged, this, update);
+  connect(ui_->remarksEdit, &QPlainTextEdit::textChanged, this, update);
+  connect(ui_->datePicker, &QDateTimeEdit::dateTimeChanged, this, update);
+  connect(ui_->timeEdit, &QDateTimeEdit::dateTimeChanged, this, update);
   connect(Calendar(), &QCalendarWidget::selectionChanged, this,
           [this] { SelectDay(Calendar()->selectedDate()); });
   connect(Calendar(), &CMonthCalendar::ShownMonthsChanged, this, [this] {
     if (!updating_) MarkCalendarDays();
   });
-  connect(Control<QComboBox>(kAppointments), &QComboBox::activated, this, [this](int index) {
+  connect(ui_->appointmentsCombo, &QComboBox::activated, this, [this](int index) {
     if (index >= 0 && index < static_cast<int>(termine_.size())) {
       SelectDay(ToQDate(termine_[static_cast<std::size_t>(index)].GetDatum()));
     }
   });
-  for (int id : {kPresented, kGroups, kVacations}) {
-    connect(List(id), &CSortListCtrl::ItemChanged, this, update);
+  for (CSortListCtrl* list : {ui_->presentedList, ui_->groupsList, ui_->vacationsList}) {
+    connect(list, &CSortListCtrl::ItemChanged, this, update);
   }
-  connect(List(kPresented), &CSortListCtrl::ListClicked, this,
+  connect(ui_->presentedList, &CSortListCtrl::ListClicked, this,
           [this](Qt::MouseButton, bool doubleClick) {
             if (!doubleClick) return;
-            if (termin_service_rules::IsEnabled(kAddGroup, state_)) {
+            if (termin_service_rules::ControlsFor(state_).addGroup) {
               OnAddGroup();
             } else {
-              CRefusalSign::Show(List(kPresented), QStringLiteral("Diese Produktgruppe ist schon eingetragen"));
+              CRefusalSign::Show(ui_->presentedList, QStringLiteral("Diese Produktgruppe ist schon eingetragen"));
             }
           });
-  connect(List(kProducts), &CSortListCtrl::ListClicked, this,
+  connect(ui_->productsList, &CSortListCtrl::ListClicked, this,
           [this](Qt::MouseButton button, bool doubleClick) {
             if (doubleClick) OnProductDoubleClick(button == Qt::RightButton);
           });
-  connect(List(kVacations), &CSortListCtrl::ListClicked, this,
+  connect(ui_->vacationsList, &CSortListCtrl::ListClicked, this,
           [this](Qt::MouseButton, bool doubleClick) {
-            if (doubleClick && List(kVacations)->GetSelectionMark() >= 0) OnEditVacation();
+            if (doubleClick && ui_->vacationsList->GetSelectionMark() >= 0) OnEditVacation();
           });
-  connect(List(kPresented), &CSortListCtrl::ColumnClicked, this, [this](int column) {
-    List(kPresented)->SortByColumn(column, presented_, static_cast<int>(presented_.size()));
+  connect(ui_->presentedList, &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    ui_->presentedList->SortByColumn(column, presented_, static_cast<int>(presented_.size()));
   });
-  connect(List(kGroups), &CSortListCtrl::ColumnClicked, this, [this](int column) {
-    List(kGroups)->SortByColumn(column, gruppen_, static_cast<int>(gruppen_.size()));
+  connect(ui_->groupsList, &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    ui_->groupsList->SortByColumn(column, gruppen_, static_cast<int>(gruppen_.size()));
   });
-  connect(List(kProducts), &CSortListCtrl::ColumnClicked, this, [this](int column) {
-    List(kProducts)->SortByColumn(column, produkte_, static_cast<int>(produkte_.size()));
+  connect(ui_->productsList, &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    ui_->productsList->SortByColumn(column, produkte_, static_cast<int>(produkte_.size()));
   });
-  connect(List(kVacations), &CSortListCtrl::ColumnClicked, this, [this](int column) {
-    List(kVacations)->SortByColumn(column, urlaube_, static_cast<int>(urlaube_.size()));
+  connect(ui_->vacationsList, &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    ui_->vacationsList->SortByColumn(column, urlaube_, static_cast<int>(urlaube_.size()));
   });
 }
 
 bool CTerminServiceDialog::OnInitDialog() {
   SetUpLists();
   SetIconsAndTips();
-  SetUntintedIds({kStatus, kTurnover});
+  SetUntinted({ui_->statusCombo, ui_->turnoverEdit});
   GatherCandidates();
-  CSectionTyping::Install(Control<QTimeEdit>(kTime));
+  CSectionTyping::Install(ui_->timeEdit);
   const GlobalConstants& constants = GlobalConstants::Get();
   Calendar()->setDateRange(ToQDate(constants.MinDate), ToQDate(constants.MaxDate));
   // The first exchange notifies as it fills the controls; nothing may read
@@ -275,7 +276,7 @@ bool CTerminServiceDialog::OnInitDialog() {
 void CTerminServiceDialog::GatherCandidates() {
   const CDatabaseSet& db = doc_->Databases;
   for (int i = 0; i < db.Termine.GetCount(); ++i) {
-    remarksEdit_->AddCandidate(db.Termine.At(i).GetBemerkungen());
+    ui_->remarksEdit->AddCandidate(db.Termine.At(i).GetBemerkungen());
   }
   urlaub_rules::AddDestinations(destinations_, db.Urlaube);
 }
@@ -284,7 +285,7 @@ void CTerminServiceDialog::FillCalendar(bool reload) {
   updating_ = true;
   if (reload) {
     termine_ = termin_service_rules::AppointmentsOf(doc_->Databases, kunde_.GetKundenNr());
-    auto* combo = Control<QComboBox>(kAppointments);
+    QComboBox* combo = ui_->appointmentsCombo;
     combo->clear();
     for (const CTermin& termin : termine_) {
       combo->addItem(AppointmentStatusImage(FlagToIndex(termin.GetStatus(), CTermin::kStatusCount)),
@@ -294,7 +295,7 @@ void CTerminServiceDialog::FillCalendar(bool reload) {
   Calendar()->setSelectedDate(ToQDate(selectedDay_));
   MarkCalendarDays();
   shown_ = termin_service_rules::AppointmentOnDay(termine_, selectedDay_);
-  Control<QComboBox>(kAppointments)->setCurrentIndex(shown_);
+  ui_->appointmentsCombo->setCurrentIndex(shown_);
   updating_ = false;
 }
 
@@ -323,10 +324,9 @@ void CTerminServiceDialog::FillPresentedGroups(bool reload) {
       presented_.emplace_back(row);
     }
   }
-  List(kPresented)->FillList(presented_, static_cast<int>(presented_.size()), -1);
-  List(kPresented)->UpdateSortArrows();
-  Control<QGroupBox>(kPresentedBox)
-      ->setTitle(ToQString(db.GetGruppenSummaryCaption(CDatabaseData::kDataFilter)));
+  ui_->presentedList->FillList(presented_, static_cast<int>(presented_.size()), -1);
+  ui_->presentedList->UpdateSortArrows();
+  ui_->presentedBox->setTitle(ToQString(db.GetGruppenSummaryCaption(CDatabaseData::kDataFilter)));
 }
 
 void CTerminServiceDialog::ShowAppointment() {
@@ -335,11 +335,11 @@ void CTerminServiceDialog::ShowAppointment() {
   updating_ = true;
   template_ = CTermin::CTermin_ForKunde(kunde_, selectedDay_);
   working_ = shown_ < 0 ? template_ : termine_[static_cast<std::size_t>(shown_)];
-  Control<QGroupBox>(kHeader)->setTitle(ToQString(
+  ui_->appointmentBox->setTitle(ToQString(
       termin_service_rules::HeaderText(shown_, static_cast<int>(termine_.size()))));
   produkte_ = termin_service_rules::SoldProducts(doc_->Databases, working_);
-  List(kProducts)->FillList(produkte_, static_cast<int>(produkte_.size()), -1);
-  Control<QLineEdit>(kTurnover)->setText(ToQString(working_.GetFieldText(9)));
+  ui_->productsList->FillList(produkte_, static_cast<int>(produkte_.size()), -1);
+  ui_->turnoverEdit->setText(ToQString(working_.GetFieldText(9)));
   FillAppointmentGroups();
   FillVacations();
   UpdateData(false);
@@ -349,12 +349,12 @@ void CTerminServiceDialog::ShowAppointment() {
 
 void CTerminServiceDialog::FillAppointmentGroups() {
   gruppen_ = termin_service_rules::PresentedGroups(doc_->Databases, working_);
-  List(kGroups)->FillList(gruppen_, static_cast<int>(gruppen_.size()), -1);
+  ui_->groupsList->FillList(gruppen_, static_cast<int>(gruppen_.size()), -1);
 }
 
 void CTerminServiceDialog::FillVacations() {
   urlaube_ = doc_->Databases.GetUrlaubeOfKunde(kunde_.GetKundenNr());
-  List(kVacations)->FillList(urlaube_, static_cast<int>(urlaube_.size()), -1);
+  ui_->vacationsList->FillList(urlaube_, static_cast<int>(urlaube_.size()), -1);
   if (viewUrl_ != 0) MarkCalendarDays();
 }
 
@@ -362,14 +362,14 @@ void CTerminServiceDialog::DoDataExchange(CDataExchange& dx) {
   // Loading one control notifies; the others are not read back before they
   // are loaded (the option of the check box would be lost).
   const QScopedValueRollback<bool> loading(updating_, updating_ || !dx.save);
-  auto* statusCombo = Control<QComboBox>(kStatus);
+  QComboBox* statusCombo = ui_->statusCombo;
   int status = working_.GetStatus();
   if (dx.save) {
     status = statusCombo->currentIndex() < 0 ? -1 : 1 << statusCombo->currentIndex();
   } else {
     statusCombo->setCurrentIndex(FlagToIndex(status, CTermin::kStatusCount));
   }
-  auto* topicCombo = Control<QComboBox>(kTopic);
+  QComboBox* topicCombo = ui_->topicCombo;
   CStr topic = working_.GetThema();
   if (dx.save) {
     topic = FromQString(topicCombo->currentText().left(kMaxTopic));
@@ -378,20 +378,20 @@ void CTerminServiceDialog::DoDataExchange(CDataExchange& dx) {
     topicCombo->setEditText(ToQString(topic));
   }
   CStr remarks = working_.GetBemerkungen();
-  DDX_TextTrim(dx, this, kRemarks, remarks, kMaxRemarks);
-  auto* check = Control<QCheckBox>(kShowVacations);
-  auto* time = Control<QTimeEdit>(kTime);
+  DDX_TextTrim(dx, ui_->remarksEdit, remarks, kMaxRemarks);
+  QCheckBox* check = ui_->showVacationsCheck;
+  QTimeEdit* time = ui_->timeEdit;
   if (!dx.save) {
     CDatum date = working_.GetDatum();
-    DDX_DatePicker(dx, this, kDate, date, QStringLiteral("dd.MM.yyyy"), true);
-    Control<QDateTimeEdit>(kDate)->setDate(ToQDate(date));
+    DDX_DatePicker(dx, ui_->datePicker, nullptr, date, QStringLiteral("dd.MM.yyyy"), true);
+    ui_->datePicker->setDate(ToQDate(date));
     time->setTime(QTime(working_.GetDatum().GetHour(), working_.GetDatum().GetMinute()));
     check->setChecked(viewUrl_ != 0);
     return;
   }
   viewUrl_ = check->isChecked() ? 1 : 0;
   if (dx.failed) return;
-  const CDatum day = DayStart(Control<QDateTimeEdit>(kDate)->date());
+  const CDatum day = DayStart(ui_->datePicker->date());
   working_.SetStatus(status);
   working_.SetThema(topic);
   working_.SetBemerkungen(remarks);
@@ -410,13 +410,13 @@ void CTerminServiceDialog::UpdateState(bool exchange) {
   if (updating_) return;
   if (exchange) UpdateData(true);
   const bool passed = DateCheckPassed();
-  Control<QWidget>(kConflict)->setVisible(!passed);
+  ui_->conflictIcon->setVisible(!passed);
   EnableControls(working_.IsValid() && passed);
 }
 
 // The group number of the marked row of the presented groups; none without.
 std::optional<short> CTerminServiceDialog::MarkedPresentedGroup() const {
-  const int row = List(kPresented)->GetSelectionMark();
+  const int row = ui_->presentedList->GetSelectionMark();
   if (row < 0 || row >= static_cast<int>(presented_.size())) return std::nullopt;
   return presented_[static_cast<std::size_t>(row)].Row().GetGruppenNr();
 }
@@ -432,14 +432,31 @@ void CTerminServiceDialog::EnableControls(bool valid) {
   state.onToday = Calendar()->selectedDate() == ToQDate(CDatum::GetToday(true));
   state.appointmentsFull = db.Termine.IsFull();
   state.vacationsFull = db.Urlaube.IsFull();
-  state.vacationMarked = List(kVacations)->GetSelectionMark() >= 0;
+  state.vacationMarked = ui_->vacationsList->GetSelectionMark() >= 0;
   state.groupAddable = termin_service_rules::IsGroupAddable(working_, MarkedPresentedGroup());
-  state.groupMarked = List(kGroups)->GetSelectionMark() >= 0;
+  state.groupMarked = ui_->groupsList->GetSelectionMark() >= 0;
   state_ = state;
-  for (int id : termin_service_rules::kRuledControls) {
-    Control<QWidget>(id)->setEnabled(termin_service_rules::IsEnabled(id, state));
-  }
+  ApplyControls(termin_service_rules::ControlsFor(state));
   ColourCalendar(state.modified);
+}
+
+void CTerminServiceDialog::ApplyControls(const termin_service_rules::TerminCardControls& c) {
+  const std::pair<QWidget*, bool> ruled[] = {
+      {ui_->appointmentsCombo, c.appointments},
+      {ui_->todayButton, c.today},
+      {ui_->appointmentCalendar, c.calendar},
+      {ui_->statusCombo, c.status},
+      {ui_->timeEdit, c.time},
+      {ui_->restoreButton, c.restore},
+      {ui_->deleteButton, c.deleteAppointment},
+      {ui_->saveButton, c.save},
+      {ui_->newVacationButton, c.addVacation},
+      {ui_->editVacationButton, c.editVacation},
+      {ui_->deleteVacationButton, c.deleteVacation},
+      {ui_->addGroupButton, c.addGroup},
+      {ui_->removeGroupButton, c.removeGroup},
+  };
+  for (const auto& [widget, enabled] : ruled) widget->setEnabled(enabled);
 }
 
 // While the appointment is modified the days lie on the button face and the
@@ -474,7 +491,7 @@ void CTerminServiceDialog::SelectDay(const QDate& day) {
 }
 
 void CTerminServiceDialog::OnAddGroup() {
-  const int row = List(kPresented)->GetSelectionMark();
+  const int row = ui_->presentedList->GetSelectionMark();
   if (row < 0 || row >= static_cast<int>(presented_.size())) return;
   const CTerminCardRow& presented = presented_[static_cast<std::size_t>(row)].Row();
   working_.AddGruppe(presented.GetGruppenNr(), presented.GetGruppenName());
@@ -483,7 +500,7 @@ void CTerminServiceDialog::OnAddGroup() {
 }
 
 void CTerminServiceDialog::OnRemoveGroup() {
-  const int row = List(kGroups)->GetSelectionMark();
+  const int row = ui_->groupsList->GetSelectionMark();
   if (row < 0 || row >= static_cast<int>(gruppen_.size())) return;
   working_.RemoveGruppe(gruppen_[static_cast<std::size_t>(row)].GetGruppenNr());
   FillAppointmentGroups();
@@ -493,14 +510,14 @@ void CTerminServiceDialog::OnRemoveGroup() {
 void CTerminServiceDialog::OnProductDoubleClick(bool right) {
   const auto& open = doc_->Entries.OpenUmsatzKarte;
   if (termin_service_rules::HoldsChanges(state_) || !open) {
-    CRefusalSign::Show(List(kProducts),
+    CRefusalSign::Show(ui_->productsList,
                        QStringLiteral("Bitte zuerst die Termindaten speichern oder wiederherstellen"));
     return;
   }
   const termin_service_rules::SaleToOpen chosen = termin_service_rules::SaleOfProductRow(
-      doc_->Databases, kunde_, working_, produkte_, List(kProducts)->GetSelectionMark(), right);
+      doc_->Databases, kunde_, working_, produkte_, ui_->productsList->GetSelectionMark(), right);
   if (!chosen.found) {
-    CRefusalSign::Show(List(kProducts), ToQString(CStr(termin_service_rules::kNoSaleText)));
+    CRefusalSign::Show(ui_->productsList, ToQString(CStr(termin_service_rules::kNoSaleText)));
     return;
   }
   open(*doc_, chosen.isNew, &chosen.sale);
@@ -510,7 +527,7 @@ void CTerminServiceDialog::OnProductDoubleClick(bool right) {
 void CTerminServiceDialog::OnAddVacation() { RunVacationDialog(nullptr); }
 
 void CTerminServiceDialog::OnEditVacation() {
-  const int row = List(kVacations)->GetSelectionMark();
+  const int row = ui_->vacationsList->GetSelectionMark();
   if (row < 0 || row >= static_cast<int>(urlaube_.size())) return;
   const CUrlaub stored = urlaube_[static_cast<std::size_t>(row)];
   RunVacationDialog(&stored);
@@ -531,7 +548,7 @@ void CTerminServiceDialog::RunVacationDialog(const CUrlaub* stored) {
 }
 
 void CTerminServiceDialog::OnDeleteVacation() {
-  const int row = List(kVacations)->GetSelectionMark();
+  const int row = ui_->vacationsList->GetSelectionMark();
   if (row < 0 || row >= static_cast<int>(urlaube_.size())) return;
   if (Ask("Möchten Sie diese Kundenurlaubsdaten jetzt löschen?", "Kundenurlaubsdaten löschen ...")) {
     doc_->Databases.DeleteUrlaub(urlaube_[static_cast<std::size_t>(row)], true);
@@ -556,7 +573,7 @@ void CTerminServiceDialog::OnSave() {
   const bool takeKundeSeit = AskKundeSeit();
   const CTermin* stored = shown_ < 0 ? nullptr : &termine_[static_cast<std::size_t>(shown_)];
   if (!termin_service_rules::SaveTermin(db, kunde_, stored, working_, takeKundeSeit)) return;
-  remarksEdit_->AddCandidate(working_.GetBemerkungen());
+  ui_->remarksEdit->AddCandidate(working_.GetBemerkungen());
   kunde_ = db.Kunden.GetByNumber(kunde_.GetKundenNr());
   selectedDay_ = working_.GetDatum().GetDatePart();
   ReloadAll();
@@ -600,7 +617,7 @@ void CTerminServiceDialog::OnCancel() {
         "Terminservicekarte schließen ...", PromptIcon::Warning, PromptButtons::OkCancel);
     if (answer != PromptAnswer::Ok) return;
   }
-  for (const ListLayout& list : kLists) List(list.id)->SaveLayout(kSection, list.prefix);
+  for (const ListLayout& list : kLists) ((*ui_).*list.list)->SaveLayout(kSection, list.prefix);
   Platform::GetProfile().WriteInt(kSection, "ViewUrl", viewUrl_);
   CBasisDialog::OnCancel();
 }

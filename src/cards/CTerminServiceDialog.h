@@ -19,8 +19,6 @@
 
 class CPelkDoc;
 class CMonthCalendar;
-class CSortListCtrl;
-class CAutoTextEdit;
 
 namespace Ui {
 class CTerminServiceDialog;
@@ -34,33 +32,6 @@ class CTerminServiceDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 214;
-  static constexpr int kAppointments = termin_service_rules::kAppointments;
-  static constexpr int kToday = termin_service_rules::kToday;
-  static constexpr int kCalendar = termin_service_rules::kCalendar;
-  static constexpr int kPresentedBox = 1396;
-  static constexpr int kPresented = 1397;
-  static constexpr int kHeader = 1363;
-  static constexpr int kStatus = termin_service_rules::kStatus;
-  static constexpr int kDate = 1392;
-  static constexpr int kTime = termin_service_rules::kTime;
-  static constexpr int kConflict = 1365;
-  static constexpr int kTopic = 1155;
-  static constexpr int kRemarks = 1132;
-  static constexpr int kTurnover = 1151;
-  static constexpr int kCurrency = 1366;
-  static constexpr int kGroups = 1303;
-  static constexpr int kAddGroup = 1394;
-  static constexpr int kRemoveGroup = 1395;
-  static constexpr int kProducts = 1301;
-  static constexpr int kVacations = 1307;
-  static constexpr int kAddVacation = termin_service_rules::kAddVacation;
-  static constexpr int kEditVacation = termin_service_rules::kEditVacation;
-  static constexpr int kDeleteVacation = termin_service_rules::kDeleteVacation;
-  static constexpr int kShowVacations = 1398;
-  static constexpr int kRestore = termin_service_rules::kRestore;
-  static constexpr int kDelete = termin_service_rules::kDelete;
-  static constexpr int kHelp = 1346;
-  static constexpr int kSave = termin_service_rules::kSave;
 
   // The day shown first is the given date-time when one is given and valid,
   // else today.
@@ -91,6 +62,7 @@ class CTerminServiceDialog : public CBasisDialog {
   void UpdateState(bool exchange);
   bool DateCheckPassed() const;
   void EnableControls(bool valid);
+  void ApplyControls(const termin_service_rules::TerminCardControls& controls);
   std::optional<short> MarkedPresentedGroup() const;
   void ColourCalendar(bool modified);
   void SelectDay(const QDate& day);
@@ -106,17 +78,9 @@ class CTerminServiceDialog : public CBasisDialog {
   void OnRestore();
   void OnDelete();
   void ReloadAll();
-  CSortListCtrl* List(int id) const;
   CMonthCalendar* Calendar() const;
 
   std::unique_ptr<Ui::CTerminServiceDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    remarksEdit_ = form.c1132;
-  }
-  CAutoTextEdit* remarksEdit_ = nullptr;
 
   CTipCtrl tips_;
   CPelkDoc* doc_;

@@ -17,16 +17,15 @@ CUrlaubDialog::CUrlaubDialog(const CDatabaseSet& set, const CUrlaub& urlaub, QWi
       set_(set),
       urlaub_(urlaub) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/urlaubsdatendialog.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CUrlaubDialog::~CUrlaubDialog() = default;
 
-CMonthCalendar* CUrlaubDialog::Calendar() const { return calendar_; }
+CMonthCalendar* CUrlaubDialog::Calendar() const { return ui_->spanCalendar; }
 
 bool CUrlaubDialog::OnInitDialog() {
   const urlaub_rules::DaySpan selectable = urlaub_rules::SelectableDays();
@@ -43,9 +42,9 @@ bool CUrlaubDialog::OnInitDialog() {
 void CUrlaubDialog::DoDataExchange(CDataExchange& dx) {
   ExchangeSpan(dx);
   CStr destination = urlaub_.GetReiseziel();
-  DDX_TextTrim(dx, this, kDestination, destination, kMaxChars);
+  DDX_TextTrim(dx, ui_->destinationEdit, destination, kMaxChars);
   CStr remarks = urlaub_.GetBemerkungen();
-  DDX_TextTrim(dx, this, kRemarks, remarks, kMaxChars);
+  DDX_TextTrim(dx, ui_->remarksEdit, remarks, kMaxChars);
   if (!dx.save || dx.failed) return;
   urlaub_.SetReiseziel(destination);
   urlaub_.SetBemerkungen(remarks);
@@ -65,12 +64,12 @@ void CUrlaubDialog::ExchangeSpan(CDataExchange& dx) {
 
 void CUrlaubDialog::AddDestinationCandidates() {
   if (destinations_ != nullptr) {
-    destinationEdit_->SetCandidates(*destinations_);
+    ui_->destinationEdit->SetCandidates(*destinations_);
     return;
   }
   CCompletionCandidates stored;
   urlaub_rules::AddDestinations(stored, set_.Urlaube);
-  destinationEdit_->SetCandidates(std::move(stored));
+  ui_->destinationEdit->SetCandidates(std::move(stored));
 }
 
 void CUrlaubDialog::UpdateDayStates() {

@@ -9,7 +9,6 @@
 class CCompletionCandidates;
 class CDatabaseSet;
 class CMonthCalendar;
-class CAutoEdit;
 
 namespace Ui {
 class CUrlaubDialog;
@@ -24,9 +23,6 @@ class CUrlaubDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 217;
-  static constexpr int kCalendar = 1391;
-  static constexpr int kDestination = 1156;
-  static constexpr int kRemarks = 1132;
   static constexpr int kMaxChars = 10000;
 
   CUrlaubDialog(const CDatabaseSet& set, const CUrlaub& urlaub, QWidget* parent = nullptr);
@@ -52,15 +48,6 @@ class CUrlaubDialog : public CBasisDialog {
   CMonthCalendar* Calendar() const;
 
   std::unique_ptr<Ui::CUrlaubDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    destinationEdit_ = form.c1156;
-    calendar_ = form.c1391;
-  }
-  CAutoEdit* destinationEdit_ = nullptr;
-  CMonthCalendar* calendar_ = nullptr;
 
   const CDatabaseSet& set_;
   CUrlaub urlaub_;

@@ -18,23 +18,22 @@ constexpr int kAllTerminStatuses = 15;
 
 }  // namespace
 
-bool IsEnabled(int id, const TerminCardState& s) {
-  switch (id) {
-    case kAppointments: return !s.modified && s.hasAppointments;
-    case kToday: return !s.modified && !s.onToday;
-    case kCalendar: return !s.modified;
-    case kStatus: return s.isNew || !s.soldAny;
-    case kTime: return !s.planned;
-    case kRestore: return s.modified;
-    case kDelete: return !s.isNew && !s.soldAny;
-    case kSave: return s.valid && s.modified && !(s.isNew && s.appointmentsFull);
-    case kAddVacation: return !s.vacationsFull;
-    case kEditVacation:
-    case kDeleteVacation: return s.vacationMarked;
-    case kAddGroup: return s.groupAddable;
-    case kRemoveGroup: return s.groupMarked;
-    default: return false;
-  }
+TerminCardControls ControlsFor(const TerminCardState& s) {
+  TerminCardControls controls;
+  controls.appointments = !s.modified && s.hasAppointments;
+  controls.today = !s.modified && !s.onToday;
+  controls.calendar = !s.modified;
+  controls.status = s.isNew || !s.soldAny;
+  controls.time = !s.planned;
+  controls.restore = s.modified;
+  controls.deleteAppointment = !s.isNew && !s.soldAny;
+  controls.save = s.valid && s.modified && !(s.isNew && s.appointmentsFull);
+  controls.addVacation = !s.vacationsFull;
+  controls.editVacation = s.vacationMarked;
+  controls.deleteVacation = s.vacationMarked;
+  controls.addGroup = s.groupAddable;
+  controls.removeGroup = s.groupMarked;
+  return controls;
 }
 
 bool IsGroupAddable(const CTermin& working, std::optional<short> markedGruppenNr) {
@@ -47,7 +46,7 @@ void TakeAppointments(TerminCardState& state, const CTermin& working, const CTer
   state.planned = working.GetStatus() == CTermin::kPlanned;
 }
 
-bool HoldsChanges(const TerminCardState& state) { return IsEnabled(kRestore, state); }
+bool HoldsChanges(const TerminCardState& state) { return ControlsFor(state).restore; }
 
 CStr CardCaption(const CKunde& kunde) {
   return CStr("Terminservicekarte für Kunde ") + kunde.GetDisplayName(true, true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -36,36 +35,39 @@ struct TerminCardState {
 // and in which words, and what its save changes.
 namespace termin_service_rules {
 
-inline constexpr int kAppointments = 1305;
-inline constexpr int kToday = 1390;
-inline constexpr int kCalendar = 1391;
-inline constexpr int kStatus = 1101;
-inline constexpr int kTime = 1393;
-inline constexpr int kAddVacation = 1399;
-inline constexpr int kEditVacation = 1400;
-inline constexpr int kDeleteVacation = 1401;
-inline constexpr int kAddGroup = 1394;
-inline constexpr int kRemoveGroup = 1395;
-inline constexpr int kRestore = 1344;
-inline constexpr int kDelete = 1345;
-inline constexpr int kSave = 1347;
-
 // The card's title, with the customer's name.
 CStr CardCaption(const CKunde& kunde);
-
-// Every control the rules enable or disable.
-inline constexpr std::array kRuledControls = {
-    kAppointments, kToday,        kCalendar,       kStatus,   kTime,       kRestore, kDelete,
-    kSave,         kAddVacation,  kEditVacation,   kDeleteVacation, kAddGroup, kRemoveGroup};
 
 // The part of the state the appointments give: whether the working one
 // differs from the one shown (the stored one, or a new one's template),
 // whether products were sold at it and whether it is planned.
 void TakeAppointments(TerminCardState& state, const CTermin& working, const CTermin& shown);
 
-// Whether the control with the id is enabled in the state; false for an id
-// the rules do not cover.
-bool IsEnabled(int id, const TerminCardState& state);
+// The controls the rules enable or disable, each true when enabled: the
+// appointments' list, "Gehe zu Heute" and the calendar while nothing is
+// modified; the status unless products were sold at a stored appointment;
+// the time unless the appointment is planned; restoring while modified;
+// deleting a stored appointment without sales; saving a valid, modified
+// appointment the database takes; the vacation buttons; adding and removing
+// a group of the appointment.
+struct TerminCardControls {
+  bool appointments = false;
+  bool today = false;
+  bool calendar = false;
+  bool status = false;
+  bool time = false;
+  bool restore = false;
+  bool deleteAppointment = false;
+  bool save = false;
+  bool addVacation = false;
+  bool editVacation = false;
+  bool deleteVacation = false;
+  bool addGroup = false;
+  bool removeGroup = false;
+
+  bool operator==(const TerminCardControls&) const = default;
+};
+TerminCardControls ControlsFor(const TerminCardState& state);
 // Whether the group of the marked presented row (none without a marked row)
 // may be added to the working appointment (see CanAddGroup).
 bool IsGroupAddable(const CTermin& working, std::optional<short> markedGruppenNr);

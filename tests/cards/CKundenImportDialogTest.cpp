@@ -23,6 +23,7 @@
 #include "records/CKinder.h"
 #include "records/GlobalConstants.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -64,13 +65,13 @@ class KundenImportTest : public CardTestFixture {
     return CKunde();
   }
   static CSortListCtrl* List(CKundenImportDialog* d) {
-    return d->Control<CSortListCtrl>(CKundenImportDialog::kList);
+    return RequiredChild<CSortListCtrl>(d, "customersList");
   }
-  static QString Counter(CKundenImportDialog* d, int id) {
-    return d->Control<QLineEdit>(id)->text();
+  static QString Counter(CKundenImportDialog* d, const char* name) {
+    return RequiredChild<QLineEdit>(d, name)->text();
   }
-  static bool Enabled(CKundenImportDialog* d, int id) {
-    return d->Control<QWidget>(id)->isEnabled();
+  static bool Enabled(CKundenImportDialog* d, const char* name) {
+    return RequiredChild<QWidget>(d, name)->isEnabled();
   }
   static void Select(CKundenImportDialog* d, const std::vector<int>& rows) {
     List(d)->SelectRows(rows, rows.empty() ? -1 : rows.front());
@@ -106,8 +107,8 @@ TEST_F(KundenImportTest, PartnersBecomeInlineAndTheCustomersFillTheGapsInListOrd
     EXPECT_EQ(List(d)->GetItemText(0, 0).ToUtf8(), "Anna");
     EXPECT_EQ(List(d)->GetItemText(1, 0).ToUtf8(), "Carl");
     EXPECT_EQ(List(d)->GetItemText(2, 0).ToUtf8(), "Zora");
-    EXPECT_EQ(Counter(d, CKundenImportDialog::kTotalCount), "3");
-    EXPECT_EQ(Counter(d, CKundenImportDialog::kMarkedCount), "0");
+    EXPECT_EQ(Counter(d, "totalCountEdit"), "3");
+    EXPECT_EQ(Counter(d, "markedCountEdit"), "0");
     Prompts().Script(PromptAnswer::No);
     PressEnter(d);  // Enter asks first; No keeps the dialog open
     EXPECT_TRUE(d->isVisible());
@@ -177,7 +178,7 @@ TEST_F(KundenImportTest, InvalidCustomersAreCountedInTheQuestionAndCancelImports
   CKundenImportDialog dialog(Doc().Databases, WriteFile(cases[1].file));
   RunWith(dialog, [](CKundenImportDialog* d) {
     EXPECT_EQ(List(d)->GetItemCount(), 1);
-    EXPECT_EQ(Counter(d, CKundenImportDialog::kTotalCount), "1");
+    EXPECT_EQ(Counter(d, "totalCountEdit"), "1");
   });
 }
 
@@ -195,7 +196,7 @@ TEST_F(KundenImportTest, DeadPartnerLinksAreClearedWhenTheUserGoesOn) {
 
   Prompts().Reset();
   CKundenImportDialog dialog(Doc().Databases, WriteFile(file));
-  EXPECT_EQ(RunWith(dialog, [](CKundenImportDialog* d) { d->Control<QPushButton>(1)->click(); }),
+  EXPECT_EQ(RunWith(dialog, [](CKundenImportDialog* d) { d->OkButton()->click(); }),
             CBasisDialog::kIdOk);
   ASSERT_EQ(Doc().Databases.Kunden.GetCount(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Doc().Databases.Kunden.At(i).GetPartnerNr(), 0) << i;
@@ -220,35 +221,35 @@ TEST_F(KundenImportTest, TheDatabaseLimitKeepsOkDisabledUntilEnoughCustomersAreR
   // Ten fit.
   CKundenImportDialog ten(Doc().Databases,
                           WriteFile(std::vector<CKunde>(file.begin(), file.begin() + 10)));
-  RunWith(ten, [](CKundenImportDialog* d) { EXPECT_TRUE(Enabled(d, 1)); });
+  RunWith(ten, [](CKundenImportDialog* d) { EXPECT_TRUE(Enabled(d, "okButton")); });
   EXPECT_TRUE(BoxTexts().empty());
 
   // Eleven are announced; OK waits for one removal.
   CKundenImportDialog eleven(Doc().Databases, WriteFile(file));
   RunWith(eleven, [](CKundenImportDialog* d) {
-    EXPECT_FALSE(Enabled(d, 1));
-    EXPECT_FALSE(Enabled(d, CKundenImportDialog::kRemove));
-    EXPECT_FALSE(Enabled(d, CKundenImportDialog::kReset));
+    EXPECT_FALSE(Enabled(d, "okButton"));
+    EXPECT_FALSE(Enabled(d, "removeButton"));
+    EXPECT_FALSE(Enabled(d, "resetButton"));
 
     std::vector<int> all;
     for (int row = 0; row < 11; ++row) all.push_back(row);
     Select(d, all);
-    EXPECT_EQ(Counter(d, CKundenImportDialog::kMarkedCount), "11");
-    EXPECT_FALSE(Enabled(d, CKundenImportDialog::kRemove));  // not every customer at once
+    EXPECT_EQ(Counter(d, "markedCountEdit"), "11");
+    EXPECT_FALSE(Enabled(d, "removeButton"));  // not every customer at once
 
     Select(d, {4});
-    ASSERT_TRUE(Enabled(d, CKundenImportDialog::kRemove));
-    d->Control<QPushButton>(CKundenImportDialog::kRemove)->click();
-    EXPECT_EQ(Counter(d, CKundenImportDialog::kTotalCount), "10");
+    ASSERT_TRUE(Enabled(d, "removeButton"));
+    RequiredChild<QPushButton>(d, "removeButton")->click();
+    EXPECT_EQ(Counter(d, "totalCountEdit"), "10");
     EXPECT_EQ(List(d)->GetItemText(4, 1).ToUtf8(), "N05");
-    EXPECT_TRUE(Enabled(d, 1));
-    EXPECT_TRUE(Enabled(d, CKundenImportDialog::kReset));
+    EXPECT_TRUE(Enabled(d, "okButton"));
+    EXPECT_TRUE(Enabled(d, "resetButton"));
 
-    d->Control<QPushButton>(CKundenImportDialog::kReset)->click();
-    EXPECT_EQ(Counter(d, CKundenImportDialog::kTotalCount), "11");
-    EXPECT_EQ(Counter(d, CKundenImportDialog::kMarkedCount), "0");
-    EXPECT_FALSE(Enabled(d, 1));
-    EXPECT_FALSE(Enabled(d, CKundenImportDialog::kReset));
+    RequiredChild<QPushButton>(d, "resetButton")->click();
+    EXPECT_EQ(Counter(d, "totalCountEdit"), "11");
+    EXPECT_EQ(Counter(d, "markedCountEdit"), "0");
+    EXPECT_FALSE(Enabled(d, "okButton"));
+    EXPECT_FALSE(Enabled(d, "resetButton"));
   });
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                             std::string(kCaption) +
@@ -267,7 +268,7 @@ TEST_F(KundenImportTest, ARefusedSaveImportsNothing) {
   Doc().Databases.Kinder.Insert(orphan);
 
   CKundenImportDialog dialog(Doc().Databases, path);
-  EXPECT_EQ(RunWith(dialog, [](CKundenImportDialog* d) { d->Control<QPushButton>(1)->click(); }),
+  EXPECT_EQ(RunWith(dialog, [](CKundenImportDialog* d) { d->OkButton()->click(); }),
             CBasisDialog::kIdOk);
   EXPECT_EQ(Doc().Databases.Kunden.GetCount(), 0);
   ASSERT_FALSE(BoxTexts().empty());
@@ -318,7 +319,7 @@ TEST_F(KundenImportTest, TheCommandImportsTheChosenFileAndRebuildsTheList) {
 
   WhenModal<QFileDialog>([&](QFileDialog* files) { ChooseFile(files, path); });
   WhenModal<CKundenImportDialog>([](CKundenImportDialog* d) {
-    d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    d->OkButton()->click();
   });
   Doc().OnImportKunden();
   EXPECT_EQ(Doc().Databases.Kunden.GetCount(), 2);

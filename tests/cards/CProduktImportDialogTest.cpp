@@ -18,6 +18,7 @@
 #include "cards/RegisterCards.h"
 #include "records/CKinder.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class ProduktImportTest : public CardTestFixture {
     return produkte.At(index);
   }
   static CSortListCtrl* List(CProduktImportDialog* d) {
-    return d->Control<CSortListCtrl>(CProduktImportDialog::kList);
+    return RequiredChild<CSortListCtrl>(d, "productsList");
   }
   // The list's rows as "order number|changed|group|create|group name".
   static std::vector<std::string> Rows(CProduktImportDialog* d) {
@@ -77,22 +78,24 @@ class ProduktImportTest : public CardTestFixture {
     }
     return rows;
   }
-  // The counters 1501 to 1505.
+  // The counters: marked, total, changed order numbers, groups, new groups.
   static std::vector<QString> Counters(CProduktImportDialog* d) {
     std::vector<QString> texts;
-    for (int id = CProduktImportDialog::kMarkedCount; id <= CProduktImportDialog::kNewGruppenCount;
-         ++id) {
-      texts.push_back(d->Control<QLineEdit>(id)->text());
+    for (const char* name : {"markedCountEdit", "totalCountEdit", "changedNumbersEdit",
+                             "groupCountEdit", "newGroupCountEdit"}) {
+      texts.push_back(RequiredChild<QLineEdit>(d, name)->text());
     }
     return texts;
   }
-  static bool Enabled(CProduktImportDialog* d, int id) {
-    return d->Control<QWidget>(id)->isEnabled();
+  static bool Enabled(CProduktImportDialog* d, const char* name) {
+    return RequiredChild<QWidget>(d, name)->isEnabled();
   }
   static void Select(CProduktImportDialog* d, const std::vector<int>& rows) {
     List(d)->SelectRows(rows, rows.empty() ? -1 : rows.front());
   }
-  static void Click(CProduktImportDialog* d, int id) { d->Control<QPushButton>(id)->click(); }
+  static void Click(CProduktImportDialog* d, const char* name) {
+    RequiredChild<QPushButton>(d, name)->click();
+  }
   static std::string Box(const std::string& text) { return std::string(kCaption) + " | " + text; }
 };
 
@@ -118,9 +121,9 @@ TEST_F(ProduktImportTest, UsedOrderNumbersGetHashesAndMissingGroupsAreCreatedOnc
                        }));
     // Marked, total, changed, groups, groups to create.
     EXPECT_EQ(Counters(d), (std::vector<QString>{"0", "7", "4", "3", "1"}));
-    EXPECT_FALSE(Enabled(d, CProduktImportDialog::kReset));
+    EXPECT_FALSE(Enabled(d, "resetButton"));
     Prompts().Script(PromptAnswer::No);
-    Click(d, CBasisDialog::kIdOk);  // No keeps the dialog open
+    Click(d, "okButton");  // No keeps the dialog open
     EXPECT_TRUE(d->isVisible());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(d, &enter);  // Enter acts as OK
@@ -152,18 +155,19 @@ TEST_F(ProduktImportTest, RowsTakeAnotherGroupAndResetBringsBackTheLoadedRows) {
                                       Produkt("P4", 1)});
   CProduktImportDialog dialog(Doc().Databases, path);
   RunWith(dialog, [&](CProduktImportDialog* d) {
-    EXPECT_FALSE(Enabled(d, CProduktImportDialog::kChangeGruppe));  // nothing selected
+    EXPECT_FALSE(Enabled(d, "changeGroupButton"));  // nothing selected
     Select(d, {1, 2});  // P1 and P2 of group 77
     EXPECT_EQ(Counters(d)[0], "2");
-    ASSERT_TRUE(Enabled(d, CProduktImportDialog::kChangeGruppe));
+    ASSERT_TRUE(Enabled(d, "changeGroupButton"));
     QString caption;
     WhenModal<CAuswahlDialog>([&](CAuswahlDialog* pick) {
       caption = pick->windowTitle();
-      auto* list = pick->Control<CSortListCtrl>(CAuswahlDialog::kListId);
+      auto* list = pick->findChild<CSortListCtrl*>();  // the selection's only list
+      ASSERT_NE(list, nullptr);
       list->SelectRows({2}, 2);  // Gruppe 3
-      pick->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      pick->OkButton()->click();
     });
-    Click(d, CProduktImportDialog::kChangeGruppe);
+    Click(d, "changeGroupButton");
     EXPECT_EQ(caption, QStringLiteral("Andere Produktgruppe zuordnen ..."));
     EXPECT_EQ(Rows(d), (std::vector<std::string>{"P4|Nein|1|Nein|Gruppe 1",
                                                  "P1|Nein|3|Nein|Gruppe 3",
@@ -171,22 +175,22 @@ TEST_F(ProduktImportTest, RowsTakeAnotherGroupAndResetBringsBackTheLoadedRows) {
                                                  "P3|Nein|77|Ja|Produktgruppe Nr. 77"}));
     EXPECT_EQ(Counters(d)[3], "3");
     EXPECT_EQ(Counters(d)[4], "1");
-    EXPECT_TRUE(Enabled(d, CProduktImportDialog::kReset));
+    EXPECT_TRUE(Enabled(d, "resetButton"));
 
-    Click(d, CProduktImportDialog::kReset);
+    Click(d, "resetButton");
     EXPECT_EQ(Rows(d)[1], "P1|Nein|77|Ja|Produktgruppe Nr. 77");
     EXPECT_EQ(Counters(d), (std::vector<QString>{"0", "4", "0", "2", "1"}));
-    EXPECT_FALSE(Enabled(d, CProduktImportDialog::kReset));
+    EXPECT_FALSE(Enabled(d, "resetButton"));
 
     // Removing P3 too leaves group 77 with two rows; it is created once.
     Select(d, {1, 2});
     WhenModal<CAuswahlDialog>([](CAuswahlDialog*) {});  // cancelled: nothing changes
-    Click(d, CProduktImportDialog::kChangeGruppe);
+    Click(d, "changeGroupButton");
     Select(d, {1});
-    Click(d, CProduktImportDialog::kRemove);
+    Click(d, "removeButton");
     EXPECT_EQ(Counters(d)[1], "3");
-    EXPECT_TRUE(Enabled(d, CProduktImportDialog::kReset));
-    Click(d, CBasisDialog::kIdOk);
+    EXPECT_TRUE(Enabled(d, "resetButton"));
+    Click(d, "okButton");
   });
   EXPECT_EQ(BoxTexts().back(), Box("Es wurden 3 Produkte und eine Produktgruppe angelegt."));
   EXPECT_EQ(Doc().Databases.Gruppen.GetCount(), 6);
@@ -206,11 +210,11 @@ TEST_F(ProduktImportTest, TheGroupLimitCountsEveryDistinctGroupNumberOfTheRows) 
     // Ten groups that all exist still count against 9,999.
     EXPECT_EQ(Counters(d)[3], "10");
     EXPECT_EQ(Counters(d)[4], "0");
-    EXPECT_FALSE(Enabled(d, CBasisDialog::kIdOk));
-    Click(d, CBasisDialog::kIdOk);  // Enter or a click does nothing while disabled
+    EXPECT_FALSE(Enabled(d, "okButton"));
+    Click(d, "okButton");  // Enter or a click does nothing while disabled
     Select(d, {9});
-    Click(d, CProduktImportDialog::kRemove);
-    EXPECT_TRUE(Enabled(d, CBasisDialog::kIdOk));
+    Click(d, "removeButton");
+    EXPECT_TRUE(Enabled(d, "okButton"));
   });
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(Doc().Databases.Produkte.GetCount(), 0);
@@ -230,7 +234,7 @@ TEST_F(ProduktImportTest, TheSuccessTextCountsProductsAndCreatedGroups) {
   for (const Case& c : cases) {
     Prompts().Reset();
     CProduktImportDialog dialog(Doc().Databases, WriteFile(c.file));
-    RunWith(dialog, [](CProduktImportDialog* d) { Click(d, CBasisDialog::kIdOk); });
+    RunWith(dialog, [](CProduktImportDialog* d) { Click(d, "okButton"); });
     EXPECT_EQ(BoxTexts().back(), Box(c.text));
   }
   EXPECT_EQ(Doc().Databases.Produkte.GetCount(), 6);
@@ -246,7 +250,7 @@ TEST_F(ProduktImportTest, ARefusedSaveImportsNothing) {
   Doc().Databases.Kinder.Insert(orphan);
 
   CProduktImportDialog dialog(Doc().Databases, path);
-  EXPECT_EQ(RunWith(dialog, [](CProduktImportDialog* d) { Click(d, CBasisDialog::kIdOk); }),
+  EXPECT_EQ(RunWith(dialog, [](CProduktImportDialog* d) { Click(d, "okButton"); }),
             CBasisDialog::kIdOk);
   EXPECT_EQ(Doc().Databases.Produkte.GetCount(), 0);
   EXPECT_EQ(Doc().Databases.Gruppen.GetCount(), 5);
@@ -302,7 +306,7 @@ TEST_F(ProduktImportTest, TheCommandImportsTheChosenFileAndRebuildsTheList) {
     title = files->windowTitle();
     ChooseFile(files, path);
   });
-  WhenModal<CProduktImportDialog>([](CProduktImportDialog* d) { Click(d, CBasisDialog::kIdOk); });
+  WhenModal<CProduktImportDialog>([](CProduktImportDialog* d) { Click(d, "okButton"); });
   Doc().OnImportProdukte();
   EXPECT_EQ(title, QStringLiteral("Produktdaten importieren ..."));
   EXPECT_EQ(Doc().Databases.Produkte.GetCount(), 2);

@@ -88,18 +88,18 @@ class TerminServiceEdgeTest : public TerminKarteFixture {
     Prompts().Script(PromptAnswer::Yes);  // save the stored appointment
     std::string sign;
     RunWith(card, [&](T* c) {
-      auto* time = Get<QTimeEdit>(c, T::kTime);
+      auto* time = Get<QTimeEdit>(c, "timeEdit");
       QLineEdit* line = time->findChild<QLineEdit*>();
       line->setCursorPosition(1);
       const QPoint hours = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
       QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, hours);
       QTest::keyClicks(time, QString::fromLatin1(keys));
-      EXPECT_EQ(Get<QComboBox>(c, T::kTopic)->currentText(), "Vitalcheck");
+      EXPECT_EQ(Get<QComboBox>(c, "topicCombo")->currentText(), "Vitalcheck");
       if (const CRefusalSign* shown = CRefusalSign::Shown(time)) {
         sign = shown->text().toStdString();
         EXPECT_TRUE(c->rect().contains(shown->geometry())) << sign;
       }
-      Click(c, T::kSave);
+      Click(c, "saveButton");
     });
     return sign;
   }
@@ -141,14 +141,14 @@ class TerminServiceEdgeTest : public TerminKarteFixture {
   }
 
   static void SetTime(const QWidget* card, const QTime& time) {
-    Get<QTimeEdit>(card, T::kTime)->setTime(time);
+    Get<QTimeEdit>(card, "timeEdit")->setTime(time);
   }
   static void ChooseStatus(const QWidget* card, StatusItem item) {
-    auto* combo = Get<QComboBox>(card, T::kStatus);
-    Choose(card, T::kStatus, combo->itemText(item));
+    auto* combo = Get<QComboBox>(card, "statusCombo");
+    Choose(card, "statusCombo", combo->itemText(item));
   }
   static CMonthCalendar* Calendar(const QWidget* card) {
-    return Get<CMonthCalendar>(card, T::kCalendar);
+    return Get<CMonthCalendar>(card, "appointmentCalendar");
   }
   static std::vector<int> BoldDaysOfMarch(const QWidget* card) {
     std::vector<int> days;
@@ -187,10 +187,10 @@ TEST_F(MovedAppointmentTest, AfterItsFirstPurchaseTheAppointmentCannotBeSaved) {
     for (int day : {11, 12, 13}) {
       SetDate(c, QDate(2026, 3, day));
       EXPECT_TRUE(Conflict(c)) << day;
-      EXPECT_TRUE(IsEnabled(c, T::kRestore)) << day;
-      EXPECT_FALSE(IsEnabled(c, T::kSave)) << day;
+      EXPECT_TRUE(IsEnabled(c, "restoreButton")) << day;
+      EXPECT_FALSE(IsEnabled(c, "saveButton")) << day;
     }
-    Click(c, T::kSave);
+    Click(c, "saveButton");
     SetDate(c, QDate(2026, 3, 10));
     EXPECT_FALSE(Conflict(c));
   });
@@ -207,11 +207,11 @@ TEST_F(MovedAppointmentTest, MovedBeforeItsPurchasesItTakesItsSalesAlong) {
   RunWith(card, [](T* c) {
     SetDate(c, QDate(2026, 3, 9));
     EXPECT_FALSE(Conflict(c));
-    ASSERT_TRUE(IsEnabled(c, T::kSave));
-    Click(c, T::kSave);
+    ASSERT_TRUE(IsEnabled(c, "saveButton"));
+    Click(c, "saveButton");
     EXPECT_EQ(Header(c).toStdString(), "Informationen über den einzigen Termin:");
     EXPECT_EQ(Calendar(c)->selectedDate(), QDate(2026, 3, 9));
-    EXPECT_FALSE(IsEnabled(c, T::kRestore)) << "the saved appointment is shown";
+    EXPECT_FALSE(IsEnabled(c, "restoreButton")) << "the saved appointment is shown";
   });
   const CDatabaseSet& db = Doc().Databases;
   EXPECT_EQ(db.GetLastWrittenFlags(), kDbUmsaetze | kDbTermine);
@@ -269,7 +269,7 @@ TEST_F(TerminServiceEdgeTest, KundeSeitIsOfferedForTheFirstAndTheOldestDoneAppoi
       ChooseStatus(d, kDoneItem);
       SetTopic(d, "Vitalcheck");
       SetTime(d, QTime(18, 30));
-      Click(d, T::kSave);
+      Click(d, "saveButton");
     });
     if (c.question == nullptr) {
       EXPECT_TRUE(BoxTexts().empty());
@@ -292,18 +292,18 @@ TEST_F(TerminServiceEdgeTest, APlannedAppointmentHasNoTimeAFixedOneHasIt) {
   Prompts().Script(PromptAnswer::Yes);  // save the stored appointment
   std::vector<CDatum> saved;
   RunWith(card, [this, &saved](T* c) {
-    EXPECT_FALSE(IsEnabled(c, T::kTime));
+    EXPECT_FALSE(IsEnabled(c, "timeEdit"));
     SetTime(c, QTime(14, 30));
     SetTopic(c, "Vitalcheck");
-    Click(c, T::kSave);
+    Click(c, "saveButton");
     saved.push_back(Doc().Databases.Termine.At(0).GetDatum());
     ChooseStatus(c, kFixedItem);
-    EXPECT_TRUE(IsEnabled(c, T::kTime));
+    EXPECT_TRUE(IsEnabled(c, "timeEdit"));
     SetTime(c, QTime(14, 30));
-    Click(c, T::kSave);
+    Click(c, "saveButton");
     saved.push_back(Doc().Databases.Termine.At(0).GetDatum());
     ChooseStatus(c, kPlannedItem);
-    EXPECT_FALSE(IsEnabled(c, T::kTime));
+    EXPECT_FALSE(IsEnabled(c, "timeEdit"));
   });
   ASSERT_EQ(saved.size(), 2u);
   EXPECT_EQ(saved[0], CDatum(2026, 3, 10, 0, 0, 0));
@@ -337,12 +337,12 @@ TEST_F(TerminServiceEdgeTest, VacationsAreBoldWithTheOptionOnly) {
     const CDatum day(2026, 3, 10);
     T card(&Doc(), 10000, &day);
     RunWith(card, [&c](T* d) {
-      EXPECT_EQ(Get<QCheckBox>(d, T::kShowVacations)->isChecked(), c.on);
+      EXPECT_EQ(Get<QCheckBox>(d, "showVacationsCheck")->isChecked(), c.on);
       EXPECT_EQ(BoldDaysOfMarch(d), c.bold);
-      Get<QCheckBox>(d, T::kShowVacations)->click();
+      Get<QCheckBox>(d, "showVacationsCheck")->click();
       EXPECT_EQ(BoldDaysOfMarch(d), c.toggled);
-      EXPECT_FALSE(IsEnabled(d, T::kRestore)) << "the option is no edit of the appointment";
-      Click(d, T::kIdCancel);
+      EXPECT_FALSE(IsEnabled(d, "restoreButton")) << "the option is no edit of the appointment";
+      Click(d, "cancelButton");
     });
     EXPECT_EQ(profile.GetInt("TerDlg", "ViewUrl", -1), c.on ? 0 : 1);
     EXPECT_TRUE(BoxTexts().empty());
@@ -364,8 +364,8 @@ TEST_F(TerminServiceEdgeTest, OnlyAnAppointmentWithoutSalesCanBeDeleted) {
     const CDatum day(2026, 3, c.day);
     T card(&Doc(), 10000, &day);
     RunWith(card, [&c](T* d) {
-      EXPECT_EQ(IsEnabled(d, T::kDelete), c.deletable);
-      EXPECT_EQ(IsEnabled(d, T::kStatus), c.day != 10) << "status of a sold appointment";
+      EXPECT_EQ(IsEnabled(d, "deleteButton"), c.deletable);
+      EXPECT_EQ(IsEnabled(d, "statusCombo"), c.day != 10) << "status of a sold appointment";
     });
   }
 }
@@ -380,11 +380,11 @@ TEST_F(TerminServiceEdgeTest, DeletingAsksAndRemovesTheAppointmentFromTheFile) {
     Prompts().Script(answer);
     T card(&Doc(), 10000, &day);
     RunWith(card, [answer](T* d) {
-      Click(d, T::kDelete);
+      Click(d, "deleteButton");
       const bool deleted = answer == PromptAnswer::Yes;
       EXPECT_EQ(Header(d).toStdString(), deleted ? "Informationen über einen neuen Termin:"
                                                  : "Informationen über den einzigen Termin:");
-      EXPECT_EQ(IsEnabled(d, T::kDelete), !deleted);
+      EXPECT_EQ(IsEnabled(d, "deleteButton"), !deleted);
       EXPECT_EQ(Calendar(d)->IsDayBold(QDate(2026, 3, 11)), !deleted);
     });
     ASSERT_EQ(BoxTexts().size(), 1u);
@@ -436,11 +436,11 @@ TEST_F(MovedAppointmentTest, ARefusedSaveLeavesTheDatabasesAsTheyWere) {
       SetTopic(d, "Vitalcheck");
       SetDate(d, QDate(2026, 3, c.saveOn));
       const QString header = Header(d);
-      Click(d, T::kSave);
+      Click(d, "saveButton");
       EXPECT_EQ(Header(d), header);
-      EXPECT_TRUE(IsEnabled(d, T::kRestore)) << "still modified";
-      EXPECT_TRUE(IsEnabled(d, T::kSave));
-      EXPECT_EQ(Get<QDateTimeEdit>(d, T::kDate)->date(), QDate(2026, 3, c.saveOn))
+      EXPECT_TRUE(IsEnabled(d, "restoreButton")) << "still modified";
+      EXPECT_TRUE(IsEnabled(d, "saveButton"));
+      EXPECT_EQ(Get<QDateTimeEdit>(d, "datePicker")->date(), QDate(2026, 3, c.saveOn))
           << "the edits stay";
     });
     EXPECT_EQ(Prompts().Pending(), 0);
@@ -484,16 +484,17 @@ TEST_F(MovedAppointmentTest, AProductDoubleClickOpensTheSaleItNames) {
   T card(&Doc(), 10000, &kStored);
   bool opened = false;
   RunWith(card, [&](T* c) {
-    auto* list = Get<CSortListCtrl>(c, T::kProducts);
+    auto* list = Get<CSortListCtrl>(c, "productsList");
     ASSERT_GE(list->GetItemCount(), 1);
     ASSERT_EQ(list->GetItemText(0, 0).ToUtf8(), "A");
     list->SelectRows({0}, 0);
     WhenOpen<CUmsatzKarteDialog>([&](CUmsatzKarteDialog* d) {
       opened = true;
       EXPECT_FALSE(d->IsNewCard());
-      EXPECT_EQ(d->Control<QComboBox>(CUmsatzKarteDialog::kCustomer)->currentText(), "10000");
-      EXPECT_EQ(d->Control<QDateTimeEdit>(CUmsatzKarteDialog::kPurchaseDate)->date(),
-                ToQDate(named.GetKaufDatum()));
+      // The card shows the named sale, customer 10000 on its purchase day.
+      EXPECT_TRUE(d->GetCurrentUmsatz().IsEqual(named));
+      EXPECT_EQ(d->GetWorkingRecord().GetKundenNr(), 10000);
+      EXPECT_EQ(ToQDate(d->GetWorkingRecord().GetKaufDatum()), ToQDate(named.GetKaufDatum()));
     });
     emit list->ListClicked(Qt::LeftButton, true);
   });

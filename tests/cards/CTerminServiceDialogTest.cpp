@@ -48,9 +48,9 @@ TEST_F(TerminServiceTest, ACustomerWithoutAppointmentsSeesANewOneOnTheDayGiven) 
   T card(&Doc(), 10000, &day);
   RunWith(card, [](T* c) {
     EXPECT_EQ(Header(c).toStdString(), "Informationen über einen neuen Termin:");
-    EXPECT_FALSE(IsEnabled(c, T::kAppointments));
-    EXPECT_EQ(Get<QCalendarWidget>(c, T::kCalendar)->selectedDate(), QDate(2026, 3, 10));
-    EXPECT_FALSE(IsEnabled(c, T::kSave));
+    EXPECT_FALSE(IsEnabled(c, "appointmentsCombo"));
+    EXPECT_EQ(Get<QCalendarWidget>(c, "appointmentCalendar")->selectedDate(), QDate(2026, 3, 10));
+    EXPECT_FALSE(IsEnabled(c, "saveButton"));
   });
 }
 
@@ -61,10 +61,10 @@ TEST_F(TerminServiceTest, GoToTodayFollowsTheProgramsClock) {
   const CDatum day(2026, 3, 10);
   T card(&Doc(), 10000, &day);
   RunWith(card, [](T* c) {
-    EXPECT_TRUE(IsEnabled(c, T::kToday));
-    Click(c, T::kToday);
-    EXPECT_EQ(Get<QCalendarWidget>(c, T::kCalendar)->selectedDate(), QDate(2024, 6, 20));
-    EXPECT_FALSE(IsEnabled(c, T::kToday));
+    EXPECT_TRUE(IsEnabled(c, "todayButton"));
+    Click(c, "todayButton");
+    EXPECT_EQ(Get<QCalendarWidget>(c, "appointmentCalendar")->selectedDate(), QDate(2024, 6, 20));
+    EXPECT_FALSE(IsEnabled(c, "todayButton"));
   });
 }
 
@@ -74,15 +74,15 @@ TEST_F(TerminServiceTest, ASecondAppointmentOnADayIsRefusedAndAllowedOnAFreeDay)
   T card(&Doc(), 10000, &day);
   RunWith(card, [](T* c) {
     SetTopic(c, "Vitalcheck");
-    EXPECT_TRUE(IsEnabled(c, T::kRestore)) << "modified";
+    EXPECT_TRUE(IsEnabled(c, "restoreButton")) << "modified";
     EXPECT_FALSE(Conflict(c));
-    EXPECT_TRUE(IsEnabled(c, T::kSave));
+    EXPECT_TRUE(IsEnabled(c, "saveButton"));
     SetDate(c, QDate(2026, 3, 10));
     EXPECT_TRUE(Conflict(c));
-    EXPECT_FALSE(IsEnabled(c, T::kSave));
+    EXPECT_FALSE(IsEnabled(c, "saveButton"));
     SetDate(c, QDate(2026, 3, 12));
     EXPECT_FALSE(Conflict(c));
-    Click(c, T::kSave);
+    Click(c, "saveButton");
   });
   EXPECT_EQ(Doc().Databases.Termine.GetCount(), 2);
 }
@@ -106,9 +106,9 @@ TEST_F(TerminServiceTest, SavingTheFirstDoneAppointmentOffersKundeSeit) {
   T card(&Doc(), 10000, &day);
   Prompts().Script(PromptAnswer::Yes);
   RunWith(card, [](T* c) {
-    Choose(c, T::kStatus, Get<QComboBox>(c, T::kStatus)->itemText(0));
+    Choose(c, "statusCombo", Get<QComboBox>(c, "statusCombo")->itemText(0));
     SetTopic(c, "Vitalcheck");
-    Click(c, T::kSave);
+    Click(c, "saveButton");
   });
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_NE(BoxTexts()[0].find("Dies ist der erste durchgeführte Termin"), std::string::npos)
@@ -139,7 +139,7 @@ TEST_F(TerminServiceTest, StatusPicturesMarkTheAppointmentsAndTheLastPresentatio
   const CDatum day(2026, 3, 20);
   T card(&Doc(), 10000, &day);
   RunWith(card, [](T* c) {
-    auto* combo = Get<QComboBox>(c, T::kAppointments);
+    auto* combo = Get<QComboBox>(c, "appointmentsCombo");
     ASSERT_EQ(combo->count(), 4);
     const int comboPictures[] = {2, 3, 1, 0};  // newest first
     for (int i = 0; i < 4; ++i) {
@@ -152,7 +152,7 @@ TEST_F(TerminServiceTest, StatusPicturesMarkTheAppointmentsAndTheLastPresentatio
       int picture;
     };
     const Row rows[] = {{"10.03.2026", 1}, {"03.03.2026", 0}, {"Kein", 4}};
-    auto* list = Get<CSortListCtrl>(c, T::kPresented);
+    auto* list = Get<CSortListCtrl>(c, "presentedList");
     ASSERT_EQ(list->GetItemCount(), 3);
     for (int row = 0; row < 3; ++row) {
       EXPECT_EQ(list->GetItemText(row, 0), CStr(rows[row].day)) << row;
@@ -166,7 +166,7 @@ TEST_F(TerminServiceTest, WhileModifiedTheCalendarLiesOnTheButtonFaceUnderADimme
   T card(&Doc(), 10000, &day);
   Prompts().Script(PromptAnswer::Yes);
   RunWith(card, [](T* c) {
-    auto* calendar = Get<QCalendarWidget>(c, T::kCalendar);
+    auto* calendar = Get<QCalendarWidget>(c, "appointmentCalendar");
     auto* title = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
     ASSERT_NE(title, nullptr);
     const QPalette system = QApplication::palette();
@@ -184,7 +184,7 @@ TEST_F(TerminServiceTest, WhileModifiedTheCalendarLiesOnTheButtonFaceUnderADimme
       EXPECT_NE(caption, system.color(QPalette::HighlightedText));
       EXPECT_NE(caption, system.color(QPalette::Highlight));
     }
-    Click(c, T::kRestore);
+    Click(c, "restoreButton");
     expectSystemColours();
   });
 }
@@ -199,8 +199,8 @@ TEST_F(TerminServiceTest, TheVacationOptionOfTheSettingsHoldsFromTheStart) {
   const CDatum day(2026, 3, 10);
   T card(&Doc(), 10000, &day);
   RunWith(card, [](T* c) {
-    EXPECT_TRUE(Get<QCheckBox>(c, T::kShowVacations)->isChecked());
-    EXPECT_TRUE(Get<CMonthCalendar>(c, T::kCalendar)->IsDayBold(QDate(2026, 3, 4)));
+    EXPECT_TRUE(Get<QCheckBox>(c, "showVacationsCheck")->isChecked());
+    EXPECT_TRUE(Get<CMonthCalendar>(c, "appointmentCalendar")->IsDayBold(QDate(2026, 3, 4)));
   });
   EXPECT_EQ(Platform::GetProfile().GetInt("TerDlg", "ViewUrl", -1), 1);
 }
@@ -216,11 +216,11 @@ TEST_F(TerminServiceTest, RemarksCompleteFromTheStoredAppointmentsOfEveryCustome
   const CDatum day(2026, 3, 10);
   T card(&Doc(), 10000, &day);
   RunWith(card, [](T* c) {
-    auto* remarks = Get<CAutoTextEdit>(c, T::kRemarks);
+    auto* remarks = Get<CAutoTextEdit>(c, "remarksEdit");
     QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
     QApplication::sendEvent(remarks, &key);
     EXPECT_EQ(remarks->toPlainText(), QStringLiteral("Empfindliche Haut\nkein Parfum"));
-    EXPECT_TRUE(IsEnabled(c, T::kRestore)) << "the completed remark modifies the appointment";
+    EXPECT_TRUE(IsEnabled(c, "restoreButton")) << "the completed remark modifies the appointment";
   });
 }
 
@@ -229,19 +229,19 @@ TEST_F(TerminServiceTest, TheButtonsKeepTheirTextsAndCarryTheirTips) {
   T card(&Doc(), 10000, &day);
   RunWith(card, [](T* c) {
     struct Tip {
-      int id;
+      const char* button;
       const char* text;
       const char* tip;
     };
     const Tip tips[] = {
-        {T::kRestore, "Datensatz wiederherstellen", "Termindaten wiederherstellen"},
-        {T::kDelete, "Karteikarte löschen", "Termindaten löschen"},
-        {T::kHelp, "Hilfe", "Hilfe zur Terminservicekarte"},
-        {T::kSave, "Speichern", "Termindaten speichern"},
-        {CBasisDialog::kIdCancel, "Schließen", "Terminservicekarte schließen"},
+        {"restoreButton", "Datensatz wiederherstellen", "Termindaten wiederherstellen"},
+        {"deleteButton", "Karteikarte löschen", "Termindaten löschen"},
+        {"helpButton", "Hilfe", "Hilfe zur Terminservicekarte"},
+        {"saveButton", "Speichern", "Termindaten speichern"},
+        {"cancelButton", "Schließen", "Terminservicekarte schließen"},
     };
     for (const Tip& t : tips) {
-      auto* button = Get<QPushButton>(c, t.id);
+      auto* button = Get<QPushButton>(c, t.button);
       EXPECT_EQ(button->text().toStdString(), t.text);
       EXPECT_EQ(button->toolTip().toStdString(), t.tip);
       EXPECT_GE(button->width(), button->sizeHint().width()) << t.text << ": cut";

@@ -17,6 +17,7 @@
 #include "records/CKunde.h"
 #include "ui/CAutoEdit.h"
 #include "ui/CMonthCalendar.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -47,11 +48,12 @@ class UrlaubDialogTest : public ::testing::Test {
   }
 
   // Runs the dialog on the vacation, does the action while it is open and
-  // ends with the button; the dialog's result.
-  int Run(CUrlaubDialog& dialog, const std::function<void(CMonthCalendar*)>& action, int button) {
+  // ends with the button of that name; the dialog's result.
+  int Run(CUrlaubDialog& dialog, const std::function<void(CMonthCalendar*)>& action,
+          const char* button) {
     QTimer::singleShot(0, &dialog, [&dialog, action, button] {
-      action(dialog.findChild<CMonthCalendar*>(QStringLiteral("c1391")));
-      dialog.Control<QPushButton>(button)->click();
+      action(RequiredChild<CMonthCalendar>(&dialog, "spanCalendar"));
+      RequiredChild<QPushButton>(&dialog, button)->click();
     });
     return dialog.DoModal();
   }
@@ -100,7 +102,7 @@ TEST_F(UrlaubDialogTest, TheSelectedDaysGiveDepartureAtMidnightAndReturnAtTheDay
   };
   for (const Case& c : cases) {
     CUrlaubDialog dialog(set, NewVacation());
-    ASSERT_EQ(Run(dialog, c.action, CBasisDialog::kIdOk), CBasisDialog::kIdOk) << c.what;
+    ASSERT_EQ(Run(dialog, c.action, "okButton"), CBasisDialog::kIdOk) << c.what;
     EXPECT_EQ(dialog.GetUrlaub().GetAbreise(), c.departure) << c.what;
     EXPECT_EQ(dialog.GetUrlaub().GetRueckkunft(), c.back) << c.what;
     EXPECT_EQ(dialog.GetUrlaub().GetKundenNr(), 7) << c.what;
@@ -115,13 +117,13 @@ TEST_F(UrlaubDialogTest, AStoredLongSpanIsShownAndKeptUntilTheUserSelectsAnew) {
   Run(kept, [](CMonthCalendar* c) {
     EXPECT_EQ(c->GetRangeFirst(), QDate(2025, 6, 1));
     EXPECT_EQ(c->GetRangeLast(), QDate(2025, 12, 17));
-  }, CBasisDialog::kIdOk);
+  }, "okButton");
   EXPECT_EQ(kept.GetUrlaub().GetAbreise(), from);
   EXPECT_EQ(kept.GetUrlaub().GetRueckkunft(), to);
   EXPECT_EQ(kept.GetUrlaub().GetReiseziel(), CStr(" Kreta "));  // untouched text kept as loaded
 
   CUrlaubDialog anew(set, stored);
-  Run(anew, [](CMonthCalendar* c) { c->SelectDay(QDate(2025, 7, 1), false); }, CBasisDialog::kIdOk);
+  Run(anew, [](CMonthCalendar* c) { c->SelectDay(QDate(2025, 7, 1), false); }, "okButton");
   EXPECT_EQ(anew.GetUrlaub().GetAbreise(), CDatum(2025, 7, 1, 0, 0, 0));
   EXPECT_EQ(anew.GetUrlaub().GetRueckkunft(), CDatum(2025, 7, 1, 23, 59, 59));
 }
@@ -130,8 +132,8 @@ TEST_F(UrlaubDialogTest, TextsAreTrimmedAndCancelGivesBackTheVacationUnchanged) 
   const CUrlaub stored = Stored(7, CDatum(2026, 2, 2), CDatum(2026, 2, 4, 23, 59, 59), "Rom");
   CUrlaubDialog edited(set, stored);
   QTimer::singleShot(0, &edited, [&edited] {
-    edited.Control<QLineEdit>(CUrlaubDialog::kDestination)->setText(QStringLiteral("  Neapel "));
-    edited.Control<QPlainTextEdit>(CUrlaubDialog::kRemarks)->setPlainText(QStringLiteral("Hotel\nam Meer "));
+    RequiredChild<QLineEdit>(&edited, "destinationEdit")->setText(QStringLiteral("  Neapel "));
+    RequiredChild<QPlainTextEdit>(&edited, "remarksEdit")->setPlainText(QStringLiteral("Hotel\nam Meer "));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&edited, &enter);  // Enter confirms
   });
@@ -141,7 +143,7 @@ TEST_F(UrlaubDialogTest, TextsAreTrimmedAndCancelGivesBackTheVacationUnchanged) 
 
   CUrlaubDialog cancelled(set, stored);
   EXPECT_EQ(Run(cancelled, [](CMonthCalendar* c) { c->SelectDay(QDate(2026, 1, 3), false); },
-                CBasisDialog::kIdCancel),
+                "cancelButton"),
             CBasisDialog::kIdCancel);
   EXPECT_EQ(cancelled.GetUrlaub().GetAbreise(), stored.GetAbreise());
 }
@@ -164,7 +166,7 @@ TEST_F(UrlaubDialogTest, OnlyThisCustomersVacationsAreBoldInTheShownMonths) {
     c->setCurrentPage(2026, 4);
     EXPECT_FALSE(c->IsDayBold(QDate(2026, 3, 9)));   // no longer shown
     EXPECT_EQ(c->dateTextFormat(QDate(2026, 3, 30)).fontWeight(), QFont::Normal);
-  }, CBasisDialog::kIdCancel);
+  }, "cancelButton");
 }
 
 TEST(CMonthCalendar, ShowsSixWeeksFromTheWeekBeforeTheFirst) {
@@ -202,9 +204,9 @@ TEST_F(UrlaubDialogTest, DestinationsGivenByTheOpenerAreOfferedInPlaceOfTheStore
     CUrlaubDialog dialog(set, NewVacation());
     if (shared) dialog.SetDestinationCandidates(given);
     Run(dialog, [&dialog, shared](CMonthCalendar*) {
-      auto* edit = dialog.findChild<CAutoEdit*>(QStringLiteral("c1156"));
+      auto* edit = RequiredChild<CAutoEdit>(&dialog, "destinationEdit");
       EXPECT_EQ(edit->FindCompletion(CStr("R")), shared ? CStr() : CStr("Rom")) << shared;
       EXPECT_EQ(edit->FindCompletion(CStr("S")), shared ? CStr("Salzburg") : CStr()) << shared;
-    }, CBasisDialog::kIdCancel);
+    }, "cancelButton");
   }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "RecordBuilders.h"
 #include "TempFolder.h"
@@ -16,11 +17,28 @@ namespace rules = termin_service_rules;
 
 namespace {
 
-// The ids of the controls the state enables.
-std::set<int> EnabledIn(const TerminCardState& state) {
-  std::set<int> enabled;
-  for (int id : rules::kRuledControls) {
-    if (rules::IsEnabled(id, state)) enabled.insert(id);
+using Controls = rules::TerminCardControls;
+
+// The names of the controls the state enables, for readable failures.
+std::set<std::string> EnabledIn(const Controls& controls) {
+  const std::pair<const char*, bool Controls::*> fields[] = {
+      {"appointments", &Controls::appointments},
+      {"today", &Controls::today},
+      {"calendar", &Controls::calendar},
+      {"status", &Controls::status},
+      {"time", &Controls::time},
+      {"restore", &Controls::restore},
+      {"deleteAppointment", &Controls::deleteAppointment},
+      {"save", &Controls::save},
+      {"addVacation", &Controls::addVacation},
+      {"editVacation", &Controls::editVacation},
+      {"deleteVacation", &Controls::deleteVacation},
+      {"addGroup", &Controls::addGroup},
+      {"removeGroup", &Controls::removeGroup},
+  };
+  std::set<std::string> enabled;
+  for (const auto& [name, field] : fields) {
+    if (controls.*field) enabled.insert(name);
   }
   return enabled;
 }
@@ -63,18 +81,24 @@ TEST(TerminServiceRules, WhichControlsAreEnabled) {
   struct Case {
     const char* what;
     TerminCardState state;
-    std::set<int> enabled;
+    TerminCardControls enabled;
   };
   const Case cases[] = {
-      {"shown", shown, {kAppointments, kToday, kCalendar, kStatus, kTime, kDelete, kAddVacation}},
-      {"modified", modified, {kStatus, kTime, kRestore, kDelete, kSave, kAddVacation}},
+      {"shown", shown,
+       {.appointments = true, .today = true, .calendar = true, .status = true, .time = true,
+        .deleteAppointment = true, .addVacation = true}},
+      {"modified", modified,
+       {.status = true, .time = true, .restore = true, .deleteAppointment = true, .save = true,
+        .addVacation = true}},
       {"sold, on today, vacation marked", soldOnToday,
-       {kAppointments, kCalendar, kTime, kAddVacation, kEditVacation, kDeleteVacation}},
-      {"new planned while full", newWhileFull, {kStatus, kRestore}},
-      {"modified but invalid", invalid, {kStatus, kTime, kRestore, kDelete, kAddVacation}},
+       {.appointments = true, .calendar = true, .time = true, .addVacation = true,
+        .editVacation = true, .deleteVacation = true}},
+      {"new planned while full", newWhileFull, {.status = true, .restore = true}},
+      {"modified but invalid", invalid,
+       {.status = true, .time = true, .restore = true, .deleteAppointment = true,
+        .addVacation = true}},
   };
-  for (const Case& c : cases) EXPECT_EQ(EnabledIn(c.state), c.enabled) << c.what;
-  EXPECT_FALSE(IsEnabled(1346, shown));  // help is not ruled here
+  for (const Case& c : cases) EXPECT_EQ(EnabledIn(ControlsFor(c.state)), EnabledIn(c.enabled)) << c.what;
 }
 
 // A done appointment offers its day as "Kunde seit" when it is the
@@ -304,10 +328,10 @@ TEST(TerminServiceRules, TheGroupButtonsFollowTheMarkedRows) {
   for (const Case& c : cases) {
     TerminCardState state;
     state.groupAddable = rules::IsGroupAddable(working, c.marked);
-    EXPECT_EQ(rules::IsEnabled(rules::kAddGroup, state), c.addable) << c.what;
-    EXPECT_FALSE(rules::IsEnabled(rules::kRemoveGroup, state)) << c.what;
+    EXPECT_EQ(rules::ControlsFor(state).addGroup, c.addable) << c.what;
+    EXPECT_FALSE(rules::ControlsFor(state).removeGroup) << c.what;
     state.groupMarked = true;
-    EXPECT_TRUE(rules::IsEnabled(rules::kRemoveGroup, state)) << c.what;
+    EXPECT_TRUE(rules::ControlsFor(state).removeGroup) << c.what;
   }
 }
 

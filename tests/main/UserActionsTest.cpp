@@ -197,7 +197,7 @@ class UserActionsTest : public CardTestFixture {
         CurrencyLabelOf(kKunde));
     Prompts().Script(PromptAnswer::Yes);
     CKundenImportDialog dialog(Doc().Databases, path.string());
-    RunWith(dialog, [](CKundenImportDialog* d) { d->Control<QPushButton>(CBasisDialog::kIdOk)->click(); });
+    RunWith(dialog, [](CKundenImportDialog* d) { d->OkButton()->click(); });
   }
 
   struct Action {

@@ -74,7 +74,7 @@ const Way kWays[] = {
     {"Neue Umsatzkarte", id::kUmsatzliste, id::kNeuerUmsatz, {}},
     {"Bestelldialog der Umsatzkarte", id::kUmsatzliste, id::kUmsatzkartei, {"c1331"}},
     {"Terminservicekarte", id::kKundenliste, id::kTerminservicekarte, {}},
-    {"Urlaubsdialog", id::kKundenliste, id::kTerminservicekarte, {"c1399"}},
+    {"Urlaubsdialog", id::kKundenliste, id::kTerminservicekarte, {"newVacationButton"}},
     // The criteria dialogs, from the list and from a card.
     {"Sortieren", id::kKundenliste, id::kSortieren, {}},
     {"Suchen", id::kKundenliste, id::kSuchen, {}},

@@ -96,9 +96,10 @@ const Way kWays[] = {
     {"Rechnungslayout", 0, id::kRechnungslayout, {}},
     // Planning.
     {"Zielplanung", id::kZielplanliste, id::kZielplanung, {}},
-    {"Lineare Steigerung", id::kZielplanliste, id::kZielplanung, {"c1560"}},
-    {"Planausdruck", id::kZielplanliste, id::kZielplanung, {"c1476"}},
-    {"Monatsplanung", id::kZielplanliste, id::kZielplanung, {"c1559"}, Fit::kWhole, "c1558"},
+    {"Lineare Steigerung", id::kZielplanliste, id::kZielplanung, {"linearIncreaseButton"}},
+    {"Planausdruck", id::kZielplanliste, id::kZielplanung, {"printButton"}},
+    {"Monatsplanung", id::kZielplanliste, id::kZielplanung, {"editMonthButton"}, Fit::kWhole,
+     "monthList"},
     {"Zielverfolgung", 0, id::kZielverfolgung, {}},
     {"Planungsgrafik", id::kZielplanliste, id::kPlanungsgrafik, {}},
     // Analyses and reminders.
@@ -106,7 +107,7 @@ const Way kWays[] = {
     {"Meldefunktionen", 0, id::kMeldefunktionen, {}, Fit::kWhole, nullptr, true},
     {"Topkundenliste", id::kProduktliste, id::kTopKundenliste, {}},
     {"Performance Indikatoren", 0, id::kPerformanceIndikatoren, {}},
-    {"Trendgrafiken", 0, id::kPerformanceIndikatoren, {"c1474"}},
+    {"Trendgrafiken", 0, id::kPerformanceIndikatoren, {"trendButton"}},
     {"Produktgruppenanalyse", 0, id::kProGrpAnalyse, {}},
     {"Datenbankstatistik", 0, id::kDatenbankStatistik, {}, Fit::kWholeLists},
     // The application's own, and the files of the data transfer.

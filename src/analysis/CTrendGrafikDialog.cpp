@@ -23,7 +23,7 @@ constexpr const char* kTabValue = "AktSheet";
 CTrendGrafikDialog::CTrendGrafikDialog(const std::vector<CPerformanceRow>& rows, QWidget* parent)
     : CChartDialog(kVisibleMonths, 12, parent), ui_(std::make_unique<Ui::CTrendGrafikDialog>()) {
   ui_->setupUi(this);
-  BindControls(*ui_);
+  SetFrameControls({ui_->seriesTabs, ui_->monthScrollBar, ui_->barChart, ui_->printButton});
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/trendgrafiken.htm"));
   SetOkHandlerNoOp();
@@ -33,7 +33,7 @@ CTrendGrafikDialog::CTrendGrafikDialog(const std::vector<CPerformanceRow>& rows,
 
 CTrendGrafikDialog::~CTrendGrafikDialog() = default;
 
-CTrendChart* CTrendGrafikDialog::GetChart() const { return chart_; }
+CTrendChart* CTrendGrafikDialog::GetChart() const { return ui_->barChart; }
 
 const CTrendSeries& CTrendGrafikDialog::GetSeries(int indicator) const {
   return series_[static_cast<std::size_t>(std::clamp(indicator, 0, kIndicators - 1))];

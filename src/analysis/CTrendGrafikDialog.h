@@ -51,12 +51,5 @@ class CTrendGrafikDialog : public CChartDialog {
 
   std::unique_ptr<Ui::CTrendGrafikDialog> ui_;
 
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    chart_ = form.c1528;
-  }
-  CTrendChart* chart_ = nullptr;
-
   std::array<CTrendSeries, kIndicators> series_;
 };

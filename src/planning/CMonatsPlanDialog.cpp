@@ -27,22 +27,36 @@ CMonatsPlanDialog::CMonatsPlanDialog(const CZielPlan& month, QWidget* parent)
       ui_(std::make_unique<Ui::CMonatsPlanDialog>()),
       month_(month) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/monatsplanung.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CMonatsPlanDialog::~CMonatsPlanDialog() = default;
 
+std::array<CMonatsPlanDialog::KindRow, CZielPlan::kKindCount> CMonatsPlanDialog::KindRows() const {
+  const Ui::CMonatsPlanDialog& f = *ui_;
+  return {{{f.revenuePlanEdit, f.revenueActualEdit, f.revenueDifferenceEdit, f.revenueAchievedEdit},
+           {f.appointmentsPlanEdit, f.appointmentsActualEdit, f.appointmentsDifferenceEdit,
+            f.appointmentsAchievedEdit},
+           {f.newCustomersPlanEdit, f.newCustomersActualEdit, f.newCustomersDifferenceEdit,
+            f.newCustomersAchievedEdit},
+           {f.partnersPlanEdit, f.partnersActualEdit, f.partnersDifferenceEdit,
+            f.partnersAchievedEdit}}};
+}
+
 CZahlEdit* CMonatsPlanDialog::PlanEdit(int kind) const {
-  return Control<CZahlEdit>(kPlanIds[static_cast<std::size_t>(kind)]);
+  return KindRows()[static_cast<std::size_t>(kind)].plan;
 }
 
 bool CMonatsPlanDialog::OnInitDialog() {
-  SetUntintedIds({kMonat, kAbgelaufen, 1584, 1585, 1586, 1587, 1588, 1589, 1590, 1591, 1592, 1593,
-                  1594, 1595});
+  const Ui::CMonatsPlanDialog& f = *ui_;
+  SetUntinted({f.monthEdit, f.elapsedEdit, f.revenueActualEdit, f.appointmentsActualEdit,
+               f.newCustomersActualEdit, f.partnersActualEdit, f.revenueDifferenceEdit,
+               f.appointmentsDifferenceEdit, f.newCustomersDifferenceEdit, f.partnersDifferenceEdit,
+               f.revenueAchievedEdit, f.appointmentsAchievedEdit, f.newCustomersAchievedEdit,
+               f.partnersAchievedEdit});
   PlanEdit(CZielPlan::kUmsatz)->SetFormat(9, 2, false);
   for (int kind = CZielPlan::kTermine; kind < CZielPlan::kKindCount; ++kind) {
     PlanEdit(kind)->SetFormat(4, 0, false);
@@ -60,13 +74,16 @@ bool CMonatsPlanDialog::OnInitDialog() {
 
 void CMonatsPlanDialog::ShowFixedTexts() {
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {planCurrency_, actualCurrency_, differenceCurrency_})
+  for (QLabel* label :
+       {ui_->planCurrencyLabel, ui_->actualCurrencyLabel, ui_->differenceCurrencyLabel}) {
     label->setText(currency);
-  monthText_->setText(ToQString(month_.GetMonat().Format("%B %Y")));
-  elapsedText_->setText(ToQString(month_.GetFieldText(11)));
+  }
+  ui_->monthEdit->setText(ToQString(month_.GetMonat().Format("%B %Y")));
+  ui_->elapsedEdit->setText(ToQString(month_.GetFieldText(11)));
+  const auto rows = KindRows();
   for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) {
-    Control<QLineEdit>(kIstIds[static_cast<std::size_t>(kind)])
-        ->setText(ToQString(month_.GetFieldText(FieldOf(kind, kIstField))));
+    rows[static_cast<std::size_t>(kind)].actual->setText(
+        ToQString(month_.GetFieldText(FieldOf(kind, kIstField))));
   }
 }
 
@@ -80,9 +97,9 @@ void CMonatsPlanDialog::DoDataExchange(CDataExchange& dx) {
     DDX_Int(dx, PlanEdit(kind), count);
   }
   CStr events = month_.GetEvents();
-  DDX_TextTrim(dx, this, kEvents, events, kEventChars);
+  DDX_TextTrim(dx, ui_->eventsEdit, events, kEventChars);
   CStr remarks = month_.GetMonatsBemerkungen();
-  DDX_TextTrim(dx, this, kRemarks, remarks, kRemarkChars);
+  DDX_TextTrim(dx, ui_->remarksEdit, remarks, kRemarkChars);
   if (!dx.save) return;
   month_.SetUmsatz(CZielPlan::kPlan, umsatz);
   for (int kind = CZielPlan::kTermine; kind < CZielPlan::kKindCount; ++kind) {
@@ -94,11 +111,11 @@ void CMonatsPlanDialog::DoDataExchange(CDataExchange& dx) {
 
 void CMonatsPlanDialog::UpdateDisplay() {
   month_.UpdateDifferences();
+  const auto rows = KindRows();
   for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) {
-    const auto k = static_cast<std::size_t>(kind);
-    Control<QLineEdit>(kDiffIds[k])->setText(ToQString(month_.GetFieldText(FieldOf(kind, kDiffField))));
-    Control<QLineEdit>(kErreichtIds[k])
-        ->setText(ToQString(month_.GetFieldText(FieldOf(kind, kErreichtField))));
+    const KindRow& row = rows[static_cast<std::size_t>(kind)];
+    row.difference->setText(ToQString(month_.GetFieldText(FieldOf(kind, kDiffField))));
+    row.achieved->setText(ToQString(month_.GetFieldText(FieldOf(kind, kErreichtField))));
   }
 }
 

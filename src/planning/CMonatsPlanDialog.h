@@ -7,7 +7,6 @@
 #include "ui/CBasisDialog.h"
 
 class CZahlEdit;
-class QLabel;
 class QLineEdit;
 
 namespace Ui {
@@ -23,16 +22,6 @@ class CMonatsPlanDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 203;
-  static constexpr int kMonat = 1578;
-  static constexpr int kAbgelaufen = 1579;
-  static constexpr int kEvents = 1596;
-  static constexpr int kRemarks = 1132;
-  // By planning kind: the planned value, the actual value, the difference
-  // and the achieved percentage.
-  static constexpr std::array<int, CZielPlan::kKindCount> kPlanIds{1580, 1126, 1582, 1583};
-  static constexpr std::array<int, CZielPlan::kKindCount> kIstIds{1584, 1585, 1586, 1587};
-  static constexpr std::array<int, CZielPlan::kKindCount> kDiffIds{1588, 1589, 1590, 1591};
-  static constexpr std::array<int, CZielPlan::kKindCount> kErreichtIds{1592, 1593, 1594, 1595};
 
   explicit CMonatsPlanDialog(const CZielPlan& month, QWidget* parent = nullptr);
   ~CMonatsPlanDialog() override;
@@ -48,26 +37,22 @@ class CMonatsPlanDialog : public CBasisDialog {
   void DoDataExchange(CDataExchange& dx) override;
 
  private:
+  // The edits of one planning kind's row: the planned value, the actual
+  // value, the difference and the achieved percentage.
+  struct KindRow {
+    CZahlEdit* plan;
+    QLineEdit* actual;
+    QLineEdit* difference;
+    QLineEdit* achieved;
+  };
+
   void ShowFixedTexts();
   void OnPlanEdited();
+  // The rows of the planning kinds, in the order of the kinds.
+  std::array<KindRow, CZielPlan::kKindCount> KindRows() const;
   CZahlEdit* PlanEdit(int kind) const;
 
   std::unique_ptr<Ui::CMonatsPlanDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    planCurrency_ = form.c1366;
-    actualCurrency_ = form.c1367;
-    differenceCurrency_ = form.c1368;
-    monthText_ = form.c1578;
-    elapsedText_ = form.c1579;
-  }
-  QLabel* planCurrency_ = nullptr;
-  QLabel* actualCurrency_ = nullptr;
-  QLabel* differenceCurrency_ = nullptr;
-  QLineEdit* monthText_ = nullptr;
-  QLineEdit* elapsedText_ = nullptr;
 
   CZielPlan month_;
   bool filling_ = false;

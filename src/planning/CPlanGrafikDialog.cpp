@@ -30,7 +30,7 @@ CPlanGrafikDialog::CPlanGrafikDialog(const CDatabaseSet& set, const CStr& planNa
       initialTab_(std::clamp(initialTab, 0, kKinds - 1)),
       planName_(planName) {
   ui_->setupUi(this);
-  BindControls(*ui_);
+  SetFrameControls({ui_->seriesTabs, ui_->monthScrollBar, ui_->barChart, ui_->printButton});
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/planungsgrafik.htm"));
   SetOkHandlerNoOp();
@@ -40,7 +40,7 @@ CPlanGrafikDialog::CPlanGrafikDialog(const CDatabaseSet& set, const CStr& planNa
 
 CPlanGrafikDialog::~CPlanGrafikDialog() = default;
 
-CPlanChart* CPlanGrafikDialog::GetChart() const { return chart_; }
+CPlanChart* CPlanGrafikDialog::GetChart() const { return ui_->barChart; }
 
 const CPlanSeries& CPlanGrafikDialog::GetSeries(int kind) const {
   return series_[static_cast<std::size_t>(std::clamp(kind, 0, kKinds - 1))];

@@ -51,13 +51,6 @@ class CPlanGrafikDialog : public CChartDialog {
 
   std::unique_ptr<Ui::CPlanGrafikDialog> ui_;
 
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    chart_ = form.c1528;
-  }
-  CPlanChart* chart_ = nullptr;
-
   std::array<CPlanSeries, 4> series_;
   int initialTab_;
   CStr planName_;

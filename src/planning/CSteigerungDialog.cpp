@@ -23,7 +23,6 @@ CSteigerungDialog::CSteigerungDialog(const CDatabaseData& set, const CZielPlan& 
                                      QWidget* parent)
     : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::CSteigerungDialog>()) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/basiswertdialog.htm"));
   const CStr& kindName = GlobalConstants::Get().PlanningKinds[static_cast<std::size_t>(
@@ -38,25 +37,45 @@ CSteigerungDialog::CSteigerungDialog(const CDatabaseData& set, const CZielPlan& 
   maximum_ = 2 * target / months_;
   highestBase_ = plan_fillers::HighestBase(target, months_);
   lowestMaximum_ = plan_fillers::LowestMaximum(target, months_);
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CSteigerungDialog::~CSteigerungDialog() = default;
 
+std::array<CSteigerungDialog::CandidateControls, base_candidates::kCount>
+CSteigerungDialog::Candidates() const {
+  return {{{ui_->previousMonthRadio, ui_->previousMonthValueEdit, ui_->previousMonthWindowLabel},
+           {ui_->previousYearRadio, ui_->previousYearValueEdit, ui_->previousYearWindowLabel},
+           {ui_->lastMonthsRadio, ui_->lastMonthsValueEdit, ui_->lastMonthsWindowLabel},
+           {ui_->monthBeforePlanRadio, ui_->monthBeforePlanValueEdit,
+            ui_->monthBeforePlanWindowLabel},
+           {ui_->yearBeforePlanRadio, ui_->yearBeforePlanValueEdit, ui_->yearBeforePlanWindowLabel},
+           {ui_->monthsBeforePlanRadio, ui_->monthsBeforePlanValueEdit,
+            ui_->monthsBeforePlanWindowLabel}}};
+}
+
+std::array<QRadioButton*, CSteigerungDialog::kUserChoice + 1> CSteigerungDialog::Radios() const {
+  std::array<QRadioButton*, kUserChoice + 1> radios{};
+  const auto candidates = Candidates();
+  for (std::size_t i = 0; i < candidates.size(); ++i) radios[i] = candidates[i].radio;
+  radios[kUserChoice] = ui_->userValueRadio;
+  return radios;
+}
+
 bool CSteigerungDialog::OnInitDialog() {
-  SetUntintedIds({2100, 2101, 2102, 2103, 2104, 2105});
-  for (CZahlEdit* edit : {userValueEdit_, maximumEdit_}) edit->SetFormat(9, 2, false);
+  SetUntinted({ui_->previousMonthValueEdit, ui_->previousYearValueEdit, ui_->lastMonthsValueEdit,
+               ui_->monthBeforePlanValueEdit, ui_->yearBeforePlanValueEdit,
+               ui_->monthsBeforePlanValueEdit});
+  for (CZahlEdit* edit : {ui_->userValueEdit, ui_->maximumEdit}) edit->SetFormat(9, 2, false);
   ShowCandidates();
   ShowCaptions(months_);
   filling_ = true;
   UpdateData(false);
   filling_ = false;
   UpdateOk();
-  for (int i = 0; i <= kUserChoice; ++i) {
-    OnClicked(kFirstRadio + i, [this] { UpdateOk(); });
-  }
-  for (CZahlEdit* edit : {userValueEdit_, maximumEdit_}) {
+  for (QRadioButton* radio : Radios()) OnClicked(radio, [this] { UpdateOk(); });
+  for (CZahlEdit* edit : {ui_->userValueEdit, ui_->maximumEdit}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
   }
   return true;
@@ -65,37 +84,36 @@ bool CSteigerungDialog::OnInitDialog() {
 // Each candidate with its window; a candidate above the highest base cannot
 // be chosen.
 void CSteigerungDialog::ShowCandidates() {
-  for (int i = 0; i < base_candidates::kCount; ++i) {
-    const auto c = static_cast<std::size_t>(i);
-    Control<QLineEdit>(kFirstValue + i)->setText(ToQString(Amount(candidates_[c])));
-    const bool single = i == 0 || i == 3;
+  const auto controls = Candidates();
+  for (std::size_t c = 0; c < controls.size(); ++c) {
+    controls[c].value->setText(ToQString(Amount(candidates_[c])));
+    const bool single = c == 0 || c == 3;
     const CStr window = single ? windows_[c].From.Format("%B %Y") : windows_[c].GetText("%d.%m.%Y");
-    auto* text = Control<QLabel>(kFirstWindow + i);
-    text->setText(ToQString(CStr("(") + window + CStr(") ")));
+    controls[c].window->setText(ToQString(CStr("(") + window + CStr(") ")));
     const bool allowed = candidates_[c] <= highestBase_;
-    Control<QRadioButton>(kFirstRadio + i)->setEnabled(allowed);
-    text->setEnabled(allowed);
+    controls[c].radio->setEnabled(allowed);
+    controls[c].window->setEnabled(allowed);
   }
-  Control<QLabel>(kHighestBaseText)->setText(ToQString(CStr("(max. ") + Amount(highestBase_) + CStr(")")));
-  Control<QLabel>(kLowestMaximumText)
-      ->setText(ToQString(CStr("(min. ") + Amount(lowestMaximum_) + CStr(")")));
+  ui_->highestBaseLabel->setText(ToQString(CStr("(max. ") + Amount(highestBase_) + CStr(")")));
+  ui_->lowestMaximumLabel->setText(ToQString(CStr("(min. ") + Amount(lowestMaximum_) + CStr(")")));
 }
 
 void CSteigerungDialog::ShowCaptions(int months) {
   const CStr count = CStr::CStr_FromInt(months, "%d");
-  lastMonthsRadio_->setText(
+  ui_->lastMonthsRadio->setText(
       ToQString(months == 1 ? CStr("Durchschnitt letzter Monat:")
                             : CStr("Durchschnitt letzte ") + count + CStr(" Monate:")));
-  monthsBeforePlanRadio_->setText(
+  ui_->monthsBeforePlanRadio->setText(
       ToQString(months == 1 ? CStr("Durchschnitt ein Monat vor Zielplan:")
                             : CStr("Durchschnitt ") + count + CStr(" Monate vor Zielplan:")));
 }
 
 void CSteigerungDialog::DoDataExchange(CDataExchange& dx) {
-  DDX_Double(dx, userValueEdit_, userValue_);
-  DDX_Double(dx, maximumEdit_, maximum_);
+  DDX_Double(dx, ui_->userValueEdit, userValue_);
+  DDX_Double(dx, ui_->maximumEdit, maximum_);
+  const auto radios = Radios();
   for (int i = 0; i <= kUserChoice; ++i) {
-    auto* radio = Control<QRadioButton>(kFirstRadio + i);
+    QRadioButton* radio = radios[static_cast<std::size_t>(i)];
     if (!dx.save) {
       radio->setChecked(i == selected_);
     } else if (radio->isChecked()) {
@@ -108,5 +126,5 @@ void CSteigerungDialog::DoDataExchange(CDataExchange& dx) {
 void CSteigerungDialog::UpdateOk() {
   if (filling_) return;
   UpdateData(true);
-  okButton_->setEnabled(baseValue_ <= highestBase_ && maximum_ >= lowestMaximum_);
+  ui_->okButton->setEnabled(baseValue_ <= highestBase_ && maximum_ >= lowestMaximum_);
 }

@@ -8,8 +8,8 @@
 
 class CDatabaseData;
 class CZielPlan;
-class CZahlEdit;
-class QPushButton;
+class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 namespace Ui {
@@ -25,15 +25,7 @@ class CSteigerungDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 182;
-  // Radio i of the candidates, 6 the user's value.
-  static constexpr int kFirstRadio = 2000;
-  static constexpr int kUserRadio = 2006;
-  static constexpr int kFirstValue = 2100;
-  static constexpr int kFirstWindow = 2200;
-  static constexpr int kUserValue = 1600;
-  static constexpr int kHighestBaseText = 1601;
-  static constexpr int kMaximum = 1602;
-  static constexpr int kLowestMaximumText = 1603;
+  // The choice of the user's value, after the candidates 0 to 5.
   static constexpr int kUserChoice = base_candidates::kCount;
 
   // The candidates of the plan (its first month) for the kind as of today;
@@ -59,25 +51,21 @@ class CSteigerungDialog : public CBasisDialog {
   void DoDataExchange(CDataExchange& dx) override;
 
  private:
+  // The controls of one candidate: its radio, its value and its window.
+  struct CandidateControls {
+    QRadioButton* radio;
+    QLineEdit* value;
+    QLabel* window;
+  };
+
   void ShowCandidates();
   void ShowCaptions(int months);
+  // The candidates' controls in the order of the candidates.
+  std::array<CandidateControls, base_candidates::kCount> Candidates() const;
+  // The radios of the candidates, then the one of the user's value.
+  std::array<QRadioButton*, kUserChoice + 1> Radios() const;
 
   std::unique_ptr<Ui::CSteigerungDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    okButton_ = form.c1;
-    userValueEdit_ = form.c1600;
-    maximumEdit_ = form.c1602;
-    lastMonthsRadio_ = form.c2002;
-    monthsBeforePlanRadio_ = form.c2005;
-  }
-  QPushButton* okButton_ = nullptr;
-  CZahlEdit* userValueEdit_ = nullptr;
-  CZahlEdit* maximumEdit_ = nullptr;
-  QRadioButton* lastMonthsRadio_ = nullptr;
-  QRadioButton* monthsBeforePlanRadio_ = nullptr;
 
   std::array<double, base_candidates::kCount> candidates_{};
   std::array<CDateWindow, base_candidates::kCount> windows_{};

@@ -74,7 +74,6 @@ CZielPlanDialog::CZielPlanDialog(CDatabaseSet& set, const CStr& planName, QWidge
       months_(kWorkingMonths),
       tips_(this) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/zielplandialog.htm"));
   SetOkHandlerNoOp();
@@ -82,12 +81,7 @@ CZielPlanDialog::CZielPlanDialog(CDatabaseSet& set, const CStr& planName, QWidge
 
 CZielPlanDialog::~CZielPlanDialog() = default;
 
-CSortListCtrl* CZielPlanDialog::GroupList() const { return groupList_; }
-CSortListCtrl* CZielPlanDialog::MonthList() const { return monthList_; }
-QTabBar* CZielPlanDialog::Tabs() const { return tabs_; }
-QComboBox* CZielPlanDialog::Plans() const { return plans_; }
-
-int CZielPlanDialog::SelectedKind() const { return std::max(Tabs()->currentIndex(), 0); }
+int CZielPlanDialog::SelectedKind() const { return std::max(ui_->kindTabs->currentIndex(), 0); }
 
 CZielPlan CZielPlanDialog::DefaultMonth() const { return ziel_plan_rules::NewPlanMonth(Today()); }
 
@@ -111,7 +105,7 @@ CZielPlan CZielPlanDialog::GetCurrentPlan() const {
 
 bool CZielPlanDialog::OnInitDialog() {
   CWaitCursor wait;
-  SetUntintedIds({kStatus, kPlans});
+  SetUntinted({ui_->statusEdit, ui_->planCombo});
   InitControls();
   InitGroupList();
   InitMonthList();
@@ -122,32 +116,37 @@ bool CZielPlanDialog::OnInitDialog() {
 }
 
 void CZielPlanDialog::InitControls() {
-  revenueTarget_->SetFormat(9, 2, false);
-  for (CZahlEdit* edit : {appointmentTarget_, newCustomerTarget_, partnerTarget_})
+  ui_->revenueTargetEdit->SetFormat(9, 2, false);
+  for (CZahlEdit* edit :
+       {ui_->appointmentTargetEdit, ui_->newCustomerTargetEdit, ui_->partnerTargetEdit}) {
     edit->SetFormat(4, 0, false);
-  const std::pair<int, int> icons[] = {{kCharts, 267},  {kPrint, 240}, {kRestore, 286},
-                                       {kDelete, 238},  {kHelpButton, 251}, {kSave, 271},
-                                       {kIdCancel, 233}};
-  for (const auto& [id, icon] : icons) SetButtonIcon(this, id, icon);
+  }
+  const std::pair<QAbstractButton*, int> icons[] = {
+      {ui_->chartsButton, 267}, {ui_->printButton, 240},   {ui_->restoreButton, 286},
+      {ui_->deleteButton, 238}, {ui_->helpButton, 251},    {ui_->saveButton, 271},
+      {ui_->cancelButton, 233}};
+  for (const auto& [button, icon] : icons) SetButtonIcon(button, icon);
   SetupTips();
-  revenueCurrency_->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
-  nameWarning_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16));
-  for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) Tabs()->addTab(ToQString(KindName(kind)));
-  Tabs()->setCurrentIndex(StoredTab());
+  ui_->revenueCurrencyLabel->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
+  ui_->nameInUseIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16));
+  for (int kind = 0; kind < CZielPlan::kKindCount; ++kind) {
+    ui_->kindTabs->addTab(ToQString(KindName(kind)));
+  }
+  ui_->kindTabs->setCurrentIndex(StoredTab());
 }
 
 void CZielPlanDialog::SetupTips() {
-  tips_.AddControlTool(kCharts, QStringLiteral("Planungsgrafiken anzeigen"));
-  tips_.AddControlTool(kPrint, QStringLiteral("Zielplandaten drucken"));
-  tips_.AddControlTool(kRestore, QStringLiteral("Daten wiederherstellen"));
-  tips_.AddControlTool(kDelete, QStringLiteral("Zielplandaten löschen"));
-  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zum Zielplandialog"));
-  tips_.AddControlTool(kSave, QStringLiteral("Zielplandaten speichern"));
-  tips_.AddControlTool(kIdCancel, QStringLiteral("Zielplandialog schließen"));
+  tips_.AddControlTool(ui_->chartsButton, QStringLiteral("Planungsgrafiken anzeigen"));
+  tips_.AddControlTool(ui_->printButton, QStringLiteral("Zielplandaten drucken"));
+  tips_.AddControlTool(ui_->restoreButton, QStringLiteral("Daten wiederherstellen"));
+  tips_.AddControlTool(ui_->deleteButton, QStringLiteral("Zielplandaten löschen"));
+  tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zum Zielplandialog"));
+  tips_.AddControlTool(ui_->saveButton, QStringLiteral("Zielplandaten speichern"));
+  tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Zielplandialog schließen"));
 }
 
 void CZielPlanDialog::InitGroupList() {
-  CSortListCtrl* list = GroupList();
+  CSortListCtrl* list = ui_->groupList;
   list->InsertColumn(0, CStr("Grp.Nr."), Qt::AlignLeft, 55);
   list->InsertColumn(1, CStr("Produktgruppenbezeichnung *"), Qt::AlignLeft, 182);
   list->SetColumnFields({1, 2});
@@ -160,7 +159,7 @@ void CZielPlanDialog::InitGroupList() {
 // The months keep their order: the list takes no sort key and ignores
 // clicks on its headers.
 void CZielPlanDialog::InitMonthList() {
-  CSortListCtrl* list = MonthList();
+  CSortListCtrl* list = ui_->monthList;
   // The month column is at least as wide as its texts in the list's font.
   const int monthWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("00/0000")) + 10;
   for (const MonthPlanColumn& column : MonthPlanColumns) {
@@ -180,42 +179,43 @@ void CZielPlanDialog::InitMonthList() {
 void CZielPlanDialog::ConnectControls() {
   ConnectEdits();
   ConnectLists();
-  connect(Tabs(), &QTabBar::currentChanged, this, [this] { OnTabChanged(); });
-  connect(Plans(), &QComboBox::currentIndexChanged, this, [this] { OnPlanChosen(); });
-  OnClicked(kAllProducts, [this] { OnAllProductsClicked(); });
-  OnClicked(kNewPlan, [this] { OnNewPlan(); });
-  OnClicked(kAddGroups, [this] { OnAddGroups(); });
-  OnClicked(kRemoveGroups, [this] { OnRemoveGroups(); });
-  OnClicked(kEditMonth, [this] { OnEditMonth(); });
-  OnClicked(kLinearIncrease, [this] { OnLinearIncrease(); });
-  OnClicked(kSplitEvenly, [this] { OnSplitEvenly(); });
-  OnClicked(kCharts, [this] { OnShowCharts(); });
-  OnClicked(kPrint, [this] { OnPrint(); });
-  OnClicked(kRestore, [this] { OnRestore(); });
-  OnClicked(kDelete, [this] { OnDelete(); });
-  OnClicked(kSave, [this] { SavePlan(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  connect(ui_->kindTabs, &QTabBar::currentChanged, this, [this] { OnTabChanged(); });
+  connect(ui_->planCombo, &QComboBox::currentIndexChanged, this, [this] { OnPlanChosen(); });
+  OnClicked(ui_->allProductsCheck, [this] { OnAllProductsClicked(); });
+  OnClicked(ui_->newPlanButton, [this] { OnNewPlan(); });
+  OnClicked(ui_->addGroupsButton, [this] { OnAddGroups(); });
+  OnClicked(ui_->removeGroupsButton, [this] { OnRemoveGroups(); });
+  OnClicked(ui_->editMonthButton, [this] { OnEditMonth(); });
+  OnClicked(ui_->linearIncreaseButton, [this] { OnLinearIncrease(); });
+  OnClicked(ui_->splitEvenlyButton, [this] { OnSplitEvenly(); });
+  OnClicked(ui_->chartsButton, [this] { OnShowCharts(); });
+  OnClicked(ui_->printButton, [this] { OnPrint(); });
+  OnClicked(ui_->restoreButton, [this] { OnRestore(); });
+  OnClicked(ui_->deleteButton, [this] { OnDelete(); });
+  OnClicked(ui_->saveButton, [this] { SavePlan(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 void CZielPlanDialog::ConnectEdits() {
-  connect(nameEdit_, &QLineEdit::textChanged, this, [this] { OnEdited(); });
-  connect(remarksEdit_, &QPlainTextEdit::textChanged, this, [this] { OnEdited(); });
-  for (CZahlEdit* edit : {revenueTarget_, appointmentTarget_, newCustomerTarget_, partnerTarget_}) {
+  connect(ui_->nameEdit, &QLineEdit::textChanged, this, [this] { OnEdited(); });
+  connect(ui_->remarksEdit, &QPlainTextEdit::textChanged, this, [this] { OnEdited(); });
+  for (CZahlEdit* edit : {ui_->revenueTargetEdit, ui_->appointmentTargetEdit,
+                          ui_->newCustomerTargetEdit, ui_->partnerTargetEdit}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { OnEdited(); });
   }
-  for (CMonthPicker* picker : {fromPicker_, toPicker_}) {
+  for (CMonthPicker* picker : {ui_->fromPicker, ui_->toPicker}) {
     connect(picker, &QDateTimeEdit::dateChanged, this, [this] { OnPeriodChanged(); });
   }
 }
 
 void CZielPlanDialog::ConnectLists() {
-  connect(GroupList(), &CSortListCtrl::ItemChanged, this, [this] { OnEdited(); });
-  connect(GroupList(), &CSortListCtrl::ListClicked, this, [this] { OnEdited(); });
-  connect(GroupList(), &CSortListCtrl::ColumnClicked, this, [this](int column) {
-    GroupList()->SortByColumn(column, gruppen_, static_cast<int>(gruppen_.size()));
+  connect(ui_->groupList, &CSortListCtrl::ItemChanged, this, [this] { OnEdited(); });
+  connect(ui_->groupList, &CSortListCtrl::ListClicked, this, [this] { OnEdited(); });
+  connect(ui_->groupList, &CSortListCtrl::ColumnClicked, this, [this](int column) {
+    ui_->groupList->SortByColumn(column, gruppen_, static_cast<int>(gruppen_.size()));
   });
-  connect(MonthList(), &CSortListCtrl::ItemChanged, this, [this] { OnEdited(); });
-  connect(MonthList(), &CSortListCtrl::ListClicked, this,
+  connect(ui_->monthList, &CSortListCtrl::ItemChanged, this, [this] { OnEdited(); });
+  connect(ui_->monthList, &CSortListCtrl::ListClicked, this,
           &CZielPlanDialog::OnMonthListClicked);
 }
 
@@ -236,17 +236,17 @@ void CZielPlanDialog::SelectPlan(bool reload, const CStr& name) {
     });
     if (found != copy_.end()) index_ = static_cast<int>(found - copy_.begin());
   }
-  const QSignalBlocker blocker(Plans());
-  Plans()->setCurrentIndex(Plans()->findData(index_));
+  const QSignalBlocker blocker(ui_->planCombo);
+  ui_->planCombo->setCurrentIndex(ui_->planCombo->findData(index_));
 }
 
 // One entry per plan, in the copy's order; each entry keeps the index of its
 // plan's first month.
 void CZielPlanDialog::FillPlanCombo() {
-  const QSignalBlocker blocker(Plans());
-  Plans()->clear();
+  const QSignalBlocker blocker(ui_->planCombo);
+  ui_->planCombo->clear();
   for (int i = 0; i < static_cast<int>(copy_.size()); i = PlanRunEnd(copy_, i)) {
-    Plans()->addItem(ToQString(copy_[static_cast<std::size_t>(i)].GetName()), i);
+    ui_->planCombo->addItem(ToQString(copy_[static_cast<std::size_t>(i)].GetName()), i);
   }
 }
 
@@ -257,7 +257,7 @@ void CZielPlanDialog::LoadPlan() {
     months_[static_cast<std::size_t>(i)] =
         i < loadedCount_ ? copy_[static_cast<std::size_t>(index_ + i)] : DefaultMonth();
   }
-  planBox_->setTitle(index_ < 0 ? QStringLiteral("Einen neuen Zielplan anlegen:")
+  ui_->planBox->setTitle(index_ < 0 ? QStringLiteral("Einen neuen Zielplan anlegen:")
                                 : QStringLiteral("Informationen über den Zielplan \"") +
                                       ToQString(months_.front().GetName()) + QStringLiteral("\""));
   UpdateData(false);
@@ -281,7 +281,7 @@ void CZielPlanDialog::FillGroupList() {
     gruppen_.push_back(gruppe);
   }
   ++filling_;
-  GroupList()->FillList(gruppen_, static_cast<int>(gruppen_.size()), -1);
+  ui_->groupList->FillList(gruppen_, static_cast<int>(gruppen_.size()), -1);
   --filling_;
 }
 
@@ -295,10 +295,10 @@ void CZielPlanDialog::FillMonthList(int flags) {
     CWaitCursor wait;
     set_.ComputeZielPlanActuals(months_);
   }
-  const int mark = (flags & kKeepSelection) != 0 ? MonthList()->GetSelectionMark() : -1;
+  const int mark = (flags & kKeepSelection) != 0 ? ui_->monthList->GetSelectionMark() : -1;
   ++filling_;
-  MonthList()->SetColumnFields(MonthPlanFields(SelectedKind()));
-  MonthList()->FillListInOrder(months_, count, mark);
+  ui_->monthList->SetColumnFields(MonthPlanFields(SelectedKind()));
+  ui_->monthList->FillListInOrder(months_, count, mark);
   --filling_;
 }
 
@@ -308,15 +308,15 @@ void CZielPlanDialog::DoDataExchange(CDataExchange& dx) {
   ++filling_;
   CZielPlan& plan = months_.front();
   CStr name = plan.GetName();
-  DDX_TextTrim(dx, this, kName, name, kNameChars);
+  DDX_TextTrim(dx, ui_->nameEdit, name, kNameChars);
   ExchangePeriod(dx);
   UpdatePlanStatus(plan, Today());
-  statusText_->setText(ToQString(plan.GetFieldText(3)));
+  ui_->statusEdit->setText(ToQString(plan.GetFieldText(3)));
   auto alle = static_cast<unsigned char>(plan.GetAlleGruppen());
-  DDX_CheckByte(dx, this, kAllProducts, alle);
+  DDX_CheckByte(dx, ui_->allProductsCheck, alle);
   ExchangeTargets(dx);
   CStr remarks = plan.GetPlanBemerkungen();
-  DDX_TextTrim(dx, this, kRemarks, remarks, kRemarkChars);
+  DDX_TextTrim(dx, ui_->remarksEdit, remarks, kRemarkChars);
   if (dx.save) {
     plan.SetName(name);
     plan.SetAlleGruppen(static_cast<std::int8_t>(alle));
@@ -328,20 +328,20 @@ void CZielPlanDialog::DoDataExchange(CDataExchange& dx) {
 // The pickers are read back, the period is brought into shape and shown
 // again; the "to" picker offers the 60 months from "from" on.
 void CZielPlanDialog::ExchangePeriod(CDataExchange& dx) {
-  const QSignalBlocker fromBlocker(fromPicker_);
-  const QSignalBlocker toBlocker(toPicker_);
+  const QSignalBlocker fromBlocker(ui_->fromPicker);
+  const QSignalBlocker toBlocker(ui_->toPicker);
   CZielPlan& plan = months_.front();
   CDateWindow period = plan.GetZeitraum();
   if (dx.save) {
-    DDX_DatePicker(dx, this, kFrom, period.From, kPeriodFormat, true);
-    DDX_DatePicker(dx, this, kTo, period.To, kPeriodFormat, true);
+    DDX_DatePicker(dx, ui_->fromPicker, nullptr, period.From, kPeriodFormat, true);
+    DDX_DatePicker(dx, ui_->toPicker, nullptr, period.To, kPeriodFormat, true);
   }
   period = plan_period::Normalise(period, Today());
   plan.SetZeitraum(period);
   CDataExchange show;
-  DDX_DatePicker(show, this, kFrom, period.From, kPeriodFormat, true);
-  DDX_DatePicker(show, this, kTo, period.To, kPeriodFormat, true);
-  toPicker_->setDateTimeRange(ToQDateTime(period.From),
+  DDX_DatePicker(show, ui_->fromPicker, nullptr, period.From, kPeriodFormat, true);
+  DDX_DatePicker(show, ui_->toPicker, nullptr, period.To, kPeriodFormat, true);
+  ui_->toPicker->setDateTimeRange(ToQDateTime(period.From),
                               ToQDateTime(plan_period::LatestEnd(period.From)));
 }
 
@@ -351,10 +351,10 @@ void CZielPlanDialog::ExchangeTargets(CDataExchange& dx) {
   int termine = plan.GetTerminZiel();
   int neukunden = plan.GetNeukundenZiel();
   int partner = plan.GetPartnerZiel();
-  DDX_Double(dx, revenueTarget_, umsatz);
-  DDX_Int(dx, appointmentTarget_, termine);
-  DDX_Int(dx, newCustomerTarget_, neukunden);
-  DDX_Int(dx, partnerTarget_, partner);
+  DDX_Double(dx, ui_->revenueTargetEdit, umsatz);
+  DDX_Int(dx, ui_->appointmentTargetEdit, termine);
+  DDX_Int(dx, ui_->newCustomerTargetEdit, neukunden);
+  DDX_Int(dx, ui_->partnerTargetEdit, partner);
   if (!dx.save) return;
   plan.SetUmsatzZiel(umsatz);
   plan.SetTerminZiel(termine);
@@ -370,8 +370,8 @@ PlanDialogState CZielPlanDialog::ShownState() const {
   PlanDialogState state;
   state.groupsStored = set_.Gruppen.GetCount();
   state.planListed = !copy_.empty();
-  state.groupsMarked = !GroupList()->GetSelectedRows().empty();
-  state.monthMarked = MonthList()->GetSelectionMark() >= 0;
+  state.groupsMarked = !ui_->groupList->GetSelectedRows().empty();
+  state.monthMarked = ui_->monthList->GetSelectionMark() >= 0;
   state.kind = SelectedKind();
   return state;
 }
@@ -380,20 +380,20 @@ void CZielPlanDialog::UpdateControls(bool exchange) {
   if (exchange) UpdateData(true);
   const PlanControls controls =
       ziel_plan_rules::ControlsFor(set_.ZielPlaene, Edited(), ShownState(), Today());
-  nameWarning_->setVisible(controls.nameInUse);
-  GroupList()->setEnabled(controls.groupList);
-  addGroupButton_->setEnabled(controls.addGroups);
-  removeGroupButton_->setEnabled(controls.removeGroups);
-  editMonthButton_->setEnabled(controls.editMonth);
-  increaseButton_->setEnabled(controls.linearIncrease);
-  evenSplitButton_->setEnabled(controls.splitEvenly);
-  Plans()->setEnabled(controls.plans);
-  newPlanButton_->setEnabled(controls.newPlan);
-  chartsButton_->setEnabled(controls.charts);
-  printButton_->setEnabled(controls.print);
-  restoreButton_->setEnabled(controls.restore);
-  deleteButton_->setEnabled(controls.deletePlan);
-  saveButton_->setEnabled(controls.save);
+  ui_->nameInUseIcon->setVisible(controls.nameInUse);
+  ui_->groupList->setEnabled(controls.groupList);
+  ui_->addGroupsButton->setEnabled(controls.addGroups);
+  ui_->removeGroupsButton->setEnabled(controls.removeGroups);
+  ui_->editMonthButton->setEnabled(controls.editMonth);
+  ui_->linearIncreaseButton->setEnabled(controls.linearIncrease);
+  ui_->splitEvenlyButton->setEnabled(controls.splitEvenly);
+  ui_->planCombo->setEnabled(controls.plans);
+  ui_->newPlanButton->setEnabled(controls.newPlan);
+  ui_->chartsButton->setEnabled(controls.charts);
+  ui_->printButton->setEnabled(controls.print);
+  ui_->restoreButton->setEnabled(controls.restore);
+  ui_->deleteButton->setEnabled(controls.deletePlan);
+  ui_->saveButton->setEnabled(controls.save);
 }
 
 // ---- saving
@@ -439,7 +439,7 @@ bool CZielPlanDialog::StorePlan() {
 // ---- the buttons
 
 void CZielPlanDialog::OnEditMonth() {
-  const int mark = MonthList()->GetSelectionMark();
+  const int mark = ui_->monthList->GetSelectionMark();
   if (mark >= 0 && mark < GetMonthCount()) {
     CMonatsPlanDialog dialog(months_[static_cast<std::size_t>(mark)], this);
     if (dialog.DoModal() == kIdOk) {
@@ -513,7 +513,7 @@ void CZielPlanDialog::OnAddGroups() {
 
 void CZielPlanDialog::OnRemoveGroups() {
   CWaitCursor wait;
-  for (const int row : GroupList()->GetSelectedRows()) {
+  for (const int row : ui_->groupList->GetSelectedRows()) {
     months_.front().RemoveGruppe(gruppen_[static_cast<std::size_t>(row)].GetGruppenNr());
   }
   FillGroupList();
@@ -567,8 +567,8 @@ void CZielPlanDialog::OnCancel() {
     return;
   }
   CWaitCursor wait;
-  GroupList()->SaveLayout(kSection, kGroupPrefix);
-  MonthList()->SaveLayout(kSection, kMonthPrefix);
+  ui_->groupList->SaveLayout(kSection, kGroupPrefix);
+  ui_->monthList->SaveLayout(kSection, kMonthPrefix);
   Platform::GetProfile().WriteInt(kSection, kTabValue, SelectedKind());
   done(QDialog::Rejected);
 }
@@ -576,7 +576,7 @@ void CZielPlanDialog::OnCancel() {
 // ---- notifications
 
 void CZielPlanDialog::OnPlanChosen() {
-  SelectPlan(false, FromQString(Plans()->currentText()));
+  SelectPlan(false, FromQString(ui_->planCombo->currentText()));
   LoadPlan();
 }
 
@@ -588,7 +588,7 @@ void CZielPlanDialog::OnNewPlan() {
 void CZielPlanDialog::OnMonthListClicked(Qt::MouseButton button, bool doubleClick) {
   if (filling_ > 0) return;
   const bool edit = doubleClick && (button == Qt::LeftButton || button == Qt::RightButton) &&
-                    MonthList()->GetSelectionMark() >= 0;
+                    ui_->monthList->GetSelectionMark() >= 0;
   if (edit) {
     OnEditMonth();
   } else {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,16 +13,6 @@ struct EditedPlan;
 struct PlanDialogState;
 
 class CDatabaseSet;
-class CMonthPicker;
-class CSortListCtrl;
-class QComboBox;
-class QTabBar;
-class CZahlEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace Ui {
 class CZielPlanDialog;
@@ -39,31 +28,6 @@ class CZielPlanDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 220;
-  static constexpr int kName = 1550;
-  static constexpr int kFrom = 1551;
-  static constexpr int kTo = 1552;
-  static constexpr int kNameInUse = 1365;
-  static constexpr int kStatus = 1101;
-  static constexpr int kGroupList = 1303;
-  static constexpr int kAllProducts = 1553;
-  static constexpr int kAddGroups = 1394;
-  static constexpr int kRemoveGroups = 1395;
-  static constexpr std::array<int, CZielPlan::kKindCount> kTargets{1554, 1555, 1556, 1557};
-  static constexpr int kCurrency = 1366;
-  static constexpr int kRemarks = 1132;
-  static constexpr int kTabs = 1250;
-  static constexpr int kMonthList = 1558;
-  static constexpr int kEditMonth = 1559;
-  static constexpr int kLinearIncrease = 1560;
-  static constexpr int kSplitEvenly = 1561;
-  static constexpr int kPlans = 1562;
-  static constexpr int kNewPlan = 1563;
-  static constexpr int kPlanBox = 1363;
-  static constexpr int kCharts = 1564;
-  static constexpr int kPrint = 1476;
-  static constexpr int kRestore = 1344;
-  static constexpr int kDelete = 1345;
-  static constexpr int kSave = 1347;
   // The working months: as many as a plan may have.
   static constexpr int kWorkingMonths = CZielPlan::kMaxMonths;
 
@@ -155,71 +119,8 @@ class CZielPlanDialog : public CBasisDialog {
 
   int SelectedKind() const;
   CZielPlan DefaultMonth() const;
-  CSortListCtrl* GroupList() const;
-  CSortListCtrl* MonthList() const;
-  QTabBar* Tabs() const;
-  QComboBox* Plans() const;
 
   std::unique_ptr<Ui::CZielPlanDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    statusText_ = form.c1101;
-    remarksEdit_ = form.c1132;
-    tabs_ = form.c1250;
-    groupList_ = form.c1303;
-    restoreButton_ = form.c1344;
-    deleteButton_ = form.c1345;
-    saveButton_ = form.c1347;
-    planBox_ = form.c1363;
-    nameWarning_ = form.c1365;
-    revenueCurrency_ = form.c1366;
-    addGroupButton_ = form.c1394;
-    removeGroupButton_ = form.c1395;
-    printButton_ = form.c1476;
-    nameEdit_ = form.c1550;
-    fromPicker_ = form.c1551;
-    toPicker_ = form.c1552;
-    revenueTarget_ = form.c1554;
-    appointmentTarget_ = form.c1555;
-    newCustomerTarget_ = form.c1556;
-    partnerTarget_ = form.c1557;
-    monthList_ = form.c1558;
-    editMonthButton_ = form.c1559;
-    increaseButton_ = form.c1560;
-    evenSplitButton_ = form.c1561;
-    plans_ = form.c1562;
-    newPlanButton_ = form.c1563;
-    chartsButton_ = form.c1564;
-  }
-  QLineEdit* statusText_ = nullptr;
-  QPlainTextEdit* remarksEdit_ = nullptr;
-  QTabBar* tabs_ = nullptr;
-  CSortListCtrl* groupList_ = nullptr;
-  QPushButton* restoreButton_ = nullptr;
-  QPushButton* deleteButton_ = nullptr;
-  QPushButton* saveButton_ = nullptr;
-  QGroupBox* planBox_ = nullptr;
-  QLabel* nameWarning_ = nullptr;
-  QLabel* revenueCurrency_ = nullptr;
-  QPushButton* addGroupButton_ = nullptr;
-  QPushButton* removeGroupButton_ = nullptr;
-  QPushButton* printButton_ = nullptr;
-  QLineEdit* nameEdit_ = nullptr;
-  CMonthPicker* fromPicker_ = nullptr;
-  CMonthPicker* toPicker_ = nullptr;
-  CZahlEdit* revenueTarget_ = nullptr;
-  CZahlEdit* appointmentTarget_ = nullptr;
-  CZahlEdit* newCustomerTarget_ = nullptr;
-  CZahlEdit* partnerTarget_ = nullptr;
-  CSortListCtrl* monthList_ = nullptr;
-  QPushButton* editMonthButton_ = nullptr;
-  QPushButton* increaseButton_ = nullptr;
-  QPushButton* evenSplitButton_ = nullptr;
-  QComboBox* plans_ = nullptr;
-  QPushButton* newPlanButton_ = nullptr;
-  QPushButton* chartsButton_ = nullptr;
 
   CDatabaseSet& set_;
   CStr planName_;

@@ -8,16 +8,19 @@ CZielPlanDruckDialog::CZielPlanDruckDialog(int mask, QWidget* parent)
   ui_->setupUi(this);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   for (std::size_t i = 0; i < flags_.size(); ++i) flags_[i] = (mask >> i) & 1;
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CZielPlanDruckDialog::~CZielPlanDruckDialog() = default;
 
+std::array<QCheckBox*, 4> CZielPlanDruckDialog::KindChecks() const {
+  return {ui_->revenueCheck, ui_->appointmentsCheck, ui_->newCustomersCheck, ui_->partnersCheck};
+}
+
 void CZielPlanDruckDialog::DoDataExchange(CDataExchange& dx) {
-  for (std::size_t i = 0; i < flags_.size(); ++i) {
-    DDX_CheckByte(dx, this, kFirstBox + static_cast<int>(i), flags_[i]);
-  }
+  const auto checks = KindChecks();
+  for (std::size_t i = 0; i < flags_.size(); ++i) DDX_CheckByte(dx, checks[i], flags_[i]);
 }
 
 int CZielPlanDruckDialog::GetMode() const {

@@ -5,6 +5,8 @@
 
 #include "ui/CBasisDialog.h"
 
+class QCheckBox;
+
 namespace Ui {
 class CZielPlanDruckDialog;
 }
@@ -16,8 +18,6 @@ class CZielPlanDruckDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 221;
-  // The check boxes of kinds 0 to 3.
-  static constexpr int kFirstBox = 2000;
 
   // Box i starts ticked when bit i of the mask is set.
   explicit CZielPlanDruckDialog(int mask, QWidget* parent = nullptr);
@@ -30,6 +30,9 @@ class CZielPlanDruckDialog : public CBasisDialog {
   void DoDataExchange(CDataExchange& dx) override;
 
  private:
+  // The check boxes of kinds 0 to 3.
+  std::array<QCheckBox*, 4> KindChecks() const;
+
   std::unique_ptr<Ui::CZielPlanDruckDialog> ui_;
   std::array<unsigned char, 4> flags_{};
 };

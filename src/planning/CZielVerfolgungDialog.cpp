@@ -19,7 +19,6 @@
 #include "ui/CWaitCursor.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
-#include "ui/SpinAccel.h"
 #include "ui_CZielVerfolgungDialog.h"
 
 namespace {
@@ -68,6 +67,19 @@ CStr ValueText(double value, const char* format) {
   return CStr::CStr_FromDouble(value, format);
 }
 
+// The object names of the value edits: the kind, then the column, then
+// "Edit" ("revenueMonthPlanEdit").
+constexpr std::array<const char*, CZielPlan::kKindCount> kKindNames{"revenue", "appointments",
+                                                                    "newCustomers", "partners"};
+constexpr std::array<const char*, CZielVerfolgungDialog::kValueColumns> kColumnNames{
+    "MonthPlan", "MonthShortfall", "MonthDifference", "PeriodPlan", "PeriodShortfall",
+    "PeriodDifference"};
+
+QString ValueEditName(std::size_t kind, std::size_t column) {
+  return QString::fromLatin1(kKindNames[kind]) + QString::fromLatin1(kColumnNames[column]) +
+         QStringLiteral("Edit");
+}
+
 QLabel* Heading(const char* text, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
@@ -82,7 +94,6 @@ CZielVerfolgungDialog::CZielVerfolgungDialog(const CDatabaseSet& set, QWidget* p
       set_(set),
       tips_(this) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/zielverfolgung.htm"));
   SetOkHandlerNoOp();
@@ -95,8 +106,6 @@ CZielVerfolgungDialog::CZielVerfolgungDialog(const CDatabaseSet& set, QWidget* p
 
 CZielVerfolgungDialog::~CZielVerfolgungDialog() = default;
 
-QTabBar* CZielVerfolgungDialog::Tabs() const { return tabs_; }
-
 // The table of value edits under their two-line headings, a row per kind.
 void CZielVerfolgungDialog::CreateValueGrid() {
   auto* grid = new QGridLayout(ui_->valueGrid);
@@ -108,17 +117,20 @@ void CZielVerfolgungDialog::CreateValueGrid() {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(label, 3 + kind, 0);
     for (int column = 0; column < kValueColumns; ++column) {
+      const auto k = static_cast<std::size_t>(kind);
+      const auto c = static_cast<std::size_t>(column);
       auto* edit = new QLineEdit(ui_->valueGrid);
-      edit->setObjectName(ControlName(kValueIds[kind][static_cast<std::size_t>(column)]));
+      edit->setObjectName(ValueEditName(k, c));
       edit->setReadOnly(true);
       edit->setAlignment(Qt::AlignRight);
       edit->setMinimumWidth(90);
       grid->addWidget(edit, 3 + kind, 1 + column);
+      valueEdits_[k][c] = edit;
     }
   }
-  auto* currency = new QLabel(ui_->valueGrid);
-  currency->setObjectName(ControlName(kCurrency));
-  grid->addWidget(currency, 3, 7);
+  currencyLabel_ = new QLabel(ui_->valueGrid);
+  currencyLabel_->setObjectName(QStringLiteral("currencyLabel"));
+  grid->addWidget(currencyLabel_, 3, 7);
   AddToleranceRow(grid);
 }
 
@@ -138,29 +150,35 @@ void CZielVerfolgungDialog::AddHeadings(QGridLayout* grid) {
 }
 
 void CZielVerfolgungDialog::AddToleranceRow(QGridLayout* grid) {
+  monthToleranceControls_ = AddTolerance(grid, 0, "monthTolerance");
+  periodToleranceControls_ = AddTolerance(grid, 1, "periodTolerance");
+}
+
+// The tolerance of the group's three columns: its label, its edit
+// ("<name>Edit") and its spin buttons ("<name>Spin").
+CZielVerfolgungDialog::ToleranceControls CZielVerfolgungDialog::AddTolerance(QGridLayout* grid,
+                                                                            int group,
+                                                                            const char* name) {
   QWidget* parent = ui_->valueGrid;
-  const std::pair<int, int> controls[] = {{kMonthTolerance, kMonthSpin},
-                                          {kPeriodTolerance, kPeriodSpin}};
-  for (int group = 0; group < 2; ++group) {
-    auto* label = Heading("Toleranz (Planungsqualität) [%]:", parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(label, 7, 1 + 3 * group, 1, 2);
-    auto* box = new QHBoxLayout();
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(ControlName(controls[group].first));
-    edit->setAlignment(Qt::AlignRight);
-    edit->setMaximumWidth(50);
-    auto* spin = new CSpinButtons(Qt::Vertical, parent);
-    spin->setObjectName(ControlName(controls[group].second));
-    box->addWidget(edit);
-    box->addWidget(spin);
-    box->addStretch();
-    grid->addLayout(box, 7, 3 + 3 * group);
-  }
+  auto* label = Heading("Toleranz (Planungsqualität) [%]:", parent);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid->addWidget(label, 7, 1 + 3 * group, 1, 2);
+  auto* box = new QHBoxLayout();
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name) + QStringLiteral("Edit"));
+  edit->setAlignment(Qt::AlignRight);
+  edit->setMaximumWidth(50);
+  auto* spin = new CSpinButtons(Qt::Vertical, parent);
+  spin->setObjectName(QString::fromLatin1(name) + QStringLiteral("Spin"));
+  box->addWidget(edit);
+  box->addWidget(spin);
+  box->addStretch();
+  grid->addLayout(box, 7, 3 + 3 * group);
+  return {edit, spin};
 }
 
 bool CZielVerfolgungDialog::OnInitDialog() {
-  SetUntintedIds({kMonat, kTageMonat, kZeitraum, kTageZeitraum});
+  SetUntinted({ui_->monthEdit, ui_->monthDaysEdit, ui_->periodEdit, ui_->periodDaysEdit});
   InitControls();
   CBasisDialog::OnInitDialog();
   ConnectTolerances();
@@ -169,40 +187,36 @@ bool CZielVerfolgungDialog::OnInitDialog() {
 }
 
 void CZielVerfolgungDialog::InitControls() {
-  SetButtonIcon(this, kCharts, 267);
-  SetButtonIcon(this, kHelpButton, 251);
-  SetButtonIcon(this, kIdCancel, 233);
-  tips_.AddControlTool(kCharts, QStringLiteral("Planungsgrafiken anzeigen"));
-  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zur Zielverfolgung"));
-  tips_.AddControlTool(kIdCancel, QStringLiteral("Zielverfolgung schließen"));
-  for (const CZielVerfolgungRow& row : rows_) Tabs()->addTab(ToQString(row.name));
-  Tabs()->setCurrentIndex(rows_.empty() ? -1 : 0);
-  Control<QLabel>(kCurrency)->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
-  SetSpinAccel(this, kMonthSpin, {{0, 1}, {1, 2}});
-  SetSpinAccel(this, kPeriodSpin, {{0, 1}, {1, 2}});
-  OnClicked(kCharts, [this] { OnShowCharts(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  connect(Tabs(), &QTabBar::currentChanged, this, [this] { ShowEntry(); });
+  SetButtonIcon(ui_->chartsButton, 267);
+  SetButtonIcon(ui_->helpButton, 251);
+  SetButtonIcon(ui_->cancelButton, 233);
+  tips_.AddControlTool(ui_->chartsButton, QStringLiteral("Planungsgrafiken anzeigen"));
+  tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zur Zielverfolgung"));
+  tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Zielverfolgung schließen"));
+  for (const CZielVerfolgungRow& row : rows_) ui_->planTabs->addTab(ToQString(row.name));
+  ui_->planTabs->setCurrentIndex(rows_.empty() ? -1 : 0);
+  currencyLabel_->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
+  monthToleranceControls_.spin->SetAccel({{0, 1}, {1, 2}});
+  periodToleranceControls_.spin->SetAccel({{0, 1}, {1, 2}});
+  OnClicked(ui_->chartsButton, [this] { OnShowCharts(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  connect(ui_->planTabs, &QTabBar::currentChanged, this, [this] { ShowEntry(); });
 }
 
 void CZielVerfolgungDialog::ConnectTolerances() {
-  const std::pair<int, int*> edits[] = {{kMonthTolerance, &monthTolerance_},
-                                        {kPeriodTolerance, &periodTolerance_}};
-  for (const auto& [id, tolerance] : edits) {
-    connect(Control<QLineEdit>(id), &QLineEdit::textEdited, this,
+  const std::pair<ToleranceControls, int*> groups[] = {
+      {monthToleranceControls_, &monthTolerance_}, {periodToleranceControls_, &periodTolerance_}};
+  for (const auto& [controls, tolerance] : groups) {
+    connect(controls.edit, &QLineEdit::textEdited, this,
             [this, tolerance = tolerance] { OnToleranceEdited(*tolerance); });
-  }
-  const std::pair<int, int*> spins[] = {{kMonthSpin, &monthTolerance_},
-                                        {kPeriodSpin, &periodTolerance_}};
-  for (const auto& [id, tolerance] : spins) {
-    connect(Control<CSpinButtons>(id), &CSpinButtons::Stepped, this,
+    connect(controls.spin, &CSpinButtons::Stepped, this,
             [this, tolerance = tolerance](int delta) { OnToleranceStepped(*tolerance, delta); });
   }
 }
 
 void CZielVerfolgungDialog::DoDataExchange(CDataExchange& dx) {
-  DDX_IntEdit(dx, this, kMonthTolerance, monthTolerance_, kToleranceChars);
-  DDX_IntEdit(dx, this, kPeriodTolerance, periodTolerance_, kToleranceChars);
+  DDX_IntEdit(dx, monthToleranceControls_.edit, monthTolerance_, kToleranceChars);
+  DDX_IntEdit(dx, periodToleranceControls_.edit, periodTolerance_, kToleranceChars);
 }
 
 void CZielVerfolgungDialog::OnToleranceEdited(int& tolerance) {
@@ -219,7 +233,7 @@ void CZielVerfolgungDialog::OnToleranceStepped(int& tolerance, int delta) {
 }
 
 const CZielVerfolgungRow* CZielVerfolgungDialog::SelectedRow() const {
-  const int tab = Tabs()->currentIndex();
+  const int tab = ui_->planTabs->currentIndex();
   return tab >= 0 && tab < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(tab)]
                                                           : nullptr;
 }
@@ -230,17 +244,16 @@ void CZielVerfolgungDialog::ShowEntry() {
 }
 
 void CZielVerfolgungDialog::ShowTexts(const CZielVerfolgungRow& row) {
-  Control<QLineEdit>(kMonat)->setText(ToQString(row.monat.Format("%B %Y")));
-  Control<QLineEdit>(kTageMonat)->setText(QString::number(row.tageMonat));
-  Control<QLineEdit>(kZeitraum)->setText(
-      ToQString(CDateWindow(row.von, row.bis).GetText("%d.%m.%Y")));
-  Control<QLineEdit>(kTageZeitraum)->setText(QString::number(row.tageZeitraum));
-  for (std::size_t kind = 0; kind < kValueIds.size(); ++kind) {
+  ui_->monthEdit->setText(ToQString(row.monat.Format("%B %Y")));
+  ui_->monthDaysEdit->setText(QString::number(row.tageMonat));
+  ui_->periodEdit->setText(ToQString(CDateWindow(row.von, row.bis).GetText("%d.%m.%Y")));
+  ui_->periodDaysEdit->setText(QString::number(row.tageZeitraum));
+  for (std::size_t kind = 0; kind < valueEdits_.size(); ++kind) {
     const auto& formats = kind == 0 ? kUmsatzFormats : kAnzahlFormats;
     for (int column = 0; column < kValueColumns; ++column) {
       const auto c = static_cast<std::size_t>(column);
-      Control<QLineEdit>(kValueIds[kind][c])
-          ->setText(ToQString(ValueText(ValueOf(row.kinds[kind], column), formats[c])));
+      valueEdits_[kind][c]->setText(
+          ToQString(ValueText(ValueOf(row.kinds[kind], column), formats[c])));
     }
   }
 }
@@ -250,12 +263,12 @@ void CZielVerfolgungDialog::ShowTexts(const CZielVerfolgungRow& row) {
 void CZielVerfolgungDialog::PaintValueEdits() {
   const CZielVerfolgungRow* row = SelectedRow();
   if (row == nullptr) return;
-  for (std::size_t kind = 0; kind < kValueIds.size(); ++kind) {
+  for (std::size_t kind = 0; kind < valueEdits_.size(); ++kind) {
     const CZielVerfolgungRow::Kind& k = row->kinds[kind];
     const QColor month = ToleranceColour(k.fehlbetrag, k.abweichung, monthTolerance_);
     const QColor period = ToleranceColour(k.fehlbetragSumme, k.abweichungSumme, periodTolerance_);
     for (int column = 0; column < kValueColumns; ++column) {
-      auto* edit = Control<QLineEdit>(kValueIds[kind][static_cast<std::size_t>(column)]);
+      QLineEdit* edit = valueEdits_[kind][static_cast<std::size_t>(column)];
       QPalette palette = edit->palette();
       palette.setColor(QPalette::Base, column < 3 ? month : period);
       edit->setPalette(palette);

@@ -9,9 +9,10 @@
 #include "ui/CTipCtrl.h"
 
 class CDatabaseSet;
+class CSpinButtons;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
-class QTabBar;
 
 namespace Ui {
 class CZielVerfolgungDialog;
@@ -26,26 +27,9 @@ class CZielVerfolgungDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 222;
-  static constexpr int kTabs = 1250;
-  static constexpr int kMonat = 1578;
-  static constexpr int kTageMonat = 1611;
-  static constexpr int kZeitraum = 1610;
-  static constexpr int kTageZeitraum = 1612;
-  static constexpr int kCurrency = 1366;
-  static constexpr int kMonthTolerance = 1629;
-  static constexpr int kMonthSpin = 1630;
-  static constexpr int kPeriodTolerance = 1631;
-  static constexpr int kPeriodSpin = 1632;
-  static constexpr int kCharts = 1564;
   // The value edits of each planning kind: interpolated plan, shortfall and
   // month difference, then the same for the period so far.
   static constexpr int kValueColumns = 6;
-  static constexpr std::array<std::array<int, kValueColumns>, 4> kValueIds{{
-      {1580, 1617, 1588, 1613, 1621, 1625},
-      {1126, 1618, 1589, 1614, 1622, 1626},
-      {1582, 1619, 1590, 1615, 1623, 1627},
-      {1583, 1620, 1591, 1616, 1624, 1628},
-  }};
 
   // The rows of the database's current plans as of today, the tolerances
   // from the profile.
@@ -69,9 +53,16 @@ class CZielVerfolgungDialog : public CBasisDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The tolerance edit and its spin buttons of one group of figures.
+  struct ToleranceControls {
+    QLineEdit* edit = nullptr;
+    CSpinButtons* spin = nullptr;
+  };
+
   void CreateValueGrid();
   void AddHeadings(QGridLayout* grid);
   void AddToleranceRow(QGridLayout* grid);
+  ToleranceControls AddTolerance(QGridLayout* grid, int group, const char* name);
   void InitControls();
   void ConnectTolerances();
   void OnToleranceEdited(int& tolerance);
@@ -79,16 +70,14 @@ class CZielVerfolgungDialog : public CBasisDialog {
   void ShowTexts(const CZielVerfolgungRow& row);
   void PaintValueEdits();
   const CZielVerfolgungRow* SelectedRow() const;
-  QTabBar* Tabs() const;
 
   std::unique_ptr<Ui::CZielVerfolgungDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    tabs_ = form.c1250;
-  }
-  QTabBar* tabs_ = nullptr;
+  // The controls built in code: the value edits by kind and column, the
+  // currency beside them, and the tolerances of the month and of the period.
+  std::array<std::array<QLineEdit*, kValueColumns>, CZielPlan::kKindCount> valueEdits_{};
+  QLabel* currencyLabel_ = nullptr;
+  ToleranceControls monthToleranceControls_;
+  ToleranceControls periodToleranceControls_;
 
   const CDatabaseSet& set_;
   std::vector<CZielVerfolgungRow> rows_;

@@ -1,6 +1,8 @@
 #include "CChartDialog.h"
 
 #include <QAbstractSlider>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -15,22 +17,24 @@ CChartDialog::CChartDialog(int visibleMonths, int pageStep, QWidget* parent)
       pageStep_(pageStep),
       tips_(this) {}
 
-QTabBar* CChartDialog::Tabs() const { return Control<QTabBar>(kTabs); }
-QScrollBar* CChartDialog::ScrollBar() const { return Control<QScrollBar>(kScrollBar); }
-CChartWidget* CChartDialog::Chart() const { return Control<CChartWidget>(kChart); }
+void CChartDialog::SetFrameControls(const FrameControls& controls) { frame_ = controls; }
+
+QTabBar* CChartDialog::Tabs() const { return frame_.tabs; }
+QScrollBar* CChartDialog::ScrollBar() const { return frame_.scrollBar; }
+CChartWidget* CChartDialog::Chart() const { return frame_.chart; }
 
 int CChartDialog::GetTab() const { return std::max(Tabs()->currentIndex(), 0); }
 
 void CChartDialog::InitFrame(const ButtonTips& tips) {
-  SetStaticIcon(this, kIcon, 267);
-  SetButtonIcon(this, kPrint, 240);
-  SetButtonIcon(this, kHelpButton, 251);
-  SetButtonIcon(this, kIdCancel, 233);
-  tips_.AddControlTool(kPrint, QString::fromUtf8(tips.print));
-  tips_.AddControlTool(kHelpButton, QString::fromUtf8(tips.help));
-  tips_.AddControlTool(kIdCancel, QString::fromUtf8(tips.close));
-  OnClicked(kPrint, [this] { PrintShown(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  SetStaticIcon(HeadingIcon(), 267);
+  SetButtonIcon(frame_.print, 240);
+  SetButtonIcon(HelpButton(), 251);
+  SetButtonIcon(CancelButton(), 233);
+  tips_.AddControlTool(frame_.print, QString::fromUtf8(tips.print));
+  tips_.AddControlTool(HelpButton(), QString::fromUtf8(tips.help));
+  tips_.AddControlTool(CancelButton(), QString::fromUtf8(tips.close));
+  OnClicked(frame_.print, [this] { PrintShown(); });
+  OnClicked(CancelButton(), [this] { OnCancel(); });
 }
 
 void CChartDialog::OpenAt(int tab, int code, int thumb) {

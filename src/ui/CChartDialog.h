@@ -5,6 +5,7 @@
 #include "ui/ChartScroll.h"
 
 class CChartWidget;
+class QPushButton;
 class QScrollBar;
 class QTabBar;
 
@@ -19,11 +20,6 @@ class CChartDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 186;
-  static constexpr int kTabs = 1250;
-  static constexpr int kScrollBar = 1477;
-  static constexpr int kChart = 1528;
-  static constexpr int kPrint = 1476;
-  static constexpr int kIcon = 1364;
 
   // What the scroll bar asks for.
   using ScrollCode = chart_scroll::Code;
@@ -38,6 +34,15 @@ class CChartDialog : public CBasisDialog {
   void OnMouseWheel(int delta);
 
  protected:
+  // The controls of the frame, which both chart forms name alike
+  // ("seriesTabs", "monthScrollBar", "barChart", "printButton").
+  struct FrameControls {
+    QTabBar* tabs = nullptr;
+    QScrollBar* scrollBar = nullptr;
+    CChartWidget* chart = nullptr;
+    QPushButton* print = nullptr;
+  };
+
   // The tips of the print, help and close buttons.
   struct ButtonTips {
     const char* print;
@@ -47,6 +52,10 @@ class CChartDialog : public CBasisDialog {
 
   // visibleMonths: the months the chart shows; pageStep: the scroll bar's page.
   CChartDialog(int visibleMonths, int pageStep, QWidget* parent);
+
+  // The frame's controls from the derived dialog's form, given right after
+  // the form is set up.
+  void SetFrameControls(const FrameControls& controls);
 
   int First() const { return first_; }
   void SetFirst(int first) { first_ = first; }
@@ -72,6 +81,7 @@ class CChartDialog : public CBasisDialog {
   void OnScrollAction(int action);
   QScrollBar* ScrollBar() const;
 
+  FrameControls frame_;
   int visibleMonths_;
   int pageStep_;
   int first_ = 0;

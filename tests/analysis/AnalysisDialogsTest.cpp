@@ -353,7 +353,7 @@ TEST_F(AnalysisDialogsTest, ScreenshotsWhenAskedFor) {
   CTrendGrafikDialog trend(performance.GetRows(1));
   RunWith(trend, [&](CTrendGrafikDialog* d) {
     SaveShot(d, folder, "trend.png");
-    print(d->Control<QPushButton>(CTrendGrafikDialog::kPrint), "trend.pdf");
+    print(RequiredChild<QPushButton>(d, "printButton"), "trend.pdf");
   });
   CDatenbankStatistikDialog statistik(set);
   RunWith(statistik, [&](CDatenbankStatistikDialog* d) { SaveShot(d, folder, "statistik.png"); });

@@ -20,6 +20,7 @@
 #include "records/CDatum.h"
 #include "ui/AppPrinter.h"
 #include "ui/CRecordingSurface.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ class TrendGrafikTest : public ::testing::Test {
  protected:
   TestPlatform platform;
 
-  static QScrollBar* Bar(Dialog* d) { return d->Control<QScrollBar>(Dialog::kScrollBar); }
-  static QTabBar* Tabs(Dialog* d) { return d->Control<QTabBar>(Dialog::kTabs); }
+  static QScrollBar* Bar(Dialog* d) { return RequiredChild<QScrollBar>(d, "monthScrollBar"); }
+  static QTabBar* Tabs(Dialog* d) { return RequiredChild<QTabBar>(d, "seriesTabs"); }
   static void Wheel(QWidget* target, int delta) {
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -103,7 +104,7 @@ TEST_F(TrendGrafikTest, OpensOnTheNewestMonthsAndScrolls) {
     Tabs(d)->setCurrentIndex(7);
     EXPECT_EQ(d->GetChart()->GetSeries(), &d->GetSeries(7));
     EXPECT_EQ(d->GetFirst(), 0);
-    d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+    d->CancelButton()->click();
   });
   EXPECT_EQ(platform.profile.GetInt("TrendDlg", "AktSheet", -1), 7);
 }
@@ -227,7 +228,7 @@ TEST_F(TrendGrafikTest, PrintsOneLandscapePage) {
   Dialog dialog(Months(100));
   RunWith(dialog, [](Dialog* d) {
     Tabs(d)->setCurrentIndex(2);
-    d->Control<QPushButton>(Dialog::kPrint)->click();
+    RequiredChild<QPushButton>(d, "printButton")->click();
   });
   const PdfFacts facts = PdfInfo(path);
   EXPECT_EQ(facts.pages, 1);

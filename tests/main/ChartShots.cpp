@@ -26,6 +26,7 @@
 #include "app/CPelkDoc.h"
 #include "app/CPelkFrame.h"
 #include "planning/CPlanGrafikDialog.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ void Shoot(const QString& path) {
 
 void PrintTab(QWidget* window, const QString& path) {
   const AppPdfOutput output(path, [](QPrinter&, bool, bool&) { return true; });
-  window->findChild<QPushButton*>(QStringLiteral("c1476"))->click();
+  RequiredChild<QPushButton>(window, "printButton")->click();
 }
 
 // Every tab: the months shown, its printout, then the first months.
 void ShootTabs(QWidget* window, const QDir& out, const QString& name) {
-  auto* tabs = window->findChild<QTabBar*>(QStringLiteral("c1250"));
-  auto* bar = window->findChild<QScrollBar*>(QStringLiteral("c1477"));
+  auto* tabs = RequiredChild<QTabBar>(window, "seriesTabs");
+  auto* bar = RequiredChild<QScrollBar>(window, "monthScrollBar");
   for (int tab = 0; tab < tabs->count(); ++tab) {
     tabs->setCurrentIndex(tab);
     const QString stem = QStringLiteral("%1-tab%2").arg(name).arg(tab);

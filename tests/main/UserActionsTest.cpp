@@ -33,6 +33,7 @@
 #include "planning/CZielPlanDialog.h"
 #include "planning/PlanningCommands.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -182,10 +183,12 @@ class UserActionsTest : public CardTestFixture {
   void SavePlan() {
     const QString name = QStringLiteral("Plan %1").arg(++plans_);
     WhenOpen<CZielPlanDialog>([name](CZielPlanDialog* dialog) {
-      Type(dialog, CZielPlanDialog::kName, name);
-      auto* to = dialog->Control<CMonthPicker>(CZielPlanDialog::kTo);
-      to->setDate(dialog->Control<CMonthPicker>(CZielPlanDialog::kFrom)->date().addMonths(2));
-      dialog->findChild<QPushButton*>(CBasisDialog::ControlName(CZielPlanDialog::kSave))->click();
+      auto* nameEdit = RequiredChild<QLineEdit>(dialog, "nameEdit");
+      nameEdit->setText(name);
+      emit nameEdit->textEdited(name);
+      auto* to = RequiredChild<CMonthPicker>(dialog, "toPicker");
+      to->setDate(RequiredChild<CMonthPicker>(dialog, "fromPicker")->date().addMonths(2));
+      RequiredChild<QPushButton>(dialog, "saveButton")->click();
     });
     planning_commands::OnZielplanung(Doc());
   }

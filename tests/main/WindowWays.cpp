@@ -96,9 +96,10 @@ const Way kWays[] = {
     {"Rechnungslayout", 0, id::kRechnungslayout, {}},
     // Planning.
     {"Zielplanung", id::kZielplanliste, id::kZielplanung, {}},
-    {"Lineare Steigerung", id::kZielplanliste, id::kZielplanung, {"c1560"}},
-    {"Planausdruck", id::kZielplanliste, id::kZielplanung, {"c1476"}},
-    {"Monatsplanung", id::kZielplanliste, id::kZielplanung, {"c1559"}, Fit::kWhole, "c1558"},
+    {"Lineare Steigerung", id::kZielplanliste, id::kZielplanung, {"linearIncreaseButton"}},
+    {"Planausdruck", id::kZielplanliste, id::kZielplanung, {"printButton"}},
+    {"Monatsplanung", id::kZielplanliste, id::kZielplanung, {"editMonthButton"}, Fit::kWhole,
+     "monthList"},
     {"Zielverfolgung", 0, id::kZielverfolgung, {}},
     {"Planungsgrafik", id::kZielplanliste, id::kPlanungsgrafik, {}},
     // Analyses and reminders.

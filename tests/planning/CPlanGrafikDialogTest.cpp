@@ -23,6 +23,7 @@
 #include "platform/TestPlatform.h"
 #include "ui/AppPrinter.h"
 #include "ui/CRecordingSurface.h"
+#include "ui/RequiredChild.h"
 
 using plan_test::AddPlan;
 using plan_test::PlanMonths;
@@ -40,10 +41,10 @@ class PlanGrafikTest : public ::testing::Test {
   CDatabaseSet set;
 
   static QScrollBar* Bar(CPlanGrafikDialog* d) {
-    return d->Control<QScrollBar>(CPlanGrafikDialog::kScrollBar);
+    return RequiredChild<QScrollBar>(d, "monthScrollBar");
   }
   static QTabBar* Tabs(CPlanGrafikDialog* d) {
-    return d->Control<QTabBar>(CPlanGrafikDialog::kTabs);
+    return RequiredChild<QTabBar>(d, "seriesTabs");
   }
   static QColor Pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 };
@@ -125,7 +126,7 @@ TEST_F(PlanGrafikTest, OpensOnTheTwelveMonthsEndingToday) {
 
     // Enter closes nothing, whichever button has the focus.
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(d->Control<QPushButton>(CPlanGrafikDialog::kIdCancel), &enter);
+    QApplication::sendEvent(d->CancelButton(), &enter);
     EXPECT_TRUE(d->isVisible());
   });
 }
@@ -292,7 +293,7 @@ TEST_F(PlanGrafikTest, PrintsTheChartsToALandscapePage) {
   AddPlan(set, PlanMonths("Wachstum", 2025, 3, 8, CZielPlan::kCurrent, RisingUmsatz));
   CPlanGrafikDialog dialog(set, "Wachstum", 0);
   RunWith(dialog, [](CPlanGrafikDialog* d) {
-    d->Control<QPushButton>(CPlanGrafikDialog::kPrint)->click();
+    RequiredChild<QPushButton>(d, "printButton")->click();
   });
 
   EXPECT_EQ(dialogs, 1);

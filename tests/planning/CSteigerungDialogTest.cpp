@@ -13,6 +13,7 @@
 #include "database/set/CDatabaseSet.h"
 #include "planning/BaseCandidates.h"
 #include "platform/TestPlatform.h"
+#include "ui/RequiredChild.h"
 
 using plan_test::PlanMonths;
 
@@ -20,6 +21,18 @@ namespace {
 
 using S = CSteigerungDialog;
 using Z = CZielPlan;
+
+// The candidates' controls by their names, in the order of the candidates.
+constexpr const char* kRadios[] = {"previousMonthRadio",  "previousYearRadio",
+                                   "lastMonthsRadio",     "monthBeforePlanRadio",
+                                   "yearBeforePlanRadio", "monthsBeforePlanRadio"};
+constexpr const char* kWindows[] = {"previousMonthWindowLabel",  "previousYearWindowLabel",
+                                    "lastMonthsWindowLabel",     "monthBeforePlanWindowLabel",
+                                    "yearBeforePlanWindowLabel", "monthsBeforePlanWindowLabel"};
+
+QLineEdit* Edit(S* s, const char* name) { return RequiredChild<QLineEdit>(s, name); }
+QLabel* Label(S* s, const char* name) { return RequiredChild<QLabel>(s, name); }
+QRadioButton* Radio(S* s, const char* name) { return RequiredChild<QRadioButton>(s, name); }
 
 CUmsatz Sale(const CDatum& date, double amount, short gruppe, double units = 1) {
   CUmsatz u;
@@ -113,32 +126,34 @@ TEST_F(SteigerungTest, ShowsTheCandidatesWithTheirWindowsAndBounds) {
   EXPECT_DOUBLE_EQ(dialog.GetLowestMaximum(), 33.34);
   RunWith(dialog, [](S* s) {
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Lineare Steigerung für Umsatzplanung [€] berechnen ..."));
-    EXPECT_EQ(s->Control<QLineEdit>(2100)->text(), QStringLiteral("120,00"));
-    EXPECT_EQ(s->Control<QLineEdit>(2104)->text(), QStringLiteral("35,00"));
-    EXPECT_EQ(s->Control<QLabel>(2200)->text(), QStringLiteral("(Dezember 2025) "));
-    EXPECT_EQ(s->Control<QLabel>(2201)->text(), QStringLiteral("(01.01.2025 bis 31.12.2025) "));
-    EXPECT_EQ(s->Control<QLabel>(2205)->text(), QStringLiteral("(01.12.2025 bis 28.02.2026) "));
-    EXPECT_EQ(s->Control<QRadioButton>(2002)->text(), QStringLiteral("Durchschnitt letzte 3 Monate:"));
-    EXPECT_EQ(s->Control<QLabel>(1601)->text(), QStringLiteral("(max. 33,33)"));
-    EXPECT_EQ(s->Control<QLabel>(1603)->text(), QStringLiteral("(min. 33,34)"));
-    EXPECT_EQ(s->Control<QLineEdit>(1602)->text(), QStringLiteral("66,67"));
+    EXPECT_EQ(Edit(s, "previousMonthValueEdit")->text(), QStringLiteral("120,00"));
+    EXPECT_EQ(Edit(s, "yearBeforePlanValueEdit")->text(), QStringLiteral("35,00"));
+    EXPECT_EQ(Label(s, "previousMonthWindowLabel")->text(), QStringLiteral("(Dezember 2025) "));
+    EXPECT_EQ(Label(s, "previousYearWindowLabel")->text(),
+              QStringLiteral("(01.01.2025 bis 31.12.2025) "));
+    EXPECT_EQ(Label(s, "monthsBeforePlanWindowLabel")->text(),
+              QStringLiteral("(01.12.2025 bis 28.02.2026) "));
+    EXPECT_EQ(Radio(s, "lastMonthsRadio")->text(), QStringLiteral("Durchschnitt letzte 3 Monate:"));
+    EXPECT_EQ(Label(s, "highestBaseLabel")->text(), QStringLiteral("(max. 33,33)"));
+    EXPECT_EQ(Label(s, "lowestMaximumLabel")->text(), QStringLiteral("(min. 33,34)"));
+    EXPECT_EQ(Edit(s, "maximumEdit")->text(), QStringLiteral("66,67"));
     // 120.00, 40.00, 60.00 and 35.00 lie above 33.33; 30.00 does not.
     const bool enabled[] = {false, true, false, false, false, false};
     for (int i = 0; i < 6; ++i) {
-      EXPECT_EQ(s->Control<QRadioButton>(2000 + i)->isEnabled(), enabled[i]) << i;
-      EXPECT_EQ(s->Control<QLabel>(2200 + i)->isEnabled(), enabled[i]) << i;
+      EXPECT_EQ(Radio(s, kRadios[i])->isEnabled(), enabled[i]) << i;
+      EXPECT_EQ(Label(s, kWindows[i])->isEnabled(), enabled[i]) << i;
     }
-    EXPECT_TRUE(s->Control<QRadioButton>(2006)->isChecked());
-    auto* ok = s->Control<QPushButton>(CBasisDialog::kIdOk);
+    EXPECT_TRUE(Radio(s, "userValueRadio")->isChecked());
+    auto* ok = s->OkButton();
     EXPECT_TRUE(ok->isEnabled());
-    s->Control<QLineEdit>(1600)->setText(QStringLiteral("33,34"));  // above the highest base
+    Edit(s, "userValueEdit")->setText(QStringLiteral("33,34"));  // above the highest base
     EXPECT_FALSE(ok->isEnabled());
-    s->Control<QLineEdit>(1600)->setText(QStringLiteral("33,33"));
+    Edit(s, "userValueEdit")->setText(QStringLiteral("33,33"));
     EXPECT_TRUE(ok->isEnabled());
-    s->Control<QLineEdit>(1602)->setText(QStringLiteral("33,33"));  // below the lowest maximum
+    Edit(s, "maximumEdit")->setText(QStringLiteral("33,33"));  // below the lowest maximum
     EXPECT_FALSE(ok->isEnabled());
-    s->Control<QLineEdit>(1602)->setText(QStringLiteral("50,00"));
-    s->Control<QRadioButton>(2001)->click();
+    Edit(s, "maximumEdit")->setText(QStringLiteral("50,00"));
+    Radio(s, "previousYearRadio")->click();
     EXPECT_TRUE(ok->isEnabled());
     ok->click();
   });
@@ -150,11 +165,12 @@ TEST_F(SteigerungTest, AOneMonthPlanNamesItsAveragesAsOneMonth) {
   S dialog(set, Plan(1, 12.00), Z::kTermine);
   RunWith(dialog, [](S* s) {
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Lineare Steigerung für Terminplanung berechnen ..."));
-    EXPECT_EQ(s->Control<QRadioButton>(2002)->text(), QStringLiteral("Durchschnitt letzter Monat:"));
-    EXPECT_EQ(s->Control<QRadioButton>(2005)->text(),
+    EXPECT_EQ(Radio(s, "lastMonthsRadio")->text(), QStringLiteral("Durchschnitt letzter Monat:"));
+    EXPECT_EQ(Radio(s, "monthsBeforePlanRadio")->text(),
               QStringLiteral("Durchschnitt ein Monat vor Zielplan:"));
-    EXPECT_EQ(s->Control<QLabel>(2202)->text(), QStringLiteral("(01.12.2025 bis 31.12.2025) "));
-    EXPECT_EQ(s->Control<QLabel>(2203)->text(), QStringLiteral("(Februar 2026) "));
+    EXPECT_EQ(Label(s, "lastMonthsWindowLabel")->text(),
+              QStringLiteral("(01.12.2025 bis 31.12.2025) "));
+    EXPECT_EQ(Label(s, "monthBeforePlanWindowLabel")->text(), QStringLiteral("(Februar 2026) "));
   });
 }
 

@@ -28,6 +28,7 @@
 #include "records/GlobalConstants.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/CZahlEdit.h"
+#include "ui/RequiredChild.h"
 
 using plan_test::PlanMonths;
 
@@ -66,12 +67,17 @@ class ZielPlanDialogTest : public DocumentFixture {
     return months;
   }
 
-  static QString Text(D* d, int id) { return d->Control<QLineEdit>(id)->text(); }
-  static bool Enabled(D* d, int id) { return d->Control<QWidget>(id)->isEnabled(); }
-  static void Type(D* d, int id, const QString& text) { d->Control<QLineEdit>(id)->setText(text); }
-  static CMonthPicker* Picker(D* d, int id) { return d->Control<CMonthPicker>(id); }
-  static void Click(QWidget* d, int id) { d->findChild<QPushButton*>(CBasisDialog::ControlName(id))->click(); }
-  static CSortListCtrl* Months(D* d) { return d->Control<CSortListCtrl>(D::kMonthList); }
+  static QLineEdit* Edit(QWidget* d, const char* name) { return RequiredChild<QLineEdit>(d, name); }
+  static QString Text(D* d, const char* name) { return Edit(d, name)->text(); }
+  static bool Enabled(D* d, const char* name) {
+    return RequiredChild<QWidget>(d, name)->isEnabled();
+  }
+  static void Type(D* d, const char* name, const QString& text) { Edit(d, name)->setText(text); }
+  static CMonthPicker* Picker(D* d, const char* name) {
+    return RequiredChild<CMonthPicker>(d, name);
+  }
+  static void Click(QWidget* d, const char* name) { RequiredChild<QPushButton>(d, name)->click(); }
+  static CSortListCtrl* Months(D* d) { return RequiredChild<CSortListCtrl>(d, "monthList"); }
   static QString Cell(D* d, int row, int column) {
     return QString::fromStdString(Months(d)->GetItemText(row, column).ToUtf8());
   }
@@ -89,20 +95,21 @@ TEST_F(ZielPlanDialogTest, AnEmptyDatabaseStartsANewPlanForTheCurrentMonth) {
   D dialog(Set(), CStr());
   RunWith(dialog, [this](D* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Mit Zielplanung arbeiten ..."));
-    EXPECT_EQ(d->Control<QGroupBox>(D::kPlanBox)->title(),
+    EXPECT_EQ(RequiredChild<QGroupBox>(d, "planBox")->title(),
               QStringLiteral("Einen neuen Zielplan anlegen:"));
-    EXPECT_EQ(Picker(d, D::kFrom)->text(), QStringLiteral("Jän. 2026"));
-    EXPECT_EQ(Picker(d, D::kTo)->text(), QStringLiteral("Jän. 2026"));
-    EXPECT_TRUE(d->Control<QCheckBox>(D::kAllProducts)->isChecked());
-    EXPECT_FALSE(Enabled(d, D::kPlans));
-    EXPECT_FALSE(Enabled(d, D::kNewPlan));
-    EXPECT_FALSE(Enabled(d, D::kSave));  // no name yet
-    EXPECT_FALSE(Enabled(d, D::kDelete));
-    EXPECT_FALSE(Enabled(d, D::kGroupList));
-    EXPECT_EQ(Text(d, D::kStatus), QStringLiteral("Aktuelle Zielplanung"));
+    EXPECT_EQ(Picker(d, "fromPicker")->text(), QStringLiteral("Jän. 2026"));
+    EXPECT_EQ(Picker(d, "toPicker")->text(), QStringLiteral("Jän. 2026"));
+    EXPECT_TRUE(RequiredChild<QCheckBox>(d, "allProductsCheck")->isChecked());
+    EXPECT_FALSE(Enabled(d, "planCombo"));
+    EXPECT_FALSE(Enabled(d, "newPlanButton"));
+    EXPECT_FALSE(Enabled(d, "saveButton"));  // no name yet
+    EXPECT_FALSE(Enabled(d, "deleteButton"));
+    EXPECT_FALSE(Enabled(d, "groupList"));
+    EXPECT_EQ(Text(d, "statusEdit"), QStringLiteral("Aktuelle Zielplanung"));
     EXPECT_EQ(Months(d)->GetItemCount(), 1);
     EXPECT_EQ(Cell(d, 0, 0), QStringLiteral("01/2026"));
-    EXPECT_EQ(d->Control<QTabBar>(D::kTabs)->tabText(0), QStringLiteral("Umsatzplanung [€]"));
+    EXPECT_EQ(RequiredChild<QTabBar>(d, "kindTabs")->tabText(0),
+              QStringLiteral("Umsatzplanung [€]"));
     EXPECT_FALSE(d->IsModified());
   });
   EXPECT_TRUE(Prompts().Boxes().empty());
@@ -113,27 +120,27 @@ TEST_F(ZielPlanDialogTest, AnEmptyDatabaseStartsANewPlanForTheCurrentMonth) {
 TEST_F(ZielPlanDialogTest, ThePeriodIsBroughtIntoWholeMonths) {
   D dialog(Set(), CStr());
   RunWith(dialog, [this](D* d) {
-    Picker(d, D::kTo)->setDate(QDate(2026, 6, 10));
+    Picker(d, "toPicker")->setDate(QDate(2026, 6, 10));
     EXPECT_EQ(d->GetMonthCount(), 6);
     EXPECT_EQ(Cell(d, 5, 0), QStringLiteral("06/2026"));
-    EXPECT_EQ(Picker(d, D::kTo)->text(), QStringLiteral("Jun. 2026"));
+    EXPECT_EQ(Picker(d, "toPicker")->text(), QStringLiteral("Jun. 2026"));
 
-    Picker(d, D::kFrom)->setDate(QDate(2026, 9, 17));  // after "to": one month
+    Picker(d, "fromPicker")->setDate(QDate(2026, 9, 17));  // after "to": one month
     EXPECT_EQ(d->GetMonths()[0].GetZeitraum().From, CDatum(2026, 9, 1));
     EXPECT_EQ(d->GetMonths()[0].GetZeitraum().To, CDatum(2026, 9, 30, 23, 59, 59));
     EXPECT_EQ(Months(d)->GetItemCount(), 1);
     EXPECT_EQ(Cell(d, 0, 0), QStringLiteral("09/2026"));
 
-    Picker(d, D::kTo)->setDate(QDate(2040, 1, 1));  // beyond the 60th month
+    Picker(d, "toPicker")->setDate(QDate(2040, 1, 1));  // beyond the 60th month
     EXPECT_EQ(d->GetMonths()[0].GetZeitraum().To, CDatum(2031, 8, 31, 23, 59, 59));
     EXPECT_EQ(d->GetMonthCount(), 60);
     EXPECT_EQ(Cell(d, 59, 0), QStringLiteral("08/2031"));
 
-    Picker(d, D::kFrom)->setDate(QDate(2020, 3, 31));  // "to" more than 59 months after
+    Picker(d, "fromPicker")->setDate(QDate(2020, 3, 31));  // "to" more than 59 months after
     EXPECT_EQ(d->GetMonths()[0].GetZeitraum().From, CDatum(2020, 3, 1));
     EXPECT_EQ(d->GetMonths()[0].GetZeitraum().To, CDatum(2025, 2, 28, 23, 59, 59));
-    EXPECT_EQ(Picker(d, D::kTo)->maximumDate(), QDate(2025, 2, 28));
-    EXPECT_EQ(Text(d, D::kStatus), QStringLiteral("Abgelaufene Zielplanung"));
+    EXPECT_EQ(Picker(d, "toPicker")->maximumDate(), QDate(2025, 2, 28));
+    EXPECT_EQ(Text(d, "statusEdit"), QStringLiteral("Abgelaufene Zielplanung"));
   });
 }
 
@@ -141,14 +148,14 @@ TEST_F(ZielPlanDialogTest, ANameInUseShowsTheIconAndCannotBeSaved) {
   StorePlan(Quarter("Frühjahr", 0));
   D dialog(Set(), CStr("Frühjahr"));
   RunWith(dialog, [this](D* d) {
-    EXPECT_TRUE(d->Control<QLabel>(D::kNameInUse)->isHidden());
-    Click(d, D::kNewPlan);
-    Type(d, D::kName, QStringLiteral("frühjahr"));
-    EXPECT_FALSE(d->Control<QLabel>(D::kNameInUse)->isHidden());
-    EXPECT_FALSE(Enabled(d, D::kSave));
-    Type(d, D::kName, QStringLiteral("Herbst"));
-    EXPECT_TRUE(d->Control<QLabel>(D::kNameInUse)->isHidden());
-    EXPECT_TRUE(Enabled(d, D::kSave));
+    EXPECT_TRUE(RequiredChild<QLabel>(d, "nameInUseIcon")->isHidden());
+    Click(d, "newPlanButton");
+    Type(d, "nameEdit", QStringLiteral("frühjahr"));
+    EXPECT_FALSE(RequiredChild<QLabel>(d, "nameInUseIcon")->isHidden());
+    EXPECT_FALSE(Enabled(d, "saveButton"));
+    Type(d, "nameEdit", QStringLiteral("Herbst"));
+    EXPECT_TRUE(RequiredChild<QLabel>(d, "nameInUseIcon")->isHidden());
+    EXPECT_TRUE(Enabled(d, "saveButton"));
     Prompts().Script(PromptAnswer::Ok);  // the close warning
   });
 }
@@ -158,17 +165,17 @@ TEST_F(ZielPlanDialogTest, ANameInUseShowsTheIconAndCannotBeSaved) {
 TEST_F(ZielPlanDialogTest, TheMismatchQuestionNamesTheKindsThatMissTheirTarget) {
   D dialog(Set(), CStr());
   RunWith(dialog, [this](D* d) {
-    Type(d, D::kName, QStringLiteral("Quartal"));
-    Picker(d, D::kTo)->setDate(QDate(2026, 3, 1));
-    Type(d, D::kTargets[0], QStringLiteral("1000,00"));
-    Type(d, D::kTargets[1], QStringLiteral("3"));
+    Type(d, "nameEdit", QStringLiteral("Quartal"));
+    Picker(d, "toPicker")->setDate(QDate(2026, 3, 1));
+    Type(d, "revenueTargetEdit", QStringLiteral("1000,00"));
+    Type(d, "appointmentTargetEdit", QStringLiteral("3"));
     // 333.33 in each month through the month dialog.
     for (int row = 0; row < 3; ++row) {
       Months(d)->SelectRows({row}, row);
       WhenOpen<CMonatsPlanDialog>([](CMonatsPlanDialog* m) {
-        m->Control<QLineEdit>(1580)->setText(QStringLiteral("333,33"));
-        m->Control<QLineEdit>(1126)->setText(QStringLiteral("1"));
-        m->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+        Edit(m, "revenuePlanEdit")->setText(QStringLiteral("333,33"));
+        Edit(m, "appointmentsPlanEdit")->setText(QStringLiteral("1"));
+        m->OkButton()->click();
       });
       d->OnEditMonth();
     }
@@ -198,18 +205,18 @@ TEST_F(ZielPlanDialogTest, TheMismatchQuestionNamesTheKindsThatMissTheirTarget) 
 TEST_F(ZielPlanDialogTest, SavingWritesEveryMonthAndClosingAsksNothing) {
   D dialog(Set(), CStr());
   RunWith(dialog, [this](D* d) {
-    Type(d, D::kName, QStringLiteral("Jahr"));
-    Picker(d, D::kTo)->setDate(QDate(2026, 12, 1));
-    d->Control<QPlainTextEdit>(D::kRemarks)->setPlainText(QStringLiteral("Ruhig angehen"));
+    Type(d, "nameEdit", QStringLiteral("Jahr"));
+    Picker(d, "toPicker")->setDate(QDate(2026, 12, 1));
+    RequiredChild<QPlainTextEdit>(d, "remarksEdit")->setPlainText(QStringLiteral("Ruhig angehen"));
     EXPECT_TRUE(d->IsModified());
-    Click(d, D::kSave);
+    Click(d, "saveButton");
     EXPECT_TRUE(Prompts().Boxes().empty());
-    EXPECT_EQ(d->Control<QGroupBox>(D::kPlanBox)->title(),
+    EXPECT_EQ(RequiredChild<QGroupBox>(d, "planBox")->title(),
               QStringLiteral("Informationen über den Zielplan \"Jahr\""));
     EXPECT_FALSE(d->IsModified());
-    EXPECT_FALSE(Enabled(d, D::kSave));
-    EXPECT_TRUE(Enabled(d, D::kPlans));
-    Click(d, CBasisDialog::kIdCancel);
+    EXPECT_FALSE(Enabled(d, "saveButton"));
+    EXPECT_TRUE(Enabled(d, "planCombo"));
+    Click(d, "cancelButton");
     EXPECT_FALSE(d->isVisible());
   });
   EXPECT_TRUE(Prompts().Boxes().empty());
@@ -237,15 +244,15 @@ TEST_F(ZielPlanDialogTest, SavingALoadedPlanReplacesAllItsMonths) {
   D dialog(Set(), CStr("Frühjahr"));
   RunWith(dialog, [this](D* d) {
     EXPECT_EQ(d->GetMonthCount(), 3);
-    Picker(d, D::kTo)->setDate(QDate(2026, 2, 1));
-    Type(d, D::kName, QStringLiteral("FRÜHJAHR"));
-    Type(d, D::kTargets[0], QStringLiteral("0,00"));
+    Picker(d, "toPicker")->setDate(QDate(2026, 2, 1));
+    Type(d, "nameEdit", QStringLiteral("FRÜHJAHR"));
+    Type(d, "revenueTargetEdit", QStringLiteral("0,00"));
     Prompts().Script(PromptAnswer::Yes);
     EXPECT_TRUE(d->SavePlan());
     ASSERT_EQ(Prompts().Boxes().size(), 1u);
     EXPECT_EQ(Prompts().Boxes()[0].text, CStr("Möchten Sie diese Zielplandaten jetzt speichern?"));
     EXPECT_EQ(Prompts().Boxes()[0].buttons, PromptButtons::YesNoCancel);
-    EXPECT_EQ(d->Control<QComboBox>(D::kPlans)->count(), 2);
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "planCombo")->count(), 2);
   });
   const std::vector<Z> stored = Stored("Frühjahr");
   ASSERT_EQ(stored.size(), 1u);
@@ -263,16 +270,16 @@ TEST_F(ZielPlanDialogTest, ARefusedSaveKeepsWhatWasTyped) {
   Set().Kinder.Insert(orphan);
   D dialog(Set(), CStr("Frühjahr"));
   RunWith(dialog, [this](D* d) {
-    Type(d, D::kTargets[0], QStringLiteral("0,00"));
-    Type(d, D::kTargets[2], QStringLiteral("7"));
+    Type(d, "revenueTargetEdit", QStringLiteral("0,00"));
+    Type(d, "newCustomerTargetEdit", QStringLiteral("7"));
     Prompts().Script(PromptAnswer::Yes);   // save
     Prompts().Script(PromptAnswer::Ok);    // mismatch
     EXPECT_FALSE(d->SavePlan());
-    EXPECT_EQ(Text(d, D::kTargets[2]), QStringLiteral("7"));
+    EXPECT_EQ(Text(d, "newCustomerTargetEdit"), QStringLiteral("7"));
     EXPECT_EQ(d->GetMonths()[0].GetNeukundenZiel(), 7);
     EXPECT_TRUE(d->IsModified());
     EXPECT_TRUE(d->IsLoaded());
-    EXPECT_TRUE(Enabled(d, D::kSave));
+    EXPECT_TRUE(Enabled(d, "saveButton"));
     Prompts().Script(PromptAnswer::Ok);  // the close warning
   });
   const std::vector<Z> stored = Stored("Frühjahr");
@@ -286,14 +293,14 @@ TEST_F(ZielPlanDialogTest, RestoreDeleteAndTheCloseWarning) {
   StorePlan(PlanMonths("Sommer", 2026, 6, 2, Z::kFuture));
   D dialog(Set(), CStr("Sommer"));
   RunWith(dialog, [this](D* d) {
-    EXPECT_FALSE(Enabled(d, D::kRestore));
-    Type(d, D::kName, QStringLiteral("Spätsommer"));
-    EXPECT_TRUE(Enabled(d, D::kRestore));
-    EXPECT_FALSE(Enabled(d, D::kPlans));
-    EXPECT_FALSE(Enabled(d, D::kNewPlan));
+    EXPECT_FALSE(Enabled(d, "restoreButton"));
+    Type(d, "nameEdit", QStringLiteral("Spätsommer"));
+    EXPECT_TRUE(Enabled(d, "restoreButton"));
+    EXPECT_FALSE(Enabled(d, "planCombo"));
+    EXPECT_FALSE(Enabled(d, "newPlanButton"));
 
     Prompts().Script(PromptAnswer::Cancel);  // the close warning: stay
-    Click(d, CBasisDialog::kIdCancel);
+    Click(d, "cancelButton");
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(Prompts().Boxes().back().caption, CStr("Zielplandialog schließen ..."));
     EXPECT_EQ(Prompts().Boxes().back().text,
@@ -303,20 +310,20 @@ TEST_F(ZielPlanDialogTest, RestoreDeleteAndTheCloseWarning) {
               "zurückzukehren."_c);
 
     Prompts().Script(PromptAnswer::Yes);
-    Click(d, D::kRestore);
-    EXPECT_EQ(Text(d, D::kName), QStringLiteral("Sommer"));
+    Click(d, "restoreButton");
+    EXPECT_EQ(Text(d, "nameEdit"), QStringLiteral("Sommer"));
     EXPECT_FALSE(d->IsModified());
 
     Prompts().Script(PromptAnswer::Yes);
-    Click(d, D::kDelete);
+    Click(d, "deleteButton");
     EXPECT_EQ(Prompts().Boxes().back().text, CStr("Möchten Sie diese Zielplandaten jetzt löschen?"));
     EXPECT_FALSE(d->IsLoaded());
-    EXPECT_EQ(d->Control<QGroupBox>(D::kPlanBox)->title(),
+    EXPECT_EQ(RequiredChild<QGroupBox>(d, "planBox")->title(),
               QStringLiteral("Einen neuen Zielplan anlegen:"));
-    auto* plans = d->Control<QComboBox>(D::kPlans);
+    auto* plans = RequiredChild<QComboBox>(d, "planCombo");
     ASSERT_EQ(plans->count(), 1);
     EXPECT_EQ(plans->itemText(0), QStringLiteral("Frühjahr"));
-    Click(d, CBasisDialog::kIdCancel);
+    Click(d, "cancelButton");
     EXPECT_FALSE(d->isVisible());
   });
   EXPECT_TRUE(Stored("Sommer").empty());
@@ -335,14 +342,14 @@ TEST_F(ZielPlanDialogTest, TheMonthDialogFollowsTheTypedPlanValue) {
     Months(d)->SelectRows({1}, 1);
     WhenOpen<CMonatsPlanDialog>([](CMonatsPlanDialog* m) {
       EXPECT_EQ(m->windowTitle(), QStringLiteral("Monatsplanung bearbeiten ..."));
-      EXPECT_EQ(m->Control<QLineEdit>(1578)->text(), QStringLiteral("März 2026"));
-      EXPECT_EQ(m->Control<QLineEdit>(1580)->text(), QStringLiteral("100,00"));
-      EXPECT_EQ(m->Control<QLineEdit>(1588)->text(), QStringLiteral("-100,00"));
-      EXPECT_EQ(m->Control<QLineEdit>(1592)->text(), QStringLiteral("0,0"));
-      m->Control<QLineEdit>(1580)->setText(QStringLiteral("0"));
-      EXPECT_EQ(m->Control<QLineEdit>(1592)->text(), QStringLiteral("++"));
-      EXPECT_EQ(m->Control<QLineEdit>(1588)->text(), QStringLiteral("+0,00"));
-      m->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+      EXPECT_EQ(Edit(m, "monthEdit")->text(), QStringLiteral("März 2026"));
+      EXPECT_EQ(Edit(m, "revenuePlanEdit")->text(), QStringLiteral("100,00"));
+      EXPECT_EQ(Edit(m, "revenueDifferenceEdit")->text(), QStringLiteral("-100,00"));
+      EXPECT_EQ(Edit(m, "revenueAchievedEdit")->text(), QStringLiteral("0,0"));
+      Edit(m, "revenuePlanEdit")->setText(QStringLiteral("0"));
+      EXPECT_EQ(Edit(m, "revenueAchievedEdit")->text(), QStringLiteral("++"));
+      EXPECT_EQ(Edit(m, "revenueDifferenceEdit")->text(), QStringLiteral("+0,00"));
+      m->CancelButton()->click();
     });
     d->OnEditMonth();
     EXPECT_EQ(d->GetMonths()[1].GetUmsatz(Z::kPlan), 100.00);
@@ -350,9 +357,9 @@ TEST_F(ZielPlanDialogTest, TheMonthDialogFollowsTheTypedPlanValue) {
     EXPECT_EQ(Months(d)->GetSelectionMark(), 1);
 
     WhenOpen<CMonatsPlanDialog>([](CMonatsPlanDialog* m) {
-      m->Control<QLineEdit>(1580)->setText(QStringLiteral("250,50"));
-      m->Control<QLineEdit>(1596)->setText(QStringLiteral("Messe"));
-      m->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      Edit(m, "revenuePlanEdit")->setText(QStringLiteral("250,50"));
+      Edit(m, "eventsEdit")->setText(QStringLiteral("Messe"));
+      m->OkButton()->click();
     });
     d->OnEditMonth();
     EXPECT_EQ(d->GetMonths()[1].GetUmsatz(Z::kPlan), 250.50);
@@ -374,16 +381,16 @@ TEST_F(ZielPlanDialogTest, TheMonthListKeepsTheMonthOrder) {
                        [](Z& m, int i) { m.SetUmsatz(Z::kPlan, 10.0 * (i + 1)); }));
   D dialog(Set(), CStr());
   RunWith(dialog, [this](D* d) {
-    EXPECT_EQ(d->Control<QTabBar>(D::kTabs)->currentIndex(), 0);
+    EXPECT_EQ(RequiredChild<QTabBar>(d, "kindTabs")->currentIndex(), 0);
     for (int row = 0; row < 4; ++row) {
       EXPECT_EQ(Cell(d, row, 0), QString::asprintf("%02d/2026", row + 1));
       EXPECT_EQ(Cell(d, row, 2), QString::asprintf("%d,00", 10 * (row + 1)));
     }
     emit Months(d)->ColumnClicked(2);
-    d->Control<QTabBar>(D::kTabs)->setCurrentIndex(1);
+    RequiredChild<QTabBar>(d, "kindTabs")->setCurrentIndex(1);
     EXPECT_EQ(Cell(d, 3, 0), QStringLiteral("04/2026"));
     EXPECT_EQ(Cell(d, 3, 2), QStringLiteral("0"));
-    Click(d, CBasisDialog::kIdCancel);
+    Click(d, "cancelButton");
   });
   EXPECT_EQ(profile.GetInt("ZielDlg", "AktPlan", -1), 1);
 }
@@ -400,26 +407,28 @@ TEST_F(ZielPlanDialogTest, GroupsAreAddedAndRemoved) {
   }
   D dialog(Set(), CStr());
   RunWith(dialog, [this](D* d) {
-    auto* alle = d->Control<QCheckBox>(D::kAllProducts);
+    auto* alle = RequiredChild<QCheckBox>(d, "allProductsCheck");
     alle->click();
     EXPECT_FALSE(alle->isChecked());
-    EXPECT_TRUE(Enabled(d, D::kAddGroups));
-    EXPECT_FALSE(Enabled(d, D::kRemoveGroups));
+    EXPECT_TRUE(Enabled(d, "addGroupsButton"));
+    EXPECT_FALSE(Enabled(d, "removeGroupsButton"));
     WhenOpen<CAuswahlDialog>([](CAuswahlDialog* a) {
       EXPECT_EQ(a->windowTitle(), QStringLiteral("Produktgruppen auswählen ..."));
-      auto* list = a->findChild<CSortListCtrl*>(CBasisDialog::ControlName(CAuswahlDialog::kListId));
+      // The selection dialog's only list.
+      auto* list = a->findChild<CSortListCtrl*>();
+      ASSERT_NE(list, nullptr);
       ASSERT_EQ(list->GetItemCount(), 3);
       list->SelectRows({0, 2}, 0);
-      a->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      a->OkButton()->click();
     });
-    Click(d, D::kAddGroups);
-    auto* groups = d->Control<CSortListCtrl>(D::kGroupList);
+    Click(d, "addGroupsButton");
+    auto* groups = RequiredChild<CSortListCtrl>(d, "groupList");
     ASSERT_EQ(groups->GetItemCount(), 2);
     EXPECT_EQ(d->GetMonths()[0].GetFieldText(4), CStr("3, 8"));
-    EXPECT_TRUE(Enabled(d, D::kAddGroups));  // group 5 is left
+    EXPECT_TRUE(Enabled(d, "addGroupsButton"));  // group 5 is left
     groups->SelectRows({0}, 0);
-    EXPECT_TRUE(Enabled(d, D::kRemoveGroups));
-    Click(d, D::kRemoveGroups);
+    EXPECT_TRUE(Enabled(d, "removeGroupsButton"));
+    Click(d, "removeGroupsButton");
     EXPECT_EQ(groups->GetItemCount(), 1);
     EXPECT_EQ(d->GetMonths()[0].GetFieldText(5), CStr("Gruppe 8"));
     Prompts().Script(PromptAnswer::Ok);
@@ -430,14 +439,14 @@ TEST_F(ZielPlanDialogTest, GroupsAreAddedAndRemoved) {
 TEST_F(ZielPlanDialogTest, TheFillersPlanTheMonthsOfTheShownKind) {
   D dialog(Set(), CStr());
   RunWith(dialog, [this](D* d) {
-    Picker(d, D::kTo)->setDate(QDate(2026, 3, 1));
-    d->Control<QTabBar>(D::kTabs)->setCurrentIndex(1);
-    EXPECT_FALSE(Enabled(d, D::kSplitEvenly));
-    Type(d, D::kTargets[1], QStringLiteral("10"));
-    EXPECT_TRUE(Enabled(d, D::kSplitEvenly));
-    EXPECT_TRUE(Enabled(d, D::kLinearIncrease));
+    Picker(d, "toPicker")->setDate(QDate(2026, 3, 1));
+    RequiredChild<QTabBar>(d, "kindTabs")->setCurrentIndex(1);
+    EXPECT_FALSE(Enabled(d, "splitEvenlyButton"));
+    Type(d, "appointmentTargetEdit", QStringLiteral("10"));
+    EXPECT_TRUE(Enabled(d, "splitEvenlyButton"));
+    EXPECT_TRUE(Enabled(d, "linearIncreaseButton"));
     Prompts().Script(PromptAnswer::Yes);
-    Click(d, D::kSplitEvenly);
+    Click(d, "splitEvenlyButton");
     EXPECT_EQ(Prompts().Boxes().back().text,
               CStr("Soll der Zielwert gleichmäßig auf die Monate der Terminplanung aufgeteilt werden?\n"));
     EXPECT_EQ(Cell(d, 0, 2), QStringLiteral("4"));
@@ -445,10 +454,10 @@ TEST_F(ZielPlanDialogTest, TheFillersPlanTheMonthsOfTheShownKind) {
 
     WhenOpen<CSteigerungDialog>([](CSteigerungDialog* s) {
       EXPECT_EQ(s->windowTitle(), QStringLiteral("Lineare Steigerung für Terminplanung berechnen ..."));
-      s->Control<QLineEdit>(CSteigerungDialog::kMaximum)->setText(QStringLiteral("3,34"));
-      s->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      Edit(s, "maximumEdit")->setText(QStringLiteral("3,34"));
+      s->OkButton()->click();
     });
-    Click(d, D::kLinearIncrease);
+    Click(d, "linearIncreaseButton");
     EXPECT_EQ(Cell(d, 0, 2), QStringLiteral("2"));
     EXPECT_EQ(Cell(d, 1, 2), QStringLiteral("4"));
     EXPECT_EQ(Cell(d, 2, 2), QStringLiteral("4"));
@@ -471,7 +480,7 @@ TEST_F(ZielPlanDialogTest, AShortRunIsReadWithinThePlan) {
     EXPECT_EQ(Cell(d, 1, 2), QStringLiteral("10,00"));
     EXPECT_EQ(Cell(d, 2, 2), QStringLiteral("0,00"));
     EXPECT_TRUE(d->IsModified());
-    EXPECT_EQ(d->Control<QComboBox>(D::kPlans)->count(), 2);
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "planCombo")->count(), 2);
     Prompts().Script(PromptAnswer::Ok);  // the close warning
   });
 }
@@ -482,15 +491,15 @@ TEST_F(ZielPlanDialogTest, ChartsAndPrintoutFollowTheSaveQuestion) {
   StorePlan(Quarter("Frühjahr", 0));
   D dialog(Set(), CStr("Frühjahr"));
   RunWith(dialog, [this](D* d) {
-    Type(d, D::kTargets[0], QStringLiteral("0,00"));
+    Type(d, "revenueTargetEdit", QStringLiteral("0,00"));
     Prompts().Script(PromptAnswer::Cancel);
-    Click(d, D::kPrint);  // nothing opens: WhenOpen would fail
+    Click(d, "printButton");  // nothing opens: WhenOpen would fail
     Prompts().Script(PromptAnswer::Cancel);
-    Click(d, D::kCharts);
+    Click(d, "chartsButton");
     EXPECT_TRUE(d->IsModified());
     EXPECT_EQ(Prompts().Boxes().size(), 2u);
 
-    d->Control<QTabBar>(D::kTabs)->setCurrentIndex(2);
+    RequiredChild<QTabBar>(d, "kindTabs")->setCurrentIndex(2);
     bool opened = false;
     WhenOpen<CPlanGrafikDialog>([&opened](CPlanGrafikDialog* charts) {
       opened = true;
@@ -498,7 +507,7 @@ TEST_F(ZielPlanDialogTest, ChartsAndPrintoutFollowTheSaveQuestion) {
       EXPECT_EQ(charts->GetSeries(0).GetCount(), 3);
     });
     Prompts().Script(PromptAnswer::Yes);
-    Click(d, D::kCharts);
+    Click(d, "chartsButton");
     EXPECT_TRUE(opened);
     EXPECT_FALSE(d->IsModified());
     EXPECT_EQ(Stored("Frühjahr")[0].GetUmsatzZiel(), 0.0);
@@ -506,9 +515,9 @@ TEST_F(ZielPlanDialogTest, ChartsAndPrintoutFollowTheSaveQuestion) {
     bool chosen = false;
     WhenOpen<CZielPlanDruckDialog>([&chosen](CZielPlanDruckDialog* choice) {
       chosen = true;
-      choice->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+      choice->CancelButton()->click();
     });
-    Click(d, D::kPrint);  // unchanged: no question
+    Click(d, "printButton");  // unchanged: no question
     EXPECT_TRUE(chosen);
     EXPECT_EQ(Prompts().Boxes().size(), 3u);
   });
@@ -530,9 +539,9 @@ TEST_F(ZielPlanDialogTest, TheCommandOpensTheRowsPlanAndReselectsIt) {
   }
   doc.SetListState(kZielPlan, {count, sommer, sommer});
   WhenOpen<D>([](D* d) {
-    EXPECT_EQ(Text(d, D::kName), QStringLiteral("Sommer"));
-    d->Control<QComboBox>(D::kPlans)->setCurrentIndex(1);  // Frühjahr
-    EXPECT_EQ(Text(d, D::kName), QStringLiteral("Frühjahr"));
+    EXPECT_EQ(Text(d, "nameEdit"), QStringLiteral("Sommer"));
+    RequiredChild<QComboBox>(d, "planCombo")->setCurrentIndex(1);  // Frühjahr
+    EXPECT_EQ(Text(d, "nameEdit"), QStringLiteral("Frühjahr"));
   });
   doc.OnZielplanung();
   const ListState state = doc.GetListState(kZielPlan);
@@ -581,8 +590,8 @@ TEST_F(ZielPlanDialogTest, ScreenshotsWhenAskedFor) {
       s->grab().save(folder + QStringLiteral("steigerungdialog.png"));
     });
     d->OnLinearIncrease();
-    Click(d, D::kNewPlan);
-    Type(d, D::kName, QStringLiteral("jahresziel 2026"));
+    Click(d, "newPlanButton");
+    Type(d, "nameEdit", QStringLiteral("jahresziel 2026"));
     d->grab().save(folder + QStringLiteral("zielplandialog-neu.png"));
     Prompts().Script(PromptAnswer::Ok);
   });

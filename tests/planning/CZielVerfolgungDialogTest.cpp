@@ -15,6 +15,7 @@
 #include "planning/RegisterPlanning.h"
 #include "platform/TestPlatform.h"
 #include "ui/CSpinButtons.h"
+#include "ui/RequiredChild.h"
 
 using plan_test::AddPlan;
 using plan_test::PlanMonths;
@@ -50,13 +51,14 @@ class ZielVerfolgungTest : public ::testing::Test {
   TestPlatform platform;
   CDatabaseSet set;
 
-  static QString Text(D* d, int id) { return d->Control<QLineEdit>(id)->text(); }
-  static QColor Colour(D* d, int id) {
-    return d->Control<QLineEdit>(id)->palette().color(QPalette::Base);
+  static QLineEdit* Edit(D* d, const char* name) { return RequiredChild<QLineEdit>(d, name); }
+  static QString Text(D* d, const char* name) { return Edit(d, name)->text(); }
+  static QColor Colour(D* d, const char* name) {
+    return Edit(d, name)->palette().color(QPalette::Base);
   }
   // Types into an edit as the user does.
-  static void Type(D* d, int id, const QString& text) {
-    auto* edit = d->Control<QLineEdit>(id);
+  static void Type(D* d, const char* name, const QString& text) {
+    auto* edit = Edit(d, name);
     edit->setText(text);
     emit edit->textEdited(text);
   }
@@ -72,33 +74,33 @@ TEST_F(ZielVerfolgungTest, ShowsEachCurrentPlanOnItsTab) {
   AddPlan(set, PlanMonths("Vorbei", 2025, 1, 12, Z::kExpired));
   D dialog(set);
   RunWith(dialog, [](D* d) {
-    auto* tabs = d->Control<QTabBar>(D::kTabs);
+    auto* tabs = RequiredChild<QTabBar>(d, "planTabs");
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Minus"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Plus"));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Zielverfolgung ..."));
-    EXPECT_EQ(Text(d, D::kMonat), QStringLiteral("Jänner 2026"));
-    EXPECT_EQ(Text(d, D::kTageMonat), QStringLiteral("17"));
-    EXPECT_EQ(Text(d, D::kZeitraum), QStringLiteral("01.01.2026 bis 31.03.2026"));
-    EXPECT_EQ(Text(d, D::kTageZeitraum), QStringLiteral("76"));
-    EXPECT_EQ(d->Control<QLabel>(D::kCurrency)->text(), QStringLiteral("[€]"));
+    EXPECT_EQ(Text(d, "monthEdit"), QStringLiteral("Jänner 2026"));
+    EXPECT_EQ(Text(d, "monthDaysEdit"), QStringLiteral("17"));
+    EXPECT_EQ(Text(d, "periodEdit"), QStringLiteral("01.01.2026 bis 31.03.2026"));
+    EXPECT_EQ(Text(d, "periodDaysEdit"), QStringLiteral("76"));
+    EXPECT_EQ(RequiredChild<QLabel>(d, "currencyLabel")->text(), QStringLiteral("[€]"));
     // 310 × 15 / 31 = 150 planned by today, 100 achieved: a third behind.
-    EXPECT_EQ(Text(d, 1580), QStringLiteral("150,00"));
-    EXPECT_EQ(Text(d, 1617), QStringLiteral("-50,00"));
-    EXPECT_EQ(Text(d, 1588), QStringLiteral("-210,00"));
-    EXPECT_EQ(Text(d, 1625), QStringLiteral("-210,00"));
-    EXPECT_EQ(Text(d, 1126), QStringLiteral("4,8"));
-    EXPECT_EQ(Text(d, 1618), QStringLiteral("+5,2"));
-    EXPECT_EQ(Text(d, 1589), QStringLiteral("+0"));
-    EXPECT_EQ(Colour(d, 1580), kYellow);
-    EXPECT_EQ(Colour(d, 1625), kYellow);
-    EXPECT_EQ(Colour(d, 1126), kRed);
-    EXPECT_EQ(Colour(d, 1582), kGreen);  // no new customers planned or won
+    EXPECT_EQ(Text(d, "revenueMonthPlanEdit"), QStringLiteral("150,00"));
+    EXPECT_EQ(Text(d, "revenueMonthShortfallEdit"), QStringLiteral("-50,00"));
+    EXPECT_EQ(Text(d, "revenueMonthDifferenceEdit"), QStringLiteral("-210,00"));
+    EXPECT_EQ(Text(d, "revenuePeriodDifferenceEdit"), QStringLiteral("-210,00"));
+    EXPECT_EQ(Text(d, "appointmentsMonthPlanEdit"), QStringLiteral("4,8"));
+    EXPECT_EQ(Text(d, "appointmentsMonthShortfallEdit"), QStringLiteral("+5,2"));
+    EXPECT_EQ(Text(d, "appointmentsMonthDifferenceEdit"), QStringLiteral("+0"));
+    EXPECT_EQ(Colour(d, "revenueMonthPlanEdit"), kYellow);
+    EXPECT_EQ(Colour(d, "revenuePeriodDifferenceEdit"), kYellow);
+    EXPECT_EQ(Colour(d, "appointmentsMonthPlanEdit"), kRed);
+    EXPECT_EQ(Colour(d, "newCustomersMonthPlanEdit"), kGreen);  // no new customers planned or won
 
     tabs->setCurrentIndex(1);
-    EXPECT_EQ(Text(d, 1580), QStringLiteral("150,00"));
-    EXPECT_EQ(Text(d, 1617), QStringLiteral("+350,00"));
-    EXPECT_EQ(Colour(d, 1617), kRed);
+    EXPECT_EQ(Text(d, "revenueMonthPlanEdit"), QStringLiteral("150,00"));
+    EXPECT_EQ(Text(d, "revenueMonthShortfallEdit"), QStringLiteral("+350,00"));
+    EXPECT_EQ(Colour(d, "revenueMonthShortfallEdit"), kRed);
   });
 }
 
@@ -113,18 +115,18 @@ TEST_F(ZielVerfolgungTest, KeepsTolerancesWithinTheirRange) {
   EXPECT_EQ(dialog.GetMonthTolerance(), 40);
   EXPECT_EQ(dialog.GetPeriodTolerance(), 5);
   RunWith(dialog, [](D* d) {
-    EXPECT_EQ(Text(d, D::kMonthTolerance), QStringLiteral("40"));
-    EXPECT_EQ(Text(d, D::kPeriodTolerance), QStringLiteral("5"));
-    Type(d, D::kMonthTolerance, QStringLiteral("30"));
+    EXPECT_EQ(Text(d, "monthToleranceEdit"), QStringLiteral("40"));
+    EXPECT_EQ(Text(d, "periodToleranceEdit"), QStringLiteral("5"));
+    Type(d, "monthToleranceEdit", QStringLiteral("30"));
     EXPECT_EQ(d->GetMonthTolerance(), 25);
-    EXPECT_EQ(Text(d, D::kMonthTolerance), QStringLiteral("25"));
-    Type(d, D::kPeriodTolerance, QStringLiteral("0"));
+    EXPECT_EQ(Text(d, "monthToleranceEdit"), QStringLiteral("25"));
+    Type(d, "periodToleranceEdit", QStringLiteral("0"));
     EXPECT_EQ(d->GetPeriodTolerance(), 1);
-    EXPECT_EQ(Text(d, D::kPeriodTolerance), QStringLiteral("1"));
+    EXPECT_EQ(Text(d, "periodToleranceEdit"), QStringLiteral("1"));
 
     // A third behind in the month is yellow under 25 %, green under 40 %.
-    EXPECT_EQ(Colour(d, 1580), kYellow);
-    auto* spin = d->Control<CSpinButtons>(D::kMonthSpin);
+    EXPECT_EQ(Colour(d, "revenueMonthPlanEdit"), kYellow);
+    auto* spin = RequiredChild<CSpinButtons>(d, "monthToleranceSpin");
     spin->Press(-1);
     spin->Release();
     EXPECT_EQ(d->GetMonthTolerance(), 24);
@@ -133,8 +135,8 @@ TEST_F(ZielVerfolgungTest, KeepsTolerancesWithinTheirRange) {
       spin->Release();
     }
     EXPECT_EQ(d->GetMonthTolerance(), 25);
-    EXPECT_EQ(Text(d, D::kMonthTolerance), QStringLiteral("25"));
-    d->Control<QPushButton>(D::kIdCancel)->click();
+    EXPECT_EQ(Text(d, "monthToleranceEdit"), QStringLiteral("25"));
+    d->CancelButton()->click();
   });
   EXPECT_EQ(platform.profile.GetInt("ZielVerfolg", "MonTol", 0), 25);
   EXPECT_EQ(platform.profile.GetInt("ZielVerfolg", "SumTol", 0), 1);
@@ -147,14 +149,14 @@ TEST_F(ZielVerfolgungTest, OpensTheChartsOfTheShownPlan) {
   AddPlan(set, January("Minus", 100, 10));
   D dialog(set);
   RunWith(dialog, [](D* d) {
-    d->Control<QTabBar>(D::kTabs)->setCurrentIndex(1);
+    RequiredChild<QTabBar>(d, "planTabs")->setCurrentIndex(1);
     bool opened = false;
     WhenOpen<CPlanGrafikDialog>([&opened](CPlanGrafikDialog* charts) {
       opened = true;
       EXPECT_EQ(charts->windowTitle(), QStringLiteral("Planungsgrafiken für Zielplan \"Plus\""));
       EXPECT_EQ(charts->GetTab(), 0);
     });
-    d->Control<QPushButton>(D::kCharts)->click();
+    RequiredChild<QPushButton>(d, "chartsButton")->click();
     EXPECT_TRUE(opened);
   });
 }

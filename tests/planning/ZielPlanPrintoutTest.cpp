@@ -17,6 +17,7 @@
 #include "ui/CPrintDC.h"
 #include "ui/CRecordingSurface.h"
 #include "ui/PrintHelpers.h"
+#include "ui/RequiredChild.h"
 
 using plan_test::PlanMonths;
 
@@ -46,13 +47,14 @@ class ZielPlanPrintoutTest : public ::testing::Test {
     WhenOpen<CZielPlanDruckDialog>([this, mask, ok](CZielPlanDruckDialog* d) {
       EXPECT_EQ(d->windowTitle(), QStringLiteral("Zielplandaten drucken ..."));
       shownMask_ = 0;
+      const char* boxes[] = {"revenueCheck", "appointmentsCheck", "newCustomersCheck",
+                             "partnersCheck"};
       for (int i = 0; i < 4; ++i) {
-        auto* box = d->Control<QCheckBox>(CZielPlanDruckDialog::kFirstBox + i);
+        auto* box = RequiredChild<QCheckBox>(d, boxes[i]);
         if (box->isChecked()) shownMask_ |= 1 << i;
         box->setChecked((mask & (1 << i)) != 0);
       }
-      d->Control<QPushButton>(ok ? CZielPlanDruckDialog::kIdOk : CZielPlanDruckDialog::kIdCancel)
-          ->click();
+      (ok ? d->OkButton() : d->CancelButton())->click();
     });
   }
 

@@ -81,7 +81,9 @@ constexpr QLineEdit* Form::*kEditors[] = {
 static_assert(std::size(kEditors) == fields::kFieldCount);
 
 // The radio of each layout, the first layout's first.
-constexpr QRadioButton* Form::*kRadios[] = {&Form::layout1Radio, &Form::layout2Radio, &Form::layout3Radio, &Form::layout4Radio, &Form::layout5Radio, &Form::layout6Radio, &Form::layout7Radio, &Form::layout8Radio};
+constexpr QRadioButton* Form::*kRadios[] = {&Form::layout1Radio, &Form::layout2Radio, &Form::layout3Radio,
+                                            &Form::layout4Radio, &Form::layout5Radio, &Form::layout6Radio,
+                                            &Form::layout7Radio, &Form::layout8Radio};
 static_assert(std::size(kRadios) == kLayoutCount);
 
 Prompts& Ask() { return Platform::GetPrompts(); }

@@ -23,8 +23,8 @@ bool FocusIn(LayoutField focus, LayoutField first, int count) {
 // The position rows: units, article, VAT rate and total of each row, one
 // line spacing apart; the cross-hair on the first row only.
 void AddRows(std::vector<Box>& boxes, const CRechnungsLayout& l, LayoutField focus, const Metrics& metrics) {
-  const bool rows =
-      FocusIn(focus, LayoutField::kOffsetX, 2) || focus == LayoutField::kLines || focus == LayoutField::kSpacing;
+  const bool rows = FocusIn(focus, LayoutField::kOffsetX, 2) || focus == LayoutField::kLines ||
+                    focus == LayoutField::kSpacing;
   const struct {
     CRechnungsLayout::Point at;
     int width;
@@ -66,13 +66,15 @@ std::vector<Box> FieldBoxes(const CRechnungsLayout& l, LayoutField focus, const 
   AddRows(boxes, l, focus, metrics);
   const CRechnungsLayout::Point* sums[] = {&l.MwstBetrag, &l.Nettosumme, &l.Bruttosumme};
   for (int i = 0; i < 3; ++i) {
-    boxes.push_back(Box{sums[i]->x, sums[i]->y, metrics.sum, true, offset,
-                        FocusIn(focus, fields::FieldAfter(LayoutField::kVatAmountX, i * kSumFields), kSumFields)});
+    const LayoutField first = fields::FieldAfter(LayoutField::kVatAmountX, i * kSumFields);
+    boxes.push_back(
+        Box{sums[i]->x, sums[i]->y, metrics.sum, true, offset, FocusIn(focus, first, kSumFields)});
   }
   for (int i = 0; i < CRechnungsLayout::kTextCount; ++i) {
     const CRechnungsLayout::Text& text = l.Texte[static_cast<std::size_t>(i)];
+    const LayoutField first = fields::FieldAfter(LayoutField::kText1, i * kTextFields);
     boxes.push_back(Box{text.pos.x, text.pos.y, metrics.texts[static_cast<std::size_t>(i)], false,
-                        offset, FocusIn(focus, fields::FieldAfter(LayoutField::kText1, i * kTextFields), kTextFields)});
+                        offset, FocusIn(focus, first, kTextFields)});
   }
   return boxes;
 }

@@ -87,8 +87,12 @@ class CBestellDialogTest : public DocumentFixture {
   double StoredUnits(const char* nr) { return Db().Produkte.GetByNumber(CStr(nr)).GetDemoEinheiten(); }
 
   static CSortListCtrl* Products(CBestellDialog* d) { return RequiredChild<CSortListCtrl>(d, "productList"); }
-  static CSortListCtrl* Positions(CBestellDialog* d) { return RequiredChild<CSortListCtrl>(d, "positionList"); }
-  static bool Enabled(CBestellDialog* d, const char* name) { return RequiredChild<QWidget>(d, name)->isEnabled(); }
+  static CSortListCtrl* Positions(CBestellDialog* d) {
+    return RequiredChild<CSortListCtrl>(d, "positionList");
+  }
+  static bool Enabled(CBestellDialog* d, const char* name) {
+    return RequiredChild<QWidget>(d, name)->isEnabled();
+  }
   static QLineEdit* Edit(CBestellDialog* d, const char* name) { return RequiredChild<QLineEdit>(d, name); }
   static void Click(CBestellDialog* d, const char* name) { RequiredChild<QPushButton>(d, name)->click(); }
   static void SelectProduct(CBestellDialog* d, const char* nr) {
@@ -157,11 +161,14 @@ TEST_F(CBestellDialogTest, AFreshStartEnablesRestoringOnlyWhileTheHeaderDiffers)
 
     // Each kind of header control: changed, the buttons follow; back, they go off.
     const std::vector<std::pair<std::function<void()>, std::function<void()>>> changes = {
-        {[&] { Edit(d, "ordererNameEdit")->setText(QStringLiteral("Anna")); }, [&] { Edit(d, "ordererNameEdit")->setText(QString()); }},
-        {[&] { Edit(d, "addressLine3Edit")->setText(QStringLiteral("8010 Graz")); }, [&] { Edit(d, "addressLine3Edit")->clear(); }},
+        {[&] { Edit(d, "ordererNameEdit")->setText(QStringLiteral("Anna")); },
+         [&] { Edit(d, "ordererNameEdit")->setText(QString()); }},
+        {[&] { Edit(d, "addressLine3Edit")->setText(QStringLiteral("8010 Graz")); },
+         [&] { Edit(d, "addressLine3Edit")->clear(); }},
         {[&] { RequiredChild<QComboBox>(d, "billingMonthCombo")->setCurrentIndex(4); },
          [&] { RequiredChild<QComboBox>(d, "billingMonthCombo")->setCurrentIndex(0); }},
-        {[&] { RequiredChild<QRadioButton>(d, "creditRadio")->click(); }, [&] { RequiredChild<QRadioButton>(d, "transferRadio")->click(); }},
+        {[&] { RequiredChild<QRadioButton>(d, "creditRadio")->click(); },
+         [&] { RequiredChild<QRadioButton>(d, "transferRadio")->click(); }},
         {[&] { RequiredChild<QDateTimeEdit>(d, "orderDatePicker")->setDate(QDate(2026, 2, 1)); },
          [&] { RequiredChild<QDateTimeEdit>(d, "orderDatePicker")->setDate(QDate(2026, 1, 15)); }},
     };

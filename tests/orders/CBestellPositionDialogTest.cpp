@@ -32,7 +32,9 @@ CProdukt Produkt(const char* nr, const char* content) {
   return p;
 }
 
-QLineEdit* Edit(CBestellPositionDialog* dialog, const char* name) { return RequiredChild<QLineEdit>(dialog, name); }
+QLineEdit* Edit(CBestellPositionDialog* dialog, const char* name) {
+  return RequiredChild<QLineEdit>(dialog, name);
+}
 bool OkEnabled(CBestellPositionDialog* dialog) { return dialog->OkButton()->isEnabled(); }
 bool Warning(CBestellPositionDialog* dialog) {
   return RequiredChild<QLabel>(dialog, "numberWarningIcon")->isVisible();

@@ -86,8 +86,12 @@ class DemowarenTest : public DocumentFixture {
   static double Units(CDemowarenDialog* d, int row) {
     return d->GetRows()[static_cast<std::size_t>(row)].Produkt.GetDemoEinheiten();
   }
-  static bool Enabled(CDemowarenDialog* d, const char* name) { return RequiredChild<QWidget>(d, name)->isEnabled(); }
-  static QString Shown(CDemowarenDialog* d, const char* name) { return RequiredChild<QLineEdit>(d, name)->text(); }
+  static bool Enabled(CDemowarenDialog* d, const char* name) {
+    return RequiredChild<QWidget>(d, name)->isEnabled();
+  }
+  static QString Shown(CDemowarenDialog* d, const char* name) {
+    return RequiredChild<QLineEdit>(d, name)->text();
+  }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& box : platform.prompts.Boxes()) {

@@ -8,8 +8,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -239,6 +241,44 @@ TEST_F(RechnungsLayoutDialogTest, CtrlClickCopiesAndShiftClickSwapsAfterAsking) 
       EXPECT_FALSE(d->GetLayouts().IsChanged(sample));
     });
     EXPECT_TRUE(BoxTexts().empty());
+  }
+}
+
+// Each edit holds its own field of the layout: a number typed into it lands
+// in that field and nowhere else, one field of each kind of box, point and
+// text.
+TEST_F(RechnungsLayoutDialogTest, EachEditHoldsItsOwnField) {
+  using Layout = CRechnungsLayout;
+  const struct {
+    const char* edit;
+    std::function<std::int32_t(const Layout&)> field;
+  } cases[] = {
+      {"streetWidthEdit", [](const Layout& l) { return l.Strasse.width; }},
+      {"phoneXEdit", [](const Layout& l) { return l.Telefon.x; }},
+      {"cityYEdit", [](const Layout& l) { return l.Wohnort.y; }},
+      {"appointmentDateXEdit", [](const Layout& l) { return l.TerminDatum.x; }},
+      {"purchaseDateYEdit", [](const Layout& l) { return l.KaufDatum.y; }},
+      {"unitsXEdit", [](const Layout& l) { return l.Einheiten.x; }},
+      {"articleWidthEdit", [](const Layout& l) { return l.Artikel.width; }},
+      {"vatRateXEdit", [](const Layout& l) { return l.MwstSatz.x; }},
+      {"totalXEdit", [](const Layout& l) { return l.Gesamtbetrag.x; }},
+      {"vatAmountYEdit", [](const Layout& l) { return l.MwstBetrag.y; }},
+      {"netSumXEdit", [](const Layout& l) { return l.Nettosumme.x; }},
+      {"grossSumYEdit", [](const Layout& l) { return l.Bruttosumme.y; }},
+      {"text2YEdit", [](const Layout& l) { return l.Texte[1].pos.y; }},
+      {"text3XEdit", [](const Layout& l) { return l.Texte[2].pos.x; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit);
+    Dialog dialog(SampleLayouts());
+    RunWith(dialog, [&](Dialog* d) {
+      const Layout expected = d->GetLayouts()[0];
+      Edit(d, c.edit)->setText(QStringLiteral("4321"));
+      EXPECT_EQ(c.field(d->GetLayouts()[0]), 4321);
+      // Nothing else changed: the old value back gives the layout as it was.
+      Edit(d, c.edit)->setText(QString::number(c.field(expected)));
+      EXPECT_EQ(d->GetLayouts()[0], expected);
+    });
   }
 }
 

@@ -50,15 +50,21 @@ TEST(RechnungsLayoutBoxes, TheFocusedFieldIsMarked) {
     const char* marks;
   };
   const Case cases[] = {
-      {LayoutField::kNone, ". .... .. .... .... ... ..."},   {LayoutField::kOffsetX, "x hhhh hh hhhh hhhh hhh hhh"},
-      {LayoutField::kOffsetY, "x hhhh hh hhhh hhhh hhh hhh"}, {LayoutField::kCustomerNameWidth, ". x... .. .... .... ... ..."},
-      {LayoutField::kAppointmentDateY, ". .... x. .... .... ... ..."}, {LayoutField::kLines, ". .... .. hhhh hhhh ... ..."},
-      {LayoutField::kSpacing, ". .... .. hhhh hhhh ... ..."}, {LayoutField::kArticleY, ". .... .. .x.. .h.. ... ..."},
-      {LayoutField::kNetSumY, ". .... .. .... .... .x. ..."}, {LayoutField::kText2, ". .... .. .... .... ... .x."},
+      {LayoutField::kNone, ". .... .. .... .... ... ..."},
+      {LayoutField::kOffsetX, "x hhhh hh hhhh hhhh hhh hhh"},
+      {LayoutField::kOffsetY, "x hhhh hh hhhh hhhh hhh hhh"},
+      {LayoutField::kCustomerNameWidth, ". x... .. .... .... ... ..."},
+      {LayoutField::kAppointmentDateY, ". .... x. .... .... ... ..."},
+      {LayoutField::kLines, ". .... .. hhhh hhhh ... ..."},
+      {LayoutField::kSpacing, ". .... .. hhhh hhhh ... ..."},
+      {LayoutField::kArticleY, ". .... .. .x.. .h.. ... ..."},
+      {LayoutField::kNetSumY, ". .... .. .... .... .x. ..."},
+      {LayoutField::kText2, ". .... .. .... .... ... .x."},
       {LayoutField::kName, ". .... .. .... .... ... ..."},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Marks(boxes::FieldBoxes(TwoRows(), c.focus, kMetrics)), c.marks) << rechnungs_layout_fields::IndexOf(c.focus);
+    EXPECT_EQ(Marks(boxes::FieldBoxes(TwoRows(), c.focus, kMetrics)), c.marks)
+        << rechnungs_layout_fields::IndexOf(c.focus);
   }
 }
 
@@ -92,7 +98,8 @@ TEST(RechnungsLayoutBoxes, TheRowsFollowTheLinesWithinTheirLimits) {
                                     std::pair{150, 13 + 4 * 99}}) {
     CRechnungsLayout layout = TwoRows();
     layout.Zeilen = lines;
-    EXPECT_EQ(boxes::FieldBoxes(layout, LayoutField::kNone, kMetrics).size(), static_cast<std::size_t>(count)) << lines;
+    EXPECT_EQ(boxes::FieldBoxes(layout, LayoutField::kNone, kMetrics).size(), static_cast<std::size_t>(count))
+        << lines;
   }
 }
 

@@ -47,7 +47,8 @@ constexpr const char* kPositionPrefix = "BestList";
 constexpr int kLongText = 10000;
 constexpr int kPartnerNrChars = 12;
 constexpr int kOrderNrChars = 20;
-constexpr int kSignatureTool = 1175;
+// The signature picture's one rect tool.
+constexpr int kSignatureTool = 1;
 constexpr int kOrderNumberField = 1;
 // Typing searches the article names (the column marked "*").
 constexpr int kTypeAheadColumn = 1;
@@ -60,31 +61,39 @@ using bestell_dialog::kPositionColumns;
 using bestell_dialog::kProductColumns;
 
 struct ButtonDef {
-  int id;
+  QPushButton* Ui::CBestellDialog::*button;
   int icon;         // 0: none
   const char* tip;  // null: none
 };
 
 const ButtonDef kButtons[] = {
-    {CBestellDialog::kAddProduct, 234, "Produkt in die Bestellliste aufnehmen"},
-    {CBestellDialog::kDropPosition, 237, "Position aus der Bestellliste entfernen"},
-    {CBestellDialog::kDemoStock, 239, nullptr},
-    {CBestellDialog::kPrint, 240, "Bestellung drucken oder faxen"},
-    {CBestellDialog::kRestorePending, 286, "Unerledigte Bestellung wiederherstellen"},
-    {CBestellDialog::kSavePending, 271, "Unerledigte Bestellung speichern"},
-    {CBasisDialog::kHelpButton, 251, "Hilfe zum Bestelldialog"},
-    {CBasisDialog::kIdCancel, 233, "Bestelldialog schließen"}};
+    {&Ui::CBestellDialog::addProductButton, 234, "Produkt in die Bestellliste aufnehmen"},
+    {&Ui::CBestellDialog::dropPositionButton, 237, "Position aus der Bestellliste entfernen"},
+    {&Ui::CBestellDialog::demoStockButton, 239, nullptr},
+    {&Ui::CBestellDialog::printButton, 240, "Bestellung drucken oder faxen"},
+    {&Ui::CBestellDialog::restorePendingButton, 286, "Unerledigte Bestellung wiederherstellen"},
+    {&Ui::CBestellDialog::savePendingButton, 271, "Unerledigte Bestellung speichern"},
+    {&Ui::CBestellDialog::helpButton, 251, "Hilfe zum Bestelldialog"},
+    {&Ui::CBestellDialog::cancelButton, 233, "Bestelldialog schließen"}};
 
 // The text edits of the header, the supplier and the delivery address with
 // their limits.
 struct TextField {
-  int id;
+  QLineEdit* Ui::CBestellDialog::*edit;
   int maxChars;
 };
-const TextField kTextFields[] = {
-    {1162, kLongText}, {1163, kPartnerNrChars}, {1164, kLongText}, {1165, kOrderNrChars},
-    {2000, kLongText}, {2001, kLongText},       {2002, kLongText}, {2003, kLongText},
-    {1166, kLongText}, {2100, kLongText},       {2101, kLongText}, {2102, kLongText}};
+const TextField kTextFields[] = {{&Ui::CBestellDialog::ordererNameEdit, kLongText},
+                                 {&Ui::CBestellDialog::partnerNumberEdit, kPartnerNrChars},
+                                 {&Ui::CBestellDialog::ordererFaxEdit, kLongText},
+                                 {&Ui::CBestellDialog::orderNumberEdit, kOrderNrChars},
+                                 {&Ui::CBestellDialog::supplierLine1Edit, kLongText},
+                                 {&Ui::CBestellDialog::supplierLine2Edit, kLongText},
+                                 {&Ui::CBestellDialog::supplierLine3Edit, kLongText},
+                                 {&Ui::CBestellDialog::supplierLine4Edit, kLongText},
+                                 {&Ui::CBestellDialog::supplierFaxEdit, kLongText},
+                                 {&Ui::CBestellDialog::addressLine1Edit, kLongText},
+                                 {&Ui::CBestellDialog::addressLine2Edit, kLongText},
+                                 {&Ui::CBestellDialog::addressLine3Edit, kLongText}};
 
 Prompts& Ask() { return Platform::GetPrompts(); }
 
@@ -143,51 +152,53 @@ CBestellDialog::CBestellDialog(CDatabaseSet& set, QWidget* parent)
       set_(set) {
   CWaitCursor wait;
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/bestelldialog.htm"));
   SetOkHandlerNoOp();
   orders_.Start();
   products_ = set_.GetProduktListe(1);
-  FillCombo(this, kMonth, GlobalConstants::Get().MonthNames);
+  FillCombo(ui_->billingMonthCombo, GlobalConstants::Get().MonthNames);
   SetupCodeGroups();
   SetupButtons();
 }
 
 CBestellDialog::~CBestellDialog() = default;
 
-CSortListCtrl* CBestellDialog::ProductList() const { return productList_; }
-CSortListCtrl* CBestellDialog::PositionList() const { return positionList_; }
+CSortListCtrl* CBestellDialog::ProductList() const { return ui_->productList; }
+CSortListCtrl* CBestellDialog::PositionList() const { return ui_->positionList; }
 
 void CBestellDialog::SetupButtons() {
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kAddProduct, [this] { OnAddProduct(); });
-  OnClicked(kDropPosition, [this] { OnDropPosition(); });
-  OnClicked(kManualPosition, [this] { OnManualPosition(); });
-  OnClicked(kEditPosition, [this] { OnEditPosition(); });
-  OnClicked(kClearList, [this] { OnClearList(); });
-  OnClicked(kDemoStock, [this] { OnDemoStock(); });
-  OnClicked(kBookDemoStock, [this] { OnBookDemoStock(); });
-  OnClicked(kPrint, [this] { OnPrint(); });
-  OnClicked(kSaveCompleted, [this] { OnSaveCompleted(); });
-  OnClicked(kLoadCompleted, [this] { OnLoadCompleted(); });
-  OnClicked(kRestorePending, [this] { OnRestorePending(); });
-  OnClicked(kSavePending, [this] { OnSavePending(); });
-  OnClicked(kLoadSignature, [this] { OnLoadSignature(); });
-  OnClicked(kRemoveSignature, [this] { OnRemoveSignature(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->addProductButton, [this] { OnAddProduct(); });
+  OnClicked(ui_->dropPositionButton, [this] { OnDropPosition(); });
+  OnClicked(ui_->manualPositionButton, [this] { OnManualPosition(); });
+  OnClicked(ui_->editPositionButton, [this] { OnEditPosition(); });
+  OnClicked(ui_->clearListButton, [this] { OnClearList(); });
+  OnClicked(ui_->demoStockButton, [this] { OnDemoStock(); });
+  OnClicked(ui_->bookDemoStockButton, [this] { OnBookDemoStock(); });
+  OnClicked(ui_->printButton, [this] { OnPrint(); });
+  OnClicked(ui_->saveCompletedButton, [this] { OnSaveCompleted(); });
+  OnClicked(ui_->loadCompletedButton, [this] { OnLoadCompleted(); });
+  OnClicked(ui_->restorePendingButton, [this] { OnRestorePending(); });
+  OnClicked(ui_->savePendingButton, [this] { OnSavePending(); });
+  OnClicked(ui_->loadSignatureButton, [this] { OnLoadSignature(); });
+  OnClicked(ui_->removeSignatureButton, [this] { OnRemoveSignature(); });
 }
 
 bool CBestellDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
-  SetUntintedIds({kCount, kTotalVK, kTotalBV, kTotalPoints, kTotalAmount});
-  for (const ButtonDef& button : kButtons) SetButtonIcon(this, button.id, button.icon);
+  SetUntinted({ui_->positionCountEdit, ui_->totalPriceEdit, ui_->totalBvEdit, ui_->totalPointsEdit,
+               ui_->grandTotalEdit});
+  for (const ButtonDef& button : kButtons) SetButtonIcon((*ui_).*button.button, button.icon);
   for (auto* button : findChildren<QPushButton*>()) {
     button->setAutoDefault(false);
     button->setDefault(false);
   }
   SetupTips();
   const QString suffix = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {priceCurrency_, bvCurrency_, totalCurrency_}) label->setText(suffix);
+  for (QLabel* label : {ui_->priceCurrencyLabel, ui_->bvCurrencyLabel, ui_->totalCurrencyLabel}) {
+    label->setText(suffix);
+  }
   InsertProductColumns();
   InsertPositionColumns();
   ProductList()->FillList(products_, static_cast<int>(products_.size()), -1);
@@ -200,12 +211,12 @@ bool CBestellDialog::OnInitDialog() {
 void CBestellDialog::SetupTips() {
   tips_->Create(this);
   for (const ButtonDef& button : kButtons) {
-    if (button.tip != nullptr) tips_->AddControlTool(button.id, QString::fromUtf8(button.tip));
+    if (button.tip != nullptr) tips_->AddControlTool((*ui_).*button.button, QString::fromUtf8(button.tip));
   }
   if (const CommandInfo* info = CommandTable::Find(CommandId::kDemowaren)) {
-    tips_->AddControlToolRes(kDemoStock, QString::fromUtf8(info->prompt));
+    tips_->AddControlToolRes(ui_->demoStockButton, QString::fromUtf8(info->prompt));
   }
-  QLabel* picture = picture_;
+  QLabel* picture = ui_->signatureLabel;
   tips_->AddRectTool(picture, [this](int) { return SignatureTip(); }, picture->rect(), kSignatureTool);
 }
 
@@ -226,12 +237,12 @@ void CBestellDialog::InsertPositionColumns() {
 
 void CBestellDialog::SetupCodeGroups() {
   delivery_ = new QButtonGroup(this);
-  delivery_->addButton(shippingRadio_, CBestellung::kVersand);
-  delivery_->addButton(pickupRadio_, CBestellung::kAbholer);
+  delivery_->addButton(ui_->shippingRadio, CBestellung::kVersand);
+  delivery_->addButton(ui_->pickupRadio, CBestellung::kAbholer);
   payment_ = new QButtonGroup(this);
-  payment_->addButton(transferRadio_, CBestellung::kUeberweisung);
-  payment_->addButton(debitRadio_, CBestellung::kAbbuchung);
-  payment_->addButton(creditRadio_, CBestellung::kNaturalGuthaben);
+  payment_->addButton(ui_->transferRadio, CBestellung::kUeberweisung);
+  payment_->addButton(ui_->debitRadio, CBestellung::kAbbuchung);
+  payment_->addButton(ui_->creditRadio, CBestellung::kNaturalGuthaben);
 }
 
 void CBestellDialog::ConnectLists() {
@@ -251,10 +262,10 @@ void CBestellDialog::ConnectLists() {
 // typing.
 void CBestellDialog::ConnectHeaderChanges() {
   for (const TextField& field : kTextFields) {
-    connect(Control<QLineEdit>(field.id), &QLineEdit::textChanged, this, [this] { OnHeaderChanged(); });
+    connect((*ui_).*field.edit, &QLineEdit::textChanged, this, [this] { OnHeaderChanged(); });
   }
-  connect(orderDate_, &QDateTimeEdit::dateTimeChanged, this, [this] { OnHeaderChanged(); });
-  connect(billingMonth_, &QComboBox::currentIndexChanged, this, [this] { OnHeaderChanged(); });
+  connect(ui_->orderDatePicker, &QDateTimeEdit::dateTimeChanged, this, [this] { OnHeaderChanged(); });
+  connect(ui_->billingMonthCombo, &QComboBox::currentIndexChanged, this, [this] { OnHeaderChanged(); });
   for (QButtonGroup* group : {delivery_, payment_}) {
     connect(group, &QButtonGroup::idClicked, this, [this] { OnHeaderChanged(); });
   }
@@ -280,12 +291,12 @@ void CBestellDialog::DoDataExchange(CDataExchange& dx) {
       order.GetOrderNr(),       order.GetLieferant(0),  order.GetLieferant(1),
       order.GetLieferant(2),    order.GetLieferant(3),  order.GetLieferantFax(),
       order.GetLieferAdresse(0), order.GetLieferAdresse(1), order.GetLieferAdresse(2)};
-  DDX_DatePicker(dx, this, kDate, date, QStringLiteral("dd.MM.yyyy"), true);
-  DDX_MonthCombo(dx, billingMonth_, month);
+  DDX_DatePicker(dx, ui_->orderDatePicker, nullptr, date, QStringLiteral("dd.MM.yyyy"), true);
+  DDX_MonthCombo(dx, ui_->billingMonthCombo, month);
   DDX_RadioGroup(dx, delivery_, delivery);
   DDX_RadioGroup(dx, payment_, payment);
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    DDX_TextTrim(dx, this, kTextFields[i].id, texts[i], kTextFields[i].maxChars);
+    DDX_TextTrim(dx, (*ui_).*kTextFields[i].edit, texts[i], kTextFields[i].maxChars);
   }
   if (!dx.save) return;
   order.SetBestellDatum(date);
@@ -309,9 +320,15 @@ void CBestellDialog::UpdateControls(bool fromControls) {
   if (fromControls && !exchanging_) ExchangeControls(true);
   const OrderDialogState state = order_dialog_rules::StateOf(
       Order(), orders_.Pending(), SelectedPosition() >= 0, CanAddSelectedProduct(), !products_.empty());
-  for (int id : order_dialog_rules::kRuledControls) {
-    Control<QWidget>(id)->setEnabled(order_dialog_rules::IsEnabled(id, state));
-  }
+  const OrderDialogControls on = order_dialog_rules::ControlsFor(state);
+  const std::pair<QPushButton*, bool> buttons[] = {
+      {ui_->addProductButton, on.addProduct},       {ui_->dropPositionButton, on.dropPosition},
+      {ui_->manualPositionButton, on.manualPosition}, {ui_->editPositionButton, on.editPosition},
+      {ui_->clearListButton, on.clearList},         {ui_->removeSignatureButton, on.removeSignature},
+      {ui_->demoStockButton, on.demoStock},         {ui_->bookDemoStockButton, on.bookDemoStock},
+      {ui_->saveCompletedButton, on.saveCompleted}, {ui_->printButton, on.print},
+      {ui_->restorePendingButton, on.restorePending}, {ui_->savePendingButton, on.savePending}};
+  for (const auto& [button, enabled] : buttons) button->setEnabled(enabled);
 }
 
 bool CBestellDialog::CanAddSelectedProduct() const {
@@ -342,11 +359,11 @@ void CBestellDialog::ShowPositions(int index) {
 
 void CBestellDialog::ShowTotals() {
   const CBestellung& order = Order();
-  positionCount_->setText(QString::number(order.GetCount()));
-  const std::pair<QLineEdit*, double> totals[] = {{totalPrice_, order.GetSummeVK()},
-                                                  {totalBv_, order.GetSummeBV()},
-                                                  {totalPoints_, order.GetSummePunkte()},
-                                                  {grandTotal_, order.GetGesamtBetrag()}};
+  ui_->positionCountEdit->setText(QString::number(order.GetCount()));
+  const std::pair<QLineEdit*, double> totals[] = {{ui_->totalPriceEdit, order.GetSummeVK()},
+                                                  {ui_->totalBvEdit, order.GetSummeBV()},
+                                                  {ui_->totalPointsEdit, order.GetSummePunkte()},
+                                                  {ui_->grandTotalEdit, order.GetGesamtBetrag()}};
   for (const auto& [edit, value] : totals) edit->setText(ToQString(FormatNumber(value, "%.2f")));
 }
 
@@ -364,7 +381,7 @@ void CBestellDialog::RefreshAll() {
 }
 
 void CBestellDialog::ShowSignature() {
-  QLabel* picture = picture_;
+  QLabel* picture = ui_->signatureLabel;
   const QSize designed = picture->size();
   picture->hide();
   LoadSignatureBitmap(Order(), signature_);

@@ -9,17 +9,11 @@
 #include "records/CProdukt.h"
 #include "ui/CBasisDialog.h"
 #include "COrderDialogOrders.h"
-#include "OrderDialogRules.h"
 
 class CDatabaseSet;
 class CSortListCtrl;
 class CTipCtrl;
 class QButtonGroup;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 namespace Ui {
 class CBestellDialog;
@@ -41,30 +35,6 @@ class CBestellDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 183;
-  static constexpr int kProductList = 1301;
-  static constexpr int kPositionList = 1174;
-  static constexpr int kAddProduct = order_dialog_rules::kAddProduct;
-  static constexpr int kDropPosition = order_dialog_rules::kDropPosition;
-  static constexpr int kManualPosition = order_dialog_rules::kManualPosition;
-  static constexpr int kEditPosition = order_dialog_rules::kEditPosition;
-  static constexpr int kClearList = order_dialog_rules::kClearList;
-  static constexpr int kSignature = 1175;
-  static constexpr int kLoadSignature = 1176;
-  static constexpr int kRemoveSignature = order_dialog_rules::kRemoveSignature;
-  static constexpr int kBookDemoStock = order_dialog_rules::kBookDemoStock;
-  static constexpr int kLoadCompleted = 1179;
-  static constexpr int kSaveCompleted = order_dialog_rules::kSaveCompleted;
-  static constexpr int kPrint = order_dialog_rules::kPrint;
-  static constexpr int kDemoStock = order_dialog_rules::kDemoStock;
-  static constexpr int kRestorePending = order_dialog_rules::kRestorePending;
-  static constexpr int kSavePending = order_dialog_rules::kSavePending;
-  static constexpr int kCount = 1167;
-  static constexpr int kTotalVK = 1138;
-  static constexpr int kTotalBV = 1139;
-  static constexpr int kTotalPoints = 1140;
-  static constexpr int kTotalAmount = 1168;
-  static constexpr int kDate = 1160;
-  static constexpr int kMonth = 1161;
 
   // Starts from the unfinished order (telling the user when it cannot be
   // read) with today's date and the next free order number.
@@ -145,47 +115,6 @@ class CBestellDialog : public CBasisDialog {
   CSortListCtrl* PositionList() const;
 
   std::unique_ptr<Ui::CBestellDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    totalPrice_ = form.c1138;
-    totalBv_ = form.c1139;
-    totalPoints_ = form.c1140;
-    orderDate_ = form.c1160;
-    billingMonth_ = form.c1161;
-    positionCount_ = form.c1167;
-    grandTotal_ = form.c1168;
-    positionList_ = form.c1174;
-    picture_ = form.c1175;
-    productList_ = form.c1301;
-    priceCurrency_ = form.c1366;
-    bvCurrency_ = form.c1367;
-    totalCurrency_ = form.c1368;
-    shippingRadio_ = form.c2200;
-    pickupRadio_ = form.c2201;
-    transferRadio_ = form.c2300;
-    debitRadio_ = form.c2301;
-    creditRadio_ = form.c2302;
-  }
-  QLineEdit* totalPrice_ = nullptr;
-  QLineEdit* totalBv_ = nullptr;
-  QLineEdit* totalPoints_ = nullptr;
-  QDateEdit* orderDate_ = nullptr;
-  QComboBox* billingMonth_ = nullptr;
-  QLineEdit* positionCount_ = nullptr;
-  QLineEdit* grandTotal_ = nullptr;
-  CSortListCtrl* positionList_ = nullptr;
-  QLabel* picture_ = nullptr;
-  CSortListCtrl* productList_ = nullptr;
-  QLabel* priceCurrency_ = nullptr;
-  QLabel* bvCurrency_ = nullptr;
-  QLabel* totalCurrency_ = nullptr;
-  QRadioButton* shippingRadio_ = nullptr;
-  QRadioButton* pickupRadio_ = nullptr;
-  QRadioButton* transferRadio_ = nullptr;
-  QRadioButton* debitRadio_ = nullptr;
-  QRadioButton* creditRadio_ = nullptr;
 
   std::unique_ptr<CTipCtrl> tips_;
   CDatabaseSet& set_;

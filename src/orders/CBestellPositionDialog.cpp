@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "BestellPositionRules.h"
@@ -31,26 +32,27 @@ CBestellPositionDialog::CBestellPositionDialog(const CDatabaseSet& database, con
       initialNumber_(position.GetBestellNr()),
       position_(position) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  unitsEdit_->SetFormat(4, 0, false);
-  for (CZahlEdit* edit : {priceEdit_, bvEdit_, pointsEdit_}) edit->SetFormat(9, 2, false);
-  numberWarning_->setPixmap(
+  ui_->unitsEdit->SetFormat(4, 0, false);
+  for (CZahlEdit* edit : {ui_->priceEdit, ui_->bvEdit, ui_->pointsEdit}) edit->SetFormat(9, 2, false);
+  ui_->numberWarningIcon->setPixmap(
       QIcon::fromTheme(QStringLiteral("dialog-warning")).pixmap(kWarningSize));
-  numberWarning_->hide();
-  SetUntintedIds({1151});
+  ui_->numberWarningIcon->hide();
+  SetUntinted({ui_->amountEdit});
   SetHelpTopic(QStringLiteral("/bestellposition.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CBestellPositionDialog::~CBestellPositionDialog() = default;
 
 bool CBestellPositionDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
-  contentEdit_->SetCandidates(database_.Produkte.ContentCandidates());
+  ui_->contentEdit->SetCandidates(database_.Produkte.ContentCandidates());
   const QString suffix = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {priceCurrency_, bvCurrency_, pointsCurrency_}) label->setText(suffix);
+  for (QLabel* label : {ui_->priceCurrencyLabel, ui_->bvCurrencyLabel, ui_->pointsCurrencyLabel}) {
+    label->setText(suffix);
+  }
   if (!title_.IsEmpty()) setWindowTitle(ToQString(title_));
   UpdateOkButton(false);
   ConnectChanges();
@@ -58,13 +60,12 @@ bool CBestellPositionDialog::OnInitDialog() {
 }
 
 void CBestellPositionDialog::ConnectChanges() {
-  for (QLineEdit* edit :
-       {static_cast<QLineEdit*>(orderNumberEdit_), static_cast<QLineEdit*>(nameEdit_),
-        static_cast<QLineEdit*>(unitsEdit_), static_cast<QLineEdit*>(priceEdit_),
-        static_cast<QLineEdit*>(bvEdit_), static_cast<QLineEdit*>(pointsEdit_)}) {
+  for (QLineEdit* edit : {ui_->orderNumberEdit, ui_->nameEdit, static_cast<QLineEdit*>(ui_->unitsEdit),
+                          static_cast<QLineEdit*>(ui_->priceEdit), static_cast<QLineEdit*>(ui_->bvEdit),
+                          static_cast<QLineEdit*>(ui_->pointsEdit)}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { UpdateOkButton(true); });
   }
-  connect(contentEdit_, &CAutoEdit::Completed, this, [this] { UpdateOkButton(true); });
+  connect(ui_->contentEdit, &CAutoEdit::Completed, this, [this] { UpdateOkButton(true); });
 }
 
 void CBestellPositionDialog::DoDataExchange(CDataExchange& dx) {
@@ -76,14 +77,14 @@ void CBestellPositionDialog::DoDataExchange(CDataExchange& dx) {
   double bv = position_.GetBV();
   double points = position_.GetPunkte();
   CStr remarks = position_.GetBemerkungen();
-  DDX_TextTrim(dx, this, 1133, number, kMaxTextChars);
-  DDX_TextTrim(dx, this, 1134, name, kMaxTextChars);
-  DDX_TextTrim(dx, this, 1135, content, kMaxTextChars);
-  DDX_Int(dx, unitsEdit_, units);
-  DDX_Double(dx, priceEdit_, vk);
-  DDX_Double(dx, bvEdit_, bv);
-  DDX_Double(dx, pointsEdit_, points);
-  DDX_TextTrim(dx, this, 1132, remarks, kMaxRemarkChars);
+  DDX_TextTrim(dx, ui_->orderNumberEdit, number, kMaxTextChars);
+  DDX_TextTrim(dx, ui_->nameEdit, name, kMaxTextChars);
+  DDX_TextTrim(dx, ui_->contentEdit, content, kMaxTextChars);
+  DDX_Int(dx, ui_->unitsEdit, units);
+  DDX_Double(dx, ui_->priceEdit, vk);
+  DDX_Double(dx, ui_->bvEdit, bv);
+  DDX_Double(dx, ui_->pointsEdit, points);
+  DDX_TextTrim(dx, ui_->remarksEdit, remarks, kMaxRemarkChars);
   if (dx.save) {
     position_.SetBestellNr(number);
     position_.SetBezeichnung(name);
@@ -95,13 +96,13 @@ void CBestellPositionDialog::DoDataExchange(CDataExchange& dx) {
     position_.SetBemerkungen(remarks);
   }
   position_.ComputeAmount();
-  amountText_->setText(ToQString(position_.GetFieldText(8)));
+  ui_->amountEdit->setText(ToQString(position_.GetFieldText(8)));
 }
 
 void CBestellPositionDialog::UpdateOkButton(bool fromControls) {
   if (fromControls) UpdateData(true);
   const PositionCheck check =
       bestell_position_rules::Check(database_.Produkte, order_, initialNumber_, position_);
-  numberWarning_->setVisible(!check.numberFree);
-  okButton_->setEnabled(check.okEnabled);
+  ui_->numberWarningIcon->setVisible(!check.numberFree);
+  ui_->okButton->setEnabled(check.okEnabled);
 }

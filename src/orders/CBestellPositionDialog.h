@@ -8,11 +8,6 @@
 
 class CBestellung;
 class CDatabaseSet;
-class CAutoEdit;
-class CZahlEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace Ui {
 class CBestellPositionDialog;
@@ -47,37 +42,6 @@ class CBestellPositionDialog : public CBasisDialog {
   void UpdateOkButton(bool fromControls);
 
   std::unique_ptr<Ui::CBestellPositionDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    okButton_ = form.c1;
-    orderNumberEdit_ = form.c1133;
-    nameEdit_ = form.c1134;
-    contentEdit_ = form.c1135;
-    priceEdit_ = form.c1138;
-    bvEdit_ = form.c1139;
-    pointsEdit_ = form.c1140;
-    unitsEdit_ = form.c1150;
-    amountText_ = form.c1151;
-    numberWarning_ = form.c1365;
-    priceCurrency_ = form.c1366;
-    bvCurrency_ = form.c1367;
-    pointsCurrency_ = form.c1368;
-  }
-  QPushButton* okButton_ = nullptr;
-  QLineEdit* orderNumberEdit_ = nullptr;
-  QLineEdit* nameEdit_ = nullptr;
-  CAutoEdit* contentEdit_ = nullptr;
-  CZahlEdit* priceEdit_ = nullptr;
-  CZahlEdit* bvEdit_ = nullptr;
-  CZahlEdit* pointsEdit_ = nullptr;
-  CZahlEdit* unitsEdit_ = nullptr;
-  QLineEdit* amountText_ = nullptr;
-  QLabel* numberWarning_ = nullptr;
-  QLabel* priceCurrency_ = nullptr;
-  QLabel* bvCurrency_ = nullptr;
-  QLabel* pointsCurrency_ = nullptr;
 
   const CDatabaseSet& database_;
   const CBestellung& order_;

@@ -19,7 +19,6 @@
 #include "ui/CSpinButtons.h"
 #include "ui/CTipCtrl.h"
 #include "ui/ControlHelpers.h"
-#include "ui/SpinAccel.h"
 #include "ui_CDemowarenDialog.h"
 #include "ui/CRefusalSign.h"
 
@@ -64,34 +63,33 @@ CDemowarenDialog::CDemowarenDialog(CDatabaseSet& set, int statusMask, const CStr
       set_(set),
       rows_(demo_stock_rules::ListedRows(set, statusMask)) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/demowarenbestand.htm"));
   SetOkHandlerNoOp();
   preselected_ = demo_stock_rules::FindOrderNumber(rows_, bestellNr);
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kBookIn, [this] { BookStep(kUnitStep); });
-  OnClicked(kBookOut, [this] { BookStep(-kUnitStep); });
-  OnClicked(kZeroStock, [this] { OnZeroStock(); });
-  OnClicked(kSave, [this] { OnSave(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->bookInButton, [this] { BookStep(kUnitStep); });
+  OnClicked(ui_->bookOutButton, [this] { BookStep(-kUnitStep); });
+  OnClicked(ui_->zeroStockButton, [this] { OnZeroStock(); });
+  OnClicked(ui_->saveButton, [this] { OnSave(); });
 }
 
 CDemowarenDialog::~CDemowarenDialog() { qApp->removeEventFilter(this); }
 
-CSortListCtrl* CDemowarenDialog::List() const { return list_; }
+CSortListCtrl* CDemowarenDialog::List() const { return ui_->productList; }
 
 bool CDemowarenDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
-  SetUntintedIds({kTotalUnits, kTotalValue});
-  SetButtonIcon(this, kBookIn, 237);
-  SetButtonIcon(this, kBookOut, 234);
-  SetButtonIcon(this, kHelpButton, 251);
-  SetButtonIcon(this, kSave, 271);
-  SetButtonIcon(this, kIdCancel, 233);
+  SetUntinted({ui_->totalUnitsEdit, ui_->totalValueEdit});
+  SetButtonIcon(ui_->bookInButton, 237);
+  SetButtonIcon(ui_->bookOutButton, 234);
+  SetButtonIcon(ui_->helpButton, 251);
+  SetButtonIcon(ui_->saveButton, 271);
+  SetButtonIcon(ui_->cancelButton, 233);
   SetupTips();
   // The spin's step in hundredths by the seconds it has been held.
-  SetSpinAccel(this, kSpin, {{0, 1}, {1, 5}, {2, 10}, {3, 25}, {4, 50}, {5, 100}});
-  valueCurrency_->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
+  ui_->stepSpin->SetAccel({{0, 1}, {1, 5}, {2, 10}, {3, 25}, {4, 50}, {5, 100}});
+  ui_->valueCurrencyLabel->setText(ToQString(GlobalConstants::Get().CurrencySuffix));
   InsertColumns();
   List()->LoadLayout(kSection, kPrefix);
   List()->FillList(rows_, static_cast<int>(rows_.size()), preselected_);
@@ -100,7 +98,7 @@ bool CDemowarenDialog::OnInitDialog() {
   connect(List(), &CSortListCtrl::ColumnClicked, this, [this](int column) {
     List()->SortByColumn(column, rows_, static_cast<int>(rows_.size()));
   });
-  connect(stepButtons_, &CSpinButtons::Stepped, this, [this](int delta) { BookStep(delta); });
+  connect(ui_->stepSpin, &CSpinButtons::Stepped, this, [this](int delta) { BookStep(delta); });
   qApp->installEventFilter(this);
   UpdateTotals();
   UpdateButtons();
@@ -124,13 +122,13 @@ void CDemowarenDialog::InsertColumns() {
 
 void CDemowarenDialog::SetupTips() {
   tips_->Create(this);
-  tips_->AddControlTool(kBookIn, QStringLiteral("Waren einbuchen  [Taste +]"));
-  tips_->AddControlTool(kBookOut, QStringLiteral("Waren ausbuchen  [Taste -]"));
-  tips_->AddControlTool(kSpin, QStringLiteral("Bestand präzise korrigieren"));
-  tips_->AddControlTool(kZeroStock, QStringLiteral("Bestand auf Null setzen  [Taste Entf]"));
-  tips_->AddControlTool(kHelpButton, QStringLiteral("Hilfe zum Demowarendialog"));
-  tips_->AddControlTool(kSave, QStringLiteral("Demowarenbestand speichern"));
-  tips_->AddControlTool(kIdCancel, QStringLiteral("Demowarendialog schließen"));
+  tips_->AddControlTool(ui_->bookInButton, QStringLiteral("Waren einbuchen  [Taste +]"));
+  tips_->AddControlTool(ui_->bookOutButton, QStringLiteral("Waren ausbuchen  [Taste -]"));
+  tips_->AddControlTool(ui_->stepSpin, QStringLiteral("Bestand präzise korrigieren"));
+  tips_->AddControlTool(ui_->zeroStockButton, QStringLiteral("Bestand auf Null setzen  [Taste Entf]"));
+  tips_->AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zum Demowarendialog"));
+  tips_->AddControlTool(ui_->saveButton, QStringLiteral("Demowarenbestand speichern"));
+  tips_->AddControlTool(ui_->cancelButton, QStringLiteral("Demowarendialog schließen"));
 }
 
 void CDemowarenDialog::OnListClicked(Qt::MouseButton button, bool doubleClick) {
@@ -178,15 +176,18 @@ void CDemowarenDialog::OnZeroStock() {
 void CDemowarenDialog::UpdateButtons() {
   const std::vector<int> selected = List()->GetSelectedRows();
   const bool any = demo_stock_rules::CanStep(selected);
-  for (const int id : {kSpin, kBookIn, kBookOut}) Control<QWidget>(id)->setEnabled(any);
-  zeroButton_->setEnabled(demo_stock_rules::CanZero(rows_, selected));
+  for (QWidget* control : {static_cast<QWidget*>(ui_->stepSpin), static_cast<QWidget*>(ui_->bookInButton),
+                           static_cast<QWidget*>(ui_->bookOutButton)}) {
+    control->setEnabled(any);
+  }
+  ui_->zeroStockButton->setEnabled(demo_stock_rules::CanZero(rows_, selected));
 }
 
 void CDemowarenDialog::UpdateTotals() {
   const DemoStockTotals totals = demo_stock_rules::Totals(rows_);
-  totalUnits_->setText(ToQString(FormatNumber(totals.units, "%.2f")));
-  totalValue_->setText(ToQString(FormatNumber(totals.value, "%.2f")));
-  saveButton_->setEnabled(totals.changed);
+  ui_->totalUnitsEdit->setText(ToQString(FormatNumber(totals.units, "%.2f")));
+  ui_->totalValueEdit->setText(ToQString(FormatNumber(totals.value, "%.2f")));
+  ui_->saveButton->setEnabled(totals.changed);
   List()->setFocus();
 }
 

@@ -11,10 +11,6 @@
 class CDatabaseSet;
 class CSortListCtrl;
 class CTipCtrl;
-class CSpinButtons;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace Ui {
 class CDemowarenDialog;
@@ -30,15 +26,6 @@ class CDemowarenDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 185;
-  static constexpr int kList = 1301;
-  static constexpr int kBookIn = 1169;
-  static constexpr int kBookOut = 1170;
-  static constexpr int kSpin = 1526;
-  static constexpr int kZeroStock = 1527;
-  static constexpr int kTotalUnits = 1143;
-  static constexpr int kTotalValue = 1144;
-  static constexpr int kCurrency = 1366;
-  static constexpr int kSave = 1347;
   // One unit, in the hundredths a step counts in.
   static constexpr int kUnitStep = demo_stock_rules::kUnitStep;
   static constexpr int kLargeStep = demo_stock_rules::kLargeStep;
@@ -89,25 +76,6 @@ class CDemowarenDialog : public CBasisDialog {
   CSortListCtrl* List() const;
 
   std::unique_ptr<Ui::CDemowarenDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    totalUnits_ = form.c1143;
-    totalValue_ = form.c1144;
-    list_ = form.c1301;
-    saveButton_ = form.c1347;
-    valueCurrency_ = form.c1366;
-    stepButtons_ = form.c1526;
-    zeroButton_ = form.c1527;
-  }
-  QLineEdit* totalUnits_ = nullptr;
-  QLineEdit* totalValue_ = nullptr;
-  CSortListCtrl* list_ = nullptr;
-  QPushButton* saveButton_ = nullptr;
-  QLabel* valueCurrency_ = nullptr;
-  CSpinButtons* stepButtons_ = nullptr;
-  QPushButton* zeroButton_ = nullptr;
 
   std::unique_ptr<CTipCtrl> tips_;
   CDatabaseSet& set_;

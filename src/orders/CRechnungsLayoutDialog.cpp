@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <iterator>
 
 #include "CRechnungsLayoutPreview.h"
 #include "RechnungsLayoutFields.h"
@@ -27,6 +28,64 @@ namespace rules = rechnungs_layout_rules;
 constexpr int kLayoutCount = CRechnungsLayoutArray::kLayoutCount;
 constexpr const char* kSaveCaption = "Rechnungslayout speichern ...";
 
+using Form = Ui::CRechnungsLayoutDialog;
+
+// The edit of each field, in layout order.
+constexpr QLineEdit* Form::*kEditors[] = {
+    &Form::nameEdit,
+    &Form::offsetXEdit,
+    &Form::offsetYEdit,
+    &Form::customerNameXEdit,
+    &Form::customerNameYEdit,
+    &Form::customerNameWidthEdit,
+    &Form::streetXEdit,
+    &Form::streetYEdit,
+    &Form::streetWidthEdit,
+    &Form::phoneXEdit,
+    &Form::phoneYEdit,
+    &Form::phoneWidthEdit,
+    &Form::cityXEdit,
+    &Form::cityYEdit,
+    &Form::cityWidthEdit,
+    &Form::appointmentDateXEdit,
+    &Form::appointmentDateYEdit,
+    &Form::purchaseDateXEdit,
+    &Form::purchaseDateYEdit,
+    &Form::linesEdit,
+    &Form::spacingEdit,
+    &Form::unitsXEdit,
+    &Form::unitsYEdit,
+    &Form::articleXEdit,
+    &Form::articleYEdit,
+    &Form::articleWidthEdit,
+    &Form::vatRateXEdit,
+    &Form::vatRateYEdit,
+    &Form::totalXEdit,
+    &Form::totalYEdit,
+    &Form::vatAmountXEdit,
+    &Form::vatAmountYEdit,
+    &Form::netSumXEdit,
+    &Form::netSumYEdit,
+    &Form::grossSumXEdit,
+    &Form::grossSumYEdit,
+    &Form::text1Edit,
+    &Form::text1XEdit,
+    &Form::text1YEdit,
+    &Form::text2Edit,
+    &Form::text2XEdit,
+    &Form::text2YEdit,
+    &Form::text3Edit,
+    &Form::text3XEdit,
+    &Form::text3YEdit,
+};
+static_assert(std::size(kEditors) == fields::kFieldCount);
+
+// The radio of each layout, the first layout's first.
+constexpr QRadioButton* Form::*kRadios[] = {&Form::layout1Radio, &Form::layout2Radio, &Form::layout3Radio,
+                                            &Form::layout4Radio, &Form::layout5Radio, &Form::layout6Radio,
+                                            &Form::layout7Radio, &Form::layout8Radio};
+static_assert(std::size(kRadios) == kLayoutCount);
+
 Prompts& Ask() { return Platform::GetPrompts(); }
 
 }  // namespace
@@ -39,7 +98,8 @@ CRechnungsLayoutDialog::CRechnungsLayoutDialog(const CRechnungsLayoutArray& layo
       initial_(layouts),
       working_(layouts) {
   ui_->setupUi(this);
-  BindControls(*ui_);
+  for (std::size_t i = 0; i < editors_.size(); ++i) editors_[i] = (*ui_).*kEditors[i];
+  for (std::size_t i = 0; i < radios_.size(); ++i) radios_[i] = (*ui_).*kRadios[i];
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/rechnungslayout.htm"));
 }
@@ -48,49 +108,54 @@ CRechnungsLayoutDialog::CRechnungsLayoutDialog(const CRechnungsLayoutArray& layo
 // go; the dialog no longer follows it.
 CRechnungsLayoutDialog::~CRechnungsLayoutDialog() { disconnect(focusConnection_); }
 
-CRechnungsLayoutPreview* CRechnungsLayoutDialog::Preview() const { return preview_; }
+CRechnungsLayoutPreview* CRechnungsLayoutDialog::Preview() const { return ui_->sheetPreview; }
+
+QLineEdit* CRechnungsLayoutDialog::Editor(LayoutField field) const {
+  return editors_.at(static_cast<std::size_t>(fields::IndexOf(field)));
+}
 
 bool CRechnungsLayoutDialog::OnInitDialog() {
   SetupControls();
-  Control<QRadioButton>(kFirstRadio + current_)->setChecked(true);
+  radios_[static_cast<std::size_t>(current_)]->setChecked(true);
   CBasisDialog::OnInitDialog();
   ConnectControls();
-  UpdatePreview(-1, false);
+  UpdatePreview(LayoutField::kNone, false);
   return true;
 }
 
 void CRechnungsLayoutDialog::SetupControls() {
-  SetButtonIcon(this, kHelpButton, 251);
+  SetButtonIcon(ui_->helpButton, 251);
   tips_->Create(this);
   for (int n = 0; n < kLayoutCount; ++n) {
-    tips_->AddControlTool(kFirstRadio + n,
+    tips_->AddControlTool(radios_[static_cast<std::size_t>(n)],
                           QStringLiteral("Gehe zu %1. Rechnungslayout").arg(n + 1));
   }
   for (const fields::Slot& slot : fields::Slots(working_[current_])) {
-    if (slot.value != nullptr) InstallDigitsValidator(Control<QLineEdit>(slot.id));
+    if (slot.value != nullptr) InstallDigitsValidator(Editor(slot.field));
   }
 }
 
 void CRechnungsLayoutDialog::ConnectControls() {
-  for (int id = fields::kName; id <= fields::kLast; ++id) {
-    connect(Control<QLineEdit>(id), &QLineEdit::textChanged, this, [this, id] { OnEdited(id); });
+  for (int i = 0; i < fields::kFieldCount; ++i) {
+    const LayoutField field = fields::FieldAt(i);
+    connect(Editor(field), &QLineEdit::textChanged, this, [this, field] { OnEdited(field); });
   }
   for (int n = 0; n < kLayoutCount; ++n) {
-    auto* radio = Control<QRadioButton>(kFirstRadio + n);
+    QRadioButton* radio = radios_[static_cast<std::size_t>(n)];
     radio->installEventFilter(this);
     connect(radio, &QRadioButton::clicked, this, [this, n] {
       const Qt::KeyboardModifiers modifiers = clickModifiers_;
       clickModifiers_ = Qt::NoModifier;
-      OnLayoutNumber(kFirstRadio + n, modifiers);
+      OnLayoutNumber(n, modifiers);
     });
   }
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
   connect(Preview(), &CRechnungsLayoutPreview::FieldPlaced, this,
           [this](int x, int y) { OnPlaceField(x, y); });
-  OnClicked(kDeleteLayout, [this] { OnDeleteLayout(); });
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->deleteButton, [this] { OnDeleteLayout(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 bool CRechnungsLayoutDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -110,16 +175,17 @@ bool CRechnungsLayoutDialog::eventFilter(QObject* watched, QEvent* event) {
 void CRechnungsLayoutDialog::DoDataExchange(CDataExchange& dx) {
   exchanging_ = true;
   CRechnungsLayout& layout = working_[current_];
-  DDX_TextBuffer(dx, this, fields::kName, layout.Name.data(), CRechnungsLayout::kNameSize);
+  DDX_TextBuffer(dx, ui_->nameEdit, layout.Name.data(), CRechnungsLayout::kNameSize);
   for (int i = 0; i < CRechnungsLayout::kTextCount; ++i) {
-    DDX_TextBuffer(dx, this, fields::kFirstText + 3 * i,
+    DDX_TextBuffer(dx, Editor(fields::FieldAfter(LayoutField::kText1, 3 * i)),
                    layout.Texte[static_cast<std::size_t>(i)].text.data(),
                    CRechnungsLayout::kTextSize);
   }
   for (const fields::Slot& slot : fields::Slots(layout)) {
     if (slot.value == nullptr) continue;
     int value = *slot.value;
-    DDX_IntEdit(dx, this, slot.id, value, slot.id == fields::kLines ? kLinesChars : kNumberChars);
+    DDX_IntEdit(dx, Editor(slot.field), value,
+                slot.field == LayoutField::kLines ? kLinesChars : kNumberChars);
     if (dx.save) *slot.value = value;
   }
   exchanging_ = false;
@@ -128,46 +194,44 @@ void CRechnungsLayoutDialog::DoDataExchange(CDataExchange& dx) {
 // ---------------------------------------------------------------------------
 // Preview and focus
 
-void CRechnungsLayoutDialog::UpdatePreview(int focusId, bool fromControls) {
+void CRechnungsLayoutDialog::UpdatePreview(LayoutField focus, bool fromControls) {
   if (fromControls) UpdateData(true);
-  Preview()->SetLayout(&working_[current_], focusId);
+  Preview()->SetLayout(&working_[current_], focus);
   Preview()->repaint();
-  Control<QWidget>(kDeleteLayout)->setEnabled(rules::CanDelete(working_[current_]));
+  ui_->deleteButton->setEnabled(rules::CanDelete(working_[current_]));
 }
 
-void CRechnungsLayoutDialog::OnEdited(int id) {
-  if (!exchanging_) UpdatePreview(id, true);
+void CRechnungsLayoutDialog::OnEdited(LayoutField field) {
+  if (!exchanging_) UpdatePreview(field, true);
 }
 
 // Only the focus moving within this dialog counts; a message box taking it
 // for a while leaves the tracked control as it was.
 void CRechnungsLayoutDialog::OnFocusChanged(QWidget* now) {
   if (now == nullptr || !isAncestorOf(now)) return;
-  focusId_ = EditorId(now);
-  if (focusId_ != -1) UpdatePreview(focusId_, true);
+  focus_ = EditorField(now);
+  if (focus_ != LayoutField::kNone) UpdatePreview(focus_, true);
 }
 
-int CRechnungsLayoutDialog::EditorId(const QWidget* widget) const {
-  if (qobject_cast<const QLineEdit*>(widget) == nullptr) return -1;
-  const QString name = widget->objectName();
-  bool ok = false;
-  const int id = name.startsWith(QLatin1Char('c')) ? name.mid(1).toInt(&ok) : -1;
-  return ok && id >= fields::kName && id <= fields::kLast ? id : -1;
+LayoutField CRechnungsLayoutDialog::EditorField(const QWidget* widget) const {
+  const auto found = std::find(editors_.begin(), editors_.end(), widget);
+  if (found == editors_.end()) return LayoutField::kNone;
+  return fields::FieldAt(static_cast<int>(found - editors_.begin()));
 }
 
 void CRechnungsLayoutDialog::ShowCurrent() {
   UpdateData(false);
-  UpdatePreview(-1, false);
+  UpdatePreview(LayoutField::kNone, false);
 }
 
 // ---------------------------------------------------------------------------
 // Handlers
 
-void CRechnungsLayoutDialog::OnLayoutNumber(int radioId, Qt::KeyboardModifiers modifiers) {
+void CRechnungsLayoutDialog::OnLayoutNumber(int index, Qt::KeyboardModifiers modifiers) {
   UpdateData(true);
   const int old = current_;
-  current_ = std::clamp(radioId - kFirstRadio, 0, kLayoutCount - 1);
-  Control<QRadioButton>(kFirstRadio + current_)->setChecked(true);
+  current_ = std::clamp(index, 0, kLayoutCount - 1);
+  radios_[static_cast<std::size_t>(current_)]->setChecked(true);
   if (old != current_) AskCopyOrSwap(old, modifiers);
   ShowCurrent();
 }
@@ -187,7 +251,7 @@ void CRechnungsLayoutDialog::AskCopyOrSwap(int old, Qt::KeyboardModifiers modifi
 
 void CRechnungsLayoutDialog::OnPlaceField(int x, int y) {
   UpdateData(true);
-  const int focus = focusId_;
+  const LayoutField focus = focus_;
   rules::PlaceField(working_[current_], focus, x, y);
   UpdateData(false);
   UpdatePreview(focus, false);

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QMetaObject>
+#include <array>
 #include <memory>
 
+#include "RechnungsLayoutFields.h"
 #include "database/orders/CRechnungsLayoutArray.h"
 #include "ui/CBasisDialog.h"
 
 class CRechnungsLayoutPreview;
 class CTipCtrl;
+class QLineEdit;
+class QRadioButton;
 
 namespace Ui {
 class CRechnungsLayoutDialog;
@@ -23,9 +27,6 @@ class CRechnungsLayoutDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 208;
-  static constexpr int kFirstRadio = 2000;
-  static constexpr int kPreview = 1528;
-  static constexpr int kDeleteLayout = 1345;
   static constexpr int kNameChars = CRechnungsLayout::kNameSize;
   static constexpr int kNumberChars = 5;
   static constexpr int kLinesChars = 2;
@@ -37,9 +38,10 @@ class CRechnungsLayoutDialog : public CBasisDialog {
   int GetCurrent() const { return current_; }
   CRechnungsLayoutPreview* Preview() const;
 
-  // Switches to the layout of the radio; with Ctrl the old layout is copied
-  // over it, with Shift the two are exchanged, each after asking.
-  void OnLayoutNumber(int radioId, Qt::KeyboardModifiers modifiers);
+  // Switches to the layout at the index (0 for the first radio); with Ctrl
+  // the old layout is copied over it, with Shift the two are exchanged, each
+  // after asking.
+  void OnLayoutNumber(int index, Qt::KeyboardModifiers modifiers);
   // Sets the position of the field whose edit has the focus from a point on
   // the sheet in hundredths of a millimetre.
   void OnPlaceField(int x, int y);
@@ -56,31 +58,28 @@ class CRechnungsLayoutDialog : public CBasisDialog {
  private:
   void SetupControls();
   void ConnectControls();
-  // Shows the current layout with the focused id in the preview; reads the
-  // controls first when fromControls.
-  void UpdatePreview(int focusId, bool fromControls);
+  // Shows the current layout with the focused field in the preview; reads
+  // the controls first when fromControls.
+  void UpdatePreview(LayoutField focus, bool fromControls);
   void OnFocusChanged(QWidget* now);
-  void OnEdited(int id);
+  void OnEdited(LayoutField field);
   // Loads the controls from the current layout and shows it.
   void ShowCurrent();
   void AskCopyOrSwap(int old, Qt::KeyboardModifiers modifiers);
-  // The editor control's id, -1 for any other widget.
-  int EditorId(const QWidget* widget) const;
+  // The field whose edit the widget is, kNone for any other widget.
+  LayoutField EditorField(const QWidget* widget) const;
+  QLineEdit* Editor(LayoutField field) const;
 
   std::unique_ptr<Ui::CRechnungsLayoutDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    preview_ = form.c1528;
-  }
-  CRechnungsLayoutPreview* preview_ = nullptr;
+  // The edit of each field in layout order, and the radio of each layout.
+  std::array<QLineEdit*, rechnungs_layout_fields::kFieldCount> editors_{};
+  std::array<QRadioButton*, CRechnungsLayoutArray::kLayoutCount> radios_{};
 
   std::unique_ptr<CTipCtrl> tips_;
   const CRechnungsLayoutArray initial_;
   CRechnungsLayoutArray working_;
   int current_ = 0;
-  int focusId_ = -1;
+  LayoutField focus_ = LayoutField::kNone;
   bool exchanging_ = false;
   Qt::KeyboardModifiers clickModifiers_;
   QMetaObject::Connection focusConnection_;

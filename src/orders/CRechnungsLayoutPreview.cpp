@@ -38,9 +38,9 @@ CRechnungsLayoutPreview::CRechnungsLayoutPreview(QWidget* parent) : QWidget(pare
   setFont(PreviewFont());
 }
 
-void CRechnungsLayoutPreview::SetLayout(const CRechnungsLayout* layout, int focusId) {
+void CRechnungsLayoutPreview::SetLayout(const CRechnungsLayout* layout, LayoutField focus) {
   layout_ = layout;
-  focusId_ = focusId;
+  focus_ = focus;
 }
 
 int CRechnungsLayoutPreview::ComputeScale(QSize client) {
@@ -114,7 +114,7 @@ std::vector<CRechnungsLayoutPreview::Box> CRechnungsLayoutPreview::FieldBoxes() 
   for (int i = 0; i < CRechnungsLayout::kTextCount; ++i) {
     metrics.texts[static_cast<std::size_t>(i)] = TextWidth(layout_->GetText(i));
   }
-  return rechnungs_layout_boxes::FieldBoxes(*layout_, focusId_, metrics);
+  return rechnungs_layout_boxes::FieldBoxes(*layout_, focus_, metrics);
 }
 
 // ---------------------------------------------------------------------------

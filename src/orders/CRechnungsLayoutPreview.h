@@ -25,11 +25,11 @@ class CRechnungsLayoutPreview : public QWidget {
 
   explicit CRechnungsLayoutPreview(QWidget* parent = nullptr);
 
-  // The layout shown (kept by the caller, may be null) with the id of the
-  // focused editor control (-1 none).
-  void SetLayout(const CRechnungsLayout* layout, int focusId);
+  // The layout shown (kept by the caller, may be null) with the field whose
+  // edit has the focus (kNone: none).
+  void SetLayout(const CRechnungsLayout* layout, LayoutField focus);
   const CRechnungsLayout* GetLayout() const { return layout_; }
-  int GetFocusId() const { return focusId_; }
+  LayoutField GetFocus() const { return focus_; }
   // The scale of the last paint in hundredths of a millimetre per pixel.
   int GetScale() const { return scale_; }
 
@@ -61,6 +61,6 @@ class CRechnungsLayoutPreview : public QWidget {
   int TextWidth(const CStr& text) const;
 
   const CRechnungsLayout* layout_ = nullptr;
-  int focusId_ = -1;
+  LayoutField focus_ = LayoutField::kNone;
   int scale_ = 0;
 };

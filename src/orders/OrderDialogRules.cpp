@@ -17,22 +17,21 @@ CBestellPosition OneUnitOf(const CProdukt& produkt) {
 
 }  // namespace
 
-bool IsEnabled(int id, const OrderDialogState& s) {
-  switch (id) {
-    case kAddProduct: return s.canAddProduct;
-    case kDropPosition:
-    case kEditPosition: return s.positionMarked;
-    case kManualPosition: return s.count < CBestellung::kMaxPositions;
-    case kClearList:
-    case kBookDemoStock: return s.count > 0;
-    case kRemoveSignature: return s.hasSignature;
-    case kDemoStock: return s.hasProducts;
-    case kSaveCompleted:
-    case kPrint: return s.valid;
-    case kRestorePending:
-    case kSavePending: return s.differsFromPending;
-    default: return false;
-  }
+OrderDialogControls ControlsFor(const OrderDialogState& s) {
+  OrderDialogControls controls;
+  controls.addProduct = s.canAddProduct;
+  controls.dropPosition = s.positionMarked;
+  controls.editPosition = s.positionMarked;
+  controls.manualPosition = s.count < CBestellung::kMaxPositions;
+  controls.clearList = s.count > 0;
+  controls.bookDemoStock = s.count > 0;
+  controls.removeSignature = s.hasSignature;
+  controls.demoStock = s.hasProducts;
+  controls.saveCompleted = s.valid;
+  controls.print = s.valid;
+  controls.restorePending = s.differsFromPending;
+  controls.savePending = s.differsFromPending;
+  return controls;
 }
 
 OrderDialogState StateOf(const CBestellung& order, const CBestellung& pending, bool positionMarked,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,34 +29,31 @@ struct OrderDialogState {
   bool hasProducts = false;
 };
 
+// Which of the order dialog's buttons are enabled.
+struct OrderDialogControls {
+  bool addProduct = false;
+  bool dropPosition = false;
+  bool manualPosition = false;
+  bool editPosition = false;
+  bool clearList = false;
+  bool removeSignature = false;
+  bool demoStock = false;
+  bool bookDemoStock = false;
+  bool saveCompleted = false;
+  bool print = false;
+  bool restorePending = false;
+  bool savePending = false;
+};
+
 // The order dialog's decisions that need none of its controls: which of its
-// controls are enabled, whether the order takes a product, what its header's
+// buttons are enabled, whether the order takes a product, what its header's
 // choices show and keep, the completed order's file name, the product the
 // demo stock opens on, when the order is offered for booking into the demo
 // stock, the booking and the products shown again after it.
 namespace order_dialog_rules {
 
-inline constexpr int kAddProduct = 1169;
-inline constexpr int kDropPosition = 1170;
-inline constexpr int kManualPosition = 1171;
-inline constexpr int kEditPosition = 1172;
-inline constexpr int kClearList = 1173;
-inline constexpr int kRemoveSignature = 1177;
-inline constexpr int kBookDemoStock = 1178;
-inline constexpr int kSaveCompleted = 1180;
-inline constexpr int kPrint = 1181;
-inline constexpr int kDemoStock = 1329;
-inline constexpr int kRestorePending = 1344;
-inline constexpr int kSavePending = 1347;
-
-// Every control the rules enable or disable.
-inline constexpr std::array kRuledControls = {
-    kAddProduct, kDropPosition, kManualPosition, kEditPosition, kClearList,      kRemoveSignature,
-    kDemoStock,  kBookDemoStock, kSaveCompleted, kPrint,        kRestorePending, kSavePending};
-
-// Whether the control with the id is enabled in the state; false for an id
-// the rules do not cover.
-bool IsEnabled(int id, const OrderDialogState& state);
+// The buttons enabled in the state.
+OrderDialogControls ControlsFor(const OrderDialogState& state);
 
 // The state of the order against the unfinished one, with what the lists
 // show: a marked position, a marked product the order takes, any products.

@@ -10,42 +10,37 @@ namespace {
 
 namespace fields = rechnungs_layout_fields;
 
-constexpr int kFirstAddressId = 1203;
-constexpr int kAddressIds = 3;
-constexpr int kTerminDatumId = 1215;
-constexpr int kKaufDatumId = 1217;
-constexpr int kEinheitenId = 1221;
-constexpr int kArtikelId = 1223;
-constexpr int kMwstSatzId = 1226;
-constexpr int kGesamtbetragId = 1228;
-constexpr int kFirstSumId = 1230;
-constexpr int kSumIds = 2;
-constexpr int kTextIds = 3;
+constexpr int kAddressFields = 3;
+constexpr int kSumFields = 2;
+constexpr int kTextFields = 3;
 
-// Whether the focused control is one of count ids from first.
-bool FocusIn(int focusId, int first, int count) { return focusId >= first && focusId < first + count; }
+// Whether the focused field is one of count fields from first.
+bool FocusIn(LayoutField focus, LayoutField first, int count) {
+  const int index = fields::IndexOf(focus);
+  return index >= fields::IndexOf(first) && index < fields::IndexOf(first) + count;
+}
 
 // The position rows: units, article, VAT rate and total of each row, one
 // line spacing apart; the cross-hair on the first row only.
-void AddRows(std::vector<Box>& boxes, const CRechnungsLayout& l, int focusId, const Metrics& metrics) {
-  const bool rows =
-      FocusIn(focusId, fields::kOffsetX, 2) || focusId == fields::kLines || focusId == fields::kSpacing;
+void AddRows(std::vector<Box>& boxes, const CRechnungsLayout& l, LayoutField focus, const Metrics& metrics) {
+  const bool rows = FocusIn(focus, LayoutField::kOffsetX, 2) || focus == LayoutField::kLines ||
+                    focus == LayoutField::kSpacing;
   const struct {
     CRechnungsLayout::Point at;
     int width;
     bool rightAligned;
-    int firstId;
-    int ids;
+    LayoutField first;
+    int count;
   } columns[] = {
-      {l.Einheiten, metrics.units, true, kEinheitenId, 2},
-      {{l.Artikel.x, l.Artikel.y}, l.Artikel.width, false, kArtikelId, 3},
-      {l.MwstSatz, metrics.vatRate, true, kMwstSatzId, 2},
-      {l.Gesamtbetrag, metrics.total, true, kGesamtbetragId, 2},
+      {l.Einheiten, metrics.units, true, LayoutField::kUnitsX, 2},
+      {{l.Artikel.x, l.Artikel.y}, l.Artikel.width, false, LayoutField::kArticleX, 3},
+      {l.MwstSatz, metrics.vatRate, true, LayoutField::kVatRateX, 2},
+      {l.Gesamtbetrag, metrics.total, true, LayoutField::kTotalX, 2},
   };
   const int lines = std::clamp(l.Zeilen, 0, CRechnungsLayout::kMaxLines);
   for (int row = 0; row < lines; ++row) {
     for (const auto& column : columns) {
-      const bool focused = FocusIn(focusId, column.firstId, column.ids);
+      const bool focused = FocusIn(focus, column.first, column.count);
       boxes.push_back(Box{column.at.x, column.at.y + row * l.ZeilenAbstand, column.width,
                           column.rightAligned, rows || focused, focused && row == 0});
     }
@@ -54,30 +49,32 @@ void AddRows(std::vector<Box>& boxes, const CRechnungsLayout& l, int focusId, co
 
 }  // namespace
 
-std::vector<Box> FieldBoxes(const CRechnungsLayout& l, int focusId, const Metrics& metrics) {
-  const bool offset = FocusIn(focusId, fields::kOffsetX, 2);
+std::vector<Box> FieldBoxes(const CRechnungsLayout& l, LayoutField focus, const Metrics& metrics) {
+  const bool offset = FocusIn(focus, LayoutField::kOffsetX, 2);
   std::vector<Box> boxes;
   boxes.push_back(Box{0, 0, 0, false, false, offset});
   const CRechnungsLayout::Box* address[] = {&l.KundenName, &l.Strasse, &l.Telefon, &l.Wohnort};
   for (int i = 0; i < 4; ++i) {
-    const int first = kFirstAddressId + i * kAddressIds;
+    const LayoutField first = fields::FieldAfter(LayoutField::kCustomerNameX, i * kAddressFields);
     boxes.push_back(Box{address[i]->x, address[i]->y, address[i]->width, false, offset,
-                        FocusIn(focusId, first, kAddressIds)});
+                        FocusIn(focus, first, kAddressFields)});
   }
   boxes.push_back(Box{l.TerminDatum.x, l.TerminDatum.y, metrics.date, false, offset,
-                      FocusIn(focusId, kTerminDatumId, 2)});
+                      FocusIn(focus, LayoutField::kAppointmentDateX, 2)});
   boxes.push_back(Box{l.KaufDatum.x, l.KaufDatum.y, metrics.date, false, offset,
-                      FocusIn(focusId, kKaufDatumId, 2)});
-  AddRows(boxes, l, focusId, metrics);
+                      FocusIn(focus, LayoutField::kPurchaseDateX, 2)});
+  AddRows(boxes, l, focus, metrics);
   const CRechnungsLayout::Point* sums[] = {&l.MwstBetrag, &l.Nettosumme, &l.Bruttosumme};
   for (int i = 0; i < 3; ++i) {
-    boxes.push_back(Box{sums[i]->x, sums[i]->y, metrics.sum, true, offset,
-                        FocusIn(focusId, kFirstSumId + i * kSumIds, kSumIds)});
+    const LayoutField first = fields::FieldAfter(LayoutField::kVatAmountX, i * kSumFields);
+    boxes.push_back(
+        Box{sums[i]->x, sums[i]->y, metrics.sum, true, offset, FocusIn(focus, first, kSumFields)});
   }
   for (int i = 0; i < CRechnungsLayout::kTextCount; ++i) {
     const CRechnungsLayout::Text& text = l.Texte[static_cast<std::size_t>(i)];
+    const LayoutField first = fields::FieldAfter(LayoutField::kText1, i * kTextFields);
     boxes.push_back(Box{text.pos.x, text.pos.y, metrics.texts[static_cast<std::size_t>(i)], false,
-                        offset, FocusIn(focusId, fields::kFirstText + i * kTextIds, kTextIds)});
+                        offset, FocusIn(focus, first, kTextFields)});
   }
   return boxes;
 }

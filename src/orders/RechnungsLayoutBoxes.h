@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "RechnungsLayoutFields.h"
 #include "database/orders/CRechnungsLayout.h"
 
 // The boxes the invoice layout preview draws for a layout and the scale of
@@ -39,10 +40,10 @@ struct Box {
 
 // The boxes of the layout in drawing order: the offset, the address, the
 // dates, each position row's units, article, VAT rate and total, the sums
-// and the texts. The boxes of the focused control's field are red, the
-// first of them with a cross-hair; a focused offset marks every box, the
-// lines or the spacing every row.
-std::vector<Box> FieldBoxes(const CRechnungsLayout& layout, int focusId, const Metrics& metrics);
+// and the texts. The boxes of the focused field are red, the first of them
+// with a cross-hair; a focused offset marks every box, the lines or the
+// spacing every row.
+std::vector<Box> FieldBoxes(const CRechnungsLayout& layout, LayoutField focus, const Metrics& metrics);
 
 // A box in the preview's pixels: its rectangle (a right-aligned box ends at
 // its field's x), the corner its cross-hair runs through, and whether it is

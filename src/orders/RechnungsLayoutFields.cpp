@@ -4,7 +4,7 @@ namespace rechnungs_layout_fields {
 
 namespace {
 
-// Adds the slots of the layout's values in control order.
+// Adds the slots of the layout's values in layout order.
 class SlotBuilder {
  public:
   explicit SlotBuilder(std::vector<Slot>& slots) : slots_(slots) {}
@@ -27,7 +27,7 @@ class SlotBuilder {
 
  private:
   void Add(std::int32_t* value, std::int32_t* x, std::int32_t* y) {
-    slots_.push_back(Slot{kName + static_cast<int>(slots_.size()), value, x, y});
+    slots_.push_back(Slot{FieldAt(static_cast<int>(slots_.size())), value, x, y});
   }
 
   std::vector<Slot>& slots_;
@@ -58,9 +58,10 @@ std::vector<Slot> Slots(CRechnungsLayout& layout) {
   return slots;
 }
 
-Slot SlotOf(CRechnungsLayout& layout, int id) {
-  if (id < kName || id > kLast) return Slot{};
-  return Slots(layout)[static_cast<std::size_t>(id - kName)];
+Slot SlotOf(CRechnungsLayout& layout, LayoutField field) {
+  const int index = IndexOf(field);
+  if (index < 0 || index >= kFieldCount) return Slot{};
+  return Slots(layout)[static_cast<std::size_t>(index)];
 }
 
 }  // namespace rechnungs_layout_fields

@@ -10,7 +10,7 @@ namespace {
 
 namespace fields = rechnungs_layout_fields;
 
-bool IsOffsetId(int id) { return id == fields::kOffsetX || id == fields::kOffsetY; }
+bool IsOffset(LayoutField field) { return field == LayoutField::kOffsetX || field == LayoutField::kOffsetY; }
 
 std::int32_t Placed(int value, std::int32_t offset, bool absolute) {
   if (!absolute) value = value > offset ? value - offset : 0;
@@ -27,10 +27,10 @@ CStr Describe(const CRechnungsLayoutArray& layouts, int index) {
 
 }  // namespace
 
-void PlaceField(CRechnungsLayout& layout, int id, int x, int y) {
-  const fields::Slot slot = fields::SlotOf(layout, id);
+void PlaceField(CRechnungsLayout& layout, LayoutField field, int x, int y) {
+  const fields::Slot slot = fields::SlotOf(layout, field);
   if (slot.x == nullptr) return;
-  const bool absolute = IsOffsetId(id);
+  const bool absolute = IsOffset(field);
   const CRechnungsLayout::Point offset = layout.Offset;
   *slot.x = Placed(x, offset.x, absolute);
   *slot.y = Placed(y, offset.y, absolute);

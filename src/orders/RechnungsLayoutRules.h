@@ -4,6 +4,7 @@
 
 #include "database/orders/CRechnungsLayout.h"
 #include "database/orders/CRechnungsLayoutArray.h"
+#include "RechnungsLayoutFields.h"
 #include "platform/Prompts.h"
 #include "text/CStr.h"
 
@@ -29,11 +30,11 @@ enum class LayoutSaveAnswer { kStay, kSave, kRestore };
 // and what the save question's answer does.
 namespace rechnungs_layout_rules {
 
-// Sets the position of the editor control with the id to the point on the
-// sheet (hundredths of a millimetre): relative to the layout's offset unless
-// the offset itself is placed, and within what the edits can hold. A control
-// without a position changes nothing.
-void PlaceField(CRechnungsLayout& layout, int id, int x, int y);
+// Sets the position of the field to the point on the sheet (hundredths of a
+// millimetre): relative to the layout's offset unless the offset itself is
+// placed, and within what the edits can hold. A field without a position
+// changes nothing.
+void PlaceField(CRechnungsLayout& layout, LayoutField field, int x, int y);
 
 // The offers, in the order they are asked, when layout `to` is chosen after
 // `from` with Ctrl (copy) and Shift (swap) held; none when the layout stays.

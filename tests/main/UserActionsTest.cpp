@@ -176,7 +176,7 @@ class UserActionsTest : public CardTestFixture {
     ASSERT_TRUE(order.SavePending());
     WhenOpen<CBestellDialog>([this](CBestellDialog* dialog) {
       Prompts().Script(PromptAnswer::Yes);
-      dialog->findChild<QPushButton*>(CBasisDialog::ControlName(1178))->click();
+      RequiredChild<QPushButton>(dialog, "bookDemoStockButton")->click();
     });
     bestell_command::RunBestellDialog(Doc());
   }

@@ -91,7 +91,7 @@ const Way kWays[] = {
     {"Produktgruppenauswahl", id::kKundenliste, id::kGruppenkartei, {}},
     // Orders, demo stock, invoices.
     {"Bestelldialog", id::kProduktliste, id::kBestellungen, {}},
-    {"Bestellposition", id::kProduktliste, id::kBestellungen, {"c1171"}},
+    {"Bestellposition", id::kProduktliste, id::kBestellungen, {"manualPositionButton"}},
     {"Demowaren", id::kProduktliste, id::kDemowaren, {}},
     {"Rechnungslayout", 0, id::kRechnungslayout, {}},
     // Planning.

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -85,11 +86,15 @@ class CBestellDialogTest : public DocumentFixture {
   }
   double StoredUnits(const char* nr) { return Db().Produkte.GetByNumber(CStr(nr)).GetDemoEinheiten(); }
 
-  static CSortListCtrl* Products(CBestellDialog* d) { return d->Control<CSortListCtrl>(1301); }
-  static CSortListCtrl* Positions(CBestellDialog* d) { return d->Control<CSortListCtrl>(1174); }
-  static bool Enabled(CBestellDialog* d, int id) { return d->Control<QWidget>(id)->isEnabled(); }
-  static QLineEdit* Edit(CBestellDialog* d, int id) { return d->Control<QLineEdit>(id); }
-  static void Click(CBestellDialog* d, int id) { d->Control<QPushButton>(id)->click(); }
+  static CSortListCtrl* Products(CBestellDialog* d) { return RequiredChild<CSortListCtrl>(d, "productList"); }
+  static CSortListCtrl* Positions(CBestellDialog* d) {
+    return RequiredChild<CSortListCtrl>(d, "positionList");
+  }
+  static bool Enabled(CBestellDialog* d, const char* name) {
+    return RequiredChild<QWidget>(d, name)->isEnabled();
+  }
+  static QLineEdit* Edit(CBestellDialog* d, const char* name) { return RequiredChild<QLineEdit>(d, name); }
+  static void Click(CBestellDialog* d, const char* name) { RequiredChild<QPushButton>(d, name)->click(); }
   static void SelectProduct(CBestellDialog* d, const char* nr) {
     for (int row = 0; row < Products(d)->GetItemCount(); ++row) {
       if (Products(d)->GetItemText(row, 0) == CStr(nr)) Products(d)->SelectRows({row}, row);
@@ -139,35 +144,44 @@ TEST_F(CBestellDialogTest, AFreshStartEnablesRestoringOnlyWhileTheHeaderDiffers)
   ASSERT_EQ(Captions(), std::vector<std::string>{"Bestellung laden ..."});
   EXPECT_EQ(platform.prompts.Boxes()[0].icon, PromptIcon::Error);
   RunWith(dialog, [&](CBestellDialog* d) {
-    EXPECT_EQ(Edit(d, 1165)->text(), QStringLiteral("202601_01"));
-    EXPECT_EQ(d->Control<QDateTimeEdit>(1160)->date(), QDate(2026, 1, 15));
-    EXPECT_EQ(d->Control<QComboBox>(1161)->currentText(), QStringLiteral("Jänner"));
+    EXPECT_EQ(Edit(d, "orderNumberEdit")->text(), QStringLiteral("202601_01"));
+    EXPECT_EQ(RequiredChild<QDateTimeEdit>(d, "orderDatePicker")->date(), QDate(2026, 1, 15));
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "billingMonthCombo")->currentText(), QStringLiteral("Jänner"));
     EXPECT_EQ(Products(d)->GetItemCount(), 4);  // the active products only
-    for (int id : {1344, 1347, 1170, 1172, 1173, 1178, 1180, 1181, 1177, 1169}) {
-      EXPECT_FALSE(Enabled(d, id)) << id;
+    for (const char* name :
+         {"restorePendingButton", "savePendingButton", "dropPositionButton", "editPositionButton",
+          "clearListButton", "bookDemoStockButton", "saveCompletedButton", "printButton",
+          "removeSignatureButton", "addProductButton"}) {
+      EXPECT_FALSE(Enabled(d, name)) << name;
     }
-    for (int id : {1171, 1176, 1179, 1329, 1346, 2}) EXPECT_TRUE(Enabled(d, id)) << id;
+    for (const char* name : {"manualPositionButton", "loadSignatureButton", "loadCompletedButton",
+                             "demoStockButton", "helpButton", "cancelButton"}) {
+      EXPECT_TRUE(Enabled(d, name)) << name;
+    }
 
     // Each kind of header control: changed, the buttons follow; back, they go off.
     const std::vector<std::pair<std::function<void()>, std::function<void()>>> changes = {
-        {[&] { Edit(d, 1162)->setText(QStringLiteral("Anna")); }, [&] { Edit(d, 1162)->setText(QString()); }},
-        {[&] { Edit(d, 2102)->setText(QStringLiteral("8010 Graz")); }, [&] { Edit(d, 2102)->clear(); }},
-        {[&] { d->Control<QComboBox>(1161)->setCurrentIndex(4); },
-         [&] { d->Control<QComboBox>(1161)->setCurrentIndex(0); }},
-        {[&] { d->Control<QRadioButton>(2302)->click(); }, [&] { d->Control<QRadioButton>(2300)->click(); }},
-        {[&] { d->Control<QDateTimeEdit>(1160)->setDate(QDate(2026, 2, 1)); },
-         [&] { d->Control<QDateTimeEdit>(1160)->setDate(QDate(2026, 1, 15)); }},
+        {[&] { Edit(d, "ordererNameEdit")->setText(QStringLiteral("Anna")); },
+         [&] { Edit(d, "ordererNameEdit")->setText(QString()); }},
+        {[&] { Edit(d, "addressLine3Edit")->setText(QStringLiteral("8010 Graz")); },
+         [&] { Edit(d, "addressLine3Edit")->clear(); }},
+        {[&] { RequiredChild<QComboBox>(d, "billingMonthCombo")->setCurrentIndex(4); },
+         [&] { RequiredChild<QComboBox>(d, "billingMonthCombo")->setCurrentIndex(0); }},
+        {[&] { RequiredChild<QRadioButton>(d, "creditRadio")->click(); },
+         [&] { RequiredChild<QRadioButton>(d, "transferRadio")->click(); }},
+        {[&] { RequiredChild<QDateTimeEdit>(d, "orderDatePicker")->setDate(QDate(2026, 2, 1)); },
+         [&] { RequiredChild<QDateTimeEdit>(d, "orderDatePicker")->setDate(QDate(2026, 1, 15)); }},
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
       SCOPED_TRACE(i);
       changes[i].first();
-      EXPECT_TRUE(Enabled(d, 1344));
-      EXPECT_TRUE(Enabled(d, 1347));
+      EXPECT_TRUE(Enabled(d, "restorePendingButton"));
+      EXPECT_TRUE(Enabled(d, "savePendingButton"));
       changes[i].second();
-      EXPECT_FALSE(Enabled(d, 1344));
-      EXPECT_FALSE(Enabled(d, 1347));
+      EXPECT_FALSE(Enabled(d, "restorePendingButton"));
+      EXPECT_FALSE(Enabled(d, "savePendingButton"));
     }
-    Key(Edit(d, 1162), Qt::Key_Return);
+    Key(Edit(d, "ordererNameEdit"), Qt::Key_Return);
     EXPECT_TRUE(d->isVisible());
   });
 }
@@ -176,38 +190,38 @@ TEST_F(CBestellDialogTest, ProductsAreAddedMergedAndDropped) {
   StorePending(OrderOfProducts({}));
   CBestellDialog dialog(Db());
   RunWith(dialog, [&](CBestellDialog* d) {
-    EXPECT_FALSE(Enabled(d, 1169));
+    EXPECT_FALSE(Enabled(d, "addProductButton"));
     SelectProduct(d, "P02");
-    ASSERT_TRUE(Enabled(d, 1169));
-    Click(d, 1169);
-    Click(d, 1169);  // the same product again: 2 units
+    ASSERT_TRUE(Enabled(d, "addProductButton"));
+    Click(d, "addProductButton");
+    Click(d, "addProductButton");  // the same product again: 2 units
     for (const char* nr : {"P04", "P01"}) {
       SelectProduct(d, nr);
-      Click(d, 1169);
+      Click(d, "addProductButton");
     }
     EXPECT_EQ(ShownNumbers(d), (std::vector<std::string>{"P01", "P02", "P04"}));
     EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{0});  // the one added last
     EXPECT_EQ(d->GetOrder().GetPosition(1).GetEinheiten(), 2);
-    EXPECT_EQ(Edit(d, 1167)->text(), QStringLiteral("3"));
-    EXPECT_EQ(Edit(d, 1138)->text(), QStringLiteral("0,00"));  // products without points
-    EXPECT_EQ(Edit(d, 1168)->text(), QStringLiteral("40,00"));
-    EXPECT_TRUE(Enabled(d, 1173));
-    EXPECT_TRUE(Enabled(d, 1178));
+    EXPECT_EQ(Edit(d, "positionCountEdit")->text(), QStringLiteral("3"));
+    EXPECT_EQ(Edit(d, "totalPriceEdit")->text(), QStringLiteral("0,00"));  // products without points
+    EXPECT_EQ(Edit(d, "grandTotalEdit")->text(), QStringLiteral("40,00"));
+    EXPECT_TRUE(Enabled(d, "clearListButton"));
+    EXPECT_TRUE(Enabled(d, "bookDemoStockButton"));
 
     // Dropping the middle row selects the one that followed it; dropping the
     // last row the new last one; dropping the only row nothing.
     Positions(d)->SelectRows({1}, 1);
-    Click(d, 1170);
+    Click(d, "dropPositionButton");
     EXPECT_EQ(ShownNumbers(d), (std::vector<std::string>{"P01", "P04"}));
     EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{1});
-    Click(d, 1170);
+    Click(d, "dropPositionButton");
     EXPECT_EQ(ShownNumbers(d), std::vector<std::string>{"P01"});
     EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{0});
-    Click(d, 1170);
+    Click(d, "dropPositionButton");
     EXPECT_TRUE(ShownNumbers(d).empty());
     EXPECT_TRUE(Positions(d)->GetSelectedRows().empty());
-    EXPECT_FALSE(Enabled(d, 1170));
-    EXPECT_FALSE(Enabled(d, 1172));
+    EXPECT_FALSE(Enabled(d, "dropPositionButton"));
+    EXPECT_FALSE(Enabled(d, "editPositionButton"));
     EXPECT_TRUE(platform.prompts.Boxes().empty());
   });
 }
@@ -219,12 +233,12 @@ TEST_F(CBestellDialogTest, ManualAndEditedPositionsGoThroughThePositionDialog) {
     QString title;
     WhenOpen<CBestellPositionDialog>([&](CBestellPositionDialog* p) {
       title = p->windowTitle();
-      p->Control<QLineEdit>(1133)->setText(QStringLiteral("C-300"));
-      p->Control<QLineEdit>(1134)->setText(QStringLiteral("Maske"));
-      p->Control<QLineEdit>(1138)->setText(QStringLiteral("4,50"));
-      p->Control<QPushButton>(1)->click();
+      RequiredChild<QLineEdit>(p, "orderNumberEdit")->setText(QStringLiteral("C-300"));
+      RequiredChild<QLineEdit>(p, "nameEdit")->setText(QStringLiteral("Maske"));
+      RequiredChild<QLineEdit>(p, "priceEdit")->setText(QStringLiteral("4,50"));
+      p->OkButton()->click();
     });
-    Click(d, 1171);
+    Click(d, "manualPositionButton");
     EXPECT_EQ(title, QStringLiteral("Manuelle Bestellposition anlegen ..."));
     EXPECT_EQ(ShownNumbers(d), (std::vector<std::string>{"A-100", "B-200", "C-300"}));
     EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{2});
@@ -234,27 +248,27 @@ TEST_F(CBestellDialogTest, ManualAndEditedPositionsGoThroughThePositionDialog) {
     Positions(d)->SelectRows({0}, 0);
     WhenOpen<CBestellPositionDialog>([&](CBestellPositionDialog* p) {
       title = p->windowTitle();
-      p->Control<QLineEdit>(1133)->setText(QStringLiteral("D-400"));
-      p->Control<QLineEdit>(1150)->setText(QStringLiteral("7"));
-      p->Control<QPushButton>(1)->click();
+      RequiredChild<QLineEdit>(p, "orderNumberEdit")->setText(QStringLiteral("D-400"));
+      RequiredChild<QLineEdit>(p, "unitsEdit")->setText(QStringLiteral("7"));
+      p->OkButton()->click();
     });
-    Click(d, 1172);
+    Click(d, "editPositionButton");
     EXPECT_EQ(title, QStringLiteral("Bestellposition bearbeiten ..."));
     EXPECT_EQ(ShownNumbers(d), (std::vector<std::string>{"B-200", "C-300", "D-400"}));
     EXPECT_EQ(Positions(d)->GetSelectedRows(), std::vector<int>{2});
     EXPECT_EQ(d->GetOrder().GetPosition(2).GetEinheiten(), 7);
-    EXPECT_EQ(Edit(d, 1168)->text(), QStringLiteral("392,00"));  // 300 + 4,50 + 7 x 12,50
+    EXPECT_EQ(Edit(d, "grandTotalEdit")->text(), QStringLiteral("392,00"));  // 300 + 4,50 + 7 x 12,50
 
     // Clearing asks; "Nein" keeps the list.
     platform.prompts.Script(PromptAnswer::No);
     platform.prompts.Script(PromptAnswer::Yes);
-    Click(d, 1173);
+    Click(d, "clearListButton");
     EXPECT_EQ(ShownNumbers(d).size(), 3U);
-    Click(d, 1173);
+    Click(d, "clearListButton");
     EXPECT_TRUE(ShownNumbers(d).empty());
     EXPECT_EQ(Captions(), (std::vector<std::string>{"Bestellliste leeren ...", "Bestellliste leeren ..."}));
     EXPECT_EQ(LastText(), "Möchten Sie die Bestellliste jetzt leeren?");
-    EXPECT_FALSE(Enabled(d, 1180));  // an order without positions is not valid
+    EXPECT_FALSE(Enabled(d, "saveCompletedButton"));  // an order without positions is not valid
   });
 }
 
@@ -269,13 +283,13 @@ TEST_F(CBestellDialogTest, AFullListStillTakesMoreUnitsOfAListedProduct) {
   StorePending(order);
   CBestellDialog dialog(Db());
   RunWith(dialog, [&](CBestellDialog* d) {
-    EXPECT_EQ(Edit(d, 1167)->text(), QStringLiteral("105"));
-    EXPECT_FALSE(Enabled(d, 1171));
+    EXPECT_EQ(Edit(d, "positionCountEdit")->text(), QStringLiteral("105"));
+    EXPECT_FALSE(Enabled(d, "manualPositionButton"));
     SelectProduct(d, "P02");
-    EXPECT_FALSE(Enabled(d, 1169));
+    EXPECT_FALSE(Enabled(d, "addProductButton"));
     SelectProduct(d, "P01");
-    ASSERT_TRUE(Enabled(d, 1169));
-    Click(d, 1169);
+    ASSERT_TRUE(Enabled(d, "addProductButton"));
+    Click(d, "addProductButton");
     EXPECT_EQ(d->GetOrder().GetPosition(104).GetBestellNr(), CStr("P01"));
     EXPECT_EQ(d->GetOrder().GetPosition(104).GetEinheiten(), 2);
   });
@@ -325,10 +339,10 @@ TEST_F(CBestellDialogTest, LoadingTwoFilesReplacesOrMerges) {
         static_cast<QDialog*>(open)->accept();
       });
       platform.prompts.Script(c.answer);
-      Click(d, 1179);
+      Click(d, "loadCompletedButton");
       ASSERT_EQ(Captions(), std::vector<std::string>{kLoadCaption});
       EXPECT_EQ(platform.prompts.Boxes()[0].buttons, PromptButtons::YesNoCancel);
-      EXPECT_EQ(Edit(d, 1165)->text(), QString::fromUtf8(c.orderNr));
+      EXPECT_EQ(Edit(d, "orderNumberEdit")->text(), QString::fromUtf8(c.orderNr));
       EXPECT_EQ(ShownNumbers(d), c.numbers);
       int units = -1;
       for (int i = 0; i < d->GetOrder().GetCount(); ++i) {
@@ -338,7 +352,7 @@ TEST_F(CBestellDialogTest, LoadingTwoFilesReplacesOrMerges) {
       }
       EXPECT_EQ(units, c.unitsOfA);
       // Saved: closing asks nothing.
-      Click(d, 2);
+      Click(d, "cancelButton");
       EXPECT_FALSE(d->isVisible());
       EXPECT_EQ(platform.prompts.Boxes().size(), 1U);
     });
@@ -351,30 +365,30 @@ TEST_F(CBestellDialogTest, SavingAndRestoringTheUnfinishedOrder) {
   StorePending(order_samples::ValidOrder());
   CBestellDialog dialog(Db());
   RunWith(dialog, [&](CBestellDialog* d) {
-    Edit(d, 1162)->setText(QStringLiteral("Huber, Eva"));
-    ASSERT_TRUE(Enabled(d, 1347));
+    Edit(d, "ordererNameEdit")->setText(QStringLiteral("Huber, Eva"));
+    ASSERT_TRUE(Enabled(d, "savePendingButton"));
     platform.prompts.Script(PromptAnswer::No);
-    Click(d, 1347);  // "Nein": nothing written
+    Click(d, "savePendingButton");  // "Nein": nothing written
     EXPECT_EQ(CBestellung(d->GetPendingState()).GetBestellerName(), CStr("Müller, Anna"));
     platform.prompts.Script(PromptAnswer::Yes);
-    Click(d, 1347);
+    Click(d, "savePendingButton");
     EXPECT_EQ(LastText(),
               "Möchten Sie diese Daten als unerledigte Bestellung speichern und damit\n"
               "die bisherige unerledigte Bestellung überschreiben?");
-    EXPECT_FALSE(Enabled(d, 1347));
-    EXPECT_FALSE(Enabled(d, 1344));
+    EXPECT_FALSE(Enabled(d, "savePendingButton"));
+    EXPECT_FALSE(Enabled(d, "restorePendingButton"));
     CBestellung reread;
     ASSERT_TRUE(reread.Load(CBestellung::PendingPath(), false));
     EXPECT_EQ(reread.GetBestellerName(), CStr("Huber, Eva"));
 
-    Edit(d, 1162)->setText(QStringLiteral("Someone"));
+    Edit(d, "ordererNameEdit")->setText(QStringLiteral("Someone"));
     platform.prompts.Script(PromptAnswer::Yes);
-    Click(d, 1344);
+    Click(d, "restorePendingButton");
     EXPECT_EQ(Captions().back(), "Unerledigte Bestellung wiederherstellen ...");
-    EXPECT_EQ(Edit(d, 1162)->text(), QStringLiteral("Huber, Eva"));
-    EXPECT_FALSE(Enabled(d, 1344));
+    EXPECT_EQ(Edit(d, "ordererNameEdit")->text(), QStringLiteral("Huber, Eva"));
+    EXPECT_FALSE(Enabled(d, "restorePendingButton"));
     const std::size_t boxes = platform.prompts.Boxes().size();
-    Click(d, 2);
+    Click(d, "cancelButton");
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(platform.prompts.Boxes().size(), boxes);
   });
@@ -391,8 +405,8 @@ TEST_F(CBestellDialogTest, ACompletedSaveCountsOnlyWhenTheFileWasWritten) {
     platform.prompts.Reset();
     CBestellDialog dialog(Db());
     RunWith(dialog, [&](CBestellDialog* d) {
-      Edit(d, 1165)->setText(QStringLiteral("202601/01"));
-      ASSERT_TRUE(Enabled(d, 1180));
+      Edit(d, "orderNumberEdit")->setText(QStringLiteral("202601/01"));
+      ASSERT_TRUE(Enabled(d, "saveCompletedButton"));
       QString proposed;
       WhenOpen<QFileDialog>([&](QFileDialog* save) {
         EXPECT_EQ(save->windowTitle(), QStringLiteral("Eledigte Bestellung speichern ..."));
@@ -402,7 +416,7 @@ TEST_F(CBestellDialogTest, ACompletedSaveCountsOnlyWhenTheFileWasWritten) {
       {
         std::optional<FileSizeLimit> limit;
         if (fails) limit.emplace(64);
-        Click(d, 1180);
+        Click(d, "saveCompletedButton");
       }
       EXPECT_TRUE(proposed.endsWith(QStringLiteral("bestellungen/202601_01.bst"))) << proposed.toStdString();
       const bool written = std::filesystem::exists(Completed("202601_01.bst"));
@@ -417,7 +431,7 @@ TEST_F(CBestellDialogTest, ACompletedSaveCountsOnlyWhenTheFileWasWritten) {
         EXPECT_EQ(d->GetPendingState().GetOrderNr(), CStr("202601_02"));
       }
       platform.prompts.Script(PromptAnswer::Cancel);
-      Click(d, 2);
+      Click(d, "cancelButton");
       EXPECT_EQ(d->isVisible(), fails);
       EXPECT_EQ(!Captions().empty() && Captions().back() == kCloseCaption, fails);
     });
@@ -443,10 +457,10 @@ TEST_F(CBestellDialogTest, PrintingBooksTheDemoStockOnlyAfterAPrintout) {
     platform.prompts.Reset();
     CBestellDialog dialog(Db());
     RunWith(dialog, [&](CBestellDialog* d) {
-      Edit(d, 1164)->setText(QStringLiteral("0316 1234"));
-      ASSERT_TRUE(Enabled(d, 1181));
+      Edit(d, "ordererFaxEdit")->setText(QStringLiteral("0316 1234"));
+      ASSERT_TRUE(Enabled(d, "printButton"));
       if (printed) platform.prompts.Script(PromptAnswer::Yes);
-      Click(d, 1181);
+      Click(d, "printButton");
       EXPECT_EQ(Captions().size(), printed ? 1U : 0U);
       if (printed) {
         EXPECT_EQ(Captions()[0], "Demowarenbestand aktualisieren ...");
@@ -456,7 +470,7 @@ TEST_F(CBestellDialogTest, PrintingBooksTheDemoStockOnlyAfterAPrintout) {
       // The product list shows the new stock.
       EXPECT_EQ(d->GetProducts()[0].GetDemoEinheiten(), printed ? 3.0 : 2.0);
       platform.prompts.Script(PromptAnswer::Cancel);
-      Click(d, 2);
+      Click(d, "cancelButton");
       EXPECT_TRUE(d->isVisible());
       EXPECT_EQ(Captions().back(), kCloseCaption);
     });
@@ -475,12 +489,12 @@ TEST_F(CBestellDialogTest, TheSignatureIsShownAndRemoved) {
   StorePending(order);
   CBestellDialog dialog(Db());
   RunWith(dialog, [&](CBestellDialog* d) {
-    auto* picture = d->Control<QLabel>(1175);
+    auto* picture = RequiredChild<QLabel>(d, "signatureLabel");
     const QSize designed = picture->size();
     EXPECT_EQ(d->GetSignatureImage().size(), QSize(400, 60));
     EXPECT_EQ(picture->pixmap().size(), QSize(400, 60));  // not scaled
     EXPECT_EQ(picture->size(), designed);                 // clipped to its size
-    EXPECT_TRUE(Enabled(d, 1177));
+    EXPECT_TRUE(Enabled(d, "removeSignatureButton"));
     if (qEnvironmentVariableIsSet("PELK_SHOTS")) {
       Products(d)->SelectRows({1}, 1);
       Positions(d)->SelectRows({0}, 0);
@@ -490,12 +504,12 @@ TEST_F(CBestellDialogTest, TheSignatureIsShownAndRemoved) {
     const QString path = QString::fromStdString(ProgramPath("signature/Unterschrift-Sig.BMP").string());
     ASSERT_GT(path.size(), 78);
     EXPECT_EQ(d->SignatureTip(), QStringLiteral("...") + path.right(75));
-    Click(d, 1177);
+    Click(d, "removeSignatureButton");
     EXPECT_TRUE(d->SignatureTip().isEmpty());
     EXPECT_TRUE(d->GetOrder().GetStoredSignaturePath().IsEmpty());
     EXPECT_TRUE(d->GetSignatureImage().isNull());
-    EXPECT_FALSE(Enabled(d, 1177));
-    EXPECT_TRUE(Enabled(d, 1347));
+    EXPECT_FALSE(Enabled(d, "removeSignatureButton"));
+    EXPECT_TRUE(Enabled(d, "savePendingButton"));
   });
 }
 
@@ -515,15 +529,15 @@ TEST_F(CBestellDialogTest, DoubleClicksAddProductsAndEditPositions) {
     bool opened = false;
     WhenOpen<CBestellPositionDialog>([&](CBestellPositionDialog* p) {
       opened = true;
-      p->Control<QLineEdit>(1150)->setText(QStringLiteral("9999"));
-      p->Control<QPushButton>(1)->click();
+      RequiredChild<QLineEdit>(p, "unitsEdit")->setText(QStringLiteral("9999"));
+      p->OkButton()->click();
     });
     Positions(d)->SelectRows({0}, 0);
     emit Positions(d)->ListClicked(Qt::RightButton, true);
     EXPECT_TRUE(opened);
     EXPECT_EQ(d->GetOrder().GetPosition(0).GetEinheiten(), 9999);
     // No more units fit: the button is off and a double click changes nothing.
-    EXPECT_FALSE(Enabled(d, 1169));
+    EXPECT_FALSE(Enabled(d, "addProductButton"));
     emit Products(d)->ListClicked(Qt::LeftButton, true);
     EXPECT_EQ(d->GetOrder().GetPosition(0).GetEinheiten(), 9999);
   });
@@ -536,7 +550,7 @@ TEST_F(CBestellDialogTest, TheDemoStockDialogRefreshesTheProducts) {
   CBestellDialog dialog(Db());
   RunWith(dialog, [&](CBestellDialog* d) {
     SelectProduct(d, "P02");
-    ASSERT_TRUE(Enabled(d, 1329));
+    ASSERT_TRUE(Enabled(d, "demoStockButton"));
     WhenOpen<CDemowarenDialog>([&](CDemowarenDialog* demo) {
       ASSERT_GE(demo->GetPreselected(), 0);
       EXPECT_EQ(demo->GetRows()[static_cast<std::size_t>(demo->GetPreselected())].Produkt.GetBestellNr(),
@@ -545,7 +559,7 @@ TEST_F(CBestellDialogTest, TheDemoStockDialogRefreshesTheProducts) {
       platform.prompts.Script(PromptAnswer::Yes);
       demo->OnSave();
     });
-    Click(d, 1329);
+    Click(d, "demoStockButton");
     EXPECT_EQ(StoredUnits("P02"), 3.0);
     EXPECT_EQ(d->GetProducts()[1].GetDemoEinheiten(), 3.0);
     EXPECT_EQ(Products(d)->GetItemText(1, 3).ToUtf8(), "3,00");
@@ -569,15 +583,17 @@ TEST_F(CBestellDialogTest, CodesOutOfRangeSelectNothingAndBlockPrinting) {
     StorePending(order);
     CBestellDialog dialog(Db());
     RunWith(dialog, [&](CBestellDialog* d) {
-      EXPECT_EQ(d->Control<QRadioButton>(2200)->isChecked(), c.delivery == 0);
-      EXPECT_FALSE(d->Control<QRadioButton>(2201)->isChecked());
-      EXPECT_EQ(d->Control<QRadioButton>(2301)->isChecked(), c.payment == 1);
-      for (int id : {2300, 2302}) EXPECT_FALSE(d->Control<QRadioButton>(id)->isChecked());
-      Edit(d, 1162)->setText(QStringLiteral("Huber, Eva"));
+      EXPECT_EQ(RequiredChild<QRadioButton>(d, "shippingRadio")->isChecked(), c.delivery == 0);
+      EXPECT_FALSE(RequiredChild<QRadioButton>(d, "pickupRadio")->isChecked());
+      EXPECT_EQ(RequiredChild<QRadioButton>(d, "debitRadio")->isChecked(), c.payment == 1);
+      for (const char* name : {"transferRadio", "creditRadio"}) {
+        EXPECT_FALSE(RequiredChild<QRadioButton>(d, name)->isChecked()) << name;
+      }
+      Edit(d, "ordererNameEdit")->setText(QStringLiteral("Huber, Eva"));
       EXPECT_EQ(d->GetOrder().GetLieferart(), c.delivery);
       EXPECT_EQ(d->GetOrder().GetZahlungsart(), c.payment);
-      EXPECT_FALSE(Enabled(d, 1180));
-      EXPECT_FALSE(Enabled(d, 1181));
+      EXPECT_FALSE(Enabled(d, "saveCompletedButton"));
+      EXPECT_FALSE(Enabled(d, "printButton"));
     });
   }
 }
@@ -596,9 +612,9 @@ TEST_F(CBestellDialogTest, TheCommandOpensTheDialogAndRebuildsTheList) {
     opened = true;
     platform.prompts.Reset();
     platform.prompts.Script(PromptAnswer::Yes);
-    Click(d, 1178);
+    Click(d, "bookDemoStockButton");
     EXPECT_EQ(Captions(), std::vector<std::string>{"Demowarenbestand aktualisieren ..."});
-    Click(d, 2);
+    Click(d, "cancelButton");
   });
   doc.OnBestellungen();
   EXPECT_TRUE(opened);
@@ -623,12 +639,12 @@ TEST_F(CBestellDialogTest, ASignatureIsChosenFromTheSignatureFolder) {
       name->setText(QStringLiteral("Sig.BMP"));
       static_cast<QDialog*>(open)->accept();
     });
-    Click(d, 1176);
+    Click(d, "loadSignatureButton");
     EXPECT_EQ(shownFolder, QString::fromStdString(ProgramPath("signature").string()));
     EXPECT_EQ(d->GetOrder().GetStoredSignaturePath(), CStr("%%DEFAULT%%Sig.BMP"));
     EXPECT_EQ(d->GetSignatureImage().size(), QSize(120, 40));
-    EXPECT_TRUE(Enabled(d, 1177));
-    EXPECT_TRUE(Enabled(d, 1347));
+    EXPECT_TRUE(Enabled(d, "removeSignatureButton"));
+    EXPECT_TRUE(Enabled(d, "savePendingButton"));
   });
 }
 
@@ -638,19 +654,27 @@ TEST_F(CBestellDialogTest, ASignatureIsChosenFromTheSignatureFolder) {
 TEST_F(CBestellDialogTest, TheTabKeyFollowsTheOrderOfUse) {
   CBestellDialog dialog(Db());
   RunWith(dialog, [&](CBestellDialog* d) {
-    const std::vector<int> expected = {
-        1301, 1169, 1170, 1171, 1172, 1173, 1329, 1178, 1174, 1160, 1161, 1162, 1163,
-        1164, 1165, 2200, 2201, 2300, 2301, 2302, 2000, 2001, 2002, 2003, 1166, 2100,
-        2101, 2102, 1176, 1177, 1346, 1179, 1180, 1181, 1344, 1347, 2};
-    QWidget* first = d->Control<QWidget>(expected.front());
-    std::vector<int> order;
+    const std::vector<std::string> expected = {
+        "productList",         "addProductButton",    "dropPositionButton",   "manualPositionButton",
+        "editPositionButton",  "clearListButton",     "demoStockButton",      "bookDemoStockButton",
+        "positionList",        "orderDatePicker",     "billingMonthCombo",    "ordererNameEdit",
+        "partnerNumberEdit",   "ordererFaxEdit",      "orderNumberEdit",      "shippingRadio",
+        "pickupRadio",         "transferRadio",       "debitRadio",           "creditRadio",
+        "supplierLine1Edit",   "supplierLine2Edit",   "supplierLine3Edit",    "supplierLine4Edit",
+        "supplierFaxEdit",     "addressLine1Edit",    "addressLine2Edit",     "addressLine3Edit",
+        "loadSignatureButton", "removeSignatureButton", "helpButton",         "loadCompletedButton",
+        "saveCompletedButton", "printButton",         "restorePendingButton", "savePendingButton",
+        "cancelButton"};
+    // The form's own controls: named by their role (Qt's inner widgets are
+    // named "qt_..." or not at all).
+    static const QRegularExpression control(
+        QStringLiteral("^[a-z][A-Za-z0-9]*(Button|Edit|List|Picker|Combo|Radio|Check)$"));
+    QWidget* first = RequiredChild<QWidget>(d, expected.front().c_str());
+    std::vector<std::string> order;
     QWidget* widget = first;
     do {
-      bool isId = false;
-      const int id = widget->objectName().mid(1).toInt(&isId);
-      if (widget->objectName().startsWith(QLatin1Char('c')) && isId &&
-          (widget->focusPolicy() & Qt::TabFocus) != 0) {
-        order.push_back(id);
+      if (control.match(widget->objectName()).hasMatch() && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+        order.push_back(widget->objectName().toStdString());
       }
       widget = widget->nextInFocusChain();
     } while (widget != first && order.size() < expected.size());

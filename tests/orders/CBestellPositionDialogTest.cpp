@@ -32,9 +32,13 @@ CProdukt Produkt(const char* nr, const char* content) {
   return p;
 }
 
-QLineEdit* Edit(CBestellPositionDialog* dialog, int id) { return dialog->Control<QLineEdit>(id); }
-bool OkEnabled(CBestellPositionDialog* dialog) { return dialog->Control<QPushButton>(1)->isEnabled(); }
-bool Warning(CBestellPositionDialog* dialog) { return dialog->Control<QLabel>(1365)->isVisible(); }
+QLineEdit* Edit(CBestellPositionDialog* dialog, const char* name) {
+  return RequiredChild<QLineEdit>(dialog, name);
+}
+bool OkEnabled(CBestellPositionDialog* dialog) { return dialog->OkButton()->isEnabled(); }
+bool Warning(CBestellPositionDialog* dialog) {
+  return RequiredChild<QLabel>(dialog, "numberWarningIcon")->isVisible();
+}
 
 void Key(QWidget* widget, int key, const QString& text = QString()) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -90,8 +94,8 @@ TEST_F(CBestellPositionDialogTest, ANumberTakenByAProductOrAnotherPositionIsRefu
     if (*c.initial == '\0') start = Position("", 1, 0.0, 0.0, 0.0);
     CBestellPositionDialog dialog(database_, order_, start);
     RunWith(dialog, [&](CBestellPositionDialog* d) {
-      Type(Edit(d, 1134), QStringLiteral("Artikel"));
-      Type(Edit(d, 1133), QString::fromUtf8(c.typed));
+      Type(Edit(d, "nameEdit"), QStringLiteral("Artikel"));
+      Type(Edit(d, "orderNumberEdit"), QString::fromUtf8(c.typed));
       EXPECT_EQ(Warning(d), !c.free);
       EXPECT_EQ(OkEnabled(d), c.free);
     });
@@ -101,22 +105,22 @@ TEST_F(CBestellPositionDialogTest, ANumberTakenByAProductOrAnotherPositionIsRefu
 TEST_F(CBestellPositionDialogTest, TheAmountFollowsUnitsAndPrice) {
   CBestellPositionDialog dialog(database_, order_, Position("NEU", 1, 0.0, 0.0, 0.0));
   RunWith(dialog, [&](CBestellPositionDialog* d) {
-    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("0,00"));
-    Type(Edit(d, 1138), QStringLiteral("19,99"));
-    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("19,99"));
-    Type(Edit(d, 1150), QStringLiteral("3"));
-    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("59,97"));
+    EXPECT_EQ(Edit(d, "amountEdit")->text(), QStringLiteral("0,00"));
+    Type(Edit(d, "priceEdit"), QStringLiteral("19,99"));
+    EXPECT_EQ(Edit(d, "amountEdit")->text(), QStringLiteral("19,99"));
+    Type(Edit(d, "unitsEdit"), QStringLiteral("3"));
+    EXPECT_EQ(Edit(d, "amountEdit")->text(), QStringLiteral("59,97"));
     EXPECT_TRUE(OkEnabled(d));
     // No units: read as 0, not a valid position.
-    Type(Edit(d, 1150), QString());
-    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("0,00"));
+    Type(Edit(d, "unitsEdit"), QString());
+    EXPECT_EQ(Edit(d, "amountEdit")->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(OkEnabled(d));
     // Four digits at most: a fifth one typed is not taken.
-    auto* units = static_cast<CZahlEdit*>(Edit(d, 1150));
+    auto* units = static_cast<CZahlEdit*>(Edit(d, "unitsEdit"));
     units->setFocus();
     for (const char c : std::string("10000")) Key(units, Qt::Key_unknown, QString(QLatin1Char(c)));
     EXPECT_EQ(units->text(), QStringLiteral("1000"));
-    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("19990,00"));
+    EXPECT_EQ(Edit(d, "amountEdit")->text(), QStringLiteral("19990,00"));
   });
 }
 
@@ -126,12 +130,12 @@ TEST_F(CBestellPositionDialogTest, TheAmountFollowsUnitsAndPrice) {
 TEST_F(CBestellPositionDialogTest, APriceWrittenWithAThousandsPointStaysAThousand) {
   CBestellPositionDialog dialog(database_, order_, Position("NEU", 1, 0.0, 0.0, 0.0));
   RunWith(dialog, [&](CBestellPositionDialog* d) {
-    auto* price = static_cast<CZahlEdit*>(Edit(d, 1138));
+    auto* price = static_cast<CZahlEdit*>(Edit(d, "priceEdit"));
     price->setFocus();
     price->selectAll();
     for (const char c : std::string("1.500")) Key(price, Qt::Key_unknown, QString(QLatin1Char(c)));
     EXPECT_EQ(price->text(), QStringLiteral("1500"));
-    EXPECT_EQ(Edit(d, 1151)->text(), QStringLiteral("1500,00"));
+    EXPECT_EQ(Edit(d, "amountEdit")->text(), QStringLiteral("1500,00"));
     const CRefusalSign* sign = CRefusalSign::Shown(price);
     ASSERT_NE(sign, nullptr);
     EXPECT_EQ(sign->text(), QStringLiteral("Dezimaltrennzeichen ist das Komma"));
@@ -144,8 +148,8 @@ TEST_F(CBestellPositionDialogTest, APriceWrittenWithAThousandsPointStaysAThousan
 TEST_F(CBestellPositionDialogTest, TheNumbersAreRightAligned) {
   CBestellPositionDialog dialog(database_, order_, Position("NEU", 1, 0.0, 0.0, 0.0));
   RunWith(dialog, [&](CBestellPositionDialog* d) {
-    for (const int id : {1150, 1138, 1151, 1139, 1140}) {
-      EXPECT_EQ(Edit(d, id)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << id;
+    for (const char* name : {"unitsEdit", "priceEdit", "amountEdit", "bvEdit", "pointsEdit"}) {
+      EXPECT_EQ(Edit(d, name)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << name;
     }
   });
 }
@@ -155,16 +159,18 @@ TEST_F(CBestellPositionDialogTest, OkGivesTheEditedCopyBack) {
   dialog.SetTitle("Manuelle Bestellposition anlegen ...");
   const int result = RunWith(dialog, [&](CBestellPositionDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Manuelle Bestellposition anlegen ..."));
-    for (int id : {1366, 1367, 1368}) EXPECT_EQ(d->Control<QLabel>(id)->text(), QStringLiteral("[€]"));
+    for (const char* name : {"priceCurrencyLabel", "bvCurrencyLabel", "pointsCurrencyLabel"}) {
+      EXPECT_EQ(RequiredChild<QLabel>(d, name)->text(), QStringLiteral("[€]")) << name;
+    }
     EXPECT_TRUE(OkEnabled(d));
     EXPECT_FALSE(Warning(d));
-    Type(Edit(d, 1150), QStringLiteral("5"));
-    Type(Edit(d, 1140), QStringLiteral("1,5"));
-    d->Control<QPlainTextEdit>(1132)->setPlainText(QStringLiteral("  bitte bald  "));
+    Type(Edit(d, "unitsEdit"), QStringLiteral("5"));
+    Type(Edit(d, "pointsEdit"), QStringLiteral("1,5"));
+    RequiredChild<QPlainTextEdit>(d, "remarksEdit")->setPlainText(QStringLiteral("  bitte bald  "));
     if (qEnvironmentVariableIsSet("PELK_SHOTS")) {
       d->grab().save(qEnvironmentVariable("PELK_SHOTS") + QStringLiteral("/position-dialog.png"));
     }
-    d->Control<QPushButton>(1)->click();
+    d->OkButton()->click();
   });
   EXPECT_EQ(result, CBasisDialog::kIdOk);
   const CBestellPosition& p = dialog.GetPosition();
@@ -183,10 +189,10 @@ TEST_F(CBestellPositionDialogTest, OkGivesTheEditedCopyBack) {
 TEST_F(CBestellPositionDialogTest, ContentsOfTheProductsAreCompleted) {
   CBestellPositionDialog dialog(database_, order_, Position("", 1, 0.0, 0.0, 0.0));
   RunWith(dialog, [&](CBestellPositionDialog* d) {
-    Type(Edit(d, 1133), QStringLiteral("NEU"));
-    Type(Edit(d, 1134), QStringLiteral("Artikel"));
-    Type(Edit(d, 1135), QStringLiteral("5"));
-    EXPECT_EQ(Edit(d, 1135)->text(), QStringLiteral("50 ml"));  // twice among the products
+    Type(Edit(d, "orderNumberEdit"), QStringLiteral("NEU"));
+    Type(Edit(d, "nameEdit"), QStringLiteral("Artikel"));
+    Type(Edit(d, "contentEdit"), QStringLiteral("5"));
+    EXPECT_EQ(Edit(d, "contentEdit")->text(), QStringLiteral("50 ml"));  // twice among the products
     EXPECT_TRUE(OkEnabled(d));
   });
 }
@@ -195,7 +201,7 @@ TEST_F(CBestellPositionDialogTest, EnterWithOkDisabledClosesNothing) {
   CBestellPositionDialog dialog(database_, order_, Position("", 1, 0.0, 0.0, 0.0));
   RunWith(dialog, [&](CBestellPositionDialog* d) {
     EXPECT_FALSE(OkEnabled(d));
-    Key(Edit(d, 1133), Qt::Key_Return);
+    Key(Edit(d, "orderNumberEdit"), Qt::Key_Return);
     EXPECT_TRUE(d->isVisible());
   });
 }

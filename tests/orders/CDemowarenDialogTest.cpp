@@ -81,13 +81,17 @@ class DemowarenTest : public DocumentFixture {
   }
 
   static CSortListCtrl* List(CDemowarenDialog* d) {
-    return d->Control<CSortListCtrl>(CDemowarenDialog::kList);
+    return RequiredChild<CSortListCtrl>(d, "productList");
   }
   static double Units(CDemowarenDialog* d, int row) {
     return d->GetRows()[static_cast<std::size_t>(row)].Produkt.GetDemoEinheiten();
   }
-  static bool Enabled(CDemowarenDialog* d, int id) { return d->Control<QWidget>(id)->isEnabled(); }
-  static QString Shown(CDemowarenDialog* d, int id) { return d->Control<QLineEdit>(id)->text(); }
+  static bool Enabled(CDemowarenDialog* d, const char* name) {
+    return RequiredChild<QWidget>(d, name)->isEnabled();
+  }
+  static QString Shown(CDemowarenDialog* d, const char* name) {
+    return RequiredChild<QLineEdit>(d, name)->text();
+  }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& box : platform.prompts.Boxes()) {
@@ -139,16 +143,16 @@ TEST_F(DemowarenTest, PlusAndMinusKeysBookEverySelectedProduct) {
   StoreProducts({1.0, 2.5, 0.0, 4.0});
   CDemowarenDialog dialog(Doc().Databases, -1, CStr());
   RunWith(dialog, [&](CDemowarenDialog* d) {
-    EXPECT_EQ(Shown(d, CDemowarenDialog::kTotalUnits), QStringLiteral("7,50"));
-    EXPECT_EQ(Shown(d, CDemowarenDialog::kTotalValue), QStringLiteral("75,00"));
+    EXPECT_EQ(Shown(d, "totalUnitsEdit"), QStringLiteral("7,50"));
+    EXPECT_EQ(Shown(d, "totalValueEdit"), QStringLiteral("75,00"));
     List(d)->SelectRows({0, 1, 2}, 0);
     SendKey(List(d), Qt::Key_Plus, QStringLiteral("+"));
     EXPECT_EQ((std::vector<double>{Units(d, 0), Units(d, 1), Units(d, 2), Units(d, 3)}),
               (std::vector<double>{2.0, 3.0, 1.0, 4.0}));
-    EXPECT_EQ(Shown(d, CDemowarenDialog::kTotalUnits), QStringLiteral("10,00"));
-    EXPECT_EQ(Shown(d, CDemowarenDialog::kTotalValue), QStringLiteral("100,00"));
-    d->Control<QPushButton>(CDemowarenDialog::kBookOut)->setFocus();
-    SendKey(d->Control<QPushButton>(CDemowarenDialog::kBookOut), Qt::Key_Minus, QStringLiteral("-"),
+    EXPECT_EQ(Shown(d, "totalUnitsEdit"), QStringLiteral("10,00"));
+    EXPECT_EQ(Shown(d, "totalValueEdit"), QStringLiteral("100,00"));
+    RequiredChild<QPushButton>(d, "bookOutButton")->setFocus();
+    SendKey(RequiredChild<QPushButton>(d, "bookOutButton"), Qt::Key_Minus, QStringLiteral("-"),
             Qt::KeypadModifier);
     EXPECT_EQ((std::vector<double>{Units(d, 0), Units(d, 1), Units(d, 2)}),
               (std::vector<double>{1.0, 2.0, 0.0}));
@@ -166,23 +170,22 @@ TEST_F(DemowarenTest, DeleteZeroesTheSelectionOrOnlyBeeps) {
   CDemowarenDialog dialog(Doc().Databases, -1, CStr());
   RunWith(dialog, [&](CDemowarenDialog* d) {
     List(d)->SelectRows({0, 1}, 0);
-    EXPECT_FALSE(Enabled(d, CDemowarenDialog::kZeroStock));
-    EXPECT_TRUE(Enabled(d, CDemowarenDialog::kBookIn));
+    EXPECT_FALSE(Enabled(d, "zeroStockButton"));
+    EXPECT_TRUE(Enabled(d, "bookInButton"));
     SendKey(List(d), Qt::Key_Delete, QString());
     EXPECT_EQ((std::vector<double>{Units(d, 0), Units(d, 1), Units(d, 2)}),
               (std::vector<double>{0.0, 0.0, 3.0}));
-    EXPECT_FALSE(Enabled(d, CDemowarenDialog::kSave));
+    EXPECT_FALSE(Enabled(d, "saveButton"));
     List(d)->SelectRows({1, 2}, 1);
-    EXPECT_TRUE(Enabled(d, CDemowarenDialog::kZeroStock));
+    EXPECT_TRUE(Enabled(d, "zeroStockButton"));
     SendKey(List(d), Qt::Key_Delete, QString());
     EXPECT_EQ(Units(d, 2), 0.0);
-    EXPECT_FALSE(Enabled(d, CDemowarenDialog::kZeroStock));
-    EXPECT_TRUE(Enabled(d, CDemowarenDialog::kSave));
+    EXPECT_FALSE(Enabled(d, "zeroStockButton"));
+    EXPECT_TRUE(Enabled(d, "saveButton"));
     // Nothing selected: no step, no zero.
     List(d)->SelectRows({}, -1);
-    for (int id : {CDemowarenDialog::kBookIn, CDemowarenDialog::kBookOut, CDemowarenDialog::kSpin,
-                   CDemowarenDialog::kZeroStock}) {
-      EXPECT_FALSE(Enabled(d, id)) << id;
+    for (const char* name : {"bookInButton", "bookOutButton", "stepSpin", "zeroStockButton"}) {
+      EXPECT_FALSE(Enabled(d, name)) << name;
     }
   });
   EXPECT_EQ(StoredUnits("P03"), 3.0);
@@ -197,10 +200,10 @@ TEST_F(DemowarenTest, ClosingWarnsOnlyAboutUnsavedChanges) {
     RunWith(dialog, [&](CDemowarenDialog* d) {
       List(d)->SelectRows({1}, 1);
       d->BookStep(100);
-      EXPECT_TRUE(Enabled(d, CDemowarenDialog::kSave));
+      EXPECT_TRUE(Enabled(d, "saveButton"));
       d->BookStep(-100);
-      EXPECT_FALSE(Enabled(d, CDemowarenDialog::kSave));
-      d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+      EXPECT_FALSE(Enabled(d, "saveButton"));
+      d->CancelButton()->click();
       EXPECT_FALSE(d->isVisible());
     });
     EXPECT_TRUE(platform.prompts.Boxes().empty());
@@ -211,7 +214,7 @@ TEST_F(DemowarenTest, ClosingWarnsOnlyAboutUnsavedChanges) {
     List(d)->SelectRows({0}, 0);
     d->BookStep(1);
     platform.prompts.Script(PromptAnswer::Cancel);
-    d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+    d->CancelButton()->click();
     EXPECT_TRUE(d->isVisible());
     platform.prompts.Script(PromptAnswer::Ok);
     SendKey(d, Qt::Key_Escape, QString());
@@ -302,14 +305,14 @@ TEST_F(DemowarenTest, SavingWritesTheProductsAndTheListShowsThem) {
     EXPECT_EQ(List(d)->GetSelectedRows(), std::vector<int>{1});
     d->BookStep(500);
     platform.prompts.Script(PromptAnswer::No);
-    d->Control<QPushButton>(CDemowarenDialog::kSave)->click();
+    RequiredChild<QPushButton>(d, "saveButton")->click();
     EXPECT_EQ(StoredUnits("P02"), 2.0);
-    EXPECT_TRUE(Enabled(d, CDemowarenDialog::kSave));
+    EXPECT_TRUE(Enabled(d, "saveButton"));
     platform.prompts.Script(PromptAnswer::Yes);
-    d->Control<QPushButton>(CDemowarenDialog::kSave)->click();
-    EXPECT_FALSE(Enabled(d, CDemowarenDialog::kSave));
+    RequiredChild<QPushButton>(d, "saveButton")->click();
+    EXPECT_FALSE(Enabled(d, "saveButton"));
     EXPECT_TRUE(d->IsSaved());
-    d->Control<QPushButton>(CBasisDialog::kIdCancel)->click();
+    d->CancelButton()->click();
   });
   doc.OnDemowaren();
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>(2, std::string(kSaveCaption) + " | " + kSaveText)));
@@ -328,9 +331,9 @@ TEST_F(DemowarenTest, SavingWritesTheProductsAndTheListShowsThem) {
     {
       const FileSizeLimit noWrites(0);
       platform.prompts.Script(PromptAnswer::Yes);
-      d->Control<QPushButton>(CDemowarenDialog::kSave)->click();
+      RequiredChild<QPushButton>(d, "saveButton")->click();
     }
-    EXPECT_TRUE(Enabled(d, CDemowarenDialog::kSave));
+    EXPECT_TRUE(Enabled(d, "saveButton"));
     EXPECT_FALSE(d->IsSaved());
     platform.prompts.Script(PromptAnswer::Ok);
   });
@@ -354,7 +357,7 @@ TEST_F(DemowarenTest, DoubleClicksAndTheSpinBook) {
     DoubleClick(rows, cell, Qt::RightButton, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(Units(d, 0), 0.0);
 
-    auto* spin = d->Control<CSpinButtons>(CDemowarenDialog::kSpin);
+    auto* spin = RequiredChild<CSpinButtons>(d, "stepSpin");
     qint64 now = 0;
     spin->SetTimeSource([&now] { return now; });
     spin->Press(+1);

@@ -6,9 +6,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -79,12 +82,12 @@ void Type(QWidget* target, const QString& text) {
 
 class RechnungsLayoutDialogTest : public DocumentFixture {
  protected:
-  static QLineEdit* Edit(Dialog* d, int id) { return d->Control<QLineEdit>(id); }
-  static QString Shown(Dialog* d, int id) { return Edit(d, id)->text(); }
+  static QLineEdit* Edit(Dialog* d, const char* name) { return RequiredChild<QLineEdit>(d, name); }
+  static QString Shown(Dialog* d, const char* name) { return Edit(d, name)->text(); }
   // Gives the edit the focus as a click into it would.
-  static void Focus(Dialog* d, int id) {
+  static void Focus(Dialog* d, const char* name) {
     d->activateWindow();
-    Edit(d, id)->setFocus(Qt::MouseFocusReason);
+    Edit(d, name)->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
   }
   // The preview at the scale of 1 mm a pixel.
@@ -93,8 +96,11 @@ class RechnungsLayoutDialogTest : public DocumentFixture {
     preview->setFixedSize(210, 297);
     return preview;
   }
+  static QRadioButton* Radio(Dialog* d, int number) {
+    return RequiredChild<QRadioButton>(d, QStringLiteral("layout%1Radio").arg(number).toLatin1().constData());
+  }
   static void ClickRadio(Dialog* d, int number, Qt::KeyboardModifiers modifiers) {
-    auto* radio = d->Control<QRadioButton>(Dialog::kFirstRadio + number - 1);
+    QRadioButton* radio = Radio(d, number);
     Click(radio, radio->rect().center(), Qt::LeftButton, modifiers);
   }
   std::vector<std::string> BoxTexts() const {
@@ -116,18 +122,24 @@ class RechnungsLayoutDialogTest : public DocumentFixture {
 TEST_F(RechnungsLayoutDialogTest, AClickPlacesTheFieldOfTheFocusedEdit) {
   const struct {
     const char* what;
-    int focus;
-    QPoint pixel;  // millimetres at this scale
-    int xEdit;
-    int yEdit;
+    const char* focus;
+    LayoutField field;  // the focused edit's, as the preview shows it
+    QPoint pixel;       // millimetres at this scale
+    const char* xEdit;
+    const char* yEdit;
     QString x;
     QString y;
   } cases[] = {
-      {"customer name width", 1205, {50, 30}, 1203, 1204, "4000", "2500"},
-      {"left of and above the offset", 1204, {5, 2}, 1203, 1204, "0", "0"},
-      {"offset, absolute", 1201, {50, 30}, 1201, 1202, "5000", "3000"},
-      {"text 1 itself", 1236, {50, 30}, 1237, 1238, "4000", "2500"},
-      {"total of the first row", 1229, {170, 100}, 1228, 1229, "16000", "9500"},
+      {"customer name width", "customerNameWidthEdit", LayoutField::kCustomerNameWidth, {50, 30},
+       "customerNameXEdit", "customerNameYEdit", "4000", "2500"},
+      {"left of and above the offset", "customerNameYEdit", LayoutField::kCustomerNameY, {5, 2},
+       "customerNameXEdit", "customerNameYEdit", "0", "0"},
+      {"offset, absolute", "offsetXEdit", LayoutField::kOffsetX, {50, 30}, "offsetXEdit", "offsetYEdit",
+       "5000", "3000"},
+      {"text 1 itself", "text1Edit", LayoutField::kText1, {50, 30}, "text1XEdit", "text1YEdit", "4000",
+       "2500"},
+      {"total of the first row", "totalYEdit", LayoutField::kTotalY, {170, 100}, "totalXEdit", "totalYEdit",
+       "16000", "9500"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,13 +150,13 @@ TEST_F(RechnungsLayoutDialogTest, AClickPlacesTheFieldOfTheFocusedEdit) {
       EXPECT_EQ(Shown(d, c.xEdit), c.x);
       EXPECT_EQ(Shown(d, c.yEdit), c.y);
       EXPECT_EQ(QApplication::focusWidget(), Edit(d, c.focus));
-      EXPECT_EQ(d->Preview()->GetFocusId(), c.focus);
+      EXPECT_EQ(d->Preview()->GetFocus(), c.field);
     });
   }
 }
 
 TEST_F(RechnungsLayoutDialogTest, AClickWithTheFocusOnNameLinesOrSpacingChangesNothing) {
-  for (int focus : {1200, 1219, 1220}) {
+  for (const char* focus : {"nameEdit", "linesEdit", "spacingEdit"}) {
     SCOPED_TRACE(focus);
     Dialog dialog(SampleLayouts());
     RunWith(dialog, [&](Dialog* d) {
@@ -161,7 +173,7 @@ TEST_F(RechnungsLayoutDialogTest, AClickWithTheFocusOnNameLinesOrSpacingChangesN
 TEST_F(RechnungsLayoutDialogTest, ADragOutsideThePreviewIsClampedToItsEdge) {
   Dialog dialog(SampleLayouts());
   RunWith(dialog, [&](Dialog* d) {
-    Focus(d, 1203);
+    Focus(d, "customerNameXEdit");
     CRechnungsLayoutPreview* preview = Preview(d);
     Click(preview, {50, 30}, Qt::LeftButton);
     Drag(preview, {-40, 500}, Qt::LeftButton);
@@ -169,7 +181,7 @@ TEST_F(RechnungsLayoutDialogTest, ADragOutsideThePreviewIsClampedToItsEdge) {
     EXPECT_EQ(d->GetLayouts()[0].KundenName.y, 296 * 100 - 500);
     Drag(preview, {100, 100}, Qt::NoButton);
     EXPECT_EQ(d->GetLayouts()[0].KundenName.y, 296 * 100 - 500);
-    Focus(d, 1202);
+    Focus(d, "offsetYEdit");
     d->OnPlaceField(300000, 250000);
     EXPECT_EQ(d->GetLayouts()[0].Offset, (CRechnungsLayout::Point{99999, 99999}));
   });
@@ -194,7 +206,7 @@ TEST_F(RechnungsLayoutDialogTest, CtrlClickCopiesAndShiftClickSwapsAfterAsking) 
       EXPECT_EQ(d->GetCurrent(), 2);
       EXPECT_EQ(d->GetLayouts()[2], sample[0]);
       EXPECT_EQ(d->GetLayouts()[0], sample[0]);
-      EXPECT_EQ(Shown(d, 1200), QStringLiteral("Standard"));
+      EXPECT_EQ(Shown(d, "nameEdit"), QStringLiteral("Standard"));
     });
     EXPECT_EQ(BoxTexts().front(), copyQuestion);
   }
@@ -207,8 +219,8 @@ TEST_F(RechnungsLayoutDialogTest, CtrlClickCopiesAndShiftClickSwapsAfterAsking) 
       ClickRadio(d, 3, Qt::ControlModifier | Qt::ShiftModifier);
       EXPECT_EQ(d->GetLayouts()[2], sample[0]);
       EXPECT_TRUE(d->GetLayouts()[0].IsEmpty());
-      EXPECT_EQ(Shown(d, 1203), QStringLiteral("2000"));
-      EXPECT_TRUE(d->Control<QRadioButton>(2002)->isChecked());
+      EXPECT_EQ(Shown(d, "customerNameXEdit"), QStringLiteral("2000"));
+      EXPECT_TRUE(Radio(d, 3)->isChecked());
     });
     ASSERT_GE(BoxTexts().size(), 2u);
     EXPECT_EQ(BoxTexts()[0], copyQuestion);
@@ -219,16 +231,54 @@ TEST_F(RechnungsLayoutDialogTest, CtrlClickCopiesAndShiftClickSwapsAfterAsking) 
     // Without a modifier, or on the layout already shown, nothing is asked.
     Dialog dialog(sample);
     RunWith(dialog, [&](Dialog* d) {
-      EXPECT_TRUE(d->Control<QRadioButton>(2000)->isChecked());
-      EXPECT_EQ(d->Control<QRadioButton>(2007)->toolTip(),
+      EXPECT_TRUE(Radio(d, 1)->isChecked());
+      EXPECT_EQ(Radio(d, 8)->toolTip(),
                 QStringLiteral("Gehe zu 8. Rechnungslayout"));
       ClickRadio(d, 1, Qt::ControlModifier);
       ClickRadio(d, 2, Qt::NoModifier);
       EXPECT_EQ(d->GetCurrent(), 1);
-      EXPECT_EQ(Shown(d, 1200), QString());
+      EXPECT_EQ(Shown(d, "nameEdit"), QString());
       EXPECT_FALSE(d->GetLayouts().IsChanged(sample));
     });
     EXPECT_TRUE(BoxTexts().empty());
+  }
+}
+
+// Each edit holds its own field of the layout: a number typed into it lands
+// in that field and nowhere else, one field of each kind of box, point and
+// text.
+TEST_F(RechnungsLayoutDialogTest, EachEditHoldsItsOwnField) {
+  using Layout = CRechnungsLayout;
+  const struct {
+    const char* edit;
+    std::function<std::int32_t(const Layout&)> field;
+  } cases[] = {
+      {"streetWidthEdit", [](const Layout& l) { return l.Strasse.width; }},
+      {"phoneXEdit", [](const Layout& l) { return l.Telefon.x; }},
+      {"cityYEdit", [](const Layout& l) { return l.Wohnort.y; }},
+      {"appointmentDateXEdit", [](const Layout& l) { return l.TerminDatum.x; }},
+      {"purchaseDateYEdit", [](const Layout& l) { return l.KaufDatum.y; }},
+      {"unitsXEdit", [](const Layout& l) { return l.Einheiten.x; }},
+      {"articleWidthEdit", [](const Layout& l) { return l.Artikel.width; }},
+      {"vatRateXEdit", [](const Layout& l) { return l.MwstSatz.x; }},
+      {"totalXEdit", [](const Layout& l) { return l.Gesamtbetrag.x; }},
+      {"vatAmountYEdit", [](const Layout& l) { return l.MwstBetrag.y; }},
+      {"netSumXEdit", [](const Layout& l) { return l.Nettosumme.x; }},
+      {"grossSumYEdit", [](const Layout& l) { return l.Bruttosumme.y; }},
+      {"text2YEdit", [](const Layout& l) { return l.Texte[1].pos.y; }},
+      {"text3XEdit", [](const Layout& l) { return l.Texte[2].pos.x; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit);
+    Dialog dialog(SampleLayouts());
+    RunWith(dialog, [&](Dialog* d) {
+      const Layout expected = d->GetLayouts()[0];
+      Edit(d, c.edit)->setText(QStringLiteral("4321"));
+      EXPECT_EQ(c.field(d->GetLayouts()[0]), 4321);
+      // Nothing else changed: the old value back gives the layout as it was.
+      Edit(d, c.edit)->setText(QString::number(c.field(expected)));
+      EXPECT_EQ(d->GetLayouts()[0], expected);
+    });
   }
 }
 
@@ -238,24 +288,24 @@ TEST_F(RechnungsLayoutDialogTest, DeleteDisablesItsButtonAndTypingEnablesIt) {
   Dialog dialog(SampleLayouts());
   platform.prompts.Script(PromptAnswer::Yes);
   RunWith(dialog, [&](Dialog* d) {
-    QWidget* button = d->Control<QWidget>(Dialog::kDeleteLayout);
+    QWidget* button = RequiredChild<QWidget>(d, "deleteButton");
     ASSERT_TRUE(button->isEnabled());
     d->OnDeleteLayout();
     EXPECT_TRUE(d->GetLayouts()[0].IsEmpty());
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_EQ(Shown(d, 1200), QString());
-    EXPECT_EQ(Shown(d, 1203), QStringLiteral("0"));
-    Focus(d, 1220);
-    Edit(d, 1220)->selectAll();
-    Type(Edit(d, 1220), QStringLiteral("4x5"));  // digits only
-    EXPECT_EQ(Shown(d, 1220), QStringLiteral("45"));
-    const CRefusalSign* sign = CRefusalSign::Shown(Edit(d, 1220));  // the "x" was refused visibly
+    EXPECT_EQ(Shown(d, "nameEdit"), QString());
+    EXPECT_EQ(Shown(d, "customerNameXEdit"), QStringLiteral("0"));
+    Focus(d, "spacingEdit");
+    Edit(d, "spacingEdit")->selectAll();
+    Type(Edit(d, "spacingEdit"), QStringLiteral("4x5"));  // digits only
+    EXPECT_EQ(Shown(d, "spacingEdit"), QStringLiteral("45"));
+    const CRefusalSign* sign = CRefusalSign::Shown(Edit(d, "spacingEdit"));  // the "x" was refused visibly
     ASSERT_NE(sign, nullptr);
     EXPECT_EQ(sign->text(), QStringLiteral("nur Ziffern"));
     EXPECT_EQ(d->GetLayouts()[0].ZeilenAbstand, 45);
     EXPECT_TRUE(button->isEnabled());
-    Edit(d, 1220)->clear();
-    EXPECT_EQ(Shown(d, 1220), QStringLiteral("0"));
+    Edit(d, "spacingEdit")->clear();
+    EXPECT_EQ(Shown(d, "spacingEdit"), QStringLiteral("0"));
     EXPECT_FALSE(button->isEnabled());
   });
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{
@@ -269,7 +319,7 @@ TEST_F(RechnungsLayoutDialogTest, DeleteDisablesItsButtonAndTypingEnablesIt) {
 TEST_F(RechnungsLayoutDialogTest, OkAsksToSaveAndTheDocumentFollowsTheFile) {
   RegisterOrders(Doc().Entries);
   const std::string emptyFile = LayoutFile();
-  const auto editName = [](Dialog* d) { d->Control<QLineEdit>(1200)->setText("Neu"); };
+  const auto editName = [](Dialog* d) { RequiredChild<QLineEdit>(d, "nameEdit")->setText("Neu"); };
   const struct {
     const char* what;
     std::vector<PromptAnswer> answers;
@@ -292,13 +342,13 @@ TEST_F(RechnungsLayoutDialogTest, OkAsksToSaveAndTheDocumentFollowsTheFile) {
       {
         std::optional<FileSizeLimit> noRoom;
         if (c.failWrite) noRoom.emplace(0);
-        d->Control<QAbstractButton>(CBasisDialog::kIdOk)->click();
+        d->OkButton()->click();
       }
       open = d->isVisible();
       if (open) {
         // Closing then warns; "Ok" closes without saving.
         platform.prompts.Script(PromptAnswer::Ok);
-        d->Control<QAbstractButton>(CBasisDialog::kIdCancel)->click();
+        d->CancelButton()->click();
       }
     });
     Doc().OnRechnungslayout();
@@ -322,7 +372,7 @@ TEST_F(RechnungsLayoutDialogTest, CancelWarnsOnlyWhenSomethingChanged) {
     EXPECT_EQ(RunWith(dialog, [](Dialog* d) { d->reject(); }), CBasisDialog::kIdCancel);
     Dialog untouched(SampleLayouts());
     RunWith(untouched, [](Dialog* d) {
-      d->Control<QAbstractButton>(CBasisDialog::kIdCancel)->click();
+      d->CancelButton()->click();
       EXPECT_FALSE(d->isVisible());
     });
     EXPECT_TRUE(BoxTexts().empty());
@@ -331,11 +381,11 @@ TEST_F(RechnungsLayoutDialogTest, CancelWarnsOnlyWhenSomethingChanged) {
   platform.prompts.Script(PromptAnswer::Cancel);
   platform.prompts.Script(PromptAnswer::Ok);
   RunWith(dialog, [](Dialog* d) {
-    d->Control<QLineEdit>(1219)->setText("7");
+    RequiredChild<QLineEdit>(d, "linesEdit")->setText("7");
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(d, &escape);
     EXPECT_TRUE(d->isVisible());
-    d->Control<QAbstractButton>(CBasisDialog::kIdCancel)->click();
+    d->CancelButton()->click();
     EXPECT_FALSE(d->isVisible());
   });
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
@@ -355,29 +405,29 @@ TEST_F(RechnungsLayoutDialogTest, ThePreviewDrawsABoxForEveryField) {
   const QColor white(255, 255, 255);
   const struct {
     const char* what;
-    int focus;
+    const char* focus;  // the edit with the focus, null for none
     QPoint pixel;
     QColor colour;
   } cases[] = {
-      {"customer name", -1, {60, 37}, blue},
-      {"customer name focused", 1205, {60, 37}, red},
-      {"its cross-hair", 1205, {30, 255}, Qt::black},
-      {"the cross-hair one pixel wide", 1204, {31, 255}, white},
-      {"grid", -1, {50, 255}, grid},
-      {"units, right-aligned", -1, {33, 97}, blue},
-      {"right of the units", -1, {37, 97}, white},
-      {"third row, focus on the article", 1224, {33, 109}, blue},
-      {"third row, focus on the units", 1222, {33, 109}, red},
-      {"third row, focus on the lines", 1219, {33, 109}, red},
-      {"article of the second row, focus on the offset", 1201, {60, 103}, red},
-      {"text 1", -1, {32, 157}, blue},
+      {"customer name", nullptr, {60, 37}, blue},
+      {"customer name focused", "customerNameWidthEdit", {60, 37}, red},
+      {"its cross-hair", "customerNameWidthEdit", {30, 255}, Qt::black},
+      {"the cross-hair one pixel wide", "customerNameYEdit", {31, 255}, white},
+      {"grid", nullptr, {50, 255}, grid},
+      {"units, right-aligned", nullptr, {33, 97}, blue},
+      {"right of the units", nullptr, {37, 97}, white},
+      {"third row, focus on the article", "articleYEdit", {33, 109}, blue},
+      {"third row, focus on the units", "unitsYEdit", {33, 109}, red},
+      {"third row, focus on the lines", "linesEdit", {33, 109}, red},
+      {"article of the second row, focus on the offset", "offsetXEdit", {60, 103}, red},
+      {"text 1", nullptr, {32, 157}, blue},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Dialog dialog(SampleLayouts());
     RunWith(dialog, [&](Dialog* d) {
       CRechnungsLayoutPreview* preview = Preview(d);
-      if (c.focus != -1) Focus(d, c.focus);
+      if (c.focus != nullptr) Focus(d, c.focus);
       const QImage image = preview->grab().toImage();
       EXPECT_EQ(preview->GetScale(), 100);
       EXPECT_EQ(image.pixelColor(c.pixel), c.colour);
@@ -393,7 +443,7 @@ TEST_F(RechnungsLayoutDialogTest, ScreenshotsWhenAskedFor) {
   const QString folder = QString::fromLocal8Bit(shots) + QStringLiteral("/");
   Dialog dialog(SampleLayouts());
   RunWith(dialog, [&](Dialog* d) {
-    Focus(d, 1205);
+    Focus(d, "customerNameWidthEdit");
     EXPECT_TRUE(d->grab().save(folder + QStringLiteral("rechnungslayout.png")));
   });
 }
@@ -402,9 +452,9 @@ TEST_F(RechnungsLayoutDialogTest, ScreenshotsWhenAskedFor) {
 TEST_F(RechnungsLayoutDialogTest, EnterEndsTheDialogWithOk) {
   Dialog dialog(SampleLayouts());
   const int result = RunWith(dialog, [](Dialog* d) {
-    Focus(d, 1203);
+    Focus(d, "customerNameXEdit");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(Edit(d, 1203), &enter);
+    QApplication::sendEvent(Edit(d, "customerNameXEdit"), &enter);
   });
   EXPECT_EQ(result, CBasisDialog::kIdOk);
   EXPECT_TRUE(BoxTexts().empty());

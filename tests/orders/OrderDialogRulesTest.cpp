@@ -40,10 +40,27 @@ std::vector<std::string> Numbers(const CBestellung& order) {
   return numbers;
 }
 
-std::set<int> EnabledIn(const OrderDialogState& state) {
-  std::set<int> enabled;
-  for (int id : rules::kRuledControls) {
-    if (rules::IsEnabled(id, state)) enabled.insert(id);
+// The names of the buttons enabled in the state.
+std::set<std::string> EnabledIn(const OrderDialogState& state) {
+  const struct {
+    const char* name;
+    bool OrderDialogControls::*flag;
+  } buttons[] = {{"addProduct", &OrderDialogControls::addProduct},
+                 {"dropPosition", &OrderDialogControls::dropPosition},
+                 {"manualPosition", &OrderDialogControls::manualPosition},
+                 {"editPosition", &OrderDialogControls::editPosition},
+                 {"clearList", &OrderDialogControls::clearList},
+                 {"removeSignature", &OrderDialogControls::removeSignature},
+                 {"demoStock", &OrderDialogControls::demoStock},
+                 {"bookDemoStock", &OrderDialogControls::bookDemoStock},
+                 {"saveCompleted", &OrderDialogControls::saveCompleted},
+                 {"print", &OrderDialogControls::print},
+                 {"restorePending", &OrderDialogControls::restorePending},
+                 {"savePending", &OrderDialogControls::savePending}};
+  const OrderDialogControls controls = rules::ControlsFor(state);
+  std::set<std::string> enabled;
+  for (const auto& button : buttons) {
+    if (controls.*button.flag) enabled.insert(button.name);
   }
   return enabled;
 }
@@ -51,7 +68,6 @@ std::set<int> EnabledIn(const OrderDialogState& state) {
 }  // namespace
 
 TEST(OrderDialogRules, WhichControlsAreEnabled) {
-  using namespace rules;
   OrderDialogState empty;
   OrderDialogState full;
   full.count = CBestellung::kMaxPositions;
@@ -66,15 +82,15 @@ TEST(OrderDialogRules, WhichControlsAreEnabled) {
   struct Case {
     const char* what;
     OrderDialogState state;
-    std::set<int> enabled;
+    std::set<std::string> enabled;
   };
   const Case cases[] = {
-      {"empty", empty, {kManualPosition}},
+      {"empty", empty, {"manualPosition"}},
       {"full and valid", full,
-       {kDropPosition, kEditPosition, kClearList, kRemoveSignature, kDemoStock, kBookDemoStock,
-        kSaveCompleted, kPrint}},
+       {"dropPosition", "editPosition", "clearList", "removeSignature", "demoStock", "bookDemoStock",
+        "saveCompleted", "print"}},
       {"changed", changed,
-       {kAddProduct, kManualPosition, kClearList, kBookDemoStock, kRestorePending, kSavePending}},
+       {"addProduct", "manualPosition", "clearList", "bookDemoStock", "restorePending", "savePending"}},
   };
   for (const Case& c : cases) EXPECT_EQ(EnabledIn(c.state), c.enabled) << c.what;
 }

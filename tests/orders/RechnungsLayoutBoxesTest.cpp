@@ -41,29 +41,35 @@ std::string Marks(const std::vector<boxes::Box>& shown) {
 
 }  // namespace
 
-// The focused control's field gets the cross-hair (its first row only); the
+// The focused field gets the cross-hair (its first row only); the
 // offset marks every box, the lines and the spacing every row, and the
 // article column stays marked in the rows below.
 TEST(RechnungsLayoutBoxes, TheFocusedFieldIsMarked) {
   struct Case {
-    int focus;
+    LayoutField focus;
     const char* marks;
   };
   const Case cases[] = {
-      {-1, ". .... .. .... .... ... ..."},   {1201, "x hhhh hh hhhh hhhh hhh hhh"},
-      {1202, "x hhhh hh hhhh hhhh hhh hhh"}, {1205, ". x... .. .... .... ... ..."},
-      {1216, ". .... x. .... .... ... ..."}, {1219, ". .... .. hhhh hhhh ... ..."},
-      {1220, ". .... .. hhhh hhhh ... ..."}, {1224, ". .... .. .x.. .h.. ... ..."},
-      {1233, ". .... .. .... .... .x. ..."}, {1239, ". .... .. .... .... ... .x."},
-      {1200, ". .... .. .... .... ... ..."},
+      {LayoutField::kNone, ". .... .. .... .... ... ..."},
+      {LayoutField::kOffsetX, "x hhhh hh hhhh hhhh hhh hhh"},
+      {LayoutField::kOffsetY, "x hhhh hh hhhh hhhh hhh hhh"},
+      {LayoutField::kCustomerNameWidth, ". x... .. .... .... ... ..."},
+      {LayoutField::kAppointmentDateY, ". .... x. .... .... ... ..."},
+      {LayoutField::kLines, ". .... .. hhhh hhhh ... ..."},
+      {LayoutField::kSpacing, ". .... .. hhhh hhhh ... ..."},
+      {LayoutField::kArticleY, ". .... .. .x.. .h.. ... ..."},
+      {LayoutField::kNetSumY, ". .... .. .... .... .x. ..."},
+      {LayoutField::kText2, ". .... .. .... .... ... .x."},
+      {LayoutField::kName, ". .... .. .... .... ... ..."},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Marks(boxes::FieldBoxes(TwoRows(), c.focus, kMetrics)), c.marks) << c.focus;
+    EXPECT_EQ(Marks(boxes::FieldBoxes(TwoRows(), c.focus, kMetrics)), c.marks)
+        << rechnungs_layout_fields::IndexOf(c.focus);
   }
 }
 
 TEST(RechnungsLayoutBoxes, BoxesTakeTheirPlacesAndWidths) {
-  const std::vector<boxes::Box> shown = boxes::FieldBoxes(TwoRows(), -1, kMetrics);
+  const std::vector<boxes::Box> shown = boxes::FieldBoxes(TwoRows(), LayoutField::kNone, kMetrics);
   ASSERT_EQ(shown.size(), 21u);
   struct Case {
     std::size_t index;
@@ -92,7 +98,8 @@ TEST(RechnungsLayoutBoxes, TheRowsFollowTheLinesWithinTheirLimits) {
                                     std::pair{150, 13 + 4 * 99}}) {
     CRechnungsLayout layout = TwoRows();
     layout.Zeilen = lines;
-    EXPECT_EQ(boxes::FieldBoxes(layout, -1, kMetrics).size(), static_cast<std::size_t>(count)) << lines;
+    EXPECT_EQ(boxes::FieldBoxes(layout, LayoutField::kNone, kMetrics).size(), static_cast<std::size_t>(count))
+        << lines;
   }
 }
 

@@ -39,36 +39,37 @@ std::string Texts(const std::vector<LayoutOffer>& offers) {
 }  // namespace
 
 // A point goes relative to the offset (never below 0) except for the offset
-// itself, and never beyond what the edits hold; controls without a position
+// itself, and never beyond what the edits hold; fields without a position
 // take none.
-TEST(RechnungsLayoutRules, APointPlacesTheFieldOfTheControl) {
+TEST(RechnungsLayoutRules, APointPlacesTheField) {
   struct Case {
     const char* what;
-    int id;
+    LayoutField field;
     int x;
     int y;
     CRechnungsLayout::Point offset;
     CRechnungsLayout::Box name;
   };
   const Case cases[] = {
-      {"name x", 1203, 5000, 3000, {1000, 500}, {4000, 2500, 6000}},
-      {"name width", 1205, 5000, 3000, {1000, 500}, {4000, 2500, 6000}},
-      {"left of and above the offset", 1204, 500, 200, {1000, 500}, {0, 0, 6000}},
-      {"offset, absolute", 1201, 5000, 3000, {5000, 3000}, {2000, 3000, 6000}},
-      {"offset beyond the edits", 1202, 300000, 250000, {99999, 99999}, {2000, 3000, 6000}},
-      {"far beyond the offset", 1203, 300000, 250000, {1000, 500}, {99999, 99999, 6000}},
-      {"the name takes no position", 1200, 5000, 3000, {1000, 500}, {2000, 3000, 6000}},
-      {"nor the lines", 1219, 5000, 3000, {1000, 500}, {2000, 3000, 6000}},
-      {"nor any other id", 999, 5000, 3000, {1000, 500}, {2000, 3000, 6000}},
+      {"name x", LayoutField::kCustomerNameX, 5000, 3000, {1000, 500}, {4000, 2500, 6000}},
+      {"name width", LayoutField::kCustomerNameWidth, 5000, 3000, {1000, 500}, {4000, 2500, 6000}},
+      {"left of and above the offset", LayoutField::kCustomerNameY, 500, 200, {1000, 500}, {0, 0, 6000}},
+      {"offset, absolute", LayoutField::kOffsetX, 5000, 3000, {5000, 3000}, {2000, 3000, 6000}},
+      {"offset beyond the edits", LayoutField::kOffsetY, 300000, 250000, {99999, 99999}, {2000, 3000, 6000}},
+      {"far beyond the offset", LayoutField::kCustomerNameX, 300000, 250000, {1000, 500},
+       {99999, 99999, 6000}},
+      {"the name takes no position", LayoutField::kName, 5000, 3000, {1000, 500}, {2000, 3000, 6000}},
+      {"nor the lines", LayoutField::kLines, 5000, 3000, {1000, 500}, {2000, 3000, 6000}},
+      {"nor no field", LayoutField::kNone, 5000, 3000, {1000, 500}, {2000, 3000, 6000}},
   };
   for (const Case& c : cases) {
     CRechnungsLayout layout = Layouts()[0];
-    rules::PlaceField(layout, c.id, c.x, c.y);
+    rules::PlaceField(layout, c.field, c.x, c.y);
     EXPECT_EQ(layout.Offset, c.offset) << c.what;
     EXPECT_EQ(layout.KundenName, c.name) << c.what;
   }
   CRechnungsLayout layout = Layouts()[0];
-  rules::PlaceField(layout, 1236, 5000, 3000);  // text 1 itself
+  rules::PlaceField(layout, LayoutField::kText1, 5000, 3000);  // text 1 itself
   EXPECT_EQ(layout.Texte[0].pos, (CRechnungsLayout::Point{4000, 2500}));
 }
 

@@ -144,8 +144,8 @@ TEST_F(ProGrpAnalyseDialogTest, ThePeriodButtonRecomputesAndKeepsTheHighlight) {
     QTimer::singleShot(0, [] {
       auto* periods = qobject_cast<CBeobachtungszeitraumDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(periods, nullptr);
-      periods->Control<QAbstractButton>(3002)->click();  // the month before as comparison
-      periods->Control<QAbstractButton>(CBasisDialog::kIdOk)->click();
+      RequiredChild<QAbstractButton>(periods, "modeButton2")->click();  // the month before as comparison
+      periods->OkButton()->click();
     });
     d->Control<QPushButton>(Dialog::kPeriods)->click();
     EXPECT_TRUE(d->Control<QLabel>(Dialog::kPeriod2)->text().startsWith(

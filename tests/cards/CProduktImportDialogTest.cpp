@@ -159,9 +159,9 @@ TEST_F(ProduktImportTest, RowsTakeAnotherGroupAndResetBringsBackTheLoadedRows) {
     QString caption;
     WhenModal<CAuswahlDialog>([&](CAuswahlDialog* pick) {
       caption = pick->windowTitle();
-      auto* list = pick->Control<CSortListCtrl>(CAuswahlDialog::kListId);
+      auto* list = RequiredChild<CSortListCtrl>(pick, "recordList");
       list->SelectRows({2}, 2);  // Gruppe 3
-      pick->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      pick->OkButton()->click();
     });
     Click(d, CProduktImportDialog::kChangeGruppe);
     EXPECT_EQ(caption, QStringLiteral("Andere Produktgruppe zuordnen ..."));

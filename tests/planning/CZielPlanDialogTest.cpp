@@ -407,10 +407,10 @@ TEST_F(ZielPlanDialogTest, GroupsAreAddedAndRemoved) {
     EXPECT_FALSE(Enabled(d, D::kRemoveGroups));
     WhenOpen<CAuswahlDialog>([](CAuswahlDialog* a) {
       EXPECT_EQ(a->windowTitle(), QStringLiteral("Produktgruppen auswählen ..."));
-      auto* list = a->findChild<CSortListCtrl*>(CBasisDialog::ControlName(CAuswahlDialog::kListId));
+      auto* list = RequiredChild<CSortListCtrl>(a, "recordList");
       ASSERT_EQ(list->GetItemCount(), 3);
       list->SelectRows({0, 2}, 0);
-      a->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      a->OkButton()->click();
     });
     Click(d, D::kAddGroups);
     auto* groups = d->Control<CSortListCtrl>(D::kGroupList);

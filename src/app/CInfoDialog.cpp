@@ -14,7 +14,8 @@ CInfoDialog::CInfoDialog(QWidget* parent)
     : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::CInfoDialog>()) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  ui_->programPicture->setPixmap(QIcon::fromTheme(QStringLiteral("office-address-book")).pixmap(96));
+  const QIcon picture = QIcon::fromTheme(QStringLiteral("office-address-book"));
+  ui_->programPicture->setPixmap(picture.pixmap(96));
   ui_->infoIcon->setPixmap(QIcon::fromTheme(QStringLiteral("help-about")).pixmap(32));
   SetHelpTopic(QStringLiteral("/infodialog.htm"));
   OnClicked(ui_->internetButton, [this] { OnInternet(); });

@@ -45,7 +45,8 @@ void CSplashDialog::Step(const CStr& text) {
 }
 
 void CSplashDialog::Advance() {
-  ui_->progressBar->setValue(std::min(ui_->progressBar->value() + 1, ui_->progressBar->maximum()));
+  QProgressBar* bar = ui_->progressBar;
+  bar->setValue(std::min(bar->value() + 1, bar->maximum()));
   Repaint();
 }
 

@@ -144,7 +144,8 @@ TEST_F(ProGrpAnalyseDialogTest, ThePeriodButtonRecomputesAndKeepsTheHighlight) {
     QTimer::singleShot(0, [] {
       auto* periods = qobject_cast<CBeobachtungszeitraumDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(periods, nullptr);
-      RequiredChild<QAbstractButton>(periods, "modeButton2")->click();  // the month before as comparison
+      // The month before as comparison.
+      RequiredChild<QAbstractButton>(periods, "modeButton2")->click();
       periods->OkButton()->click();
     });
     d->Control<QPushButton>(Dialog::kPeriods)->click();

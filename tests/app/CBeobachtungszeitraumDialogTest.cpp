@@ -146,7 +146,8 @@ TEST_F(PeriodDialogTest, TypedDigitsNeverMoveAPeriod) {
                     Qt::Key_Return);
     EXPECT_EQ(from->selectedDate(), Day("10.03.2006"));
     EXPECT_EQ(d->GetBzr2().From, CDatum(2006, 3, 10));
-    EXPECT_EQ(Title(d, "period2Box"), QStringLiteral("Vergleichszeitraum  BZR2:   (12,19 Monate):"));
+    EXPECT_EQ(Title(d, "period2Box"),
+              QStringLiteral("Vergleichszeitraum  BZR2:   (12,19 Monate):"));
     ASSERT_NE(CRefusalSign::Shown(from), nullptr);
   });
 }

@@ -56,7 +56,8 @@ TEST(CInfoDialog, ShowsTheVersionLineAndItsButtonsWork) {
   QString closeTip;
   QTimer::singleShot(0, &dialog, [&] {
     title = dialog.windowTitle();
-    versionLine = RequiredChild<QLabel>(&dialog, "versionLabel")->text().section(QLatin1Char('\n'), 0, 0);
+    const QString version = RequiredChild<QLabel>(&dialog, "versionLabel")->text();
+    versionLine = version.section(QLatin1Char('\n'), 0, 0);
     closeTip = dialog.CancelButton()->toolTip();
     RequiredChild<QPushButton>(&dialog, "internetButton")->click();
     dialog.HelpButton()->click();

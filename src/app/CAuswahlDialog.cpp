@@ -16,8 +16,6 @@
 namespace {
 
 constexpr const char* kSection = "AwlDlg";
-constexpr int kPromptBox = 1251;
-constexpr int kCountLine = 1525;
 
 struct ColumnDef {
   const char* title;  // UTF-8
@@ -97,11 +95,10 @@ CAuswahlDialog::CAuswahlDialog(int kind, bool several, const CStr& caption, QWid
       several_(several),
       caption_(caption) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/auswahldialog.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CAuswahlDialog::CAuswahlDialog(const CStr& caption, const std::vector<CKunde>& kunden, int count,
@@ -186,7 +183,7 @@ void CAuswahlDialog::VisitRecords(F&& f) {
   }
 }
 
-CSortListCtrl* CAuswahlDialog::List() const { return list_; }
+CSortListCtrl* CAuswahlDialog::List() const { return ui_->recordList; }
 
 bool CAuswahlDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
@@ -197,7 +194,7 @@ bool CAuswahlDialog::OnInitDialog() {
   VisitRecords([this, list](auto& records) { list->FillList(records, count_, selected_); });
   selected_ = list->GetSelectionMark();
   if (!caption_.IsEmpty()) setWindowTitle(ToQString(caption_));
-  if (!prompt_.IsEmpty()) promptBox_->setTitle(ToQString(prompt_));
+  if (!prompt_.IsEmpty()) ui_->promptBox->setTitle(ToQString(prompt_));
   ShowCount();
   UpdateSelection();
   connect(list, &CSortListCtrl::ItemChanged, this, [this] { UpdateSelection(); });
@@ -225,13 +222,13 @@ void CAuswahlDialog::ShowCount() {
   const CStr line = CStr("Gefundene ") +
                     GlobalConstants::Get().RecordDataNames[static_cast<std::size_t>(kind_)] +
                     CStr(": ") + CStr::CStr_FromInt(count_, "%d");
-  countText_->setText(ToQString(line));
+  ui_->countLabel->setText(ToQString(line));
 }
 
 void CAuswahlDialog::UpdateSelection() {
   selected_ = List()->GetSelectionMark();
   if (several_) selectedRows_ = List()->GetSelectedRows();
-  okButton_->setEnabled(HasSelection());
+  ui_->okButton->setEnabled(HasSelection());
 }
 
 void CAuswahlDialog::OnListClicked(Qt::MouseButton button, bool doubleClick) {

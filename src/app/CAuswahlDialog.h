@@ -12,9 +12,6 @@
 
 class CDatabaseSet;
 class CSortListCtrl;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 
 namespace Ui {
 class CAuswahlDialog;
@@ -34,7 +31,6 @@ class CAuswahlDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 181;
-  static constexpr int kListId = 1308;
   // The status mask that stands for the data filter's mask.
   static constexpr int kDataFilterMask = 0;
 
@@ -99,19 +95,6 @@ class CAuswahlDialog : public CBasisDialog {
   void SaveLayout() const;
 
   std::unique_ptr<Ui::CAuswahlDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    okButton_ = form.c1;
-    promptBox_ = form.c1251;
-    list_ = form.c1308;
-    countText_ = form.c1525;
-  }
-  QPushButton* okButton_ = nullptr;
-  QGroupBox* promptBox_ = nullptr;
-  CSortListCtrl* list_ = nullptr;
-  QLabel* countText_ = nullptr;
 
   int kind_;
   bool several_;

@@ -25,12 +25,6 @@ using namespace criteria_dialogs;
 
 namespace {
 
-constexpr int kBzr1Group = 1493;
-constexpr int kBzr2Group = 1494;
-constexpr int kBzr1From = 2000;  // the to-calendar follows its from-calendar
-constexpr int kBzr2From = 2002;
-constexpr int kModeButton = 3000;  // + mode
-constexpr int kNewDefault = 1495;
 
 constexpr std::array<const char*, CBeobachtungszeitraumDialog::kModeCount> kModeTexts{
     "Von den ersten bis zu den letzten\nTermin- und Umsatzaktivitäten",
@@ -58,9 +52,9 @@ CBeobachtungszeitraumDialog::CBeobachtungszeitraumDialog(CDatabaseSet& databases
   if (mode_ < 0 || mode_ > kHandMode) mode_ = kHandMode;
   CreateModeButtons();
   SetHelpTopic(QStringLiteral("/beobachtungszeitraum.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kNewDefault, [this] { OnNewDefault(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->newDefaultButton, [this] { OnNewDefault(); });
 }
 
 CBeobachtungszeitraumDialog::~CBeobachtungszeitraumDialog() = default;
@@ -75,11 +69,12 @@ void CBeobachtungszeitraumDialog::CreateModeButtons() {
   for (int mode = 0; mode < kModeCount; ++mode) {
     auto* button =
         new QPushButton(QString::fromUtf8(kModeTexts[static_cast<std::size_t>(mode)]), this);
-    button->setObjectName(ControlName(kModeButton + mode));
+    button->setObjectName(QStringLiteral("modeButton%1").arg(mode));
     button->setCheckable(true);
     button->setAutoDefault(false);
     button->setMinimumHeight(2 * button->fontMetrics().height() + 12);
     ui_->modeLayout->addWidget(button);
+    modeButtons_[static_cast<std::size_t>(mode)] = button;
   }
   ui_->modeLayout->addStretch();
 }
@@ -87,9 +82,9 @@ void CBeobachtungszeitraumDialog::CreateModeButtons() {
 // The calendars name months and weekdays in German ("Jänner", as the
 // program's own month names do) and start their weeks on Monday.
 bool CBeobachtungszeitraumDialog::OnInitDialog() {
-  SetHeadingIcon(this, QStringLiteral("view-calendar"));
-  for (int id = kBzr1From; id < kBzr2From + 2; ++id) {
-    auto* calendar = Control<QCalendarWidget>(id);
+  SetHeadingIcon(HeadingIcon(), QStringLiteral("view-calendar"));
+  for (QCalendarWidget* calendar : {ui_->period1FromCalendar, ui_->period1ToCalendar,
+                                    ui_->period2FromCalendar, ui_->period2ToCalendar}) {
     calendar->setLocale(QLocale(QLocale::German, QLocale::Austria));
     calendar->setFirstDayOfWeek(Qt::Monday);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -97,7 +92,7 @@ bool CBeobachtungszeitraumDialog::OnInitDialog() {
     connect(calendar, &QCalendarWidget::selectionChanged, this, [this] { OnDatePicked(); });
   }
   for (int mode = 0; mode < kModeCount; ++mode) {
-    OnClicked(kModeButton + mode, [this, mode] { OnModeClicked(mode); });
+    OnClicked(modeButtons_[static_cast<std::size_t>(mode)], [this, mode] { OnModeClicked(mode); });
   }
   CBasisDialog::OnInitDialog();
   return true;
@@ -105,8 +100,8 @@ bool CBeobachtungszeitraumDialog::OnInitDialog() {
 
 void CBeobachtungszeitraumDialog::DoDataExchange(CDataExchange& dx) {
   const ExchangeGuard guard(exchanging_);
-  ExchangeWindow(dx, kBzr1From, bzr1_);
-  ExchangeWindow(dx, kBzr2From, bzr2_);
+  ExchangeWindow(dx, ui_->period1FromCalendar, ui_->period1ToCalendar, bzr1_);
+  ExchangeWindow(dx, ui_->period2FromCalendar, ui_->period2ToCalendar, bzr2_);
   ExchangeModes(dx);
   months1_ = Round(bzr1_.GetMonths(), 2);
   months2_ = Round(bzr2_.GetMonths(), 2);
@@ -115,10 +110,9 @@ void CBeobachtungszeitraumDialog::DoDataExchange(CDataExchange& dx) {
 
 // The from-calendar and the to-calendar of one period. Saving takes the
 // selected days at 00:00:00; the to-date never lies before the from-date.
-void CBeobachtungszeitraumDialog::ExchangeWindow(CDataExchange& dx, int fromId, CDateWindow& window) {
+void CBeobachtungszeitraumDialog::ExchangeWindow(CDataExchange& dx, QCalendarWidget* from,
+                                                 QCalendarWidget* to, CDateWindow& window) {
   const GlobalConstants& constants = GlobalConstants::Get();
-  auto* from = Control<QCalendarWidget>(fromId);
-  auto* to = Control<QCalendarWidget>(fromId + 1);
   if (dx.save) {
     window.From = FromQDate(from->selectedDate());
     window.To = FromQDate(to->selectedDate());
@@ -139,7 +133,7 @@ void CBeobachtungszeitraumDialog::ExchangeWindow(CDataExchange& dx, int fromId, 
 // Saving takes the highest checked rule; with none checked the mode stays.
 void CBeobachtungszeitraumDialog::ExchangeModes(CDataExchange& dx) {
   for (int mode = 0; mode < kModeCount; ++mode) {
-    auto* button = Control<QPushButton>(kModeButton + mode);
+    QPushButton* button = modeButtons_[static_cast<std::size_t>(mode)];
     if (dx.save) {
       if (button->isChecked()) mode_ = mode;
     } else {
@@ -149,14 +143,12 @@ void CBeobachtungszeitraumDialog::ExchangeModes(CDataExchange& dx) {
 }
 
 void CBeobachtungszeitraumDialog::ShowLengths() {
-  Control<QGroupBox>(kBzr1Group)
-      ->setTitle(QStringLiteral("Aktueller Beobachtungszeitraum BZR1:  (") + Months(months1_) +
-                 QStringLiteral(" Monate):"));
-  Control<QGroupBox>(kBzr2Group)
-      ->setTitle(QStringLiteral("Vergleichszeitraum  BZR2:   (") + Months(months2_) +
-                 QStringLiteral(" Monate):"));
-  Control<QPushButton>(kIdOk)->setEnabled(LengthsAccepted());
-  Control<QPushButton>(kNewDefault)->setEnabled(mode_ != kHandMode);
+  ui_->period1Box->setTitle(QStringLiteral("Aktueller Beobachtungszeitraum BZR1:  (") +
+                            Months(months1_) + QStringLiteral(" Monate):"));
+  ui_->period2Box->setTitle(QStringLiteral("Vergleichszeitraum  BZR2:   (") + Months(months2_) +
+                            QStringLiteral(" Monate):"));
+  ui_->okButton->setEnabled(LengthsAccepted());
+  ui_->newDefaultButton->setEnabled(mode_ != kHandMode);
 }
 
 bool CBeobachtungszeitraumDialog::LengthsAccepted() const { return months1_ > 0 && months2_ > 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "records/CDateWindow.h"
@@ -9,6 +10,7 @@
 class CDatabaseSet;
 class CPelkDoc;
 class QCalendarWidget;
+class QPushButton;
 
 namespace Ui {
 class CBeobachtungszeitraumDialog;
@@ -50,7 +52,8 @@ class CBeobachtungszeitraumDialog : public CBasisDialog {
 
  private:
   void CreateModeButtons();
-  void ExchangeWindow(CDataExchange& dx, int fromId, CDateWindow& window);
+  void ExchangeWindow(CDataExchange& dx, QCalendarWidget* from, QCalendarWidget* to,
+                      CDateWindow& window);
   void ExchangeModes(CDataExchange& dx);
   void ShowLengths();
   void OnDatePicked();
@@ -59,6 +62,8 @@ class CBeobachtungszeitraumDialog : public CBasisDialog {
   bool LengthsAccepted() const;
 
   std::unique_ptr<Ui::CBeobachtungszeitraumDialog> ui_;
+  // The rule buttons, made in code in the order of the rules.
+  std::array<QPushButton*, kModeCount> modeButtons_{};
   CDatabaseSet& databases_;
   double months1_ = 0;
   double months2_ = 0;

@@ -17,25 +17,22 @@ using namespace criteria_dialogs;
 
 namespace {
 
-constexpr int kNewDefault = 1495;
-constexpr int kAgeSelector = 2500;  // + selector
 constexpr const char* kFilterSection = "DatFilter";
 constexpr int kCustomerRows = 7;    // the customer boxes stand in two columns
 
-// One mask of the filter and the check boxes of its bits: box first + i is bit i.
+// One mask of the filter: customers, products, product groups, appointments,
+// target plans.
 struct MaskGroup {
-  int first;
-  int count;
   int (CDatFilter::*get)() const;
   bool (CDatFilter::*set)(int);
 };
 
 constexpr std::array<MaskGroup, 5> kMasks{{
-    {2000, 14, &CDatFilter::GetKunFilter, &CDatFilter::SetKunFilter},
-    {2100, 2, &CDatFilter::GetProFilter, &CDatFilter::SetProFilter},
-    {2200, 2, &CDatFilter::GetGrpFilter, &CDatFilter::SetGrpFilter},
-    {2300, 4, &CDatFilter::GetTerFilter, &CDatFilter::SetTerFilter},
-    {2400, 3, &CDatFilter::GetZplFilter, &CDatFilter::SetZplFilter},
+    {&CDatFilter::GetKunFilter, &CDatFilter::SetKunFilter},
+    {&CDatFilter::GetProFilter, &CDatFilter::SetProFilter},
+    {&CDatFilter::GetGrpFilter, &CDatFilter::SetGrpFilter},
+    {&CDatFilter::GetTerFilter, &CDatFilter::SetTerFilter},
+    {&CDatFilter::GetZplFilter, &CDatFilter::SetZplFilter},
 }};
 
 }  // namespace
@@ -46,34 +43,46 @@ CDatenFilterDialog::CDatenFilterDialog(const CDatFilter& filter, QWidget* parent
       filter_(filter) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  CreateCustomerBoxes();
+  maskBoxes_ = {CreateCustomerBoxes(),
+                {ui_->activeProductsCheck, ui_->inactiveProductsCheck},
+                {ui_->activeGroupsCheck, ui_->inactiveGroupsCheck},
+                {ui_->doneAppointmentsCheck, ui_->fixedAppointmentsCheck,
+                 ui_->plannedAppointmentsCheck, ui_->lapsedAppointmentsCheck},
+                {ui_->futurePlansCheck, ui_->currentPlansCheck, ui_->expiredPlansCheck}};
   SetHelpTopic(QStringLiteral("/datenfilter.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kNewDefault, [this] { OnNewDefault(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->newDefaultButton, [this] { OnNewDefault(); });
 }
 
 CDatenFilterDialog::~CDatenFilterDialog() = default;
 
 // The customer boxes carry the customer status names.
-void CDatenFilterDialog::CreateCustomerBoxes() {
+CDatenFilterDialog::MaskBoxes CDatenFilterDialog::CreateCustomerBoxes() {
   const auto& names = GlobalConstants::Get().CustomerStatusNames;
+  MaskBoxes boxes;
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-    auto* box = new QCheckBox(ToQString(names[static_cast<std::size_t>(i)]), ui_->kundenGroup);
-    box->setObjectName(ControlName(kMasks[0].first + i));
+    auto* box = new QCheckBox(ToQString(names[static_cast<std::size_t>(i)]), ui_->customersBox);
+    box->setObjectName(QStringLiteral("customerStatusCheck%1").arg(i));
     ui_->kundenLayout->addWidget(box, i % kCustomerRows, i / kCustomerRows);
+    boxes.push_back(box);
   }
+  return boxes;
+}
+
+std::array<QRadioButton*, CDatFilter::kSelectorCount> CDatenFilterDialog::AgeRadios() const {
+  return {ui_->dataAgeRadio0, ui_->dataAgeRadio1, ui_->dataAgeRadio2,
+          ui_->dataAgeRadio3, ui_->dataAgeRadio4, ui_->dataAgeRadio5};
 }
 
 bool CDatenFilterDialog::OnInitDialog() {
-  SetHeadingIcon(this, QStringLiteral("view-filter"));
+  SetHeadingIcon(HeadingIcon(), QStringLiteral("view-filter"));
+  const auto radios = AgeRadios();
   for (int i = 0; i < CDatFilter::kSelectorCount; ++i) {
-    Control<QRadioButton>(kAgeSelector + i)->setText(ToQString(filter_.GetText(i)));
+    radios[static_cast<std::size_t>(i)]->setText(ToQString(filter_.GetText(i)));
   }
-  for (const MaskGroup& mask : kMasks) {
-    for (int i = 0; i < mask.count; ++i) {
-      OnClicked(mask.first + i, [this] { OnBoxClicked(); });
-    }
+  for (const MaskBoxes& boxes : maskBoxes_) {
+    for (QCheckBox* box : boxes) OnClicked(box, [this] { OnBoxClicked(); });
   }
   CBasisDialog::OnInitDialog();
   ApplyRules();
@@ -82,10 +91,13 @@ bool CDatenFilterDialog::OnInitDialog() {
 
 // Saving rebuilds each mask from its boxes only, so bits above them become 0.
 void CDatenFilterDialog::DoDataExchange(CDataExchange& dx) {
-  for (const MaskGroup& mask : kMasks) {
+  static_assert(kMasks.size() == kMaskCount);
+  for (std::size_t m = 0; m < kMaskCount; ++m) {
+    const MaskGroup& mask = kMasks[m];
+    const MaskBoxes& boxes = maskBoxes_[m];
     int bits = 0;
-    for (int i = 0; i < mask.count; ++i) {
-      auto* box = Control<QCheckBox>(mask.first + i);
+    for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+      QCheckBox* box = boxes[static_cast<std::size_t>(i)];
       if (dx.save) {
         if (box->isChecked()) bits |= 1 << i;
       } else {
@@ -94,8 +106,9 @@ void CDatenFilterDialog::DoDataExchange(CDataExchange& dx) {
     }
     if (dx.save) (filter_.*mask.set)(bits);
   }
+  const auto radios = AgeRadios();
   for (int i = 0; i < CDatFilter::kSelectorCount; ++i) {
-    auto* radio = Control<QRadioButton>(kAgeSelector + i);
+    QRadioButton* radio = radios[static_cast<std::size_t>(i)];
     if (dx.save) {
       if (radio->isChecked()) filter_.SetDaltModus(i);
     } else {
@@ -112,8 +125,8 @@ bool CDatenFilterDialog::EveryMaskSet() const {
 }
 
 void CDatenFilterDialog::ApplyRules() {
-  Control<QPushButton>(kIdOk)->setEnabled(EveryMaskSet());
-  Control<QPushButton>(kNewDefault)->setEnabled(EveryMaskSet());
+  ui_->okButton->setEnabled(EveryMaskSet());
+  ui_->newDefaultButton->setEnabled(EveryMaskSet());
 }
 
 void CDatenFilterDialog::OnBoxClicked() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "records/CDatFilter.h"
 #include "ui/CBasisDialog.h"
 
 class CPelkDoc;
+class QCheckBox;
+class QRadioButton;
 
 namespace Ui {
 class CDatenFilterDialog;
@@ -35,12 +39,18 @@ class CDatenFilterDialog : public CBasisDialog {
   void OnOK() override;
 
  private:
-  void CreateCustomerBoxes();
+  // The check boxes of each mask of the filter, in the order of kMasks;
+  // box i of a mask stands for bit i.
+  static constexpr std::size_t kMaskCount = 5;
+  using MaskBoxes = std::vector<QCheckBox*>;
+  MaskBoxes CreateCustomerBoxes();
+  std::array<QRadioButton*, CDatFilter::kSelectorCount> AgeRadios() const;
   void ApplyRules();
   void OnBoxClicked();
   void OnNewDefault();
   bool EveryMaskSet() const;
 
   std::unique_ptr<Ui::CDatenFilterDialog> ui_;
+  std::array<MaskBoxes, kMaskCount> maskBoxes_;
   CDatFilter filter_;
 };

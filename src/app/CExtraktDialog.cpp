@@ -30,21 +30,19 @@ constexpr int kLinks = CExtraktParam::kLinkCount;
 constexpr int kLastPriority = kRows - 1;
 constexpr int kOperatorCount = 8;
 
-// Control ids of row r and of link r (between rows r and r + 1).
-constexpr int kPriority = 2000;  // + r
-constexpr int kClear = 2100;     // + r
-constexpr int kField = 2200;     // + r
-constexpr int kOperator = 2300;  // + r
-constexpr int kText = 2400;      // + r
-constexpr int kAnd = 3000;       // + 2r
-constexpr int kOr = 3001;        // + 2r
-constexpr int kReset = 1496;
 
 // Each condition takes two lines of the grid, each link one.
 constexpr int kGridLinesPerRow = 3;
 
 QString RowLabel(const char* name, int row, bool colon = true) {
   return QStringLiteral("%1 %2%3").arg(QString::fromUtf8(name)).arg(row + 1).arg(colon ? ":" : "");
+}
+
+// A control of row or link r: the role name followed by r ("fieldCombo3").
+template <typename W>
+W* Named(W* widget, const char* role, int r) {
+  widget->setObjectName(QString::fromLatin1(role) + QString::number(r));
+  return widget;
 }
 
 }  // namespace
@@ -59,9 +57,9 @@ CExtraktDialog::CExtraktDialog(const CExtraktParam& params, int kind, QWidget* p
   Sanitise();
   CreateRows();
   SetHelpTopic(QStringLiteral("/extrahierfunktion.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kReset, [this] { OnReset(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->resetButton, [this] { OnReset(); });
 }
 
 CExtraktDialog::~CExtraktDialog() = default;
@@ -95,58 +93,76 @@ void CExtraktDialog::Sanitise() {
 
 // The rows of conditions and the link boxes between them.
 void CExtraktDialog::CreateRows() {
-  QGridLayout* grid = ui_->criteriaLayout;
-  QWidget* parent = ui_->criteriaGroup;
-  const auto add = [&](QWidget* widget, int id, int line, int column) {
-    if (id > 0) widget->setObjectName(ControlName(id));
-    grid->addWidget(widget, line, column);
-    return widget;
-  };
   for (int r = 0; r < kRows; ++r) {
     const int line = r * kGridLinesPerRow;
-    // The seventh field label has no colon: the dialog has always read so.
-    add(new QLabel(RowLabel("Priorität", r), parent), 0, line, 0);
-    add(new QLabel(RowLabel("Datenfeld", r, r != 6), parent), 0, line, 2);
-    add(new QLabel(RowLabel("Operator", r), parent), 0, line, 3);
-    add(new QLabel(RowLabel("Bedingung", r), parent), 0, line, 4);
-    add(new QComboBox(parent), kPriority + r, line + 1, 0);
-    auto* clear = new QPushButton(QStringLiteral("Leeren"), parent);
-    clear->setAutoDefault(false);
-    add(clear, kClear + r, line + 1, 1);
-    add(new QComboBox(parent), kField + r, line + 1, 2);
-    add(new QComboBox(parent), kOperator + r, line + 1, 3);
-    add(new QLineEdit(parent), kText + r, line + 1, 4)->setMinimumWidth(220);
-    if (r == kLinks) continue;
-    auto* links = new QGroupBox(parent);
-    auto* row = new QHBoxLayout(links);
-    row->setContentsMargins(6, 0, 6, 0);
-    for (const auto& [id, text] : {std::pair{kAnd + 2 * r, "UND"}, std::pair{kOr + 2 * r, "ODER"}}) {
-      auto* radio = new QRadioButton(QString::fromLatin1(text), links);
-      radio->setObjectName(ControlName(id));
-      row->addWidget(radio);
-    }
-    row->addStretch();
-    grid->addWidget(links, line + 2, 2, 1, 2);
+    CreateRowLabels(r, line);
+    CreateRowControls(r, line + 1);
+    if (r < kLinks) CreateLink(r, line + 2);
   }
-  grid->setColumnStretch(4, 1);
+  ui_->criteriaLayout->setColumnStretch(4, 1);
+}
+
+// The labels above the controls of row r (none above its clear button).
+void CExtraktDialog::CreateRowLabels(int r, int line) {
+  QGridLayout* grid = ui_->criteriaLayout;
+  QWidget* parent = ui_->criteriaBox;
+  const auto add = [&](const char* text, bool colon, const char* role, int column) {
+    grid->addWidget(Named(new QLabel(RowLabel(text, r, colon), parent), role, r), line, column);
+  };
+  add("Priorität", true, "priorityLabel", 0);
+  // The seventh field label has no colon: the dialog has always read so.
+  add("Datenfeld", r != 6, "fieldLabel", 2);
+  add("Operator", true, "operatorLabel", 3);
+  add("Bedingung", true, "conditionLabel", 4);
+}
+
+void CExtraktDialog::CreateRowControls(int r, int line) {
+  QWidget* parent = ui_->criteriaBox;
+  RowControls& row = rows_[static_cast<std::size_t>(r)];
+  row.priority = Named(new QComboBox(parent), "priorityCombo", r);
+  row.clear = Named(new QPushButton(QStringLiteral("Leeren"), parent), "clearButton", r);
+  row.clear->setAutoDefault(false);
+  row.field = Named(new QComboBox(parent), "fieldCombo", r);
+  row.op = Named(new QComboBox(parent), "operatorCombo", r);
+  row.text = Named(new QLineEdit(parent), "conditionEdit", r);
+  row.text->setMinimumWidth(220);
+  const std::array<QWidget*, 5> cells = {row.priority, row.clear, row.field, row.op, row.text};
+  for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+    ui_->criteriaLayout->addWidget(cells[static_cast<std::size_t>(column)], line, column);
+  }
+}
+
+// The box with "UND" and "ODER" below condition row r.
+void CExtraktDialog::CreateLink(int r, int line) {
+  auto* box = Named(new QGroupBox(ui_->criteriaBox), "linkBox", r);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(6, 0, 6, 0);
+  LinkControls& link = links_[static_cast<std::size_t>(r)];
+  link.andRadio = Named(new QRadioButton(QStringLiteral("UND"), box), "andRadio", r);
+  link.orRadio = Named(new QRadioButton(QStringLiteral("ODER"), box), "orRadio", r);
+  row->addWidget(link.andRadio);
+  row->addWidget(link.orRadio);
+  row->addStretch();
+  ui_->criteriaLayout->addWidget(box, line, 2, 1, 2);
 }
 
 bool CExtraktDialog::OnInitDialog() {
-  SetHeadingIcon(this, QStringLiteral("edit-select"));
+  SetHeadingIcon(HeadingIcon(), QStringLiteral("edit-select"));
   const std::vector<CStr> fields = FieldLabels(kind_, 0);
   const auto& operators = GlobalConstants::Get().CompareOperators;
   for (int r = 0; r < kRows; ++r) {
-    FillCombo(this, kField + r, fields);
-    FillCombo(this, kOperator + r, operators);
-    for (int id : {kPriority + r, kField + r, kOperator + r}) {
-      connect(Control<QComboBox>(id), &QComboBox::currentIndexChanged, this, [this] { OnChanged(); });
+    const RowControls& row = RowOf(r);
+    FillCombo(row.field, fields);
+    FillCombo(row.op, operators);
+    for (QComboBox* combo : {row.priority, row.field, row.op}) {
+      connect(combo, &QComboBox::currentIndexChanged, this, [this] { OnChanged(); });
     }
-    connect(Control<QLineEdit>(kText + r), &QLineEdit::textChanged, this, [this] { OnChanged(); });
-    OnClicked(kClear + r, [this, r] { OnClearRow(r); });
-    if (r < kLinks) {
-      OnClicked(kAnd + 2 * r, [this] { OnChanged(); });
-      OnClicked(kOr + 2 * r, [this] { OnChanged(); });
-    }
+    connect(row.text, &QLineEdit::textChanged, this, [this] { OnChanged(); });
+    OnClicked(row.clear, [this, r] { OnClearRow(r); });
+  }
+  for (const LinkControls& link : links_) {
+    OnClicked(link.andRadio, [this] { OnChanged(); });
+    OnClicked(link.orRadio, [this] { OnChanged(); });
   }
   CBasisDialog::OnInitDialog();
   ApplyRules();
@@ -156,28 +172,29 @@ bool CExtraktDialog::OnInitDialog() {
 void CExtraktDialog::DoDataExchange(CDataExchange& dx) {
   const ExchangeGuard guard(exchanging_);
   for (int r = 0; r < kRows; ++r) {
-    auto* field = Control<QComboBox>(kField + r);
-    auto* op = Control<QComboBox>(kOperator + r);
+    const RowControls& row = RowOf(r);
+    QComboBox* field = row.field;
+    QComboBox* op = row.op;
     CStr text = params_.GetReference(r);
-    DDX_TextTrim(dx, this, kText + r, text, kMaxTextLength);
+    DDX_TextTrim(dx, row.text, text, kMaxTextLength);
     if (dx.failed) return;
     if (dx.save) {
       if (field->currentIndex() >= 0) params_.SetField(r, field->currentIndex());
       if (op->currentIndex() >= 0) params_.SetOperator(r, op->currentIndex());
       params_.SetReference(r, text);
       if (r < kLinks) {
-        params_.SetLink(r, Control<QRadioButton>(kOr + 2 * r)->isChecked() ? CExtraktParam::kOr
-                                                                           : CExtraktParam::kAnd);
+        params_.SetLink(r, LinkOf(r).orRadio->isChecked() ? CExtraktParam::kOr
+                                                          : CExtraktParam::kAnd);
       }
       // A priority combo always shows its row's number, so it is never empty.
-      const CStr priority = GetComboText(Control<QComboBox>(kPriority + r), -1);
+      const CStr priority = GetComboText(row.priority, -1);
       if (!priority.IsEmpty()) params_.SetPriority(r, std::atoi(priority.Bytes().c_str()) - 1);
     } else {
       field->setCurrentIndex(params_.GetField(r));
       op->setCurrentIndex(params_.GetOperator(r));
       if (r < kLinks) {
-        Control<QRadioButton>(params_.GetLink(r) == CExtraktParam::kOr ? kOr + 2 * r : kAnd + 2 * r)
-            ->setChecked(true);
+        const LinkControls& link = LinkOf(r);
+        (params_.GetLink(r) == CExtraktParam::kOr ? link.orRadio : link.andRadio)->setChecked(true);
       }
     }
   }
@@ -187,7 +204,7 @@ void CExtraktDialog::DoDataExchange(CDataExchange& dx) {
 // A row's number lies between those of its neighbours: it joins the group
 // above, the group below, or stands between them.
 void CExtraktDialog::RebuildPriorityCombo(int row) {
-  auto* combo = Control<QComboBox>(kPriority + row);
+  QComboBox* combo = RowOf(row).priority;
   const int lo = row == 0 ? 0 : params_.GetPriority(row - 1);
   const int hi = row == kRows - 1 ? kLastPriority : params_.GetPriority(row + 1);
   combo->clear();
@@ -223,9 +240,9 @@ bool CExtraktDialog::DiffersFromDefault() const {
 }
 
 void CExtraktDialog::ApplyRules() {
-  for (int r = 0; r < kRows; ++r) Control<QPushButton>(kClear + r)->setEnabled(!IsRowEmpty(r));
-  Control<QPushButton>(kIdOk)->setEnabled(CanExtract());
-  Control<QPushButton>(kReset)->setEnabled(DiffersFromDefault());
+  for (int r = 0; r < kRows; ++r) RowOf(r).clear->setEnabled(!IsRowEmpty(r));
+  ui_->okButton->setEnabled(CanExtract());
+  ui_->resetButton->setEnabled(DiffersFromDefault());
 }
 
 void CExtraktDialog::OnChanged() {
@@ -252,7 +269,7 @@ void CExtraktDialog::OnReset() {
 // The first row whose date cannot be read is refused.
 bool CExtraktDialog::AcceptDateConditions() {
   for (int r = 0; r < kRows; ++r) {
-    if (!AcceptDateCondition(this, Control<QLineEdit>(kText + r), kind_, params_.GetField(r))) {
+    if (!AcceptDateCondition(this, RowOf(r).text, kind_, params_.GetField(r))) {
       return false;
     }
   }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "records/CExtraktParam.h"
 #include "ui/CBasisDialog.h"
 
 class CPelkDoc;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace Ui {
 class CExtraktDialog;
@@ -46,7 +51,26 @@ class CExtraktDialog : public CBasisDialog {
   void OnOK() override;
 
  private:
+  // The controls of condition row r (made in code, named by role and row).
+  struct RowControls {
+    QComboBox* priority = nullptr;
+    QPushButton* clear = nullptr;
+    QComboBox* field = nullptr;
+    QComboBox* op = nullptr;
+    QLineEdit* text = nullptr;
+  };
+  // The radio buttons of link r, between rows r and r + 1.
+  struct LinkControls {
+    QRadioButton* andRadio = nullptr;
+    QRadioButton* orRadio = nullptr;
+  };
+
   void CreateRows();
+  void CreateRowLabels(int row, int line);
+  void CreateRowControls(int row, int line);
+  void CreateLink(int link, int line);
+  const RowControls& RowOf(int r) const { return rows_[static_cast<std::size_t>(r)]; }
+  const LinkControls& LinkOf(int r) const { return links_[static_cast<std::size_t>(r)]; }
   void Sanitise();
   void RebuildPriorityCombo(int row);
   bool IsRowEmpty(int row) const;
@@ -59,6 +83,8 @@ class CExtraktDialog : public CBasisDialog {
   void OnReset();
 
   std::unique_ptr<Ui::CExtraktDialog> ui_;
+  std::array<RowControls, CExtraktParam::kConditionCount> rows_{};
+  std::array<LinkControls, CExtraktParam::kLinkCount> links_{};
   CExtraktParam params_;
   int kind_;
   bool exchanging_ = false;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kMonthList = 1534;
 constexpr int kMonths = 12;
 
 }  // namespace
@@ -27,20 +26,20 @@ CGeschaeftsjahrDialog::CGeschaeftsjahrDialog(CDatabaseSet& databases, QWidget* p
   ui_->setupUi(this);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   if (monthIndex_ < 0 || monthIndex_ >= kMonths) monthIndex_ = 0;
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CGeschaeftsjahrDialog::~CGeschaeftsjahrDialog() = default;
 
 bool CGeschaeftsjahrDialog::OnInitDialog() {
-  criteria_dialogs::SetHeadingIcon(this, QStringLiteral("office-calendar"));
-  FillCombo(this, kMonthList, GlobalConstants::Get().MonthNames);
+  criteria_dialogs::SetHeadingIcon(HeadingIcon(), QStringLiteral("office-calendar"));
+  FillCombo(ui_->monthCombo, GlobalConstants::Get().MonthNames);
   return CBasisDialog::OnInitDialog();
 }
 
 void CGeschaeftsjahrDialog::DoDataExchange(CDataExchange& dx) {
-  auto* months = Control<QComboBox>(kMonthList);
+  QComboBox* months = ui_->monthCombo;
   if (!dx.save) {
     months->setCurrentIndex(monthIndex_);
   } else if (months->currentIndex() >= 0 && months->currentIndex() < kMonths) {

@@ -13,13 +13,13 @@
 CInfoDialog::CInfoDialog(QWidget* parent)
     : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::CInfoDialog>()) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  ui_->picture160->setPixmap(QIcon::fromTheme(QStringLiteral("office-address-book")).pixmap(96));
-  ui_->icon254->setPixmap(QIcon::fromTheme(QStringLiteral("help-about")).pixmap(32));
+  const QIcon picture = QIcon::fromTheme(QStringLiteral("office-address-book"));
+  ui_->programPicture->setPixmap(picture.pixmap(96));
+  ui_->infoIcon->setPixmap(QIcon::fromTheme(QStringLiteral("help-about")).pixmap(32));
   SetHelpTopic(QStringLiteral("/infodialog.htm"));
-  OnClicked(1524, [this] { OnInternet(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->internetButton, [this] { OnInternet(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CInfoDialog::~CInfoDialog() = default;
@@ -34,15 +34,15 @@ QString CInfoDialog::ReplacePlaceholders(QString text) {
 bool CInfoDialog::OnInitDialog() {
   CWaitCursor wait;
   CBasisDialog::OnInitDialog();
-  SetUntintedIds({1522});
-  SetButtonIcon(this, 1524, 287);
-  SetButtonIcon(this, kIdCancel, 233);
-  SetButtonIcon(this, kHelpButton, 251);
+  SetUntinted({ui_->versionLabel});
+  SetButtonIcon(ui_->internetButton, 287);
+  SetButtonIcon(ui_->cancelButton, 233);
+  SetButtonIcon(ui_->helpButton, 251);
   tips_.Create(this);
-  tips_.AddControlTool(1524, QStringLiteral("Internetseite von PELK aufrufen"));
-  tips_.AddControlTool(kIdCancel, QStringLiteral("Dialogfenster schließen"));
-  tips_.AddControlTool(kHelpButton, QStringLiteral("Hilfe zum Infodialog"));
-  text_->setText(ReplacePlaceholders(text_->text()));
+  tips_.AddControlTool(ui_->internetButton, QStringLiteral("Internetseite von PELK aufrufen"));
+  tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Dialogfenster schließen"));
+  tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zum Infodialog"));
+  ui_->versionLabel->setText(ReplacePlaceholders(ui_->versionLabel->text()));
   return true;
 }
 

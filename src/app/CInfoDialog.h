@@ -6,7 +6,6 @@
 #include "ui/CBasisDialog.h"
 #include "ui/CTipCtrl.h"
 
-class QLabel;
 
 namespace Ui {
 class CInfoDialog;
@@ -34,13 +33,6 @@ class CInfoDialog : public CBasisDialog {
   void OnInternet();
 
   std::unique_ptr<Ui::CInfoDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    text_ = form.c1522;
-  }
-  QLabel* text_ = nullptr;
 
   CTipCtrl tips_;
 };

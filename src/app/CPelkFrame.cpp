@@ -242,8 +242,8 @@ QLabel* CPelkFrame::AddPane(int paneId, const QString& sizingText) {
 
 void CPelkFrame::CreateTips() {
   tips_ = new CTipCtrl(this);
-  tips_->AddControlTool(kStatusBarId, Text("Statusleiste"));
-  tips_->AddControlTool(kTotalsBarId, Text("Statistikleiste"));
+  tips_->AddControlTool(statusBar(), Text("Statusleiste"));
+  tips_->AddControlTool(totalsSlot_, Text("Statistikleiste"));
 }
 
 void CPelkFrame::ConnectDocument() {

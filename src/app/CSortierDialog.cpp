@@ -13,10 +13,6 @@ using namespace criteria_dialogs;
 
 namespace {
 
-constexpr int kKeyCombo = 2000;     // + key
-constexpr int kAscending = 3000;    // + 2 * key
-constexpr int kDescending = 3001;   // + 2 * key
-constexpr int kNewDefault = 1495;
 constexpr int kUp = 1;
 constexpr int kDown = -1;
 
@@ -33,20 +29,25 @@ CSortierDialog::CSortierDialog(const CSortKeys& keys, int kind, QWidget* parent)
     if (keys_.key[k] < 0 || keys_.key[k] >= FieldCount(kind_)) keys_.key[k] = 0;
   }
   SetHelpTopic(QStringLiteral("/sortierfunktion.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kNewDefault, [this] { OnNewDefault(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->newDefaultButton, [this] { OnNewDefault(); });
 }
 
 CSortierDialog::~CSortierDialog() = default;
 
+std::array<CSortierDialog::KeyControls, CSortKeys::kKeyCount> CSortierDialog::KeyRows() const {
+  return {{{ui_->keyCombo0, ui_->ascendingRadio0, ui_->descendingRadio0},
+           {ui_->keyCombo1, ui_->ascendingRadio1, ui_->descendingRadio1},
+           {ui_->keyCombo2, ui_->ascendingRadio2, ui_->descendingRadio2}}};
+}
+
 bool CSortierDialog::OnInitDialog() {
-  SetHeadingIcon(this, QStringLiteral("view-sort-ascending"));
+  SetHeadingIcon(HeadingIcon(), QStringLiteral("view-sort-ascending"));
   const std::vector<CStr> labels = FieldLabels(kind_, 0);
-  for (int k = 0; k < CSortKeys::kKeyCount; ++k) {
-    FillCombo(this, kKeyCombo + k, labels);
-    connect(Control<QComboBox>(kKeyCombo + k), &QComboBox::currentIndexChanged, this,
-            [this] { OnKeyChanged(); });
+  for (const KeyControls& row : KeyRows()) {
+    FillCombo(row.field, labels);
+    connect(row.field, &QComboBox::currentIndexChanged, this, [this] { OnKeyChanged(); });
   }
   CBasisDialog::OnInitDialog();
   ApplyRules();
@@ -55,10 +56,11 @@ bool CSortierDialog::OnInitDialog() {
 
 void CSortierDialog::DoDataExchange(CDataExchange& dx) {
   const ExchangeGuard guard(exchanging_);
+  const auto rows = KeyRows();
   for (int k = 0; k < CSortKeys::kKeyCount; ++k) {
-    auto* combo = Control<QComboBox>(kKeyCombo + k);
-    auto* up = Control<QRadioButton>(kAscending + 2 * k);
-    auto* down = Control<QRadioButton>(kDescending + 2 * k);
+    QComboBox* combo = rows[k].field;
+    QRadioButton* up = rows[k].ascending;
+    QRadioButton* down = rows[k].descending;
     if (dx.save) {
       if (combo->currentIndex() >= 0) keys_.key[k] = combo->currentIndex();
       keys_.dir[k] = down->isChecked() ? kDown : kUp;
@@ -77,13 +79,14 @@ bool CSortierDialog::HasKey() const {
 }
 
 void CSortierDialog::ApplyRules() {
+  const auto rows = KeyRows();
   for (int k = 0; k < CSortKeys::kKeyCount; ++k) {
     const bool set = keys_.key[k] > 0;
-    Control<QRadioButton>(kAscending + 2 * k)->setEnabled(set);
-    Control<QRadioButton>(kDescending + 2 * k)->setEnabled(set);
+    rows[k].ascending->setEnabled(set);
+    rows[k].descending->setEnabled(set);
   }
-  Control<QPushButton>(kIdOk)->setEnabled(HasKey());
-  Control<QPushButton>(kNewDefault)->setEnabled(HasKey());
+  ui_->okButton->setEnabled(HasKey());
+  ui_->newDefaultButton->setEnabled(HasKey());
 }
 
 void CSortierDialog::OnKeyChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -7,6 +8,8 @@
 #include "ui/CBasisDialog.h"
 
 class CPelkDoc;
+class QComboBox;
+class QRadioButton;
 
 namespace Ui {
 class CSortierDialog;
@@ -40,6 +43,14 @@ class CSortierDialog : public CBasisDialog {
   void OnOK() override;
 
  private:
+  // The controls of one sort key: its field and its direction.
+  struct KeyControls {
+    QComboBox* field;
+    QRadioButton* ascending;
+    QRadioButton* descending;
+  };
+  std::array<KeyControls, CSortKeys::kKeyCount> KeyRows() const;
+
   void ApplyRules();
   void OnKeyChanged();
   void OnNewDefault();

@@ -25,33 +25,23 @@ using namespace criteria_dialogs;
 
 namespace {
 
-constexpr int kShowSelected = 1422;
-constexpr int kHideSelected = 1423;
-constexpr int kMoveForward = 1424;
-constexpr int kMoveBack = 1425;
-constexpr int kShowAll = 1426;
-constexpr int kHideAll = 1427;
-constexpr int kLoad = 1429;
-constexpr int kSave = 1430;
-constexpr int kDelete = 1431;
-constexpr int kNewDefault = 1495;
-constexpr int kReset = 1496;
+using Form = Ui::CSpaltenLayoutDialog;
 
 // The arrow buttons with their icons, the arrows drawn as text where the
 // icon theme has no icon, and their tips.
 struct ArrowButton {
-  int id;
+  QPushButton* Form::*button;
   int icon;
   const char* arrows;
   const char* tip;
 };
 constexpr ArrowButton kArrows[] = {
-    {kShowSelected, 236, "►►", "Ausgewählte Datenfelder einblenden"},
-    {kHideSelected, 235, "◄◄", "Ausgewählte Datenfelder ausblenden"},
-    {kMoveForward, 237, "▲▲", "Ausgewählte Datenfelder nach vorne reihen"},
-    {kMoveBack, 234, "▼▼", "Ausgewählte Datenfelder nach hinten reihen"},
-    {kShowAll, 279, "►►|", "Alle Datenfelder einblenden"},
-    {kHideAll, 278, "|◄◄", "Alle Datenfelder ausblenden"},
+    {&Form::showSelectedButton, 236, "►►", "Ausgewählte Datenfelder einblenden"},
+    {&Form::hideSelectedButton, 235, "◄◄", "Ausgewählte Datenfelder ausblenden"},
+    {&Form::moveForwardButton, 237, "▲▲", "Ausgewählte Datenfelder nach vorne reihen"},
+    {&Form::moveBackButton, 234, "▼▼", "Ausgewählte Datenfelder nach hinten reihen"},
+    {&Form::showAllButton, 279, "►►|", "Alle Datenfelder einblenden"},
+    {&Form::hideAllButton, 278, "|◄◄", "Alle Datenfelder ausblenden"},
 };
 
 constexpr int kFieldRole = Qt::UserRole;  // the field number of a field-list item
@@ -72,22 +62,21 @@ CSpaltenLayoutDialog::CSpaltenLayoutDialog(int kind, const CColumnLayout& layout
       layout_(layout),
       kind_(kind) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/spaltenlayout.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kShowSelected, [this] { OnShowSelected(); });
-  OnClicked(kHideSelected, [this] { OnHideSelected(); });
-  OnClicked(kMoveForward, [this] { OnMoveForward(); });
-  OnClicked(kMoveBack, [this] { OnMoveBack(); });
-  OnClicked(kShowAll, [this] { OnShowAll(); });
-  OnClicked(kHideAll, [this] { OnHideAll(); });
-  OnClicked(kLoad, [this] { OnLoadLayout(); });
-  OnClicked(kSave, [this] { OnSaveLayout(); });
-  OnClicked(kDelete, [this] { OnDeleteLayout(); });
-  OnClicked(kNewDefault, [this] { OnNewDefault(); });
-  OnClicked(kReset, [this] { OnReset(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->showSelectedButton, [this] { OnShowSelected(); });
+  OnClicked(ui_->hideSelectedButton, [this] { OnHideSelected(); });
+  OnClicked(ui_->moveForwardButton, [this] { OnMoveForward(); });
+  OnClicked(ui_->moveBackButton, [this] { OnMoveBack(); });
+  OnClicked(ui_->showAllButton, [this] { OnShowAll(); });
+  OnClicked(ui_->hideAllButton, [this] { OnHideAll(); });
+  OnClicked(ui_->loadButton, [this] { OnLoadLayout(); });
+  OnClicked(ui_->saveButton, [this] { OnSaveLayout(); });
+  OnClicked(ui_->deleteButton, [this] { OnDeleteLayout(); });
+  OnClicked(ui_->newDefaultButton, [this] { OnNewDefault(); });
+  OnClicked(ui_->resetButton, [this] { OnReset(); });
   for (QListWidget* list : {Available(), Shown(), Saved()}) {
     connect(list, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
   }
@@ -96,9 +85,9 @@ CSpaltenLayoutDialog::CSpaltenLayoutDialog(int kind, const CColumnLayout& layout
 
 CSpaltenLayoutDialog::~CSpaltenLayoutDialog() = default;
 
-QListWidget* CSpaltenLayoutDialog::Available() const { return available_; }
-QListWidget* CSpaltenLayoutDialog::Shown() const { return shown_; }
-QListWidget* CSpaltenLayoutDialog::Saved() const { return saved_; }
+QListWidget* CSpaltenLayoutDialog::Available() const { return ui_->availableList; }
+QListWidget* CSpaltenLayoutDialog::Shown() const { return ui_->shownList; }
+QListWidget* CSpaltenLayoutDialog::Saved() const { return ui_->savedList; }
 
 QString CSpaltenLayoutDialog::LayoutFolder() const {
   return QString::fromStdString(CColumnLayout::LayoutFolder(Platform::GetProgramDir()));
@@ -120,13 +109,13 @@ QString CSpaltenLayoutDialog::CurrentSavedName() const {
 bool CSpaltenLayoutDialog::OnInitDialog() {
   CWaitCursor wait;
   CBasisDialog::OnInitDialog();
-  SetHeadingIcon(this, QStringLiteral("view-split-left-right"));
+  SetHeadingIcon(HeadingIcon(), QStringLiteral("view-split-left-right"));
   tips_.Create(this);
   for (const ArrowButton& arrow : kArrows) {
-    SetButtonIcon(this, arrow.id, arrow.icon);
-    auto* button = Control<QPushButton>(arrow.id);
+    QPushButton* button = (*ui_).*arrow.button;
+    SetButtonIcon(button, arrow.icon);
     if (button->icon().isNull()) button->setText(QString::fromUtf8(arrow.arrows));
-    tips_.AddControlTool(arrow.id, QString::fromUtf8(arrow.tip));
+    tips_.AddControlTool(button, QString::fromUtf8(arrow.tip));
   }
   setWindowTitle(QStringLiteral("Spaltenlayout für die ") + ToQString(ListName(kind_)) +
                  QStringLiteral(" bearbeiten ..."));
@@ -177,19 +166,19 @@ CColumnLayout CSpaltenLayoutDialog::BuildLayout() const {
 void CSpaltenLayoutDialog::UpdateButtons() {
   const bool anyShown = Shown()->count() > 0;
   const bool shownSelected = HasSelection(Shown());
-  const auto enable = [this](int id, bool on) { Control<QPushButton>(id)->setEnabled(on); };
-  enable(kShowSelected, HasSelection(Available()));
-  enable(kHideSelected, shownSelected);
-  enable(kMoveForward, shownSelected && !Shown()->item(0)->isSelected());
-  enable(kMoveBack, shownSelected && !Shown()->item(Shown()->count() - 1)->isSelected());
-  enable(kShowAll, Available()->count() > 0);
-  enable(kHideAll, anyShown);
-  enable(kLoad, !CurrentSavedName().isEmpty());
-  enable(kDelete, !CurrentSavedName().isEmpty());
-  enable(kSave, anyShown);
-  enable(kNewDefault, anyShown);
-  enable(kIdOk, anyShown);
-  enable(kReset, BuildLayout() != CColumnLayout(kind_));
+  ui_->showSelectedButton->setEnabled(HasSelection(Available()));
+  ui_->hideSelectedButton->setEnabled(shownSelected);
+  ui_->moveForwardButton->setEnabled(shownSelected && !Shown()->item(0)->isSelected());
+  ui_->moveBackButton->setEnabled(shownSelected &&
+                                  !Shown()->item(Shown()->count() - 1)->isSelected());
+  ui_->showAllButton->setEnabled(Available()->count() > 0);
+  ui_->hideAllButton->setEnabled(anyShown);
+  ui_->loadButton->setEnabled(!CurrentSavedName().isEmpty());
+  ui_->deleteButton->setEnabled(!CurrentSavedName().isEmpty());
+  ui_->saveButton->setEnabled(anyShown);
+  ui_->newDefaultButton->setEnabled(anyShown);
+  ui_->okButton->setEnabled(anyShown);
+  ui_->resetButton->setEnabled(BuildLayout() != CColumnLayout(kind_));
 }
 
 void CSpaltenLayoutDialog::MoveListItem(QListWidget* from, QListWidget* to, int index) {

@@ -85,17 +85,6 @@ class CSpaltenLayoutDialog : public CBasisDialog {
 
   std::unique_ptr<Ui::CSpaltenLayoutDialog> ui_;
 
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    available_ = form.c1420;
-    shown_ = form.c1421;
-    saved_ = form.c1428;
-  }
-  QListWidget* available_ = nullptr;
-  QListWidget* shown_ = nullptr;
-  QListWidget* saved_ = nullptr;
-
   CColumnLayout layout_;
   std::optional<CColumnLayout> newDefault_;
   int kind_;

@@ -12,8 +12,6 @@ CSplashDialog::CSplashDialog(QWidget* parent)
     : CBasisDialog(kTemplateId, parent), ui_(std::make_unique<Ui::SplashDialog>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  text_ = Control<QLabel>(kTextId);
-  progress_ = Control<QProgressBar>(kProgressId);
 }
 
 CSplashDialog::~CSplashDialog() = default;
@@ -24,15 +22,14 @@ bool CSplashDialog::OnInitDialog() {
   tinted.setColor(QPalette::Window, GetTint());
   setPalette(tinted);
   setAutoFillBackground(true);
-  if (auto* picture = Control<QLabel>(kPictureId)) {
-    QPalette teal = picture->palette();
-    teal.setColor(QPalette::Window, QColor(0, 150, 150));
-    teal.setColor(QPalette::WindowText, Qt::white);
-    picture->setPalette(teal);
-    picture->setAutoFillBackground(true);
-  }
-  progress_->setRange(0, kStepCount);
-  progress_->setValue(0);
+  QLabel* picture = ui_->pictureLabel;
+  QPalette teal = picture->palette();
+  teal.setColor(QPalette::Window, QColor(0, 150, 150));
+  teal.setColor(QPalette::WindowText, Qt::white);
+  picture->setPalette(teal);
+  picture->setAutoFillBackground(true);
+  ui_->progressBar->setRange(0, kStepCount);
+  ui_->progressBar->setValue(0);
   return true;
 }
 
@@ -43,18 +40,19 @@ void CSplashDialog::ShowModeless() {
 }
 
 void CSplashDialog::Step(const CStr& text) {
-  text_->setText(ToQString(text));
+  ui_->stepLabel->setText(ToQString(text));
   Advance();
 }
 
 void CSplashDialog::Advance() {
-  progress_->setValue(std::min(progress_->value() + 1, progress_->maximum()));
+  QProgressBar* bar = ui_->progressBar;
+  bar->setValue(std::min(bar->value() + 1, bar->maximum()));
   Repaint();
 }
 
-int CSplashDialog::GetPosition() const { return progress_->value(); }
+int CSplashDialog::GetPosition() const { return ui_->progressBar->value(); }
 
-QString CSplashDialog::GetText() const { return text_->text(); }
+QString CSplashDialog::GetText() const { return ui_->stepLabel->text(); }
 
 // The start-up runs without the event loop: the dialog is painted now. The
 // keys typed at it meanwhile reach it now, while it still exists: the

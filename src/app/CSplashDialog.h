@@ -9,8 +9,6 @@
 namespace Ui {
 class SplashDialog;
 }
-class QLabel;
-class QProgressBar;
 
 // The start-up dialog: the program's picture, a status line and a progress
 // bar of 14 steps, shown modeless while the document loads. Enter and Escape
@@ -20,9 +18,6 @@ class CSplashDialog : public CBasisDialog, public Progress {
 
  public:
   static constexpr int kTemplateId = 211;
-  static constexpr int kTextId = 1520;
-  static constexpr int kProgressId = 1521;
-  static constexpr int kPictureId = 160;
   static constexpr int kStepCount = 14;
 
   explicit CSplashDialog(QWidget* parent = nullptr);
@@ -47,6 +42,4 @@ class CSplashDialog : public CBasisDialog, public Progress {
   void Repaint();
 
   std::unique_ptr<Ui::SplashDialog> ui_;
-  QLabel* text_ = nullptr;
-  QProgressBar* progress_ = nullptr;
 };

@@ -15,37 +15,27 @@
 
 using namespace criteria_dialogs;
 
-namespace {
-
-constexpr int kText = 1490;
-constexpr int kFields = 1491;  // item j stands for field j + 1
-constexpr int kExact = 1492;
-constexpr int kReset = 1496;
-
-}  // namespace
-
 CSuchDialog::CSuchDialog(const CSuchParam& params, int kind, QWidget* parent)
     : CBasisDialog(kTemplateId, parent),
       ui_(std::make_unique<Ui::CSuchDialog>()),
       params_(params),
       kind_(kind) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   SetHelpTopic(QStringLiteral("/suchfunktion.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kReset, [this] { OnReset(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->resetButton, [this] { OnReset(); });
 }
 
 CSuchDialog::~CSuchDialog() = default;
 
 bool CSuchDialog::OnInitDialog() {
-  SetHeadingIcon(this, QStringLiteral("edit-find"));
-  FillListBox(this, kFields, FieldLabels(kind_, 1));
-  connect(termEdit_, &QLineEdit::textChanged, this, [this] { OnChanged(); });
-  connect(fields_, &QListWidget::itemSelectionChanged, this, [this] { OnChanged(); });
-  connect(exactCheck_, &QCheckBox::toggled, this, [this] { OnChanged(); });
+  SetHeadingIcon(HeadingIcon(), QStringLiteral("edit-find"));
+  FillListBox(ui_->fieldsList, FieldLabels(kind_, 1));
+  connect(ui_->termEdit, &QLineEdit::textChanged, this, [this] { OnChanged(); });
+  connect(ui_->fieldsList, &QListWidget::itemSelectionChanged, this, [this] { OnChanged(); });
+  connect(ui_->exactCheck, &QCheckBox::toggled, this, [this] { OnChanged(); });
   CBasisDialog::OnInitDialog();
   ApplyRules();
   return true;
@@ -54,11 +44,12 @@ bool CSuchDialog::OnInitDialog() {
 void CSuchDialog::DoDataExchange(CDataExchange& dx) {
   const ExchangeGuard guard(exchanging_);
   CStr text = params_.GetText();
-  DDX_TextTrim(dx, this, kText, text, kMaxTextLength);
+  DDX_TextTrim(dx, ui_->termEdit, text, kMaxTextLength);
   if (dx.failed) return;
   params_.SetText(text);
 
-  QListWidget* fields = fields_;
+  // Item j of the list stands for field j + 1.
+  QListWidget* fields = ui_->fieldsList;
   if (dx.save) {
     std::uint64_t mask = 0;
     for (int j = 0; j < fields->count(); ++j) {
@@ -73,7 +64,7 @@ void CSuchDialog::DoDataExchange(CDataExchange& dx) {
   }
 
   unsigned char exact = params_.IsExact() ? 1 : 0;
-  DDX_CheckByte(dx, this, kExact, exact);
+  DDX_CheckByte(dx, ui_->exactCheck, exact);
   params_.SetExact(exact != 0);
 }
 
@@ -82,9 +73,9 @@ bool CSuchDialog::CanSearch() const {
 }
 
 void CSuchDialog::ApplyRules() {
-  Control<QPushButton>(kIdOk)->setEnabled(CanSearch());
-  Control<QPushButton>(kReset)->setEnabled(!params_.GetText().IsEmpty() ||
-                                           params_.GetFieldMask() != 0 || params_.IsExact());
+  ui_->okButton->setEnabled(CanSearch());
+  ui_->resetButton->setEnabled(!params_.GetText().IsEmpty() || params_.GetFieldMask() != 0 ||
+                               params_.IsExact());
 }
 
 void CSuchDialog::OnChanged() {

@@ -6,9 +6,6 @@
 #include "ui/CBasisDialog.h"
 
 class CPelkDoc;
-class QCheckBox;
-class QLineEdit;
-class QListWidget;
 
 namespace Ui {
 class CSuchDialog;
@@ -45,17 +42,6 @@ class CSuchDialog : public CBasisDialog {
   bool CanSearch() const;
 
   std::unique_ptr<Ui::CSuchDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    termEdit_ = form.c1490;
-    fields_ = form.c1491;
-    exactCheck_ = form.c1492;
-  }
-  QLineEdit* termEdit_ = nullptr;
-  QListWidget* fields_ = nullptr;
-  QCheckBox* exactCheck_ = nullptr;
 
   CSuchParam params_;
   int kind_;

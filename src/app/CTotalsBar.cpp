@@ -15,8 +15,6 @@
 
 namespace {
 
-QString IdName(int id) { return QStringLiteral("c%1").arg(id); }
-
 // Hidden controls keep their place, so the others do not jump when a page
 // shows fewer values.
 void KeepPlaceWhenHidden(QWidget* widget) {
@@ -44,7 +42,7 @@ constexpr const char* kCountSizing = "888888  (Mark.) ";
 
 CTotalsBar::CTotalsBar(CPelkDoc& document, QWidget* parent)
     : QToolBar(parent), document_(document) {
-  setObjectName(IdName(kBarId));
+  setObjectName(QStringLiteral("totalsBar"));
   setWindowTitle(QStringLiteral("Statistikleiste"));
   setToolTip(QStringLiteral("Statistikleiste"));
   setMovable(false);
@@ -63,37 +61,41 @@ QWidget* CTotalsBar::BuildControls() {
   auto* layout = new QHBoxLayout(controls);
   layout->setContentsMargins(4, 1, 4, 1);
   layout->setSpacing(4);
-  layout->addWidget(new QLabel(QStringLiteral("Anzahl:"), controls));
-  count_ = AddValue(layout, kCount, kCountSizing);
+  auto* countCaption = new QLabel(QStringLiteral("Anzahl:"), controls);
+  countCaption->setObjectName(QStringLiteral("countCaptionLabel"));
+  layout->addWidget(countCaption);
+  count_ = AddValue(layout, QStringLiteral("countLabel"), kCountSizing);
   count_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   layout->addSpacing(8);
-  paramLabel_ = AddLabel(layout, kParamLabel, "Param.:");
-  paramName_ = AddLabel(layout, kParamName, "");
+  paramLabel_ = AddLabel(layout, QStringLiteral("paramCaptionLabel"), "Param.:");
+  paramName_ = AddLabel(layout, QStringLiteral("paramNameLabel"), "");
   paramName_->setMinimumWidth(ParamNameWidth(paramName_->fontMetrics()));
   pager_ = AddPager(layout);
   static constexpr std::array<const char*, CListTotals::kValueCount> kInitialLabels = {
       "BZR1:", "BZR2:", "Differenz:", "Steigerung [%]:"};
   for (int slot = 0; slot < CListTotals::kValueCount; ++slot) {
     layout->addSpacing(8);
-    labels_[slot] = AddLabel(layout, kFirstLabel + slot, kInitialLabels[slot]);
+    labels_[slot] = AddLabel(layout, QStringLiteral("valueCaptionLabel%1").arg(slot),
+                             kInitialLabels[slot]);
     const bool increase = slot == CListTotals::kValueCount - 1;
-    values_[slot] = AddValue(layout, kFirstValue + slot, increase ? kPercentSizing : kAmountSizing);
+    values_[slot] = AddValue(layout, QStringLiteral("valueLabel%1").arg(slot),
+                             increase ? kPercentSizing : kAmountSizing);
   }
   layout->addStretch(1);
   return controls;
 }
 
-QLabel* CTotalsBar::AddLabel(QHBoxLayout* layout, int id, const char* text) {
+QLabel* CTotalsBar::AddLabel(QHBoxLayout* layout, const QString& name, const char* text) {
   auto* label = new QLabel(ToQString(CStr(text)), layout->parentWidget());
-  label->setObjectName(IdName(id));
+  label->setObjectName(name);
   KeepPlaceWhenHidden(label);
   layout->addWidget(label);
   return label;
 }
 
 // A sunken field as wide as its sizing text, right-aligned like a figure.
-QLabel* CTotalsBar::AddValue(QHBoxLayout* layout, int id, const char* sizingText) {
-  QLabel* value = AddLabel(layout, id, "");
+QLabel* CTotalsBar::AddValue(QHBoxLayout* layout, const QString& name, const char* sizingText) {
+  QLabel* value = AddLabel(layout, name, "");
   value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   const int margins = 2 * value->frameWidth() + 4;
@@ -106,7 +108,7 @@ QLabel* CTotalsBar::AddValue(QHBoxLayout* layout, int id, const char* sizingText
 // for the previous one.
 QWidget* CTotalsBar::AddPager(QHBoxLayout* layout) {
   auto* pager = new QWidget(layout->parentWidget());
-  pager->setObjectName(IdName(kPager));
+  pager->setObjectName(QStringLiteral("pagerWidget"));
   pager->setFocusPolicy(Qt::StrongFocus);
   pager->installEventFilter(this);
   KeepPlaceWhenHidden(pager);
@@ -123,8 +125,8 @@ QWidget* CTotalsBar::AddPager(QHBoxLayout* layout) {
     connect(button, &QToolButton::clicked, this, [this, step] { ChangePage(step); });
     arrows->addWidget(button);
   };
-  makeArrow(Qt::UpArrow, "next", +1);
-  makeArrow(Qt::DownArrow, "previous", -1);
+  makeArrow(Qt::UpArrow, "nextButton", +1);
+  makeArrow(Qt::DownArrow, "previousButton", -1);
   layout->addWidget(pager);
   return pager;
 }
@@ -162,5 +164,3 @@ void CTotalsBar::Refresh() {
     values_[slot]->setText(ToQString(totals.GetValue(slot)));
   }
 }
-
-QWidget* CTotalsBar::Control(int id) const { return findChild<QWidget*>(IdName(id)); }

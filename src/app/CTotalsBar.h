@@ -24,14 +24,7 @@ class CTotalsBar : public QToolBar {
   Q_OBJECT
 
  public:
-  static constexpr int kBarId = 59397;
   static constexpr int kToggleCommand = CommandId::kTotalsBar;
-  static constexpr int kCount = 1270;
-  static constexpr int kParamLabel = 1271;
-  static constexpr int kParamName = 1272;
-  static constexpr int kPager = 1273;
-  static constexpr int kFirstLabel = 1274;  // 1274 to 1277
-  static constexpr int kFirstValue = 1278;  // 1278 to 1281
 
   CTotalsBar(CPelkDoc& document, QWidget* parent = nullptr);
 
@@ -45,16 +38,14 @@ class CTotalsBar : public QToolBar {
   bool IsShown() const { return !isHidden(); }
   void SetShown(bool shown) { setVisible(shown); }
 
-  // A control by its id ("c<id>"); null for an unknown id.
-  QWidget* Control(int id) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* BuildControls();
-  QLabel* AddLabel(QHBoxLayout* layout, int id, const char* text);
-  QLabel* AddValue(QHBoxLayout* layout, int id, const char* sizingText);
+  QLabel* AddLabel(QHBoxLayout* layout, const QString& name, const char* text);
+  QLabel* AddValue(QHBoxLayout* layout, const QString& name, const char* sizingText);
   QWidget* AddPager(QHBoxLayout* layout);
 
   CPelkDoc& document_;

@@ -40,16 +40,15 @@ CWaehrungDialog::CWaehrungDialog(const CStr& storedCurrency, const CStr& subject
       storedCurrency_(storedCurrency),
       subject_(subject) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
-  divisorEdit_->SetFormat(8, 6, false);
-  multiplierEdit_->SetFormat(8, 6, false);
-  ui_->icon255->setPixmap(QIcon::fromTheme(QStringLiteral("view-currency-list")).pixmap(32));
+  ui_->divisorEdit->SetFormat(8, 6, false);
+  ui_->multiplierEdit->SetFormat(8, 6, false);
+  ui_->currencyIcon->setPixmap(QIcon::fromTheme(QStringLiteral("view-currency-list")).pixmap(32));
   divisor_ = ReadFactor(kDivisor);
   multiplier_ = ReadFactor(kMultiplier);
   SetHelpTopic(QStringLiteral("/waehrungsumrechnung.htm"));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CWaehrungDialog::~CWaehrungDialog() = default;
@@ -89,27 +88,27 @@ void CWaehrungDialog::WriteFactor(const char* which, double value) const {
 bool CWaehrungDialog::OnInitDialog() {
   CWaitCursor wait;
   CBasisDialog::OnInitDialog();
-  storedCurrencyLabel_->setText(ToQString(storedCurrency_));
-  currency_->setText(ToQString(CurrencySuffix()));
-  question_->setText(ToQString(CStr("Die zu ladende ") + subject_ + CStr(" ist in der Währung ") +
-                               storedCurrency_ +
-                               CStr(" gespeichert, diese Anwendung arbeitet aber ausschließlich "
-                                    "mit der Währung ") +
-                               CurrencySuffix() + CStr(".")));
-  okButton_->setEnabled(FactorsValid());
-  connect(divisorEdit_, &QLineEdit::textChanged, this, [this] { OnFactorChanged(); });
-  connect(multiplierEdit_, &QLineEdit::textChanged, this, [this] { OnFactorChanged(); });
+  ui_->storedCurrencyLabel->setText(ToQString(storedCurrency_));
+  ui_->currencyLabel->setText(ToQString(CurrencySuffix()));
+  ui_->questionLabel->setText(
+      ToQString(CStr("Die zu ladende ") + subject_ + CStr(" ist in der Währung ") + storedCurrency_ +
+                CStr(" gespeichert, diese Anwendung arbeitet aber ausschließlich "
+                     "mit der Währung ") +
+                CurrencySuffix() + CStr(".")));
+  ui_->okButton->setEnabled(FactorsValid());
+  connect(ui_->divisorEdit, &QLineEdit::textChanged, this, [this] { OnFactorChanged(); });
+  connect(ui_->multiplierEdit, &QLineEdit::textChanged, this, [this] { OnFactorChanged(); });
   return true;
 }
 
 void CWaehrungDialog::DoDataExchange(CDataExchange& dx) {
-  DDX_Double(dx, divisorEdit_, divisor_);
-  DDX_Double(dx, multiplierEdit_, multiplier_);
+  DDX_Double(dx, ui_->divisorEdit, divisor_);
+  DDX_Double(dx, ui_->multiplierEdit, multiplier_);
 }
 
 void CWaehrungDialog::OnFactorChanged() {
   UpdateData(true);
-  okButton_->setEnabled(FactorsValid());
+  ui_->okButton->setEnabled(FactorsValid());
 }
 
 // Also reached by Enter while "Ok" is disabled: the factors are checked again.

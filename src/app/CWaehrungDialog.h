@@ -6,9 +6,6 @@
 #include "text/CStr.h"
 #include "ui/CBasisDialog.h"
 
-class CZahlEdit;
-class QLabel;
-class QPushButton;
 
 namespace Ui {
 class CWaehrungDialog;
@@ -54,23 +51,6 @@ class CWaehrungDialog : public CBasisDialog {
   void WriteFactor(const char* which, double value) const;
 
   std::unique_ptr<Ui::CWaehrungDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    okButton_ = form.c1;
-    storedCurrencyLabel_ = form.c1366;
-    currency_ = form.c1367;
-    question_ = form.c1368;
-    divisorEdit_ = form.c1532;
-    multiplierEdit_ = form.c1533;
-  }
-  QPushButton* okButton_ = nullptr;
-  QLabel* storedCurrencyLabel_ = nullptr;
-  QLabel* currency_ = nullptr;
-  QLabel* question_ = nullptr;
-  CZahlEdit* divisorEdit_ = nullptr;
-  CZahlEdit* multiplierEdit_ = nullptr;
 
   CStr storedCurrency_;
   CStr subject_;

@@ -7,14 +7,12 @@
 #include "platform/Prompts.h"
 #include "records/GlobalConstants.h"
 #include "records/RecordType.h"
-#include "ui/DdxHelpers.h"
 #include "database/slots/RecordKinds.h"
 
 namespace criteria_dialogs {
 
 namespace {
 
-constexpr int kHeadingIcon = 1364;
 constexpr int kHeadingIconSize = 32;
 
 using record_kinds::IsKind;
@@ -45,9 +43,9 @@ bool AskNewDefault(const CStr& question) {
   return Platform::GetPrompts().AskYesNo(question, CStr("Neuen Standard festlegen ..."));
 }
 
-void SetHeadingIcon(QWidget* dialog, const QString& themeName) {
-  if (auto* icon = FindControl<QLabel>(dialog, kHeadingIcon)) {
-    icon->setPixmap(QIcon::fromTheme(themeName).pixmap(kHeadingIconSize));
+void SetHeadingIcon(QLabel* headingIcon, const QString& themeName) {
+  if (headingIcon != nullptr) {
+    headingIcon->setPixmap(QIcon::fromTheme(themeName).pixmap(kHeadingIconSize));
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "text/CStr.h"
 
-class QWidget;
+class QLabel;
 
 // What the dialogs that edit a list's criteria, its periods and its columns
 // share: the list's texts, the question before a new default is stored, the
@@ -24,8 +24,9 @@ std::vector<CStr> FieldLabels(int kind, int first);
 // The question "Neuen Standard festlegen ..." with Yes and No; true for Yes.
 bool AskNewDefault(const CStr& question);
 
-// Shows the theme icon on the dialog's heading icon (control 1364).
-void SetHeadingIcon(QWidget* dialog, const QString& themeName);
+// Shows the theme icon on the dialog's heading icon (a dialog without one
+// passes null and shows none).
+void SetHeadingIcon(QLabel* headingIcon, const QString& themeName);
 
 // Set while the dialog moves its data into the controls or back, so that the
 // change signals this raises do not start another exchange.

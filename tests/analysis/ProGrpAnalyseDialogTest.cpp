@@ -38,15 +38,6 @@ namespace {
 
 using Dialog = CProGrpAnalyseDialog;
 
-// The button of the mode in the periods dialog, found by the mode's text.
-QAbstractButton* ModeButton(const QWidget* periods, int mode) {
-  for (QAbstractButton* button : periods->findChildren<QAbstractButton*>()) {
-    const QString text = button->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (text == CBeobachtungszeitraumDialog::ModeText(mode)) return button;
-  }
-  MissingChild(periods, "the button of the mode");
-}
-
 // Three groups with sales in BZR1 (January 2026) and BZR2 (December 2025):
 // "Creme" 60.00 and 10.00, "Seife" 30.00 and 50.00, "Duft" 10.00 and 40.00.
 class ProGrpAnalyseDialogTest : public DocumentFixture {
@@ -154,7 +145,8 @@ TEST_F(ProGrpAnalyseDialogTest, ThePeriodButtonRecomputesAndKeepsTheHighlight) {
     QTimer::singleShot(0, [] {
       auto* periods = qobject_cast<CBeobachtungszeitraumDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(periods, nullptr);
-      ModeButton(periods, 2)->click();  // the month before as comparison
+      // The month before as comparison.
+      RequiredChild<QAbstractButton>(periods, "modeButton2")->click();
       periods->OkButton()->click();
     });
     RequiredChild<QPushButton>(d, "periodsButton")->click();

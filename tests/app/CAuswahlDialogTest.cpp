@@ -18,6 +18,7 @@
 #include "platform/TestPlatform.h"
 #include "desktop/QtText.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -35,11 +36,15 @@ CGruppe Gruppe(short nr, const char* name, int status = 1) {
 }
 
 CSortListCtrl* List(CAuswahlDialog* dialog) {
-  return dialog->Control<CSortListCtrl>(CAuswahlDialog::kListId);
+  return RequiredChild<CSortListCtrl>(dialog, "recordList");
 }
-QPushButton* Ok(CAuswahlDialog* dialog) { return dialog->Control<QPushButton>(1); }
-QString CountLine(CAuswahlDialog* dialog) { return dialog->Control<QLabel>(1525)->text(); }
-QString Prompt(CAuswahlDialog* dialog) { return dialog->Control<QGroupBox>(1251)->title(); }
+QPushButton* Ok(CAuswahlDialog* dialog) { return dialog->OkButton(); }
+QString CountLine(CAuswahlDialog* dialog) {
+  return RequiredChild<QLabel>(dialog, "countLabel")->text();
+}
+QString Prompt(CAuswahlDialog* dialog) {
+  return RequiredChild<QGroupBox>(dialog, "promptBox")->title();
+}
 
 QString Cell(CAuswahlDialog* dialog, int row, int column) {
   return ToQString(List(dialog)->GetItemText(row, column));
@@ -189,7 +194,7 @@ TEST_F(AuswahlDialogTest, EachKindShowsItsColumnsAndTemplateTexts) {
       EXPECT_FALSE(Ok(d)->isEnabled());  // an empty record preselects nothing
       ClickRow(d, 0);
       EXPECT_TRUE(Ok(d)->isEnabled());
-      d->Control<QPushButton>(2)->click();
+      d->CancelButton()->click();
     });
     EXPECT_EQ(dialog->DoModal(), CBasisDialog::kIdCancel);
     EXPECT_EQ(ProfileInt(c.sortKey), c.sortKeyValue) << c.sortKey;
@@ -266,7 +271,7 @@ TEST_F(AuswahlDialogTest, NoRecordPassesTheMask) {
     EXPECT_TRUE(d->isVisible());
     DoubleClickBelowRows(d);
     EXPECT_TRUE(d->isVisible());
-    d->Control<QPushButton>(2)->click();
+    d->CancelButton()->click();
   });
   EXPECT_EQ(dialog.DoModal(), CBasisDialog::kIdCancel);
   EXPECT_EQ(dialog.GetSelectedKunde().GetKundenNr(), CKunde().GetKundenNr());

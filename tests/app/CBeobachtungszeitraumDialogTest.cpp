@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
+#include <string>
 
 #include "DocumentFixture.h"
 #include "CalendarClicks.h"
@@ -17,14 +18,25 @@
 #include "records/CProdukt.h"
 #include "records/CUmsatz.h"
 #include "ui/CRefusalSign.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
 using Dialog = CBeobachtungszeitraumDialog;
 
-QCalendarWidget* Calendar(Dialog* d, int id) { return d->Control<QCalendarWidget>(id); }
-QPushButton* Button(Dialog* d, int id) { return d->Control<QPushButton>(id); }
-QString Title(Dialog* d, int id) { return d->Control<QGroupBox>(id)->title(); }
+// BZR1 from and to, then BZR2 from and to.
+constexpr const char* kCalendars[] = {"period1FromCalendar", "period1ToCalendar",
+                                      "period2FromCalendar", "period2ToCalendar"};
+
+QCalendarWidget* Calendar(Dialog* d, const char* name) {
+  return RequiredChild<QCalendarWidget>(d, name);
+}
+QPushButton* Button(Dialog* d, const char* name) { return RequiredChild<QPushButton>(d, name); }
+// The button of the rule.
+QPushButton* Mode(Dialog* d, int mode) {
+  return Button(d, ("modeButton" + std::to_string(mode)).c_str());
+}
+QString Title(Dialog* d, const char* name) { return RequiredChild<QGroupBox>(d, name)->title(); }
 
 QDate Day(const char* text) { return QDate::fromString(QString::fromLatin1(text), "dd.MM.yyyy"); }
 
@@ -80,21 +92,22 @@ TEST_F(PeriodDialogTest, EachRulePreviewsItsPeriods) {
   Dialog dialog(set);
   RunWith(dialog, [&](Dialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Beobachtungszeiträume ändern ..."));
-    EXPECT_EQ(Button(d, 3001)->text(),
+    EXPECT_EQ(Mode(d, 1)->text(),
               QStringLiteral("Letzter ganzer Monat und\nder gleiche Monat im Vorjahr"));
-    EXPECT_TRUE(Button(d, 3005)->isChecked());  // the set's rule
+    EXPECT_TRUE(Mode(d, 5)->isChecked());  // the set's rule
     for (const ModeCase& c : cases) {
-      Button(d, 3000 + c.mode)->click();
+      Mode(d, c.mode)->click();
       for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Calendar(d, 2000 + i)->selectedDate(), Day(c.dates[i])) << c.mode << " " << i;
+        EXPECT_EQ(Calendar(d, kCalendars[i])->selectedDate(), Day(c.dates[i]))
+            << c.mode << " " << i;
       }
-      for (int m = 0; m < 7; ++m) EXPECT_EQ(Button(d, 3000 + m)->isChecked(), m == c.mode);
-      EXPECT_EQ(Title(d, 1493), QStringLiteral("Aktueller Beobachtungszeitraum BZR1:  (") +
+      for (int m = 0; m < 7; ++m) EXPECT_EQ(Mode(d, m)->isChecked(), m == c.mode);
+      EXPECT_EQ(Title(d, "period1Box"), QStringLiteral("Aktueller Beobachtungszeitraum BZR1:  (") +
                                     QString::fromLatin1(c.months[0]) + QStringLiteral(" Monate):"));
-      EXPECT_EQ(Title(d, 1494), QStringLiteral("Vergleichszeitraum  BZR2:   (") +
+      EXPECT_EQ(Title(d, "period2Box"), QStringLiteral("Vergleichszeitraum  BZR2:   (") +
                                     QString::fromLatin1(c.months[1]) + QStringLiteral(" Monate):"));
-      EXPECT_TRUE(Button(d, 1495)->isEnabled());
-      EXPECT_TRUE(Button(d, 1)->isEnabled());
+      EXPECT_TRUE(Button(d, "newDefaultButton")->isEnabled());
+      EXPECT_TRUE(Button(d, "okButton")->isEnabled());
     }
   });
   EXPECT_EQ(set.BzrMode, 5);  // nothing written without OK
@@ -105,16 +118,16 @@ TEST_F(PeriodDialogTest, DatesSetByHandLeaveTheRulesAndPullTheEndAlong) {
   CDatabaseSet set;
   Dialog dialog(set);
   RunWith(dialog, [](Dialog* d) {
-    Calendar(d, 2002)->setSelectedDate(Day("01.03.2006"));
+    Calendar(d, "period2FromCalendar")->setSelectedDate(Day("01.03.2006"));
     EXPECT_EQ(d->GetMode(), Dialog::kHandMode);
-    for (int m = 0; m < 7; ++m) EXPECT_FALSE(Button(d, 3000 + m)->isChecked()) << m;
-    EXPECT_FALSE(Button(d, 1495)->isEnabled());
-    EXPECT_EQ(Calendar(d, 2003)->selectedDate(), Day("15.03.2007"));
+    for (int m = 0; m < 7; ++m) EXPECT_FALSE(Mode(d, m)->isChecked()) << m;
+    EXPECT_FALSE(Button(d, "newDefaultButton")->isEnabled());
+    EXPECT_EQ(Calendar(d, "period2ToCalendar")->selectedDate(), Day("15.03.2007"));
     // A from-date moved behind its to-date drags the to-date to the same day.
-    Calendar(d, 2000)->setSelectedDate(Day("20.04.2008"));
-    EXPECT_EQ(Calendar(d, 2001)->selectedDate(), Day("20.04.2008"));
+    Calendar(d, "period1FromCalendar")->setSelectedDate(Day("20.04.2008"));
+    EXPECT_EQ(Calendar(d, "period1ToCalendar")->selectedDate(), Day("20.04.2008"));
     EXPECT_EQ(d->GetBzr1().To, CDatum(2008, 4, 20));
-    EXPECT_EQ(Calendar(d, 2001)->minimumDate(), Day("20.04.2008"));
+    EXPECT_EQ(Calendar(d, "period1ToCalendar")->minimumDate(), Day("20.04.2008"));
     EXPECT_DOUBLE_EQ(d->GetMonths1(), 0.03);
   });
 }
@@ -126,14 +139,15 @@ TEST_F(PeriodDialogTest, TypedDigitsNeverMoveAPeriod) {
   CDatabaseSet set;
   Dialog dialog(set);
   RunWith(dialog, [](Dialog* d) {
-    QCalendarWidget* from = Calendar(d, 2002);
+    QCalendarWidget* from = Calendar(d, "period2FromCalendar");
     ClickDay(from, Day("10.03.2006"));
     TypeIntoCalendar(from, QStringLiteral("150624"));
     QTest::keyClick(from->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")),
                     Qt::Key_Return);
     EXPECT_EQ(from->selectedDate(), Day("10.03.2006"));
     EXPECT_EQ(d->GetBzr2().From, CDatum(2006, 3, 10));
-    EXPECT_EQ(Title(d, 1494), QStringLiteral("Vergleichszeitraum  BZR2:   (12,19 Monate):"));
+    EXPECT_EQ(Title(d, "period2Box"),
+              QStringLiteral("Vergleichszeitraum  BZR2:   (12,19 Monate):"));
     ASSERT_NE(CRefusalSign::Shown(from), nullptr);
   });
 }
@@ -142,13 +156,14 @@ TEST_F(PeriodDialogTest, UnequalLengthsAreConfirmedBeforeTheSetTakesThePeriods) 
   CDatabaseSet set;
   Dialog dialog(set);
   const int result = RunWith(dialog, [&](Dialog* d) {
-    Calendar(d, 2002)->setSelectedDate(Day("19.03.2006"));  // BZR2 of 11,90 months
+    // BZR2 of 11,90 months
+    Calendar(d, "period2FromCalendar")->setSelectedDate(Day("19.03.2006"));
     platform.prompts.Script(PromptAnswer::Cancel);
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(set.BzrMode, 5);
     platform.prompts.Script(PromptAnswer::Ok);
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
   });
   EXPECT_EQ(result, CBasisDialog::kIdOk);
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
@@ -179,8 +194,8 @@ TEST_F(PeriodDialogTest, OkComputesTheStatisticsOfTheNewPeriods) {
   EXPECT_DOUBLE_EQ(Customer(set).GetUmsatzBzr2(), 0);
   Dialog dialog(set);
   RunWith(dialog, [](Dialog* d) {
-    Button(d, 3002)->click();  // the month before as comparison
-    Button(d, 1)->click();
+    Mode(d, 2)->click();  // the month before as comparison
+    Button(d, "okButton")->click();
   });
   EXPECT_TRUE(platform.prompts.Boxes().empty());  // equal lengths: no question
   EXPECT_EQ(set.BzrMode, 2);
@@ -194,12 +209,12 @@ TEST_F(PeriodDialogTest, NewDefaultStoresTheRuleAfterTheQuestion) {
   CDatabaseSet set;
   Dialog dialog(set);
   RunWith(dialog, [&](Dialog* d) {
-    Button(d, 3004)->click();
+    Mode(d, 4)->click();
     platform.prompts.Script(PromptAnswer::No);
-    Button(d, 1495)->click();
+    Button(d, "newDefaultButton")->click();
     EXPECT_TRUE(Writes().empty());
     platform.prompts.Script(PromptAnswer::Yes);
-    Button(d, 1495)->click();
+    Button(d, "newDefaultButton")->click();
     EXPECT_TRUE(d->isVisible());
   });
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
@@ -217,8 +232,8 @@ TEST_F(PeriodDialogTest, RunRebuildsTheShownList) {
   CPelkDoc& doc = Doc();
   doc.ShowList(kUmsatz, CPelkDoc::kModeSearch, false);
   WhenOpen<Dialog>([](Dialog* d) {
-    Button(d, 3006)->click();
-    Button(d, 1)->click();
+    Mode(d, 6)->click();
+    Button(d, "okButton")->click();
   });
   ASSERT_TRUE(Dialog::Run(doc, nullptr));
   EXPECT_EQ(doc.Databases.BzrMode, 6);
@@ -235,14 +250,14 @@ TEST_F(PeriodDialogTest, BusinessYearOffersTheMonthsAndStoresTheChosenOne) {
   doc.Databases.BzrMode = 3;
   WhenOpen<YearDialog>([](YearDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Geschäftsjahr festlegen ..."));
-    auto* months = d->Control<QComboBox>(1534);
+    auto* months = RequiredChild<QComboBox>(d, "monthCombo");
     ASSERT_EQ(months->count(), 12);
     EXPECT_EQ(months->itemText(0), QStringLiteral("Jänner"));
     EXPECT_EQ(months->itemText(11), QStringLiteral("Dezember"));
     EXPECT_EQ(months->currentIndex(), 0);
-    EXPECT_EQ(d->Control<QPushButton>(1346), nullptr);  // no help button
+    EXPECT_EQ(d->HelpButton(), nullptr);  // no help button
     months->setCurrentIndex(2);
-    d->Control<QPushButton>(1)->click();
+    d->OkButton()->click();
   });
   ASSERT_TRUE(YearDialog::Run(doc, nullptr));
   EXPECT_EQ(doc.Databases.GJMonat, 3);
@@ -253,9 +268,9 @@ TEST_F(PeriodDialogTest, BusinessYearOffersTheMonthsAndStoresTheChosenOne) {
 
   profile.writes.clear();
   WhenOpen<YearDialog>([](YearDialog* d) {
-    EXPECT_EQ(d->Control<QComboBox>(1534)->currentIndex(), 2);
-    d->Control<QComboBox>(1534)->setCurrentIndex(6);
-    d->Control<QPushButton>(2)->click();
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "monthCombo")->currentIndex(), 2);
+    RequiredChild<QComboBox>(d, "monthCombo")->setCurrentIndex(6);
+    d->CancelButton()->click();
   });
   EXPECT_FALSE(YearDialog::Run(doc, nullptr));
   EXPECT_EQ(doc.Databases.GJMonat, 3);
@@ -271,9 +286,9 @@ TEST_F(PeriodDialogTest, BusinessYearWithPeriodsByHandRecomputesOnlyTheStatistic
   set.GJMonat = 13;  // damaged: offered as January
   YearDialog dialog(set);
   RunWith(dialog, [](YearDialog* d) {
-    EXPECT_EQ(d->Control<QComboBox>(1534)->currentIndex(), 0);
-    d->Control<QComboBox>(1534)->setCurrentIndex(6);
-    d->Control<QPushButton>(1)->click();
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "monthCombo")->currentIndex(), 0);
+    RequiredChild<QComboBox>(d, "monthCombo")->setCurrentIndex(6);
+    d->OkButton()->click();
   });
   EXPECT_EQ(set.GJMonat, 7);
   EXPECT_EQ(set.BZR1.From, CDatum(2008, 1, 1));

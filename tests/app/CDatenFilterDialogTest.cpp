@@ -5,15 +5,27 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
 
 #include "DocumentFixture.h"
 #include "ModalDriver.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
-QCheckBox* Box(CDatenFilterDialog* d, int id) { return d->Control<QCheckBox>(id); }
-QRadioButton* Age(CDatenFilterDialog* d, int i) { return d->Control<QRadioButton>(2500 + i); }
-QPushButton* Button(CDatenFilterDialog* d, int id) { return d->Control<QPushButton>(id); }
+QCheckBox* Box(CDatenFilterDialog* d, const char* name) {
+  return RequiredChild<QCheckBox>(d, name);
+}
+// The customer box of the status bit and the radio button of the age selector.
+QCheckBox* Customer(CDatenFilterDialog* d, int bit) {
+  return Box(d, ("customerStatusCheck" + std::to_string(bit)).c_str());
+}
+QRadioButton* Age(CDatenFilterDialog* d, int i) {
+  return RequiredChild<QRadioButton>(d, ("dataAgeRadio" + std::to_string(i)).c_str());
+}
+QPushButton* Button(CDatenFilterDialog* d, const char* name) {
+  return RequiredChild<QPushButton>(d, name);
+}
 
 class CDatenFilterDialogTest : public DocumentFixture {};
 
@@ -24,14 +36,14 @@ TEST_F(CDatenFilterDialogTest, ShowsTheFilterAndOkRebuildsTheListUnderIt) {
   doc.ShowList(kTermin, CPelkDoc::kModeExtract, false);
   WhenOpen<CDatenFilterDialog>([](CDatenFilterDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Datenfilter ändern ..."));
-    EXPECT_EQ(Box(d, 2000)->text(), QStringLiteral("Geschäftspartner"));
-    EXPECT_EQ(Box(d, 2013)->text(), QStringLiteral("Verschiedener Kunde"));
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(Box(d, 2000 + i)->isChecked(), i < 5) << i;
-    EXPECT_TRUE(Box(d, 2100)->isChecked());
-    EXPECT_FALSE(Box(d, 2101)->isChecked());
-    EXPECT_TRUE(Box(d, 2302)->isChecked());
-    EXPECT_FALSE(Box(d, 2303)->isChecked());
-    EXPECT_FALSE(Box(d, 2402)->isChecked());
+    EXPECT_EQ(Customer(d, 0)->text(), QStringLiteral("Geschäftspartner"));
+    EXPECT_EQ(Customer(d, 13)->text(), QStringLiteral("Verschiedener Kunde"));
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(Customer(d, i)->isChecked(), i < 5) << i;
+    EXPECT_TRUE(Box(d, "activeProductsCheck")->isChecked());
+    EXPECT_FALSE(Box(d, "inactiveProductsCheck")->isChecked());
+    EXPECT_TRUE(Box(d, "plannedAppointmentsCheck")->isChecked());
+    EXPECT_FALSE(Box(d, "lapsedAppointmentsCheck")->isChecked());
+    EXPECT_FALSE(Box(d, "expiredPlansCheck")->isChecked());
     const char* ages[] = {"Daten ab dem 01.01.2026", "Daten ab dem 01.01.2025",
                           "Daten ab dem 01.01.2024", "Daten ab dem 01.01.2023",
                           "Daten vor dem 01.01.2023", "Alle Daten"};
@@ -39,12 +51,12 @@ TEST_F(CDatenFilterDialogTest, ShowsTheFilterAndOkRebuildsTheListUnderIt) {
       EXPECT_EQ(Age(d, i)->text(), QString::fromUtf8(ages[i])) << i;
       EXPECT_EQ(Age(d, i)->isChecked(), i == 1) << i;
     }
-    Box(d, 2100)->click();
-    Box(d, 2101)->click();
-    Box(d, 2007)->click();
-    Box(d, 2303)->click();
+    Box(d, "activeProductsCheck")->click();
+    Box(d, "inactiveProductsCheck")->click();
+    Customer(d, 7)->click();
+    Box(d, "lapsedAppointmentsCheck")->click();
     Age(d, 5)->click();
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
   });
   ASSERT_TRUE(CDatenFilterDialog::Run(doc, nullptr));
   const CDatFilter& filter = doc.Databases.DatFilter;
@@ -64,18 +76,19 @@ TEST_F(CDatenFilterDialogTest, ShowsTheFilterAndOkRebuildsTheListUnderIt) {
 TEST_F(CDatenFilterDialogTest, EveryGroupNeedsOneBoxAndAgeChangesAloneDoNotCount) {
   CDatenFilterDialog dialog{CDatFilter(2026)};
   RunWith(dialog, [](CDatenFilterDialog* d) {
-    for (int id : {2000, 2001, 2002, 2003, 2004}) Box(d, id)->click();
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
-    EXPECT_FALSE(Button(d, 1495)->isEnabled());
-    Box(d, 2013)->click();
-    EXPECT_TRUE(Button(d, 1)->isEnabled());
-    for (int id : {2400, 2401}) Box(d, id)->click();
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    for (int bit : {0, 1, 2, 3, 4}) Customer(d, bit)->click();
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
+    EXPECT_FALSE(Button(d, "newDefaultButton")->isEnabled());
+    Customer(d, 13)->click();
+    EXPECT_TRUE(Button(d, "okButton")->isEnabled());
+    Box(d, "futurePlansCheck")->click();
+    Box(d, "currentPlansCheck")->click();
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
     Age(d, 3)->click();
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
-    Box(d, 2402)->click();
-    EXPECT_TRUE(Button(d, 1495)->isEnabled());
-    Button(d, 1)->click();
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
+    Box(d, "expiredPlansCheck")->click();
+    EXPECT_TRUE(Button(d, "newDefaultButton")->isEnabled());
+    Button(d, "okButton")->click();
   });
   EXPECT_EQ(dialog.GetFilter().GetKunFilter(), 1 << 13);
   EXPECT_EQ(dialog.GetFilter().GetZplFilter(), 4);
@@ -85,14 +98,14 @@ TEST_F(CDatenFilterDialogTest, EveryGroupNeedsOneBoxAndAgeChangesAloneDoNotCount
 TEST_F(CDatenFilterDialogTest, NewDefaultStoresTheMasksAndTheAgeAfterTheQuestion) {
   CDatenFilterDialog dialog{CDatFilter(2026)};
   RunWith(dialog, [&](CDatenFilterDialog* d) {
-    Box(d, 2201)->click();
+    Box(d, "inactiveGroupsCheck")->click();
     Age(d, 0)->click();
     platform.prompts.Script(PromptAnswer::No);
-    Button(d, 1495)->click();
+    Button(d, "newDefaultButton")->click();
     EXPECT_TRUE(Writes().empty());
-    EXPECT_TRUE(Box(d, 2201)->isChecked());
+    EXPECT_TRUE(Box(d, "inactiveGroupsCheck")->isChecked());
     platform.prompts.Script(PromptAnswer::Yes);
-    Button(d, 1495)->click();
+    Button(d, "newDefaultButton")->click();
     EXPECT_TRUE(d->isVisible());
   });
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);

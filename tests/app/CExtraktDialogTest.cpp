@@ -8,21 +8,30 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <string>
 
 #include "DocumentFixture.h"
 #include "ModalDriver.h"
 #include "text/Comparison.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
-QComboBox* Priority(CExtraktDialog* d, int r) { return d->Control<QComboBox>(2000 + r); }
-QPushButton* Clear(CExtraktDialog* d, int r) { return d->Control<QPushButton>(2100 + r); }
-QComboBox* Field(CExtraktDialog* d, int r) { return d->Control<QComboBox>(2200 + r); }
-QComboBox* Operator(CExtraktDialog* d, int r) { return d->Control<QComboBox>(2300 + r); }
-QLineEdit* Text(CExtraktDialog* d, int r) { return d->Control<QLineEdit>(2400 + r); }
-QRadioButton* And(CExtraktDialog* d, int r) { return d->Control<QRadioButton>(3000 + 2 * r); }
-QRadioButton* Or(CExtraktDialog* d, int r) { return d->Control<QRadioButton>(3001 + 2 * r); }
-QPushButton* Button(CExtraktDialog* d, int id) { return d->Control<QPushButton>(id); }
+// The control of row (or link) r: the role name followed by r.
+template <typename W>
+W* OfRow(CExtraktDialog* d, const char* role, int r) {
+  return RequiredChild<W>(d, (role + std::to_string(r)).c_str());
+}
+QComboBox* Priority(CExtraktDialog* d, int r) { return OfRow<QComboBox>(d, "priorityCombo", r); }
+QPushButton* Clear(CExtraktDialog* d, int r) { return OfRow<QPushButton>(d, "clearButton", r); }
+QComboBox* Field(CExtraktDialog* d, int r) { return OfRow<QComboBox>(d, "fieldCombo", r); }
+QComboBox* Operator(CExtraktDialog* d, int r) { return OfRow<QComboBox>(d, "operatorCombo", r); }
+QLineEdit* Text(CExtraktDialog* d, int r) { return OfRow<QLineEdit>(d, "conditionEdit", r); }
+QRadioButton* And(CExtraktDialog* d, int r) { return OfRow<QRadioButton>(d, "andRadio", r); }
+QRadioButton* Or(CExtraktDialog* d, int r) { return OfRow<QRadioButton>(d, "orRadio", r); }
+QPushButton* Button(CExtraktDialog* d, const char* name) {
+  return RequiredChild<QPushButton>(d, name);
+}
 
 QStringList Items(const QComboBox* combo) {
   QStringList items;
@@ -47,8 +56,8 @@ TEST_F(CExtraktDialogTest, DefaultsOfferEachRowTheNumbersOfItsNeighbours) {
   CExtraktDialog dialog(CExtraktDialog::DefaultParams(), kKunde);
   RunWith(dialog, [](CExtraktDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Daten extrahieren ..."));
-    EXPECT_TRUE(Button(d, 1)->isEnabled());
-    EXPECT_FALSE(Button(d, 1496)->isEnabled());
+    EXPECT_TRUE(Button(d, "okButton")->isEnabled());
+    EXPECT_FALSE(Button(d, "resetButton")->isEnabled());
     EXPECT_EQ(Items(Priority(d, 0)), QStringList({"1", "2"}));
     EXPECT_EQ(Items(Priority(d, 1)), QStringList({"1", "2", "3"}));
     EXPECT_EQ(Items(Priority(d, 7)), QStringList({"7", "8"}));
@@ -73,7 +82,7 @@ TEST_F(CExtraktDialogTest, DefaultsOfferEachRowTheNumbersOfItsNeighbours) {
     ChoosePriority(d, 1, 1);
     EXPECT_EQ(Items(Priority(d, 2)), QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(Items(Priority(d, 0)), QStringList({"1"}));
-    EXPECT_TRUE(Button(d, 1496)->isEnabled());
+    EXPECT_TRUE(Button(d, "resetButton")->isEnabled());
   });
   EXPECT_EQ(dialog.GetExtraktParam().GetPriority(1), 0);
 }
@@ -82,19 +91,19 @@ TEST_F(CExtraktDialogTest, OkNeedsCompleteRowsAndOrBetweenFilledRows) {
   CExtraktDialog dialog(CExtraktDialog::DefaultParams(), kKunde);
   RunWith(dialog, [](CExtraktDialog* d) {
     Field(d, 0)->setCurrentIndex(4);
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
     EXPECT_TRUE(Clear(d, 0)->isEnabled());
     Operator(d, 0)->setCurrentIndex(kOpEqual);
-    EXPECT_TRUE(Button(d, 1)->isEnabled());
+    EXPECT_TRUE(Button(d, "okButton")->isEnabled());
     Or(d, 0)->click();
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
     Text(d, 1)->setText(QStringLiteral("   "));
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
     EXPECT_FALSE(Clear(d, 1)->isEnabled());
     Text(d, 1)->setText(QStringLiteral("Graz"));
-    EXPECT_FALSE(Button(d, 1)->isEnabled());  // a text without field and operator
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());  // a text without field and operator
     SetRow(d, 1, 9, kOpContains, "Graz");
-    EXPECT_TRUE(Button(d, 1)->isEnabled());
+    EXPECT_TRUE(Button(d, "okButton")->isEnabled());
 
     // "Leeren" keeps the row's group and its links.
     ChoosePriority(d, 1, 1);
@@ -104,11 +113,11 @@ TEST_F(CExtraktDialogTest, OkNeedsCompleteRowsAndOrBetweenFilledRows) {
     EXPECT_TRUE(Text(d, 1)->text().isEmpty());
     EXPECT_EQ(Priority(d, 1)->currentText(), QStringLiteral("1"));
     EXPECT_TRUE(Or(d, 0)->isChecked());
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
 
-    Button(d, 1496)->click();
-    EXPECT_FALSE(Button(d, 1496)->isEnabled());
-    EXPECT_TRUE(Button(d, 1)->isEnabled());
+    Button(d, "resetButton")->click();
+    EXPECT_FALSE(Button(d, "resetButton")->isEnabled());
+    EXPECT_TRUE(Button(d, "okButton")->isEnabled());
     EXPECT_EQ(Field(d, 0)->currentIndex(), 0);
     EXPECT_TRUE(And(d, 0)->isChecked());
   });
@@ -127,8 +136,8 @@ TEST_F(CExtraktDialogTest, EightConditionsWithGroupsAndLinksMakeTheRoundTrip) {
     for (int r = 4; r >= 3; --r) ChoosePriority(d, r, 4);
     for (int r = 1; r <= 2; ++r) ChoosePriority(d, r, 1);
     for (int r : {2, 4, 5}) Or(d, r)->click();
-    EXPECT_TRUE(Button(d, 1)->isEnabled());
-    Button(d, 1)->click();
+    EXPECT_TRUE(Button(d, "okButton")->isEnabled());
+    Button(d, "okButton")->click();
   });
   ASSERT_TRUE(CExtraktDialog::Run(doc, nullptr));
   EXPECT_EQ(doc.ListMode, CPelkDoc::kModeExtract);
@@ -161,7 +170,7 @@ TEST_F(CExtraktDialogTest, EightConditionsWithGroupsAndLinksMakeTheRoundTrip) {
     }
     EXPECT_EQ(Items(Priority(d, 3)), QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(Items(Priority(d, 5)), QStringList({"4", "5", "6", "7", "8"}));
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
   });
   ASSERT_TRUE(CExtraktDialog::Run(doc, nullptr));
   EXPECT_EQ(doc.Lists[kKunde].ExtraktParam, expected);
@@ -191,12 +200,12 @@ TEST_F(CExtraktDialogTest, ADateConditionThatCannotBeReadIsRefused) {
     const int result = RunWith(dialog, [&c, &message](CExtraktDialog* d) {
       SetRow(d, 0, 5, kOpEqual, "2026-12-01");  // Nachname: any text
       SetRow(d, 2, 11, kOpGreater, c.date);     // Kaufdatum
-      Button(d, 1)->click();
+      Button(d, "okButton")->click();
       EXPECT_EQ(d->isVisible(), !c.taken);
       if (c.taken) return;
       EXPECT_EQ(d->focusWidget(), Text(d, 2));
       Text(d, 2)->setText(QStringLiteral("1.12.2026"));
-      Button(d, 1)->click();
+      Button(d, "okButton")->click();
       EXPECT_FALSE(d->isVisible());
     });
     EXPECT_EQ(result, CBasisDialog::kIdOk);
@@ -221,7 +230,7 @@ TEST_F(CExtraktDialogTest, EachListKeepsItsOwnConditions) {
     doc.ShowList(kind, CPelkDoc::kModeAll, false);
     WhenOpen<CExtraktDialog>([kind](CExtraktDialog* d) {
       SetRow(d, 0, 1 + kind, kOpGreater, kind == kKunde ? "K" : "P");
-      Button(d, 1)->click();
+      Button(d, "okButton")->click();
     });
     ASSERT_TRUE(CExtraktDialog::Run(doc, nullptr));
   }

@@ -14,6 +14,7 @@
 #include "platform/TestPlatform.h"
 #include "records/GlobalConstants.h"
 #include "desktop/QtText.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -55,11 +56,12 @@ TEST(CInfoDialog, ShowsTheVersionLineAndItsButtonsWork) {
   QString closeTip;
   QTimer::singleShot(0, &dialog, [&] {
     title = dialog.windowTitle();
-    versionLine = dialog.Control<QLabel>(1522)->text().section(QLatin1Char('\n'), 0, 0);
-    closeTip = dialog.Control<QPushButton>(2)->toolTip();
-    dialog.Control<QPushButton>(1524)->click();
-    dialog.Control<QPushButton>(CBasisDialog::kHelpButton)->click();
-    dialog.Control<QPushButton>(2)->click();
+    const QString version = RequiredChild<QLabel>(&dialog, "versionLabel")->text();
+    versionLine = version.section(QLatin1Char('\n'), 0, 0);
+    closeTip = dialog.CancelButton()->toolTip();
+    RequiredChild<QPushButton>(&dialog, "internetButton")->click();
+    dialog.HelpButton()->click();
+    dialog.CancelButton()->click();
   });
   EXPECT_EQ(dialog.DoModal(), CBasisDialog::kIdCancel);
   EXPECT_EQ(title, QStringLiteral("Informationen über PELK ..."));
@@ -77,8 +79,8 @@ TEST(CInfoDialog, TheInternetButtonSaysSoWhenTheDesktopCannotOpenThePage) {
   RecordingOpener opener(false);
   CInfoDialog dialog;
   QTimer::singleShot(0, &dialog, [&] {
-    dialog.Control<QPushButton>(1524)->click();
-    dialog.Control<QPushButton>(2)->click();
+    RequiredChild<QPushButton>(&dialog, "internetButton")->click();
+    dialog.CancelButton()->click();
   });
   EXPECT_EQ(dialog.DoModal(), CBasisDialog::kIdCancel);
   const CStr& address = GlobalConstants::Get().WebPageAddress;

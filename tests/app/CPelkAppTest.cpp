@@ -478,7 +478,7 @@ class IconCheckingPrompts : public Prompts {
 // On a desktop without an icon theme, a start whose data folder lacks the
 // invoice layouts shows its message while the data load; the program's
 // icons are set up before it, so the box, the main window's commands and a
-// card's duplicate-number warning (control 1365) all have their images.
+// card's duplicate-number warning (icon 169) all have their images.
 TEST_F(CPelkAppTest, IconsShowAfterAStartThatShowedAMessage) {
   fs::remove(ProgramPath("pelkprgn.dat"));
   QIcon::setThemeSearchPaths({});
@@ -501,8 +501,7 @@ TEST_F(CPelkAppTest, IconsShowAfterAStartThatShowedAMessage) {
   }
   QWidget card;
   auto* warning = new QLabel(&card);
-  warning->setObjectName(QStringLiteral("c1365"));
-  SetStaticIcon(&card, 1365, 169);
+  SetStaticIcon(warning, 169);
   EXPECT_FALSE(warning->pixmap().isNull());
   app.ExitInstance();
   platform.InstallInstead(&profile);

@@ -6,16 +6,27 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
 
 #include "DocumentFixture.h"
 #include "ModalDriver.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
-QComboBox* Key(CSortierDialog* d, int k) { return d->Control<QComboBox>(2000 + k); }
-QRadioButton* Up(CSortierDialog* d, int k) { return d->Control<QRadioButton>(3000 + 2 * k); }
-QRadioButton* Down(CSortierDialog* d, int k) { return d->Control<QRadioButton>(3001 + 2 * k); }
-QPushButton* Button(CSortierDialog* d, int id) { return d->Control<QPushButton>(id); }
+// The control of sort key k: the name's stem followed by the key's index.
+template <typename W>
+W* OfKey(CSortierDialog* d, const char* stem, int k) {
+  return RequiredChild<W>(d, (stem + std::to_string(k)).c_str());
+}
+QComboBox* Key(CSortierDialog* d, int k) { return OfKey<QComboBox>(d, "keyCombo", k); }
+QRadioButton* Up(CSortierDialog* d, int k) { return OfKey<QRadioButton>(d, "ascendingRadio", k); }
+QRadioButton* Down(CSortierDialog* d, int k) {
+  return OfKey<QRadioButton>(d, "descendingRadio", k);
+}
+QPushButton* Button(CSortierDialog* d, const char* name) {
+  return RequiredChild<QPushButton>(d, name);
+}
 
 class CSortierDialogTest : public DocumentFixture {};
 
@@ -33,7 +44,7 @@ TEST_F(CSortierDialogTest, ShowsTheListsKeysAndOkSortsTheListAgain) {
     Key(d, 0)->setCurrentIndex(12);
     Down(d, 0)->setChecked(true);
     Key(d, 2)->setCurrentIndex(0);
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
   });
   ASSERT_TRUE(CSortierDialog::Run(doc, nullptr));
   EXPECT_EQ(doc.Lists[kKunde].SortKeys, CSortKeys(12, 4, 0, -1, 1, 1));
@@ -43,7 +54,7 @@ TEST_F(CSortierDialogTest, ShowsTheListsKeysAndOkSortsTheListAgain) {
   const CSortKeys before = doc.Lists[kKunde].SortKeys;
   WhenOpen<CSortierDialog>([](CSortierDialog* d) {
     Key(d, 0)->setCurrentIndex(3);
-    Button(d, 2)->click();
+    Button(d, "cancelButton")->click();
   });
   EXPECT_FALSE(CSortierDialog::Run(doc, nullptr));
   EXPECT_EQ(doc.Lists[kKunde].SortKeys, before);
@@ -64,8 +75,8 @@ TEST_F(CSortierDialogTest, DirectionsAndButtonsFollowTheKeys) {
     CSortierDialog dialog(c.keys, kProdukt);
     RunWith(dialog, [&](CSortierDialog* d) {
       EXPECT_EQ(Key(d, 1)->count(), 34);
-      EXPECT_EQ(Button(d, 1)->isEnabled(), c.ok);
-      EXPECT_EQ(Button(d, 1495)->isEnabled(), c.ok);
+      EXPECT_EQ(Button(d, "okButton")->isEnabled(), c.ok);
+      EXPECT_EQ(Button(d, "newDefaultButton")->isEnabled(), c.ok);
       for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(Up(d, k)->isEnabled(), c.pairs[k]) << k;
         EXPECT_EQ(Down(d, k)->isEnabled(), c.pairs[k]) << k;
@@ -79,11 +90,11 @@ TEST_F(CSortierDialogTest, ChoosingAndClearingKeysSwitchesTheButtons) {
   CSortierDialog dialog(CSortKeys(0, 0, 0, 1, 1, 1), kUmsatz);
   RunWith(dialog, [](CSortierDialog* d) {
     Key(d, 1)->setCurrentIndex(6);
-    EXPECT_TRUE(Button(d, 1)->isEnabled());
+    EXPECT_TRUE(Button(d, "okButton")->isEnabled());
     EXPECT_TRUE(Down(d, 1)->isEnabled());
     EXPECT_FALSE(Down(d, 0)->isEnabled());
     Key(d, 1)->setCurrentIndex(0);
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
     // Enter while "Ok" is disabled does not close the dialog.
     d->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -102,13 +113,13 @@ TEST_F(CSortierDialogTest, NewDefaultStoresTheKeysAfterTheQuestion) {
     Key(d, 1)->setCurrentIndex(3);
     Down(d, 1)->setChecked(true);
     platform.prompts.Script(PromptAnswer::No);
-    Button(d, 1495)->click();
+    Button(d, "newDefaultButton")->click();
     EXPECT_TRUE(d->isVisible());
     platform.prompts.Script(PromptAnswer::Yes);
-    Button(d, 1495)->click();
+    Button(d, "newDefaultButton")->click();
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(Writes().empty());
-    Button(d, 2)->click();
+    Button(d, "cancelButton")->click();
   });
   EXPECT_FALSE(CSortierDialog::Run(doc, nullptr));
   EXPECT_EQ(doc.Lists[kProdukt].SortKeys, CSortKeys(1, 0, 0, 1, 1, 1));
@@ -134,7 +145,7 @@ TEST_F(CSortierDialogTest, KeysOutsideTheListShowAsNone) {
     EXPECT_EQ(Key(d, 0)->currentIndex(), 0);
     EXPECT_EQ(Key(d, 1)->currentIndex(), 0);
     EXPECT_EQ(Key(d, 2)->currentIndex(), 9);
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
   });
   EXPECT_EQ(dialog.GetSortKeys(), CSortKeys(0, 0, 9, 1, 1, 1));
 }

@@ -15,18 +15,19 @@
 #include "ModalDriver.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Dialog = CSpaltenLayoutDialog;
 
-constexpr int kAvailable = 1420;
-constexpr int kShown = 1421;
-constexpr int kSaved = 1428;
+constexpr const char* kAvailable = "availableList";
+constexpr const char* kShown = "shownList";
+constexpr const char* kSaved = "savedList";
 
-QListWidget* List(Dialog* d, int id) { return d->Control<QListWidget>(id); }
-QPushButton* Button(Dialog* d, int id) { return d->Control<QPushButton>(id); }
+QListWidget* List(Dialog* d, const char* name) { return RequiredChild<QListWidget>(d, name); }
+QPushButton* Button(Dialog* d, const char* name) { return RequiredChild<QPushButton>(d, name); }
 
 QStringList Texts(const QListWidget* list) {
   QStringList texts;
@@ -44,17 +45,21 @@ QStringList Labels(int kind, std::initializer_list<int> fields) {
   return labels;
 }
 
-void Select(Dialog* d, int id, std::initializer_list<int> rows) {
-  QListWidget* list = List(d, id);
+void Select(Dialog* d, const char* name, std::initializer_list<int> rows) {
+  QListWidget* list = List(d, name);
   list->clearSelection();
   for (int row : rows) list->item(row)->setSelected(true);
 }
 
-// The enabled state of the buttons 1422 .. 1427, 1429 .. 1431, 1495, 1496 and Ok.
+// The enabled state of the buttons: the six arrows, load, save, delete, new
+// default, reset and Ok.
 std::string Enabled(Dialog* d) {
   std::string states;
-  for (int id : {1422, 1423, 1424, 1425, 1426, 1427, 1429, 1430, 1431, 1495, 1496, 1}) {
-    states += Button(d, id)->isEnabled() ? '1' : '0';
+  for (const char* name : {"showSelectedButton", "hideSelectedButton", "moveForwardButton",
+                           "moveBackButton", "showAllButton", "hideAllButton", "loadButton",
+                           "saveButton", "deleteButton", "newDefaultButton", "resetButton",
+                           "okButton"}) {
+    states += Button(d, name)->isEnabled() ? '1' : '0';
   }
   return states;
 }
@@ -80,12 +85,12 @@ TEST_F(CSpaltenLayoutDialogTest, ShowsTheLayoutAndResetFollowsTheDefault) {
     EXPECT_EQ(List(d, kSaved)->count(), 0);
     EXPECT_EQ(Enabled(d), "000001010101");
     Select(d, kShown, {2});
-    Button(d, 1423)->click();
+    Button(d, "hideSelectedButton")->click();
     EXPECT_EQ(Texts(List(d, kAvailable)), Labels(kGebListe, {3}));
-    EXPECT_TRUE(Button(d, 1496)->isEnabled());
-    Button(d, 1496)->click();
+    EXPECT_TRUE(Button(d, "resetButton")->isEnabled());
+    Button(d, "resetButton")->click();
     EXPECT_EQ(List(d, kShown)->count(), 9);
-    EXPECT_FALSE(Button(d, 1496)->isEnabled());
+    EXPECT_FALSE(Button(d, "resetButton")->isEnabled());
   });
   EXPECT_TRUE(platform.prompts.Boxes().empty());
 }
@@ -97,12 +102,12 @@ TEST_F(CSpaltenLayoutDialogTest, MovedFieldsKeepTheirWidthsAndAlignments) {
   const int result = RunWith(dialog, [](Dialog* d) {
     Select(d, kShown, {2, 5});
     EXPECT_EQ(Enabled(d), "011101010111");  // the width differs from the default
-    Button(d, 1423)->click();
+    Button(d, "hideSelectedButton")->click();
     EXPECT_EQ(Texts(List(d, kAvailable)), Labels(kGebListe, {3, 6}));
     Select(d, kAvailable, {0});
-    Button(d, 1422)->click();
+    Button(d, "showSelectedButton")->click();
     EXPECT_EQ(Texts(List(d, kShown)), Labels(kGebListe, {1, 2, 4, 5, 7, 8, 9, 3}));
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
   });
   ASSERT_EQ(result, CBasisDialog::kIdOk);
   const CColumnLayout& chosen = dialog.GetLayout();
@@ -121,24 +126,25 @@ TEST_F(CSpaltenLayoutDialogTest, SelectedFieldsMoveForwardAndBackTogether) {
   Dialog dialog(kGebListe, CColumnLayout(kGebListe));
   RunWith(dialog, [](Dialog* d) {
     Select(d, kShown, {1, 3});
-    Button(d, 1424)->click();
+    Button(d, "moveForwardButton")->click();
     EXPECT_EQ(Texts(List(d, kShown)), Labels(kGebListe, {2, 1, 4, 3, 5, 6, 7, 8, 9}));
     EXPECT_TRUE(List(d, kShown)->item(0)->isSelected());
     EXPECT_TRUE(List(d, kShown)->item(2)->isSelected());
-    EXPECT_FALSE(Button(d, 1424)->isEnabled());  // the first item is among the selected
-    Button(d, 1425)->click();
-    Button(d, 1425)->click();
+    // The first item is among the selected.
+    EXPECT_FALSE(Button(d, "moveForwardButton")->isEnabled());
+    Button(d, "moveBackButton")->click();
+    Button(d, "moveBackButton")->click();
     EXPECT_EQ(Texts(List(d, kShown)), Labels(kGebListe, {1, 3, 2, 5, 4, 6, 7, 8, 9}));
     Select(d, kShown, {3, 8});
-    EXPECT_FALSE(Button(d, 1425)->isEnabled());
-    EXPECT_TRUE(Button(d, 1424)->isEnabled());
+    EXPECT_FALSE(Button(d, "moveBackButton")->isEnabled());
+    EXPECT_TRUE(Button(d, "moveForwardButton")->isEnabled());
   });
 }
 
 TEST_F(CSpaltenLayoutDialogTest, WithoutShownFieldsTheLayoutCannotLeave) {
   Dialog dialog(kGebListe, CColumnLayout(kGebListe));
   const int result = RunWith(dialog, [](Dialog* d) {
-    Button(d, 1427)->click();
+    Button(d, "hideAllButton")->click();
     EXPECT_EQ(List(d, kShown)->count(), 0);
     EXPECT_EQ(List(d, kAvailable)->count(), 9);
     EXPECT_EQ(Enabled(d), "000010000010");
@@ -146,9 +152,9 @@ TEST_F(CSpaltenLayoutDialogTest, WithoutShownFieldsTheLayoutCannotLeave) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(d, &enter);
     EXPECT_TRUE(d->isVisible());
-    Button(d, 1426)->click();
+    Button(d, "showAllButton")->click();
     EXPECT_EQ(Texts(List(d, kShown)), Labels(kGebListe, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_FALSE(Button(d, 1496)->isEnabled());
+    EXPECT_FALSE(Button(d, "resetButton")->isEnabled());
   });
   EXPECT_EQ(result, CBasisDialog::kIdCancel);
 }
@@ -160,7 +166,7 @@ TEST_F(CSpaltenLayoutDialogTest, LayoutsAreSavedListedLoadedAndDeleted) {
   RunWith(dialog, [&](Dialog* d) {
     EXPECT_EQ(List(d, kSaved)->count(), 0);
     Select(d, kShown, {0, 1, 2});
-    Button(d, 1423)->click();
+    Button(d, "hideSelectedButton")->click();
     QString proposed;
     QTimer::singleShot(0, qApp, [&proposed] {
       auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -177,30 +183,30 @@ TEST_F(CSpaltenLayoutDialogTest, LayoutsAreSavedListedLoadedAndDeleted) {
       name->setText(QStringLiteral("Meine"));
       static_cast<QDialog*>(files)->accept();
     });
-    Button(d, 1430)->click();
+    Button(d, "saveButton")->click();
     EXPECT_TRUE(proposed.endsWith(QStringLiteral("/layouts/Benutzerdefiniert.lay0"))) << proposed.toStdString();
     EXPECT_TRUE(fs::exists(LayoutFile("Meine.lay0")));
     EXPECT_EQ(Texts(List(d, kSaved)), QStringList{QStringLiteral("Meine")});
-    EXPECT_FALSE(Button(d, 1429)->isEnabled());
+    EXPECT_FALSE(Button(d, "loadButton")->isEnabled());
 
-    Button(d, 1496)->click();
+    Button(d, "resetButton")->click();
     EXPECT_EQ(List(d, kShown)->count(), 59);
     Select(d, kSaved, {0});
-    EXPECT_TRUE(Button(d, 1429)->isEnabled());
-    EXPECT_TRUE(Button(d, 1431)->isEnabled());
-    Button(d, 1429)->click();
+    EXPECT_TRUE(Button(d, "loadButton")->isEnabled());
+    EXPECT_TRUE(Button(d, "deleteButton")->isEnabled());
+    Button(d, "loadButton")->click();
     EXPECT_EQ(List(d, kShown)->count(), 56);
     EXPECT_EQ(Texts(List(d, kAvailable)), Labels(kKunde, {1, 2, 3}));
 
     platform.prompts.Script(PromptAnswer::No);
-    Button(d, 1431)->click();
+    Button(d, "deleteButton")->click();
     EXPECT_TRUE(fs::exists(LayoutFile("Meine.lay0")));
     Select(d, kSaved, {0});
     platform.prompts.Script(PromptAnswer::Yes);
-    Button(d, 1431)->click();
+    Button(d, "deleteButton")->click();
     EXPECT_FALSE(fs::exists(LayoutFile("Meine.lay0")));
     EXPECT_EQ(List(d, kSaved)->count(), 0);
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
   });
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);
   EXPECT_EQ(platform.prompts.Boxes()[0].text,
@@ -238,15 +244,15 @@ TEST_F(CSpaltenLayoutDialogTest, NewDefaultStoresTheListsLayoutAfterTheQuestion)
   CColumnLayout built;
   WhenOpen<Dialog>([&](Dialog* d) {
     Select(d, kShown, {8});
-    Button(d, 1424)->click();
+    Button(d, "moveForwardButton")->click();
     built = d->BuildLayout();
     platform.prompts.Script(PromptAnswer::No);
-    Button(d, 1495)->click();
+    Button(d, "newDefaultButton")->click();
     EXPECT_TRUE(Writes().empty());
     platform.prompts.Script(PromptAnswer::Yes);
-    Button(d, 1495)->click();
+    Button(d, "newDefaultButton")->click();
     EXPECT_EQ(doc.Lists[kGebListe].Layout, CColumnLayout(kGebListe));  // not before Ok
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
   });
   ASSERT_TRUE(Dialog::Run(doc, nullptr));
   ASSERT_EQ(platform.prompts.Boxes().size(), 2u);

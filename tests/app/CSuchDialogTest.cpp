@@ -12,13 +12,16 @@
 #include "ModalDriver.h"
 #include "desktop/QtText.h"
 #include "records/GlobalConstants.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
-QLineEdit* Text(CSuchDialog* d) { return d->Control<QLineEdit>(1490); }
-QListWidget* Fields(CSuchDialog* d) { return d->Control<QListWidget>(1491); }
-QCheckBox* Exact(CSuchDialog* d) { return d->Control<QCheckBox>(1492); }
-QPushButton* Button(CSuchDialog* d, int id) { return d->Control<QPushButton>(id); }
+QLineEdit* Text(CSuchDialog* d) { return RequiredChild<QLineEdit>(d, "termEdit"); }
+QListWidget* Fields(CSuchDialog* d) { return RequiredChild<QListWidget>(d, "fieldsList"); }
+QCheckBox* Exact(CSuchDialog* d) { return RequiredChild<QCheckBox>(d, "exactCheck"); }
+QPushButton* Button(CSuchDialog* d, const char* name) {
+  return RequiredChild<QPushButton>(d, name);
+}
 
 constexpr std::uint64_t Bit(int field) { return std::uint64_t{1} << field; }
 
@@ -30,13 +33,13 @@ TEST_F(CSuchDialogTest, OkHandsBackTheSearchShowsItAndKeepsIt) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Daten suchen ..."));
     EXPECT_TRUE(Text(d)->text().isEmpty());
     EXPECT_TRUE(Fields(d)->selectedItems().isEmpty());
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
-    EXPECT_FALSE(Button(d, 1496)->isEnabled());
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
+    EXPECT_FALSE(Button(d, "resetButton")->isEnabled());
     Text(d)->setText(QStringLiteral("  Müller  "));
     Fields(d)->item(0)->setSelected(true);
     Fields(d)->item(3)->setSelected(true);
     Exact(d)->setChecked(true);
-    Button(d, 1)->click();
+    Button(d, "okButton")->click();
   });
   ASSERT_TRUE(CSuchDialog::Run(doc, nullptr));
   const CSuchParam& params = doc.Lists[kKunde].SuchParam;
@@ -57,7 +60,7 @@ TEST_F(CSuchDialogTest, OkHandsBackTheSearchShowsItAndKeepsIt) {
     EXPECT_TRUE(Fields(d)->item(3)->isSelected());
     EXPECT_TRUE(Exact(d)->isChecked());
     Text(d)->setText(QStringLiteral("Maier"));
-    Button(d, 2)->click();
+    Button(d, "cancelButton")->click();
   });
   profile.writes.clear();
   EXPECT_FALSE(CSuchDialog::Run(doc, nullptr));
@@ -75,7 +78,7 @@ TEST_F(CSuchDialogTest, ATermInADateFieldIsSearchedAsText) {
     const int result = RunWith(dialog, [term](CSuchDialog* d) {
       Text(d)->setText(QString::fromUtf8(term));
       Fields(d)->item(10)->setSelected(true);  // Kaufdatum
-      Button(d, 1)->click();
+      Button(d, "okButton")->click();
     });
     EXPECT_EQ(result, CBasisDialog::kIdOk);
     EXPECT_EQ(dialog.GetSuchParam().GetFieldMask(), Bit(11));
@@ -99,18 +102,18 @@ TEST_F(CSuchDialogTest, OkNeedsATermAndAFieldAndResetClearsEverything) {
     for (const Step& s : steps) {
       Text(d)->setText(QString::fromUtf8(s.text));
       Fields(d)->item(10)->setSelected(s.field);
-      EXPECT_EQ(Button(d, 1)->isEnabled(), s.ok) << s.text;
-      EXPECT_EQ(Button(d, 1496)->isEnabled(), s.reset) << s.text;
+      EXPECT_EQ(Button(d, "okButton")->isEnabled(), s.ok) << s.text;
+      EXPECT_EQ(Button(d, "resetButton")->isEnabled(), s.reset) << s.text;
     }
     Exact(d)->setChecked(true);
-    Button(d, 1496)->click();
+    Button(d, "resetButton")->click();
     EXPECT_TRUE(Text(d)->text().isEmpty());
     EXPECT_TRUE(Fields(d)->selectedItems().isEmpty());
     EXPECT_FALSE(Exact(d)->isChecked());
-    EXPECT_FALSE(Button(d, 1)->isEnabled());
-    EXPECT_FALSE(Button(d, 1496)->isEnabled());
+    EXPECT_FALSE(Button(d, "okButton")->isEnabled());
+    EXPECT_FALSE(Button(d, "resetButton")->isEnabled());
     Exact(d)->setChecked(true);
-    EXPECT_TRUE(Button(d, 1496)->isEnabled());
+    EXPECT_TRUE(Button(d, "resetButton")->isEnabled());
   });
 }
 
@@ -131,7 +134,7 @@ TEST_F(CSuchDialogTest, EveryFieldOfTheListCanBeSearchedUpToTheHighestBit) {
       EXPECT_TRUE(Fields(d)->item(c.items - 1)->isSelected());
       EXPECT_EQ(Fields(d)->selectedItems().size(), 1);
       Fields(d)->item(0)->setSelected(true);
-      Button(d, 1)->click();
+      Button(d, "okButton")->click();
     });
     EXPECT_EQ(dialog.GetSuchParam().GetFieldMask(), Bit(c.items) | Bit(1)) << c.kind;
   }

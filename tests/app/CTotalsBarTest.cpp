@@ -6,10 +6,13 @@
 #include <QMainWindow>
 #include <QToolButton>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AppTestFolder.h"
 #include "app/CPelkDoc.h"
 #include "app/CTotalsBar.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -41,11 +44,14 @@ class CTotalsBarTest : public AppTestBase {
     doc.UpdateViews(false, false);
   }
 
-  QString Text(int id) const { return qobject_cast<QLabel*>(bar->Control(id))->text(); }
-  bool Shown(int id) const { return !bar->Control(id)->isHidden(); }
-  QToolButton* Arrow(const char* name) const {
-    return bar->findChild<QToolButton*>(QString::fromLatin1(name));
+  QString Text(const std::string& name) const {
+    return RequiredChild<QLabel>(bar, name.c_str())->text();
   }
+  bool Shown(const std::string& name) const {
+    return !RequiredChild<QWidget>(bar, name.c_str())->isHidden();
+  }
+  QWidget* Pager() const { return RequiredChild<QWidget>(bar, "pagerWidget"); }
+  QToolButton* Arrow(const char* name) const { return RequiredChild<QToolButton>(bar, name); }
 
   CPelkDoc doc;
   QMainWindow window;
@@ -55,56 +61,59 @@ class CTotalsBarTest : public AppTestBase {
 TEST_F(CTotalsBarTest, ShowsTheTotalsOfTheCurrentListAndPagesWithTheArrows) {
   ShowMarked(kUmsatz, 0, 1);
   EXPECT_TRUE(bar->isVisible());
-  EXPECT_EQ(Text(CTotalsBar::kCount), QStringLiteral("2  (Mark.) "));
-  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Vermittelte Einheiten"));
-  EXPECT_TRUE(Shown(CTotalsBar::kParamLabel));
-  EXPECT_TRUE(bar->Control(CTotalsBar::kPager)->isEnabled());
-  EXPECT_EQ(Text(CTotalsBar::kFirstLabel), QStringLiteral("Wert:"));
-  EXPECT_EQ(Text(CTotalsBar::kFirstValue), QStringLiteral("3,50 "));
+  EXPECT_EQ(Text("countLabel"), QStringLiteral("2  (Mark.) "));
+  EXPECT_EQ(Text("paramNameLabel"), QStringLiteral("Vermittelte Einheiten"));
+  EXPECT_TRUE(Shown("paramCaptionLabel"));
+  EXPECT_TRUE(Pager()->isEnabled());
+  EXPECT_EQ(Text("valueCaptionLabel0"), QStringLiteral("Wert:"));
+  EXPECT_EQ(Text("valueLabel0"), QStringLiteral("3,50 "));
   for (int slot = 1; slot < CListTotals::kValueCount; ++slot) {
-    EXPECT_FALSE(Shown(CTotalsBar::kFirstLabel + slot)) << slot;
-    EXPECT_FALSE(Shown(CTotalsBar::kFirstValue + slot)) << slot;
+    EXPECT_FALSE(Shown("valueCaptionLabel" + std::to_string(slot))) << slot;
+    EXPECT_FALSE(Shown("valueLabel" + std::to_string(slot))) << slot;
   }
 
-  Arrow("next")->click();
+  Arrow("nextButton")->click();
   EXPECT_EQ(doc.Totals.GetPage(kUmsatz), 1);
-  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Gesamtbetrag"));
-  EXPECT_EQ(Text(CTotalsBar::kFirstValue), QStringLiteral("35,00 "));
-  Arrow("next")->click();  // wraps to the first page
-  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Vermittelte Einheiten"));
-  Arrow("previous")->click();
-  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Gesamtbetrag"));
+  EXPECT_EQ(Text("paramNameLabel"), QStringLiteral("Gesamtbetrag"));
+  EXPECT_EQ(Text("valueLabel0"), QStringLiteral("35,00 "));
+  Arrow("nextButton")->click();  // wraps to the first page
+  EXPECT_EQ(Text("paramNameLabel"), QStringLiteral("Vermittelte Einheiten"));
+  Arrow("previousButton")->click();
+  EXPECT_EQ(Text("paramNameLabel"), QStringLiteral("Gesamtbetrag"));
 
   // The keys page while the pager has the focus.
-  QWidget* pager = bar->Control(CTotalsBar::kPager);
+  QWidget* pager = Pager();
   pager->setFocus();
   QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
   QApplication::sendEvent(pager, &up);
-  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Vermittelte Einheiten"));
+  EXPECT_EQ(Text("paramNameLabel"), QStringLiteral("Vermittelte Einheiten"));
 
   // A new marking shows after the document's update.
   ShowMarked(kUmsatz, -1, -1);
-  EXPECT_EQ(Text(CTotalsBar::kCount), QStringLiteral("3  (Alle) "));
-  EXPECT_EQ(Text(CTotalsBar::kFirstValue), QStringLiteral("10,50 "));
+  EXPECT_EQ(Text("countLabel"), QStringLiteral("3  (Alle) "));
+  EXPECT_EQ(Text("valueLabel0"), QStringLiteral("10,50 "));
 }
 
 TEST_F(CTotalsBarTest, HidesWhatAListDoesNotHave) {
   ShowMarked(kTermin, -1, -1);  // one page: the pager is disabled
-  EXPECT_EQ(Text(CTotalsBar::kCount), QStringLiteral("0  (Alle) "));
-  EXPECT_EQ(Text(CTotalsBar::kParamName), QStringLiteral("Terminumsatz [€]"));
-  EXPECT_TRUE(Shown(CTotalsBar::kPager));
-  EXPECT_FALSE(bar->Control(CTotalsBar::kPager)->isEnabled());
-  EXPECT_EQ(Text(CTotalsBar::kFirstValue), QStringLiteral("0,00 "));
+  EXPECT_EQ(Text("countLabel"), QStringLiteral("0  (Alle) "));
+  EXPECT_EQ(Text("paramNameLabel"), QStringLiteral("Terminumsatz [€]"));
+  EXPECT_TRUE(Shown("pagerWidget"));
+  EXPECT_FALSE(Pager()->isEnabled());
+  EXPECT_EQ(Text("valueLabel0"), QStringLiteral("0,00 "));
 
   ShowMarked(kUrlaub, -1, -1);  // no sums: only the count
-  EXPECT_TRUE(Shown(CTotalsBar::kCount));
-  for (int id = CTotalsBar::kParamLabel; id <= CTotalsBar::kFirstValue + 3; ++id) {
-    EXPECT_FALSE(Shown(id)) << id;
+  EXPECT_TRUE(Shown("countLabel"));
+  std::vector<std::string> sums = {"paramCaptionLabel", "paramNameLabel", "pagerWidget"};
+  for (int slot = 0; slot < CListTotals::kValueCount; ++slot) {
+    sums.push_back("valueCaptionLabel" + std::to_string(slot));
+    sums.push_back("valueLabel" + std::to_string(slot));
   }
+  for (const std::string& name : sums) EXPECT_FALSE(Shown(name)) << name;
 }
 
 TEST_F(CTotalsBarTest, TogglesAndOutlivesNothing) {
-  EXPECT_EQ(bar->objectName(), QStringLiteral("c59397"));
+  EXPECT_EQ(bar->objectName(), QStringLiteral("totalsBar"));
   EXPECT_TRUE(bar->IsShown());
   bar->SetShown(false);
   EXPECT_FALSE(bar->IsShown());

@@ -16,6 +16,7 @@
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
 #include "records/CProdukt.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ std::string ValueName(const CStr& label, const char* which) {
   return CStr("[€]").Bytes() + label.Bytes() + which;
 }
 
-QLineEdit* Edit(CWaehrungDialog* dialog, int id) { return dialog->Control<QLineEdit>(id); }
-QPushButton* Button(CWaehrungDialog* dialog, int id) { return dialog->Control<QPushButton>(id); }
+QLineEdit* Edit(CWaehrungDialog* dialog, const char* name) {
+  return RequiredChild<QLineEdit>(dialog, name);
+}
 
 // Runs the action on the currency dialog once it is open.
 void WhenOpen(std::function<void(CWaehrungDialog*)> action) {
@@ -39,8 +41,8 @@ void WhenOpen(std::function<void(CWaehrungDialog*)> action) {
 }
 
 void EnterFactors(CWaehrungDialog* dialog, const char* divisor, const char* multiplier) {
-  Edit(dialog, 1532)->setText(QString::fromUtf8(divisor));
-  Edit(dialog, 1533)->setText(QString::fromUtf8(multiplier));
+  Edit(dialog, "divisorEdit")->setText(QString::fromUtf8(divisor));
+  Edit(dialog, "multiplierEdit")->setText(QString::fromUtf8(multiplier));
 }
 
 }  // namespace
@@ -69,13 +71,13 @@ TEST(CWaehrungDialog, ConfirmedFactorsAreOfferedAgainForTheSameCurrency) {
   QString offered[2];
   QString explanation;
   WhenOpen([&](CWaehrungDialog* dialog) {
-    offered[0] = Edit(dialog, 1532)->text();
-    offered[1] = Edit(dialog, 1533)->text();
-    explanation = dialog->Control<QLabel>(1368)->text();
-    EXPECT_EQ(dialog->Control<QLabel>(1366)->text(), QStringLiteral("[öS]"));
-    EXPECT_EQ(dialog->Control<QLabel>(1367)->text(), QStringLiteral("[€]"));
+    offered[0] = Edit(dialog, "divisorEdit")->text();
+    offered[1] = Edit(dialog, "multiplierEdit")->text();
+    explanation = RequiredChild<QLabel>(dialog, "questionLabel")->text();
+    EXPECT_EQ(RequiredChild<QLabel>(dialog, "storedCurrencyLabel")->text(), QStringLiteral("[öS]"));
+    EXPECT_EQ(RequiredChild<QLabel>(dialog, "currencyLabel")->text(), QStringLiteral("[€]"));
     EnterFactors(dialog, "13,7603", "1");
-    Button(dialog, 1)->click();
+    dialog->OkButton()->click();
   });
   ASSERT_EQ(first.DoModal(), CBasisDialog::kIdOk);
   EXPECT_EQ(offered[0], QStringLiteral("1,000000"));
@@ -116,7 +118,7 @@ TEST(CWaehrungDialog, ALabelWithSeparatorsAndControlCharactersStaysOneValue) {
   CWaehrungDialog dialog(label, CStr("Produktdatenbank"));
   WhenOpen([](CWaehrungDialog* open) {
     EnterFactors(open, "2", "3");
-    Button(open, 1)->click();
+    open->OkButton()->click();
   });
   ASSERT_EQ(dialog.DoModal(), CBasisDialog::kIdOk);
   const std::string name = ValueName(CStr::FromBytes("[\xF6_S__]"), "DivWert");
@@ -139,19 +141,19 @@ TEST(CWaehrungDialog, OkNeedsBothFactorsAboveZero) {
                         {"0,5", "13,7603", true}};
   bool enterAccepted = true;
   WhenOpen([&](CWaehrungDialog* open) {
-    EXPECT_TRUE(Button(open, 1)->isEnabled());
+    EXPECT_TRUE(open->OkButton()->isEnabled());
     for (const Case& c : cases) {
       EnterFactors(open, c.divisor, c.multiplier);
-      EXPECT_EQ(Button(open, 1)->isEnabled(), c.enabled) << c.divisor << " / " << c.multiplier;
+      EXPECT_EQ(open->OkButton()->isEnabled(), c.enabled) << c.divisor << " / " << c.multiplier;
     }
     // Enter while "Ok" is disabled leaves the dialog open.
     EnterFactors(open, "0", "1");
-    Edit(open, 1532)->setFocus();
+    Edit(open, "divisorEdit")->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(Edit(open, 1532), &enter);
+    QApplication::sendEvent(Edit(open, "divisorEdit"), &enter);
     enterAccepted = !open->isVisible();
     platform.prompts.Script(PromptAnswer::Yes);
-    Button(open, 2)->click();
+    open->CancelButton()->click();
   });
   EXPECT_EQ(dialog.DoModal(), CBasisDialog::kIdCancel);
   EXPECT_FALSE(enterAccepted);
@@ -167,9 +169,9 @@ TEST(CWaehrungDialog, CancellingAsksAndOnlyYesEndsWithFactorsOfOne) {
   WhenOpen([&](CWaehrungDialog* open) {
     EnterFactors(open, "5", "1");
     platform.prompts.Script(PromptAnswer::No);
-    Button(open, 2)->click();
+    open->CancelButton()->click();
     openAfterNo = open->isVisible();
-    keptValue = Edit(open, 1532)->text();
+    keptValue = Edit(open, "divisorEdit")->text();
     platform.prompts.Script(PromptAnswer::Yes);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(open, &escape);
@@ -213,7 +215,7 @@ class CurrencyQuestionTest : public ::testing::Test {
 TEST_F(CurrencyQuestionTest, AProductFileInAnotherCurrencyIsConvertedAndSaved) {
   WhenOpen([](CWaehrungDialog* open) {
     EnterFactors(open, "13,7603", "1");
-    Button(open, 1)->click();
+    open->OkButton()->click();
   });
   platform.prompts.Script(PromptAnswer::Ok);  // save the converted database
   CRecordSlot<CProdukt> slot{CSortKeys()};
@@ -238,7 +240,7 @@ TEST_F(CurrencyQuestionTest, ACancelledDialogLeavesTheAmounts) {
   WhenOpen([this](CWaehrungDialog* open) {
     EnterFactors(open, "13,7603", "1");
     platform.prompts.Script(PromptAnswer::Yes);
-    Button(open, 2)->click();
+    open->CancelButton()->click();
   });
   CRecordSlot<CProdukt> slot{CSortKeys()};
   ASSERT_TRUE(ReadDatabase(slot, path));

@@ -38,7 +38,7 @@ TEST_F(CriteriaDialogHelpTest, EachDialogOpensItsOwnPage) {
   for (const Case& c : cases) {
     platform.prompts.Reset();
     std::unique_ptr<CBasisDialog> dialog = c.make();
-    RunWith(*dialog, [](CBasisDialog* d) { d->Control<QPushButton>(1346)->click(); });
+    RunWith(*dialog, [](CBasisDialog* d) { d->HelpButton()->click(); });
     ASSERT_EQ(platform.prompts.Boxes().size(), 1u) << c.page;
     EXPECT_EQ(platform.prompts.Boxes()[0].text,
               CStr("Die Hilfeseite \"") + CStr(c.page) + CStr("\" ist nicht installiert."));

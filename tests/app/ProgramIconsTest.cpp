@@ -102,7 +102,7 @@ TEST_F(BareDesktop, EveryNameTheProgramUsesIsInItsOwnTheme) {
 
 // Set up on a bare desktop, the theme is the program's own, found before
 // any window exists; so are the commands' images and the warning sign of
-// the cards (control 1365, icon 169).
+// the cards (icon 169).
 TEST_F(BareDesktop, SettingUpMakesTheProgramsThemeCurrent) {
   EXPECT_TRUE(QIcon::fromTheme(QStringLiteral("dialog-warning")).isNull());
   UseProgramIconTheme();
@@ -111,8 +111,7 @@ TEST_F(BareDesktop, SettingUpMakesTheProgramsThemeCurrent) {
   EXPECT_FALSE(CommandIcon(CommandId::kKundenkartei).isNull());
   QWidget card;
   auto* warning = new QLabel(&card);
-  warning->setObjectName(QStringLiteral("c1365"));
-  SetStaticIcon(&card, 1365, 169);
+  SetStaticIcon(warning, 169);
   EXPECT_FALSE(warning->pixmap().isNull());
   UseProgramIconTheme();  // again: nothing changes
   EXPECT_EQ(QIcon::themeSearchPaths().count(QStringLiteral(":/icons")), 1);

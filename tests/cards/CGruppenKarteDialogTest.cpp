@@ -226,8 +226,8 @@ TEST_F(GruppenKarteTest, NewPeriodsRenameTheRows) {
   G card(&Doc(), Stored(1), false);
   RunWith(card, [&](G* d) {
     WhenOpen<CBeobachtungszeitraumDialog>([](CBeobachtungszeitraumDialog* periods) {
-      periods->Control<QAbstractButton>(3002)->click();
-      periods->Control<QAbstractButton>(CBasisDialog::kIdOk)->click();
+      RequiredChild<QAbstractButton>(periods, "modeButton2")->click();
+      periods->OkButton()->click();
     });
     Click(d, G::kPeriods);
     const CDatabaseSet& db = Doc().Databases;

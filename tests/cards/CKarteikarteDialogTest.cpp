@@ -385,9 +385,9 @@ TEST_F(CardTest, ARefusedSaveKeepsTheEdits) {
 TEST_F(CardTest, SearchingReplacesTheCardsOrKeepsThemWithAMessage) {
   const auto search = [](const char* term) {
     return [term](CSuchDialog* d) {
-      d->Control<QLineEdit>(1490)->setText(QString::fromUtf8(term));
-      d->Control<QListWidget>(1491)->item(1)->setSelected(true);
-      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      RequiredChild<QLineEdit>(d, "termEdit")->setText(QString::fromUtf8(term));
+      RequiredChild<QListWidget>(d, "fieldsList")->item(1)->setSelected(true);
+      d->OkButton()->click();
     };
   };
   GruppenTestKarte card(&Doc(), Stored(2), false);
@@ -420,19 +420,20 @@ TEST_F(CardTest, AFilterWithoutCardsIsTakenBack) {
   GruppenTestKarte card(&Doc(), Stored(3), false);
   RunWith(card, [&](GruppenTestKarte* k) {
     WhenOpen<CDatenFilterDialog>([](CDatenFilterDialog* d) {
-      d->Control<QCheckBox>(2200)->click();  // no active groups
-      d->Control<QCheckBox>(2201)->click();  // but the inactive
-      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      RequiredChild<QCheckBox>(d, "activeGroupsCheck")->click();  // no active groups
+      RequiredChild<QCheckBox>(d, "inactiveGroupsCheck")->click();  // but the inactive
+      d->OkButton()->click();
     });
     Click(k, K::kFilter);
     EXPECT_EQ(Caption(k), "Karteikarte 1 von 1");
     EXPECT_EQ(Doc().Databases.DatFilter.GetGrpFilter(), 2);
 
     WhenOpen<CDatenFilterDialog>([](CDatenFilterDialog* d) {
-      d->Control<QCheckBox>(2201)->click();  // none at all: the dialog refuses OK
-      d->Control<QCheckBox>(2200)->click();
-      d->Control<QCheckBox>(2201)->click();
-      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      // None at all: the dialog refuses OK.
+      RequiredChild<QCheckBox>(d, "inactiveGroupsCheck")->click();
+      RequiredChild<QCheckBox>(d, "activeGroupsCheck")->click();
+      RequiredChild<QCheckBox>(d, "inactiveGroupsCheck")->click();
+      d->OkButton()->click();
     });
     Click(k, K::kFilter);
     EXPECT_EQ(Caption(k), "Karteikarte 6 von 6");
@@ -440,8 +441,8 @@ TEST_F(CardTest, AFilterWithoutCardsIsTakenBack) {
 
     Doc().Databases.Gruppen.RemoveAt(Doc().Databases.Gruppen.FindByNumber(6), 1);
     WhenOpen<CDatenFilterDialog>([](CDatenFilterDialog* d) {
-      d->Control<QCheckBox>(2200)->click();
-      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      RequiredChild<QCheckBox>(d, "activeGroupsCheck")->click();
+      d->OkButton()->click();
     });
     Click(k, K::kFilter);
     EXPECT_EQ(Caption(k), "Karteikarte 6 von 6");
@@ -507,8 +508,8 @@ TEST_F(CardTest, SortingKeepsTheShownCard) {
   GruppenTestKarte card(&Doc(), Stored(2), false);
   RunWith(card, [&](GruppenTestKarte* k) {
     WhenOpen<CSortierDialog>([](CSortierDialog* d) {
-      d->Control<QRadioButton>(3001)->click();  // the first key descending
-      d->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      RequiredChild<QRadioButton>(d, "descendingRadio0")->click();  // the first key descending
+      d->OkButton()->click();
     });
     Click(k, K::kSort);
     EXPECT_EQ(Caption(k), "Karteikarte 4 von 5");

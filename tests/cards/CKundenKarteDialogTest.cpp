@@ -281,8 +281,8 @@ TEST_F(KundenKarteTest, NewPeriodsRetitleTheKeyFigures) {
     auto* list = Get<CSortListCtrl>(c, K::kIndicators);
     EXPECT_EQ(list->GetItemText(0, 0).ToUtf8(), "BRZ1: 01.01.01 bis 31.12.01");
     WhenOpen<CBeobachtungszeitraumDialog>([](CBeobachtungszeitraumDialog* d) {
-      Click(d, 3006);
-      Click(d, CBasisDialog::kIdOk);
+      RequiredChild<QPushButton>(d, "modeButton6")->click();
+      d->OkButton()->click();
     });
     Click(c, K::kPeriods);
     EXPECT_EQ(db.BzrMode, 6);

@@ -162,8 +162,7 @@ TEST_F(ProduktImportTest, RowsTakeAnotherGroupAndResetBringsBackTheLoadedRows) {
     QString caption;
     WhenModal<CAuswahlDialog>([&](CAuswahlDialog* pick) {
       caption = pick->windowTitle();
-      auto* list = pick->findChild<CSortListCtrl*>();  // the selection's only list
-      ASSERT_NE(list, nullptr);
+      auto* list = RequiredChild<CSortListCtrl>(pick, "recordList");
       list->SelectRows({2}, 2);  // Gruppe 3
       pick->OkButton()->click();
     });

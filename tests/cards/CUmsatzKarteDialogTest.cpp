@@ -361,10 +361,10 @@ TEST_F(UmsatzKarteTest, AGiftAddsASaleForTheReceiver) {
   RunWith(card, [&](U* d) {
     WhenOpen<CAuswahlDialog>([](CAuswahlDialog* a) {
       EXPECT_EQ(a->windowTitle(), QStringLiteral("Geschenk für einen Kunden ..."));
-      auto* list = a->findChild<CSortListCtrl*>(CBasisDialog::ControlName(CAuswahlDialog::kListId));
+      auto* list = RequiredChild<CSortListCtrl>(a, "recordList");
       ASSERT_EQ(list->GetItemCount(), 1);
       list->SelectRows({0}, 0);
-      a->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      a->OkButton()->click();
     });
     Click(d, U::kGift);
   });
@@ -396,9 +396,9 @@ TEST_F(UmsatzKarteTest, ARefusedGiftLeavesTheCardOnItsSale) {
   U card(&Doc(), SaleAt(0), false);
   RunWith(card, [&](U* d) {
     WhenOpen<CAuswahlDialog>([](CAuswahlDialog* a) {
-      auto* list = a->findChild<CSortListCtrl*>(CBasisDialog::ControlName(CAuswahlDialog::kListId));
+      auto* list = RequiredChild<CSortListCtrl>(a, "recordList");
       list->SelectRows({0}, 0);
-      a->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+      a->OkButton()->click();
     });
     ASSERT_EQ(Text(d, K::kPosition), "Karteikarte 1 von 1");
     Click(d, U::kGift);

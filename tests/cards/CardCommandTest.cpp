@@ -116,7 +116,7 @@ TEST_F(CardCommandTest, WithoutARowTheSelectionAsks) {
 TEST_F(CardCommandTest, APickedRecordOpens) {
   ShowWithCurrentRow(kKunde, -1);
   WhenOpen<CAuswahlDialog>([](CAuswahlDialog* dialog) {
-    auto* list = dialog->Control<CSortListCtrl>(CAuswahlDialog::kListId);
+    auto* list = RequiredChild<CSortListCtrl>(dialog, "recordList");
     const QPoint at(5, list->rowViewportPosition(1) + 2);
     for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
@@ -124,7 +124,7 @@ TEST_F(CardCommandTest, APickedRecordOpens) {
                         Qt::NoModifier);
       QApplication::sendEvent(list->viewport(), &event);
     }
-    dialog->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    dialog->OkButton()->click();
   });
   RunCardCommand(Doc(), false, command);
   ASSERT_EQ(calls.size(), 2u);

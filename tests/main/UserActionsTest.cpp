@@ -152,7 +152,7 @@ class UserActionsTest : public CardTestFixture {
     Prompts().Script(PromptAnswer::Ok);  // the gift's question
     RunCard<U>(SaleOfA(), [](U* card) {
       WhenOpen<CAuswahlDialog>([](CAuswahlDialog* pick) {
-        auto* list = pick->Control<CSortListCtrl>(CAuswahlDialog::kListId);
+        auto* list = RequiredChild<CSortListCtrl>(pick, "recordList");
         list->SelectRows({0}, 0);
         emit list->ListClicked(Qt::LeftButton, true);
       });

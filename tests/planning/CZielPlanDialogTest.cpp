@@ -414,9 +414,7 @@ TEST_F(ZielPlanDialogTest, GroupsAreAddedAndRemoved) {
     EXPECT_FALSE(Enabled(d, "removeGroupsButton"));
     WhenOpen<CAuswahlDialog>([](CAuswahlDialog* a) {
       EXPECT_EQ(a->windowTitle(), QStringLiteral("Produktgruppen auswählen ..."));
-      // The selection dialog's only list.
-      auto* list = a->findChild<CSortListCtrl*>();
-      ASSERT_NE(list, nullptr);
+      auto* list = RequiredChild<CSortListCtrl>(a, "recordList");
       ASSERT_EQ(list->GetItemCount(), 3);
       list->SelectRows({0, 2}, 0);
       a->OkButton()->click();

@@ -491,9 +491,10 @@ TEST_F(MovedAppointmentTest, AProductDoubleClickOpensTheSaleItNames) {
     WhenOpen<CUmsatzKarteDialog>([&](CUmsatzKarteDialog* d) {
       opened = true;
       EXPECT_FALSE(d->IsNewCard());
-      EXPECT_EQ(d->Control<QComboBox>(CUmsatzKarteDialog::kCustomer)->currentText(), "10000");
-      EXPECT_EQ(d->Control<QDateTimeEdit>(CUmsatzKarteDialog::kPurchaseDate)->date(),
-                ToQDate(named.GetKaufDatum()));
+      // The card shows the named sale, customer 10000 on its purchase day.
+      EXPECT_TRUE(d->GetCurrentUmsatz().IsEqual(named));
+      EXPECT_EQ(d->GetWorkingRecord().GetKundenNr(), 10000);
+      EXPECT_EQ(ToQDate(d->GetWorkingRecord().GetKaufDatum()), ToQDate(named.GetKaufDatum()));
     });
     emit list->ListClicked(Qt::LeftButton, true);
   });

@@ -124,7 +124,7 @@ TEST_F(CardCommandTest, APickedRecordOpens) {
                         Qt::NoModifier);
       QApplication::sendEvent(list->viewport(), &event);
     }
-    dialog->Control<QPushButton>(CBasisDialog::kIdOk)->click();
+    dialog->OkButton()->click();
   });
   RunCardCommand(Doc(), false, command);
   ASSERT_EQ(calls.size(), 2u);

@@ -49,7 +49,7 @@ class CardTestFixture : public DocumentFixture {
   }
 
   static QString Caption(const CKarteikarteDialog* card) {
-    return card->Control<QLabel>(CKarteikarteDialog::kPosition)->text();
+    return Named<QLabel>(card, "positionLabel")->text();
   }
   // The card's control of that role name; a name the card lacks stops the run.
   template <typename W = QWidget>

@@ -62,12 +62,6 @@ class CardTestFixture : public DocumentFixture {
   static bool IsEnabled(const CKarteikarteDialog* card, const char* name) {
     return Named(card, name)->isEnabled();
   }
-  static void Click(const CKarteikarteDialog* card, int id) {
-    card->Control<QPushButton>(id)->click();
-  }
-  static bool IsEnabled(const CKarteikarteDialog* card, int id) {
-    return card->Control<QWidget>(id)->isEnabled();
-  }
   // Types a name as the user would.
   static void Type(GruppenTestKarte* card, const QString& text) {
     card->NameEdit()->setText(text);

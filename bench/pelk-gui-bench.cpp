@@ -422,8 +422,7 @@ void MeasureSaves(CPelkDoc& doc, CPelkFrame& frame, Figures& figures, int iterat
     TimeWindow(frame, id::kUmsatzkartei, [&](QWidget* window) {
       auto* card = qobject_cast<CUmsatzKarteDialog*>(window);
       if (card == nullptr) return;
-      auto* units =
-          card->findChild<QLineEdit*>(CBasisDialog::ControlName(CUmsatzKarteDialog::kUnits));
+      auto* units = RequiredChild<QLineEdit>(card, "unitsEdit");
       const double change = i % 2 == 0 ? 2 : -2;
       units->setText(QString::number(card->GetCurrentRecord().GetEinheiten() + change, 'f', 0));
       emit units->textEdited(units->text());

@@ -48,6 +48,7 @@
 #include "app/CPelkDoc.h"
 #include "app/CPrinterSetupDialog.h"
 #include "ui/ProgramIconTheme.h"
+#include "ui/RequiredChild.h"
 #include "app/ListPrintout.h"
 #include "cards/CKundenKarteDialog.h"
 #include "cards/CKundenImportDialog.h"
@@ -262,7 +263,7 @@ SaveFigures MeasureSalesSave(RebuildCountingDoc& doc) {
   CUmsatzKarteDialog card(&doc, *sale, false);
   if (!card.ShowModeless()) return figures;
   QApplication::processEvents();
-  auto* units = card.findChild<QLineEdit*>(CBasisDialog::ControlName(CUmsatzKarteDialog::kUnits));
+  auto* units = RequiredChild<QLineEdit>(&card, "unitsEdit");
   units->setText(QString::number(sale->GetEinheiten() + 2, 'f', 0));
   emit units->textEdited(units->text());
   doc.rebuilds = 0;

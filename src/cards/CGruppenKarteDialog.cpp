@@ -3,11 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
 
-#include "CardRecords.h"
 #include "CardPrintout.h"
+#include "CardRecords.h"
 #include "CardTips.h"
 #include "GruppenKarteRules.h"
 #include "IndicatorTable.h"
@@ -53,12 +54,11 @@ CGruppenKarteDialog::CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, b
       ui_(std::make_unique<Ui::CGruppenKarteDialog>()) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
-  BindControls(*ui_);
   auto* layout = new QVBoxLayout(CardArea());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
   setWindowTitle(QStringLiteral("Produktgruppenkarteikarte"));
-  numberEdit_->SetFormat(kNumberDigits, 0, false);
+  ui_->groupNumberEdit->SetFormat(kNumberDigits, 0, false);
   ConnectFields();
   LoadCards(gruppe);
 }
@@ -66,29 +66,29 @@ CGruppenKarteDialog::CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, b
 CGruppenKarteDialog::~CGruppenKarteDialog() = default;
 
 void CGruppenKarteDialog::ConnectFields() {
-  connect(numberEdit_, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
-  connect(nameEdit_, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
-  connect(statusCombo_, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
-  OnClicked(kPeriods, [this] { OnObservationPeriod(); });
-  OnClicked(kTopList, [this] { OnTopList(); });
+  connect(ui_->groupNumberEdit, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
+  connect(ui_->groupNameEdit, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
+  connect(ui_->statusCombo, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
+  OnClicked(ui_->periodsButton, [this] { OnObservationPeriod(); });
+  OnClicked(ui_->topListButton, [this] { OnTopList(); });
 }
 
 bool CGruppenKarteDialog::OnInitDialog() {
   CKarteikarteDialog::OnInitDialog();
-  SetStaticIcon(this, kWarning, 169);
+  SetStaticIcon(WarningIcon(), 169);
   SetNewCardButton(260, CommandTip(CommandId::kNeueGruppe));
-  SetButtonIcon(this, kTopList, 283);
-  SetButtonIcon(this, kPeriods, 288);
-  tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
-  tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
-  FillCombo(this, kStatus, GlobalConstants::Get().GroupStatusNames);
-  indicator_table::Init(indicators_, kColumns, kLayoutSection, kLayoutPrefix);
+  SetButtonIcon(ui_->topListButton, 283);
+  SetButtonIcon(ui_->periodsButton, 288);
+  tips_.AddControlTool(ui_->topListButton, CommandTip(CommandId::kTopKundenliste));
+  tips_.AddControlTool(ui_->periodsButton, CommandTip(CommandId::kBeobachtungszeitraum));
+  FillCombo(ui_->statusCombo, GlobalConstants::Get().GroupStatusNames);
+  indicator_table::Init(ui_->indicatorsList, kColumns, kLayoutSection, kLayoutPrefix);
   ShowCard();
   return true;
 }
 
 void CGruppenKarteDialog::OnCancel() {
-  indicators_->SaveLayout(kLayoutSection, kLayoutPrefix);
+  ui_->indicatorsList->SaveLayout(kLayoutSection, kLayoutPrefix);
   CKarteikarteDialog::OnCancel();
 }
 
@@ -96,20 +96,20 @@ void CGruppenKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(k
 
 void CGruppenKarteDialog::DoDataExchange(CDataExchange& dx) {
   std::int16_t number = working_.GetGruppenNr();
-  DDX_Short(dx, numberEdit_, number);
+  DDX_Short(dx, ui_->groupNumberEdit, number);
   working_.SetGruppenNr(number);
   CStr name = working_.GetName();
-  DDX_TextTrim(dx, this, kName, name, kMaxText);
+  DDX_TextTrim(dx, ui_->groupNameEdit, name, kMaxText);
   working_.SetName(name);
   int status = working_.GetStatus();
-  DDX_StatusCombo(dx, this, kStatus, status);
+  DDX_StatusCombo(dx, ui_->statusCombo, status);
   working_.SetStatus(status);
 }
 
 void CGruppenKarteDialog::ShowCard() {
   working_ = browser_.ShowCurrent();
   // A new card saved in place shows the stored card's picture from then on.
-  SetStaticIcon(this, kPicture, IsNewCard() ? 260 : 246);
+  SetStaticIcon(HeadingIcon(), IsNewCard() ? 260 : 246);
   SetWindowCaption(this, ToQString(rules::CardCaption(working_, IsNewCard())));
   ShowLinkCounts();
   ShowIndicators();
@@ -123,15 +123,15 @@ void CGruppenKarteDialog::ShowLinkCounts() {
   const rules::GroupLinks links =
       rules::CountLinks(doc_->Databases, GetCurrentRecord().GetGruppenNr());
   SetLinkCount(links.Total());
-  productLinks_->setText(ToQString(LinkText(links.products, "Produktdatenlink")));
-  appointmentLinks_->setText(ToQString(LinkText(links.appointments, "Termindatenlink")));
-  planLinks_->setText(ToQString(LinkText(links.plans, "Zielplandatenlink")));
+  ui_->productLinksLabel->setText(ToQString(LinkText(links.products, "Produktdatenlink")));
+  ui_->appointmentLinksLabel->setText(ToQString(LinkText(links.appointments, "Termindatenlink")));
+  ui_->planLinksLabel->setText(ToQString(LinkText(links.plans, "Zielplandatenlink")));
 }
 
 void CGruppenKarteDialog::ShowIndicators() {
   indicatorRows_ = indicator_table::Rows(GetCurrentRecord(), kFirstIndicatorField, kColumns,
                                          indicator_table::RowTitles(doc_->Databases));
-  indicator_table::Show(indicators_, indicatorRows_);
+  indicator_table::Show(ui_->indicatorsList, indicatorRows_);
 }
 
 void CGruppenKarteDialog::UpdateControls(bool read) {
@@ -139,11 +139,11 @@ void CGruppenKarteDialog::UpdateControls(bool read) {
   const rules::GroupControls controls =
       rules::ControlsFor(doc_->Databases.Gruppen, working_, GetCurrentRecord(), IsNewCard(),
                          doc_->Entries.TopKundenGruppe != nullptr);
-  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
+  WarningIcon()->setVisible(controls.warning);
   UpdateButtons(controls.valid, browser_.DiffersFromShown(working_),
                 doc_->Databases.Gruppen.IsFull());
-  Control<QWidget>(kTopList)->setEnabled(controls.topList);
-  Control<QWidget>(kPeriods)->setEnabled(controls.periods);
+  ui_->topListButton->setEnabled(controls.topList);
+  ui_->periodsButton->setEnabled(controls.periods);
 }
 
 void CGruppenKarteDialog::OnFieldChanged() {

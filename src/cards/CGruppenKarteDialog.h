@@ -7,12 +7,6 @@
 #include "CKarteikarteDialogT.h"
 #include "records/CGruppe.h"
 
-class CSortListCtrl;
-class CZahlEdit;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace Ui {
 class CGruppenKarteDialog;
 }
@@ -25,15 +19,6 @@ class CGruppenKarteDialog : public CKarteikarteDialogT<CGruppe> {
 
  public:
   static constexpr int kTemplateId = 191;
-  static constexpr int kStatus = 1101;
-  static constexpr int kNumber = 1136;
-  static constexpr int kName = 1137;
-  static constexpr int kIndicators = 1309;
-  static constexpr int kTopList = 1333;
-  static constexpr int kPeriods = 1338;
-  static constexpr int kProductLinks = 1369;
-  static constexpr int kAppointmentLinks = 1370;
-  static constexpr int kPlanLinks = 1371;
 
   CGruppenKarteDialog(CPelkDoc* doc, const CGruppe& gruppe, bool isNew);
   ~CGruppenKarteDialog() override;
@@ -67,25 +52,6 @@ class CGruppenKarteDialog : public CKarteikarteDialogT<CGruppe> {
   void OnTopList();
 
   std::unique_ptr<Ui::CGruppenKarteDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    statusCombo_ = form.c1101;
-    numberEdit_ = form.c1136;
-    nameEdit_ = form.c1137;
-    indicators_ = form.c1309;
-    productLinks_ = form.c1369;
-    appointmentLinks_ = form.c1370;
-    planLinks_ = form.c1371;
-  }
-  QComboBox* statusCombo_ = nullptr;
-  CZahlEdit* numberEdit_ = nullptr;
-  QLineEdit* nameEdit_ = nullptr;
-  CSortListCtrl* indicators_ = nullptr;
-  QLabel* productLinks_ = nullptr;
-  QLabel* appointmentLinks_ = nullptr;
-  QLabel* planLinks_ = nullptr;
 
   std::vector<CIndikatorZeile> indicatorRows_;
   bool showing_ = false;

@@ -15,41 +15,6 @@
 
 namespace {
 
-struct CommonControl {
-  int id;
-  int icon;         // 0: none
-  const char* tip;  // null: none or set elsewhere
-};
-
-// The common controls with their icons and tips; the new-card button's icon
-// and tip are the derived card's.
-constexpr std::array<CommonControl, 17> kCommonControls{{
-    {card_buttons::kPrevious, 268, "Vorherige Karteikarte"},
-    {card_buttons::kSlider, 0, "Karteikarte auswählen"},
-    {card_buttons::kNext, 264, "Nächste Karteikarte"},
-    {card_buttons::kSort, 274, "Karteikarten sortieren"},
-    {card_buttons::kSearch, 280, nullptr},
-    {card_buttons::kExtract, 241, nullptr},
-    {card_buttons::kFilter, 242, nullptr},
-    {card_buttons::kPrint, 240, "Karteikarte drucken"},
-    {card_buttons::kNew, 0, nullptr},
-    {card_buttons::kCopy, 256, "Karteikarte kopieren"},
-    {card_buttons::kRestore, 286, "Daten wiederherstellen"},
-    {card_buttons::kDelete, 238, "Karteikarte löschen"},
-    {CBasisDialog::kHelpButton, 251, "Hilfe zu dieser Karteikarte"},
-    {card_buttons::kSave, 271, "Daten speichern"},
-    {CBasisDialog::kIdCancel, 233, "Karteikarten schließen"},
-    {CKarteikarteDialog::kPosition, 0, nullptr},
-    {CKarteikarteDialog::kWarning, 0, nullptr},
-}};
-
-// The buttons whose tips are those of the list commands of the same names.
-constexpr std::array<std::pair<int, int>, 3> kCommandTips{{
-    {card_buttons::kSearch, CommandId::kSuchen},
-    {card_buttons::kExtract, CommandId::kExtrahieren},
-    {card_buttons::kFilter, CommandId::kDatenfilter},
-}};
-
 constexpr int kButtonIconSize = 24;
 
 // Ticks under the slider at most every few pixels: one tick per card would
@@ -70,7 +35,7 @@ CKarteikarteDialog::CKarteikarteDialog(int templateId, CPelkDoc* doc)
   setObjectName(QStringLiteral("d%1").arg(templateId));
   // No window may start another card while this one is open.
   setWindowModality(Qt::ApplicationModal);
-  SetUntintedIds({kSlider});
+  SetUntinted({ui_->cardSlider});
   SetHeadingIconTinted();
   // Enter does nothing on a card.
   SetOkHandlerNoOp();
@@ -81,7 +46,29 @@ CKarteikarteDialog::~CKarteikarteDialog() { --openCards_; }
 
 QWidget* CKarteikarteDialog::CardArea() const { return ui_->cardArea; }
 
-QSlider* CKarteikarteDialog::Slider() const { return Control<QSlider>(kSlider); }
+QLabel* CKarteikarteDialog::WarningIcon() const { return ui_->warningIcon; }
+
+QSlider* CKarteikarteDialog::Slider() const { return ui_->cardSlider; }
+
+std::vector<CKarteikarteDialog::CommonControl> CKarteikarteDialog::CommonControls() const {
+  return {
+      {ui_->previousButton, 268, "Vorherige Karteikarte"},
+      {ui_->cardSlider, 0, "Karteikarte auswählen"},
+      {ui_->nextButton, 264, "Nächste Karteikarte"},
+      {ui_->sortButton, 274, "Karteikarten sortieren"},
+      {ui_->searchButton, 280, nullptr},
+      {ui_->extractButton, 241, nullptr},
+      {ui_->filterButton, 242, nullptr},
+      {ui_->printButton, 240, "Karteikarte drucken"},
+      {ui_->newButton, 0, nullptr},
+      {ui_->copyButton, 256, "Karteikarte kopieren"},
+      {ui_->restoreButton, 286, "Daten wiederherstellen"},
+      {ui_->deleteButton, 238, "Karteikarte löschen"},
+      {ui_->helpButton, 251, "Hilfe zu dieser Karteikarte"},
+      {ui_->saveButton, 271, "Daten speichern"},
+      {ui_->cancelButton, 233, "Karteikarten schließen"},
+  };
+}
 
 bool CKarteikarteDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
@@ -99,10 +86,9 @@ void CKarteikarteDialog::PlaceOnScreen() {
 }
 
 // A button with its picture shows no text; its tip tells what it does.
-void CKarteikarteDialog::SetPictureOnButton(int id, int icon) {
-  SetButtonIcon(this, id, icon);
-  auto* button = Control<QPushButton>(id);
-  if (button != nullptr && !button->icon().isNull()) {
+void CKarteikarteDialog::SetPictureOnButton(QPushButton* button, int icon) {
+  SetButtonIcon(button, icon);
+  if (!button->icon().isNull()) {
     button->setAccessibleName(button->text());
     button->setText(QString());
     button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
@@ -110,13 +96,15 @@ void CKarteikarteDialog::SetPictureOnButton(int id, int icon) {
 }
 
 void CKarteikarteDialog::SetNewCardButton(int icon, const QString& tip) {
-  SetPictureOnButton(kNew, icon);
-  tips_.AddControlTool(kNew, tip);
+  SetPictureOnButton(ui_->newButton, icon);
+  tips_.AddControlTool(ui_->newButton, tip);
 }
 
 void CKarteikarteDialog::SetCommonIcons() {
-  for (const CommonControl& control : kCommonControls) {
-    if (control.icon != 0) SetPictureOnButton(control.id, control.icon);
+  for (const CommonControl& control : CommonControls()) {
+    if (control.icon != 0) {
+      SetPictureOnButton(qobject_cast<QPushButton*>(control.control), control.icon);
+    }
   }
   // No button is pressed by Enter.
   for (auto* button : findChildren<QPushButton*>()) {
@@ -127,38 +115,45 @@ void CKarteikarteDialog::SetCommonIcons() {
 
 void CKarteikarteDialog::AddCommonTips() {
   tips_.Create(this);
-  for (const CommonControl& control : kCommonControls) {
-    if (control.tip != nullptr) tips_.AddControlTool(control.id, QString::fromUtf8(control.tip));
+  for (const CommonControl& control : CommonControls()) {
+    if (control.tip != nullptr) {
+      tips_.AddControlTool(control.control, QString::fromUtf8(control.tip));
+    }
   }
-  for (const auto& [id, command] : kCommandTips) {
+  // The buttons whose tips are those of the list commands of the same names.
+  const std::pair<QWidget*, int> commandTips[] = {
+      {ui_->searchButton, CommandId::kSuchen},
+      {ui_->extractButton, CommandId::kExtrahieren},
+      {ui_->filterButton, CommandId::kDatenfilter},
+  };
+  for (const auto& [button, command] : commandTips) {
     if (const CommandInfo* info = CommandTable::Find(command)) {
-      tips_.AddControlToolRes(id, QString::fromUtf8(info->prompt));
+      tips_.AddControlToolRes(button, QString::fromUtf8(info->prompt));
     }
   }
 }
 
 void CKarteikarteDialog::ConnectCommonControls() {
-  OnClicked(kPrevious, [this] { Step(-1); });
-  OnClicked(kNext, [this] { Step(+1); });
-  OnClicked(kSort, [this] { SortCards(); });
-  OnClicked(kSearch, [this] { SearchCards(); });
-  OnClicked(kExtract, [this] { ExtractCards(); });
-  OnClicked(kFilter, [this] { FilterCards(); });
-  OnClicked(kPrint, [this] { PrintCard(); });
-  OnClicked(kNew, [this] { NewCard(kNewEmpty); });
-  OnClicked(kCopy, [this] { NewCard(kNewCopy); });
-  OnClicked(kRestore, [this] { OnRestore(); });
-  OnClicked(kDelete, [this] { DeleteCard(); });
-  OnClicked(kHelpButton, [this] { ShowHelp(); });
-  OnClicked(kSave, [this] { QuerySave(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  if (QSlider* slider = Slider()) {
-    connect(slider, &QSlider::valueChanged, this, [this](int position) { OnSliderMoved(position); });
-  }
+  OnClicked(ui_->previousButton, [this] { Step(-1); });
+  OnClicked(ui_->nextButton, [this] { Step(+1); });
+  OnClicked(ui_->sortButton, [this] { SortCards(); });
+  OnClicked(ui_->searchButton, [this] { SearchCards(); });
+  OnClicked(ui_->extractButton, [this] { ExtractCards(); });
+  OnClicked(ui_->filterButton, [this] { FilterCards(); });
+  OnClicked(ui_->printButton, [this] { PrintCard(); });
+  OnClicked(ui_->newButton, [this] { NewCard(kNewEmpty); });
+  OnClicked(ui_->copyButton, [this] { NewCard(kNewCopy); });
+  OnClicked(ui_->restoreButton, [this] { OnRestore(); });
+  OnClicked(ui_->deleteButton, [this] { DeleteCard(); });
+  OnClicked(ui_->helpButton, [this] { ShowHelp(); });
+  OnClicked(ui_->saveButton, [this] { QuerySave(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  connect(Slider(), &QSlider::valueChanged, this,
+          [this](int position) { OnSliderMoved(position); });
 }
 
 void CKarteikarteDialog::RefuseIncompleteCard() {
-  CRefusalSign::Show(Control<QWidget>(kSave),
+  CRefusalSign::Show(ui_->saveButton,
                      QStringLiteral("Bitte zuerst alle Pflichtangaben (*) vollständig eintragen"));
 }
 
@@ -166,36 +161,39 @@ void CKarteikarteDialog::UpdateButtons(bool valid, bool modified, bool full) {
   const CCardPosition& at = Position();
   buttons_ = {valid,           modified,           full, at.IsNewCard(),
               at.GetCardCount(), at.GetCurrentCard(), at.GetLinkCount()};
-  for (int id : card_buttons::kRuledControls) {
-    if (auto* control = Control<QWidget>(id)) control->setEnabled(card_buttons::IsEnabled(id, buttons_));
-  }
+  const CardButtons on = card_buttons::ButtonsFor(buttons_);
+  const std::pair<QWidget*, bool> enabling[] = {
+      {ui_->cardSlider, on.slider},     {ui_->previousButton, on.previous},
+      {ui_->nextButton, on.next},       {ui_->sortButton, on.sort},
+      {ui_->searchButton, on.search},   {ui_->extractButton, on.extract},
+      {ui_->filterButton, on.filter},   {ui_->printButton, on.print},
+      {ui_->newButton, on.newCard},     {ui_->copyButton, on.copy},
+      {ui_->restoreButton, on.restore}, {ui_->deleteButton, on.deleteCard},
+      {ui_->saveButton, on.save},
+  };
+  for (const auto& [control, enabled] : enabling) control->setEnabled(enabled);
 }
 
 void CKarteikarteDialog::SetSliderQuietly(int position) {
-  QSlider* slider = Slider();
-  if (slider == nullptr) return;
   movingSlider_ = true;
-  slider->setValue(position);
+  Slider()->setValue(position);
   movingSlider_ = false;
 }
 
 void CKarteikarteDialog::UpdateSlider() {
-  if (QSlider* slider = Slider()) {
-    movingSlider_ = true;
-    slider->setRange(0, std::max(GetCardCount() - 1, 0));
-    slider->setSingleStep(1);
-    slider->setPageStep(1);
-    slider->setTickInterval(SliderTickInterval(GetCardCount()));
-    movingSlider_ = false;
-    SetSliderQuietly(GetCurrentCard());
-  }
+  QSlider* slider = Slider();
+  movingSlider_ = true;
+  slider->setRange(0, std::max(GetCardCount() - 1, 0));
+  slider->setSingleStep(1);
+  slider->setPageStep(1);
+  slider->setTickInterval(SliderTickInterval(GetCardCount()));
+  movingSlider_ = false;
+  SetSliderQuietly(GetCurrentCard());
   UpdateCaption();
 }
 
 void CKarteikarteDialog::UpdateCaption() {
-  auto* position = Control<QLabel>(kPosition);
-  if (position == nullptr) return;
-  position->setText(ToQString(Position().PositionText()));
+  ui_->positionLabel->setText(ToQString(Position().PositionText()));
 }
 
 void CKarteikarteDialog::Step(int delta) {

@@ -16,6 +16,8 @@
 #include "ui/CTipCtrl.h"
 #include "ui/CWaitCursor.h"
 
+class QLabel;
+class QPushButton;
 class QSlider;
 
 namespace Ui {
@@ -35,23 +37,6 @@ class CKarteikarteDialog : public CBasisDialog {
   Q_OBJECT
 
  public:
-  // The common controls.
-  static constexpr int kSort = card_buttons::kSort;
-  static constexpr int kSearch = card_buttons::kSearch;
-  static constexpr int kExtract = card_buttons::kExtract;
-  static constexpr int kFilter = card_buttons::kFilter;
-  static constexpr int kPrint = card_buttons::kPrint;
-  static constexpr int kNew = card_buttons::kNew;
-  static constexpr int kCopy = card_buttons::kCopy;
-  static constexpr int kRestore = card_buttons::kRestore;
-  static constexpr int kDelete = card_buttons::kDelete;
-  static constexpr int kSave = card_buttons::kSave;
-  static constexpr int kPrevious = card_buttons::kPrevious;
-  static constexpr int kNext = card_buttons::kNext;
-  static constexpr int kSlider = card_buttons::kSlider;
-  static constexpr int kPosition = 1363;
-  static constexpr int kPicture = 1364;
-  static constexpr int kWarning = 1365;
   // Modes of NewCard: an empty new record, a copy of the shown one.
   static constexpr int kNewEmpty = card_new::kEmpty;
   static constexpr int kNewCopy = card_new::kCopy;
@@ -116,6 +101,10 @@ class CKarteikarteDialog : public CBasisDialog {
 
   // Where the derived card puts its own controls.
   QWidget* CardArea() const;
+  // The sign beside the heading icon that warns of a card not ready to save.
+  QLabel* WarningIcon() const;
+  // The slider over the card set.
+  QSlider* Slider() const;
   // The picture and tip of the new-card button, which are the card's own
   // (called after the base's OnInitDialog).
   void SetNewCardButton(int icon, const QString& tip);
@@ -134,14 +123,23 @@ class CKarteikarteDialog : public CBasisDialog {
   bool saved_ = false;
 
  private:
+  // A common control with its icon (0: none) and tip (null: none or set
+  // elsewhere).
+  struct CommonControl {
+    QWidget* control;
+    int icon;
+    const char* tip;
+  };
+  // The common controls with their icons and tips, in the order they are
+  // set up; the new-card button's icon and tip are the derived card's.
+  std::vector<CommonControl> CommonControls() const;
   void SetCommonIcons();
-  void SetPictureOnButton(int id, int icon);
+  void SetPictureOnButton(QPushButton* button, int icon);
   void AddCommonTips();
   void ConnectCommonControls();
   void OnSliderMoved(int position);
   void OnRestore();
   void SetSliderQuietly(int position);
-  QSlider* Slider() const;
 
   static inline int openCards_ = 0;
   std::unique_ptr<Ui::CKarteikarteDialog> ui_;

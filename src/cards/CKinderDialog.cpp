@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <initializer_list>
 
 #include "CKundenNrModel.h"
 #include "KundenExchange.h"
@@ -22,7 +23,6 @@ CKinderDialog::CKinderDialog(const CDatabaseSet& set, const CKinder& kind, QWidg
       kind_(kind),
       numbers_(new CKundenNrModel(this)) {
   ui_->setupUi(this);
-  BindControls(*ui_);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   setWindowTitle(QStringLiteral("Kinderdaten bearbeiten ..."));
   SetHelpTopic(QStringLiteral("/kinderdatendialog.htm"));
@@ -30,10 +30,10 @@ CKinderDialog::CKinderDialog(const CDatabaseSet& set, const CKinder& kind, QWidg
   Combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Combo()->setMinimumContentsLength(6);
   Combo()->setModel(numbers_);
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
-  OnClicked(kSearch, [this] { OnCustomerSearch(); });
-  for (CAutoEdit* edit : {firstNameEdit_, lastNameEdit_}) {
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
+  OnClicked(ui_->customerSearchButton, [this] { OnCustomerSearch(); });
+  for (CAutoEdit* edit : {ui_->firstNameEdit, ui_->lastNameEdit}) {
     connect(edit, &QLineEdit::textEdited, this, [this] { OnFieldChanged(); });
     connect(edit, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
   }
@@ -42,7 +42,7 @@ CKinderDialog::CKinderDialog(const CDatabaseSet& set, const CKinder& kind, QWidg
 
 CKinderDialog::~CKinderDialog() = default;
 
-QComboBox* CKinderDialog::Combo() const { return customerCombo_; }
+QComboBox* CKinderDialog::Combo() const { return ui_->customerCombo; }
 
 void CKinderDialog::TakeCandidates() {
   candidates_ = kunden_karte_rules::ChildCustomerNumbers(set_, kind_);
@@ -50,12 +50,12 @@ void CKinderDialog::TakeCandidates() {
 }
 
 bool CKinderDialog::OnInitDialog() {
-  SetUntintedIds({kVorname, kNachname, kRemarks});
+  SetUntinted({ui_->firstNameEdit, ui_->lastNameEdit, ui_->remarksEdit});
   CBasisDialog::OnInitDialog();
   AddNameCandidates();
-  SetButtonIcon(this, kSearch, 231);
+  SetButtonIcon(ui_->customerSearchButton, 231);
   tips_.Create(this);
-  tips_.AddControlTool(kSearch, QStringLiteral("Kunden suchen"));
+  tips_.AddControlTool(ui_->customerSearchButton, QStringLiteral("Kunden suchen"));
   showing_ = false;
   UpdateControls(false);
   return true;
@@ -64,24 +64,25 @@ bool CKinderDialog::OnInitDialog() {
 void CKinderDialog::AddNameCandidates() {
   CCompletionCandidates firstNames;
   kunden_karte_rules::AddFirstNames(firstNames, set_);
-  firstNameEdit_->SetCandidates(std::move(firstNames));
+  ui_->firstNameEdit->SetCandidates(std::move(firstNames));
   CCompletionCandidates lastNames;
   kunden_karte_rules::AddLastNames(lastNames, set_);
-  lastNameEdit_->SetCandidates(std::move(lastNames));
+  ui_->lastNameEdit->SetCandidates(std::move(lastNames));
 }
 
 void CKinderDialog::DoDataExchange(CDataExchange& dx) {
   int own = kind_.GetKindKundenNr();
   DDX_KundenNrCombo(dx, Combo(), *numbers_, own);
   CStr vorname = kind_.GetKindVorname();
-  DDX_TextTrim(dx, this, kVorname, vorname, kMaxChars);
+  DDX_TextTrim(dx, ui_->firstNameEdit, vorname, kMaxChars);
   CStr nachname = kind_.GetKindNachname();
-  DDX_TextTrim(dx, this, kNachname, nachname, kMaxChars);
+  DDX_TextTrim(dx, ui_->lastNameEdit, nachname, kMaxChars);
   CDatum birthday = kind_.GetGeburtsdatum();
-  DDX_DatePicker(dx, this, kBirthday, birthday, QStringLiteral("dd.MM.yyyy"), true);
+  DDX_DatePicker(dx, ui_->birthdayPicker, ui_->birthdayCheck, birthday,
+                 QStringLiteral("dd.MM.yyyy"), true);
   kunden_karte_rules::DeriveFromBirthday(kind_, birthday, CDatum::GetToday(true));
   CStr remarks = kind_.GetBemerkungen();
-  DDX_TextTrim(dx, this, kRemarks, remarks, kMaxRemarkChars);
+  DDX_TextTrim(dx, ui_->remarksEdit, remarks, kMaxRemarkChars);
   if (!dx.save) return;
   kind_.SetKindKundenNr(own);
   kind_.SetKindVorname(vorname);
@@ -92,13 +93,14 @@ void CKinderDialog::DoDataExchange(CDataExchange& dx) {
 
 void CKinderDialog::UpdateControls(bool read) {
   if (read) UpdateData(true);
-  auto* check = findChild<QCheckBox*>(DatePickerCheckName(kBirthday));
   const kunden_karte_rules::ChildControls controls =
-      kunden_karte_rules::ChildControlsFor(kind_, check->isChecked());
-  for (int id : {kVorname, kNachname, kRemarks}) Control<QWidget>(id)->setEnabled(controls.ownData);
-  check->setEnabled(controls.ownData);
-  Control<QWidget>(kBirthday)->setEnabled(controls.birthday);
-  Control<QPushButton>(kIdOk)->setEnabled(controls.ok);
+      kunden_karte_rules::ChildControlsFor(kind_, ui_->birthdayCheck->isChecked());
+  for (QWidget* control : std::initializer_list<QWidget*>{ui_->firstNameEdit, ui_->lastNameEdit,
+                                                          ui_->remarksEdit, ui_->birthdayCheck}) {
+    control->setEnabled(controls.ownData);
+  }
+  ui_->birthdayPicker->setEnabled(controls.birthday);
+  ui_->okButton->setEnabled(controls.ok);
 }
 
 void CKinderDialog::OnFieldChanged() {

@@ -10,7 +10,6 @@
 class CDatabaseSet;
 class CKundenNrModel;
 class QComboBox;
-class CAutoEdit;
 
 namespace Ui {
 class CKinderDialog;
@@ -25,12 +24,6 @@ class CKinderDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 195;
-  static constexpr int kCustomer = 1153;
-  static constexpr int kSearch = 1320;
-  static constexpr int kVorname = 1146;
-  static constexpr int kNachname = 1147;
-  static constexpr int kBirthday = 1154;
-  static constexpr int kRemarks = 1132;
   static constexpr int kMaxChars = 10000;
   static constexpr int kMaxRemarkChars = 10000000;
 
@@ -57,17 +50,6 @@ class CKinderDialog : public CBasisDialog {
   QComboBox* Combo() const;
 
   std::unique_ptr<Ui::CKinderDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    firstNameEdit_ = form.c1146;
-    lastNameEdit_ = form.c1147;
-    customerCombo_ = form.c1153;
-  }
-  CAutoEdit* firstNameEdit_ = nullptr;
-  CAutoEdit* lastNameEdit_ = nullptr;
-  QComboBox* customerCombo_ = nullptr;
 
   const CDatabaseSet& set_;
   CKinder kind_;

@@ -5,6 +5,8 @@
 
 #include "ui/CBasisDialog.h"
 
+class QCheckBox;
+
 namespace Ui {
 class CKundenDruckDialog;
 }
@@ -17,8 +19,6 @@ class CKundenDruckDialog : public CBasisDialog {
  public:
   static constexpr int kTemplateId = 198;
   static constexpr int kSectionCount = 9;
-  // The check boxes of sections 0 to 8.
-  static constexpr int kFirstBox = 2000;
 
   // Box i starts ticked when bit i of the mask is set.
   explicit CKundenDruckDialog(int mask, QWidget* parent = nullptr);
@@ -31,6 +31,9 @@ class CKundenDruckDialog : public CBasisDialog {
   void DoDataExchange(CDataExchange& dx) override;
 
  private:
+  // The check boxes of sections 0 to 8.
+  std::array<QCheckBox*, kSectionCount> SectionChecks() const;
+
   std::unique_ptr<Ui::CKundenDruckDialog> ui_;
   std::array<unsigned char, kSectionCount> checks_{};
 };

@@ -7,22 +7,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <utility>
 
-#include "CardListColumns.h"
-#include "KundenKarteColumns.h"
 #include "CKennzahlZeile.h"
 #include "CKinderDialog.h"
 #include "CKundenDruckDialog.h"
 #include "CKundenNrModel.h"
 #include "CNeuerKundeDialog.h"
 #include "CUmsatzKarteDialog.h"
+#include "CardListColumns.h"
 #include "IndicatorTable.h"
 #include "KundenExchange.h"
+#include "KundenKarteColumns.h"
 #include "KundenKartePrintout.h"
 #include "KundenKarteRules.h"
 #include "app/CAuswahlDialog.h"
@@ -31,6 +32,7 @@
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
 #include "ui/CAutoEdit.h"
+#include "ui/CRefusalSign.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
@@ -38,60 +40,75 @@
 #include "ui/ScreenFit.h"
 #include "ui/WindowCaption.h"
 #include "ui_CKundenKarteDialog.h"
-#include "ui/CRefusalSign.h"
 
 namespace {
 
 constexpr const char* kSection = "KunDlg";
 constexpr const char* kDateFormat = "dd.MM.yyyy";
 
+constexpr int kMaxChars = CKundenKarteDialog::kMaxChars;
+
 struct TextField {
-  int id;
+  QWidget* control;
   const CStr& (CKunde::*get)() const;
   void (CKunde::*set)(const CStr&);
   int maxChars;
 };
 
-constexpr std::array<TextField, 15> kTextFields{{
-    {1102, &CKunde::GetVorname, &CKunde::SetVorname, CKundenKarteDialog::kMaxChars},
-    {1103, &CKunde::GetNachname, &CKunde::SetNachname, CKundenKarteDialog::kMaxChars},
-    {1104, &CKunde::GetGeburtsname, &CKunde::SetGeburtsname, CKundenKarteDialog::kMaxChars},
-    {1105, &CKunde::GetStrasse, &CKunde::SetStrasse, CKundenKarteDialog::kMaxChars},
-    {1106, &CKunde::GetPlz, &CKunde::SetPlz, CKundenKarteDialog::kMaxChars},
-    {1107, &CKunde::GetOrt, &CKunde::SetOrt, CKundenKarteDialog::kMaxChars},
-    {1109, &CKunde::GetTelefon1, &CKunde::SetTelefon1, CKundenKarteDialog::kMaxChars},
-    {1110, &CKunde::GetTelefon2, &CKunde::SetTelefon2, CKundenKarteDialog::kMaxChars},
-    {1111, &CKunde::GetTelefon3, &CKunde::SetTelefon3, CKundenKarteDialog::kMaxChars},
-    {1112, &CKunde::GetEmail, &CKunde::SetEmail, CKundenKarteDialog::kMaxChars},
-    {1114, &CKunde::GetBeruf, &CKunde::SetBeruf, CKundenKarteDialog::kMaxChars},
-    {1116, &CKunde::GetPartnerVorname, &CKunde::SetPartnerVorname, CKundenKarteDialog::kMaxChars},
-    {1117, &CKunde::GetPartnerNachname, &CKunde::SetPartnerNachname, CKundenKarteDialog::kMaxChars},
-    {1120, &CKunde::GetKontakt, &CKunde::SetKontakt, CKundenKarteDialog::kMaxChars},
-    {1132, &CKunde::GetBemerkungen, &CKunde::SetBemerkungen, CKundenKarteDialog::kMaxRemarkChars},
-}};
+std::array<TextField, 15> TextFields(const Ui::CKundenKarteDialog& f) {
+  return {{
+      {f.firstNameEdit, &CKunde::GetVorname, &CKunde::SetVorname, kMaxChars},
+      {f.lastNameEdit, &CKunde::GetNachname, &CKunde::SetNachname, kMaxChars},
+      {f.birthNameEdit, &CKunde::GetGeburtsname, &CKunde::SetGeburtsname, kMaxChars},
+      {f.streetEdit, &CKunde::GetStrasse, &CKunde::SetStrasse, kMaxChars},
+      {f.postcodeEdit, &CKunde::GetPlz, &CKunde::SetPlz, kMaxChars},
+      {f.townEdit, &CKunde::GetOrt, &CKunde::SetOrt, kMaxChars},
+      {f.privatePhoneEdit, &CKunde::GetTelefon1, &CKunde::SetTelefon1, kMaxChars},
+      {f.mobilePhoneEdit, &CKunde::GetTelefon2, &CKunde::SetTelefon2, kMaxChars},
+      {f.workPhoneEdit, &CKunde::GetTelefon3, &CKunde::SetTelefon3, kMaxChars},
+      {f.emailEdit, &CKunde::GetEmail, &CKunde::SetEmail, kMaxChars},
+      {f.jobEdit, &CKunde::GetBeruf, &CKunde::SetBeruf, kMaxChars},
+      {f.partnerFirstNameEdit, &CKunde::GetPartnerVorname, &CKunde::SetPartnerVorname, kMaxChars},
+      {f.partnerLastNameEdit, &CKunde::GetPartnerNachname, &CKunde::SetPartnerNachname, kMaxChars},
+      {f.contactEdit, &CKunde::GetKontakt, &CKunde::SetKontakt, kMaxChars},
+      {f.remarksEdit, &CKunde::GetBemerkungen, &CKunde::SetBemerkungen,
+       CKundenKarteDialog::kMaxRemarkChars},
+  }};
+}
 
 struct DateField {
-  int id;
+  QDateTimeEdit* picker;
+  QCheckBox* check;
   const CDatum& (CKunde::*get)() const;
   void (CKunde::*set)(const CDatum&);
 };
 
-constexpr std::array<DateField, 9> kDateFields{{
-    {1113, &CKunde::GetGeburtsdatum, &CKunde::SetGeburtsdatum},
-    {1118, &CKunde::GetPartnerGeburtsdatum, &CKunde::SetPartnerGeburtsdatum},
-    {1119, &CKunde::GetHochzeitsdatum, &CKunde::SetHochzeitsdatum},
-    {1121, &CKunde::GetLetzterKontakt, &CKunde::SetLetzterKontakt},
-    {1122, &CKunde::GetNaechsterKontakt, &CKunde::SetNaechsterKontakt},
-    {1123, &CKunde::GetKundeSeit, &CKunde::SetKundeSeit},
-    {1129, &CKunde::GetTaDatum, &CKunde::SetTaDatum},
-    {1130, &CKunde::GetGvDatum, &CKunde::SetGvDatum},
-    {1131, &CKunde::GetGpDatum, &CKunde::SetGpDatum},
-}};
+std::array<DateField, 9> DateFields(const Ui::CKundenKarteDialog& f) {
+  return {{
+      {f.birthdayPicker, f.birthdayCheck, &CKunde::GetGeburtsdatum, &CKunde::SetGeburtsdatum},
+      {f.partnerBirthdayPicker, f.partnerBirthdayCheck, &CKunde::GetPartnerGeburtsdatum,
+       &CKunde::SetPartnerGeburtsdatum},
+      {f.weddingDayPicker, f.weddingDayCheck, &CKunde::GetHochzeitsdatum,
+       &CKunde::SetHochzeitsdatum},
+      {f.lastContactPicker, f.lastContactCheck, &CKunde::GetLetzterKontakt,
+       &CKunde::SetLetzterKontakt},
+      {f.nextContactPicker, f.nextContactCheck, &CKunde::GetNaechsterKontakt,
+       &CKunde::SetNaechsterKontakt},
+      {f.customerSincePicker, f.customerSinceCheck, &CKunde::GetKundeSeit, &CKunde::SetKundeSeit},
+      {f.taDatePicker, f.taDateCheck, &CKunde::GetTaDatum, &CKunde::SetTaDatum},
+      {f.gvDatePicker, f.gvDateCheck, &CKunde::GetGvDatum, &CKunde::SetGvDatum},
+      {f.gpDatePicker, f.gpDateCheck, &CKunde::GetGpDatum, &CKunde::SetGpDatum},
+  }};
+}
 
-// The read-only edits 1124 to 1128 show customer fields 27 to 31.
-constexpr int kFirstDerivedEdit = 1124;
+// The read-only edits of the appointments and vacations show customer
+// fields 27 to 31.
 constexpr int kFirstDerivedField = 27;
-constexpr int kDerivedCount = 5;
+
+std::array<QLineEdit*, 5> DerivedEdits(const Ui::CKundenKarteDialog& f) {
+  return {f.lastAppointmentEdit, f.fixedAppointmentEdit, f.plannedAppointmentEdit,
+          f.lastVacationEdit, f.nextVacationEdit};
+}
 
 using kunden_karte::kChildColumns;
 using kunden_karte::kIndicatorColumns;
@@ -111,9 +128,8 @@ CKundenKarteDialog::CKundenKarteDialog(CPelkDoc* doc, const CKunde& kunde, bool 
     : CKarteikarteDialogT(kTemplateId, doc, kunde, isNew),
       ui_(std::make_unique<Ui::CKundenKarteDialog>()) {
   ui_->setupUi(CardArea());
-  BindControls(*ui_);
   setWindowTitle(QStringLiteral("Kundenkarteikarte"));
-  numberEdit_->SetFormat(5, 0, false);
+  ui_->customerNumberEdit->SetFormat(5, 0, false);
   partnerNumbers_ = new CKundenNrModel(this);
   QComboBox* partner = PartnerCombo();
   partner->setModel(partnerNumbers_);
@@ -131,25 +147,25 @@ CKundenKarteDialog::~CKundenKarteDialog() = default;
 // height that shows a few lines each (the key figures exactly their rows,
 // once their columns are in).
 void CKundenKarteDialog::FitHeights() {
-  remarksEdit_->setMaximumHeight(110);
-  List(kChildren)->setMaximumHeight(130);
-  List(kPurchases)->setMaximumHeight(180);
+  ui_->remarksEdit->setMaximumHeight(110);
+  ui_->childrenList->setMaximumHeight(130);
+  ui_->purchasesList->setMaximumHeight(180);
 }
 
-CSortListCtrl* CKundenKarteDialog::List(int id) const { return Control<CSortListCtrl>(id); }
-
-QComboBox* CKundenKarteDialog::PartnerCombo() const { return partnerCombo_; }
+QComboBox* CKundenKarteDialog::PartnerCombo() const { return ui_->partnerCombo; }
 
 // ---------------------------------------------------------------------------
 // Set-up
 
 bool CKundenKarteDialog::OnInitDialog() {
   showing_ = true;
-  SetUntintedIds({kSlider, kPartnerVorname, kPartnerNachname, 1124, 1125, 1126, 1127, 1128});
+  const std::array<QLineEdit*, 5> derived = DerivedEdits(*ui_);
+  SetUntinted({Slider(), ui_->partnerFirstNameEdit, ui_->partnerLastNameEdit, derived[0],
+               derived[1], derived[2], derived[3], derived[4]});
   CKarteikarteDialog::OnInitDialog();
   SetIconsAndTips();
   AddCandidates();
-  FillCombo(this, kStatus, GlobalConstants::Get().CustomerStatusNames);
+  FillCombo(ui_->statusCombo, GlobalConstants::Get().CustomerStatusNames);
   InsertColumns();
   KeepFiguresWhole();
   TakeCustomerNumbers();
@@ -159,27 +175,30 @@ bool CKundenKarteDialog::OnInitDialog() {
 }
 
 void CKundenKarteDialog::SetIconsAndTips() {
-  for (const auto& [id, icon] : std::array<std::pair<int, int>, 3>{
-           {{kSendMail, 258}, {kPartnerSearch, 231}, {kAnalysis, 230}}}) {
-    SetButtonIcon(this, id, icon);
+  for (const auto& [button, icon] :
+       std::array<std::pair<QPushButton*, int>, 3>{{{ui_->sendMailButton, 258},
+                                                    {ui_->partnerSearchButton, 231},
+                                                    {ui_->customerAnalysisButton, 230}}}) {
+    SetButtonIcon(button, icon);
   }
-  SetButtonIcon(this, kPeriods, 288);
+  SetButtonIcon(ui_->periodsButton, 288);
   SetNewCardButton(261, QStringLiteral("Neuen Kunden anlegen"));
-  tips_.AddControlTool(kPartnerSearch, QStringLiteral("Kunden suchen"));
-  tips_.AddControlTool(kSkin, QStringLiteral("Hautbildanalysedialog anzeigen"));
-  tips_.AddControlTool(kNutrition, QStringLiteral("Ernährungsanalysedialog anzeigen"));
-  for (const auto& [id, command] :
-       std::array<std::pair<int, int>, 4>{{{kSendMail, CommandId::kNachricht},
-                                           {kAppointments, CommandId::kTerminservicekarte},
-                                           {kAnalysis, CommandId::kKundenanalyse},
-                                           {kPeriods, CommandId::kBeobachtungszeitraum}}}) {
+  tips_.AddControlTool(ui_->partnerSearchButton, QStringLiteral("Kunden suchen"));
+  tips_.AddControlTool(ui_->skinAnalysisButton, QStringLiteral("Hautbildanalysedialog anzeigen"));
+  tips_.AddControlTool(ui_->nutritionAnalysisButton,
+                       QStringLiteral("Ernährungsanalysedialog anzeigen"));
+  for (const auto& [button, command] : std::array<std::pair<QPushButton*, int>, 4>{
+           {{ui_->sendMailButton, CommandId::kNachricht},
+            {ui_->appointmentCardButton, CommandId::kTerminservicekarte},
+            {ui_->customerAnalysisButton, CommandId::kKundenanalyse},
+            {ui_->periodsButton, CommandId::kBeobachtungszeitraum}}}) {
     if (const CommandInfo* info = CommandTable::Find(command)) {
-      tips_.AddControlToolRes(id, QString::fromUtf8(info->prompt));
+      tips_.AddControlToolRes(button, QString::fromUtf8(info->prompt));
     }
   }
-  SetStaticIcon(this, kPicture, IsNewCard() ? 261 : 257);
-  SetStaticIcon(this, kWarning, 169);
-  Control<QWidget>(kWarning)->hide();
+  SetStaticIcon(HeadingIcon(), IsNewCard() ? 261 : 257);
+  SetStaticIcon(WarningIcon(), 169);
+  WarningIcon()->hide();
 }
 
 // The candidates of the ten completing edits, gathered once from all
@@ -187,13 +206,14 @@ void CKundenKarteDialog::SetIconsAndTips() {
 // the customers' names.
 void CKundenKarteDialog::AddCandidates() {
   namespace rules = kunden_karte_rules;
-  CAutoEdit* const edits[rules::kCompletingEdits] = {firstNameEdit_, lastNameEdit_, streetEdit_, postcodeEdit_,
-                                                     townEdit_,      jobEdit_,      contactEdit_};
+  CAutoEdit* const edits[rules::kCompletingEdits] = {
+      ui_->firstNameEdit, ui_->lastNameEdit, ui_->streetEdit, ui_->postcodeEdit,
+      ui_->townEdit,      ui_->jobEdit,      ui_->contactEdit};
   auto candidates = rules::GatherCandidates(doc_->Databases);
   for (int i = 0; i < rules::kCompletingEdits; ++i) edits[i]->SetCandidates(std::move(candidates[i]));
-  birthNameEdit_->CopyCandidates(*lastNameEdit_);
-  partnerLastNameEdit_->CopyCandidates(*lastNameEdit_);
-  partnerFirstNameEdit_->CopyCandidates(*firstNameEdit_);
+  ui_->birthNameEdit->CopyCandidates(*ui_->lastNameEdit);
+  ui_->partnerLastNameEdit->CopyCandidates(*ui_->lastNameEdit);
+  ui_->partnerFirstNameEdit->CopyCandidates(*ui_->firstNameEdit);
 }
 
 // However little room the screen leaves the card, its edits of figures keep
@@ -201,22 +221,22 @@ void CKundenKarteDialog::AddCandidates() {
 // and seven digits).
 void CKundenKarteDialog::KeepFiguresWhole() {
   const QString fiveDigits = QStringLiteral("00000");
-  HoldTextWhole(numberEdit_, fiveDigits);
-  HoldTextWhole(postcodeEdit_, fiveDigits);
-  for (const int id : {kTelefonPrivat, kTelefonMobil, kTelefonFirma}) {
-    HoldTextWhole(Control<QLineEdit>(id), QStringLiteral("0000 0000000"));
+  HoldTextWhole(ui_->customerNumberEdit, fiveDigits);
+  HoldTextWhole(ui_->postcodeEdit, fiveDigits);
+  for (QLineEdit* phone : {ui_->privatePhoneEdit, ui_->mobilePhoneEdit, ui_->workPhoneEdit}) {
+    HoldTextWhole(phone, QStringLiteral("0000 0000000"));
   }
 }
 
 void CKundenKarteDialog::InsertColumns() {
-  CSortListCtrl* children = List(kChildren);
+  CSortListCtrl* children = ui_->childrenList;
   InsertCardListColumns(children, kChildColumns);
   children->GetSortKeys().Set(11, 12, 0, 1, 1, 1);
   children->SetTypeAheadColumn(0);
   children->SetSingleSelection(true);
   children->LoadLayout(kSection, "KinList");
 
-  CSortListCtrl* purchases = List(kPurchases);
+  CSortListCtrl* purchases = ui_->purchasesList;
   InsertCardListColumns(purchases, kPurchaseColumns);
   purchases->GetSortKeys().Set(12, 6, 0, -1, 1, 1);
   purchases->SetTypeAheadColumn(1);
@@ -224,7 +244,7 @@ void CKundenKarteDialog::InsertColumns() {
   purchases->SetTintedBkColor();
   purchases->LoadLayout(kSection, "KaufList");
 
-  CSortListCtrl* indicators = List(kIndicators);
+  CSortListCtrl* indicators = ui_->indicatorsList;
   InsertCardListColumns(indicators, kIndicatorColumns);
   indicators->GetSortKeys().Set(0, 0, 0, 1, 1, 1);
   indicators->SetTintedBkColor();
@@ -240,39 +260,36 @@ void CKundenKarteDialog::ConnectControls() {
       connect(autoEdit, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
     }
   }
-  connect(remarksEdit_, &QPlainTextEdit::textChanged, this, [this] { OnFieldChanged(); });
-  connect(statusCombo_, &QComboBox::activated, this, [this] { OnFieldChanged(); });
-  OnClicked(kSecret, [this] { OnFieldChanged(); });
-  for (const DateField& field : kDateFields) {
-    auto* picker = Control<QDateTimeEdit>(field.id);
-    connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { OnFieldChanged(); });
-    auto* check = findChild<QCheckBox*>(DatePickerCheckName(field.id));
-    connect(check, &QCheckBox::clicked, this, [this] { OnFieldChanged(); });
+  connect(ui_->remarksEdit, &QPlainTextEdit::textChanged, this, [this] { OnFieldChanged(); });
+  connect(ui_->statusCombo, &QComboBox::activated, this, [this] { OnFieldChanged(); });
+  OnClicked(ui_->secretCheck, [this] { OnFieldChanged(); });
+  for (const DateField& field : DateFields(*ui_)) {
+    connect(field.picker, &QDateTimeEdit::dateTimeChanged, this, [this] { OnFieldChanged(); });
+    connect(field.check, &QCheckBox::clicked, this, [this] { OnFieldChanged(); });
   }
-  OnClicked(kMale, [this] { OnSalutationClicked(kMale, kFemale); });
-  OnClicked(kFemale, [this] { OnSalutationClicked(kFemale, kMale); });
-  OnClicked(kPartnerMale, [this] { OnSalutationClicked(kPartnerMale, kPartnerFemale); });
-  OnClicked(kPartnerFemale, [this] { OnSalutationClicked(kPartnerFemale, kPartnerMale); });
+  ConnectSalutation(ui_->maleCheck, ui_->femaleCheck);
+  ConnectSalutation(ui_->partnerMaleCheck, ui_->partnerFemaleCheck);
   connect(PartnerCombo(), &QComboBox::activated, this, [this] { OnPartnerChanged(); });
-  OnClicked(kPartnerSearch, [this] { OnPartnerSearch(); });
-  OnClicked(kSendMail, [this] { OnSendMail(); });
-  OnClicked(kSkin, [this] { OnSkinAnalysis(); });
-  OnClicked(kNutrition, [this] { OnNutritionAnalysis(); });
-  OnClicked(kPeriods, [this] { OnObservationPeriod(); });
-  OnClicked(kAppointments, [this] { OnAppointmentCard(); });
-  OnClicked(kAnalysis, [this] { OnCustomerAnalysis(); });
-  OnClicked(kAddChild, [this] { OnAddChild(); });
-  OnClicked(kEditChild, [this] { OnEditChild(); });
-  OnClicked(kDeleteChild, [this] { OnDeleteChild(); });
-  CSortListCtrl* children = List(kChildren);
+  OnClicked(ui_->partnerSearchButton, [this] { OnPartnerSearch(); });
+  OnClicked(ui_->sendMailButton, [this] { OnSendMail(); });
+  OnClicked(ui_->skinAnalysisButton, [this] { OnSkinAnalysis(); });
+  OnClicked(ui_->nutritionAnalysisButton, [this] { OnNutritionAnalysis(); });
+  OnClicked(ui_->periodsButton, [this] { OnObservationPeriod(); });
+  OnClicked(ui_->appointmentCardButton, [this] { OnAppointmentCard(); });
+  OnClicked(ui_->customerAnalysisButton, [this] { OnCustomerAnalysis(); });
+  OnClicked(ui_->addChildButton, [this] { OnAddChild(); });
+  OnClicked(ui_->editChildButton, [this] { OnEditChild(); });
+  OnClicked(ui_->deleteChildButton, [this] { OnDeleteChild(); });
+  CSortListCtrl* children = ui_->childrenList;
   connect(children, &CSortListCtrl::ColumnClicked, this,
           [this](int column) { OnChildColumnClick(column); });
   connect(children, &CSortListCtrl::ListClicked, this,
           [this](Qt::MouseButton, bool doubleClick) { OnChildListNotify(doubleClick); });
   connect(children, &CSortListCtrl::ItemChanged, this, [this] { OnChildListNotify(false); });
-  connect(List(kPurchases), &CSortListCtrl::ColumnClicked, this,
+  CSortListCtrl* purchases = ui_->purchasesList;
+  connect(purchases, &CSortListCtrl::ColumnClicked, this,
           [this](int column) { OnPurchaseColumnClick(column); });
-  connect(List(kPurchases), &CSortListCtrl::ListClicked, this,
+  connect(purchases, &CSortListCtrl::ListClicked, this,
           [this](Qt::MouseButton button, bool doubleClick) {
             if (doubleClick) OnPurchaseDblClk(button == Qt::RightButton);
           });
@@ -301,22 +318,22 @@ void CKundenKarteDialog::ShowLinkCounts() {
   const kunden_karte_rules::CustomerLinks links =
       kunden_karte_rules::CountLinks(doc_->Databases, working_.GetKundenNr());
   SetLinkCount(links.Total());
-  salesLinks_->setText(ToQString(LinkText(links.sales, "Umsatzdatenlink")));
-  appointmentLinks_->setText(ToQString(LinkText(links.appointments, "Termindatenlink")));
-  SetButtonIcon(this, kAppointments, links.appointments > 0 ? 282 : 281);
+  ui_->salesLinksLabel->setText(ToQString(LinkText(links.sales, "Umsatzdatenlink")));
+  ui_->appointmentLinksLabel->setText(ToQString(LinkText(links.appointments, "Termindatenlink")));
+  SetButtonIcon(ui_->appointmentCardButton, links.appointments > 0 ? 282 : 281);
 }
 
 void CKundenKarteDialog::ShowAnalysisIcons() {
   const kunden_karte_rules::HeldAnalyses held = kunden_karte_rules::AnalysesOf(working_);
-  SetButtonIcon(this, kSkin, held.skin ? 248 : 247);
-  SetButtonIcon(this, kNutrition, held.nutrition ? 250 : 249);
+  SetButtonIcon(ui_->skinAnalysisButton, held.skin ? 248 : 247);
+  SetButtonIcon(ui_->nutritionAnalysisButton, held.nutrition ? 250 : 249);
 }
 
 void CKundenKarteDialog::FillChildrenList() {
   const bool wasShowing = std::exchange(showing_, true);
   kinder_ = doc_->Databases.GetKinderOfKunde(GetCurrentRecord().GetKundenNr());
-  List(kChildren)->FillList(kinder_, static_cast<int>(kinder_.size()), -1);
-  childrenBox_->setTitle(
+  ui_->childrenList->FillList(kinder_, static_cast<int>(kinder_.size()), -1);
+  ui_->childrenBox->setTitle(
       ToQString(kunden_karte_rules::ChildrenCaption(static_cast<int>(kinder_.size()))));
   showing_ = wasShowing;
 }
@@ -348,8 +365,8 @@ void CKundenKarteDialog::FillPartnerCombo() {
 void CKundenKarteDialog::FillPurchaseList() {
   const CDatabaseSet& db = doc_->Databases;
   kaeufe_ = db.GetKaufListeOfKunde(working_.GetKundenNr(), CDatabaseData::kDataFilter);
-  List(kPurchases)->FillList(kaeufe_, static_cast<int>(kaeufe_.size()), -1);
-  purchasesBox_->setTitle(ToQString(kunden_karte_rules::PurchasesCaption(db)));
+  ui_->purchasesList->FillList(kaeufe_, static_cast<int>(kaeufe_.size()), -1);
+  ui_->purchasesBox->setTitle(ToQString(kunden_karte_rules::PurchasesCaption(db)));
 }
 
 // The rows follow the current periods, so after the periods changed the
@@ -357,11 +374,11 @@ void CKundenKarteDialog::FillPurchaseList() {
 void CKundenKarteDialog::FillIndicators() {
   const CDatabaseSet& db = doc_->Databases;
   indicatorRows_ = CKennzahlZeile::RowsOf(working_, db.BZR1, db.BZR2);
-  List(kIndicators)->FillList(indicatorRows_, static_cast<int>(indicatorRows_.size()), -1);
+  ui_->indicatorsList->FillList(indicatorRows_, static_cast<int>(indicatorRows_.size()), -1);
 }
 
 void CKundenKarteDialog::ScrollRemarksToEnd() {
-  QScrollBar* bar = remarksEdit_->verticalScrollBar();
+  QScrollBar* bar = ui_->remarksEdit->verticalScrollBar();
   bar->setValue(bar->maximum());
 }
 
@@ -370,15 +387,15 @@ void CKundenKarteDialog::ScrollRemarksToEnd() {
 
 void CKundenKarteDialog::DoDataExchange(CDataExchange& dx) {
   int number = working_.GetKundenNr();
-  DDX_Int(dx, numberEdit_, number);
+  DDX_Int(dx, ui_->customerNumberEdit, number);
   int status = working_.GetStatus();
-  DDX_StatusCombo(dx, this, kStatus, status);
+  DDX_StatusCombo(dx, ui_->statusCombo, status);
   std::int8_t anrede = working_.GetAnrede();
-  DDX_Salutation(dx, this, kMale, kFemale, anrede);
+  DDX_Salutation(dx, ui_->maleCheck, ui_->femaleCheck, anrede);
   auto secret = static_cast<unsigned char>(working_.GetGeheimnummern());
-  DDX_CheckByte(dx, this, kSecret, secret);
+  DDX_CheckByte(dx, ui_->secretCheck, secret);
   std::int8_t partnerAnrede = working_.GetPartnerAnrede();
-  DDX_Salutation(dx, this, kPartnerMale, kPartnerFemale, partnerAnrede);
+  DDX_Salutation(dx, ui_->partnerMaleCheck, ui_->partnerFemaleCheck, partnerAnrede);
   ExchangeTexts(dx);
   ExchangeDates(dx);
   ExchangePartner(dx);
@@ -392,17 +409,17 @@ void CKundenKarteDialog::DoDataExchange(CDataExchange& dx) {
 }
 
 void CKundenKarteDialog::ExchangeTexts(CDataExchange& dx) {
-  for (const TextField& field : kTextFields) {
+  for (const TextField& field : TextFields(*ui_)) {
     CStr text = (working_.*field.get)();
-    DDX_TextTrim(dx, this, field.id, text, field.maxChars);
+    DDX_TextTrim(dx, field.control, text, field.maxChars);
     if (dx.save) (working_.*field.set)(text);
   }
 }
 
 void CKundenKarteDialog::ExchangeDates(CDataExchange& dx) {
-  for (const DateField& field : kDateFields) {
+  for (const DateField& field : DateFields(*ui_)) {
     CDatum date = (working_.*field.get)();
-    DDX_DatePicker(dx, this, field.id, date, QString::fromLatin1(kDateFormat), true);
+    DDX_DatePicker(dx, field.picker, field.check, date, QString::fromLatin1(kDateFormat), true);
     if (dx.save) (working_.*field.set)(date);
   }
 }
@@ -414,10 +431,9 @@ void CKundenKarteDialog::ExchangePartner(CDataExchange& dx) {
 }
 
 void CKundenKarteDialog::ShowDerivedTexts() {
-  for (int i = 0; i < kDerivedCount; ++i) {
-    if (auto* edit = Control<QLineEdit>(kFirstDerivedEdit + i)) {
-      edit->setText(ToQString(working_.GetFieldText(kFirstDerivedField + i)));
-    }
+  int field = kFirstDerivedField;
+  for (QLineEdit* edit : DerivedEdits(*ui_)) {
+    edit->setText(ToQString(working_.GetFieldText(field++)));
   }
 }
 
@@ -436,31 +452,30 @@ void CKundenKarteDialog::UpdateControls(bool read) {
   kunden_karte_rules::CustomerCardState state;
   state.isNew = IsNewCard();
   state.childrenFull = db.Kinder.IsFull();
-  state.childMarked = List(kChildren)->GetSelectionMark() >= 0;
+  state.childMarked = ui_->childrenList->GetSelectionMark() >= 0;
   state.analysisOffered = static_cast<bool>(entries.RunKundenAnalyse);
   state.skinOffered = static_cast<bool>(entries.OpenSkinAnalysis);
   state.nutritionOffered = static_cast<bool>(entries.OpenNutritionAnalysis);
-  auto* partnerBirthCheck = findChild<QCheckBox*>(DatePickerCheckName(kPartnerGeburtsdatum));
-  state.partnerBirthdayOn = partnerBirthCheck->isChecked();
+  state.partnerBirthdayOn = ui_->partnerBirthdayCheck->isChecked();
   const kunden_karte_rules::CustomerControls controls =
       kunden_karte_rules::ControlsFor(db.Kunden, working_, GetCurrentRecord(), state);
-  Control<QWidget>(kWarning)->setVisible(controls.warning);
+  WarningIcon()->setVisible(controls.warning);
   UpdateButtons(controls.valid, browser_.DiffersFromShown(working_), db.Kunden.IsFull());
-  Control<QWidget>(kAppointments)->setEnabled(controls.appointments);
-  Control<QWidget>(kAnalysis)->setEnabled(controls.analysis);
-  Control<QWidget>(kPeriods)->setEnabled(controls.periods);
-  Control<QWidget>(kSkin)->setEnabled(controls.skin);
-  Control<QWidget>(kNutrition)->setEnabled(controls.nutrition);
-  Control<QWidget>(kSendMail)->setEnabled(controls.sendMail);
-  for (int id :
-       {kPartnerMale, kPartnerFemale, kPartnerVorname, kPartnerNachname, kPartnerGeburtsdatum}) {
-    Control<QWidget>(id)->setEnabled(controls.ownPartnerData);
+  ui_->appointmentCardButton->setEnabled(controls.appointments);
+  ui_->customerAnalysisButton->setEnabled(controls.analysis);
+  ui_->periodsButton->setEnabled(controls.periods);
+  ui_->skinAnalysisButton->setEnabled(controls.skin);
+  ui_->nutritionAnalysisButton->setEnabled(controls.nutrition);
+  ui_->sendMailButton->setEnabled(controls.sendMail);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           ui_->partnerMaleCheck, ui_->partnerFemaleCheck, ui_->partnerFirstNameEdit,
+           ui_->partnerLastNameEdit, ui_->partnerBirthdayPicker, ui_->partnerBirthdayCheck}) {
+    control->setEnabled(controls.ownPartnerData);
   }
-  partnerBirthCheck->setEnabled(controls.ownPartnerData);
-  Control<QWidget>(kPartnerGeburtsdatum)->setEnabled(controls.partnerBirthday);
-  Control<QWidget>(kAddChild)->setEnabled(controls.addChild);
-  Control<QWidget>(kEditChild)->setEnabled(controls.editChild);
-  Control<QWidget>(kDeleteChild)->setEnabled(controls.deleteChild);
+  ui_->partnerBirthdayPicker->setEnabled(controls.partnerBirthday);
+  ui_->addChildButton->setEnabled(controls.addChild);
+  ui_->editChildButton->setEnabled(controls.editChild);
+  ui_->deleteChildButton->setEnabled(controls.deleteChild);
 }
 
 void CKundenKarteDialog::OnFieldChanged() {
@@ -468,8 +483,13 @@ void CKundenKarteDialog::OnFieldChanged() {
   UpdateControls(true);
 }
 
-void CKundenKarteDialog::OnSalutationClicked(int id, int other) {
-  if (Control<QCheckBox>(id)->isChecked()) Control<QCheckBox>(other)->setChecked(false);
+void CKundenKarteDialog::ConnectSalutation(QCheckBox* male, QCheckBox* female) {
+  OnClicked(male, [this, male, female] { OnSalutationClicked(male, female); });
+  OnClicked(female, [this, male, female] { OnSalutationClicked(female, male); });
+}
+
+void CKundenKarteDialog::OnSalutationClicked(QCheckBox* clicked, QCheckBox* other) {
+  if (clicked->isChecked()) other->setChecked(false);
   OnFieldChanged();
 }
 
@@ -507,9 +527,9 @@ void CKundenKarteDialog::ReloadRecords(const CKunde& preferred, const CKunde& al
 }
 
 void CKundenKarteDialog::OnCancel() {
-  List(kIndicators)->SaveLayout(kSection, "PiList");
-  List(kChildren)->SaveLayout(kSection, "KinList");
-  List(kPurchases)->SaveLayout(kSection, "KaufList");
+  ui_->indicatorsList->SaveLayout(kSection, "PiList");
+  ui_->childrenList->SaveLayout(kSection, "KinList");
+  ui_->purchasesList->SaveLayout(kSection, "KaufList");
   CKarteikarteDialog::OnCancel();
 }
 
@@ -623,25 +643,24 @@ void CKundenKarteDialog::OnObservationPeriod() {
 // Lists
 
 void CKundenKarteDialog::OnChildColumnClick(int column) {
-  List(kChildren)->SortByColumn(column, kinder_, static_cast<int>(kinder_.size()));
+  ui_->childrenList->SortByColumn(column, kinder_, static_cast<int>(kinder_.size()));
 }
 
 void CKundenKarteDialog::OnPurchaseColumnClick(int column) {
-  List(kPurchases)->SortByColumn(column, kaeufe_, static_cast<int>(kaeufe_.size()));
+  ui_->purchasesList->SortByColumn(column, kaeufe_, static_cast<int>(kaeufe_.size()));
 }
 
 // A sales card on the customer's first sale of the marked product, or on a
 // new sale of the customer without a marked row or on a right double click.
 void CKundenKarteDialog::OnPurchaseDblClk(bool rightButton) {
   if (IsNewCard()) {
-    CRefusalSign::Show(List(kPurchases),
-                       ToQString(CStr(kunden_karte_rules::kSaveNewCardFirst)));
+    CRefusalSign::Show(ui_->purchasesList, ToQString(CStr(kunden_karte_rules::kSaveNewCardFirst)));
     return;
   }
   if (!QuerySave()) return;
-  const kunden_karte_rules::PurchaseSale chosen = kunden_karte_rules::SaleOfPurchaseRow(
-      doc_->Databases.Umsaetze, working_, kaeufe_, List(kPurchases)->GetSelectionMark(),
-      rightButton);
+  const kunden_karte_rules::PurchaseSale chosen =
+      kunden_karte_rules::SaleOfPurchaseRow(doc_->Databases.Umsaetze, working_, kaeufe_,
+                                            ui_->purchasesList->GetSelectionMark(), rightButton);
   {
     CUmsatzKarteDialog card(doc_, chosen.sale, chosen.isNew);
     card.DoModal();
@@ -656,9 +675,9 @@ void CKundenKarteDialog::OnChildListNotify(bool doubleClick) {
     return;
   }
   const CStr refusal =
-      kunden_karte_rules::ChildEditRefusal(IsNewCard(), List(kChildren)->GetSelectionMark() >= 0);
+      kunden_karte_rules::ChildEditRefusal(IsNewCard(), ui_->childrenList->GetSelectionMark() >= 0);
   if (!refusal.IsEmpty()) {
-    CRefusalSign::Show(List(kChildren), ToQString(refusal));
+    CRefusalSign::Show(ui_->childrenList, ToQString(refusal));
     return;
   }
   OnEditChild();
@@ -666,7 +685,7 @@ void CKundenKarteDialog::OnChildListNotify(bool doubleClick) {
 
 void CKundenKarteDialog::MarkChildRow(int row) {
   if (!IsChildRow(row)) return;
-  CSortListCtrl* list = List(kChildren);
+  CSortListCtrl* list = ui_->childrenList;
   const bool wasShowing = std::exchange(showing_, true);
   list->SelectRows({row}, row);
   list->setCurrentIndex(list->model()->index(row, 0));
@@ -705,7 +724,7 @@ void CKundenKarteDialog::OnAddChild() {
 // a renumbering save gives the child its parent's new number, so the row
 // edited is the one at the same place of the refreshed list.
 void CKundenKarteDialog::OnEditChild() {
-  const int row = List(kChildren)->GetSelectionMark();
+  const int row = ui_->childrenList->GetSelectionMark();
   if (!QuerySave()) return;
   MarkChildRow(row);
   if (!IsChildRow(row)) return;
@@ -720,7 +739,7 @@ void CKundenKarteDialog::OnEditChild() {
 }
 
 void CKundenKarteDialog::OnDeleteChild() {
-  const int row = List(kChildren)->GetSelectionMark();
+  const int row = ui_->childrenList->GetSelectionMark();
   if (!IsChildRow(row)) return;
   if (!Platform::GetPrompts().AskYesNo("Möchten Sie diese Kinderdaten jetzt löschen?",
                                        "Kinderdaten löschen ...")) {
@@ -737,7 +756,7 @@ void CKundenKarteDialog::OnDeleteChild() {
 // New cards
 
 void CKundenKarteDialog::NewCard(int mode) {
-  const int marked = List(kChildren)->GetSelectionMark();
+  const int marked = ui_->childrenList->GetSelectionMark();
   if (!QuerySave()) return;
   {
     CWaitCursor wait;

@@ -10,14 +10,9 @@
 #include "records/CKinder.h"
 #include "records/CKunde.h"
 
-class CAutoEdit;
 class CKundenNrModel;
-class CSortListCtrl;
+class QCheckBox;
 class QComboBox;
-class CZahlEdit;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
 
 namespace Ui {
 class CKundenKarteDialog;
@@ -36,49 +31,6 @@ class CKundenKarteDialog : public CKarteikarteDialogT<CKunde> {
   static constexpr int kTemplateId = 197;
   static constexpr int kMaxChars = 10000;
   static constexpr int kMaxRemarkChars = 10000000;
-  // Controls.
-  static constexpr int kNumber = 1100;
-  static constexpr int kStatus = 1101;
-  static constexpr int kVorname = 1102;
-  static constexpr int kNachname = 1103;
-  static constexpr int kGeburtsname = 1104;
-  static constexpr int kStrasse = 1105;
-  static constexpr int kPlz = 1106;
-  static constexpr int kOrt = 1107;
-  static constexpr int kSecret = 1108;
-  static constexpr int kTelefonPrivat = 1109;
-  static constexpr int kTelefonMobil = 1110;
-  static constexpr int kTelefonFirma = 1111;
-  static constexpr int kEmail = 1112;
-  static constexpr int kGeburtsdatum = 1113;
-  static constexpr int kBeruf = 1114;
-  static constexpr int kPartner = 1115;
-  static constexpr int kPartnerVorname = 1116;
-  static constexpr int kPartnerNachname = 1117;
-  static constexpr int kPartnerGeburtsdatum = 1118;
-  static constexpr int kKontakt = 1120;
-  static constexpr int kRemarks = 1132;
-  static constexpr int kIndicators = 1309;
-  static constexpr int kChildren = 1304;
-  static constexpr int kPurchases = 1310;
-  static constexpr int kSendMail = 1319;
-  static constexpr int kPartnerSearch = 1320;
-  static constexpr int kAddChild = 1323;
-  static constexpr int kEditChild = 1324;
-  static constexpr int kDeleteChild = 1325;
-  static constexpr int kSkin = 1326;
-  static constexpr int kNutrition = 1327;
-  static constexpr int kAnalysis = 1328;
-  static constexpr int kAppointments = 1332;
-  static constexpr int kPeriods = 1338;
-  static constexpr int kSalesLinks = 1369;
-  static constexpr int kAppointmentLinks = 1370;
-  static constexpr int kChildrenBox = 1372;
-  static constexpr int kPurchasesBox = 1373;
-  static constexpr int kMale = 1375;
-  static constexpr int kFemale = 1376;
-  static constexpr int kPartnerMale = 1377;
-  static constexpr int kPartnerFemale = 1378;
   // The choices of the new-customer chooser.
   static constexpr int kChoiceEmpty = kunden_karte_rules::kChoiceEmpty;
   static constexpr int kChoicePartner = kunden_karte_rules::kChoicePartner;
@@ -141,7 +93,9 @@ class CKundenKarteDialog : public CKarteikarteDialogT<CKunde> {
 
   // Handlers.
   void OnFieldChanged();
-  void OnSalutationClicked(int id, int other);
+  // A click on one of a pair of salutation boxes clears the other one.
+  void ConnectSalutation(QCheckBox* male, QCheckBox* female);
+  void OnSalutationClicked(QCheckBox* clicked, QCheckBox* other);
   void OnPartnerChanged();
   void OnPartnerSearch();
   void OnSendMail();
@@ -170,51 +124,9 @@ class CKundenKarteDialog : public CKarteikarteDialogT<CKunde> {
   CKunde MakeNewRecord(int mode, int choice, int markedRow) const;
   void TakeOverNewCustomer(int choice, const CKunde& created, int markedRow);
 
-  CSortListCtrl* List(int id) const;
   QComboBox* PartnerCombo() const;
 
   std::unique_ptr<Ui::CKundenKarteDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    numberEdit_ = form.c1100;
-    statusCombo_ = form.c1101;
-    firstNameEdit_ = form.c1102;
-    lastNameEdit_ = form.c1103;
-    birthNameEdit_ = form.c1104;
-    streetEdit_ = form.c1105;
-    postcodeEdit_ = form.c1106;
-    townEdit_ = form.c1107;
-    jobEdit_ = form.c1114;
-    partnerCombo_ = form.c1115;
-    partnerFirstNameEdit_ = form.c1116;
-    partnerLastNameEdit_ = form.c1117;
-    contactEdit_ = form.c1120;
-    remarksEdit_ = form.c1132;
-    salesLinks_ = form.c1369;
-    appointmentLinks_ = form.c1370;
-    childrenBox_ = form.c1372;
-    purchasesBox_ = form.c1373;
-  }
-  CZahlEdit* numberEdit_ = nullptr;
-  QComboBox* statusCombo_ = nullptr;
-  CAutoEdit* firstNameEdit_ = nullptr;
-  CAutoEdit* lastNameEdit_ = nullptr;
-  CAutoEdit* birthNameEdit_ = nullptr;
-  CAutoEdit* streetEdit_ = nullptr;
-  CAutoEdit* postcodeEdit_ = nullptr;
-  CAutoEdit* townEdit_ = nullptr;
-  CAutoEdit* jobEdit_ = nullptr;
-  QComboBox* partnerCombo_ = nullptr;
-  CAutoEdit* partnerFirstNameEdit_ = nullptr;
-  CAutoEdit* partnerLastNameEdit_ = nullptr;
-  CAutoEdit* contactEdit_ = nullptr;
-  QPlainTextEdit* remarksEdit_ = nullptr;
-  QLabel* salesLinks_ = nullptr;
-  QLabel* appointmentLinks_ = nullptr;
-  QGroupBox* childrenBox_ = nullptr;
-  QGroupBox* purchasesBox_ = nullptr;
 
   std::vector<CKinder> kinder_;
   std::vector<CKaufListe> kaeufe_;

@@ -11,24 +11,31 @@ CNeuerKundeDialog::CNeuerKundeDialog(int offers, QWidget* parent)
   ui_->setupUi(this);
   setObjectName(QStringLiteral("d%1").arg(kTemplateId));
   setWindowTitle(QStringLiteral("Neuen Kunden anlegen ..."));
-  OnClicked(kIdOk, [this] { OnOK(); });
-  OnClicked(kIdCancel, [this] { OnCancel(); });
+  OnClicked(ui_->okButton, [this] { OnOK(); });
+  OnClicked(ui_->cancelButton, [this] { OnCancel(); });
 }
 
 CNeuerKundeDialog::~CNeuerKundeDialog() = default;
 
+std::array<QRadioButton*, kunden_karte_rules::kChoiceCount> CNeuerKundeDialog::ChoiceRadios()
+    const {
+  return {ui_->emptyCardRadio, ui_->partnerCardRadio, ui_->childCardRadio};
+}
+
 bool CNeuerKundeDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
+  const auto radios = ChoiceRadios();
   for (int i = 0; i < kChoiceCount; ++i) {
-    const bool offered = kunden_karte_rules::IsChoiceOffered(offers_, i);
-    Control<QRadioButton>(kFirstChoice + i)->setEnabled(offered);
+    radios[static_cast<std::size_t>(i)]->setEnabled(
+        kunden_karte_rules::IsChoiceOffered(offers_, i));
   }
   return true;
 }
 
 void CNeuerKundeDialog::DoDataExchange(CDataExchange& dx) {
+  const auto radios = ChoiceRadios();
   for (int i = 0; i < kChoiceCount; ++i) {
-    auto* radio = Control<QRadioButton>(kFirstChoice + i);
+    QRadioButton* radio = radios[static_cast<std::size_t>(i)];
     if (!dx.save) {
       radio->setChecked(i == choice_);
     } else if (radio->isChecked()) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "KundenKarteRules.h"
 #include "ui/CBasisDialog.h"
+
+class QRadioButton;
 
 namespace Ui {
 class CNeuerKundeDialog;
@@ -17,7 +20,6 @@ class CNeuerKundeDialog : public CBasisDialog {
 
  public:
   static constexpr int kTemplateId = 199;
-  static constexpr int kFirstChoice = 2000;
   static constexpr int kChoiceCount = kunden_karte_rules::kChoiceCount;
 
   // The offers as kunden_karte_rules::NewCardChoices gives them; the empty
@@ -33,6 +35,9 @@ class CNeuerKundeDialog : public CBasisDialog {
   void DoDataExchange(CDataExchange& dx) override;
 
  private:
+  // The radio buttons of the choices, in the order of their indexes.
+  std::array<QRadioButton*, kunden_karte_rules::kChoiceCount> ChoiceRadios() const;
+
   std::unique_ptr<Ui::CNeuerKundeDialog> ui_;
   int offers_;
   int choice_ = kunden_karte_rules::kChoiceEmpty;

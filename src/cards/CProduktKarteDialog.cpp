@@ -3,11 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
 
-#include "CardRecords.h"
 #include "CardPrintout.h"
+#include "CardRecords.h"
 #include "CardTips.h"
 #include "IndicatorTable.h"
 #include "ProduktKarteRules.h"
@@ -55,7 +56,6 @@ CProduktKarteDialog::CProduktKarteDialog(CPelkDoc* doc, const CProdukt& produkt,
       ui_(std::make_unique<Ui::CProduktKarteDialog>()) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
-  BindControls(*ui_);
   auto* layout = new QVBoxLayout(CardArea());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
@@ -68,50 +68,53 @@ CProduktKarteDialog::CProduktKarteDialog(CPelkDoc* doc, const CProdukt& produkt,
 CProduktKarteDialog::~CProduktKarteDialog() = default;
 
 void CProduktKarteDialog::SetupControls() {
-  priceEdit_->SetFormat(9, 2, false);
-  baseVolumeEdit_->SetFormat(9, 2, false);
-  pointsEdit_->SetFormat(9, 2, false);
-  vatEdit_->SetFormat(2, 1, false);
-  useUpDaysEdit_->SetFormat(4, 0, false);
-  demoUnitsEdit_->SetFormat(5, 2, true);
+  ui_->priceEdit->SetFormat(9, 2, false);
+  ui_->baseVolumeEdit->SetFormat(9, 2, false);
+  ui_->pointsEdit->SetFormat(9, 2, false);
+  ui_->vatEdit->SetFormat(2, 1, false);
+  ui_->useUpDaysEdit->SetFormat(4, 0, false);
+  ui_->demoUnitsEdit->SetFormat(5, 2, true);
 }
 
 void CProduktKarteDialog::ConnectFields() {
-  const std::array<QLineEdit*, 9> edits{orderNumberEdit_, articleEdit_,    contentEdit_,
-                                        priceEdit_,       baseVolumeEdit_, pointsEdit_,
-                                        vatEdit_,         useUpDaysEdit_,  demoUnitsEdit_};
+  const std::array<QLineEdit*, 9> edits{
+      ui_->orderNumberEdit, ui_->articleEdit,    ui_->contentEdit,
+      ui_->priceEdit,       ui_->baseVolumeEdit, ui_->pointsEdit,
+      ui_->vatEdit,         ui_->useUpDaysEdit,  ui_->demoUnitsEdit};
   for (QLineEdit* edit : edits) {
     connect(edit, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
   }
-  connect(contentEdit_, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
-  for (QComboBox* combo : {statusCombo_, groupCombo_}) {
+  connect(ui_->contentEdit, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
+  for (QComboBox* combo : {ui_->statusCombo, ui_->groupCombo}) {
     connect(combo, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
   }
-  OnClicked(kGroupSearch, [this] { OnGroupSearch(); });
-  OnClicked(kDemoStock, [this] { OnDemoStock(); });
-  OnClicked(kPeriods, [this] { OnObservationPeriod(); });
-  OnClicked(kTopList, [this] { OnTopList(); });
+  OnClicked(ui_->groupSearchButton, [this] { OnGroupSearch(); });
+  OnClicked(ui_->demoStockButton, [this] { OnDemoStock(); });
+  OnClicked(ui_->periodsButton, [this] { OnObservationPeriod(); });
+  OnClicked(ui_->topListButton, [this] { OnTopList(); });
 }
 
 bool CProduktKarteDialog::OnInitDialog() {
   CKarteikarteDialog::OnInitDialog();
-  SetStaticIcon(this, kWarning, 169);
+  SetStaticIcon(WarningIcon(), 169);
   SetNewCardButton(262, CommandTip(CommandId::kNeuesProdukt));
-  SetButtonIcon(this, kGroupSearch, 231);
-  SetButtonIcon(this, kTopList, 283);
-  SetButtonIcon(this, kDemoStock, 239);
-  SetButtonIcon(this, kPeriods, 288);
-  tips_.AddControlTool(kGroupSearch, QStringLiteral("Produktgruppe suchen"));
-  tips_.AddControlTool(kTopList, CommandTip(CommandId::kTopKundenliste));
-  tips_.AddControlTool(kDemoStock, CommandTip(CommandId::kDemowaren));
-  tips_.AddControlTool(kPeriods, CommandTip(CommandId::kBeobachtungszeitraum));
-  contentEdit_->SetCandidates(doc_->Databases.Produkte.ContentCandidates());
+  SetButtonIcon(ui_->groupSearchButton, 231);
+  SetButtonIcon(ui_->topListButton, 283);
+  SetButtonIcon(ui_->demoStockButton, 239);
+  SetButtonIcon(ui_->periodsButton, 288);
+  tips_.AddControlTool(ui_->groupSearchButton, QStringLiteral("Produktgruppe suchen"));
+  tips_.AddControlTool(ui_->topListButton, CommandTip(CommandId::kTopKundenliste));
+  tips_.AddControlTool(ui_->demoStockButton, CommandTip(CommandId::kDemowaren));
+  tips_.AddControlTool(ui_->periodsButton, CommandTip(CommandId::kBeobachtungszeitraum));
+  ui_->contentEdit->SetCandidates(doc_->Databases.Produkte.ContentCandidates());
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {priceCurrency_, baseVolumeCurrency_, demoValueCurrency_})
+  for (QLabel* label :
+       {ui_->priceCurrencyLabel, ui_->baseVolumeCurrencyLabel, ui_->demoValueCurrencyLabel}) {
     label->setText(currency);
-  FillCombo(this, kStatus, GlobalConstants::Get().ProductStatusNames);
+  }
+  FillCombo(ui_->statusCombo, GlobalConstants::Get().ProductStatusNames);
   FillGroupCombo();
-  indicator_table::Init(indicators_, kColumns, kLayoutSection, kLayoutPrefix);
+  indicator_table::Init(ui_->indicatorsList, kColumns, kLayoutSection, kLayoutPrefix);
   ShowCard();
   return true;
 }
@@ -119,12 +122,12 @@ bool CProduktKarteDialog::OnInitDialog() {
 void CProduktKarteDialog::FillGroupCombo() {
   const CGruppeArray& gruppen = doc_->Databases.Gruppen;
   for (int i = 0; i < gruppen.GetCount(); ++i) {
-    groupCombo_->addItem(ToQString(gruppen.At(i).GetFieldText(1)));
+    ui_->groupCombo->addItem(ToQString(gruppen.At(i).GetFieldText(1)));
   }
 }
 
 void CProduktKarteDialog::OnCancel() {
-  indicators_->SaveLayout(kLayoutSection, kLayoutPrefix);
+  ui_->indicatorsList->SaveLayout(kLayoutSection, kLayoutPrefix);
   CKarteikarteDialog::OnCancel();
 }
 
@@ -132,16 +135,16 @@ void CProduktKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(k
 
 void CProduktKarteDialog::DoDataExchange(CDataExchange& dx) {
   CStr text = working_.GetBestellNr();
-  DDX_TextTrim(dx, this, kBestellNr, text, kMaxText);
+  DDX_TextTrim(dx, ui_->orderNumberEdit, text, kMaxText);
   working_.SetBestellNr(text);
   text = working_.GetBezeichnung();
-  DDX_TextTrim(dx, this, kArticle, text, kMaxText);
+  DDX_TextTrim(dx, ui_->articleEdit, text, kMaxText);
   working_.SetBezeichnung(text);
   text = working_.GetInhalt();
-  DDX_TextTrim(dx, this, kContent, text, kMaxText);
+  DDX_TextTrim(dx, ui_->contentEdit, text, kMaxText);
   working_.SetInhalt(text);
   int status = working_.GetStatus();
-  DDX_StatusCombo(dx, this, kStatus, status);
+  DDX_StatusCombo(dx, ui_->statusCombo, status);
   working_.SetStatus(status);
   ExchangeGroup(dx);
   ExchangeNumbers(dx);
@@ -151,7 +154,7 @@ void CProduktKarteDialog::DoDataExchange(CDataExchange& dx) {
 // number and name of the group chosen (group 0 without a name when there is
 // none). An untouched combo keeps the loaded group, also one it cannot show.
 void CProduktKarteDialog::ExchangeGroup(CDataExchange& dx) {
-  QComboBox* combo = groupCombo_;
+  QComboBox* combo = ui_->groupCombo;
   if (!dx.save) {
     loadedGroupIndex_ = combo->findText(ToQString(working_.GetFieldText(kGroupField)));
     combo->setCurrentIndex(loadedGroupIndex_);
@@ -159,39 +162,39 @@ void CProduktKarteDialog::ExchangeGroup(CDataExchange& dx) {
     rules::ChooseGruppe(working_, doc_->Databases.Gruppen,
                         static_cast<short>(combo->currentText().toInt()));
   }
-  groupName_->setText(ToQString(working_.GetGruppenName()));
+  ui_->groupNameEdit->setText(ToQString(working_.GetGruppenName()));
 }
 
 // After the numbers the demo stock value follows the units and the price.
 void CProduktKarteDialog::ExchangeNumbers(CDataExchange& dx) {
   double value = working_.GetVerkaufspreis();
-  DDX_Double(dx, priceEdit_, value);
+  DDX_Double(dx, ui_->priceEdit, value);
   working_.SetVerkaufspreis(value);
   value = working_.GetBasisvolumen();
-  DDX_Double(dx, baseVolumeEdit_, value);
+  DDX_Double(dx, ui_->baseVolumeEdit, value);
   working_.SetBasisvolumen(value);
   value = working_.GetPunktewert();
-  DDX_Double(dx, pointsEdit_, value);
+  DDX_Double(dx, ui_->pointsEdit, value);
   working_.SetPunktewert(value);
   value = working_.GetMwstSatz();
-  DDX_Double(dx, vatEdit_, value);
+  DDX_Double(dx, ui_->vatEdit, value);
   working_.SetMwstSatz(static_cast<float>(value));
   std::int16_t days = working_.GetVerbrauchsdauer();
-  DDX_Short(dx, useUpDaysEdit_, days);
+  DDX_Short(dx, ui_->useUpDaysEdit, days);
   working_.SetVerbrauchsdauer(days);
   value = working_.GetDemoEinheiten();
-  DDX_Double(dx, demoUnitsEdit_, value);
+  DDX_Double(dx, ui_->demoUnitsEdit, value);
   if (dx.save) working_.SetDemoStock(value, true);
-  demoValue_->setText(ToQString(working_.GetFieldText(kDemoValueField)));
+  ui_->demoValueEdit->setText(ToQString(working_.GetFieldText(kDemoValueField)));
 }
 
 void CProduktKarteDialog::ShowCard() {
   working_ = browser_.ShowCurrent();
   // Only a new card shows a picture; one saved in place drops it.
   if (IsNewCard()) {
-    SetStaticIcon(this, kPicture, 262);
-  } else if (auto* picture = Control<QLabel>(kPicture)) {
-    picture->clear();
+    SetStaticIcon(HeadingIcon(), 262);
+  } else {
+    HeadingIcon()->clear();
   }
   SetWindowCaption(this, ToQString(rules::CardCaption(working_, IsNewCard())));
   ShowSalesLinks();
@@ -211,13 +214,13 @@ void CProduktKarteDialog::ShowSalesLinks() {
   }
   const int count = rules::SalesOf(salesCounts_, GetCurrentRecord());
   SetLinkCount(count);
-  salesLinks_->setText(ToQString(rules::SalesLinkText(count)));
+  ui_->salesLinksLabel->setText(ToQString(rules::SalesLinkText(count)));
 }
 
 void CProduktKarteDialog::ShowIndicators() {
   indicatorRows_ = indicator_table::Rows(GetCurrentRecord(), kFirstIndicatorField, kColumns,
                                          indicator_table::RowTitles(doc_->Databases));
-  indicator_table::Show(indicators_, indicatorRows_);
+  indicator_table::Show(ui_->indicatorsList, indicatorRows_);
 }
 
 void CProduktKarteDialog::UpdateState(bool exchange) {
@@ -225,12 +228,12 @@ void CProduktKarteDialog::UpdateState(bool exchange) {
   const rules::ProductControls controls = rules::ControlsFor(
       doc_->Databases.Produkte, working_, GetCurrentRecord(), IsNewCard(),
       doc_->Entries.TopKundenProdukt != nullptr, doc_->Entries.DemowarenDialog != nullptr);
-  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
+  WarningIcon()->setVisible(controls.warning);
   UpdateButtons(controls.valid, browser_.DiffersFromShown(working_),
                 doc_->Databases.Produkte.IsFull());
-  Control<QWidget>(kTopList)->setEnabled(controls.topList);
-  Control<QWidget>(kDemoStock)->setEnabled(controls.demoStock);
-  Control<QWidget>(kPeriods)->setEnabled(controls.periods);
+  ui_->topListButton->setEnabled(controls.topList);
+  ui_->demoStockButton->setEnabled(controls.demoStock);
+  ui_->periodsButton->setEnabled(controls.periods);
 }
 
 void CProduktKarteDialog::OnFieldChanged() {
@@ -261,13 +264,13 @@ CProdukt CProduktKarteDialog::StoredWorking() const {
 void CProduktKarteDialog::OnGroupSearch() {
   const CDatabaseSet& db = doc_->Databases;
   const CGruppe current =
-      db.Gruppen.GetByNumber(static_cast<short>(groupCombo_->currentText().toInt()));
+      db.Gruppen.GetByNumber(static_cast<short>(ui_->groupCombo->currentText().toInt()));
   CAuswahlDialog dialog("Produktgruppe suchen ...", db, current, kAllGroups, this);
   dialog.SetPrompt(
       "Bitte wählen Sie die Produktgruppe aus, der dieses Produkt zugeordnet werden soll:");
   if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
-  groupCombo_->setCurrentIndex(
-      groupCombo_->findText(ToQString(dialog.GetSelectedGruppe().GetFieldText(1))));
+  ui_->groupCombo->setCurrentIndex(
+      ui_->groupCombo->findText(ToQString(dialog.GetSelectedGruppe().GetFieldText(1))));
   UpdateState(true);
 }
 

@@ -5,13 +5,14 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
-#include "CardPrintout.h"
 #include "CUmsatzKundenModel.h"
+#include "CardPrintout.h"
 #include "CardTips.h"
 #include "UmsatzDemoStock.h"
 #include "UmsatzKarteRules.h"
@@ -20,14 +21,14 @@
 #include "database/slots/DatabaseFlags.h"
 #include "desktop/QtText.h"
 #include "lists/CommandTable.h"
-#include "text/NumberText.h"
 #include "records/Rounding.h"
+#include "text/NumberText.h"
+#include "ui/CRefusalSign.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DdxHelpers.h"
 #include "ui/HelpPages.h"
 #include "ui/WindowCaption.h"
 #include "ui_CUmsatzKarteDialog.h"
-#include "ui/CRefusalSign.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, boo
       ui_(std::make_unique<Ui::CUmsatzKarteDialog>()) {
   auto* area = new QWidget(CardArea());
   ui_->setupUi(area);
-  BindControls(*ui_);
   auto* layout = new QVBoxLayout(CardArea());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
@@ -65,49 +65,52 @@ CUmsatzKarteDialog::CUmsatzKarteDialog(CPelkDoc* doc, const CUmsatz& umsatz, boo
 CUmsatzKarteDialog::~CUmsatzKarteDialog() = default;
 
 void CUmsatzKarteDialog::SetupControls() {
-  customers_ = new CUmsatzKundenModel(customerCombo_);
-  customerCombo_->setModel(customers_);
+  customers_ = new CUmsatzKundenModel(ui_->customerCombo);
+  ui_->customerCombo->setModel(customers_);
   // The list is as wide as its longest number, found without measuring each
   // of the (up to tens of thousands of) entries.
-  customerCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  priceEdit_->SetFormat(9, 2, false);
-  unitsEdit_->SetFormat(9, 2, false);
-  useUpDaysEdit_->SetFormat(4, 0, false);
+  ui_->customerCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ui_->priceEdit->SetFormat(9, 2, false);
+  ui_->unitsEdit->SetFormat(9, 2, false);
+  ui_->useUpDaysEdit->SetFormat(4, 0, false);
 }
 
 void CUmsatzKarteDialog::ConnectFields() {
   for (QLineEdit* edit :
-       {static_cast<QLineEdit*>(unitsEdit_), static_cast<QLineEdit*>(priceEdit_),
-        static_cast<QLineEdit*>(useUpDaysEdit_), static_cast<QLineEdit*>(remarksEdit_)}) {
+       {static_cast<QLineEdit*>(ui_->unitsEdit), static_cast<QLineEdit*>(ui_->priceEdit),
+        static_cast<QLineEdit*>(ui_->useUpDaysEdit), static_cast<QLineEdit*>(ui_->remarksEdit)}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { OnFieldChanged(); });
   }
-  connect(remarksEdit_, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
-  connect(appointmentCombo_, &QComboBox::currentIndexChanged, this, [this] { OnFieldChanged(); });
-  connect(purchaseDate_, &QDateTimeEdit::dateTimeChanged, this, [this] { OnFieldChanged(); });
-  connect(receivedCheck_, &QCheckBox::toggled, this, [this] { OnFieldChanged(); });
-  connect(customerCombo_, &QComboBox::currentIndexChanged, this, [this] {
+  connect(ui_->remarksEdit, &CAutoEdit::Completed, this, [this] { OnFieldChanged(); });
+  connect(ui_->appointmentCombo, &QComboBox::currentIndexChanged, this,
+          [this] { OnFieldChanged(); });
+  connect(ui_->purchaseDatePicker, &QDateTimeEdit::dateTimeChanged, this,
+          [this] { OnFieldChanged(); });
+  connect(ui_->receivedCheck, &QCheckBox::toggled, this, [this] { OnFieldChanged(); });
+  connect(ui_->customerCombo, &QComboBox::currentIndexChanged, this, [this] {
     if (!showing_) OnCustomerChosen();
   });
-  connect(orderNumberCombo_, &QComboBox::currentIndexChanged, this, [this] {
+  connect(ui_->orderNumberCombo, &QComboBox::currentIndexChanged, this, [this] {
     if (!showing_) OnProductChosen();
   });
-  OnClicked(kCustomerSearch, [this] { OnCustomerSearch(); });
-  OnClicked(kProductSearch, [this] { OnProductSearch(); });
-  OnClicked(kReorder, [this] { OnReorder(); });
-  OnClicked(kOrders, [this] { OnOrders(); });
-  OnClicked(kContinue, [this] { NewCard(kNewContinued); });
-  OnClicked(kGift, [this] { OnGift(); });
-  OnClicked(kAppointmentCard, [this] { OnAppointmentCard(); });
+  OnClicked(ui_->customerSearchButton, [this] { OnCustomerSearch(); });
+  OnClicked(ui_->productSearchButton, [this] { OnProductSearch(); });
+  OnClicked(ui_->reorderButton, [this] { OnReorder(); });
+  OnClicked(ui_->ordersButton, [this] { OnOrders(); });
+  OnClicked(ui_->continueButton, [this] { NewCard(kNewContinued); });
+  OnClicked(ui_->giftButton, [this] { OnGift(); });
+  OnClicked(ui_->appointmentCardButton, [this] { OnAppointmentCard(); });
 }
 
 bool CUmsatzKarteDialog::OnInitDialog() {
   CKarteikarteDialog::OnInitDialog();
-  SetUntintedIds({1145, 1157, 1146, 1147, 1134, 1136, 1137, kTotal});
-  SetStaticIcon(this, kWarning, 169);
+  SetUntinted({ui_->customerStatusEdit, ui_->salutationEdit, ui_->firstNameEdit, ui_->lastNameEdit,
+               ui_->articleEdit, ui_->groupNumberEdit, ui_->groupNameEdit, ui_->totalEdit});
+  SetStaticIcon(WarningIcon(), 169);
   SetupIconsAndTips();
-  remarksEdit_->SetCandidates(umsatz_karte_rules::Remarks(doc_->Databases.Umsaetze));
+  ui_->remarksEdit->SetCandidates(umsatz_karte_rules::Remarks(doc_->Databases.Umsaetze));
   const QString currency = ToQString(GlobalConstants::Get().CurrencySuffix);
-  for (QLabel* label : {priceCurrency_, totalCurrency_}) label->setText(currency);
+  for (QLabel* label : {ui_->priceCurrencyLabel, ui_->totalCurrencyLabel}) label->setText(currency);
   FillProductNumbers();
   ShowCard();
   return true;
@@ -117,7 +120,7 @@ bool CUmsatzKarteDialog::OnInitDialog() {
 // number, taken while filling: measuring each of the (up to tens of
 // thousands of) entries took most of the card's opening at large data.
 void CUmsatzKarteDialog::FillProductNumbers() {
-  QComboBox* combo = orderNumberCombo_;
+  QComboBox* combo = ui_->orderNumberCombo;
   const QSignalBlocker blocker(combo);
   const CProduktArray& produkte = doc_->Databases.Produkte;
   int longest = 0;
@@ -132,17 +135,17 @@ void CUmsatzKarteDialog::FillProductNumbers() {
 
 void CUmsatzKarteDialog::SetupIconsAndTips() {
   SetNewCardButton(263, CommandTip(CommandId::kNeuerUmsatz));
-  SetButtonIcon(this, kCustomerSearch, 231);
-  SetButtonIcon(this, kProductSearch, 231);
-  SetButtonIcon(this, kOrders, 232);
-  SetButtonIcon(this, kContinue, 243);
-  SetButtonIcon(this, kGift, 244);
-  tips_.AddControlTool(kCustomerSearch, QStringLiteral("Kunden suchen"));
-  tips_.AddControlTool(kProductSearch, QStringLiteral("Produkt suchen"));
-  tips_.AddControlTool(kGift, QStringLiteral("Geschenk für einen Kunden"));
-  tips_.AddControlTool(kOrders, CommandTip(CommandId::kBestellungen));
-  tips_.AddControlTool(kAppointmentCard, CommandTip(CommandId::kTerminservicekarte));
-  tips_.AddControlTool(kContinue, CommandTip(CommandId::kUmsatzFortsetzen));
+  SetButtonIcon(ui_->customerSearchButton, 231);
+  SetButtonIcon(ui_->productSearchButton, 231);
+  SetButtonIcon(ui_->ordersButton, 232);
+  SetButtonIcon(ui_->continueButton, 243);
+  SetButtonIcon(ui_->giftButton, 244);
+  tips_.AddControlTool(ui_->customerSearchButton, QStringLiteral("Kunden suchen"));
+  tips_.AddControlTool(ui_->productSearchButton, QStringLiteral("Produkt suchen"));
+  tips_.AddControlTool(ui_->giftButton, QStringLiteral("Geschenk für einen Kunden"));
+  tips_.AddControlTool(ui_->ordersButton, CommandTip(CommandId::kBestellungen));
+  tips_.AddControlTool(ui_->appointmentCardButton, CommandTip(CommandId::kTerminservicekarte));
+  tips_.AddControlTool(ui_->continueButton, CommandTip(CommandId::kUmsatzFortsetzen));
 }
 
 void CUmsatzKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(kHelpTopic)); }
@@ -151,22 +154,22 @@ void CUmsatzKarteDialog::ShowHelp() { OpenHelpTopic(this, QString::fromLatin1(kH
 // customer stays choosable while its card is shown even when the data
 // filter leaves it out, so showing the card never changes the sale.
 void CUmsatzKarteDialog::FillCustomerCombo() {
-  const QSignalBlocker blocker(customerCombo_);
+  const QSignalBlocker blocker(ui_->customerCombo);
   if (customersStale_) {
     customers_->SetNumbers(umsatz_karte_rules::FilteredCustomerNumbers(doc_->Databases));
     customersStale_ = false;
   }
   customers_->SetExtra(customers_->Entries().ExtraFor(GetCurrentRecord().GetKundenNr()));
-  customerCombo_->setMinimumContentsLength(customers_->LongestText());
+  ui_->customerCombo->setMinimumContentsLength(customers_->LongestText());
 }
 
 // The number of the chosen entry; 0 while none is chosen.
 int CUmsatzKarteDialog::CustomerNumberShown() const {
-  return customers_->Entries().NumberAt(customerCombo_->currentIndex());
+  return customers_->Entries().NumberAt(ui_->customerCombo->currentIndex());
 }
 
 void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
-  QComboBox* combo = appointmentCombo_;
+  QComboBox* combo = ui_->appointmentCombo;
   const CDatum remembered =
       umsatz_karte_rules::AppointmentOfEntry(appointments_, combo->currentIndex());
   umsatz_karte_rules::AppointmentChoice choice =
@@ -181,12 +184,12 @@ void CUmsatzKarteDialog::FillAppointmentCombo(int kundenNr) {
     }
     combo->setCurrentIndex(umsatz_karte_rules::AppointmentEntry(appointments_, remembered));
   }
-  SetButtonIcon(this, kAppointmentCard, choice.anyDone ? 282 : 281);
+  SetButtonIcon(ui_->appointmentCardButton, choice.anyDone ? 282 : 281);
 }
 
 void CUmsatzKarteDialog::ShowPurchaseHistory() {
-  history_->setText(ToQString(umsatz_karte_rules::PurchaseHistoryText(
-      doc_->Databases, CustomerNumberShown(), FromQString(orderNumberCombo_->currentText()))));
+  ui_->historyLabel->setText(ToQString(umsatz_karte_rules::PurchaseHistoryText(
+      doc_->Databases, CustomerNumberShown(), FromQString(ui_->orderNumberCombo->currentText()))));
 }
 
 void CUmsatzKarteDialog::DoDataExchange(CDataExchange& dx) {
@@ -194,35 +197,35 @@ void CUmsatzKarteDialog::DoDataExchange(CDataExchange& dx) {
   ExchangeProduct(dx);
   ExchangeAppointment(dx);
   CDatum date = working_.GetKaufDatum();
-  DDX_DatePicker(dx, this, kPurchaseDate, date, QStringLiteral("dd.MM.yyyy"), true);
+  DDX_DatePicker(dx, ui_->purchaseDatePicker, nullptr, date, QStringLiteral("dd.MM.yyyy"), true);
   working_.SetKaufDatum(date);
   ExchangeAmounts(dx);
   unsigned char received = working_.GetBetragErhalten() ? 1 : 0;
-  DDX_CheckByte(dx, this, kReceived, received);
+  DDX_CheckByte(dx, ui_->receivedCheck, received);
   working_.SetBetragErhalten(received != 0);
   CStr remarks = working_.GetBemerkungen();
-  DDX_TextTrim(dx, this, kRemarks, remarks, kMaxRemarkChars);
+  DDX_TextTrim(dx, ui_->remarksEdit, remarks, kMaxRemarkChars);
   working_.SetBemerkungen(remarks);
 }
 
 // Saving takes the chosen customer (see umsatz_karte_rules::ChooseCustomer).
 void CUmsatzKarteDialog::ExchangeCustomer(CDataExchange& dx) {
-  QComboBox* combo = customerCombo_;
+  QComboBox* combo = ui_->customerCombo;
   if (!dx.save) {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(customers_->RowOfNumber(working_.GetKundenNr()));
   } else {
     umsatz_karte_rules::ChooseCustomer(working_, doc_->Databases.Kunden, CustomerNumberShown());
   }
-  customerStatus_->setText(ToQString(working_.GetFieldText(kStatusField)));
-  salutation_->setText(ToQString(working_.GetFieldText(kSalutationField)));
-  firstName_->setText(ToQString(working_.GetVorname()));
-  lastName_->setText(ToQString(working_.GetNachname()));
+  ui_->customerStatusEdit->setText(ToQString(working_.GetFieldText(kStatusField)));
+  ui_->salutationEdit->setText(ToQString(working_.GetFieldText(kSalutationField)));
+  ui_->firstNameEdit->setText(ToQString(working_.GetVorname()));
+  ui_->lastNameEdit->setText(ToQString(working_.GetNachname()));
 }
 
 // Saving takes the chosen product (see umsatz_karte_rules::ChooseProduct).
 void CUmsatzKarteDialog::ExchangeProduct(CDataExchange& dx) {
-  QComboBox* combo = orderNumberCombo_;
+  QComboBox* combo = ui_->orderNumberCombo;
   const CStr shown = FromQString(combo->currentText());
   if (!dx.save) {
     const QSignalBlocker blocker(combo);
@@ -230,15 +233,15 @@ void CUmsatzKarteDialog::ExchangeProduct(CDataExchange& dx) {
   } else if (combo->currentIndex() >= 0) {
     umsatz_karte_rules::ChooseProduct(working_, doc_->Databases.Produkte, shown);
   }
-  articleName_->setText(ToQString(working_.GetArtikelBezeichnung()));
-  groupNumber_->setText(ToQString(working_.GetFieldText(kGroupField)));
-  groupName_->setText(ToQString(working_.GetGruppenBezeichnung()));
+  ui_->articleEdit->setText(ToQString(working_.GetArtikelBezeichnung()));
+  ui_->groupNumberEdit->setText(ToQString(working_.GetFieldText(kGroupField)));
+  ui_->groupNameEdit->setText(ToQString(working_.GetGruppenBezeichnung()));
 }
 
 // Each entry stands for its exact date-time, so the sale gets back the
 // seconds of its appointment.
 void CUmsatzKarteDialog::ExchangeAppointment(CDataExchange& dx) {
-  QComboBox* combo = appointmentCombo_;
+  QComboBox* combo = ui_->appointmentCombo;
   if (!dx.save) {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(
@@ -250,24 +253,24 @@ void CUmsatzKarteDialog::ExchangeAppointment(CDataExchange& dx) {
 
 void CUmsatzKarteDialog::ExchangeAmounts(CDataExchange& dx) {
   double value = working_.GetEinheiten();
-  DDX_Double(dx, unitsEdit_, value);
+  DDX_Double(dx, ui_->unitsEdit, value);
   working_.SetEinheiten(value);
   value = working_.GetVerkaufsPreis();
-  DDX_Double(dx, priceEdit_, value);
+  DDX_Double(dx, ui_->priceEdit, value);
   working_.SetVerkaufsPreis(value);
   if (dx.save) umsatz_karte_rules::TakeTotal(working_);
-  total_->setText(ToQString(working_.GetFieldText(kTotalField)));
+  ui_->totalEdit->setText(ToQString(working_.GetFieldText(kTotalField)));
   std::int16_t days = working_.GetVerbrauchsDauer();
-  DDX_Short(dx, useUpDaysEdit_, days);
+  DDX_Short(dx, ui_->useUpDaysEdit, days);
   working_.SetVerbrauchsDauer(days);
 }
 
 void CUmsatzKarteDialog::ShowCard() {
   working_ = browser_.ShowCurrent();
   if (IsNewCard()) {
-    SetStaticIcon(this, kPicture, 263);
-  } else if (auto* picture = Control<QLabel>(kPicture)) {
-    picture->clear();
+    SetStaticIcon(HeadingIcon(), 263);
+  } else {
+    HeadingIcon()->clear();
   }
   SetWindowCaption(this,
                    ToQString(umsatz_karte_rules::CardCaption(doc_->Databases, working_, IsNewCard())));
@@ -286,13 +289,13 @@ void CUmsatzKarteDialog::UpdateState(bool exchange) {
   const bool full = doc_->Databases.Umsaetze.IsFull();
   const umsatz_karte_rules::SaleControls controls = umsatz_karte_rules::ControlsFor(
       working_, IsNewCard(), full, doc_->Entries.OnBestellungen != nullptr);
-  if (auto* warning = Control<QLabel>(kWarning)) warning->setVisible(controls.warning);
+  WarningIcon()->setVisible(controls.warning);
   UpdateButtons(valid, browser_.DiffersFromShown(working_), full);
-  Control<QWidget>(kReorder)->setEnabled(controls.reorder);
-  Control<QWidget>(kAppointmentCard)->setEnabled(controls.appointmentCard);
-  Control<QWidget>(kOrders)->setEnabled(controls.orders);
-  Control<QWidget>(kContinue)->setEnabled(controls.continueSale);
-  Control<QWidget>(kGift)->setEnabled(controls.gift);
+  ui_->reorderButton->setEnabled(controls.reorder);
+  ui_->appointmentCardButton->setEnabled(controls.appointmentCard);
+  ui_->ordersButton->setEnabled(controls.orders);
+  ui_->continueButton->setEnabled(controls.continueSale);
+  ui_->giftButton->setEnabled(controls.gift);
 }
 
 // The customer's appointment service card. A stored sale is settled first and
@@ -335,8 +338,8 @@ void CUmsatzKarteDialog::OnCustomerSearch() {
   dialog.SetPrompt("Bitte wählen Sie den Kunden aus, dem dieser Umsatz zugeordnet werden soll:");
   if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
   {
-    const QSignalBlocker blocker(customerCombo_);
-    customerCombo_->setCurrentIndex(
+    const QSignalBlocker blocker(ui_->customerCombo);
+    ui_->customerCombo->setCurrentIndex(
         customers_->RowOfNumber(dialog.GetSelectedKunde().GetKundenNr()));
   }
   OnCustomerChosen();
@@ -347,7 +350,7 @@ void CUmsatzKarteDialog::OnCustomerSearch() {
 void CUmsatzKarteDialog::OnProductChosen() {
   namespace rules = umsatz_karte_rules;
   const CProdukt produkt =
-      doc_->Databases.Produkte.GetByNumber(FromQString(orderNumberCombo_->currentText()));
+      doc_->Databases.Produkte.GetByNumber(FromQString(ui_->orderNumberCombo->currentText()));
   const rules::ProductFigures figures =
       rules::FiguresOfChosenProduct(produkt, working_, IsNewCard());
   if (figures == rules::ProductFigures::kTake ||
@@ -356,8 +359,8 @@ void CUmsatzKarteDialog::OnProductChosen() {
                                        rules::kProductFiguresCaption))) {
     const rules::FigureTexts texts = rules::ProductFigureTexts(produkt);
     showing_ = true;
-    priceEdit_->setText(ToQString(texts.price));
-    useUpDaysEdit_->setText(ToQString(texts.useUpDays));
+    ui_->priceEdit->setText(ToQString(texts.price));
+    ui_->useUpDaysEdit->setText(ToQString(texts.useUpDays));
     showing_ = false;
   }
   ShowPurchaseHistory();
@@ -367,14 +370,14 @@ void CUmsatzKarteDialog::OnProductChosen() {
 void CUmsatzKarteDialog::OnProductSearch() {
   const CDatabaseSet& db = doc_->Databases;
   CAuswahlDialog dialog("Produkt suchen ...", db,
-                        db.Produkte.GetByNumber(FromQString(orderNumberCombo_->currentText())),
+                        db.Produkte.GetByNumber(FromQString(ui_->orderNumberCombo->currentText())),
                         kAllProducts, this);
   dialog.SetPrompt("Bitte wählen Sie das Produkt aus, dem dieser Umsatz zugeordnet werden soll:");
   if (dialog.DoModal() != CAuswahlDialog::kIdOk) return;
   {
-    const QSignalBlocker blocker(orderNumberCombo_);
-    orderNumberCombo_->setCurrentIndex(
-        orderNumberCombo_->findText(ToQString(dialog.GetSelectedProdukt().GetBestellNr())));
+    const QSignalBlocker blocker(ui_->orderNumberCombo);
+    ui_->orderNumberCombo->setCurrentIndex(
+        ui_->orderNumberCombo->findText(ToQString(dialog.GetSelectedProdukt().GetBestellNr())));
   }
   OnProductChosen();
 }
@@ -428,7 +431,8 @@ void CUmsatzKarteDialog::OnReorder() {
   UpdateData(true);
   const CDatabaseSet& db = doc_->Databases;
   const CKunde kunde = db.Kunden.GetByNumber(CustomerNumberShown());
-  const CProdukt produkt = db.Produkte.GetByNumber(FromQString(orderNumberCombo_->currentText()));
+  const CProdukt produkt =
+      db.Produkte.GetByNumber(FromQString(ui_->orderNumberCombo->currentText()));
   const umsatz_karte_rules::Reorder reorder =
       umsatz_karte_rules::PrepareReorder(produkt, kunde, working_.GetEinheiten());
   if (!reorder.taken) {

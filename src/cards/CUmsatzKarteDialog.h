@@ -8,13 +8,6 @@
 #include "records/CUmsatz.h"
 
 class CUmsatzKundenModel;
-class CAutoEdit;
-class CZahlEdit;
-class QCheckBox;
-class QComboBox;
-class QDateTimeEdit;
-class QLabel;
-class QLineEdit;
 
 namespace Ui {
 class CUmsatzKarteDialog;
@@ -29,24 +22,6 @@ class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
 
  public:
   static constexpr int kTemplateId = 216;
-  static constexpr int kCustomer = 1100;
-  static constexpr int kCustomerSearch = 1320;
-  static constexpr int kBestellNr = 1133;
-  static constexpr int kProductSearch = 1321;
-  static constexpr int kHistory = 1374;
-  static constexpr int kAppointment = 1148;
-  static constexpr int kPurchaseDate = 1149;
-  static constexpr int kUnits = 1150;
-  static constexpr int kPrice = 1138;
-  static constexpr int kTotal = 1151;
-  static constexpr int kUseUpDays = 1142;
-  static constexpr int kReceived = 1152;
-  static constexpr int kRemarks = 1132;
-  static constexpr int kReorder = 1330;
-  static constexpr int kOrders = 1331;
-  static constexpr int kAppointmentCard = 1332;
-  static constexpr int kContinue = 1341;
-  static constexpr int kGift = 1343;
   // The mode of NewCard that continues the entry for the same customer and day.
   static constexpr int kNewContinued = card_new::kContinued;
 
@@ -114,51 +89,6 @@ class CUmsatzKarteDialog : public CKarteikarteDialogT<CUmsatz> {
   void StoreWorking(const CUmsatz& working, int flags);
 
   std::unique_ptr<Ui::CUmsatzKarteDialog> ui_;
-
-  // The form's controls by what they are (the form names each by its control id).
-  template <class Form>
-  void BindControls(const Form& form) {
-    customerCombo_ = form.c1100;
-    remarksEdit_ = form.c1132;
-    orderNumberCombo_ = form.c1133;
-    articleName_ = form.c1134;
-    groupNumber_ = form.c1136;
-    groupName_ = form.c1137;
-    priceEdit_ = form.c1138;
-    useUpDaysEdit_ = form.c1142;
-    customerStatus_ = form.c1145;
-    firstName_ = form.c1146;
-    lastName_ = form.c1147;
-    appointmentCombo_ = form.c1148;
-    purchaseDate_ = form.c1149;
-    unitsEdit_ = form.c1150;
-    total_ = form.c1151;
-    receivedCheck_ = form.c1152;
-    salutation_ = form.c1157;
-    priceCurrency_ = form.c1366;
-    totalCurrency_ = form.c1367;
-    history_ = form.c1374;
-  }
-  QComboBox* customerCombo_ = nullptr;
-  CAutoEdit* remarksEdit_ = nullptr;
-  QComboBox* orderNumberCombo_ = nullptr;
-  QLineEdit* articleName_ = nullptr;
-  QLineEdit* groupNumber_ = nullptr;
-  QLineEdit* groupName_ = nullptr;
-  CZahlEdit* priceEdit_ = nullptr;
-  CZahlEdit* useUpDaysEdit_ = nullptr;
-  QLineEdit* customerStatus_ = nullptr;
-  QLineEdit* firstName_ = nullptr;
-  QLineEdit* lastName_ = nullptr;
-  QComboBox* appointmentCombo_ = nullptr;
-  QDateTimeEdit* purchaseDate_ = nullptr;
-  CZahlEdit* unitsEdit_ = nullptr;
-  QLineEdit* total_ = nullptr;
-  QCheckBox* receivedCheck_ = nullptr;
-  QLineEdit* salutation_ = nullptr;
-  QLabel* priceCurrency_ = nullptr;
-  QLabel* totalCurrency_ = nullptr;
-  QLabel* history_ = nullptr;
 
   // The entries of the customer list: the numbers of the customers that pass
   // the data filter, read once per card-set build, and the shown sale's own.

@@ -2,26 +2,25 @@
 
 namespace card_buttons {
 
-bool IsEnabled(int id, const CardButtonState& s) {
+CardButtons ButtonsFor(const CardButtonState& s) {
   const bool stored = s.valid && !s.isNew;
-  switch (id) {
-    case kSlider: return s.valid && s.cardCount >= 2;
-    case kPrevious: return s.valid && s.currentCard > 0;
-    case kNext: return s.valid && s.currentCard < s.cardCount - 1;
-    case kSort: return stored && s.cardCount >= 2;
-    case kSearch:
-    case kExtract:
-    case kFilter:
-    case kPrint: return stored;
-    case kNew:
-    case kCopy: return stored && !s.full;
-    case kRestore: return s.modified;
-    case kDelete: return !s.isNew && s.linkCount == 0;
-    case kSave: return s.valid && (s.isNew || s.modified);
-    default: return false;
-  }
+  CardButtons on;
+  on.slider = s.valid && s.cardCount >= 2;
+  on.previous = s.valid && s.currentCard > 0;
+  on.next = s.valid && s.currentCard < s.cardCount - 1;
+  on.sort = stored && s.cardCount >= 2;
+  on.search = stored;
+  on.extract = stored;
+  on.filter = stored;
+  on.print = stored;
+  on.newCard = stored && !s.full;
+  on.copy = stored && !s.full;
+  on.restore = s.modified;
+  on.deleteCard = !s.isNew && s.linkCount == 0;
+  on.save = s.valid && (s.isNew || s.modified);
+  return on;
 }
 
-bool AsksBeforeClosing(const CardButtonState& state) { return IsEnabled(kRestore, state); }
+bool AsksBeforeClosing(const CardButtonState& state) { return ButtonsFor(state).restore; }
 
 }  // namespace card_buttons

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 // What the enabling of a card's common controls depends on.
 struct CardButtonState {
   bool valid = true;      // the working copy may be saved
@@ -13,31 +11,31 @@ struct CardButtonState {
   int linkCount = 0;      // records of other databases that refer to the shown one
 };
 
+// Which of the common controls of a card are enabled: the slider, the
+// browsing and set buttons and the buttons of the shown record.
+struct CardButtons {
+  bool slider = false;
+  bool previous = false;
+  bool next = false;
+  bool sort = false;
+  bool search = false;
+  bool extract = false;
+  bool filter = false;
+  bool print = false;
+  bool newCard = false;
+  bool copy = false;
+  bool restore = false;
+  bool deleteCard = false;
+  bool save = false;
+
+  bool operator==(const CardButtons&) const = default;
+};
+
 // The enabling rules of the common controls of the record cards.
 namespace card_buttons {
 
-inline constexpr int kSort = 1334;
-inline constexpr int kSearch = 1335;
-inline constexpr int kExtract = 1336;
-inline constexpr int kFilter = 1337;
-inline constexpr int kPrint = 1339;
-inline constexpr int kNew = 1340;
-inline constexpr int kCopy = 1342;
-inline constexpr int kRestore = 1344;
-inline constexpr int kDelete = 1345;
-inline constexpr int kSave = 1347;
-inline constexpr int kPrevious = 1360;
-inline constexpr int kNext = 1361;
-inline constexpr int kSlider = 1362;
-
-// Every control the rules enable or disable.
-inline constexpr std::array kRuledControls = {kSlider, kPrevious, kNext,   kSort,    kSearch,
-                                              kExtract, kFilter, kPrint, kNew,     kCopy,
-                                              kRestore, kDelete, kSave};
-
-// Whether the control with the id is enabled in the state; false for an id
-// the rules do not cover.
-bool IsEnabled(int id, const CardButtonState& state);
+// The common controls enabled in the state.
+CardButtons ButtonsFor(const CardButtonState& state);
 
 // Whether closing the card asks first: while it holds changes to restore,
 // whatever else its state.

@@ -22,11 +22,7 @@ std::int8_t ShownSalutation(const QCheckBox* male, const QCheckBox* female) {
 
 }  // namespace
 
-void DDX_Salutation(CDataExchange& dx, QWidget* dialog, int maleId, int femaleId,
-                    std::int8_t& value) {
-  auto* male = FindControl<QCheckBox>(dialog, maleId);
-  auto* female = FindControl<QCheckBox>(dialog, femaleId);
-  if (male == nullptr || female == nullptr) return;
+void DDX_Salutation(CDataExchange& dx, QCheckBox* male, QCheckBox* female, std::int8_t& value) {
   if (!dx.save) {
     male->setChecked(value == kMale);
     female->setChecked(value == kFemale);

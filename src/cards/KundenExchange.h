@@ -5,8 +5,8 @@
 #include "ui/CDataExchange.h"
 
 class CKundenNrModel;
+class QCheckBox;
 class QComboBox;
-class QWidget;
 
 // Data exchange of the customer-specific controls, in the manner of the
 // helpers of ui/DdxHelpers.h: an unchanged control gives back the value it
@@ -15,8 +15,7 @@ class QWidget;
 // A salutation byte bound to the pair of check boxes "m" and "w": loading
 // checks "m" for 1, "w" for 0 and neither for 2 (or any other value);
 // saving gives 1 for "m", 0 for "w", 2 for neither.
-void DDX_Salutation(CDataExchange& dx, QWidget* dialog, int maleId, int femaleId,
-                    std::int8_t& value);
+void DDX_Salutation(CDataExchange& dx, QCheckBox* male, QCheckBox* female, std::int8_t& value);
 
 // A customer number bound to a combo box over the customer-number model:
 // loading selects "Keine" for 0, else the number's entry (none when it is not

@@ -75,10 +75,10 @@ TEST_F(GruppenKarteTest, CountsTheRecordsThatUseTheGroup) {
   for (const Case& c : cases) {
     G card(&Doc(), Stored(c.group), false);
     RunWith(card, [&](G* d) {
-      EXPECT_EQ(Text(d, G::kProductLinks).toStdString(), c.products) << c.group;
-      EXPECT_EQ(Text(d, G::kAppointmentLinks).toStdString(), c.appointments) << c.group;
-      EXPECT_EQ(Text(d, G::kPlanLinks).toStdString(), c.plans) << c.group;
-      EXPECT_EQ(IsEnabled(d, K::kDelete), c.deletable) << c.group;
+      EXPECT_EQ(Text(d, "productLinksLabel").toStdString(), c.products) << c.group;
+      EXPECT_EQ(Text(d, "appointmentLinksLabel").toStdString(), c.appointments) << c.group;
+      EXPECT_EQ(Text(d, "planLinksLabel").toStdString(), c.plans) << c.group;
+      EXPECT_EQ(IsEnabled(d, "deleteButton"), c.deletable) << c.group;
     });
   }
 }
@@ -94,9 +94,9 @@ TEST_F(GruppenKarteTest, ShowsTheGroupAndItsIndicators) {
   G card(&Doc(), Stored(2), false);
   RunWith(card, [&](G* d) {
     EXPECT_EQ(d->windowTitle(), "Produktgruppenkarteikarte für Produktgruppe 2 / Körperpflege");
-    EXPECT_EQ(Text(d, G::kNumber), "2");
-    EXPECT_EQ(Text(d, G::kName), "Körperpflege");
-    EXPECT_EQ(d->Control<QComboBox>(G::kStatus)->currentText(), "Aktive Produktgruppe");
+    EXPECT_EQ(Text(d, "groupNumberEdit"), "2");
+    EXPECT_EQ(Text(d, "groupNameEdit"), "Körperpflege");
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "statusCombo")->currentText(), "Aktive Produktgruppe");
     EXPECT_EQ(Cell(d, 0, 0), "BRZ1: 01.01.25 bis 31.12.25");
     EXPECT_EQ(Cell(d, 1, 0), "BZR2: 01.01.24 bis 31.12.24");
     EXPECT_EQ(Cell(d, 2, 0), "Differenz");
@@ -106,20 +106,22 @@ TEST_F(GruppenKarteTest, ShowsTheGroupAndItsIndicators) {
     EXPECT_EQ(Cell(d, 3, 2), "+25,0 [%]");
     EXPECT_EQ(Cell(d, 0, 5), "40,0 [%]");
     EXPECT_EQ(Cell(d, 0, 6), "3 [1]");
-    EXPECT_FALSE(IsShown(d, K::kWarning));
+    EXPECT_FALSE(IsShown(d, "warningIcon"));
     // Showing is no change.
-    EXPECT_FALSE(IsEnabled(d, K::kSave));
-    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+    EXPECT_FALSE(IsEnabled(d, "saveButton"));
+    EXPECT_FALSE(IsEnabled(d, "restoreButton"));
     // The top customer list is not there yet, also for a group with customers.
-    EXPECT_FALSE(IsEnabled(d, G::kTopList));
-    EXPECT_TRUE(IsEnabled(d, G::kPeriods));
-    const std::pair<int, const char*> tips[] = {{G::kTopList, "Topkundenliste anzeigen"},
-                                                {G::kPeriods, "Beobachtungszeiträume ändern"},
-                                                {K::kNew, "Neue Produktgruppe anlegen"}};
-    for (const auto& [id, tip] : tips) {
-      EXPECT_EQ(d->Control<QWidget>(id)->toolTip().toStdString(), tip) << id;
+    EXPECT_FALSE(IsEnabled(d, "topListButton"));
+    EXPECT_TRUE(IsEnabled(d, "periodsButton"));
+    const std::pair<const char*, const char*> tips[] = {
+        {"topListButton", "Topkundenliste anzeigen"},
+        {"periodsButton", "Beobachtungszeiträume ändern"},
+        {"newButton", "Neue Produktgruppe anlegen"},
+    };
+    for (const auto& [name, tip] : tips) {
+      EXPECT_EQ(RequiredChild<QWidget>(d, name)->toolTip().toStdString(), tip) << name;
     }
-    Click(d, K::kIdCancel);
+    Click(d, "cancelButton");
   });
   // Closing keeps the indicator list's layout.
   const std::vector<std::string> writes = Writes();
@@ -132,16 +134,16 @@ TEST_F(GruppenKarteTest, ShowsTheGroupAndItsIndicators) {
 TEST_F(GruppenKarteTest, AnotherGroupsNumberShowsTheWarning) {
   G card(&Doc(), Stored(1), false);
   RunWith(card, [&](G* d) {
-    SetText(d, G::kNumber, "2");
-    EXPECT_TRUE(IsShown(d, K::kWarning));
-    EXPECT_FALSE(IsEnabled(d, K::kSave));
-    EXPECT_FALSE(IsEnabled(d, K::kNext));
-    SetText(d, G::kNumber, "9");
-    EXPECT_FALSE(IsShown(d, K::kWarning));
-    EXPECT_TRUE(IsEnabled(d, K::kSave));
-    SetText(d, G::kNumber, "1");
-    EXPECT_FALSE(IsShown(d, K::kWarning));
-    EXPECT_FALSE(IsEnabled(d, K::kSave));
+    SetText(d, "groupNumberEdit", "2");
+    EXPECT_TRUE(IsShown(d, "warningIcon"));
+    EXPECT_FALSE(IsEnabled(d, "saveButton"));
+    EXPECT_FALSE(IsEnabled(d, "nextButton"));
+    SetText(d, "groupNumberEdit", "9");
+    EXPECT_FALSE(IsShown(d, "warningIcon"));
+    EXPECT_TRUE(IsEnabled(d, "saveButton"));
+    SetText(d, "groupNumberEdit", "1");
+    EXPECT_FALSE(IsShown(d, "warningIcon"));
+    EXPECT_FALSE(IsEnabled(d, "saveButton"));
   });
 }
 
@@ -154,15 +156,15 @@ TEST_F(GruppenKarteTest, ANewGroupFillsTheFirstGap) {
   RunWith(card, [&](G* d) {
     WhenOpen<G>([&](G* nested) {
       EXPECT_EQ(nested->windowTitle(), "Neue Produktgruppenkarteikarte");
-      EXPECT_EQ(Text(nested, G::kNumber), "3");
-      EXPECT_EQ(nested->Control<QComboBox>(G::kStatus)->currentIndex(), 0);
-      EXPECT_FALSE(IsEnabled(nested, K::kSave));  // no name yet
-      EXPECT_FALSE(IsEnabled(nested, G::kPeriods));
-      SetText(nested, G::kName, "Düfte");
-      Click(nested, K::kSave);
+      EXPECT_EQ(Text(nested, "groupNumberEdit"), "3");
+      EXPECT_EQ(RequiredChild<QComboBox>(nested, "statusCombo")->currentIndex(), 0);
+      EXPECT_FALSE(IsEnabled(nested, "saveButton"));  // no name yet
+      EXPECT_FALSE(IsEnabled(nested, "periodsButton"));
+      SetText(nested, "groupNameEdit", "Düfte");
+      Click(nested, "saveButton");
       EXPECT_FALSE(nested->isVisible());
     });
-    Click(d, K::kNew);
+    Click(d, "newButton");
     EXPECT_EQ(d->windowTitle(), "Produktgruppenkarteikarte für Produktgruppe 3 / Düfte");
     EXPECT_EQ(Caption(d), "Karteikarte 3 von 5");
   });
@@ -184,11 +186,11 @@ TEST_F(GruppenKarteTest, ACopyKeepsNameAndStatusAndClearsTheFigures) {
       EXPECT_EQ(copy.GetKundenBzr1(), 0);
       EXPECT_EQ(copy.GetUmsatzBzr1(), 0);
       EXPECT_EQ(Cell(nested, 0, 2), "0,00 [€]");
-      EXPECT_TRUE(IsEnabled(nested, K::kSave));
+      EXPECT_TRUE(IsEnabled(nested, "saveButton"));
       nested->reject();
     });
-    Click(d, K::kCopy);
-    EXPECT_EQ(Text(d, G::kNumber), "2");
+    Click(d, "copyButton");
+    EXPECT_EQ(Text(d, "groupNumberEdit"), "2");
   });
   EXPECT_EQ(Doc().Databases.Gruppen.GetCount(), 5);
 }
@@ -203,13 +205,13 @@ TEST_F(GruppenKarteTest, ANewNumberRenumbersTheRecordsThatUseTheGroup) {
   db.InsertRecord(db.ZielPlaene, Plan(1), false, kDbZielPlaene);
   G card(&Doc(), Stored(1), false);
   RunWith(card, [&](G* d) {
-    SetText(d, G::kNumber, "7");
+    SetText(d, "groupNumberEdit", "7");
     Prompts().Script(PromptAnswer::Yes);
-    Click(d, K::kSave);
+    Click(d, "saveButton");
     EXPECT_EQ(d->windowTitle(), "Produktgruppenkarteikarte für Produktgruppe 7 / Gruppe 1");
-    EXPECT_EQ(Text(d, G::kProductLinks), "1 Produktdatenlink");
-    EXPECT_EQ(Text(d, G::kAppointmentLinks), "1 Termindatenlink");
-    EXPECT_EQ(Text(d, G::kPlanLinks), "1 Zielplandatenlink");
+    EXPECT_EQ(Text(d, "productLinksLabel"), "1 Produktdatenlink");
+    EXPECT_EQ(Text(d, "appointmentLinksLabel"), "1 Termindatenlink");
+    EXPECT_EQ(Text(d, "planLinksLabel"), "1 Zielplandatenlink");
   });
   EXPECT_EQ(BoxTexts(),
             (std::vector<std::string>{"Produktgruppendaten speichern ... | Möchten Sie diesen "
@@ -229,12 +231,12 @@ TEST_F(GruppenKarteTest, NewPeriodsRenameTheRows) {
       RequiredChild<QAbstractButton>(periods, "modeButton2")->click();
       periods->OkButton()->click();
     });
-    Click(d, G::kPeriods);
+    Click(d, "periodsButton");
     const CDatabaseSet& db = Doc().Databases;
     EXPECT_EQ(Cell(d, 0, 0), "BRZ1: " + db.BZR1.GetText("%d.%m.%y").ToUtf8());
     EXPECT_EQ(Cell(d, 1, 0), "BZR2: " + db.BZR2.GetText("%d.%m.%y").ToUtf8());
     EXPECT_NE(Cell(d, 1, 0), "BZR2: 01.01.24 bis 31.12.24");
-    EXPECT_EQ(Text(d, G::kNumber), "1");
+    EXPECT_EQ(Text(d, "groupNumberEdit"), "1");
   });
 }
 
@@ -269,14 +271,14 @@ TEST_F(GruppenKarteTest, TheNewGroupCommandSavesInPlace) {
   WhenOpen<G>([&](G* d) {
     opened = true;
     EXPECT_EQ(Caption(d), "Neue Karteikarte");
-    EXPECT_EQ(Text(d, G::kNumber), "6");
-    SetText(d, G::kName, "Düfte");
-    Click(d, K::kSave);
+    EXPECT_EQ(Text(d, "groupNumberEdit"), "6");
+    SetText(d, "groupNameEdit", "Düfte");
+    Click(d, "saveButton");
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(Caption(d), "Karteikarte 6 von 6");
     EXPECT_EQ(d->windowTitle(), "Produktgruppenkarteikarte für Produktgruppe 6 / Düfte");
-    EXPECT_TRUE(IsEnabled(d, G::kPeriods));
-    EXPECT_TRUE(IsEnabled(d, K::kNew));
+    EXPECT_TRUE(IsEnabled(d, "periodsButton"));
+    EXPECT_TRUE(IsEnabled(d, "newButton"));
   });
   Doc().OpenGruppenKarte(true);
   EXPECT_TRUE(opened);
@@ -290,7 +292,7 @@ TEST_F(GruppenKarteTest, ThePrintoutHoldsTheGroupAndItsIndicators) {
   stored.SetName(CStr("Körperpflege"));
   stored.SetUmsatzBzr1(1234.5);
   G card(&Doc(), Stored(2), false);
-  RunWith(card, [&](G* d) { Click(d, K::kPrint); });
+  RunWith(card, [&](G* d) { Click(d, "printButton"); });
   const QString text = PdfText(PdfPath());
   for (const char* expected :
        {"Produktgruppenkarteikarte Nr. 2 - Produktgruppendaten",
@@ -305,7 +307,7 @@ TEST_F(GruppenKarteTest, ThePrintoutHoldsTheGroupAndItsIndicators) {
 // not installed).
 TEST_F(GruppenKarteTest, HelpOpensTheCardsPageOnce) {
   G card(&Doc(), Stored(1), false);
-  RunWith(card, [&](G* d) { Click(d, CBasisDialog::kHelpButton); });
+  RunWith(card, [&](G* d) { Click(d, "helpButton"); });
   EXPECT_EQ(BoxTexts(),
             (std::vector<std::string>{
                 "Onlinehilfe ... | Die Hilfeseite \"produktgruppenkarteikarte.htm\" ist nicht "

@@ -34,21 +34,21 @@ TEST_F(CardTest, ShowsThePositionAndBrowses) {
   RunWith(card, [&](GruppenTestKarte* c) {
     EXPECT_EQ(Caption(c), "Karteikarte 2 von 5");
     EXPECT_EQ(c->NameEdit()->text(), "Gruppe 2");
-    EXPECT_EQ(c->Control<QSlider>(K::kSlider)->value(), 1);
-    EXPECT_EQ(c->Control<QSlider>(K::kSlider)->maximum(), 4);
-    Click(c, K::kNext);
+    EXPECT_EQ(RequiredChild<QSlider>(c, "cardSlider")->value(), 1);
+    EXPECT_EQ(RequiredChild<QSlider>(c, "cardSlider")->maximum(), 4);
+    Click(c, "nextButton");
     EXPECT_EQ(Caption(c), "Karteikarte 3 von 5");
-    EXPECT_EQ(c->Control<QSlider>(K::kSlider)->value(), 2);
-    c->Control<QSlider>(K::kSlider)->setValue(4);
+    EXPECT_EQ(RequiredChild<QSlider>(c, "cardSlider")->value(), 2);
+    RequiredChild<QSlider>(c, "cardSlider")->setValue(4);
     EXPECT_EQ(Caption(c), "Karteikarte 5 von 5");
     EXPECT_EQ(c->NameEdit()->text(), "Gruppe 5");
-    EXPECT_FALSE(IsEnabled(c, K::kNext));
-    Click(c, K::kPrevious);
+    EXPECT_FALSE(IsEnabled(c, "nextButton"));
+    Click(c, "previousButton");
     EXPECT_EQ(c->NameEdit()->text(), "Gruppe 4");
     // Showing records never asks or writes.
     EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_FALSE(IsEnabled(c, K::kRestore));
-    EXPECT_FALSE(IsEnabled(c, K::kSave));
+    EXPECT_FALSE(IsEnabled(c, "restoreButton"));
+    EXPECT_FALSE(IsEnabled(c, "saveButton"));
   });
   EXPECT_FALSE(card.WasSaved());
 }
@@ -61,37 +61,39 @@ TEST_F(CardTest, ARecordOutsideTheFilterIsAloneInTheSet) {
   GruppenTestKarte card(&Doc(), inactive, false);
   RunWith(card, [&](GruppenTestKarte* c) {
     EXPECT_EQ(Caption(c), "Karteikarte 1 von 1");
-    for (int id : {K::kSlider, K::kPrevious, K::kNext, K::kSort}) EXPECT_FALSE(IsEnabled(c, id));
+    for (const char* name : {"cardSlider", "previousButton", "nextButton", "sortButton"}) {
+      EXPECT_FALSE(IsEnabled(c, name)) << name;
+    }
   });
 }
 
 // The common buttons' tips; search, extract and filter take those of the
 // list commands of the same names.
 TEST_F(CardTest, TheCommonControlsHaveTheirTips) {
-  const std::pair<int, const char*> tips[] = {
-      {K::kPrevious, "Vorherige Karteikarte"},
-      {K::kSlider, "Karteikarte auswählen"},
-      {K::kNext, "Nächste Karteikarte"},
-      {K::kSort, "Karteikarten sortieren"},
-      {K::kSearch, "Daten suchen"},
-      {K::kExtract, "Daten extrahieren"},
-      {K::kFilter, "Datenfilter ändern"},
-      {K::kPrint, "Karteikarte drucken"},
-      {K::kCopy, "Karteikarte kopieren"},
-      {K::kRestore, "Daten wiederherstellen"},
-      {K::kDelete, "Karteikarte löschen"},
-      {CBasisDialog::kHelpButton, "Hilfe zu dieser Karteikarte"},
-      {K::kSave, "Daten speichern"},
-      {CBasisDialog::kIdCancel, "Karteikarten schließen"},
-      {K::kNew, "Neue Produktgruppe anlegen"},
+  const std::pair<const char*, const char*> tips[] = {
+      {"previousButton", "Vorherige Karteikarte"},
+      {"cardSlider", "Karteikarte auswählen"},
+      {"nextButton", "Nächste Karteikarte"},
+      {"sortButton", "Karteikarten sortieren"},
+      {"searchButton", "Daten suchen"},
+      {"extractButton", "Daten extrahieren"},
+      {"filterButton", "Datenfilter ändern"},
+      {"printButton", "Karteikarte drucken"},
+      {"copyButton", "Karteikarte kopieren"},
+      {"restoreButton", "Daten wiederherstellen"},
+      {"deleteButton", "Karteikarte löschen"},
+      {"helpButton", "Hilfe zu dieser Karteikarte"},
+      {"saveButton", "Daten speichern"},
+      {"cancelButton", "Karteikarten schließen"},
+      {"newButton", "Neue Produktgruppe anlegen"},
   };
   GruppenTestKarte card(&Doc(), Stored(1), false);
   RunWith(card, [&](GruppenTestKarte* k) {
-    for (const auto& [id, tip] : tips) {
-      EXPECT_EQ(k->Control<QWidget>(id)->toolTip(), QString::fromUtf8(tip)) << id;
+    for (const auto& [name, tip] : tips) {
+      EXPECT_EQ(RequiredChild<QWidget>(k, name)->toolTip(), QString::fromUtf8(tip)) << name;
     }
-    EXPECT_EQ(k->Control<QSlider>(K::kSlider)->pageStep(), 1);
-    EXPECT_EQ(k->Control<QSlider>(K::kSlider)->singleStep(), 1);
+    EXPECT_EQ(RequiredChild<QSlider>(k, "cardSlider")->pageStep(), 1);
+    EXPECT_EQ(RequiredChild<QSlider>(k, "cardSlider")->singleStep(), 1);
     EXPECT_EQ(k->windowModality(), Qt::ApplicationModal);
   });
 }
@@ -116,12 +118,12 @@ TEST_F(CardTest, LeavingAChangedCardAsks) {
     GruppenTestKarte card(&Doc(), Stored(2), false);
     RunWith(card, [&](GruppenTestKarte* k) {
       Type(k, "Neu");
-      EXPECT_TRUE(IsEnabled(k, K::kRestore));
-      EXPECT_TRUE(IsEnabled(k, K::kSave));
+      EXPECT_TRUE(IsEnabled(k, "restoreButton"));
+      EXPECT_TRUE(IsEnabled(k, "saveButton"));
       Prompts().Script(c.answer);
-      k->Control<QSlider>(K::kSlider)->setValue(3);
+      RequiredChild<QSlider>(k, "cardSlider")->setValue(3);
       EXPECT_EQ(k->NameEdit()->text(), c.shownAfter);
-      EXPECT_EQ(k->Control<QSlider>(K::kSlider)->value(), c.slider);
+      EXPECT_EQ(RequiredChild<QSlider>(k, "cardSlider")->value(), c.slider);
       EXPECT_EQ(BoxTexts(), std::vector<std::string>{kSaveQuestion});
     });
     EXPECT_EQ(Stored(2).GetName(), CStr(c.stored2));
@@ -133,8 +135,8 @@ TEST_F(CardTest, AnUnchangedCardMovesWithoutAQuestion) {
   GruppenTestKarte card(&Doc(), Stored(1), false);
   RunWith(card, [&](GruppenTestKarte* k) {
     Type(k, "Gruppe 1");  // typed back to what it was
-    EXPECT_FALSE(IsEnabled(k, K::kRestore));
-    Click(k, K::kNext);
+    EXPECT_FALSE(IsEnabled(k, "restoreButton"));
+    Click(k, "nextButton");
     EXPECT_EQ(Caption(k), "Karteikarte 2 von 5");
   });
   EXPECT_TRUE(BoxTexts().empty());
@@ -144,9 +146,9 @@ TEST_F(CardTest, AnInvalidCardIsNeverSaved) {
   GruppenTestKarte card(&Doc(), Stored(1), false);
   RunWith(card, [&](GruppenTestKarte* k) {
     Type(k, "");
-    EXPECT_FALSE(IsEnabled(k, K::kSave));
-    EXPECT_FALSE(IsEnabled(k, K::kNext));
-    EXPECT_TRUE(IsEnabled(k, K::kRestore));
+    EXPECT_FALSE(IsEnabled(k, "saveButton"));
+    EXPECT_FALSE(IsEnabled(k, "nextButton"));
+    EXPECT_TRUE(IsEnabled(k, "restoreButton"));
     // Refused with a beep, without a question.
     EXPECT_FALSE(k->QuerySave());
     EXPECT_EQ(Caption(k), "Karteikarte 1 von 5");
@@ -161,7 +163,7 @@ TEST_F(CardTest, ClosingAsksWhileThereIsSomethingToRestore) {
   const int result = RunWith(card, [&](GruppenTestKarte* k) {
     Type(k, "Neu");
     Prompts().Script(PromptAnswer::Cancel);
-    Click(k, CBasisDialog::kIdCancel);
+    Click(k, "cancelButton");
     stillOpen = k->isVisible();
     Prompts().Script(PromptAnswer::Ok);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -177,7 +179,7 @@ TEST_F(CardTest, ClosingAsksWhileThereIsSomethingToRestore) {
   Prompts().Reset();
   GruppenTestKarte unchanged(&Doc(), Stored(1), false);
   RunWith(unchanged, [&](GruppenTestKarte* k) {
-    Click(k, CBasisDialog::kIdCancel);
+    Click(k, "cancelButton");
     EXPECT_FALSE(k->isVisible());
   });
   EXPECT_TRUE(BoxTexts().empty());
@@ -188,7 +190,7 @@ TEST_F(CardTest, EnterDoesNothing) {
   RunWith(card, [&](GruppenTestKarte* k) {
     Type(k, "Neu");
     for (QWidget* target : {static_cast<QWidget*>(k->NameEdit()),
-                            static_cast<QWidget*>(k->Control<QPushButton>(K::kSave)),
+                            static_cast<QWidget*>(RequiredChild<QPushButton>(k, "saveButton")),
                             static_cast<QWidget*>(k)}) {
       target->setFocus();
       QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -206,12 +208,12 @@ TEST_F(CardTest, RestoreAsksAndShowsTheStoredRecord) {
   RunWith(card, [&](GruppenTestKarte* k) {
     Type(k, "Neu");
     Prompts().Script(PromptAnswer::No);
-    Click(k, K::kRestore);
+    Click(k, "restoreButton");
     EXPECT_EQ(k->NameEdit()->text(), "Neu");
     Prompts().Script(PromptAnswer::Yes);
-    Click(k, K::kRestore);
+    Click(k, "restoreButton");
     EXPECT_EQ(k->NameEdit()->text(), "Gruppe 1");
-    EXPECT_FALSE(IsEnabled(k, K::kRestore));
+    EXPECT_FALSE(IsEnabled(k, "restoreButton"));
   });
   ASSERT_EQ(Prompts().Boxes().size(), 2u);
   EXPECT_EQ(Prompts().Boxes()[0].caption, CStr("Daten wiederherstellen ..."));
@@ -239,7 +241,7 @@ TEST_F(CardTest, NestedCardsStandFurtherRight) {
       GruppenTestKarte third(&Doc(), Stored(3), false);
       third.DoModal();
     });
-    Click(a, K::kNew);
+    Click(a, "newButton");
   });
   }
   EXPECT_EQ(offsets, (std::vector<int>{0, 4, 8}));
@@ -251,20 +253,21 @@ TEST_F(CardTest, ASavedNewCardAloneStaysOpen) {
   GruppenTestKarte card(&Doc(), Doc().Databases.Gruppen.NewGruppe(nullptr), true);
   RunWith(card, [&](GruppenTestKarte* k) {
     EXPECT_EQ(Caption(k), "Neue Karteikarte");
-    EXPECT_FALSE(IsEnabled(k, K::kSave));  // no name yet
-    for (int id : {K::kSort, K::kSearch, K::kExtract, K::kFilter, K::kPrint, K::kNew, K::kCopy,
-                   K::kDelete, K::kPrevious, K::kNext, K::kSlider}) {
-      EXPECT_FALSE(IsEnabled(k, id)) << id;
+    EXPECT_FALSE(IsEnabled(k, "saveButton"));  // no name yet
+    for (const char* name :
+         {"sortButton", "searchButton", "extractButton", "filterButton", "printButton", "newButton",
+          "copyButton", "deleteButton", "previousButton", "nextButton", "cardSlider"}) {
+      EXPECT_FALSE(IsEnabled(k, name)) << name;
     }
     Type(k, "Zusatz");
-    EXPECT_TRUE(IsEnabled(k, K::kSave));
-    Click(k, K::kSave);
+    EXPECT_TRUE(IsEnabled(k, "saveButton"));
+    Click(k, "saveButton");
     EXPECT_TRUE(k->isVisible());
     EXPECT_FALSE(k->IsNewCard());
     EXPECT_EQ(Caption(k), "Karteikarte 6 von 6");
     EXPECT_EQ(k->NameEdit()->text(), "Zusatz");
-    EXPECT_FALSE(IsEnabled(k, K::kRestore));
-    EXPECT_TRUE(IsEnabled(k, K::kPrevious));
+    EXPECT_FALSE(IsEnabled(k, "restoreButton"));
+    EXPECT_TRUE(IsEnabled(k, "previousButton"));
   });
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(Stored(6).GetName(), CStr("Zusatz"));
@@ -279,17 +282,17 @@ TEST_F(CardTest, ANewCardOverAnotherClosesAfterSaving) {
   RunWith(card, [&](GruppenTestKarte* a) {
     WhenOpen<GruppenTestKarte>([&](GruppenTestKarte* b) {
       Type(b, "Zusatz");
-      Click(b, K::kSave);
+      Click(b, "saveButton");
       nestedClosed = !b->isVisible();
     });
-    Click(a, K::kNew);
+    Click(a, "newButton");
     EXPECT_EQ(Caption(a), "Karteikarte 6 von 6");
     EXPECT_EQ(a->NameEdit()->text(), "Zusatz");
     EXPECT_TRUE(a->WasSaved());
 
-    WhenOpen<GruppenTestKarte>([&](GruppenTestKarte* b) { Click(b, CBasisDialog::kIdCancel); });
-    Click(a, K::kPrevious);
-    Click(a, K::kCopy);
+    WhenOpen<GruppenTestKarte>([&](GruppenTestKarte* b) { Click(b, "cancelButton"); });
+    Click(a, "previousButton");
+    Click(a, "copyButton");
     EXPECT_EQ(Caption(a), "Karteikarte 5 von 6");
     EXPECT_EQ(a->NameEdit()->text(), "Gruppe 5");
   });
@@ -342,7 +345,7 @@ TEST_F(CardTest, AVanishedRecordIsReportedAndTheCardsReloaded) {
     EXPECT_FALSE(k->QuerySave());
     EXPECT_EQ(k->NameEdit()->text(), "Gruppe 1");
     EXPECT_EQ(Caption(k), "Karteikarte 1 von 4");
-    EXPECT_FALSE(IsEnabled(k, K::kRestore));
+    EXPECT_FALSE(IsEnabled(k, "restoreButton"));
   });
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                             kSaveQuestion,
@@ -360,7 +363,7 @@ TEST_F(CardTest, ARefusedSaveOfANewCardKeepsItNew) {
     EXPECT_TRUE(k->IsNewCard());
     EXPECT_EQ(Caption(k), "Neue Karteikarte");
     EXPECT_EQ(k->NameEdit()->text(), "Zusatz");
-    EXPECT_TRUE(IsEnabled(k, K::kSave));
+    EXPECT_TRUE(IsEnabled(k, "saveButton"));
   });
   EXPECT_FALSE(card.WasSaved());
 }
@@ -374,8 +377,8 @@ TEST_F(CardTest, ARefusedSaveKeepsTheEdits) {
     EXPECT_FALSE(k->QuerySave());
     EXPECT_EQ(k->NameEdit()->text(), "Neu");
     EXPECT_EQ(Caption(k), "Karteikarte 3 von 5");
-    EXPECT_TRUE(IsEnabled(k, K::kRestore));
-    EXPECT_TRUE(IsEnabled(k, K::kSave));
+    EXPECT_TRUE(IsEnabled(k, "restoreButton"));
+    EXPECT_TRUE(IsEnabled(k, "saveButton"));
   });
   EXPECT_FALSE(card.WasSaved());
 }
@@ -393,12 +396,12 @@ TEST_F(CardTest, SearchingReplacesTheCardsOrKeepsThemWithAMessage) {
   GruppenTestKarte card(&Doc(), Stored(2), false);
   RunWith(card, [&](GruppenTestKarte* k) {
     WhenOpen<CSuchDialog>(search("nichts da"));
-    Click(k, K::kSearch);
+    Click(k, "searchButton");
     EXPECT_EQ(Caption(k), "Karteikarte 2 von 5");
     EXPECT_EQ(Doc().Lists[kGruppe].SuchParam.GetText(), CStr("nichts da"));
 
     WhenOpen<CSuchDialog>(search("Gruppe 4"));
-    Click(k, K::kSearch);
+    Click(k, "searchButton");
     EXPECT_EQ(Caption(k), "Karteikarte 1 von 1");
     EXPECT_EQ(k->NameEdit()->text(), "Gruppe 4");
   });
@@ -424,7 +427,7 @@ TEST_F(CardTest, AFilterWithoutCardsIsTakenBack) {
       RequiredChild<QCheckBox>(d, "inactiveGroupsCheck")->click();  // but the inactive
       d->OkButton()->click();
     });
-    Click(k, K::kFilter);
+    Click(k, "filterButton");
     EXPECT_EQ(Caption(k), "Karteikarte 1 von 1");
     EXPECT_EQ(Doc().Databases.DatFilter.GetGrpFilter(), 2);
 
@@ -435,7 +438,7 @@ TEST_F(CardTest, AFilterWithoutCardsIsTakenBack) {
       RequiredChild<QCheckBox>(d, "inactiveGroupsCheck")->click();
       d->OkButton()->click();
     });
-    Click(k, K::kFilter);
+    Click(k, "filterButton");
     EXPECT_EQ(Caption(k), "Karteikarte 6 von 6");
     EXPECT_EQ(Doc().Databases.DatFilter.GetGrpFilter(), 3);
 
@@ -444,7 +447,7 @@ TEST_F(CardTest, AFilterWithoutCardsIsTakenBack) {
       RequiredChild<QCheckBox>(d, "activeGroupsCheck")->click();
       d->OkButton()->click();
     });
-    Click(k, K::kFilter);
+    Click(k, "filterButton");
     EXPECT_EQ(Caption(k), "Karteikarte 6 von 6");
   });
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{
@@ -511,7 +514,7 @@ TEST_F(CardTest, SortingKeepsTheShownCard) {
       RequiredChild<QRadioButton>(d, "descendingRadio0")->click();  // the first key descending
       d->OkButton()->click();
     });
-    Click(k, K::kSort);
+    Click(k, "sortButton");
     EXPECT_EQ(Caption(k), "Karteikarte 4 von 5");
     EXPECT_EQ(k->NameEdit()->text(), "Gruppe 2");
     EXPECT_EQ(k->Cards().front().GetGruppenNr(), 5);

@@ -22,9 +22,9 @@ TEST_F(KinderTest, TheCandidatesLeaveOutParentPartnerAndTakenCustomers) {
   kind.SetPartnerNr(10001);
   CKinderDialog dialog(Doc().Databases, kind);
   RunWith(dialog, [&](CKinderDialog* d) {
-    EXPECT_EQ(ComboTexts(d, CKinderDialog::kCustomer),
+    EXPECT_EQ(ComboTexts(d, "customerCombo"),
               (std::vector<std::string>{"Keine", "10002", "10004", "10005"}));
-    EXPECT_EQ(Get<QComboBox>(d, CKinderDialog::kCustomer)->currentText(), "10004");
+    EXPECT_EQ(Get<QComboBox>(d, "customerCombo")->currentText(), "10004");
   });
 }
 
@@ -51,21 +51,21 @@ TEST_F(KinderTest, TakingACustomerOverFillsTheChild) {
     CKinderDialog dialog(Doc().Databases, Kind(10000, "Clara"));
     RunWith(dialog, [&](CKinderDialog* d) {
       Prompts().Script(PromptAnswer::Ok);
-      Choose(d, CKinderDialog::kCustomer, c.number);
+      Choose(d, "customerCombo", c.number);
       EXPECT_EQ(BoxTexts(),
                 std::vector<std::string>{
                     "Kundendaten übernehmen ... | Die Kinderdaten werden ab sofort von "
                     "der Kundenkarteikarte des Kunden\n" +
                     std::string(c.question) + " übernommen und automatisch aktualisiert!"});
-      EXPECT_EQ(Text(d, CKinderDialog::kVorname).toStdString(), c.vorname);
-      EXPECT_EQ(Get<QPlainTextEdit>(d, CKinderDialog::kRemarks)->toPlainText().toStdString(),
+      EXPECT_EQ(Text(d, "firstNameEdit").toStdString(), c.vorname);
+      EXPECT_EQ(Get<QPlainTextEdit>(d, "remarksEdit")->toPlainText().toStdString(),
                 c.remarks);
-      EXPECT_FALSE(IsEnabled(d, CKinderDialog::kVorname));
-      Choose(d, CKinderDialog::kCustomer, "Keine");
+      EXPECT_FALSE(IsEnabled(d, "firstNameEdit"));
+      Choose(d, "customerCombo", "Keine");
       EXPECT_EQ(Prompts().Boxes().size(), 1u);
-      EXPECT_EQ(Text(d, CKinderDialog::kVorname).toStdString(), c.vorname);
-      EXPECT_TRUE(IsEnabled(d, CKinderDialog::kVorname));
-      Click(d, CBasisDialog::kIdOk);
+      EXPECT_EQ(Text(d, "firstNameEdit").toStdString(), c.vorname);
+      EXPECT_TRUE(IsEnabled(d, "firstNameEdit"));
+      Click(d, "okButton");
     });
     EXPECT_EQ(dialog.GetKind().GetKindKundenNr(), 0);
     EXPECT_EQ(dialog.GetKind().GetKindVorname().ToUtf8(), c.vorname);
@@ -77,13 +77,13 @@ TEST_F(KinderTest, CancellingTheTakeoverKeepsTheChild) {
   CKinderDialog dialog(Doc().Databases, Kind(10000, "Clara"));
   RunWith(dialog, [&](CKinderDialog* d) {
     Prompts().Script(PromptAnswer::Cancel);
-    Choose(d, CKinderDialog::kCustomer, "10001");
-    EXPECT_EQ(Get<QComboBox>(d, CKinderDialog::kCustomer)->currentText(), "Keine");
-    EXPECT_EQ(Text(d, CKinderDialog::kVorname), "Clara");
+    Choose(d, "customerCombo", "10001");
+    EXPECT_EQ(Get<QComboBox>(d, "customerCombo")->currentText(), "Keine");
+    EXPECT_EQ(Text(d, "firstNameEdit"), "Clara");
     // A child without names cannot be stored.
-    Type(d, CKinderDialog::kVorname, "");
-    Type(d, CKinderDialog::kNachname, "");
-    EXPECT_FALSE(IsEnabled(d, CBasisDialog::kIdOk));
+    Type(d, "firstNameEdit", "");
+    Type(d, "lastNameEdit", "");
+    EXPECT_FALSE(IsEnabled(d, "okButton"));
   });
 }
 
@@ -94,22 +94,22 @@ TEST_F(KinderTest, EditingAChildOnTheCard) {
   Add(Kind(10000, "Clara"));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    MarkRow(c, K::kChildren, 0);
-    EXPECT_TRUE(IsEnabled(c, K::kEditChild));
-    WhenOpen<CKinderDialog>([](CKinderDialog* d) { Click(d, CBasisDialog::kIdOk); });
-    Click(c, K::kEditChild);
+    MarkRow(c, "childrenList", 0);
+    EXPECT_TRUE(IsEnabled(c, "editChildButton"));
+    WhenOpen<CKinderDialog>([](CKinderDialog* d) { Click(d, "okButton"); });
+    Click(c, "editChildButton");
     EXPECT_EQ(Doc().Databases.GetLastWrittenFlags(), 0);
     EXPECT_TRUE(BoxTexts().empty());
 
-    MarkRow(c, K::kChildren, 0);
+    MarkRow(c, "childrenList", 0);
     WhenOpen<CKinderDialog>([this](CKinderDialog* d) {
       Prompts().Script(PromptAnswer::Ok);
-      Choose(d, CKinderDialog::kCustomer, "10002");
-      Click(d, CBasisDialog::kIdOk);
+      Choose(d, "customerCombo", "10002");
+      Click(d, "okButton");
     });
-    Click(c, K::kEditChild);
+    Click(c, "editChildButton");
     EXPECT_EQ(Doc().Databases.GetLastWrittenFlags(), kDbKinder);
-    EXPECT_EQ(ComboTexts(c, K::kPartner), (std::vector<std::string>{"Keine", "10001"}));
+    EXPECT_EQ(ComboTexts(c, "partnerCombo"), (std::vector<std::string>{"Keine", "10001"}));
     EXPECT_EQ(c->GetChildRows().at(0).GetKindKundenNr(), 10002);
   });
 }
@@ -122,15 +122,15 @@ TEST_F(KinderTest, AChildIsEditedAfterARenumberingSave) {
   Add(Kind(10000, "Berta"));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    Type(c, K::kNumber, "10009");
-    MarkRow(c, K::kChildren, 1);
+    Type(c, "customerNumberEdit", "10009");
+    MarkRow(c, "childrenList", 1);
     Prompts().Script(PromptAnswer::Yes);
     WhenOpen<CKinderDialog>([](CKinderDialog* d) {
-      EXPECT_EQ(Text(d, CKinderDialog::kVorname), "Berta");
-      Type(d, CKinderDialog::kVorname, "Bettina");
-      Click(d, CBasisDialog::kIdOk);
+      EXPECT_EQ(Text(d, "firstNameEdit"), "Berta");
+      Type(d, "firstNameEdit", "Bettina");
+      Click(d, "okButton");
     });
-    Click(c, K::kEditChild);
+    Click(c, "editChildButton");
   });
   const std::vector<CKinder> children = Doc().Databases.GetKinderOfKunde(10009);
   ASSERT_EQ(children.size(), 2u);
@@ -143,16 +143,16 @@ TEST_F(KinderTest, AddingAndDeletingAChild) {
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     WhenOpen<CKinderDialog>([](CKinderDialog* d) {
-      Type(d, CKinderDialog::kVorname, "Clara");
-      Click(d, CBasisDialog::kIdOk);
+      Type(d, "firstNameEdit", "Clara");
+      Click(d, "okButton");
     });
-    Click(c, K::kAddChild);
+    Click(c, "addChildButton");
     ASSERT_EQ(c->GetChildRows().size(), 1u);
     EXPECT_EQ(c->GetChildRows()[0].GetNachname().ToUtf8(), "Nachname0");
-    EXPECT_EQ(Get<QGroupBox>(c, K::kChildrenBox)->title(), "Ein Kind:");
-    MarkRow(c, K::kChildren, 0);
+    EXPECT_EQ(Get<QGroupBox>(c, "childrenBox")->title(), "Ein Kind:");
+    MarkRow(c, "childrenList", 0);
     Prompts().Script(PromptAnswer::Yes);
-    Click(c, K::kDeleteChild);
+    Click(c, "deleteChildButton");
     EXPECT_EQ(BoxTexts(),
               std::vector<std::string>{
                   "Kinderdaten löschen ... | Möchten Sie diese Kinderdaten jetzt löschen?"});
@@ -185,17 +185,17 @@ TEST_F(KinderTest, TheChooserOffersWhatTheCardAllows) {
     SCOPED_TRACE(std::to_string(k.kunde) + " " + std::to_string(k.markedRow));
     CKundenKarteDialog card(&Doc(), Stored(k.kunde), false);
     RunWith(card, [&](CKundenKarteDialog* c) {
-      if (k.markedRow >= 0) MarkRow(c, K::kChildren, k.markedRow);
+      if (k.markedRow >= 0) MarkRow(c, "childrenList", k.markedRow);
       bool asked = false;
       WhenOpen<CNeuerKundeDialog>([&](CNeuerKundeDialog* d) {
         asked = true;
-        EXPECT_TRUE(IsEnabled(d, 2000));
-        EXPECT_TRUE(Get<QRadioButton>(d, 2000)->isChecked());
-        EXPECT_EQ(IsEnabled(d, 2001), k.partner);
-        EXPECT_EQ(IsEnabled(d, 2002), k.child);
+        EXPECT_TRUE(IsEnabled(d, "emptyCardRadio"));
+        EXPECT_TRUE(Get<QRadioButton>(d, "emptyCardRadio")->isChecked());
+        EXPECT_EQ(IsEnabled(d, "partnerCardRadio"), k.partner);
+        EXPECT_EQ(IsEnabled(d, "childCardRadio"), k.child);
         d->reject();
       });
-      Click(c, K::kNew);
+      Click(c, "newButton");
       EXPECT_TRUE(asked);
     });
     EXPECT_FALSE(card.WasSaved());
@@ -216,18 +216,18 @@ TEST_F(KinderTest, ANewCardForThePartner) {
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     WhenOpen<CNeuerKundeDialog>([](CNeuerKundeDialog* d) {
-      Get<QRadioButton>(d, 2001)->setChecked(true);
-      Click(d, CBasisDialog::kIdOk);
+      Get<QRadioButton>(d, "partnerCardRadio")->setChecked(true);
+      Click(d, "okButton");
     });
     WhenNewCardOpen([this](CKundenKarteDialog* n) {
-      EXPECT_EQ(Text(n, K::kNumber), "10001");
-      EXPECT_EQ(Text(n, K::kVorname), "Paul");
-      EXPECT_EQ(Text(n, K::kStrasse), "Hauptplatz 1");
+      EXPECT_EQ(Text(n, "customerNumberEdit"), "10001");
+      EXPECT_EQ(Text(n, "firstNameEdit"), "Paul");
+      EXPECT_EQ(Text(n, "streetEdit"), "Hauptplatz 1");
       EXPECT_EQ(n->GetWorkingKunde().GetPartnerNr(), 10000);
       Prompts().Script(PromptAnswer::Ok);
-      Click(n, K::kSave);
+      Click(n, "saveButton");
     });
-    Click(c, K::kNew);
+    Click(c, "newButton");
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                               "Partnerdaten übernehmen ... | Die Daten für den Partner \"Herr Paul "
                               "Nachname0\" werden von der neu angelegten\nKundenkarteikarte "
@@ -254,18 +254,18 @@ TEST_F(KinderTest, ANewCardForTheChild) {
     Add(kind);
     CKundenKarteDialog card(&Doc(), Stored(10000), false);
     RunWith(card, [&](CKundenKarteDialog* c) {
-      MarkRow(c, K::kChildren, 0);
+      MarkRow(c, "childrenList", 0);
       WhenOpen<CNeuerKundeDialog>([](CNeuerKundeDialog* d) {
-        Get<QRadioButton>(d, 2002)->setChecked(true);
-        Click(d, CBasisDialog::kIdOk);
+        Get<QRadioButton>(d, "childCardRadio")->setChecked(true);
+        Click(d, "okButton");
       });
       WhenNewCardOpen([this, answer](CKundenKarteDialog* n) {
-        EXPECT_EQ(Text(n, K::kVorname), "Clara");
-        EXPECT_EQ(Get<QPlainTextEdit>(n, K::kRemarks)->toPlainText(), "lernt Geige");
+        EXPECT_EQ(Text(n, "firstNameEdit"), "Clara");
+        EXPECT_EQ(Get<QPlainTextEdit>(n, "remarksEdit")->toPlainText(), "lernt Geige");
         Prompts().Script(answer);
-        Click(n, K::kSave);
+        Click(n, "saveButton");
       });
-      Click(c, K::kNew);
+      Click(c, "newButton");
       EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                                 "Kinderdaten übernehmen ... | Die Daten für das Kind \"Clara "
                                 "Kind\" werden von der neu angelegten\nKundenkarteikarte \"10001 "

@@ -38,8 +38,8 @@ TEST_F(KundenKarteTest, TheNewCustomerCommandOpensAFreshNumber) {
   WhenOpen<CKundenKarteDialog>([&](CKundenKarteDialog* card) {
     opened = true;
     EXPECT_TRUE(card->IsNewCard());
-    EXPECT_EQ(Text(card, K::kNumber), "10002");
-    EXPECT_EQ(Get<QComboBox>(card, K::kStatus)->currentText(), "Potential");
+    EXPECT_EQ(Text(card, "customerNumberEdit"), "10002");
+    EXPECT_EQ(Get<QComboBox>(card, "statusCombo")->currentText(), "Potential");
     EXPECT_EQ(card->windowTitle(), "Neue Kundenkarteikarte");
   });
   kunden_karte::OpenKundenKarte(Doc(), true, CKunde());
@@ -88,12 +88,12 @@ TEST_F(KundenKarteTest, LinkCountsGuardTheDelete) {
   Doc().Databases.InsertUmsatz(sale, false);
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    EXPECT_EQ(Get<QLabel>(c, K::kSalesLinks)->text(), "1 Umsatzdatenlink");
-    EXPECT_EQ(Get<QLabel>(c, K::kAppointmentLinks)->text(), "0 Termindatenlinks");
-    EXPECT_FALSE(IsEnabled(c, K::kDelete));
-    Click(c, K::kNext);
-    EXPECT_EQ(Get<QLabel>(c, K::kSalesLinks)->text(), "0 Umsatzdatenlinks");
-    EXPECT_TRUE(IsEnabled(c, K::kDelete));
+    EXPECT_EQ(Get<QLabel>(c, "salesLinksLabel")->text(), "1 Umsatzdatenlink");
+    EXPECT_EQ(Get<QLabel>(c, "appointmentLinksLabel")->text(), "0 Termindatenlinks");
+    EXPECT_FALSE(IsEnabled(c, "deleteButton"));
+    Click(c, "nextButton");
+    EXPECT_EQ(Get<QLabel>(c, "salesLinksLabel")->text(), "0 Umsatzdatenlinks");
+    EXPECT_TRUE(IsEnabled(c, "deleteButton"));
   });
 }
 
@@ -101,14 +101,14 @@ TEST_F(KundenKarteTest, AnotherCustomersNumberIsRefused) {
   AddKunden(3);
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    Type(c, K::kNumber, "10001");
-    EXPECT_TRUE(Get(c, K::kWarning)->isVisibleTo(c));
-    EXPECT_FALSE(IsEnabled(c, K::kSave));
-    Type(c, K::kNumber, "10000");
-    EXPECT_FALSE(Get(c, K::kWarning)->isVisibleTo(c));
-    Type(c, K::kNumber, "10007");
-    EXPECT_FALSE(Get(c, K::kWarning)->isVisibleTo(c));
-    EXPECT_TRUE(IsEnabled(c, K::kSave));
+    Type(c, "customerNumberEdit", "10001");
+    EXPECT_TRUE(Get(c, "warningIcon")->isVisibleTo(c));
+    EXPECT_FALSE(IsEnabled(c, "saveButton"));
+    Type(c, "customerNumberEdit", "10000");
+    EXPECT_FALSE(Get(c, "warningIcon")->isVisibleTo(c));
+    Type(c, "customerNumberEdit", "10007");
+    EXPECT_FALSE(Get(c, "warningIcon")->isVisibleTo(c));
+    EXPECT_TRUE(IsEnabled(c, "saveButton"));
   });
 }
 
@@ -122,9 +122,9 @@ TEST_F(KundenKarteTest, ANumberChangeRenumbersItsDependents) {
   Add(Kind(10000, "Clara"));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    Type(c, K::kNumber, "10005");
+    Type(c, "customerNumberEdit", "10005");
     Prompts().Script(PromptAnswer::Yes);
-    Click(c, K::kSave);
+    Click(c, "saveButton");
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kSaveQuestion});
     EXPECT_EQ(Doc().Databases.GetLastWrittenFlags(), kDbKunden | kDbKinder);
     EXPECT_EQ(Stored(10001).GetPartnerNr(), 10005);
@@ -152,13 +152,13 @@ TEST_F(KundenKarteTest, APartnerIsTakenOverOnlyWhenConfirmed) {
     Prompts().Reset();
     CKundenKarteDialog card(&Doc(), Stored(10000), false);
     RunWith(card, [&](CKundenKarteDialog* c) {
-      Type(c, K::kPartnerVorname, "Eigene");
+      Type(c, "partnerFirstNameEdit", "Eigene");
       Prompts().Script(k.answer);
-      Choose(c, K::kPartner, "10002");
+      Choose(c, "partnerCombo", "10002");
       EXPECT_EQ(BoxTexts(), std::vector<std::string>{question});
-      EXPECT_EQ(Get<QComboBox>(c, K::kPartner)->currentText(), k.shown);
-      EXPECT_EQ(Text(c, K::kPartnerVorname), k.vorname);
-      EXPECT_EQ(IsEnabled(c, K::kPartnerVorname), k.answer != PromptAnswer::Ok);
+      EXPECT_EQ(Get<QComboBox>(c, "partnerCombo")->currentText(), k.shown);
+      EXPECT_EQ(Text(c, "partnerFirstNameEdit"), k.vorname);
+      EXPECT_EQ(IsEnabled(c, "partnerFirstNameEdit"), k.answer != PromptAnswer::Ok);
     });
   }
 }
@@ -171,12 +171,12 @@ TEST_F(KundenKarteTest, NoPartnerKeepsThePartnersData) {
   Doc().Databases.ReplaceKunde(Stored(10000), kunde, false);
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    EXPECT_FALSE(IsEnabled(c, K::kPartnerVorname));
-    Choose(c, K::kPartner, "Keine");
+    EXPECT_FALSE(IsEnabled(c, "partnerFirstNameEdit"));
+    Choose(c, "partnerCombo", "Keine");
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(c->GetWorkingKunde().GetPartnerNr(), 0);
-    EXPECT_EQ(Text(c, K::kPartnerVorname), "Vorname1");
-    EXPECT_TRUE(IsEnabled(c, K::kPartnerVorname));
+    EXPECT_EQ(Text(c, "partnerFirstNameEdit"), "Vorname1");
+    EXPECT_TRUE(IsEnabled(c, "partnerFirstNameEdit"));
   });
 }
 
@@ -187,9 +187,9 @@ TEST_F(KundenKarteTest, ThePartnerComboLeavesOutOwnAndChildrensNumbers) {
   Add(Kind(10000, "Clara", 10002));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    EXPECT_EQ(ComboTexts(c, K::kPartner), (std::vector<std::string>{"Keine", "10001", "10003"}));
-    Click(c, K::kNext);
-    EXPECT_EQ(ComboTexts(c, K::kPartner),
+    EXPECT_EQ(ComboTexts(c, "partnerCombo"), (std::vector<std::string>{"Keine", "10001", "10003"}));
+    Click(c, "nextButton");
+    EXPECT_EQ(ComboTexts(c, "partnerCombo"),
               (std::vector<std::string>{"Keine", "10000", "10002", "10003"}));
   });
 }
@@ -213,21 +213,28 @@ TEST_F(KundenKarteTest, EachCompletingEditOffersItsFieldsOfEveryRecord) {
   CKundenKarteDialog card(&Doc(), Stored(10001), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     const struct {
-      int edit;
+      const char* edit;
       const char* typed;
       const char* completion;
     } cases[] = {
-        {1102, "An", "Anton"},  // own first name and a partner's: twice
-        {1102, "Cl", "Clara"},  {1116, "Cl", "Clara"},
-        {1103, "Ba", "Bauer"},  {1103, "Gr", "Grün"},   {1103, "Hu", "Huber"},
-        {1103, "Ki", "Kind"},   {1104, "Hu", "Huber"},  {1117, "Be", "Berg"},
-        {1105, "Ri", "Ringstraße 5"},                   {1106, "80", "8010"},
-        {1107, "Gr", "Graz"},   {1114, "Le", "Lehrerin"}, {1120, "Me", "Messe"},
-        {1105, "Gr", ""},
+        {"firstNameEdit", "An", "Anton"},  // own first name and a partner's: twice
+        {"firstNameEdit", "Cl", "Clara"},
+        {"partnerFirstNameEdit", "Cl", "Clara"},
+        {"lastNameEdit", "Ba", "Bauer"},
+        {"lastNameEdit", "Gr", "Grün"},
+        {"lastNameEdit", "Hu", "Huber"},
+        {"lastNameEdit", "Ki", "Kind"},
+        {"birthNameEdit", "Hu", "Huber"},
+        {"partnerLastNameEdit", "Be", "Berg"},
+        {"streetEdit", "Ri", "Ringstraße 5"},
+        {"postcodeEdit", "80", "8010"},
+        {"townEdit", "Gr", "Graz"},
+        {"jobEdit", "Le", "Lehrerin"},
+        {"contactEdit", "Me", "Messe"},
+        {"streetEdit", "Gr", ""},
     };
     for (const auto& test : cases) {
       auto* edit = Get<CAutoEdit>(c, test.edit);
-      ASSERT_NE(edit, nullptr) << test.edit;
       EXPECT_EQ(edit->FindCompletion(CStr(test.typed)).ToUtf8(), test.completion)
           << test.edit << " " << test.typed;
     }
@@ -247,7 +254,7 @@ TEST_F(KundenKarteTest, IndicatorCellsCarryTheirUnits) {
   const std::string euro = " " + GlobalConstants::Get().CurrencySuffix.ToUtf8();
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    auto* list = Get<CSortListCtrl>(c, K::kIndicators);
+    auto* list = Get<CSortListCtrl>(c, "indicatorsList");
     ASSERT_EQ(list->GetItemCount(), 4);
     const struct {
       int row, column;
@@ -278,13 +285,13 @@ TEST_F(KundenKarteTest, NewPeriodsRetitleTheKeyFigures) {
   db.BZR1 = CDateWindow(CDatum(2001, 1, 1), CDatum(2001, 12, 31, 23, 59, 59));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    auto* list = Get<CSortListCtrl>(c, K::kIndicators);
+    auto* list = Get<CSortListCtrl>(c, "indicatorsList");
     EXPECT_EQ(list->GetItemText(0, 0).ToUtf8(), "BRZ1: 01.01.01 bis 31.12.01");
     WhenOpen<CBeobachtungszeitraumDialog>([](CBeobachtungszeitraumDialog* d) {
       RequiredChild<QPushButton>(d, "modeButton6")->click();
       d->OkButton()->click();
     });
-    Click(c, K::kPeriods);
+    Click(c, "periodsButton");
     EXPECT_EQ(db.BzrMode, 6);
     EXPECT_EQ(list->GetItemText(0, 0).ToUtf8(), "BRZ1: " + db.BZR1.GetText("%d.%m.%y").ToUtf8());
     EXPECT_NE(db.BZR1.From, CDatum(2001, 1, 1));
@@ -299,8 +306,8 @@ TEST_F(KundenKarteTest, TheChildrenCaptionCountsThem) {
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     for (const char* caption : {"Keine Kinder:", "Ein Kind:", "2 Kinder:"}) {
-      EXPECT_EQ(Get<QGroupBox>(c, K::kChildrenBox)->title().toStdString(), caption);
-      Click(c, K::kNext);
+      EXPECT_EQ(Get<QGroupBox>(c, "childrenBox")->title().toStdString(), caption);
+      Click(c, "nextButton");
     }
   });
 }
@@ -311,12 +318,14 @@ TEST_F(KundenKarteTest, NullDatesStayNullThroughASave) {
   const CKunde before = Stored(10000);
   CKundenKarteDialog card(&Doc(), before, false);
   RunWith(card, [&](CKundenKarteDialog* c) {
-    for (int id : {1113, 1118, 1119, 1121, 1122, 1123, 1129, 1130, 1131}) {
-      EXPECT_FALSE(c->findChild<QCheckBox*>(DatePickerCheckName(id))->isChecked()) << id;
+    for (const char* check :
+         {"birthdayCheck", "partnerBirthdayCheck", "weddingDayCheck", "lastContactCheck",
+          "nextContactCheck", "customerSinceCheck", "taDateCheck", "gvDateCheck", "gpDateCheck"}) {
+      EXPECT_FALSE(Get<QCheckBox>(c, check)->isChecked()) << check;
     }
-    Type(c, K::kOrt, "Graz");
+    Type(c, "townEdit", "Graz");
     Prompts().Script(PromptAnswer::Yes);
-    Click(c, K::kSave);
+    Click(c, "saveButton");
   });
   CKunde expected = before;
   expected.SetOrt("Graz");
@@ -337,11 +346,11 @@ std::string FileBytes(const std::filesystem::path& path) {
 TEST_F(KundenKarteTest, ARefusedSaveChangesNothingAndKeepsTheEdits) {
   const struct {
     const char* name;
-    int id;
+    const char* edit;
     const char* typed;
   } cases[] = {
-      {"a name", K::kVorname, "Neu"},
-      {"a new number", K::kNumber, "10009"},
+      {"a name", "firstNameEdit", "Neu"},
+      {"a new number", "customerNumberEdit", "10009"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -362,13 +371,13 @@ TEST_F(KundenKarteTest, ARefusedSaveChangesNothingAndKeepsTheEdits) {
     Prompts().Reset();
     CKundenKarteDialog card(&Doc(), Stored(10001), false);
     RunWith(card, [&](CKundenKarteDialog* k) {
-      Type(k, c.id, c.typed);
+      Type(k, c.edit, c.typed);
       Prompts().Script(PromptAnswer::Yes);
       EXPECT_FALSE(k->QuerySave());
-      EXPECT_EQ(Text(k, c.id).toStdString(), c.typed);
-      EXPECT_EQ(Get<QLabel>(k, K::kPosition)->text(), "Karteikarte 2 von 3");
-      EXPECT_TRUE(IsEnabled(k, K::kRestore));
-      EXPECT_TRUE(IsEnabled(k, K::kSave));
+      EXPECT_EQ(Text(k, c.edit).toStdString(), c.typed);
+      EXPECT_EQ(Get<QLabel>(k, "positionLabel")->text(), "Karteikarte 2 von 3");
+      EXPECT_TRUE(IsEnabled(k, "restoreButton"));
+      EXPECT_TRUE(IsEnabled(k, "saveButton"));
       EXPECT_TRUE(k->GetCurrentKunde().IsEqual(Stored(10001)));
       EXPECT_EQ(k->GetCards()[2].GetKundenNr(), 10002);
     });
@@ -392,10 +401,10 @@ TEST_F(KundenKarteTest, ADoubleClickWithNothingToOpenOnlyBeeps) {
   const struct {
     const char* name;
     bool isNew;
-    int list;
+    const char* list;
   } cases[] = {
-      {"no child marked", false, K::kChildren},
-      {"purchases of a new card", true, K::kPurchases},
+      {"no child marked", false, "childrenList"},
+      {"purchases of a new card", true, "purchasesList"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -440,13 +449,13 @@ TEST_F(KundenKarteTest, CardsStayReadableAfterTheRecordsMovedBehindTheCard) {
     CKundenKarteDialog card(&Doc(), Stored(10001), false);
     RunWith(card, [&](CKundenKarteDialog* c) {
       move();
-      Click(c, K::kNext);
+      Click(c, "nextButton");
       EXPECT_EQ(c->GetCurrentKunde().GetKundenNr(), 10002);
-      EXPECT_EQ(Text(c, K::kNumber).toStdString(), "10002");
+      EXPECT_EQ(Text(c, "customerNumberEdit").toStdString(), "10002");
       move();
-      Click(c, K::kPrevious);
-      Click(c, K::kPrevious);
-      EXPECT_EQ(Text(c, K::kNumber).toStdString(), "10000");
+      Click(c, "previousButton");
+      Click(c, "previousButton");
+      EXPECT_EQ(Text(c, "customerNumberEdit").toStdString(), "10000");
       EXPECT_EQ(c->GetCardCount(), 3);
     });
   }
@@ -468,7 +477,7 @@ TEST_F(KundenKarteTest, ALongNameIsCutInTheTitle) {
         << title.toStdString();
     EXPECT_TRUE(title.contains(QStringLiteral("Anna Alt geb. xxx"))) << title.toStdString();
     EXPECT_TRUE(title.endsWith(QStringLiteral("x...")));
-    Click(c, K::kNext);
+    Click(c, "nextButton");
     const QString shortTitle = c->windowTitle();
     EXPECT_TRUE(shortTitle.startsWith(QStringLiteral("Kundenkarteikarte für Kunde 10001 / ")));
     EXPECT_TRUE(shortTitle.endsWith(QStringLiteral("Berta Bach"))) << shortTitle.toStdString();

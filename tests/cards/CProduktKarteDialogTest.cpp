@@ -45,19 +45,19 @@ TEST_F(ProduktKarteTest, CountsTheSalesOfTheProduct) {
   for (const Case& c : cases) {
     P card(&Doc(), StoredProduct(c.product), false);
     RunWith(card, [&](P* d) {
-      EXPECT_EQ(Text(d, P::kSalesLinks).toStdString(), c.links);
-      EXPECT_EQ(IsEnabled(d, K::kDelete), c.deletable) << c.product;
+      EXPECT_EQ(Text(d, "salesLinksLabel").toStdString(), c.links);
+      EXPECT_EQ(IsEnabled(d, "deleteButton"), c.deletable) << c.product;
     });
   }
   // Browsing shows each card's own count.
   P card(&Doc(), StoredProduct("4711"), false);
   RunWith(card, [&](P* d) {
-    Click(d, K::kNext);
-    EXPECT_EQ(Text(d, P::kBestellNr), "A-100");
-    EXPECT_EQ(Text(d, P::kSalesLinks), "1 Umsatzdatenlink");
-    Click(d, K::kNext);
-    EXPECT_EQ(Text(d, P::kSalesLinks), "0 Umsatzdatenlinks");
-    EXPECT_TRUE(IsEnabled(d, K::kDelete));
+    Click(d, "nextButton");
+    EXPECT_EQ(Text(d, "orderNumberEdit"), "A-100");
+    EXPECT_EQ(Text(d, "salesLinksLabel"), "1 Umsatzdatenlink");
+    Click(d, "nextButton");
+    EXPECT_EQ(Text(d, "salesLinksLabel"), "0 Umsatzdatenlinks");
+    EXPECT_TRUE(IsEnabled(d, "deleteButton"));
   });
 }
 
@@ -72,31 +72,33 @@ TEST_F(ProduktKarteTest, ShowsTheProductWithoutChangingIt) {
   P card(&Doc(), StoredProduct("4711"), false);
   RunWith(card, [&](P* d) {
     EXPECT_EQ(d->windowTitle(), "Produktkarteikarte für Produkt 4711 / Artikel 4711 (50 ml)");
-    EXPECT_EQ(Text(d, P::kPrice), "12,50");
-    EXPECT_EQ(Text(d, P::kVat), "20,0");
-    EXPECT_EQ(Text(d, P::kDemoUnits), "3,00");
-    EXPECT_EQ(Text(d, P::kDemoValue), "37,50");
-    EXPECT_EQ(d->Control<QComboBox>(P::kGroup)->currentText(), "1");
-    EXPECT_EQ(Text(d, P::kGroupName), "Gruppe 1");
+    EXPECT_EQ(Text(d, "priceEdit"), "12,50");
+    EXPECT_EQ(Text(d, "vatEdit"), "20,0");
+    EXPECT_EQ(Text(d, "demoUnitsEdit"), "3,00");
+    EXPECT_EQ(Text(d, "demoValueEdit"), "37,50");
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "groupCombo")->currentText(), "1");
+    EXPECT_EQ(Text(d, "groupNameEdit"), "Gruppe 1");
     EXPECT_EQ(Cell(d, 0, 0), "BRZ1: 01.01.25 bis 31.12.25");
     EXPECT_EQ(Cell(d, 0, 2), "25,00 [€]");
     EXPECT_EQ(Cell(d, 3, 2), "+0,0 [%]");
     EXPECT_EQ(Cell(d, 0, 5), "2 [1]");
-    EXPECT_FALSE(IsEnabled(d, K::kSave));
-    EXPECT_FALSE(IsEnabled(d, K::kRestore));
-    EXPECT_FALSE(IsEnabled(d, P::kTopList));
-    EXPECT_TRUE(IsEnabled(d, P::kPeriods));
+    EXPECT_FALSE(IsEnabled(d, "saveButton"));
+    EXPECT_FALSE(IsEnabled(d, "restoreButton"));
+    EXPECT_FALSE(IsEnabled(d, "topListButton"));
+    EXPECT_TRUE(IsEnabled(d, "periodsButton"));
     // The demo stock dialog is reached through its entry only.
-    EXPECT_FALSE(IsEnabled(d, P::kDemoStock));
-    const std::pair<int, const char*> tips[] = {{P::kGroupSearch, "Produktgruppe suchen"},
-                                                {P::kTopList, "Topkundenliste anzeigen"},
-                                                {P::kDemoStock, "Demowarenbestand bearbeiten"},
-                                                {P::kPeriods, "Beobachtungszeiträume ändern"},
-                                                {K::kNew, "Neues Produkt anlegen"}};
-    for (const auto& [id, tip] : tips) {
-      EXPECT_EQ(d->Control<QWidget>(id)->toolTip().toStdString(), tip) << id;
+    EXPECT_FALSE(IsEnabled(d, "demoStockButton"));
+    const std::pair<const char*, const char*> tips[] = {
+        {"groupSearchButton", "Produktgruppe suchen"},
+        {"topListButton", "Topkundenliste anzeigen"},
+        {"demoStockButton", "Demowarenbestand bearbeiten"},
+        {"periodsButton", "Beobachtungszeiträume ändern"},
+        {"newButton", "Neues Produkt anlegen"},
+    };
+    for (const auto& [name, tip] : tips) {
+      EXPECT_EQ(RequiredChild<QWidget>(d, name)->toolTip().toStdString(), tip) << name;
     }
-    Click(d, K::kIdCancel);
+    Click(d, "cancelButton");
   });
   // Closing keeps the indicator list's layout.
   const std::vector<std::string> writes = Writes();
@@ -110,11 +112,11 @@ TEST_F(ProduktKarteTest, AnUnknownGroupIsKeptUntilAnotherIsChosen) {
   Doc().Databases.Produkte.At(0).SetGruppenNr(42);
   P card(&Doc(), StoredProduct("4711"), false);
   RunWith(card, [&](P* d) {
-    EXPECT_EQ(d->Control<QComboBox>(P::kGroup)->currentIndex(), -1);
-    EXPECT_FALSE(IsEnabled(d, K::kRestore));
-    d->Control<QComboBox>(P::kGroup)->setCurrentIndex(2);
-    EXPECT_EQ(Text(d, P::kGroupName), "Gruppe 3");
-    EXPECT_TRUE(IsEnabled(d, K::kSave));
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "groupCombo")->currentIndex(), -1);
+    EXPECT_FALSE(IsEnabled(d, "restoreButton"));
+    RequiredChild<QComboBox>(d, "groupCombo")->setCurrentIndex(2);
+    EXPECT_EQ(Text(d, "groupNameEdit"), "Gruppe 3");
+    EXPECT_TRUE(IsEnabled(d, "saveButton"));
   });
 }
 
@@ -130,15 +132,16 @@ TEST_F(ProduktKarteTest, AnotherProductsNumberShowsTheWarning) {
     const Case cases[] = {
         {"ABC", true}, {"4711", true}, {"a-100", false}, {"A-100", false}, {"B-1", false}};
     for (const Case& c : cases) {
-      SetText(d, P::kBestellNr, QString::fromUtf8(c.number));
-      EXPECT_EQ(IsShown(d, K::kWarning), c.warning) << c.number;
-      EXPECT_EQ(IsEnabled(d, K::kSave), !c.warning && std::string(c.number) != "A-100") << c.number;
+      SetText(d, "orderNumberEdit", QString::fromUtf8(c.number));
+      EXPECT_EQ(IsShown(d, "warningIcon"), c.warning) << c.number;
+      EXPECT_EQ(IsEnabled(d, "saveButton"), !c.warning && std::string(c.number) != "A-100")
+          << c.number;
     }
-    SetText(d, P::kBestellNr, "a-100");
+    SetText(d, "orderNumberEdit", "a-100");
     Prompts().Script(PromptAnswer::Yes);
-    Click(d, K::kSave);
+    Click(d, "saveButton");
     EXPECT_EQ(d->windowTitle(), "Produktkarteikarte für Produkt a-100 / Artikel A-100");
-    EXPECT_EQ(Text(d, P::kSalesLinks), "1 Umsatzdatenlink");
+    EXPECT_EQ(Text(d, "salesLinksLabel"), "1 Umsatzdatenlink");
   });
   EXPECT_EQ(Doc().Databases.Umsaetze.At(0).GetBestellNr(), CStr("a-100"));
   EXPECT_EQ(Doc().Databases.Produkte.GetCount(), 3);
@@ -161,12 +164,12 @@ TEST_F(ProduktKarteTest, TheDemoValueFollowsUnitsAndPrice) {
         {"1", "-99999,99", "-99999,99"},
     };
     for (const Case& c : cases) {
-      SetText(d, P::kPrice, QString::fromUtf8(c.price));
-      SetText(d, P::kDemoUnits, QString::fromUtf8(c.units));
-      EXPECT_EQ(Text(d, P::kDemoValue).toStdString(), c.value) << c.units;
+      SetText(d, "priceEdit", QString::fromUtf8(c.price));
+      SetText(d, "demoUnitsEdit", QString::fromUtf8(c.units));
+      EXPECT_EQ(Text(d, "demoValueEdit").toStdString(), c.value) << c.units;
     }
     Prompts().Script(PromptAnswer::Yes);
-    Click(d, K::kSave);
+    Click(d, "saveButton");
   });
   EXPECT_DOUBLE_EQ(StoredProduct("4711").GetDemoEinheiten(), -99999.99);
 }
@@ -175,7 +178,7 @@ TEST_F(ProduktKarteTest, TheDemoValueFollowsUnitsAndPrice) {
 TEST_F(ProduktKarteTest, TypedUnitsKeepFiveIntegerDigits) {
   P card(&Doc(), StoredProduct("4711"), false);
   RunWith(card, [&](P* d) {
-    auto* units = d->Control<QLineEdit>(P::kDemoUnits);
+    auto* units = RequiredChild<QLineEdit>(d, "demoUnitsEdit");
     units->setFocus();
     units->selectAll();
     for (const char c : std::string("123456.789")) {
@@ -195,13 +198,13 @@ TEST_F(ProduktKarteTest, ACopyTakesTheNextFreeNumberWithoutStock) {
   RunWith(card, [&](P* d) {
     WhenOpen<P>([&](P* nested) {
       EXPECT_EQ(nested->windowTitle(), "Neue Produktkarteikarte");
-      EXPECT_EQ(Text(nested, P::kBestellNr), "4711-2");
-      EXPECT_EQ(Text(nested, P::kDemoUnits), "0,00");
-      EXPECT_EQ(Text(nested, P::kSalesLinks), "0 Umsatzdatenlinks");
-      EXPECT_TRUE(IsEnabled(nested, K::kSave));
-      Click(nested, K::kSave);
+      EXPECT_EQ(Text(nested, "orderNumberEdit"), "4711-2");
+      EXPECT_EQ(Text(nested, "demoUnitsEdit"), "0,00");
+      EXPECT_EQ(Text(nested, "salesLinksLabel"), "0 Umsatzdatenlinks");
+      EXPECT_TRUE(IsEnabled(nested, "saveButton"));
+      Click(nested, "saveButton");
     });
-    Click(d, K::kCopy);
+    Click(d, "copyButton");
     EXPECT_EQ(d->windowTitle(), "Produktkarteikarte für Produkt 4711-2 / Artikel 4711");
   });
   EXPECT_EQ(StoredProduct("4711-2").GetBezeichnung(), CStr("Artikel 4711"));
@@ -222,13 +225,13 @@ TEST_F(ProduktKarteTest, TheDemoStockButtonShowsTheNewStock) {
   };
   P card(&Doc(), StoredProduct("abc"), false);
   RunWith(card, [&](P* d) {
-    SetText(d, P::kPrice, "2");
+    SetText(d, "priceEdit", "2");
     Prompts().Script(PromptAnswer::Yes);
-    ASSERT_TRUE(IsEnabled(d, P::kDemoStock));
-    Click(d, P::kDemoStock);
-    EXPECT_EQ(Text(d, P::kDemoUnits), "7,00");
-    EXPECT_EQ(Text(d, P::kDemoValue), "14,00");
-    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+    ASSERT_TRUE(IsEnabled(d, "demoStockButton"));
+    Click(d, "demoStockButton");
+    EXPECT_EQ(Text(d, "demoUnitsEdit"), "7,00");
+    EXPECT_EQ(Text(d, "demoValueEdit"), "14,00");
+    EXPECT_FALSE(IsEnabled(d, "restoreButton"));
   });
   EXPECT_EQ(asked, CStr("abc"));
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
@@ -261,7 +264,7 @@ TEST_F(ProduktKarteTest, ThePrintoutHoldsTheProductStockAndIndicators) {
   stored.SetVerkaufspreis(1250);
   stored.SetDemoStock(2, true);
   P card(&Doc(), StoredProduct("4711"), false);
-  RunWith(card, [&](P* d) { Click(d, K::kPrint); });
+  RunWith(card, [&](P* d) { Click(d, "printButton"); });
   const QString text = PdfText(PdfPath());
   for (const char* expected :
        {"Produktkarteikarte Nr. 4711 - Produktdaten",
@@ -279,7 +282,7 @@ TEST_F(ProduktKarteTest, ThePrintoutHoldsTheProductStockAndIndicators) {
 // not installed).
 TEST_F(ProduktKarteTest, HelpOpensTheCardsPageOnce) {
   P card(&Doc(), StoredProduct("4711"), false);
-  RunWith(card, [&](P* d) { Click(d, CBasisDialog::kHelpButton); });
+  RunWith(card, [&](P* d) { Click(d, "helpButton"); });
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                             "Onlinehilfe ... | Die Hilfeseite \"produktkarteikarte.htm\" ist nicht "
                             "installiert."}));
@@ -300,15 +303,15 @@ TEST_F(ProduktKarteTest, TheTopListButtonRunsTheListOnTheSavedProduct) {
     EXPECT_DOUBLE_EQ(doc.Databases.Produkte.GetByNumber(listed).GetVerkaufspreis(), 3);
   };
   P withoutBuyers(&Doc(), StoredProduct("abc"), false);
-  RunWith(withoutBuyers, [](P* d) { EXPECT_FALSE(IsEnabled(d, P::kTopList)); });
+  RunWith(withoutBuyers, [](P* d) { EXPECT_FALSE(IsEnabled(d, "topListButton")); });
   P card(&Doc(), StoredProduct("A-100"), false);
   RunWith(card, [&](P* d) {
-    ASSERT_TRUE(IsEnabled(d, P::kTopList));
-    SetText(d, P::kPrice, "3");
+    ASSERT_TRUE(IsEnabled(d, "topListButton"));
+    SetText(d, "priceEdit", "3");
     Prompts().Script(PromptAnswer::Yes);
-    Click(d, P::kTopList);
-    EXPECT_EQ(Text(d, P::kBestellNr), QStringLiteral("A-100"));
-    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+    Click(d, "topListButton");
+    EXPECT_EQ(Text(d, "orderNumberEdit"), QStringLiteral("A-100"));
+    EXPECT_FALSE(IsEnabled(d, "restoreButton"));
   });
   EXPECT_EQ(listed, CStr("A-100"));
 }

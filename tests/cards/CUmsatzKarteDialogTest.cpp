@@ -54,7 +54,7 @@ class UmsatzKarteTest : public ProduktKartenFixture {
   }
   const CUmsatz& SaleAt(int i) { return Doc().Databases.Umsaetze.At(i); }
   static void ChooseProduct(const U* card, const char* nr) {
-    QComboBox* combo = card->Control<QComboBox>(U::kBestellNr);
+    QComboBox* combo = RequiredChild<QComboBox>(card, "orderNumberCombo");
     combo->setCurrentIndex(combo->findText(QString::fromLatin1(nr)));
   }
 };
@@ -74,13 +74,13 @@ TEST_F(UmsatzKarteTest, SavingKeepsTheDemoStockInStep) {
   const Case cases[] = {
       {"new sale of 3", true, {}, [](U*) {}, 7, 10, 0, 3},
       {"3 to 5 units, OK", false, {PromptAnswer::Yes, PromptAnswer::Ok},
-       [](U* d) { SetText(d, U::kUnits, "5"); }, 8, 10, 2, 5},
+       [](U* d) { SetText(d, "unitsEdit", "5"); }, 8, 10, 2, 5},
       {"3 to 5 units, Cancel", false, {PromptAnswer::Yes, PromptAnswer::Cancel},
-       [](U* d) { SetText(d, U::kUnits, "5"); }, 10, 10, 2, 5},
+       [](U* d) { SetText(d, "unitsEdit", "5"); }, 10, 10, 2, 5},
       {"product A to B, OK", false, {PromptAnswer::Yes, PromptAnswer::Ok},
        [](U* d) { ChooseProduct(d, "B"); }, 13, 7, 2, 3},
       {"remark only", false, {PromptAnswer::Yes},
-       [](U* d) { SetText(d, U::kRemarks, "bar"); }, 10, 10, 1, 3},
+       [](U* d) { SetText(d, "remarksEdit", "bar"); }, 10, 10, 1, 3},
   };
   CDatabaseSet& db = Doc().Databases;
   for (const Case& c : cases) {
@@ -112,7 +112,7 @@ TEST_F(UmsatzKarteTest, ACopyTakesStockAgainAndDeletingGivesNoneBack) {
   EXPECT_EQ(Doc().Databases.Umsaetze.GetCount(), 2);
   Prompts().Script(PromptAnswer::Yes);
   U card(&Doc(), StoredSale(), false);
-  RunWith(card, [&](U* d) { Click(d, K::kDelete); });
+  RunWith(card, [&](U* d) { Click(d, "deleteButton"); });
   EXPECT_EQ(Doc().Databases.Umsaetze.GetCount(), 1);
   EXPECT_EQ(Stock("A"), 7);
 }
@@ -127,10 +127,10 @@ TEST_F(UmsatzKarteTest, ARefusedSaveLeavesTheStockAsBefore) {
   Prompts().Script(PromptAnswer::Ok);
   U card(&Doc(), CUmsatz(SaleAt(0)), false);
   RunWith(card, [&](U* d) {
-    SetText(d, U::kUnits, "5");
+    SetText(d, "unitsEdit", "5");
     EXPECT_FALSE(d->QuerySave());
-    EXPECT_EQ(Text(d, U::kUnits), "5");
-    EXPECT_TRUE(IsEnabled(d, K::kSave));
+    EXPECT_EQ(Text(d, "unitsEdit"), "5");
+    EXPECT_TRUE(IsEnabled(d, "saveButton"));
   });
   EXPECT_EQ(Stock("A"), 10);
   EXPECT_EQ(SaleAt(0).GetEinheiten(), 3);
@@ -144,7 +144,7 @@ TEST_F(UmsatzKarteTest, AVanishedSaleIsReportedBeforeTheStockIsBooked) {
   CDatabaseSet& db = Doc().Databases;
   U card(&Doc(), CUmsatz(SaleAt(0)), false);
   RunWith(card, [&](U* d) {
-    SetText(d, U::kUnits, "5");
+    SetText(d, "unitsEdit", "5");
     // The sale went from the databases meanwhile; a sale of B to 10009 is left.
     db.DeleteUmsatz(CUmsatz(SaleAt(0)), false);
     db.InsertRecord(db.Umsaetze, test_records::Sale(10009, 1, "B", CDatum(2025, 2, 4), 2), false,
@@ -152,8 +152,8 @@ TEST_F(UmsatzKarteTest, AVanishedSaleIsReportedBeforeTheStockIsBooked) {
     Prompts().Script(PromptAnswer::Yes);
     EXPECT_FALSE(d->QuerySave());
     EXPECT_EQ(Caption(d), "Karteikarte 1 von 1");
-    EXPECT_EQ(d->Control<QComboBox>(U::kBestellNr)->currentText(), "B");
-    EXPECT_FALSE(IsEnabled(d, K::kRestore));
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "orderNumberCombo")->currentText(), "B");
+    EXPECT_FALSE(IsEnabled(d, "restoreButton"));
   });
   EXPECT_EQ(BoxTexts(),
             (std::vector<std::string>{
@@ -177,16 +177,16 @@ TEST_F(UmsatzKarteTest, TheAppointmentReadsBackExactly) {
   db.ReplaceUmsatz(StoredSale(), booked, false);
   U card(&Doc(), booked, false);
   RunWith(card, [&](U* d) {
-    QComboBox* combo = d->Control<QComboBox>(U::kAppointment);
+    QComboBox* combo = RequiredChild<QComboBox>(d, "appointmentCombo");
     EXPECT_EQ(combo->currentText(), "03.02.2025 18:30");
     d->UpdateState(true);
     EXPECT_TRUE(d->GetWorkingRecord().IsEqual(booked));
     EXPECT_TRUE(d->QuerySave());
-    EXPECT_FALSE(IsShown(d, K::kWarning));
-    EXPECT_FALSE(IsEnabled(d, K::kRestore));
-    d->Control<QDateTimeEdit>(U::kPurchaseDate)->setDate(QDate(2025, 2, 2));
-    EXPECT_TRUE(IsShown(d, K::kWarning));
-    EXPECT_FALSE(IsEnabled(d, K::kSave));
+    EXPECT_FALSE(IsShown(d, "warningIcon"));
+    EXPECT_FALSE(IsEnabled(d, "restoreButton"));
+    RequiredChild<QDateTimeEdit>(d, "purchaseDatePicker")->setDate(QDate(2025, 2, 2));
+    EXPECT_TRUE(IsShown(d, "warningIcon"));
+    EXPECT_FALSE(IsEnabled(d, "saveButton"));
   });
   EXPECT_TRUE(Prompts().Boxes().empty());
 }
@@ -195,10 +195,10 @@ TEST_F(UmsatzKarteTest, ReorderPutsWholeUnitsIntoTheUnfinishedOrder) {
   ASSERT_TRUE(CBestellung().SavePending());
   U card(&Doc(), StoredSale(), false);
   RunWith(card, [&](U* d) {
-    SetText(d, U::kUnits, "0,4");
-    Click(d, U::kReorder);
-    SetText(d, U::kUnits, "12000");
-    Click(d, U::kReorder);
+    SetText(d, "unitsEdit", "0,4");
+    Click(d, "reorderButton");
+    SetText(d, "unitsEdit", "12000");
+    Click(d, "reorderButton");
   });
   const std::string name = "A / Artikel A";
   EXPECT_EQ(BoxTexts(),
@@ -222,8 +222,8 @@ TEST_F(UmsatzKarteTest, ReorderKeepsAtMost9999Units) {
   ASSERT_TRUE(CBestellung().SavePending());
   U card(&Doc(), StoredSale(), false);
   RunWith(card, [&](U* d) {
-    SetText(d, U::kUnits, "12000");
-    Click(d, U::kReorder);
+    SetText(d, "unitsEdit", "12000");
+    Click(d, "reorderButton");
   });
   ASSERT_EQ(BoxTexts().size(), 1u);
   const std::string text = BoxTexts()[0];
@@ -246,11 +246,11 @@ TEST_F(UmsatzKarteTest, ContinuingTheEntryStartsFromTheRow) {
     opened = true;
     EXPECT_TRUE(d->IsNewCard());
     EXPECT_EQ(d->windowTitle(), "Neue Umsatzdatenkarteikarte");
-    EXPECT_EQ(d->Control<QComboBox>(U::kCustomer)->currentText(), "10042");
-    EXPECT_EQ(d->Control<QDateTimeEdit>(U::kPurchaseDate)->date(), QDate(2025, 2, 3));
-    EXPECT_EQ(Text(d, U::kUnits), "1,00");
-    EXPECT_TRUE(d->Control<QCheckBox>(U::kReceived)->isChecked());
-    EXPECT_EQ(d->Control<QComboBox>(U::kBestellNr)->currentIndex(), -1);
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "customerCombo")->currentText(), "10042");
+    EXPECT_EQ(RequiredChild<QDateTimeEdit>(d, "purchaseDatePicker")->date(), QDate(2025, 2, 3));
+    EXPECT_EQ(Text(d, "unitsEdit"), "1,00");
+    EXPECT_TRUE(RequiredChild<QCheckBox>(d, "receivedCheck")->isChecked());
+    EXPECT_EQ(RequiredChild<QComboBox>(d, "orderNumberCombo")->currentIndex(), -1);
   });
   const CUmsatz vorlage = Doc().CopyRow<CUmsatz>(Doc().Lists[kUmsatz].CurRow);
   Doc().OpenUmsatzKarte(true, &vorlage);
@@ -269,13 +269,13 @@ TEST_F(UmsatzKarteTest, ThePurchaseListOpensTheSale) {
     CKundenKarteDialog kundenKarte(&Doc(), Doc().Databases.Kunden.GetByNumber(10042), false);
     bool opened = false;
     RunWith(kundenKarte, [&](CKundenKarteDialog* k) {
-      CSortListCtrl* list = k->Control<CSortListCtrl>(CKundenKarteDialog::kPurchases);
+      CSortListCtrl* list = RequiredChild<CSortListCtrl>(k, "purchasesList");
       list->SelectRows({0}, 0);
       WhenOpen<U>([&](U* d) {
         opened = true;
         EXPECT_EQ(d->IsNewCard(), c.isNew);
-        EXPECT_EQ(d->Control<QComboBox>(U::kCustomer)->currentText(), "10042");
-        EXPECT_EQ(Text(d, U::kUnits), c.units);
+        EXPECT_EQ(RequiredChild<QComboBox>(d, "customerCombo")->currentText(), "10042");
+        EXPECT_EQ(Text(d, "unitsEdit"), c.units);
       });
       emit list->ListClicked(c.button, true);
     });
@@ -296,15 +296,17 @@ TEST_F(UmsatzKarteTest, TheSalesOwnCustomerStaysInTheComboUnderTheFilter) {
   RunWith(card, [&](U* d) {
     const auto customers = [d] {
       QStringList items;
-      QComboBox* combo = d->Control<QComboBox>(U::kCustomer);
+      QComboBox* combo = RequiredChild<QComboBox>(d, "customerCombo");
       for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
       return items;
     };
-    const auto shownCustomer = [d] { return d->Control<QComboBox>(U::kCustomer)->currentText(); };
+    const auto shownCustomer = [d] {
+      return RequiredChild<QComboBox>(d, "customerCombo")->currentText();
+    };
     ASSERT_EQ(d->GetCurrentUmsatz().GetKundenNr(), 10042);
     EXPECT_EQ(customers(), QStringList({"10009", "10042"}));
     EXPECT_EQ(shownCustomer(), QStringLiteral("10042"));
-    EXPECT_FALSE(IsEnabled(d, K::kSave));
+    EXPECT_FALSE(IsEnabled(d, "saveButton"));
     ASSERT_EQ(d->GetCardCount(), 2);
     const int toOther = d->GetCurrentCard() == 0 ? 1 : -1;
     d->Step(toOther);
@@ -313,7 +315,7 @@ TEST_F(UmsatzKarteTest, TheSalesOwnCustomerStaysInTheComboUnderTheFilter) {
     d->Step(-toOther);
     EXPECT_EQ(customers(), QStringList({"10009", "10042"}));
     EXPECT_EQ(shownCustomer(), QStringLiteral("10042"));
-    EXPECT_FALSE(IsEnabled(d, K::kSave));
+    EXPECT_FALSE(IsEnabled(d, "saveButton"));
   });
 }
 
@@ -324,7 +326,7 @@ TEST_F(UmsatzKarteTest, ThePrintoutListsTheSale) {
   sale.SetBemerkungen(CStr("Größe für Jürgen"));
   Doc().Databases.ReplaceUmsatz(StoredSale(), sale, false);
   U card(&Doc(), sale, false);
-  RunWith(card, [&](U* d) { Click(d, K::kPrint); });
+  RunWith(card, [&](U* d) { Click(d, "printButton"); });
   const QString text = PdfText(PdfPath());
   for (const char* expected : {"Umsatzdatenkarteikarte", "Größe für Jürgen", "03.02.2025", "30,00"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
@@ -344,9 +346,9 @@ TEST_F(UmsatzKarteTest, AnotherProductsPriceIsTakenWhenTheUserAgrees) {
     U card(&Doc(), StoredSale(), false);
     RunWith(card, [&](U* d) {
       ChooseProduct(d, "B");
-      EXPECT_EQ(Text(d, U::kPrice), answer == PromptAnswer::Yes ? "12,00" : "10,00");
-      EXPECT_EQ(Text(d, U::kTotal), answer == PromptAnswer::Yes ? "36,00" : "30,00");
-      EXPECT_EQ(Text(d, 1134), "Artikel B");
+      EXPECT_EQ(Text(d, "priceEdit"), answer == PromptAnswer::Yes ? "12,00" : "10,00");
+      EXPECT_EQ(Text(d, "totalEdit"), answer == PromptAnswer::Yes ? "36,00" : "30,00");
+      EXPECT_EQ(Text(d, "articleEdit"), "Artikel B");
     });
     ASSERT_EQ(Prompts().Boxes().size(), 1u);
     EXPECT_EQ(Prompts().Boxes()[0].caption, CStr("Umsatzdaten aktualisieren ..."));
@@ -366,7 +368,7 @@ TEST_F(UmsatzKarteTest, AGiftAddsASaleForTheReceiver) {
       list->SelectRows({0}, 0);
       a->OkButton()->click();
     });
-    Click(d, U::kGift);
+    Click(d, "giftButton");
   });
   ASSERT_EQ(db.Umsaetze.GetCount(), 2);
   const CUmsatz& gift = db.Umsaetze.At(0);
@@ -400,14 +402,14 @@ TEST_F(UmsatzKarteTest, ARefusedGiftLeavesTheCardOnItsSale) {
       list->SelectRows({0}, 0);
       a->OkButton()->click();
     });
-    ASSERT_EQ(Text(d, K::kPosition), "Karteikarte 1 von 1");
-    Click(d, U::kGift);
+    ASSERT_EQ(Text(d, "positionLabel"), "Karteikarte 1 von 1");
+    Click(d, "giftButton");
     EXPECT_EQ(db.Umsaetze.GetCount(), 1);
     EXPECT_TRUE(d->GetWorkingRecord().IsEqual(SaleAt(0)));
     EXPECT_EQ(d->GetWorkingRecord().GetKundenNr(), 10042);
     EXPECT_EQ(d->GetWorkingRecord().GetBestellNr(), CStr("A"));
     EXPECT_EQ(d->GetWorkingRecord().GetEinheiten(), 3);
-    EXPECT_EQ(Text(d, K::kPosition), "Karteikarte 1 von 1");
+    EXPECT_EQ(Text(d, "positionLabel"), "Karteikarte 1 von 1");
   });
   EXPECT_FALSE(card.WasSaved());
 }
@@ -422,25 +424,25 @@ TEST_F(UmsatzKarteTest, TheAppointmentCardKeepsANewSaleNew) {
   RegisterCards(Doc().Entries);
   U fresh(&Doc(), StoredSale(), true);
   RunWith(fresh, [&](U* d) {
-    SetText(d, U::kUnits, "5");
-    ASSERT_TRUE(IsEnabled(d, U::kAppointmentCard));
+    SetText(d, "unitsEdit", "5");
+    ASSERT_TRUE(IsEnabled(d, "appointmentCardButton"));
     bool opened = false;
     WhenOpen<CTerminServiceDialog>([&](CTerminServiceDialog* t) {
       opened = true;
       t->reject();
     });
-    Click(d, U::kAppointmentCard);
+    Click(d, "appointmentCardButton");
     EXPECT_TRUE(opened);
     EXPECT_TRUE(d->IsNewCard());
-    EXPECT_EQ(d->Control<QLineEdit>(U::kUnits)->text(), QStringLiteral("5"));
+    EXPECT_EQ(RequiredChild<QLineEdit>(d, "unitsEdit")->text(), QStringLiteral("5"));
   });
   EXPECT_EQ(Doc().Databases.Umsaetze.GetCount(), 1);
 
   U stored(&Doc(), StoredSale(), false);
   RunWith(stored, [&](U* d) {
-    SetText(d, U::kRemarks, "bar");
+    SetText(d, "remarksEdit", "bar");
     Prompts().Script(PromptAnswer::Cancel);
-    Click(d, U::kAppointmentCard);  // the save question, cancelled: no appointment card
+    Click(d, "appointmentCardButton");  // the save question, cancelled: no appointment card
     EXPECT_FALSE(d->IsNewCard());
   });
   EXPECT_EQ(Prompts().Boxes().size(), 1u);

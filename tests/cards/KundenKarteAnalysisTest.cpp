@@ -31,13 +31,16 @@ TEST_F(KundenKarteAnalysisTest, ButtonNeedsTheAnalysisAndAStoredCard) {
   AddKunden(2);
   {
     CKundenKarteDialog card(&Doc(), Stored(10000), false);
-    RunWith(card, [](CKundenKarteDialog* c) { EXPECT_FALSE(IsEnabled(c, K::kAnalysis)); });
+    RunWith(card,
+            [](CKundenKarteDialog* c) { EXPECT_FALSE(IsEnabled(c, "customerAnalysisButton")); });
   }
   FakeAnalysis([](CDatabaseSet& db) { return db.Kunden.GetByNumber(10000); });
   CKundenKarteDialog stored(&Doc(), Stored(10000), false);
-  RunWith(stored, [](CKundenKarteDialog* c) { EXPECT_TRUE(IsEnabled(c, K::kAnalysis)); });
+  RunWith(stored,
+          [](CKundenKarteDialog* c) { EXPECT_TRUE(IsEnabled(c, "customerAnalysisButton")); });
   CKundenKarteDialog fresh(&Doc(), Doc().Databases.Kunden.NewKunde(nullptr, false), true);
-  RunWith(fresh, [](CKundenKarteDialog* c) { EXPECT_FALSE(IsEnabled(c, K::kAnalysis)); });
+  RunWith(fresh,
+          [](CKundenKarteDialog* c) { EXPECT_FALSE(IsEnabled(c, "customerAnalysisButton")); });
 }
 
 // Afterwards the card shows the customer analysed last when she is stored;
@@ -77,9 +80,9 @@ TEST_F(KundenKarteAnalysisTest, CardFollowsTheAnalysis) {
     FakeAnalysis(c.run);
     CKundenKarteDialog card(&Doc(), Stored(10001), false);
     RunWith(card, [&](CKundenKarteDialog* k) {
-      Type(k, K::kOrt, "Graz");
+      Type(k, "townEdit", "Graz");
       Prompts().Script(PromptAnswer::Yes);
-      Click(k, K::kAnalysis);
+      Click(k, "customerAnalysisButton");
       const CKunde shown = k->GetCurrentKunde();
       if (c.shown < 0) {
         EXPECT_NE(shown.GetKundenNr(), 10001) << c.what;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include "desktop/QtText.h"
 #include "platform/ScriptedPrompts.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/RequiredChild.h"
 
 // A document over customers in a writable program folder, with the helpers
 // that drive the customer card as the user would.
@@ -68,29 +70,48 @@ class KundenKarteFixture : public DocumentFixture {
     return texts;
   }
 
+  // The dialog's control of that role name; a name the dialog lacks stops
+  // the run.
+  template <typename W = QWidget>
+  static W* Get(const QWidget* dialog, const char* name) {
+    return RequiredChild<W>(dialog, name);
+  }
+  // The same by the control id of a form not yet named by roles.
   template <typename W = QWidget>
   static W* Get(const QWidget* dialog, int id) {
     return dialog->findChild<W*>(QStringLiteral("c%1").arg(id));
   }
-  static void Click(const QWidget* dialog, int id) { Get<QPushButton>(dialog, id)->click(); }
-  static bool IsEnabled(const QWidget* dialog, int id) { return Get(dialog, id)->isEnabled(); }
-  static QString Text(const QWidget* dialog, int id) { return Get<QLineEdit>(dialog, id)->text(); }
+  template <typename Control>
+  static void Click(const QWidget* dialog, Control control) {
+    Get<QAbstractButton>(dialog, control)->click();
+  }
+  template <typename Control>
+  static bool IsEnabled(const QWidget* dialog, Control control) {
+    return Get(dialog, control)->isEnabled();
+  }
+  template <typename Control>
+  static QString Text(const QWidget* dialog, Control control) {
+    return Get<QLineEdit>(dialog, control)->text();
+  }
   // Types into an edit as the user would.
-  static void Type(const QWidget* dialog, int id, const QString& text) {
-    auto* edit = Get<QLineEdit>(dialog, id);
+  template <typename Control>
+  static void Type(const QWidget* dialog, Control control, const QString& text) {
+    auto* edit = Get<QLineEdit>(dialog, control);
     edit->setText(text);
     emit edit->textEdited(text);
   }
   // Chooses the entry of a drop-down list as the user would.
-  static void Choose(const QWidget* dialog, int id, const QString& text) {
-    auto* combo = Get<QComboBox>(dialog, id);
+  template <typename Control>
+  static void Choose(const QWidget* dialog, Control control, const QString& text) {
+    auto* combo = Get<QComboBox>(dialog, control);
     const int row = combo->findText(text);
     ASSERT_GE(row, 0) << text.toStdString();
     combo->setCurrentIndex(row);
     emit combo->activated(row);
   }
-  static std::vector<std::string> ComboTexts(const QWidget* dialog, int id) {
-    auto* combo = Get<QComboBox>(dialog, id);
+  template <typename Control>
+  static std::vector<std::string> ComboTexts(const QWidget* dialog, Control control) {
+    auto* combo = Get<QComboBox>(dialog, control);
     std::vector<std::string> texts;
     for (int i = 0; i < combo->count(); ++i) texts.push_back(combo->itemText(i).toStdString());
     return texts;
@@ -118,7 +139,7 @@ class KundenKarteFixture : public DocumentFixture {
     });
     timer->start(10);
   }
-  static void MarkRow(const QWidget* dialog, int listId, int row) {
-    Get<CSortListCtrl>(dialog, listId)->SelectRows({row}, row);
+  static void MarkRow(const QWidget* dialog, const char* list, int row) {
+    Get<CSortListCtrl>(dialog, list)->SelectRows({row}, row);
   }
 };

@@ -58,19 +58,28 @@ class KundenKartePrintoutTest : public KundenKarteFixture {
       WhenOpen<D>([&](D* options) {
         shown = CheckedBoxes(options);
         for (int i = 0; i < D::kSectionCount && mask >= 0; ++i) {
-          Get<QCheckBox>(options, D::kFirstBox + i)->setChecked(((mask >> i) & 1) != 0);
+          SectionBox(options, i)->setChecked(((mask >> i) & 1) != 0);
         }
-        Click(options, CBasisDialog::kIdOk);
+        Click(options, "okButton");
       });
-      Click(c, K::kPrint);
+      Click(c, "printButton");
     });
     return shown;
+  }
+
+  // The options' box of section i (bit i of the mask).
+  static QCheckBox* SectionBox(const QWidget* options, int i) {
+    static constexpr const char* kBoxes[D::kSectionCount] = {
+        "customerDataCheck", "indicatorsCheck", "remarksCheck",         "childrenCheck",
+        "productsCheck",     "skinCheck",       "nutritionCheck", "presentedGroupsCheck",
+        "vacationsCheck"};
+    return Get<QCheckBox>(options, kBoxes[i]);
   }
 
   static int CheckedBoxes(const D* options) {
     int mask = 0;
     for (int i = 0; i < D::kSectionCount; ++i) {
-      if (Get<QCheckBox>(options, D::kFirstBox + i)->isChecked()) mask |= 1 << i;
+      if (SectionBox(options, i)->isChecked()) mask |= 1 << i;
     }
     return mask;
   }
@@ -258,15 +267,15 @@ TEST_F(KundenKartePrintoutTest, NoSectionOrCancelPrintsNothing) {
     RunWith(card, [&](CKundenKarteDialog* c) {
       WhenOpen<D>([&](D* options) {
         if (cancel) {
-          Click(options, CBasisDialog::kIdCancel);
+          Click(options, "cancelButton");
           return;
         }
         for (int i = 0; i < D::kSectionCount; ++i) {
-          Get<QCheckBox>(options, D::kFirstBox + i)->setChecked(false);
+          SectionBox(options, i)->setChecked(false);
         }
-        Click(options, CBasisDialog::kIdOk);
+        Click(options, "okButton");
       });
-      Click(c, K::kPrint);
+      Click(c, "printButton");
     });
     EXPECT_EQ(PrintDialogs(), 0);
     EXPECT_FALSE(QFile::exists(PdfPath()));
@@ -286,14 +295,14 @@ TEST_F(KundenKartePrintoutTest, AnEditedCardIsSavedBeforeItPrints) {
     bool offered = false;
     CKundenKarteDialog card(&Doc(), Stored(10000), false);
     RunWith(card, [&](CKundenKarteDialog* c) {
-      Type(c, K::kOrt, "Graz");
+      Type(c, "townEdit", "Graz");
       if (save) {
         WhenOpen<D>([&](D* options) {
           offered = true;
-          Click(options, CBasisDialog::kIdOk);
+          Click(options, "okButton");
         });
       }
-      Click(c, K::kPrint);
+      Click(c, "printButton");
     });
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                               "Kundendaten speichern ... | Möchten Sie diesen Kundendatensatz "
@@ -311,8 +320,8 @@ TEST_F(KundenKartePrintoutTest, TheOptionsShowAndGiveBackTheMask) {
   int shown = -1;
   QTimer::singleShot(0, &options, [&] {
     shown = CheckedBoxes(&options);
-    Get<QCheckBox>(&options, D::kFirstBox + 1)->setChecked(true);
-    Get<QCheckBox>(&options, D::kFirstBox + 8)->setChecked(false);
+    SectionBox(&options, 1)->setChecked(true);
+    SectionBox(&options, 8)->setChecked(false);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&options, &enter);
   });

@@ -35,19 +35,21 @@ class ProduktKartenFixture : public CardTestFixture {
     return p;
   }
 
-  static QString Text(const QWidget* card, int id) {
-    if (auto* label = card->findChild<QLabel*>(CBasisDialog::ControlName(id))) return label->text();
-    return card->findChild<QLineEdit*>(CBasisDialog::ControlName(id))->text();
+  // The text of the label or edit of that name.
+  static QString Text(const QWidget* card, const char* name) {
+    QWidget* control = RequiredChild<QWidget>(card, name);
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    return RequiredChild<QLineEdit>(card, name)->text();
   }
-  static void SetText(const QWidget* card, int id, const QString& text) {
-    card->findChild<QLineEdit*>(CBasisDialog::ControlName(id))->setText(text);
+  static void SetText(const QWidget* card, const char* name, const QString& text) {
+    RequiredChild<QLineEdit>(card, name)->setText(text);
   }
-  static bool IsShown(const CKarteikarteDialog* card, int id) {
-    return !card->Control<QWidget>(id)->isHidden();
+  static bool IsShown(const CKarteikarteDialog* card, const char* name) {
+    return !Named(card, name)->isHidden();
   }
   // The indicator list's cell.
   static std::string Cell(const CKarteikarteDialog* card, int row, int column) {
-    return card->Control<CSortListCtrl>(1309)->GetItemText(row, column).ToUtf8();
+    return Named<CSortListCtrl>(card, "indicatorsList")->GetItemText(row, column).ToUtf8();
   }
 
  private:

@@ -128,6 +128,12 @@ class UserActionsTest : public CardTestFixture {
     Edit(dialog, id)->setText(text);
     emit Edit(dialog, id)->textEdited(text);
   }
+  // Types into the dialog's edit of that role name as the user would.
+  static void Type(const QWidget* dialog, const char* name, const QString& text) {
+    auto* edit = RequiredChild<QLineEdit>(dialog, name);
+    edit->setText(text);
+    emit edit->textEdited(text);
+  }
 
   // Runs the card as its document command does, acting on it while it is open.
   template <typename Card, typename T>
@@ -144,7 +150,7 @@ class UserActionsTest : public CardTestFixture {
     Prompts().Script(PromptAnswer::Yes);  // save the sale
     Prompts().Script(PromptAnswer::Ok);   // correct the demo stock
     RunCard<U>(sale, [&](U* card) {
-      Type(card, U::kUnits, QString::number(sale.GetEinheiten() + 2, 'f', 0));
+      Type(card, "unitsEdit", QString::number(sale.GetEinheiten() + 2, 'f', 0));
       EXPECT_TRUE(card->QuerySave());
     });
   }
@@ -156,7 +162,7 @@ class UserActionsTest : public CardTestFixture {
         list->SelectRows({0}, 0);
         emit list->ListClicked(Qt::LeftButton, true);
       });
-      card->findChild<QPushButton*>(CBasisDialog::ControlName(U::kGift))->click();
+      RequiredChild<QPushButton>(card, "giftButton")->click();
     });
   }
   void RenumberCustomer() {
@@ -164,7 +170,7 @@ class UserActionsTest : public CardTestFixture {
     const int to = HighestKundenNr() + 1;
     Prompts().Script(PromptAnswer::Yes);
     RunCard<K>(Doc().Databases.Kunden.GetByNumber(from), [to](K* card) {
-      Type(card, K::kNumber, QString::number(to));
+      Type(card, "customerNumberEdit", QString::number(to));
       EXPECT_TRUE(card->QuerySave());
     });
   }

@@ -49,7 +49,7 @@ class CardTestFixture : public DocumentFixture {
   }
 
   static QString Caption(const CKarteikarteDialog* card) {
-    return card->Control<QLabel>(CKarteikarteDialog::kPosition)->text();
+    return Named<QLabel>(card, "positionLabel")->text();
   }
   // The card's control of that role name; a name the card lacks stops the run.
   template <typename W = QWidget>
@@ -61,12 +61,6 @@ class CardTestFixture : public DocumentFixture {
   }
   static bool IsEnabled(const CKarteikarteDialog* card, const char* name) {
     return Named(card, name)->isEnabled();
-  }
-  static void Click(const CKarteikarteDialog* card, int id) {
-    card->Control<QPushButton>(id)->click();
-  }
-  static bool IsEnabled(const CKarteikarteDialog* card, int id) {
-    return card->Control<QWidget>(id)->isEnabled();
   }
   // Types a name as the user would.
   static void Type(GruppenTestKarte* card, const QString& text) {

@@ -81,19 +81,15 @@ void CBasisDialog::OnOK() {
 
 void CBasisDialog::OnCancel() { done(QDialog::Rejected); }
 
-QPushButton* CBasisDialog::OkButton() const { return NamedControl<QPushButton>("okButton", kIdOk); }
+QPushButton* CBasisDialog::OkButton() const { return SharedControl<QPushButton>("okButton"); }
 
 QPushButton* CBasisDialog::CancelButton() const {
-  return NamedControl<QPushButton>("cancelButton", kIdCancel);
+  return SharedControl<QPushButton>("cancelButton");
 }
 
-QPushButton* CBasisDialog::HelpButton() const {
-  return NamedControl<QPushButton>("helpButton", kHelpButton);
-}
+QPushButton* CBasisDialog::HelpButton() const { return SharedControl<QPushButton>("helpButton"); }
 
-QLabel* CBasisDialog::HeadingIcon() const { return NamedControl<QLabel>("headingIcon", kHeadingIcon); }
-
-void CBasisDialog::SetUntintedIds(std::initializer_list<int> ids) { untintedIds_.assign(ids); }
+QLabel* CBasisDialog::HeadingIcon() const { return SharedControl<QLabel>("headingIcon"); }
 
 void CBasisDialog::SetUntinted(std::initializer_list<QWidget*> widgets) {
   untinted_.assign(widgets.begin(), widgets.end());
@@ -103,9 +99,6 @@ std::vector<QWidget*> CBasisDialog::UntintedWidgets() const {
   std::vector<QWidget*> keep;
   for (const auto& widget : untinted_) {
     if (widget != nullptr) keep.push_back(widget);
-  }
-  for (int id : untintedIds_) {
-    if (auto* widget = Control<QWidget>(id)) keep.push_back(widget);
   }
   if (!tintHeadingIcon_) {
     if (auto* icon = HeadingIcon()) keep.push_back(icon);

@@ -20,19 +20,16 @@ QColor ShiftColor(const QColor& colour, int delta);
 
 // The base of the program's dialogs. It gives them one look (the dialog and
 // most control backgrounds in the face colour darkened by 18 per channel;
-// edits, lists, the heading icon 1364 and the statics named untinted keep the
+// edits, lists, the heading icon and the statics named untinted keep the
 // system colours), the data exchange between members and controls, and the
-// help button (control 1346) opening the dialog's help page.
-//
-// Controls are found by their object name "c" + control id.
+// help button opening the dialog's help page. Derived dialogs reach their
+// controls through their generated forms.
 class CBasisDialog : public QDialog {
   Q_OBJECT
 
  public:
   static constexpr int kIdOk = 1;
   static constexpr int kIdCancel = 2;
-  static constexpr int kHelpButton = 1346;
-  static constexpr int kHeadingIcon = 1364;
 
   explicit CBasisDialog(int templateId, QWidget* parent = nullptr);
 
@@ -51,13 +48,6 @@ class CBasisDialog : public QDialog {
   QPushButton* CancelButton() const;
   QPushButton* HelpButton() const;
   QLabel* HeadingIcon() const;
-
-  // The control with the id, or null.
-  template <typename W>
-  W* Control(int id) const {
-    return findChild<W*>(ControlName(id));
-  }
-  static QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
 
   // Member data to the controls (false) or back (true); false when a value
   // was refused on saving.
@@ -82,8 +72,7 @@ class CBasisDialog : public QDialog {
 
   // The statics (and read-only edits) that keep the system background.
   void SetUntinted(std::initializer_list<QWidget*> widgets);
-  void SetUntintedIds(std::initializer_list<int> ids);
-  // The heading icon 1364 takes the tint like any other static (the record
+  // The heading icon takes the tint like any other static (the record
   // cards' picture).
   void SetHeadingIconTinted() { tintHeadingIcon_ = true; }
   // The page of the help that the help button opens ("/kundenkarteikarte.htm").
@@ -92,8 +81,6 @@ class CBasisDialog : public QDialog {
   // program (RequiredChild.h).
   template <typename F>
   void OnClicked(QAbstractButton* button, F&& handler);
-  template <typename F>
-  void OnClicked(int id, F&& handler);
 
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -118,16 +105,14 @@ class CBasisDialog : public QDialog {
 
   int templateId_;
   QColor tint_;
-  // The form's own control of that name, else the one named by the number
-  // it had before (until every form names its controls by role).
+  // The form's control of one of the names every form gives alike; null
+  // where the form has none.
   template <typename W>
-  W* NamedControl(const char* name, int id) const {
-    if (auto* named = findChild<W*>(QString::fromLatin1(name))) return named;
-    return Control<W>(id);
+  W* SharedControl(const char* name) const {
+    return findChild<W*>(QString::fromLatin1(name));
   }
   std::vector<QWidget*> UntintedWidgets() const;
 
-  std::vector<int> untintedIds_;
   std::vector<QPointer<QWidget>> untinted_;
   QString helpTopic_;
   bool initialised_ = false;
@@ -139,11 +124,4 @@ template <typename F>
 void CBasisDialog::OnClicked(QAbstractButton* button, F&& handler) {
   if (button == nullptr) MissingChild(this, "(a button given to OnClicked)");
   connect(button, &QAbstractButton::clicked, this, std::forward<F>(handler));
-}
-
-template <typename F>
-void CBasisDialog::OnClicked(int id, F&& handler) {
-  if (auto* button = Control<QAbstractButton>(id)) {
-    connect(button, &QAbstractButton::clicked, this, std::forward<F>(handler));
-  }
 }

@@ -9,8 +9,7 @@ class QShowEvent;
 
 // The base of the pages of the program's tabbed dialogs. A page is painted in
 // the same tint as the dialogs; only edits keep the system colours (statics,
-// lists and scroll bars take the tint). Controls are found by their object
-// name "c" + control id, as in the dialogs.
+// lists and scroll bars take the tint).
 class CBasisPropertyPage : public QWidget {
   Q_OBJECT
 
@@ -19,11 +18,6 @@ class CBasisPropertyPage : public QWidget {
 
   int GetTemplateId() const { return templateId_; }
   const QColor& GetTint() const { return tint_; }
-
-  template <typename W>
-  W* Control(int id) const {
-    return findChild<W*>(QStringLiteral("c%1").arg(id));
-  }
 
   // Member data to the controls (false) or back (true); false when a value
   // was refused on saving.

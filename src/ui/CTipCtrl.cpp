@@ -5,22 +5,13 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "DdxHelpers.h"
 
 CTipCtrl::CTipCtrl(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
 
 void CTipCtrl::Create(QWidget* dialog) { dialog_ = dialog; }
 
-void CTipCtrl::AddControlTool(int id, const QString& text) {
-  AddControlTool(FindControl<QWidget>(dialog_, id), text);
-}
-
 void CTipCtrl::AddControlTool(QWidget* control, const QString& text) {
   if (control != nullptr) control->setToolTip(text);
-}
-
-void CTipCtrl::AddControlToolRes(int id, const QString& commandText) {
-  AddControlToolRes(FindControl<QWidget>(dialog_, id), commandText);
 }
 
 void CTipCtrl::AddControlToolRes(QWidget* control, const QString& commandText) {

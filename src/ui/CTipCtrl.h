@@ -9,7 +9,7 @@
 
 class QWidget;
 
-// The tooltips of a dialog: tips on its controls (by control id) and on
+// The tooltips of a dialog: tips on its controls and on
 // rectangles of a window. The tips show whether or not the dialog is active.
 class CTipCtrl : public QObject {
   Q_OBJECT
@@ -22,11 +22,9 @@ class CTipCtrl : public QObject {
 
   // A tip on the control.
   void AddControlTool(QWidget* control, const QString& text);
-  void AddControlTool(int id, const QString& text);
   // The same with a command text whose tip follows a line break (a status-bar
   // text, "\n", the tip); a text without a line break is the tip itself.
   void AddControlToolRes(QWidget* control, const QString& commandText);
-  void AddControlToolRes(int id, const QString& commandText);
   // The text of a tip asked for when it is shown, by the tool id.
   using TextCallback = std::function<QString(int toolId)>;
 

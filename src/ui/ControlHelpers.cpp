@@ -14,7 +14,6 @@
 #include <cmath>
 #include <utility>
 
-#include "DdxHelpers.h"
 #include "desktop/QtText.h"
 
 namespace {
@@ -71,17 +70,9 @@ constexpr int kStaticIconSize = 32;
 
 }  // namespace
 
-void FillCombo(QWidget* dialog, int id, std::span<const CStr> texts) {
-  FillCombo(FindControl<QComboBox>(dialog, id), texts);
-}
-
 void FillCombo(QComboBox* combo, std::span<const CStr> texts) {
   if (combo == nullptr) return;
   for (const CStr& text : texts) combo->addItem(ToQString(text));
-}
-
-void FillListBox(QWidget* dialog, int id, std::span<const CStr> texts) {
-  FillListBox(FindControl<QListWidget>(dialog, id), texts);
 }
 
 void FillListBox(QListWidget* list, std::span<const CStr> texts) {
@@ -103,17 +94,9 @@ QString ButtonIconName(int iconId) {
   return QString();
 }
 
-void SetButtonIcon(QWidget* dialog, int id, int iconId) {
-  SetButtonIcon(FindControl<QAbstractButton>(dialog, id), iconId);
-}
-
 void SetButtonIcon(QAbstractButton* button, int iconId) {
   const QString name = ButtonIconName(iconId);
   if (button != nullptr && !name.isEmpty()) button->setIcon(QIcon::fromTheme(name));
-}
-
-void SetStaticIcon(QWidget* dialog, int id, int iconId) {
-  SetStaticIcon(FindControl<QLabel>(dialog, id), iconId);
 }
 
 void SetStaticIcon(QLabel* label, int iconId) {

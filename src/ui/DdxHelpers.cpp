@@ -116,10 +116,6 @@ QString MultiLineEditText(const QPlainTextEdit* plain) {
   return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-void DDX_TextTrim(CDataExchange& dx, QWidget* dialog, int id, CStr& text, int maxChars) {
-  DDX_TextTrim(dx, FindControl<QWidget>(dialog, id), text, maxChars);
-}
-
 void DDX_TextTrim(CDataExchange& dx, QWidget* control, CStr& text, int maxChars) {
   if (control == nullptr) return;
   QString shown;
@@ -147,16 +143,6 @@ void DDX_TextTrim(CDataExchange& dx, QWidget* control, CStr& text, int maxChars)
   text = stored.Trim(" ");
 }
 
-QString DatePickerCheckName(int id) { return QStringLiteral("c%1check").arg(id); }
-
-void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
-                    const QString& format, bool dateOnly) {
-  auto* edit = FindControl<QDateTimeEdit>(dialog, id);
-  if (edit == nullptr) return;
-  auto* check = dialog->findChild<QCheckBox*>(DatePickerCheckName(id));
-  DDX_DatePicker(dx, edit, check, value, format, dateOnly);
-}
-
 void DDX_DatePicker(CDataExchange& dx, QDateTimeEdit* edit, QCheckBox* check, CDatum& value,
                     const QString& format, bool dateOnly) {
   if (edit == nullptr) return;
@@ -166,10 +152,6 @@ void DDX_DatePicker(CDataExchange& dx, QDateTimeEdit* edit, QCheckBox* check, CD
   }
   value = IsUnchanged(edit, ShownDate(edit, check)) ? LoadedValue(edit).value<CDatum>()
                                                     : ReadDate(edit, check, dateOnly);
-}
-
-void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag) {
-  DDX_StatusCombo(dx, FindControl<QComboBox>(dialog, id), flag);
 }
 
 void DDX_StatusCombo(CDataExchange& dx, QComboBox* combo, int& flag) {
@@ -185,10 +167,6 @@ void DDX_StatusCombo(CDataExchange& dx, QComboBox* combo, int& flag) {
   } else {
     flag = index < 0 ? -1 : 1 << index;
   }
-}
-
-void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& flag) {
-  DDX_CheckByte(dx, FindControl<QCheckBox>(dialog, id), flag);
 }
 
 void DDX_CheckByte(CDataExchange& dx, QCheckBox* box, unsigned char& flag) {
@@ -212,10 +190,6 @@ void DDX_CheckByte(CDataExchange& dx, QCheckBox* box, unsigned char& flag) {
   }
 }
 
-void DDX_IntEdit(CDataExchange& dx, QWidget* dialog, int id, int& value, int maxChars) {
-  DDX_IntEdit(dx, FindControl<QLineEdit>(dialog, id), value, maxChars);
-}
-
 void DDX_IntEdit(CDataExchange& dx, QLineEdit* edit, int& value, int maxChars) {
   if (edit == nullptr) return;
   edit->setMaxLength(maxChars);
@@ -230,10 +204,6 @@ void DDX_IntEdit(CDataExchange& dx, QLineEdit* edit, int& value, int maxChars) {
   bool ok = false;
   const int read = edit->text().trimmed().toInt(&ok);
   value = ok ? read : 0;
-}
-
-void DDX_TextBuffer(CDataExchange& dx, QWidget* dialog, int id, char* buffer, int size) {
-  DDX_TextBuffer(dx, FindControl<QWidget>(dialog, id), buffer, size);
 }
 
 void DDX_TextBuffer(CDataExchange& dx, QWidget* control, char* buffer, int size) {

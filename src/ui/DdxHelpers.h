@@ -13,16 +13,9 @@ class QPlainTextEdit;
 #include "records/CDatum.h"
 #include "text/CStr.h"
 
-// Data exchange between a dialog's members and its controls, found by their
-// object name "c" + control id. The load direction (dx.save false) fills the
-// control, the save direction reads it back; a control that does not exist
-// leaves the member as it is.
-
-// The control with the id among the dialog's children, or null.
-template <typename W>
-W* FindControl(const QWidget* dialog, int id) {
-  return dialog == nullptr ? nullptr : dialog->findChild<W*>(QStringLiteral("c%1").arg(id));
-}
+// Data exchange between a dialog's members and its controls. The load
+// direction (dx.save false) fills the control, the save direction reads it
+// back; a null control leaves the member as it is.
 
 // Showing never modifies: each control below gives back exactly the value
 // it was loaded with until the user changes it (LoadedValue.h), also a value
@@ -46,13 +39,6 @@ QString MultiLineEditText(const QPlainTextEdit* plain);
 // stores it without the blanks at both ends, the line breaks of a multi-line
 // edit as "\r\n"; tabs and inner blanks stay.
 void DDX_TextTrim(CDataExchange& dx, QWidget* control, CStr& text, int maxChars);
-void DDX_TextTrim(CDataExchange& dx, QWidget* dialog, int id, CStr& text, int maxChars);
-
-// The object name of the check box that stands beside a date picker whose
-// date may be missing: "c<id>check". Unchecked, the picker is disabled and
-// its value is the null date; checking it starts on the date the picker
-// shows (today after loading a missing date).
-QString DatePickerCheckName(int id);
 
 // A QDateTimeEdit with a calendar pop-up showing the date in `format`
 // ("dd.MM.yyyy") within the program's date range, typed section by section
@@ -62,10 +48,11 @@ QString DatePickerCheckName(int id);
 // there is one. Saving a changed picker reads the date back; with dateOnly
 // the time of day becomes 00:00:00; with the check box unchecked the value
 // becomes the null date.
-// The check box is null for a picker whose date is always there.
+// The check box stands beside a picker whose date may be missing (null for
+// one whose date is always there): unchecked, the picker is disabled and its
+// value is the null date; checking it starts on the date the picker shows
+// (today after loading a missing date).
 void DDX_DatePicker(CDataExchange& dx, QDateTimeEdit* picker, QCheckBox* check, CDatum& value,
-                    const QString& format, bool dateOnly);
-void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
                     const QString& format, bool dateOnly);
 
 // A drop-down list (QComboBox) of status names in bit order bound to a
@@ -73,13 +60,11 @@ void DDX_DatePicker(CDataExchange& dx, QWidget* dialog, int id, CDatum& value,
 // when the value is not a single bit of the list; saving a changed selection
 // stores 1 shifted left by the selected index, -1 when nothing is selected.
 void DDX_StatusCombo(CDataExchange& dx, QComboBox* combo, int& flag);
-void DDX_StatusCombo(CDataExchange& dx, QWidget* dialog, int id, int& flag);
 
 // A check box bound to a one-byte flag: 0 unchecked, 1 checked, 2 partly
 // checked (tri-state boxes only; elsewhere every non-zero flag shows checked).
 // A changed box saves 0, 1 or 2.
 void DDX_CheckByte(CDataExchange& dx, QCheckBox* box, unsigned char& flag);
-void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& flag);
 
 // A line edit bound to an int, shown as a signed decimal number. Each
 // exchange limits the edit to maxChars characters and puts "0" into an empty
@@ -87,11 +72,9 @@ void DDX_CheckByte(CDataExchange& dx, QWidget* dialog, int id, unsigned char& fl
 // edit back. Text that is no number (or does not fit an int) reads as 0; the
 // exchange never refuses.
 void DDX_IntEdit(CDataExchange& dx, QLineEdit* edit, int& value, int maxChars);
-void DDX_IntEdit(CDataExchange& dx, QWidget* dialog, int id, int& value, int maxChars);
 
 // A zero-terminated text buffer of `size` bytes bound to a text edit through
 // DDX_TextTrim with at most size - 2 characters. Saving copies the text back
 // with the rest of the buffer zero-filled, so two buffers holding the same
 // text hold the same bytes.
 void DDX_TextBuffer(CDataExchange& dx, QWidget* control, char* buffer, int size);
-void DDX_TextBuffer(CDataExchange& dx, QWidget* dialog, int id, char* buffer, int size);

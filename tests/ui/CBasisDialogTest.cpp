@@ -32,10 +32,14 @@ class SampleDialog : public CBasisDialog {
  public:
   SampleDialog() : CBasisDialog(900) {
     auto* layout = new QVBoxLayout(this);
-    for (int id : {1001, 1002}) Add<QLabel>(layout, id)->setText(QStringLiteral("Text"));
-    for (int id : {1003, 1004}) Add<QLineEdit>(layout, id)->setReadOnly(true);
-    Add<QLineEdit>(layout, 1005);
-    auto* help = Add<QPushButton>(layout, kHelpButton);
+    label = Add<QLabel>(layout, "label");
+    untintedLabel = Add<QLabel>(layout, "untintedLabel");
+    for (QLabel* each : {label, untintedLabel}) each->setText(QStringLiteral("Text"));
+    readOnlyEdit = Add<QLineEdit>(layout, "readOnlyEdit");
+    untintedEdit = Add<QLineEdit>(layout, "untintedEdit");
+    for (QLineEdit* each : {readOnlyEdit, untintedEdit}) each->setReadOnly(true);
+    edit = Add<QLineEdit>(layout, "edit");
+    auto* help = Add<QPushButton>(layout, "helpButton");
     help->setText(QStringLiteral("Hilfe"));
     help->setAutoDefault(false);
     SetHelpTopic(QStringLiteral("/beispiel.htm"));
@@ -43,33 +47,38 @@ class SampleDialog : public CBasisDialog {
   int saves = 0;
   bool refuse = false;
   void TakeNoOpAsOk() { SetOkHandlerNoOp(); }
+  QLabel* label;
+  QLabel* untintedLabel;
+  QLineEdit* readOnlyEdit;
+  QLineEdit* untintedEdit;
+  QLineEdit* edit;
 
  protected:
   bool OnInitDialog() override {
     CBasisDialog::OnInitDialog();
-    SetUntintedIds({1002, 1004});
+    SetUntinted({untintedLabel, untintedEdit});
     return true;
   }
   void DoDataExchange(CDataExchange& dx) override {
     if (!dx.save) return;
     ++saves;
-    if (refuse) dx.Fail(Control<QLineEdit>(1005));
+    if (refuse) dx.Fail(edit);
   }
 
  private:
   template <typename W>
-  W* Add(QVBoxLayout* layout, int id) {
+  W* Add(QVBoxLayout* layout, const char* name) {
     auto* widget = new W(this);
-    widget->setObjectName(ControlName(id));
+    widget->setObjectName(QString::fromLatin1(name));
     layout->addWidget(widget);
     return widget;
   }
 };
 
 // Presses a key in the enabled edit once the dialog runs.
-void PressLater(CBasisDialog* dialog, int key) {
+void PressLater(SampleDialog* dialog, int key) {
   QTimer::singleShot(0, dialog, [dialog, key] {
-    QLineEdit* edit = dialog->Control<QLineEdit>(1005);
+    QLineEdit* edit = dialog->edit;
     edit->setFocus();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(edit, &press);
@@ -83,7 +92,7 @@ class RowsDialog : public CBasisDialog {
     auto* layout = new QGridLayout(this);
     for (int row = 0; row < rows; ++row) {
       auto* edit = new QLineEdit(this);
-      edit->setObjectName(ControlName(2000 + row));
+      edit->setObjectName(QStringLiteral("row%1Edit").arg(row));
       edit->setMinimumWidth(300);
       layout->addWidget(new QLabel(QStringLiteral("Zeile %1").arg(row), this), row, 0);
       layout->addWidget(edit, row, 1);
@@ -92,10 +101,10 @@ class RowsDialog : public CBasisDialog {
   // The edits in the order the Tab key visits them from the first.
   std::vector<int> TabOrder() const {
     std::vector<int> ids;
-    QWidget* widget = Control<QLineEdit>(2000);
+    QWidget* widget = RequiredChild<QLineEdit>(this, "row0Edit");
     while (widget != nullptr && ids.size() < 1000) {
       if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        const int id = edit->objectName().mid(1).toInt();
+        const int id = edit->objectName().mid(3).chopped(4).toInt();
         if (!ids.empty() && id == ids.front()) break;
         ids.push_back(id);
       }
@@ -227,11 +236,11 @@ TEST(CBasisDialog, TintsTheBackgroundButNotEditsListedStaticsOrTheirReadOnlyEdit
   const QColor tint = dialog.GetTint();
   EXPECT_EQ(tint, ShiftColor(QApplication::palette().color(QPalette::Button), -18));
   EXPECT_EQ(dialog.palette().color(QPalette::Window), tint);
-  EXPECT_EQ(dialog.Control<QLabel>(1001)->palette().color(QPalette::Window), tint);
-  EXPECT_EQ(dialog.Control<QLabel>(1002)->palette().color(QPalette::Window), system);
-  EXPECT_EQ(dialog.Control<QLineEdit>(1003)->palette().color(QPalette::Base), tint);
-  EXPECT_NE(dialog.Control<QLineEdit>(1004)->palette().color(QPalette::Base), tint);
-  EXPECT_NE(dialog.Control<QLineEdit>(1005)->palette().color(QPalette::Base), tint);
+  EXPECT_EQ(dialog.label->palette().color(QPalette::Window), tint);
+  EXPECT_EQ(dialog.untintedLabel->palette().color(QPalette::Window), system);
+  EXPECT_EQ(dialog.readOnlyEdit->palette().color(QPalette::Base), tint);
+  EXPECT_NE(dialog.untintedEdit->palette().color(QPalette::Base), tint);
+  EXPECT_NE(dialog.edit->palette().color(QPalette::Base), tint);
 }
 
 TEST(CBasisDialog, EnterSavesAndClosesUnlessAValueIsRefused) {
@@ -254,7 +263,7 @@ TEST(CBasisDialog, WithNoOpAsOkHandlerEnterNeitherPressesTheDefaultButtonNorClos
   SampleDialog dialog;
   dialog.TakeNoOpAsOk();
   auto* ok = new QPushButton(&dialog);
-  ok->setObjectName(CBasisDialog::ControlName(CBasisDialog::kIdOk));
+  ok->setObjectName(QStringLiteral("okButton"));
   ok->setDefault(true);
   int pressed = 0;
   QObject::connect(ok, &QPushButton::clicked, [&pressed] { ++pressed; });
@@ -271,7 +280,7 @@ TEST(CBasisDialog, TheHelpButtonReportsAPageThatIsNotInstalled) {
   Platform::SetProgramDir("/nonexistent-pelk-dir");
   SampleDialog dialog;
   QTimer::singleShot(0, &dialog, [&dialog] {
-    dialog.Control<QPushButton>(CBasisDialog::kHelpButton)->click();
+    dialog.HelpButton()->click();
     dialog.reject();
   });
   dialog.DoModal();

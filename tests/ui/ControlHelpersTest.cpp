@@ -15,10 +15,8 @@
 namespace {
 
 template <typename W>
-W* AddControl(QWidget& host, int id) {
-  auto* widget = new W(&host);
-  widget->setObjectName(QStringLiteral("c%1").arg(id));
-  return widget;
+W* AddControl(QWidget& host) {
+  return new W(&host);
 }
 
 const std::vector<CStr> kMonths{CStr("Jänner"), CStr("Februar"), CStr("März")};
@@ -27,10 +25,10 @@ const std::vector<CStr> kMonths{CStr("Jänner"), CStr("Februar"), CStr("März")}
 
 TEST(ControlHelpers, FillKeepsTheOrderOfTheTable) {
   QWidget host;
-  auto* combo = AddControl<QComboBox>(host, 1300);
-  auto* list = AddControl<QListWidget>(host, 1301);
-  FillCombo(&host, 1300, kMonths);
-  FillListBox(&host, 1301, std::span(kMonths).first(2));
+  auto* combo = AddControl<QComboBox>(host);
+  auto* list = AddControl<QListWidget>(host);
+  FillCombo(combo, kMonths);
+  FillListBox(list, std::span(kMonths).first(2));
   ASSERT_EQ(combo->count(), 3);
   ASSERT_EQ(list->count(), 2);
   for (int i = 0; i < 2; ++i) {
@@ -41,8 +39,8 @@ TEST(ControlHelpers, FillKeepsTheOrderOfTheTable) {
 
 TEST(ControlHelpers, GetComboTextOfTheSelectionOrOfAnItem) {
   QWidget host;
-  auto* combo = AddControl<QComboBox>(host, 1300);
-  FillCombo(&host, 1300, kMonths);
+  auto* combo = AddControl<QComboBox>(host);
+  FillCombo(combo, kMonths);
   combo->setCurrentIndex(-1);
   EXPECT_EQ(GetComboText(combo, -1), CStr());  // nothing selected
   EXPECT_EQ(GetComboText(combo, 3), CStr());   // past the items
@@ -73,10 +71,10 @@ TEST(ControlHelpers, ButtonIconsComeFromTheIconTheme) {
   QIcon::setThemeName(QStringLiteral("breeze"));
   const bool drawable = QIcon::hasThemeIcon(QStringLiteral("window-close"));
   QWidget host;
-  auto* button = AddControl<QPushButton>(host, 2);
-  SetButtonIcon(&host, 2, 233);
+  auto* button = AddControl<QPushButton>(host);
+  SetButtonIcon(button, 233);
   EXPECT_EQ(button->icon().isNull(), !drawable);
-  SetButtonIcon(&host, 2, 9999);  // an unknown id leaves the icon
+  SetButtonIcon(button, 9999);  // an unknown id leaves the icon
   EXPECT_EQ(button->icon().isNull(), !drawable);
 }
 
@@ -84,29 +82,29 @@ TEST(ControlHelpers, SetStaticIconPutsTheCardPictureOnAStatic) {
   QIcon::setThemeName(QStringLiteral("breeze"));
   const bool drawable = QIcon::hasThemeIcon(QStringLiteral("contact-new"));
   QWidget host;
-  auto* picture = AddControl<QLabel>(host, 1364);
-  SetStaticIcon(&host, 1364, 261);
+  auto* picture = AddControl<QLabel>(host);
+  SetStaticIcon(picture, 261);
   EXPECT_EQ(picture->pixmap().isNull(), !drawable);
   if (drawable) {
     EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
   }
   picture->setPixmap(QPixmap());
-  SetStaticIcon(&host, 1364, 9999);  // an unknown id shows nothing
+  SetStaticIcon(picture, 9999);  // an unknown id shows nothing
   EXPECT_TRUE(picture->pixmap().isNull());
-  SetStaticIcon(&host, 4711, 261);   // no such control: nothing happens
+  SetStaticIcon(nullptr, 261);   // no control: nothing happens
 }
 
 TEST(CTipCtrl, TipsOnControlsAndRectangles) {
   QWidget host;
-  auto* button = AddControl<QPushButton>(host, 1524);
-  auto* other = AddControl<QPushButton>(host, 1525);
+  auto* button = AddControl<QPushButton>(host);
+  auto* other = AddControl<QPushButton>(host);
   CTipCtrl tips(&host);
-  tips.AddControlTool(1524, QStringLiteral("Internetseite von PELK aufrufen"));
-  tips.AddControlToolRes(1525, QStringLiteral("Druckt die Liste\nListe drucken"));
-  tips.AddControlTool(4711, QStringLiteral("niemand"));  // no such control: nothing happens
+  tips.AddControlTool(button, QStringLiteral("Internetseite von PELK aufrufen"));
+  tips.AddControlToolRes(other, QStringLiteral("Druckt die Liste\nListe drucken"));
+  tips.AddControlTool(nullptr, QStringLiteral("niemand"));  // no control: nothing happens
   EXPECT_EQ(button->toolTip(), QStringLiteral("Internetseite von PELK aufrufen"));
   EXPECT_EQ(other->toolTip(), QStringLiteral("Liste drucken"));
-  tips.AddControlToolRes(1525, QStringLiteral("Ohne Zeilenumbruch"));
+  tips.AddControlToolRes(other, QStringLiteral("Ohne Zeilenumbruch"));
   EXPECT_EQ(other->toolTip(), QStringLiteral("Ohne Zeilenumbruch"));
 
   tips.AddRectTool(&host, QStringLiteral("links"), QRect(0, 0, 10, 10), 1);

@@ -20,18 +20,12 @@
 
 namespace {
 
-// A window holding controls named by their ids, as a dialog's template does.
+// A window holding controls, as a dialog's form does.
 class Host : public QWidget {
  public:
   template <typename W>
-  W* Add(const QString& name) {
-    auto* widget = new W(this);
-    widget->setObjectName(name);
-    return widget;
-  }
-  template <typename W>
-  W* Add(int id) {
-    return Add<W>(QStringLiteral("c%1").arg(id));
+  W* Add() {
+    return new W(this);
   }
 };
 
@@ -52,10 +46,10 @@ void Type(QWidget* edit, const QString& text) {
 TEST(DDX_TextTrim, LoadLimitsTheEditAndSaveTrimsBlanksOnly) {
   TestPlatform platform;
   Host host;
-  auto* edit = host.Add<QLineEdit>(1000);
+  auto* edit = host.Add<QLineEdit>();
   CStr text("Jänner");
   CDataExchange load = Load();
-  DDX_TextTrim(load, &host, 1000, text, 20);
+  DDX_TextTrim(load, edit, text, 20);
   EXPECT_EQ(edit->text(), QStringLiteral("Jänner"));
   EXPECT_EQ(edit->maxLength(), 20);
 
@@ -72,7 +66,7 @@ TEST(DDX_TextTrim, LoadLimitsTheEditAndSaveTrimsBlanksOnly) {
   for (const Case& c : cases) {
     edit->setText(c.typed);
     CDataExchange save = Save();
-    DDX_TextTrim(save, &host, 1000, text, 20);
+    DDX_TextTrim(save, edit, text, 20);
     EXPECT_FALSE(save.failed);
     EXPECT_EQ(text, CStr(c.stored)) << c.typed.toStdString();
   }
@@ -82,10 +76,10 @@ TEST(DDX_TextTrim, LoadLimitsTheEditAndSaveTrimsBlanksOnly) {
 TEST(DDX_TextTrim, TypingRefusesWhatWindows1252CannotHold) {
   TestPlatform platform;
   Host host;
-  auto* edit = host.Add<QLineEdit>(1000);
+  auto* edit = host.Add<QLineEdit>();
   CStr text;
   CDataExchange load = Load();
-  DDX_TextTrim(load, &host, 1000, text, 10);
+  DDX_TextTrim(load, edit, text, 10);
   Type(edit, QStringLiteral("€"));
   Type(edit, QStringLiteral("Ω"));
   Type(edit, QStringLiteral("ß"));
@@ -95,19 +89,19 @@ TEST(DDX_TextTrim, TypingRefusesWhatWindows1252CannotHold) {
 TEST(DDX_TextTrim, SavingRefusesForeignCharactersAndOverlongText) {
   TestPlatform platform;
   Host host;
-  auto* edit = host.Add<QLineEdit>(1000);
-  auto* notes = host.Add<QPlainTextEdit>(1001);
+  auto* edit = host.Add<QLineEdit>();
+  auto* notes = host.Add<QPlainTextEdit>();
   CStr text("alt");
   edit->setText(QStringLiteral("Łódź"));  // set by code, past the validator
   CDataExchange save = Save();
-  DDX_TextTrim(save, &host, 1000, text, 20);
+  DDX_TextTrim(save, edit, text, 20);
   EXPECT_TRUE(save.failed);
   EXPECT_EQ(save.failedControl, edit);
   EXPECT_EQ(text, CStr("alt"));
 
   notes->setPlainText(QStringLiteral("123456"));
   CDataExchange tooLong = Save();
-  DDX_TextTrim(tooLong, &host, 1001, text, 5);
+  DDX_TextTrim(tooLong, notes, text, 5);
   EXPECT_TRUE(tooLong.failed);
   EXPECT_EQ(tooLong.failedControl, notes);
   EXPECT_EQ(text, CStr("alt"));
@@ -120,14 +114,14 @@ TEST(DDX_TextTrim, SavingRefusesForeignCharactersAndOverlongText) {
 TEST(DDX_TextTrim, MultiLineTextKeepsItsStoredLineEnds) {
   TestPlatform platform;
   Host host;
-  auto* notes = host.Add<QPlainTextEdit>(1001);
+  auto* notes = host.Add<QPlainTextEdit>();
   CStr text("eins\r\nzwei");
   CDataExchange load = Load();
-  DDX_TextTrim(load, &host, 1001, text, 100);
+  DDX_TextTrim(load, notes, text, 100);
   EXPECT_EQ(notes->toPlainText(), QStringLiteral("eins\nzwei"));
   notes->setPlainText(QStringLiteral(" eins\nzwei\ndrei "));
   CDataExchange save = Save();
-  DDX_TextTrim(save, &host, 1001, text, 100);
+  DDX_TextTrim(save, notes, text, 100);
   EXPECT_EQ(text, CStr("eins\r\nzwei\r\ndrei"));
 }
 
@@ -136,12 +130,12 @@ class DDX_DatePickerTest : public ::testing::Test {
   void SetUp() override {
     CDatum::ResetClockCheck();
     platform.clock.Set({2026, 1, 15, 10, 30, 0});
-    edit = host.Add<QDateTimeEdit>(1100);
+    edit = host.Add<QDateTimeEdit>();
   }
   void Exchange(bool save, CDatum& value, bool dateOnly) {
     CDataExchange dx;
     dx.save = save;
-    DDX_DatePicker(dx, &host, 1100, value, QStringLiteral("dd.MM.yyyy HH:mm"), dateOnly);
+    DDX_DatePicker(dx, edit, host.findChild<QCheckBox*>(), value, QStringLiteral("dd.MM.yyyy HH:mm"), dateOnly);
   }
 
   TestPlatform platform;
@@ -150,7 +144,7 @@ class DDX_DatePickerTest : public ::testing::Test {
 };
 
 TEST_F(DDX_DatePickerTest, ANullDateShowsTodayAndStaysNullWhileUnchecked) {
-  auto* check = host.Add<QCheckBox>(DatePickerCheckName(1100));
+  auto* check = host.Add<QCheckBox>();
   CDatum value;
   Exchange(false, value, true);
   EXPECT_EQ(edit->date(), QDate(2026, 1, 15));
@@ -205,7 +199,7 @@ TEST_F(DDX_DatePickerTest, ANullDateWithoutCheckBoxStaysNullUntilTheDateIsChange
 }
 
 TEST_F(DDX_DatePickerTest, TheCheckBoxSwitchesBetweenNoDateAndTheDateShown) {
-  auto* check = host.Add<QCheckBox>(DatePickerCheckName(1100));
+  auto* check = host.Add<QCheckBox>();
   CDatum value(1980, 6, 7);
   Exchange(false, value, true);
   EXPECT_TRUE(check->isChecked());
@@ -243,7 +237,7 @@ TEST_F(DDX_DatePickerTest, TheCheckBoxSwitchesBetweenNoDateAndTheDateShown) {
 TEST(DDX_StatusCombo, TheEntryOfTheFlagsBitOrNone) {
   TestPlatform platform;
   Host host;
-  auto* combo = host.Add<QComboBox>(1101);
+  auto* combo = host.Add<QComboBox>();
   combo->addItems({QStringLiteral("Aktiv"), QStringLiteral("Inaktiv"), QStringLiteral("Potential")});
   struct Case {
     int flag;
@@ -254,17 +248,17 @@ TEST(DDX_StatusCombo, TheEntryOfTheFlagsBitOrNone) {
   for (const Case& c : cases) {
     int flag = c.flag;
     CDataExchange load = Load();
-    DDX_StatusCombo(load, &host, 1101, flag);
+    DDX_StatusCombo(load, combo, flag);
     EXPECT_EQ(combo->currentIndex(), c.shown) << c.flag;
     flag = 99;
     CDataExchange save = Save();
-    DDX_StatusCombo(save, &host, 1101, flag);
+    DDX_StatusCombo(save, combo, flag);
     EXPECT_EQ(flag, c.flag) << "unchanged";
 
     for (int chosen : {-1, 0, 1, 2}) {
       combo->setCurrentIndex(chosen);
       CDataExchange again = Save();
-      DDX_StatusCombo(again, &host, 1101, flag);
+      DDX_StatusCombo(again, combo, flag);
       const int expected = chosen == c.shown ? c.flag : chosen < 0 ? -1 : 1 << chosen;
       EXPECT_EQ(flag, expected) << c.flag << " chosen " << chosen;
     }
@@ -307,13 +301,13 @@ CDatum Raw(int status, double value) {
 class RecordCard : public Host {
  public:
   RecordCard() {
-    name = Add<QLineEdit>(1102);
-    notes = Add<QPlainTextEdit>(1132);
-    birthCheck = Add<QCheckBox>(DatePickerCheckName(1113));
-    birth = Add<QDateTimeEdit>(1113);
-    bought = Add<QDateTimeEdit>(1160);
-    due = Add<QDateTimeEdit>(1161);
-    status = Add<QComboBox>(1101);
+    name = Add<QLineEdit>();
+    notes = Add<QPlainTextEdit>();
+    birthCheck = Add<QCheckBox>();
+    birth = Add<QDateTimeEdit>();
+    bought = Add<QDateTimeEdit>();
+    due = Add<QDateTimeEdit>();
+    status = Add<QComboBox>();
     status->addItems({QStringLiteral("Kunde"), QStringLiteral("Potential")});
   }
   void Show(Record& record) {
@@ -340,12 +334,12 @@ class RecordCard : public Host {
 
  private:
   void Exchange(CDataExchange& dx, Record& record) {
-    DDX_TextTrim(dx, this, 1102, record.name, 20);
-    DDX_TextTrim(dx, this, 1132, record.notes, 10000000);
-    DDX_DatePicker(dx, this, 1113, record.birth, QStringLiteral("dd.MM.yyyy"), true);
-    DDX_DatePicker(dx, this, 1160, record.bought, QStringLiteral("dd.MM.yyyy"), true);
-    DDX_DatePicker(dx, this, 1161, record.due, QStringLiteral("dd.MM.yyyy HH:mm"), false);
-    DDX_StatusCombo(dx, this, 1101, record.status);
+    DDX_TextTrim(dx, name, record.name, 20);
+    DDX_TextTrim(dx, notes, record.notes, 10000000);
+    DDX_DatePicker(dx, birth, birthCheck, record.birth, QStringLiteral("dd.MM.yyyy"), true);
+    DDX_DatePicker(dx, bought, nullptr, record.bought, QStringLiteral("dd.MM.yyyy"), true);
+    DDX_DatePicker(dx, due, nullptr, record.due, QStringLiteral("dd.MM.yyyy HH:mm"), false);
+    DDX_StatusCombo(dx, status, record.status);
   }
 };
 
@@ -457,27 +451,26 @@ TEST_F(RecordExchangeTest, ANullOptionalDateStaysNullThroughAnEditAndASecondSave
 TEST(DDX_CheckByte, FlagsWidenToTheBoxAndAChangedBoxNarrowsBack) {
   TestPlatform platform;
   Host host;
-  auto* plain = host.Add<QCheckBox>(1200);
-  auto* tri = host.Add<QCheckBox>(1201);
+  auto* plain = host.Add<QCheckBox>();
+  auto* tri = host.Add<QCheckBox>();
   tri->setTristate(true);
   struct Case {
     QCheckBox* box;
-    int id;
     unsigned char flag;
     Qt::CheckState shown;
   };
-  const Case cases[] = {{plain, 1200, 0, Qt::Unchecked},   {plain, 1200, 1, Qt::Checked},
-                        {plain, 1200, 2, Qt::Checked},     {plain, 1200, 255, Qt::Checked},
-                        {tri, 1201, 2, Qt::PartiallyChecked}, {tri, 1201, 0, Qt::Unchecked},
-                        {tri, 1201, 7, Qt::Checked}};
+  const Case cases[] = {{plain, 0, Qt::Unchecked},   {plain, 1, Qt::Checked},
+                        {plain, 2, Qt::Checked},     {plain, 255, Qt::Checked},
+                        {tri, 2, Qt::PartiallyChecked}, {tri, 0, Qt::Unchecked},
+                        {tri, 7, Qt::Checked}};
   for (const Case& c : cases) {
     unsigned char flag = c.flag;
     CDataExchange load = Load();
-    DDX_CheckByte(load, &host, c.id, flag);
+    DDX_CheckByte(load, c.box, flag);
     EXPECT_EQ(c.box->checkState(), c.shown) << int(c.flag);
     flag = 99;
     CDataExchange save = Save();
-    DDX_CheckByte(save, &host, c.id, flag);
+    DDX_CheckByte(save, c.box, flag);
     EXPECT_EQ(flag, c.flag) << "unchanged " << int(c.flag);
 
     const std::pair<Qt::CheckState, unsigned char> states[] = {
@@ -485,7 +478,7 @@ TEST(DDX_CheckByte, FlagsWidenToTheBoxAndAChangedBoxNarrowsBack) {
     for (const auto& [state, narrowed] : states) {
       if (state == Qt::PartiallyChecked && !c.box->isTristate()) continue;
       c.box->setCheckState(state);
-      DDX_CheckByte(save, &host, c.id, flag);
+      DDX_CheckByte(save, c.box, flag);
       EXPECT_EQ(flag, state == c.shown ? c.flag : narrowed) << int(c.flag) << " " << state;
     }
   }
@@ -494,10 +487,10 @@ TEST(DDX_CheckByte, FlagsWidenToTheBoxAndAChangedBoxNarrowsBack) {
 TEST(DDX_IntEdit, ShowsZeroInAnEmptyEditAndReadsWhatIsNoNumberAsZero) {
   TestPlatform platform;
   Host host;
-  auto* edit = host.Add<QLineEdit>(1201);
+  auto* edit = host.Add<QLineEdit>();
   int value = -42;
   CDataExchange load = Load();
-  DDX_IntEdit(load, &host, 1201, value, 5);
+  DDX_IntEdit(load, edit, value, 5);
   EXPECT_EQ(edit->text(), QStringLiteral("-42"));
   EXPECT_EQ(edit->maxLength(), 5);
 
@@ -514,36 +507,36 @@ TEST(DDX_IntEdit, ShowsZeroInAnEmptyEditAndReadsWhatIsNoNumberAsZero) {
   for (const Case& c : cases) {
     edit->setText(c.typed);
     CDataExchange save = Save();
-    DDX_IntEdit(save, &host, 1201, value, 5);
+    DDX_IntEdit(save, edit, value, 5);
     EXPECT_FALSE(save.failed);
     EXPECT_EQ(value, c.read) << c.typed.toStdString();
     EXPECT_EQ(edit->text(), c.shown) << c.typed.toStdString();
   }
   edit->clear();
   CDataExchange save = Save();
-  DDX_IntEdit(save, &host, 1201, value, 5);
+  DDX_IntEdit(save, edit, value, 5);
   EXPECT_EQ(edit->selectedText(), QStringLiteral("0"));
 }
 
 TEST(DDX_TextBuffer, SavesTheTrimmedTextZeroFilledToTheBufferSize) {
   TestPlatform platform;
   Host host;
-  auto* edit = host.Add<QLineEdit>(1200);
+  auto* edit = host.Add<QLineEdit>();
   char buffer[8] = {'A', 'b', 0, 'x', 'y', 'z', 0, 0};  // stale bytes after the text
   CDataExchange load = Load();
-  DDX_TextBuffer(load, &host, 1200, buffer, sizeof buffer);
+  DDX_TextBuffer(load, edit, buffer, sizeof buffer);
   EXPECT_EQ(edit->text(), QStringLiteral("Ab"));
   EXPECT_EQ(edit->maxLength(), 6);
 
   edit->setText(QStringLiteral(" Jän "));
   CDataExchange save = Save();
-  DDX_TextBuffer(save, &host, 1200, buffer, sizeof buffer);
+  DDX_TextBuffer(save, edit, buffer, sizeof buffer);
   const char expected[8] = {'J', '\xE4', 'n', 0, 0, 0, 0, 0};
   EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(expected, sizeof expected));
 
   edit->setText(QStringLiteral("a\u0109"));  // not in Windows-1252: refused, buffer kept
   CDataExchange refused = Save();
-  DDX_TextBuffer(refused, &host, 1200, buffer, sizeof buffer);
+  DDX_TextBuffer(refused, edit, buffer, sizeof buffer);
   EXPECT_TRUE(refused.failed);
   EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(expected, sizeof expected));
 }

@@ -324,7 +324,7 @@ ImportFigures MeasureImport(CPelkDoc& doc, const std::string& path, const char* 
   figures.rows = ShownRows(dialog);
   Shoot(&dialog, shot);
   clock.restart();
-  dialog.template Control<QPushButton>(CBasisDialog::kIdOk)->click();
+  dialog.OkButton()->click();
   figures.saveMs = MsSince(clock);
   return figures;
 }

@@ -76,41 +76,30 @@ class KundenKarteFixture : public DocumentFixture {
   static W* Get(const QWidget* dialog, const char* name) {
     return RequiredChild<W>(dialog, name);
   }
-  // The same by the control id of a form not yet named by roles.
-  template <typename W = QWidget>
-  static W* Get(const QWidget* dialog, int id) {
-    return dialog->findChild<W*>(QStringLiteral("c%1").arg(id));
-  }
-  template <typename Control>
-  static void Click(const QWidget* dialog, Control control) {
+  static void Click(const QWidget* dialog, const char* control) {
     Get<QAbstractButton>(dialog, control)->click();
   }
-  template <typename Control>
-  static bool IsEnabled(const QWidget* dialog, Control control) {
+  static bool IsEnabled(const QWidget* dialog, const char* control) {
     return Get(dialog, control)->isEnabled();
   }
-  template <typename Control>
-  static QString Text(const QWidget* dialog, Control control) {
+  static QString Text(const QWidget* dialog, const char* control) {
     return Get<QLineEdit>(dialog, control)->text();
   }
   // Types into an edit as the user would.
-  template <typename Control>
-  static void Type(const QWidget* dialog, Control control, const QString& text) {
+  static void Type(const QWidget* dialog, const char* control, const QString& text) {
     auto* edit = Get<QLineEdit>(dialog, control);
     edit->setText(text);
     emit edit->textEdited(text);
   }
   // Chooses the entry of a drop-down list as the user would.
-  template <typename Control>
-  static void Choose(const QWidget* dialog, Control control, const QString& text) {
+  static void Choose(const QWidget* dialog, const char* control, const QString& text) {
     auto* combo = Get<QComboBox>(dialog, control);
     const int row = combo->findText(text);
     ASSERT_GE(row, 0) << text.toStdString();
     combo->setCurrentIndex(row);
     emit combo->activated(row);
   }
-  template <typename Control>
-  static std::vector<std::string> ComboTexts(const QWidget* dialog, Control control) {
+  static std::vector<std::string> ComboTexts(const QWidget* dialog, const char* control) {
     auto* combo = Get<QComboBox>(dialog, control);
     std::vector<std::string> texts;
     for (int i = 0; i < combo->count(); ++i) texts.push_back(combo->itemText(i).toStdString());

@@ -17,22 +17,6 @@ class TerminKarteFixture : public KundenKarteFixture {
  protected:
   using T = CTerminServiceDialog;
 
-  // The card's control of that role name; a name the card lacks stops the run.
-  template <typename W = QWidget>
-  static W* Get(const QWidget* card, const char* name) {
-    return RequiredChild<W>(card, name);
-  }
-  static void Click(const QWidget* card, const char* name) { Get<QAbstractButton>(card, name)->click(); }
-  static bool IsEnabled(const QWidget* card, const char* name) { return Get(card, name)->isEnabled(); }
-  // Chooses the entry of a drop-down list as the user would.
-  static void Choose(const QWidget* card, const char* name, const QString& text) {
-    auto* combo = Get<QComboBox>(card, name);
-    const int row = combo->findText(text);
-    ASSERT_GE(row, 0) << text.toStdString();
-    combo->setCurrentIndex(row);
-    emit combo->activated(row);
-  }
-
   static QString Header(const QWidget* card) { return Get<QGroupBox>(card, "appointmentBox")->title(); }
   // Whether the date conflict picture shows.
   static bool Conflict(const QWidget* card) { return !Get(card, "conflictIcon")->isHidden(); }

@@ -121,13 +121,6 @@ class UserActionsTest : public CardTestFixture {
     const CKundeArray& kunden = Doc().Databases.Kunden;
     return kunden.At(kunden.GetCount() - 1).GetKundenNr();
   }
-  static QLineEdit* Edit(const QWidget* dialog, int id) {
-    return dialog->findChild<QLineEdit*>(CBasisDialog::ControlName(id));
-  }
-  static void Type(const QWidget* dialog, int id, const QString& text) {
-    Edit(dialog, id)->setText(text);
-    emit Edit(dialog, id)->textEdited(text);
-  }
   // Types into the dialog's edit of that role name as the user would.
   static void Type(const QWidget* dialog, const char* name, const QString& text) {
     auto* edit = RequiredChild<QLineEdit>(dialog, name);

@@ -41,12 +41,11 @@ QCalendarWidget* PlainCalendar(QWidget* window) {
 
 QCalendarWidget* DropDownCalendar(QWidget* window) {
   auto* picker = new QDateTimeEdit(window);
-  picker->setObjectName(QStringLiteral("c1392"));
   picker->setGeometry(0, 0, 160, 26);
   picker->show();
   CDatum value(2026, 12, 14);
   CDataExchange load;
-  DDX_DatePicker(load, window, 1392, value, QStringLiteral("dd.MM.yyyy"), true);
+  DDX_DatePicker(load, picker, nullptr, value, QStringLiteral("dd.MM.yyyy"), true);
   // The field makes its calendar only when it is opened.
   EXPECT_EQ(picker->findChild<QCalendarWidget*>(), nullptr);
   QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(picker->width() - 8, 13));

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kPicker = 1392;
 constexpr int kByTab = -1;  // entered by Tab instead of a click
 
 QLineEdit* LineOf(QDateTimeEdit* edit) { return edit->findChild<QLineEdit*>(); }
@@ -84,16 +83,15 @@ TEST_F(SectionTypingTest, DatesTypedAfterAClick) {
   };
   for (const Case& c : cases) {
     auto* edit = new QDateTimeEdit(&window);
-    edit->setObjectName(QStringLiteral("c%1").arg(kPicker));
     edit->setGeometry(0, 40, 200, 26);
     edit->show();
     CDatum value(2026, 12, 13);
     CDataExchange load;
-    DDX_DatePicker(load, &window, kPicker, value, QStringLiteral("dd.MM.yyyy"), true);
+    DDX_DatePicker(load, edit, nullptr, value, QStringLiteral("dd.MM.yyyy"), true);
     EnterAndType(*other, edit, c.click, c.keys);
     CDataExchange save;
     save.save = true;
-    DDX_DatePicker(save, &window, kPicker, value, QStringLiteral("dd.MM.yyyy"), true);
+    DDX_DatePicker(save, edit, nullptr, value, QStringLiteral("dd.MM.yyyy"), true);
     EXPECT_EQ(value.Format("%d.%m.%Y").ToUtf8(), c.stored) << c.click << " " << c.keys;
     EXPECT_EQ(LineOf(edit)->text().toStdString(), c.stored) << c.click << " " << c.keys;
     EXPECT_TRUE(other->text().isEmpty()) << c.keys;

@@ -15,14 +15,9 @@ namespace {
 
 using test_records::Kunde;
 
-CProdukt Product(const char* number, short gruppe) {
-  CProdukt produkt;
-  produkt.SetBestellNr(CStr(number));
-  produkt.SetBezeichnung(CStr("Creme"));
-  produkt.SetStatus(1);
-  produkt.SetGruppenNr(gruppe);
-  return produkt;
-}
+using test_records::Produkt;
+
+const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .status = 1};
 
 CGruppe Group(short number) {
   CGruppe gruppe;
@@ -101,10 +96,13 @@ TEST_F(ImportCoreTest, CustomersAreNumberedMarkedAndSaved) {
 // Rows take the stored group or one the import creates; numbers the
 // database or an earlier row uses get "#" until they are free.
 TEST_F(ImportCoreTest, ProductRowsGetTheirGroupsAndFreeNumbers) {
-  set.Produkte.Insert(Product("A", 1));
+  set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "A", .gruppe = 1}));
   set.Gruppen.Insert(Group(1));
   std::vector<CProduktImportItem> rows =
-      produkt_import::BuildRows(set, {Product("A", 1), Product("B", 7), Product("B", 7), Product("A#", 7)});
+      produkt_import::BuildRows(set, {Produkt(kCreme, {.bestellNr = "A", .gruppe = 1}),
+                                      Produkt(kCreme, {.bestellNr = "B", .gruppe = 7}),
+                                      Produkt(kCreme, {.bestellNr = "B", .gruppe = 7}),
+                                      Produkt(kCreme, {.bestellNr = "A#", .gruppe = 7})});
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_TRUE(rows[0].Changed);
   EXPECT_FALSE(rows[0].CreateGruppe);
@@ -135,7 +133,9 @@ TEST_F(ImportCoreTest, ProductRowsGetTheirGroupsAndFreeNumbers) {
 TEST_F(ImportCoreTest, ProductsAndTheirNewGroupsAreSavedTogether) {
   set.Gruppen.Insert(Group(1));
   std::vector<CProduktImportItem> rows =
-      produkt_import::BuildRows(set, {Product("A", 1), Product("B", 7), Product("C", 7)});
+      produkt_import::BuildRows(set, {Produkt(kCreme, {.bestellNr = "A", .gruppe = 1}),
+                                      Produkt(kCreme, {.bestellNr = "B", .gruppe = 7}),
+                                      Produkt(kCreme, {.bestellNr = "C", .gruppe = 7})});
   const produkt_import::SaveResult result = produkt_import::Save(set, rows);
   EXPECT_TRUE(result.saved);
   EXPECT_EQ(result.gruppen, 1);

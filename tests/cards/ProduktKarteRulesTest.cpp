@@ -13,18 +13,14 @@ namespace {
 
 namespace rules = produkt_karte_rules;
 
-CProdukt Produkt(const char* bestellNr) {
-  CProdukt produkt;
-  produkt.SetBestellNr(CStr(bestellNr));
-  produkt.SetBezeichnung(CStr("Tagescreme"));
-  produkt.SetStatus(1);
-  produkt.SetGruppenNr(1);
-  return produkt;
-}
+using test_records::Produkt;
+
+const test_records::ProduktFields kTagescreme{
+    .bezeichnung = "Tagescreme", .status = 1, .gruppe = 1};
 
 CProduktArray Produkte(std::initializer_list<const char*> numbers) {
   CProduktArray produkte;
-  for (const char* number : numbers) produkte.Insert(Produkt(number));
+  for (const char* number : numbers) produkte.Insert(Produkt(kTagescreme, {.bestellNr = number}));
   return produkte;
 }
 
@@ -44,10 +40,13 @@ TEST(ProduktKarteRules, ANumberIsTakenWhenAnotherStoredProductHasIt) {
       {"ab-1", "AB-1", false},     {"303300", "101100", false}, {"101100", "", true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(rules::IsDuplicateNumber(produkte, Produkt(c.working), Produkt(c.shown)),
+    EXPECT_EQ(rules::IsDuplicateNumber(produkte, Produkt(kTagescreme, {.bestellNr = c.working}),
+                                       Produkt(kTagescreme, {.bestellNr = c.shown})),
               c.duplicate)
         << c.working << " " << c.shown;
-    EXPECT_EQ(rules::MaySave(produkte, Produkt(c.working), Produkt(c.shown)), !c.duplicate)
+    EXPECT_EQ(rules::MaySave(produkte, Produkt(kTagescreme, {.bestellNr = c.working}),
+                             Produkt(kTagescreme, {.bestellNr = c.shown})),
+              !c.duplicate)
         << c.working << " " << c.shown;
   }
 }
@@ -74,11 +73,12 @@ TEST(ProduktKarteRules, TheOwnControlsFollowTheWorkingProduct) {
       {"number taken", "202200", "Tagescreme", 3, false, true, {false, true, false, false, false}},
   };
   for (const Case& c : cases) {
-    CProdukt working = Produkt(c.working);
+    CProdukt working = Produkt(kTagescreme, {.bestellNr = c.working});
     working.SetBezeichnung(CStr(c.name));
     working.SetKundenBzr1(c.bought);
     const rules::ProductControls got =
-        rules::ControlsFor(produkte, working, Produkt("101100"), c.isNew, c.offered, c.offered);
+        rules::ControlsFor(produkte, working, Produkt(kTagescreme, {.bestellNr = "101100"}),
+                           c.isNew, c.offered, c.offered);
     EXPECT_EQ(got.valid, c.expected.valid) << c.what;
     EXPECT_EQ(got.warning, c.expected.warning) << c.what;
     EXPECT_EQ(got.topList, c.expected.topList) << c.what;
@@ -97,7 +97,9 @@ TEST(ProduktKarteRules, AChangedNumberRenamesTheSales) {
   };
   for (const Case& c : {Case{"AB-1", false, false}, Case{"ab-1", false, true},
                         Case{"303300", false, true}, Case{"303300", true, false}}) {
-    EXPECT_EQ(rules::RenamesSales(Produkt(c.working), Produkt("AB-1"), c.isNew), c.renames)
+    EXPECT_EQ(rules::RenamesSales(Produkt(kTagescreme, {.bestellNr = c.working}),
+                                  Produkt(kTagescreme, {.bestellNr = "AB-1"}), c.isNew),
+              c.renames)
         << c.working << " " << c.isNew;
   }
 }
@@ -106,12 +108,16 @@ TEST(ProduktKarteRules, AChangedNumberRenamesTheSales) {
 TEST(ProduktKarteRules, TheSalesLinksAreCountedPerOrderNumber) {
   CUmsatzArray sales;
   for (const char* number : {"101100", "202200", "101100"}) {
-    sales.Insert(test_records::Sale(10001, 1, number, CDatum(2026, 3, 10), 1));
+    sales.Insert(test_records::Umsatz({.kundenNr = 10001,
+                                       .status = 1,
+                                       .bestellNr = number,
+                                       .kauf = CDatum(2026, 3, 10),
+                                       .einheiten = 1}));
   }
   const rules::SalesCounts counts = rules::CountSales(sales);
-  EXPECT_EQ(rules::SalesOf(counts, Produkt("101100")), 2);
-  EXPECT_EQ(rules::SalesOf(counts, Produkt("202200")), 1);
-  EXPECT_EQ(rules::SalesOf(counts, Produkt("303300")), 0);
+  EXPECT_EQ(rules::SalesOf(counts, Produkt(kTagescreme, {.bestellNr = "101100"})), 2);
+  EXPECT_EQ(rules::SalesOf(counts, Produkt(kTagescreme, {.bestellNr = "202200"})), 1);
+  EXPECT_EQ(rules::SalesOf(counts, Produkt(kTagescreme, {.bestellNr = "303300"})), 0);
   EXPECT_EQ(rules::SalesLinkText(0).ToUtf8(), "0 Umsatzdatenlinks");
   EXPECT_EQ(rules::SalesLinkText(1).ToUtf8(), "1 Umsatzdatenlink");
   EXPECT_EQ(rules::SalesLinkText(1200).ToUtf8(), "1200 Umsatzdatenlinks");
@@ -121,7 +127,7 @@ TEST(ProduktKarteRules, TheSalesLinksAreCountedPerOrderNumber) {
 // content. A chosen group number gives its group's number and name, one not
 // stored group 0 without a name.
 TEST(ProduktKarteRules, TheTitleAndTheChosenGroup) {
-  CProdukt produkt = Produkt("101100");
+  CProdukt produkt = Produkt(kTagescreme, {.bestellNr = "101100"});
   produkt.SetInhalt(CStr("50 ml"));
   EXPECT_EQ(rules::CardCaption(produkt, true).ToUtf8(), "Neue Produktkarteikarte");
   EXPECT_EQ(rules::CardCaption(produkt, false).ToUtf8(),

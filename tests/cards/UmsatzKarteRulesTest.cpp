@@ -20,15 +20,10 @@ namespace {
 
 using test_records::Kunde;
 
-CProdukt Product(double price) {
-  CProdukt produkt;
-  produkt.SetBestellNr(CStr("101100"));
-  produkt.SetBezeichnung(CStr("Tagescreme"));
-  produkt.SetInhalt(CStr("50 ml"));
-  produkt.SetStatus(1);
-  produkt.SetVerkaufspreis(price);
-  return produkt;
-}
+using test_records::Produkt;
+
+const test_records::ProduktFields kTagescreme{
+    .bestellNr = "101100", .bezeichnung = "Tagescreme", .inhalt = "50 ml", .status = 1};
 
 std::string Name(const CKunde& kunde) { return kunde.GetDisplayName(true, false).ToUtf8(); }
 
@@ -47,7 +42,7 @@ class ReorderTest : public ::testing::Test {
     gruppe.SetName(CStr("Pflege"));
     gruppe.SetStatus(1);
     db.Gruppen.Insert(gruppe);
-    CProdukt produkt = Product(10);
+    CProdukt produkt = Produkt(kTagescreme, {.preis = 10});
     produkt.SetGruppenNr(1);
     db.Produkte.Insert(produkt);
     db.Kunden.Insert(kunde);
@@ -77,20 +72,22 @@ TEST_F(ReorderTest, TheUnitsGoIntoTheUnfinishedOrderAndMerge) {
     int units;
   };
   for (const Case& c : {Case{0.3, 1}, Case{2.5, 3}, Case{1e9, int{CBestellPosition::kMaxEinheiten}}}) {
-    const rules::Reorder reorder = rules::PrepareReorder(Product(10), kunde, c.einheiten);
+    const rules::Reorder reorder =
+        rules::PrepareReorder(Produkt(kTagescreme, {.preis = 10}), kunde, c.einheiten);
     ASSERT_TRUE(reorder.taken) << c.einheiten;
     ASSERT_EQ(reorder.order.GetCount(), 1);
     EXPECT_EQ(reorder.order.GetPosition(0).GetEinheiten(), c.units) << c.einheiten;
   }
-  const rules::Reorder first = rules::PrepareReorder(Product(10), kunde, 1);
+  const rules::Reorder first = rules::PrepareReorder(Produkt(kTagescreme, {.preis = 10}), kunde, 1);
   EXPECT_EQ(first.order.GetPosition(0).GetBemerkungen().ToUtf8(), "1 Einh. für " + Name(kunde));
-  const std::string product = Product(10).GetDisplayName(true).ToUtf8();
+  const std::string product = Produkt(kTagescreme, {.preis = 10}).GetDisplayName(true).ToUtf8();
   EXPECT_EQ(first.message.ToUtf8(),
             "1 Einheit vom Produkt \"" + product +
                 "\"\nwurde in die unerledigte Bestellung aufgenommen!\n\nVon diesem Produkt ist "
                 "jetzt insgesamt 1 Einheit in der unerledigten Bestellung vorgemerkt.");
   ASSERT_TRUE(first.order.SavePending());
-  const rules::Reorder second = rules::PrepareReorder(Product(10), kunde, 2);
+  const rules::Reorder second =
+      rules::PrepareReorder(Produkt(kTagescreme, {.preis = 10}), kunde, 2);
   ASSERT_TRUE(second.taken);
   EXPECT_EQ(second.order.GetPosition(0).GetEinheiten(), 3);
   EXPECT_NE(second.message.ToUtf8().find("2 Einheiten vom Produkt"), std::string::npos);
@@ -100,14 +97,17 @@ TEST_F(ReorderTest, TheUnitsGoIntoTheUnfinishedOrderAndMerge) {
 
 // The same number at another price is refused with the message that says why.
 TEST_F(ReorderTest, TheSameNumberWithOtherDetailsIsRefused) {
-  ASSERT_TRUE(rules::PrepareReorder(Product(10), kunde, 1).order.SavePending());
-  const rules::Reorder refused = rules::PrepareReorder(Product(12), kunde, 1);
+  ASSERT_TRUE(
+      rules::PrepareReorder(Produkt(kTagescreme, {.preis = 10}), kunde, 1).order.SavePending());
+  const rules::Reorder refused =
+      rules::PrepareReorder(Produkt(kTagescreme, {.preis = 12}), kunde, 1);
   EXPECT_FALSE(refused.taken);
-  EXPECT_EQ(refused.message.ToUtf8(),
-            "Das Produkt \"" + Product(12).GetDisplayName(true).ToUtf8() +
-                "\"\nkonnte nicht in die unerledigte Bestellung aufgenommen werden!\n\nEntweder die "
-                "Bestellliste der unerledigten Bestellung ist voll oder sie enthält\nbereits ein "
-                "Produkt mit dieser Bestellnummer aber anderer Spezifikation!");
+  EXPECT_EQ(
+      refused.message.ToUtf8(),
+      "Das Produkt \"" + Produkt(kTagescreme, {.preis = 12}).GetDisplayName(true).ToUtf8() +
+          "\"\nkonnte nicht in die unerledigte Bestellung aufgenommen werden!\n\nEntweder die "
+          "Bestellliste der unerledigten Bestellung ist voll oder sie enthält\nbereits ein "
+          "Produkt mit dieser Bestellnummer aber anderer Spezifikation!");
 }
 
 // The sales card's own controls follow the working sale: the reorder wants a
@@ -161,7 +161,7 @@ TEST(UmsatzKarteRules, AProductDiffersByPriceOrUseUpDays) {
   CUmsatz sale;
   sale.SetVerkaufsPreis(10);
   sale.SetVerbrauchsDauer(30);
-  CProdukt same = Product(10);
+  CProdukt same = Produkt(kTagescreme, {.preis = 10});
   same.SetVerbrauchsdauer(30);
   same.SetBezeichnung(CStr("Nachtcreme"));
   EXPECT_FALSE(rules::ProductDiffers(same, sale));
@@ -180,10 +180,10 @@ TEST(UmsatzKarteRules, AProductDiffersByPriceOrUseUpDays) {
 TEST(UmsatzKarteRules, TheSaleTakesTheChosenProduct) {
   TestPlatform platform;
   CDatabaseSet db;
-  CProdukt cream = Product(10);
+  CProdukt cream = Produkt(kTagescreme, {.preis = 10});
   cream.SetGruppenNr(1);
   cream.SetGruppenName(CStr("Pflege"));
-  CProdukt mask = Product(20);
+  CProdukt mask = Produkt(kTagescreme, {.preis = 20});
   mask.SetBestellNr(CStr("202200"));
   mask.SetBezeichnung(CStr("Maske"));
   mask.SetGruppenNr(2);
@@ -227,7 +227,7 @@ TEST(UmsatzKarteRules, AChosenProductsFiguresAreTakenAskedForOrKept) {
   CUmsatz sale;
   sale.SetVerkaufsPreis(10);
   sale.SetVerbrauchsDauer(30);
-  CProdukt same = Product(10);
+  CProdukt same = Produkt(kTagescreme, {.preis = 10});
   same.SetVerbrauchsdauer(30);
   CProdukt dearer = same;
   dearer.SetVerkaufspreis(12.5);
@@ -274,12 +274,14 @@ TEST(UmsatzKarteRules, AGiftMakesTwoRemarkedSales) {
     EXPECT_EQ(gift.given.GetBemerkungen().ToUtf8(), given);
     EXPECT_EQ(gift.given.GetEinheiten(), 2);
   }
-  EXPECT_EQ(rules::GiftQuestion(sale, giver, Product(10), receiver).ToUtf8(),
-            "Der Kunde \"" + Name(giver) + "\" hat " + sale.GetFieldText(12).ToUtf8() +
-                " Einheiten\nvom Produkt \"" + Product(10).GetDisplayName(true).ToUtf8() +
-                "\"\nan den Kunden \"" + Name(receiver) +
-                "\" verschenkt!\n\nFür den beschenkten Kunden wird jetzt ein entsprechender "
-                "Umsatzdatensatz angelegt!");
+  EXPECT_EQ(
+      rules::GiftQuestion(sale, giver, Produkt(kTagescreme, {.preis = 10}), receiver).ToUtf8(),
+      "Der Kunde \"" + Name(giver) + "\" hat " + sale.GetFieldText(12).ToUtf8() +
+          " Einheiten\nvom Produkt \"" +
+          Produkt(kTagescreme, {.preis = 10}).GetDisplayName(true).ToUtf8() +
+          "\"\nan den Kunden \"" + Name(receiver) +
+          "\" verschenkt!\n\nFür den beschenkten Kunden wird jetzt ein entsprechender "
+          "Umsatzdatensatz angelegt!");
 }
 
 // The gift's two sales reach the databases in one save.

@@ -10,17 +10,10 @@
 
 namespace {
 
-CUrlaub Vacation(int kundenNr, const char* destination, const CDatum& from = CDatum(2026, 2, 2),
-                 const CDatum& to = CDatum(2026, 2, 4, 23, 59, 59)) {
-  CUrlaub urlaub;
-  urlaub.SetKundenNr(kundenNr);
-  urlaub.SetAbreise(from);
-  urlaub.SetRueckkunft(to);
-  urlaub.SetReiseziel(CStr(destination));
-  return urlaub;
-}
+using test_records::Urlaub;
 
-CUrlaub WithSpan(const CDatum& from, const CDatum& to) { return Vacation(7, "", from, to); }
+const test_records::UrlaubFields kFebruary2To4{.abreise = CDatum(2026, 2, 2),
+                                               .rueckkunft = CDatum(2026, 2, 4, 23, 59, 59)};
 
 }  // namespace
 
@@ -31,7 +24,7 @@ TEST(UrlaubRules, TheDestinationsComeFromEveryStoredVacation) {
   CUrlaubArray urlaube;
   for (const auto& [kundenNr, destination] :
        {std::pair{7, "Rom"}, std::pair{8, "Rhodos"}, std::pair{9, "Rhodos"}, std::pair{7, ""}}) {
-    urlaube.Insert(Vacation(kundenNr, destination));
+    urlaube.Insert(Urlaub(kFebruary2To4, {.kundenNr = kundenNr, .reiseziel = destination}));
   }
   CCompletionCandidates candidates;
   candidates.Add(CStr("Salzburg"));
@@ -60,10 +53,11 @@ TEST(UrlaubRules, TheCalendarShowsTheStoredSpanElseToday) {
     CDatum first;
     CDatum last;
   } cases[] = {
-      {"stored", WithSpan(from, to), from, to},
+      {"stored", Urlaub({.kundenNr = 7, .abreise = from, .rueckkunft = to}), from, to},
       {"new", CUrlaub(), today, today},
-      {"no return", WithSpan(from, CDatum()), today, today},
-      {"no departure", WithSpan(CDatum(), to), today, today},
+      {"no return", Urlaub({.kundenNr = 7, .abreise = from, .rueckkunft = CDatum()}), today, today},
+      {"no departure", Urlaub({.kundenNr = 7, .abreise = CDatum(), .rueckkunft = to}), today,
+       today},
   };
   for (const auto& c : cases) {
     const urlaub_rules::DaySpan shown = urlaub_rules::ShownSpan(c.urlaub, today);
@@ -88,10 +82,13 @@ TEST(UrlaubRules, OkTakesTheSelectedDaysUnlessAStoredSpanWasLeftAlone) {
     CDatum departure;
     CDatum back;
   } cases[] = {
-      {"stored, left alone", WithSpan(from, to), false, from, to},
-      {"stored, selected anew", WithSpan(from, to), true, departure, back},
+      {"stored, left alone", Urlaub({.kundenNr = 7, .abreise = from, .rueckkunft = to}), false,
+       from, to},
+      {"stored, selected anew", Urlaub({.kundenNr = 7, .abreise = from, .rueckkunft = to}), true,
+       departure, back},
       {"new, the first selection", CUrlaub(), false, departure, back},
-      {"half stored, left alone", WithSpan(from, CDatum()), false, departure, back},
+      {"half stored, left alone", Urlaub({.kundenNr = 7, .abreise = from, .rueckkunft = CDatum()}),
+       false, departure, back},
   };
   for (const auto& c : cases) {
     CUrlaub urlaub = c.urlaub;
@@ -110,7 +107,9 @@ TEST(UrlaubRules, TheSaveInsertsANewVacationAndReplacesAnEditedOne) {
   CDatabaseSet db;
   db.SetProgramDir(folder.Str());
   db.Kunden.Insert(test_records::Kunde(10007));
-  EXPECT_NE(urlaub_rules::SaveUrlaub(db, nullptr, Vacation(10007, "Rom")), 0);
+  EXPECT_NE(urlaub_rules::SaveUrlaub(
+                db, nullptr, Urlaub(kFebruary2To4, {.kundenNr = 10007, .reiseziel = "Rom"})),
+            0);
   ASSERT_EQ(db.Urlaube.GetCount(), 1);
   EXPECT_TRUE(folder.Has("pelkurl.dat"));
 

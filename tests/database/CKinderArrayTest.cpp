@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "RecordBuilders.h"
 #include "database/slots/CKinderArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {
 
-CKinder Child(int parent, int parentStatus, const char* vorname, int ownNr) {
-  CKinder child;
-  child.SetKundenNr(parent);
-  child.SetKundenStatus(parentStatus);
-  child.SetKindVorname(CStr(vorname));
-  child.SetKindNachname(CStr("Berger"));
-  child.SetKindKundenNr(ownNr);
-  return child;
-}
+using test_records::Kind;
+
+const test_records::KindFields kBerger{.kindNachname = "Berger"};
 
 // Five children of three parents; two are customers themselves (10007 twice:
 // a damaged database may hold a number twice, the check reports it).
@@ -21,8 +16,16 @@ class CKinderArrayTest : public ::testing::Test {
  protected:
   CKinderArrayTest() {
     for (const CKinder& child :
-         {Child(10003, 4, "Lea", 0), Child(10001, 1, "Tim", 10007), Child(10001, 1, "Anna", 0),
-          Child(10002, 2, "Max", 10009), Child(10001, 1, "Ben", 10007)}) {
+         {Kind(kBerger, {.kundenNr = 10003, .kundenStatus = 4, .kindVorname = "Lea"}),
+          Kind(kBerger,
+               {.kundenNr = 10001, .kundenStatus = 1, .kindKundenNr = 10007, .kindVorname = "Tim"}),
+          Kind(kBerger, {.kundenNr = 10001, .kundenStatus = 1, .kindVorname = "Anna"}),
+          Kind(kBerger,
+               {.kundenNr = 10002, .kundenStatus = 2, .kindKundenNr = 10009, .kindVorname = "Max"}),
+          Kind(kBerger, {.kundenNr = 10001,
+                        .kundenStatus = 1,
+                        .kindKundenNr = 10007,
+                        .kindVorname = "Ben"})}) {
       kinder.Insert(child);
     }
   }
@@ -38,7 +41,11 @@ TEST_F(CKinderArrayTest, ChildrenLieByParentAndFirstName) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(kinder.At(i).GetKindVorname().Bytes(), expected[i]);
   EXPECT_EQ(kinder.FindFirstByKey(10001), 0);
   EXPECT_EQ(kinder.CountRecordsByKey(10001), 3);
-  EXPECT_EQ(kinder.FindEqualRecord(Child(10001, 1, "Tim", 10007)), 2);
+  EXPECT_EQ(
+      kinder.FindEqualRecord(Kind(
+          kBerger,
+          {.kundenNr = 10001, .kundenStatus = 1, .kindKundenNr = 10007, .kindVorname = "Tim"})),
+      2);
 }
 
 TEST_F(CKinderArrayTest, CountsByOwnNumberAndByFilter) {

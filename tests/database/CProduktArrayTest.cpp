@@ -1,27 +1,22 @@
-#include "database/slots/CProduktArray.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "RecordBuilders.h"
+#include "database/slots/CProduktArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {
 
-CProdukt Produkt(const char* bestellNr, short gruppe = 1) {
-  CProdukt p;
-  p.SetBestellNr(CStr(bestellNr));
-  p.SetBezeichnung(CStr("Creme"));
-  p.SetStatus(1);
-  p.SetGruppenNr(gruppe);
-  return p;
-}
+using test_records::Produkt;
+
+const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .status = 1, .gruppe = 1};
 
 CProduktArray Produkte(std::initializer_list<const char*> numbers) {
   CProduktArray produkte;
-  for (const char* n : numbers) produkte.Insert(Produkt(n));
+  for (const char* n : numbers) produkte.Insert(Produkt(kCreme, {.bestellNr = n}));
   return produkte;
 }
 
@@ -65,7 +60,7 @@ TEST(CProduktArray, ACopyGetsTheFirstFreeSuffix) {
   };
   for (const Case& c : cases) {
     CProduktArray produkte;
-    for (const char* n : c.stored) produkte.Insert(Produkt(n));
+    for (const char* n : c.stored) produkte.Insert(Produkt(kCreme, {.bestellNr = n}));
     const CProdukt source = produkte.At(produkte.FindByNumber(CStr("A-100")));
     EXPECT_EQ(produkte.NewProdukt(&source).GetBestellNr().Bytes(), CStr(c.expected).Bytes());
     EXPECT_EQ(produkte.GetCount(), static_cast<int>(c.stored.size()));  // left unchanged
@@ -74,7 +69,7 @@ TEST(CProduktArray, ACopyGetsTheFirstFreeSuffix) {
 
 TEST(CProduktArray, ACopyDropsDemoStockAndStatistics) {
   TestPlatform platform;
-  CProdukt source = Produkt("A-100", 7);
+  CProdukt source = Produkt(kCreme, {.bestellNr = "A-100", .gruppe = 7});
   source.SetStatus(2);
   source.SetInhalt(CStr("50 ml"));
   source.SetVerkaufspreis(24.9);
@@ -107,7 +102,10 @@ TEST(CProduktArray, ACopyDropsDemoStockAndStatistics) {
 TEST(CProduktArray, MovesEveryProductOfAGroup) {
   TestPlatform platform;
   CProduktArray produkte;
-  for (const CProdukt& p : {Produkt("A", 3), Produkt("B", 4), Produkt("C", 3)}) produkte.Insert(p);
+  for (const CProdukt& p : {Produkt(kCreme, {.bestellNr = "A", .gruppe = 3}),
+                            Produkt(kCreme, {.bestellNr = "B", .gruppe = 4}),
+                            Produkt(kCreme, {.bestellNr = "C", .gruppe = 3})})
+    produkte.Insert(p);
   EXPECT_TRUE(produkte.RenumberGruppe(3, 9));
   EXPECT_EQ(produkte.At(0).GetGruppenNr(), 9);
   EXPECT_EQ(produkte.At(1).GetGruppenNr(), 4);
@@ -125,7 +123,7 @@ TEST(CProduktArray, TheContentsAreCountedAsCandidates) {
   const std::pair<const char*, const char*> rows[] = {
       {"101100", "55 ml"}, {"101200", "30 ml"}, {"101300", "55 ml"}, {"101400", ""}, {"101500", "50 ml"}};
   for (const auto& [number, inhalt] : rows) {
-    CProdukt produkt = Produkt(number);
+    CProdukt produkt = Produkt(kCreme, {.bestellNr = number});
     produkt.SetInhalt(CStr(inhalt));
     produkte.Insert(produkt);
   }

@@ -2,19 +2,16 @@
 
 #include <vector>
 
+#include "RecordBuilders.h"
 #include "database/slots/CTerminArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {
 
-CTermin Appointment(int customer, int customerStatus, int status, const CDatum& date) {
-  CTermin termin;
-  termin.SetKundenNr(customer);
-  termin.SetKundenStatus(customerStatus);
-  termin.SetStatus(status);
-  termin.SetDatum(date);
-  return termin;
-}
+using test_records::Termin;
+
+// The head of the customer with most of the appointments below.
+const test_records::TerminFields k10001{.kundenNr = 10001, .kundenStatus = 2};
 
 const CDatum kMay10(2024, 5, 10, 15, 30);
 const CDatum kMay10Morning(2024, 5, 10, 8, 0);
@@ -27,13 +24,19 @@ class CTerminArrayTest : public ::testing::Test {
  protected:
   CTerminArrayTest() {
     for (const CTermin& termin : {
-             Appointment(10001, 2, CTermin::kDone, kNov20),
-             Appointment(10002, 8, CTermin::kDone, CDatum(2024, 6, 1, 12, 0)),
-             Appointment(10001, 2, CTermin::kPlanned, kFeb2),
-             Appointment(10001, 2, CTermin::kDone, kMay10Morning),
-             Appointment(10000, 1, CTermin::kExpired, CDatum(2022, 1, 1, 11, 0)),
-             Appointment(10001, 2, CTermin::kFixed, kMarch1),
-             Appointment(10001, 2, CTermin::kDone, kMay10),
+             Termin(k10001, {.status = CTermin::kDone, .datum = kNov20}),
+             Termin({.kundenNr = 10002,
+             .kundenStatus = 8,
+             .status = CTermin::kDone,
+             .datum = CDatum(2024, 6, 1, 12, 0)}),
+             Termin(k10001, {.status = CTermin::kPlanned, .datum = kFeb2}),
+             Termin(k10001, {.status = CTermin::kDone, .datum = kMay10Morning}),
+             Termin({.kundenNr = 10000,
+             .kundenStatus = 1,
+             .status = CTermin::kExpired,
+             .datum = CDatum(2022, 1, 1, 11, 0)}),
+             Termin(k10001, {.status = CTermin::kFixed, .datum = kMarch1}),
+             Termin(k10001, {.status = CTermin::kDone, .datum = kMay10}),
          }) {
       termine.Insert(termin);
     }

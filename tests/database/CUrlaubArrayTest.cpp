@@ -2,19 +2,13 @@
 
 #include <string>
 
+#include "RecordBuilders.h"
 #include "database/slots/CUrlaubArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {
 
-CUrlaub Vacation(int customer, int customerStatus, const CDatum& from, const CDatum& to) {
-  CUrlaub urlaub;
-  urlaub.SetKundenNr(customer);
-  urlaub.SetKundenStatus(customerStatus);
-  urlaub.SetAbreise(from);
-  urlaub.SetRueckkunft(to);
-  return urlaub;
-}
+using test_records::Urlaub;
 
 const CDateWindow k2023(CDatum(2023, 7, 1), CDatum(2023, 7, 14));
 const CDateWindow k2024(CDatum(2024, 8, 10), CDatum(2024, 8, 20));
@@ -25,11 +19,26 @@ class CUrlaubArrayTest : public ::testing::Test {
  protected:
   CUrlaubArrayTest() {
     for (const CUrlaub& urlaub : {
-             Vacation(10001, 2, kSpring2025.From, kSpring2025.To),
-             Vacation(10002, 4, CDatum(2025, 3, 1), CDatum(2025, 3, 2)),
-             Vacation(10001, 2, k2023.From, k2023.To),
-             Vacation(10001, 2, kAutumn2025.From, kAutumn2025.To),
-             Vacation(10001, 2, k2024.From, k2024.To),
+             Urlaub({.kundenNr = 10001,
+            .kundenStatus = 2,
+            .abreise = kSpring2025.From,
+            .rueckkunft = kSpring2025.To}),
+             Urlaub({.kundenNr = 10002,
+             .kundenStatus = 4,
+             .abreise = CDatum(2025, 3, 1),
+             .rueckkunft = CDatum(2025, 3, 2)}),
+             Urlaub({.kundenNr = 10001,
+             .kundenStatus = 2,
+             .abreise = k2023.From,
+             .rueckkunft = k2023.To}),
+             Urlaub({.kundenNr = 10001,
+             .kundenStatus = 2,
+             .abreise = kAutumn2025.From,
+             .rueckkunft = kAutumn2025.To}),
+             Urlaub({.kundenNr = 10001,
+             .kundenStatus = 2,
+             .abreise = k2024.From,
+             .rueckkunft = k2024.To}),
          }) {
       urlaube.Insert(urlaub);
     }

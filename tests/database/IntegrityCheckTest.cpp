@@ -72,49 +72,17 @@ CGruppe Gruppe(short nr) {
   return g;
 }
 
-CProdukt Produkt(const char* bestellNr, short gruppe = 1) {
-  CProdukt p;
-  p.SetBestellNr(CStr(bestellNr));
-  p.SetBezeichnung(CStr("Creme"));
-  p.SetStatus(1);
-  p.SetGruppenNr(gruppe);
-  return p;
-}
+using test_records::Kind;
+using test_records::Produkt;
+using test_records::Termin;
+using test_records::Umsatz;
+using test_records::Urlaub;
 
-CUmsatz Umsatz(int kunde, const char* bestellNr, const CDatum& termin = CDatum()) {
-  CUmsatz u;
-  u.SetKundenNr(kunde);
-  u.SetBestellNr(CStr(bestellNr));
-  u.SetTerminDatum(termin);
-  u.SetKaufDatum(CDatum(2024, 6, 30));
-  return u;
-}
-
-CKinder Kind(int kunde, int own, const char* vorname = "Lena") {
-  CKinder c;
-  c.SetKundenNr(kunde);
-  c.SetKindKundenNr(own);
-  c.SetKindVorname(CStr(vorname));
-  return c;
-}
-
-CTermin Termin(int kunde, const CDatum& datum, CShortArray gruppen = {}) {
-  CTermin t;
-  t.SetKundenNr(kunde);
-  t.SetStatus(1);
-  t.SetDatum(datum);
-  t.SetThema(CStr("Beratung"));
-  t.SetGruppenNummern(gruppen);
-  return t;
-}
-
-CUrlaub Urlaub(int kunde) {
-  CUrlaub u;
-  u.SetKundenNr(kunde);
-  u.SetAbreise(CDatum(2024, 7, 1));
-  u.SetRueckkunft(CDatum(2024, 7, 14));
-  return u;
-}
+const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .status = 1, .gruppe = 1};
+const test_records::UmsatzFields kBoughtJune30{.kauf = CDatum(2024, 6, 30)};
+const test_records::TerminFields kBeratung{.status = 1, .thema = "Beratung"};
+const test_records::UrlaubFields kJuly1To14{.abreise = CDatum(2024, 7, 1),
+                                            .rueckkunft = CDatum(2024, 7, 14)};
 
 // The month records of a plan over `months` months from the first of the start month.
 std::vector<CZielPlan> Plan(const char* name, int year, int month, int months) {
@@ -173,7 +141,7 @@ class IntegrityCheckTest : public ::testing::Test {
   void AddBasics() {
     set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     set.Gruppen.Insert(Gruppe(1));
-    set.Produkte.Insert(Produkt("A-1"));
+    set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "A-1"}));
   }
 
   TestPlatform platform;
@@ -193,18 +161,22 @@ TEST_F(IntegrityCheckTest, AFullyLinkedSetPassesWithoutABox) {
   set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber", .partnerNr = 10000}));
   set.Kunden.Insert(Kunde({.nr = 10002, .status = 2, .nachname = "Huber"}));
   set.Gruppen.Insert(Gruppe(2));
-  set.Produkte.Insert(Produkt("B-2", 2));
-  set.Termine.Insert(Termin(10000, CDatum(2024, 6, 3, 9, 0, 0), Groups({1, 2})));
-  set.Termine.Insert(Termin(10000, CDatum(2024, 6, 4, 9, 0, 0)));
-  set.Termine.Insert(Termin(10001, CDatum(2024, 6, 3, 9, 0, 0)));
+  set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "B-2", .gruppe = 2}));
+  set.Termine.Insert(
+      Termin(kBeratung,
+             {.kundenNr = 10000, .datum = CDatum(2024, 6, 3, 9, 0, 0), .gruppenNummern = {1, 2}}));
+  set.Termine.Insert(Termin(kBeratung, {.kundenNr = 10000, .datum = CDatum(2024, 6, 4, 9, 0, 0)}));
+  set.Termine.Insert(Termin(kBeratung, {.kundenNr = 10001, .datum = CDatum(2024, 6, 3, 9, 0, 0)}));
   // Booked at 17:00 on the day of the 09:00 appointment.
-  set.Umsaetze.Insert(Umsatz(10000, "A-1", CDatum(2024, 6, 3, 17, 0, 0)));
+  set.Umsaetze.Insert(
+      Umsatz(kBoughtJune30,
+             {.kundenNr = 10000, .bestellNr = "A-1", .termin = CDatum(2024, 6, 3, 17, 0, 0)}));
   // Order numbers are looked up without regard to case.
-  set.Umsaetze.Insert(Umsatz(10001, "b-2"));
-  set.Kinder.Insert(Kind(10000, 10002));
-  set.Kinder.Insert(Kind(10000, 0, "Max"));
-  set.Kinder.Insert(Kind(10001, 0, "Max"));
-  set.Urlaube.Insert(Urlaub(10001));
+  set.Umsaetze.Insert(Umsatz(kBoughtJune30, {.kundenNr = 10001, .bestellNr = "b-2"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10000, .kindKundenNr = 10002, .kindVorname = "Lena"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10000, .kindVorname = "Max"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10001, .kindVorname = "Max"}));
+  set.Urlaube.Insert(Urlaub(kJuly1To14, {.kundenNr = 10001}));
   AddPlan(Plan("Umsatz", 2024, 1, 3));
   std::vector<CZielPlan> groups = Plan("Gruppen", 2024, 11, 3);
   for (CZielPlan& r : groups) {
@@ -238,8 +210,9 @@ TEST_F(IntegrityCheckTest, AnInvalidRecordIsReportedWithItsPositionAndItsOtherTe
   CKunde nameless = Kunde({.nr = 10001, .status = 2, .nachname = "Huber", .partnerNr = 10009});
   nameless.SetNachname(CStr());
   set.Kunden.Insert(nameless);
-  set.Urlaube.Insert(Urlaub(10000));
-  CUrlaub backwards = Urlaub(10000);  // newest departure, so the first record
+  set.Urlaube.Insert(Urlaub(kJuly1To14, {.kundenNr = 10000}));
+  CUrlaub backwards =
+      Urlaub(kJuly1To14, {.kundenNr = 10000});  // newest departure, so the first record
   backwards.SetAbreise(CDatum(2024, 8, 1));
   backwards.SetRueckkunft(CDatum(2024, 7, 20));
   set.Urlaube.Insert(backwards);
@@ -253,7 +226,8 @@ TEST_F(IntegrityCheckTest, EqualNeighbouringKeysAreDuplicates) {
   // three give two findings
   for (int i = 0; i < 3; ++i) set.Kunden.Insert(Kunde({.nr = 10005, .status = 2, .nachname = "Huber"}));
   set.Kunden.Insert(Kunde({.nr = 10006, .status = 2, .nachname = "Huber"}));
-  for (const char* nr : {"X-1", "X-1", "ab-7", "AB-7"}) set.Produkte.Insert(Produkt(nr));
+  for (const char* nr : {"X-1", "X-1", "ab-7", "AB-7"})
+    set.Produkte.Insert(Produkt(kCreme, {.bestellNr = nr}));
   set.Gruppen.Insert(Gruppe(1));
   ExpectFindings({Duplicate("Kundendatenbank", "Kundennummer", "10005"),
                   Duplicate("Kundendatenbank", "Kundennummer", "10005"),
@@ -283,14 +257,16 @@ TEST_F(IntegrityCheckTest, ACustomerNamingItselfAsPartnerIsInvalidButNoBrokenLin
 
 TEST_F(IntegrityCheckTest, EveryReferenceToAMissingRecordIsABrokenLink) {
   AddBasics();
-  set.Produkte.Insert(Produkt("B-2", 5));
-  set.Umsaetze.Insert(Umsatz(10000, "Z-9"));
-  set.Umsaetze.Insert(Umsatz(10004, "A-1"));
-  set.Kinder.Insert(Kind(10000, 10003));
-  set.Kinder.Insert(Kind(10008, 0));
-  set.Termine.Insert(Termin(10000, CDatum(2024, 5, 2, 10, 0, 0), Groups({1, 77, 78})));
-  set.Termine.Insert(Termin(10006, CDatum(2024, 5, 2, 10, 0, 0)));
-  set.Urlaube.Insert(Urlaub(10002));
+  set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "B-2", .gruppe = 5}));
+  set.Umsaetze.Insert(Umsatz(kBoughtJune30, {.kundenNr = 10000, .bestellNr = "Z-9"}));
+  set.Umsaetze.Insert(Umsatz(kBoughtJune30, {.kundenNr = 10004, .bestellNr = "A-1"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10000, .kindKundenNr = 10003, .kindVorname = "Lena"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10008, .kindVorname = "Lena"}));
+  set.Termine.Insert(Termin(
+      kBeratung,
+      {.kundenNr = 10000, .datum = CDatum(2024, 5, 2, 10, 0, 0), .gruppenNummern = {1, 77, 78}}));
+  set.Termine.Insert(Termin(kBeratung, {.kundenNr = 10006, .datum = CDatum(2024, 5, 2, 10, 0, 0)}));
+  set.Urlaube.Insert(Urlaub(kJuly1To14, {.kundenNr = 10002}));
   std::vector<CZielPlan> plan = Plan("Ziel", 2024, 1, 1);
   plan[0].SetAlleGruppen(0);
   plan[0].SetGruppenNummern(Groups({66, 1}));
@@ -313,7 +289,7 @@ TEST_F(IntegrityCheckTest, EveryReferenceToAMissingRecordIsABrokenLink) {
 
 TEST_F(IntegrityCheckTest, ASaleIsTestedAgainstTheAppointmentsOnlyWithAValidAppointmentDate) {
   AddBasics();
-  set.Termine.Insert(Termin(10000, CDatum(2024, 6, 3, 9, 0, 0)));
+  set.Termine.Insert(Termin(kBeratung, {.kundenNr = 10000, .datum = CDatum(2024, 6, 3, 9, 0, 0)}));
   CDatum broken;
   broken.SetRaw(CDatum::kInvalid, 45000.0);
   struct Case {
@@ -331,7 +307,8 @@ TEST_F(IntegrityCheckTest, ASaleIsTestedAgainstTheAppointmentsOnlyWithAValidAppo
     SCOPED_TRACE(c.name);
     platform.prompts.Reset();
     set.Umsaetze.Clear();
-    set.Umsaetze.Insert(Umsatz(10000, "A-1", c.termin));
+    set.Umsaetze.Insert(
+        Umsatz(kBoughtJune30, {.kundenNr = 10000, .bestellNr = "A-1", .termin = c.termin}));
     const bool passed = Check();
     if (!c.finding) {
       EXPECT_TRUE(findings.empty());
@@ -347,12 +324,12 @@ TEST_F(IntegrityCheckTest, AChildsOwnNumberHeldByKChildrenGivesKFindingsAndZeroI
   set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
   set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}));
   set.Kunden.Insert(Kunde({.nr = 10002, .status = 2, .nachname = "Huber"}));
-  set.Kinder.Insert(Kind(10000, 10002, "Anna"));
-  set.Kinder.Insert(Kind(10000, 0, "Ben"));
-  set.Kinder.Insert(Kind(10000, 0, "Carl"));
-  set.Kinder.Insert(Kind(10001, 10002, "Dora"));
-  set.Kinder.Insert(Kind(10001, 0, "Emil"));
-  set.Kinder.Insert(Kind(10001, 10002, "Fritz"));
+  set.Kinder.Insert(Kind({.kundenNr = 10000, .kindKundenNr = 10002, .kindVorname = "Anna"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10000, .kindVorname = "Ben"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10000, .kindVorname = "Carl"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10001, .kindKundenNr = 10002, .kindVorname = "Dora"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10001, .kindVorname = "Emil"}));
+  set.Kinder.Insert(Kind({.kundenNr = 10001, .kindKundenNr = 10002, .kindVorname = "Fritz"}));
   const Finding twice = Duplicate("Kinderdatenbank", "Kundennummer Kind", "10002");
   ExpectFindings({twice, twice, twice});
 }
@@ -371,17 +348,21 @@ TEST_F(IntegrityCheckTest, AppointmentsOfOneCustomerOnOneDayAreReportedPerNeighb
   };
   const Case cases[] = {
       {"two on one day",
-       {Termin(10000, CDatum(2024, 3, 5, 9, 0, 0)), Termin(10000, CDatum(2024, 3, 5, 17, 0, 0))},
+       {Termin(kBeratung, {.kundenNr = 10000, .datum = CDatum(2024, 3, 5, 9, 0, 0)}),
+        Termin(kBeratung, {.kundenNr = 10000, .datum = CDatum(2024, 3, 5, 17, 0, 0)})},
        {sameDay("10000", "05.03.2024")}},
       {"three on one day",
-       {Termin(10001, CDatum(2024, 3, 5, 9, 0, 0)), Termin(10001, CDatum(2024, 3, 5, 12, 0, 0)),
-        Termin(10001, CDatum(2024, 3, 5, 17, 0, 0))},
+       {Termin(kBeratung, {.kundenNr = 10001, .datum = CDatum(2024, 3, 5, 9, 0, 0)}),
+        Termin(kBeratung, {.kundenNr = 10001, .datum = CDatum(2024, 3, 5, 12, 0, 0)}),
+        Termin(kBeratung, {.kundenNr = 10001, .datum = CDatum(2024, 3, 5, 17, 0, 0)})},
        {sameDay("10001", "05.03.2024"), sameDay("10001", "05.03.2024")}},
       {"two customers on one day",
-       {Termin(10000, CDatum(2024, 3, 5, 9, 0, 0)), Termin(10001, CDatum(2024, 3, 5, 9, 0, 0))},
+       {Termin(kBeratung, {.kundenNr = 10000, .datum = CDatum(2024, 3, 5, 9, 0, 0)}),
+        Termin(kBeratung, {.kundenNr = 10001, .datum = CDatum(2024, 3, 5, 9, 0, 0)})},
        {}},
       {"one customer on two days",
-       {Termin(10000, CDatum(2024, 3, 5, 23, 0, 0)), Termin(10000, CDatum(2024, 3, 6, 1, 0, 0))},
+       {Termin(kBeratung, {.kundenNr = 10000, .datum = CDatum(2024, 3, 5, 23, 0, 0)}),
+        Termin(kBeratung, {.kundenNr = 10000, .datum = CDatum(2024, 3, 6, 1, 0, 0)})},
        {}},
   };
   for (const Case& c : cases) {
@@ -436,7 +417,7 @@ TEST_F(IntegrityCheckTest, AnyAnswerButOkStopsTheCheckAtOnce) {
   set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber", .partnerNr = 10009}));
   set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber", .partnerNr = 10009}));
   set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber", .partnerNr = 10009}));
-  set.Urlaube.Insert(Urlaub(10009));
+  set.Urlaube.Insert(Urlaub(kJuly1To14, {.kundenNr = 10009}));
   for (PromptAnswer stop : {PromptAnswer::Cancel, PromptAnswer::No}) {
     // The second record's partner link is answered with OK; the check stops
     // at the third record's duplicate: neither its partner link nor the
@@ -461,19 +442,23 @@ TEST_F(IntegrityCheckTest, ChunksOnThreadsFindEveryFaultAndShowTheSameBoxes) {
   const auto day = [](int k, int hour = 9) { return CDatum(2024, 6, 1 + k, hour, 0, 0); };
   const auto addBase = [&] {
     for (short nr = 1; nr <= 3; ++nr) set.Gruppen.Insert(Gruppe(nr));
-    for (const char* nr : {"A-1", "A-2", "A-3"}) set.Produkte.Insert(Produkt(nr));
+    for (const char* nr : {"A-1", "A-2", "A-3"})
+      set.Produkte.Insert(Produkt(kCreme, {.bestellNr = nr}));
     for (int k = 0; k < 6; ++k) {
       set.Kunden.Insert(Kunde({.nr = 10000 + k, .status = 2, .nachname = "Huber"}));
-      set.Termine.Insert(Termin(10000 + k, day(k), Groups({1, 3})));
-      set.Umsaetze.Insert(Umsatz(10000 + k, "A-1", day(k)));  // the appointment's own date
+      set.Termine.Insert(
+          Termin(kBeratung, {.kundenNr = 10000 + k, .datum = day(k), .gruppenNummern = {1, 3}}));
+      set.Umsaetze.Insert(Umsatz(kBoughtJune30, {.kundenNr = 10000 + k,
+                                                 .bestellNr = "A-1",
+                                                 .termin = day(k)}));  // the appointment's own date
     }
-    set.Kinder.Insert(Kind(10000, 0, "Lena"));
-    set.Kinder.Insert(Kind(10001, 0, "Max"));
-    set.Urlaube.Insert(Urlaub(10000));
-    set.Urlaube.Insert(Urlaub(10002));
+    set.Kinder.Insert(Kind({.kundenNr = 10000, .kindVorname = "Lena"}));
+    set.Kinder.Insert(Kind({.kundenNr = 10001, .kindVorname = "Max"}));
+    set.Urlaube.Insert(Urlaub(kJuly1To14, {.kundenNr = 10000}));
+    set.Urlaube.Insert(Urlaub(kJuly1To14, {.kundenNr = 10002}));
     AddPlan(Plan("Ziel", 2024, 1, 3));
   };
-  CUrlaub backwards = Urlaub(10000);
+  CUrlaub backwards = Urlaub(kJuly1To14, {.kundenNr = 10000});
   backwards.SetAbreise(CDatum(2024, 8, 1));
   backwards.SetRueckkunft(CDatum(2024, 7, 20));
   const std::string kinder = "Kinderdatenbank";
@@ -488,13 +473,20 @@ TEST_F(IntegrityCheckTest, ChunksOnThreadsFindEveryFaultAndShowTheSameBoxes) {
        [&] { set.Kunden.Insert(Kunde({.nr = 10005, .status = 2, .nachname = "Huber"})); },
        {Duplicate("Kundendatenbank", "Kundennummer", "10005")}},
       {"the last sale without its product",
-       [&] { set.Umsaetze.Insert(Umsatz(10005, "Z-9", day(5))); },
+       [&] {
+         set.Umsaetze.Insert(
+             Umsatz(kBoughtJune30, {.kundenNr = 10005, .bestellNr = "Z-9", .termin = day(5)}));
+       },
        {Link(7, "Umsatzdatenbank", "Bestellnummer", "Z-9", "Produktdatenbank")}},
       {"a sale on a day without appointment",
-       [&] { set.Umsaetze.Insert(Umsatz(10000, "A-2", CDatum(2024, 6, 20, 9, 0, 0))); },
+       [&] {
+         set.Umsaetze.Insert(Umsatz(
+             kBoughtJune30,
+             {.kundenNr = 10000, .bestellNr = "A-2", .termin = CDatum(2024, 6, 20, 9, 0, 0)}));
+       },
        {Link(2, "Umsatzdatenbank", "Termindatum", "20.06.2024 09:00", "Termindatenbank")}},
       {"two appointments on one day",
-       [&] { set.Termine.Insert(Termin(10003, day(3, 17))); },
+       [&] { set.Termine.Insert(Termin(kBeratung, {.kundenNr = 10003, .datum = day(3, 17)})); },
        {Box("Termindatenbank",
             "Für die Kundennummer \"10003\" sind am 04.06.2024 mehrfach Termine vorhanden!")}},
       {"the first vacation invalid",
@@ -502,12 +494,13 @@ TEST_F(IntegrityCheckTest, ChunksOnThreadsFindEveryFaultAndShowTheSameBoxes) {
        {Invalid(1, "Urlaubsdatenbank")}},
       {"an own number of two children",
        [&] {
-         set.Kinder.Insert(Kind(10004, 10001, "Anna"));
-         set.Kinder.Insert(Kind(10005, 10001, "Ben"));
+         set.Kinder.Insert(Kind({.kundenNr = 10004, .kindKundenNr = 10001, .kindVorname = "Anna"}));
+         set.Kinder.Insert(Kind({.kundenNr = 10005, .kindKundenNr = 10001, .kindVorname = "Ben"}));
        },
        {Duplicate(kinder, "Kundennummer Kind", "10001"),
         Duplicate(kinder, "Kundennummer Kind", "10001")}},
-      {"the last plan month out of line", [&] { AddPlan(Plan("ZIEL", 2025, 1, 1)); },
+      {"the last plan month out of line",
+       [&] { AddPlan(Plan("ZIEL", 2025, 1, 1)); },
        {MonthPlan(4)}},
   };
   for (const Case& c : cases) {
@@ -545,7 +538,7 @@ TEST(IntegrityCheckSave, AFailedCheckRefusesTheSaveAndLeavesTheFiles) {
   // memory holds what the files hold.
   for (PromptAnswer answer : {PromptAnswer::Ok, PromptAnswer::Cancel}) {
     set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}));
-    set.Kinder.Insert(Kind(10005, 0));
+    set.Kinder.Insert(Kind({.kundenNr = 10005, .kindVorname = "Lena"}));
     platform.prompts.Reset();
     platform.prompts.Script(answer);
     EXPECT_FALSE(set.SaveDatabases(kDbAll));

@@ -11,18 +11,12 @@
 namespace {
 
 using test_records::Kunde;
+using test_records::Termin;
 
 CGruppe Gruppe(short nr) {
   CGruppe g;
   g.SetGruppenNr(nr);
   return g;
-}
-
-CTermin Termin(int kunde, const CDatum& datum) {
-  CTermin t;
-  t.SetKundenNr(kunde);
-  t.SetDatum(datum);
-  return t;
 }
 
 CDatum Raw(int status, double value) {
@@ -77,9 +71,10 @@ TEST(IntegrityLookupsTest, CustomersAndGroupsAreFoundAsTheSlotsFindThem) {
 TEST(IntegrityLookupsTest, AnAppointmentDayIsFoundByTheStoredDateAndByAnyTimeOfTheDay) {
   TestPlatform platform;
   CDatabaseSet set;
-  set.Termine.Insert(Termin(10000, CDatum(2024, 6, 3, 9, 0, 0)));
-  set.Termine.Insert(Termin(10001, CDatum(2024, 6, 4, 9, 0, 0)));
-  set.Termine.Insert(Termin(10002, Raw(CDatum::kInvalid, CDatum(2024, 6, 5).GetValue())));
+  set.Termine.Insert(Termin({.kundenNr = 10000, .datum = CDatum(2024, 6, 3, 9, 0, 0)}));
+  set.Termine.Insert(Termin({.kundenNr = 10001, .datum = CDatum(2024, 6, 4, 9, 0, 0)}));
+  set.Termine.Insert(
+      Termin({.kundenNr = 10002, .datum = Raw(CDatum::kInvalid, CDatum(2024, 6, 5).GetValue())}));
   const IntegrityLookups lookups(set);
   struct Case {
     const char* name;

@@ -1,10 +1,10 @@
-#include "database/slots/ProduktIndex.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "RecordBuilders.h"
+#include "database/slots/ProduktIndex.h"
 #include "platform/TestPlatform.h"
 
 namespace {
@@ -12,10 +12,7 @@ namespace {
 CProduktArray Produkte(const std::vector<std::string>& numbers) {
   CProduktArray produkte;
   for (const std::string& n : numbers) {
-    CProdukt p;
-    p.SetBestellNr(CStr(n.c_str()));
-    p.SetStatus(1);
-    produkte.Insert(p);
+    produkte.Insert(test_records::Produkt({.bestellNr = n.c_str(), .status = 1}));
   }
   return produkte;
 }

@@ -32,44 +32,16 @@ CGruppe Gruppe(short nr, const char* name) {
   return g;
 }
 
-CProdukt Produkt(const char* nr, short gruppe, double preis = 10.0) {
-  CProdukt p;
-  p.SetBestellNr(CStr(nr));
-  p.SetBezeichnung(CStr("Creme"));
-  p.SetStatus(1);
-  p.SetGruppenNr(gruppe);
-  p.SetVerkaufspreis(preis);
-  return p;
-}
+using test_records::Kind;
+using test_records::Produkt;
+using test_records::Termin;
+using test_records::Urlaub;
+
+const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .status = 1, .preis = 10.0};
+const test_records::TerminFields kBeratung{.status = CTermin::kDone, .thema = "Beratung"};
+const test_records::UrlaubFields kRom{.reiseziel = "Rom"};
 
 using derived_test::OneUnitSale;
-
-CKinder Kind(int parent, const char* vorname, int ownNr = 0) {
-  CKinder k;
-  k.SetKundenNr(parent);
-  k.SetKindVorname(CStr(vorname));
-  k.SetKindKundenNr(ownNr);
-  return k;
-}
-
-CTermin Termin(int kunde, const CDatum& when, std::initializer_list<short> gruppen = {}) {
-  CTermin t;
-  t.SetKundenNr(kunde);
-  t.SetStatus(CTermin::kDone);
-  t.SetDatum(when);
-  t.SetThema(CStr("Beratung"));
-  for (short g : gruppen) t.AddGruppe(g, CStr::Format("Gruppe %d", g));
-  return t;
-}
-
-CUrlaub Urlaub(int kunde, int month) {
-  CUrlaub u;
-  u.SetKundenNr(kunde);
-  u.SetAbreise(CDatum(2025, month, 1));
-  u.SetRueckkunft(CDatum(2025, month, 14));
-  u.SetReiseziel(CStr("Rom"));
-  return u;
-}
 
 CZielPlan PlanMonth(const char* name, int year, int month) {
   CZielPlan plan;
@@ -127,7 +99,9 @@ class RecordEditsTest : public ::testing::Test {
     for (const CGruppe& g : {Gruppe(1, "Pflege"), Gruppe(3, "Duft"), Gruppe(15, "Bad")}) {
       set->Gruppen.Insert(g);
     }
-    for (const CProdukt& p : {Produkt("A-100", 3), Produkt("C-1", 1), Produkt("B-7", 15)}) {
+    for (const CProdukt& p : {Produkt(kCreme, {.bestellNr = "A-100", .gruppe = 3}),
+                              Produkt(kCreme, {.bestellNr = "C-1", .gruppe = 1}),
+                              Produkt(kCreme, {.bestellNr = "B-7", .gruppe = 15})}) {
       set->Produkte.Insert(p);
     }
     for (const CUmsatz& u : {OneUnitSale(10005, "A-100", 2), OneUnitSale(10005, "B-7", 3),
@@ -135,9 +109,17 @@ class RecordEditsTest : public ::testing::Test {
                              OneUnitSale(10009, "B-7", 6, kTen), OneUnitSale(10007, "C-1", 4, kTen)}) {
       set->Umsaetze.Insert(u);
     }
-    for (const CKinder& k : {Kind(10005, "Anna"), Kind(10005, "Ben", 10009)}) set->Kinder.Insert(k);
-    set->Termine.Insert(Termin(10009, kTen, {1, 3, 15}));
-    set->Urlaube.Insert(Urlaub(10005, 7));
+    for (const CKinder& k :
+         {Kind({.kundenNr = 10005, .kindVorname = "Anna"}),
+          Kind({.kundenNr = 10005, .kindKundenNr = 10009, .kindVorname = "Ben"})})
+      set->Kinder.Insert(k);
+    set->Termine.Insert(
+        Termin(kBeratung, {.kundenNr = 10009,
+                           .datum = kTen,
+                           .addGruppen = {{1, "Gruppe 1"}, {3, "Gruppe 3"}, {15, "Gruppe 15"}}}));
+    set->Urlaube.Insert(Urlaub(
+        kRom,
+        {.kundenNr = 10005, .abreise = CDatum(2025, 7, 1), .rueckkunft = CDatum(2025, 7, 14)}));
   }
 
   // A consistent set, so that every save and the reload of an import pass
@@ -406,7 +388,8 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
        }},
       {"product",
        [](CDatabaseSet& s) {
-         return s.ReplaceProdukt(Produkt("a-100", 3), Produkt("Q", 3), true);
+         return s.ReplaceProdukt(Produkt(kCreme, {.bestellNr = "a-100", .gruppe = 3}),
+                                 Produkt(kCreme, {.bestellNr = "Q", .gruppe = 3}), true);
        }},
       {"sale",
        [](CDatabaseSet& s) {
@@ -417,29 +400,57 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
       {"group",
        [](CDatabaseSet& s) { return s.ReplaceGruppe(Gruppe(2, "X"), Gruppe(4, "X"), true); }},
       {"child",
-       [](CDatabaseSet& s) { return s.ReplaceKind(Kind(10005, "Carl"), Kind(10005, "C"), true); }},
+       [](CDatabaseSet& s) {
+         return s.ReplaceKind(Kind({.kundenNr = 10005, .kindVorname = "Carl"}),
+                              Kind({.kundenNr = 10005, .kindVorname = "C"}), true);
+       }},
       {"appointment",
        [](CDatabaseSet& s) {
-         return s.ReplaceTermin(Termin(10009, kEleven), Termin(10009, kTen), true);
+         return s.ReplaceTermin(Termin(kBeratung, {.kundenNr = 10009, .datum = kEleven}),
+                                Termin(kBeratung, {.kundenNr = 10009, .datum = kTen}), true);
        }},
       {"vacation",
-       [](CDatabaseSet& s) { return s.ReplaceUrlaub(Urlaub(10005, 8), Urlaub(10005, 9), true); }},
+       [](CDatabaseSet& s) {
+         return s.ReplaceUrlaub(Urlaub(kRom, {.kundenNr = 10005,
+                                              .abreise = CDatum(2025, 8, 1),
+                                              .rueckkunft = CDatum(2025, 8, 14)}),
+                                Urlaub(kRom, {.kundenNr = 10005,
+                                              .abreise = CDatum(2025, 9, 1),
+                                              .rueckkunft = CDatum(2025, 9, 14)}),
+                                true);
+       }},
       {"delete customer",
-       [](CDatabaseSet& s) { return s.DeleteKunde(Kunde({.nr = 10010, .status = 1, .nachname = "X"}), true); }},
-      {"delete product", [](CDatabaseSet& s) { return s.DeleteProdukt(Produkt("b-7", 15), true); }},
+       [](CDatabaseSet& s) {
+         return s.DeleteKunde(Kunde({.nr = 10010, .status = 1, .nachname = "X"}), true);
+       }},
+      {"delete product",
+       [](CDatabaseSet& s) {
+         return s.DeleteProdukt(Produkt(kCreme, {.bestellNr = "b-7", .gruppe = 15}), true);
+       }},
       {"delete sale",
        [](CDatabaseSet& s) { return s.DeleteUmsatz(OneUnitSale(10007, "C-1", 4), true); }},
       {"delete group", [](CDatabaseSet& s) { return s.DeleteGruppe(Gruppe(2, "X"), true); }},
-      {"delete child", [](CDatabaseSet& s) { return s.DeleteKind(Kind(10009, "Anna"), true); }},
+      {"delete child",
+       [](CDatabaseSet& s) {
+         return s.DeleteKind(Kind({.kundenNr = 10009, .kindVorname = "Anna"}), true);
+       }},
       {"delete appointment",
-       [](CDatabaseSet& s) { return s.DeleteTermin(Termin(10005, kTen), true); }},
-      {"delete vacation", [](CDatabaseSet& s) { return s.DeleteUrlaub(Urlaub(10007, 7), true); }},
+       [](CDatabaseSet& s) {
+         return s.DeleteTermin(Termin(kBeratung, {.kundenNr = 10005, .datum = kTen}), true);
+       }},
+      {"delete vacation",
+       [](CDatabaseSet& s) {
+         return s.DeleteUrlaub(Urlaub(kRom, {.kundenNr = 10007,
+                                             .abreise = CDatum(2025, 7, 1),
+                                             .rueckkunft = CDatum(2025, 7, 14)}),
+                               true);
+       }},
       {"delete plan",
        [](CDatabaseSet& s) { return s.DeleteZielPlan(PlanMonth("Ziel 2", 2025, 1), true); }},
       {"adjust stock", [](CDatabaseSet& s) { return s.AdjustDemoStock(CStr("X-1"), 3, true); }},
       {"set stock",
        [](CDatabaseSet& s) {
-         const CProdukt copies[] = {Produkt("X-1", 1)};
+         const CProdukt copies[] = {Produkt(kCreme, {.bestellNr = "X-1", .gruppe = 1})};
          return s.SetDemoStock(copies, true);
        }},
       {"order to stock",
@@ -453,12 +464,17 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
          return s.ReplaceKunde(s.Kunden.At(0), Kunde({.nr = 10007, .status = 1, .nachname = "Berger"}), true);
        }},
       {"product onto B-7 in other case",
-       [](CDatabaseSet& s) { return s.ReplaceProdukt(s.Produkte.At(0), Produkt("b-7", 3), true); }},
+       [](CDatabaseSet& s) {
+         return s.ReplaceProdukt(s.Produkte.At(0),
+                                 Produkt(kCreme, {.bestellNr = "b-7", .gruppe = 3}), true);
+       }},
       {"group onto 15",
        [](CDatabaseSet& s) { return s.ReplaceGruppe(s.Gruppen.At(1), Gruppe(15, "Duft"), true); }},
       {"child onto an own number in use",
        [](CDatabaseSet& s) {
-         return s.ReplaceKind(s.Kinder.At(0), Kind(10005, "Anna", 10009), true);
+         return s.ReplaceKind(
+             s.Kinder.At(0),
+             Kind({.kundenNr = 10005, .kindKundenNr = 10009, .kindVorname = "Anna"}), true);
        }},
   };
   for (const Case& c : cases) {
@@ -472,7 +488,9 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
 
 TEST_F(RecordEditsTest, DeletingACustomerKeepsItsPartnerInlineAndRemovesItsChildrenAndVacations) {
   set->Kunden.At(1).SetPartnerNachname(CStr("Berger"));  // copied at the last relink
-  set->Kinder.Insert(Kind(10007, "Cleo", 10005));        // 10005 is 10007's child too
+  set->Kinder.Insert(Kind({.kundenNr = 10007,
+                           .kindKundenNr = 10005,
+                           .kindVorname = "Cleo"}));  // 10005 is 10007's child too
   EXPECT_EQ(set->DeleteKunde(set->Kunden.At(0), false), kDbKunden | kDbKinder | kDbUrlaube);
 
   ASSERT_EQ(set->Kunden.GetCount(), 2);
@@ -550,7 +568,7 @@ TEST_F(RecordEditsTest, DemoStockIsSetAddedAndClamped) {
   copyA.SetDemoEinheiten(4);
   CProdukt copyC = set->Produkte.At(2);
   copyC.SetDemoEinheiten(-1.5);
-  const CProdukt copies[] = {copyA, copyC, Produkt("X-1", 1)};
+  const CProdukt copies[] = {copyA, copyC, Produkt(kCreme, {.bestellNr = "X-1", .gruppe = 1})};
   EXPECT_EQ(set->SetDemoStock(copies, false), kDbProdukte);
   EXPECT_DOUBLE_EQ(set->Produkte.At(0).GetDemoEinheiten(), 4);
   EXPECT_DOUBLE_EQ(set->Produkte.At(2).GetDemoEinheiten(), -1.5);
@@ -743,7 +761,8 @@ TEST_F(RecordEditsTest, ARefusedCommitPutsTheDatabasesBackAndRaisesOneNotice) {
   const double units = set->Umsaetze.At(0).GetEinheiten();
   std::vector<int> notices;
   set->AddChangeListener([&notices](int flags) { notices.push_back(flags); });
-  const CKinder orphan = Kind(10999, "Waise");  // no such parent: the check refuses
+  const CKinder orphan =
+      Kind({.kundenNr = 10999, .kindVorname = "Waise"});  // no such parent: the check refuses
   set->Kinder.Insert(orphan);
   {
     CEditTransaction edit(*set);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "RecordBuilders.h"
 #include "database/slots/CGruppeArray.h"
 #include "database/slots/CKinderArray.h"
 #include "database/slots/CProduktArray.h"
@@ -29,36 +30,11 @@ CGruppe Gruppe(short nr, const char* name) {
   return g;
 }
 
-CProdukt Produkt(const char* bestellNr, short gruppe) {
-  CProdukt p;
-  p.SetBestellNr(CStr(bestellNr));
-  p.SetBezeichnung(CStr(bestellNr) + CStr(" Creme"));
-  p.SetGruppenNr(gruppe);
-  return p;
-}
-
-CUmsatz Umsatz(int kunde, const char* bestellNr, int day) {
-  CUmsatz u;
-  u.SetKundenNr(kunde);
-  u.SetBestellNr(CStr(bestellNr));
-  u.SetKaufDatum(CDatum(2024, 6, day));
-  return u;
-}
-
-CTermin Termin(int kunde, int day, CShortArray gruppen) {
-  CTermin t;
-  t.SetKundenNr(kunde);
-  t.SetDatum(CDatum(2024, 6, day, 10, 0, 0));
-  t.SetGruppenNummern(gruppen);
-  return t;
-}
-
-CUrlaub Urlaub(int kunde, int day) {
-  CUrlaub u;
-  u.SetKundenNr(kunde);
-  u.SetAbreise(CDatum(2024, 7, day));
-  return u;
-}
+using test_records::Kind;
+using test_records::Produkt;
+using test_records::Termin;
+using test_records::Umsatz;
+using test_records::Urlaub;
 
 CZielPlan PlanMonat(int month, CShortArray gruppen) {
   CZielPlan z;
@@ -68,37 +44,31 @@ CZielPlan PlanMonat(int month, CShortArray gruppen) {
   return z;
 }
 
-CKinder Kind(int parent, int own, const char* vorname) {
-  CKinder c;
-  c.SetKundenNr(parent);
-  c.SetKindKundenNr(own);
-  c.SetKindVorname(CStr(vorname));
-  return c;
-}
-
 class RecordLookupsTest : public ::testing::Test {
  protected:
   RecordLookupsTest() {
     gruppen.Insert(Gruppe(3, "Pflege"));
     gruppen.Insert(Gruppe(1, "Duft"));
-    produkte.Insert(Produkt("b-2", 3));
-    produkte.Insert(Produkt("A-1", 1));
-    produkte.Insert(Produkt("C-3", 3));
-    umsaetze.Insert(Umsatz(10001, "A-1", 5));
-    umsaetze.Insert(Umsatz(10000, "A-1", 3));
-    umsaetze.Insert(Umsatz(10000, "A-1", 9));
-    umsaetze.Insert(Umsatz(10000, "a-1", 4));
-    termine.Insert(Termin(10000, 2, Numbers({1, 3})));
-    termine.Insert(Termin(10000, 8, Numbers({3})));
-    termine.Insert(Termin(10001, 4, Numbers({})));
-    urlaube.Insert(Urlaub(10000, 1));
-    urlaube.Insert(Urlaub(10000, 20));
+    produkte.Insert(Produkt({.bestellNr = "b-2", .bezeichnung = "b-2 Creme", .gruppe = 3}));
+    produkte.Insert(Produkt({.bestellNr = "A-1", .bezeichnung = "A-1 Creme", .gruppe = 1}));
+    produkte.Insert(Produkt({.bestellNr = "C-3", .bezeichnung = "C-3 Creme", .gruppe = 3}));
+    umsaetze.Insert(Umsatz({.kundenNr = 10001, .bestellNr = "A-1", .kauf = CDatum(2024, 6, 5)}));
+    umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "A-1", .kauf = CDatum(2024, 6, 3)}));
+    umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "A-1", .kauf = CDatum(2024, 6, 9)}));
+    umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "a-1", .kauf = CDatum(2024, 6, 4)}));
+    termine.Insert(Termin(
+        {.kundenNr = 10000, .datum = CDatum(2024, 6, 2, 10, 0, 0), .gruppenNummern = {1, 3}}));
+    termine.Insert(
+        Termin({.kundenNr = 10000, .datum = CDatum(2024, 6, 8, 10, 0, 0), .gruppenNummern = {3}}));
+    termine.Insert(Termin({.kundenNr = 10001, .datum = CDatum(2024, 6, 4, 10, 0, 0)}));
+    urlaube.Insert(Urlaub({.kundenNr = 10000, .abreise = CDatum(2024, 7, 1)}));
+    urlaube.Insert(Urlaub({.kundenNr = 10000, .abreise = CDatum(2024, 7, 20)}));
     plaene.Insert(PlanMonat(1, Numbers({3})));
     plaene.Insert(PlanMonat(2, Numbers({1, 3})));
     plaene.Insert(PlanMonat(3, Numbers({})));
-    kinder.Insert(Kind(10000, 10005, "Lena"));
-    kinder.Insert(Kind(10000, 0, "Max"));
-    kinder.Insert(Kind(10001, 10007, "Mia"));
+    kinder.Insert(Kind({.kundenNr = 10000, .kindKundenNr = 10005, .kindVorname = "Lena"}));
+    kinder.Insert(Kind({.kundenNr = 10000, .kindVorname = "Max"}));
+    kinder.Insert(Kind({.kundenNr = 10001, .kindKundenNr = 10007, .kindVorname = "Mia"}));
   }
 
   CGruppeArray gruppen;

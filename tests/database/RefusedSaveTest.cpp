@@ -23,7 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test_records::Kind;
 using test_records::Kunde;
+using test_records::Produkt;
+using test_records::Umsatz;
+using test_records::Urlaub;
 
 CGruppe Gruppe(short nr) {
   CGruppe g;
@@ -33,41 +37,13 @@ CGruppe Gruppe(short nr) {
   return g;
 }
 
-CProdukt Produkt(const char* bestellNr, double price) {
-  CProdukt p;
-  p.SetBestellNr(CStr(bestellNr));
-  p.SetBezeichnung(CStr("Creme"));
-  p.SetStatus(1);
-  p.SetGruppenNr(1);
-  p.SetVerkaufspreis(price);
-  return p;
-}
-
+const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .status = 1, .gruppe = 1};
 // Sales of one customer, product and day have equal keys; the units tell them apart.
-CUmsatz Umsatz(int kunde, double units) {
-  CUmsatz u;
-  u.SetKundenNr(kunde);
-  u.SetBestellNr(CStr("A-1"));
-  u.SetKaufDatum(CDatum(2024, 6, 30));
-  u.SetEinheiten(units);
-  return u;
-}
-
-CUrlaub Urlaub(int kunde, int day) {
-  CUrlaub u;
-  u.SetKundenNr(kunde);
-  u.SetAbreise(CDatum(2024, 7, day));
-  u.SetRueckkunft(CDatum(2024, 7, day + 7));
-  return u;
-}
-
-// A child whose parent is no customer: the integrity check refuses the save.
-CKinder Orphan() {
-  CKinder c;
-  c.SetKundenNr(10099);
-  c.SetKindVorname(CStr("Lena"));
-  return c;
-}
+const test_records::UmsatzFields kA1OnJune30{.bestellNr = "A-1", .kauf = CDatum(2024, 6, 30)};
+const test_records::UrlaubFields kJuly1To8{.abreise = CDatum(2024, 7, 1),
+                                           .rueckkunft = CDatum(2024, 7, 8)};
+const test_records::UrlaubFields kJuly10To17{.abreise = CDatum(2024, 7, 10),
+                                             .rueckkunft = CDatum(2024, 7, 17)};
 
 // Equal records in any order (records with equal keys may come back
 // differently ordered, as after a start), under the same currency label.
@@ -148,11 +124,12 @@ class RefusedSaveTest : public ::testing::Test {
     set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     set->Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}));
     set->Gruppen.Insert(Gruppe(1));
-    set->Produkte.Insert(Produkt("A-1", 100.0));
+    set->Produkte.Insert(Produkt(kCreme, {.bestellNr = "A-1", .preis = 100.0}));
     set->Produkte.SetCurrencyLabel(productsCurrency);
-    for (const double units : {1.0, 2.0}) set->Umsaetze.Insert(Umsatz(10000, units));
-    set->Umsaetze.Insert(Umsatz(10001, 3.0));
-    set->Urlaube.Insert(Urlaub(10000, 1));
+    for (const double units : {1.0, 2.0})
+      set->Umsaetze.Insert(Umsatz(kA1OnJune30, {.kundenNr = 10000, .einheiten = units}));
+    set->Umsaetze.Insert(Umsatz(kA1OnJune30, {.kundenNr = 10001, .einheiten = 3.0}));
+    set->Urlaube.Insert(Urlaub(kJuly1To8, {.kundenNr = 10000}));
     ASSERT_TRUE(set->SaveDatabases(kDbAll));
   }
   // Changes every kind of edit makes, none of them saved.
@@ -162,12 +139,12 @@ class RefusedSaveTest : public ::testing::Test {
     dearer.SetVerkaufspreis(250.0);
     set.ReplaceProdukt(set.Produkte.At(0), dearer, false);
     set.DeleteUmsatz(set.Umsaetze.At(0), false);
-    set.InsertUrlaub(Urlaub(10001, 10), false);
+    set.InsertUrlaub(Urlaub(kJuly10To17, {.kundenNr = 10001}), false);
   }
   // Makes the save of the flags fail; false when the save succeeded.
   bool RefusedSave(CDatabaseSet& set, Refusal refusal, int flags) {
     if (refusal == Refusal::kCheck) {
-      set.Kinder.Insert(Orphan());
+      set.Kinder.Insert(Kind({.kundenNr = 10099, .kindVorname = "Lena"}));  // no such parent
       platform.prompts.Script(PromptAnswer::Ok);  // the finding, then the refusal
       return !set.SaveDatabases(flags);
     }
@@ -274,13 +251,13 @@ TEST_F(RefusedSaveTest, ADatabaseWhoseLoadFailedGoesBackToEmptyUntilASaveWroteIt
     ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kIncomplete);
     ASSERT_EQ(set->Urlaube.GetCount(), 0);
     if (c.savedSince) {
-      set->InsertUrlaub(Urlaub(10000, 1), true);
+      set->InsertUrlaub(Urlaub(kJuly1To8, {.kundenNr = 10000}), true);
       ASSERT_EQ(set->GetLastWrittenFlags(), kDbUrlaube);
     }
     const auto files = Files();
     platform.prompts.Reset();
 
-    set->InsertUrlaub(Urlaub(10001, 10), false);
+    set->InsertUrlaub(Urlaub(kJuly10To17, {.kundenNr = 10001}), false);
     EXPECT_TRUE(RefusedSave(*set, Refusal::kCheck, kDbAll));
 
     EXPECT_EQ(set->Urlaube.GetCount(), c.savedSince ? 1 : 0);
@@ -312,8 +289,8 @@ TEST_F(RefusedSaveTest, TheLastWrittenFlagsNameEachFileWritten) {
   set = NewSet();
   platform.prompts.Reset();
   ASSERT_EQ(set->LoadDatabases(), CDatabaseSet::LoadOutcome::kIncomplete);
-  set->InsertUrlaub(Urlaub(10000, 1), false);
-  set->InsertUmsatz(Umsatz(10001, 4.0), false);
+  set->InsertUrlaub(Urlaub(kJuly1To8, {.kundenNr = 10000}), false);
+  set->InsertUmsatz(Umsatz(kA1OnJune30, {.kundenNr = 10001, .einheiten = 4.0}), false);
   EXPECT_FALSE(set->SaveDatabases(kDbUrlaube | kDbUmsaetze));
   EXPECT_EQ(set->GetLastWrittenFlags(), kDbUmsaetze);
   EXPECT_EQ(set->Urlaube.GetCount(), 0);   // as its failed load left it
@@ -332,17 +309,27 @@ TEST_F(RefusedSaveTest, TheNamedInsertsAddToTheirDatabaseAndReturnItsFlag) {
     std::function<int()> count;
     int flag;
   } cases[] = {
-      {"Kunde", [&] { return set->InsertKunde(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}), false); },
+      {"Kunde",
+       [&] {
+         return set->InsertKunde(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}), false);
+       },
        [&] { return set->Kunden.GetCount(); }, kDbKunden},
-      {"Produkt", [&] { return set->InsertProdukt(Produkt("A-1", 1.0), false); },
+      {"Produkt",
+       [&] {
+         return set->InsertProdukt(Produkt(kCreme, {.bestellNr = "A-1", .preis = 1.0}), false);
+       },
        [&] { return set->Produkte.GetCount(); }, kDbProdukte},
-      {"Umsatz", [&] { return set->InsertUmsatz(Umsatz(10000, 1.0), false); },
+      {"Umsatz",
+       [&] {
+         return set->InsertUmsatz(Umsatz(kA1OnJune30, {.kundenNr = 10000, .einheiten = 1.0}),
+                                  false);
+       },
        [&] { return set->Umsaetze.GetCount(); }, kDbUmsaetze},
       {"Gruppe", [&] { return set->InsertGruppe(Gruppe(1), false); },
        [&] { return set->Gruppen.GetCount(); }, kDbGruppen},
       {"Termin", [&] { return set->InsertTermin(termin, false); },
        [&] { return set->Termine.GetCount(); }, kDbTermine},
-      {"Urlaub", [&] { return set->InsertUrlaub(Urlaub(10000, 1), false); },
+      {"Urlaub", [&] { return set->InsertUrlaub(Urlaub(kJuly1To8, {.kundenNr = 10000}), false); },
        [&] { return set->Urlaube.GetCount(); }, kDbUrlaube},
   };
   std::vector<int> notices;

@@ -123,14 +123,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   return files;
 }
 
+using test_records::Kind;
 using test_records::Kunde;
-
-CKinder Child(int kundenNr, const char* name) {
-  CKinder child;
-  child.SetKundenNr(kundenNr);
-  child.SetKindVorname(CStr(name));
-  return child;
-}
 
 // A data folder with the customers and children of an older save, and the
 // files of a newer save of both: the newer customer "Neumann" has a child.
@@ -142,7 +136,7 @@ class SaveJournalTest : public ::testing::Test {
     set.SetProgramDir(dir_.Str());
     set.LoadDatabases();
     set.Kunden.Insert(Kunde({.nr = 10002, .status = 2, .nachname = "Neumann"}));
-    set.Kinder.Insert(Child(10002, "Nina"));
+    set.Kinder.Insert(Kind({.kundenNr = 10002, .kindVorname = "Nina"}));
     ASSERT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
     newCustomers_ = ReadBytes(dir_.Path() / "pelkkun.dat");
     newChildren_ = ReadBytes(dir_.Path() / "pelkkin.dat");
@@ -341,7 +335,7 @@ TEST_F(SaveJournalTest, TheNextSaveReplacesADamagedRecord) {
   EXPECT_EQ(Load(set), "Altmann");
   platform.prompts.Reset();
   set.Kunden.Insert(Kunde({.nr = 10003, .status = 2, .nachname = "Drittmann"}));
-  set.Kinder.Insert(Child(10003, "Dora"));
+  set.Kinder.Insert(Kind({.kundenNr = 10003, .kindVorname = "Dora"}));
   EXPECT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
   EXPECT_TRUE(platform.prompts.Boxes().empty());
   EXPECT_FALSE(fs::exists(dir_.Path() / CommitRecord::kFileName));

@@ -15,17 +15,16 @@ namespace rules = demo_stock_rules;
 
 namespace {
 
-CProdukt Product(const char* number, double price, double units = 0.0) {
-  CProdukt produkt = order_core_samples::Product(number, price);
-  produkt.SetDemoStock(units, true);
-  return produkt;
-}
+using order_core_samples::kCreme;
+using test_records::Produkt;
 
 // Rows ordered by order number: "A" with 2.50 units at 10, "B" with none at
 // 4, "C" with 1 unit at 2; each row as the database holds it.
 std::vector<CDemowarenRow> Rows() {
   std::vector<CDemowarenRow> rows = {
-      {Product("A", 10, 2.5), 250}, {Product("B", 4), 0}, {Product("C", 2, 1), 100}};
+      {Produkt(kCreme, {.bestellNr = "A", .preis = 10, .demoStock = 2.5}), 250},
+      {Produkt(kCreme, {.bestellNr = "B", .preis = 4}), 0},
+      {Produkt(kCreme, {.bestellNr = "C", .preis = 2, .demoStock = 1}), 100}};
   return rows;
 }
 
@@ -111,11 +110,11 @@ TEST(DemoStockRules, TotalsSumAllRowsAndSeeAChange) {
 TEST(DemoStockRules, TheListedRowsAreTheProductsOfTheMaskWithTheirStock) {
   TestPlatform platform;
   CDatabaseSet set;
-  CProdukt inactive = Product("B", 4, 3);
+  CProdukt inactive = Produkt(kCreme, {.bestellNr = "B", .preis = 4, .demoStock = 3});
   inactive.SetStatus(2);
-  set.Produkte.Insert(Product("A", 10, 2.5));
+  set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "A", .preis = 10, .demoStock = 2.5}));
   set.Produkte.Insert(inactive);
-  set.Produkte.Insert(Product("C", 2));
+  set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "C", .preis = 2}));
   ASSERT_TRUE(set.DatFilter.SetProFilter(2));
   const struct {
     int mask;
@@ -137,10 +136,11 @@ TEST(DemoStockRules, SaveWritesTheStockAndTakesItAsStored) {
   TempFolder folder("demostock");
   CDatabaseSet set;
   order_core_samples::AddGroup(set, folder.Str());
-  set.Produkte.Insert(Product("A", 10));
-  set.Produkte.Insert(Product("B", 4));
-  std::vector<CDemowarenRow> rows = {{Product("A", 10), 0}, {Product("B", 4), 0},
-                                     {Product("gone", 1), 700}};
+  set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "A", .preis = 10}));
+  set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "B", .preis = 4}));
+  std::vector<CDemowarenRow> rows = {{Produkt(kCreme, {.bestellNr = "A", .preis = 10}), 0},
+                                     {Produkt(kCreme, {.bestellNr = "B", .preis = 4}), 0},
+                                     {Produkt(kCreme, {.bestellNr = "gone", .preis = 1}), 700}};
   rules::TakeStoredUnits(set.Produkte, rows);
   EXPECT_EQ(rows[2].StoredCents, 0);
   rules::BookStep(rows, std::vector<int>{0}, 500);

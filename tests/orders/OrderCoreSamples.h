@@ -2,22 +2,20 @@
 
 #include <string>
 
+#include "RecordBuilders.h"
 #include "database/set/CDatabaseSet.h"
 #include "records/CProdukt.h"
 
 // Products and a database set for the tests of the orders' core.
 namespace order_core_samples {
 
-// A product of group 1 with the number and price, 50 ml.
+// The products of group 1 the order tests use: "Creme", 50 ml.
+inline const test_records::ProduktFields kCreme{
+    .bezeichnung = "Creme", .inhalt = "50 ml", .status = 1, .gruppe = 1};
+
+// A cream with the number and price.
 inline CProdukt Product(const char* number, double price) {
-  CProdukt produkt;
-  produkt.SetBestellNr(CStr(number));
-  produkt.SetBezeichnung(CStr("Creme"));
-  produkt.SetStatus(1);
-  produkt.SetVerkaufspreis(price);
-  produkt.SetInhalt(CStr("50 ml"));
-  produkt.SetGruppenNr(1);
-  return produkt;
+  return test_records::Produkt(kCreme, {.bestellNr = number, .preis = price});
 }
 
 // Gives the set in the folder group 1, which the products belong to.

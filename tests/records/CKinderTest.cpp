@@ -1,24 +1,17 @@
-#include "records/CKinder.h"
-#include "records/CKunde.h"
-
 #include <gtest/gtest.h>
 
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
+#include "RecordBuilders.h"
 #include "RecordBytes.h"
+#include "records/CKinder.h"
+#include "records/CKunde.h"
 #include "text/Comparison.h"
 
 namespace {
 
 using namespace record_bytes;
-
-CKinder Child(const CStr& first, const CStr& last) {
-  CKinder child;
-  child.SetKundenNr(10517);
-  child.SetKindVorname(first);
-  child.SetKindNachname(last);
-  return child;
-}
+using test_records::Kind;
 
 TEST(CKinder, ChildThatIsACustomerStoresOnlyItsTwoNumbers) {
   const CKinder loaded = LoadRecord<CKinder>(OwnCustomerBytes());
@@ -61,7 +54,7 @@ TEST(CKinder, Validity) {
       {"own number negative", 10517, -5, 0, "Lena", "", false},
   };
   for (const Case& c : cases) {
-    CKinder child = Child(c.first, c.last);
+    CKinder child = Kind({.kundenNr = 10517, .kindVorname = c.first, .kindNachname = c.last});
     child.SetKundenNr(c.parent);
     child.SetKindKundenNr(c.own);
     child.SetPartnerNr(c.partner);
@@ -106,11 +99,11 @@ TEST(CKinder, FieldTexts) {
 }
 
 TEST(CKinder, BirthdaysSortByMonthAndDayWithMissingOnesLast) {
-  CKinder january = Child("A", "");
+  CKinder january = Kind({.kundenNr = 10517, .kindVorname = "A"});
   january.SetGeburtsdatum(CDatum(1990, 1, 3));
-  CKinder may = Child("B", "");
+  CKinder may = Kind({.kundenNr = 10517, .kindVorname = "B"});
   may.SetGeburtsdatum(CDatum(1985, 5, 20));
-  const CKinder none = Child("C", "");
+  const CKinder none = Kind({.kundenNr = 10517, .kindVorname = "C"});
   EXPECT_EQ(january.CompareField(may, 13), -1);
   EXPECT_EQ(may.CompareField(january, 13), 1);
   EXPECT_EQ(may.CompareField(none, 13), -1);
@@ -120,9 +113,9 @@ TEST(CKinder, BirthdaysSortByMonthAndDayWithMissingOnesLast) {
 }
 
 TEST(CKinder, AgeOrdersAndMatchesAsANumber) {
-  CKinder young = Child("A", "");
+  CKinder young = Kind({.kundenNr = 10517, .kindVorname = "A"});
   young.SetAlter(4);
-  CKinder old = Child("B", "");
+  CKinder old = Kind({.kundenNr = 10517, .kindVorname = "B"});
   old.SetAlter(19);
   EXPECT_EQ(young.CompareField(old, 14), -1);
   EXPECT_EQ(old.CompareField(young, 14), 1);

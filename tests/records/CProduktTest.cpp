@@ -1,5 +1,3 @@
-#include "records/CProdukt.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,10 +9,12 @@
 #include "ByteWriter.h"
 #include "FieldCases.h"
 #include "FixtureChecks.h"
+#include "RecordBuilders.h"
 #include "RecordBytes.h"
 #include "records/CArchive.h"
-#include "text/Comparison.h"
+#include "records/CProdukt.h"
 #include "records/Rounding.h"
+#include "text/Comparison.h"
 
 namespace {
 
@@ -48,23 +48,22 @@ std::string Write(CProdukt& p) {
   return out.GetBytes();
 }
 
-CProdukt Valid() {
-  CProdukt p;
-  p.SetBestellNr("7010-1");
-  p.SetBezeichnung("Körperlotion");
-  p.SetStatus(1);
-  p.SetGruppenNr(12);
-  p.SetVerkaufspreis(24.9);
-  p.SetBasisvolumen(19.5);
-  p.SetPunktewert(12.25);
-  p.SetMwstSatz(20.0f);
-  p.SetVerbrauchsdauer(60);
-  p.SetDemoEinheiten(3.5);
-  return p;
-}
+using test_records::Produkt;
+
+// A valid product.
+const test_records::ProduktFields kValid{.bestellNr = "7010-1",
+                                         .bezeichnung = "Körperlotion",
+                                         .status = 1,
+                                         .gruppe = 12,
+                                         .preis = 24.9,
+                                         .basisvolumen = 19.5,
+                                         .punktewert = 12.25,
+                                         .mwst = 20.0f,
+                                         .verbrauchsdauer = 60,
+                                         .demoEinheiten = 3.5};
 
 CProdukt Filled() {
-  CProdukt p = Valid();
+  CProdukt p = Produkt(kValid);
   p.SetInhalt("200 ml");
   p.SetGruppenName("Pflege");
   p.SetMwstSatz(7.7f);
@@ -178,7 +177,7 @@ TEST(CProdukt, SetDemoStockSetsOrAddsClampsAndValuesTheStock) {
       {-99999.99, -0.01, false, -99999.99, -2489999.75},
   };
   for (const Case& c : cases) {
-    CProdukt p = Valid();
+    CProdukt p = Produkt(kValid);
     p.SetDemoEinheiten(c.units);
     p.SetDemoStock(c.value, c.set);
     EXPECT_EQ(p.GetDemoEinheiten(), c.wantUnits) << c.units << (c.set ? " = " : " + ") << c.value;
@@ -249,7 +248,7 @@ TEST(CProdukt, Validity) {
       {"derived fields are not tested", [](CProdukt& p) { p.SetDemoWert(-1e9); p.SetKundenDiff(-5); }, true},
   };
   for (const Case& c : cases) {
-    CProdukt p = Valid();
+    CProdukt p = Produkt(kValid);
     c.change(p);
     EXPECT_EQ(p.IsValid(), c.valid) << c.what;
   }

@@ -1,13 +1,13 @@
-#include "records/CTermin.h"
-
 #include <gtest/gtest.h>
 
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
+#include "RecordBuilders.h"
 #include "RecordBytes.h"
+#include "records/CTermin.h"
 #include "records/CTerminCardRow.h"
-#include "text/Comparison.h"
 #include "records/Rounding.h"
+#include "text/Comparison.h"
 
 namespace {
 
@@ -25,14 +25,13 @@ CStringArrayEx Texts(std::initializer_list<const char*> values) {
   return list;
 }
 
-CTermin ValidAppointment() {
-  CTermin termin;
-  termin.SetKundenNr(10517);
-  termin.SetStatus(CTermin::kDone);
-  termin.SetDatum(CDatum(2009, 4, 7, 14, 0));
-  termin.SetThema("Pflege");
-  return termin;
-}
+using test_records::Termin;
+
+// A valid appointment.
+const test_records::TerminFields kValid{.kundenNr = 10517,
+                                        .status = CTermin::kDone,
+                                        .datum = CDatum(2009, 4, 7, 14, 0),
+                                        .thema = "Pflege"};
 
 TEST(CTermin, DerivedListsAndTurnoverAreNotStored) {
   CTermin termin;
@@ -77,7 +76,7 @@ TEST(CTermin, Validity) {
       {"negative group", [](CTermin& t) { t.SetGruppenNummern(Groups({-3})); }, false},
   };
   for (const Case& c : cases) {
-    CTermin termin = ValidAppointment();
+    CTermin termin = Termin(kValid);
     c.change(termin);
     EXPECT_EQ(termin.IsValid(), c.valid) << c.what;
   }
@@ -130,8 +129,8 @@ TEST(CTermin, ListsSortEmptyLastAndMatchAnyElement) {
 }
 
 TEST(CTermin, DateSortsByValueWithMissingDatesLast) {
-  const CTermin early = ValidAppointment();
-  CTermin later = ValidAppointment();
+  const CTermin early = Termin(kValid);
+  CTermin later = Termin(kValid);
   later.SetDatum(CDatum(2009, 4, 7, 15, 0));
   later.SetStatus(CTermin::kPlanned);  // shown without time, still ordered by time
   const CTermin none;
@@ -143,7 +142,7 @@ TEST(CTermin, DateSortsByValueWithMissingDatesLast) {
 }
 
 TEST(CTermin, StatusAndTurnoverConditions) {
-  CTermin termin = ValidAppointment();
+  CTermin termin = Termin(kValid);
   termin.SetUmsatz(250.0);
   EXPECT_TRUE(termin.MatchesCondition(6, kOpEqual, "Durchgeführter Termin"));
   EXPECT_FALSE(termin.MatchesCondition(6, kOpEqual, "Fixierter Termin"));

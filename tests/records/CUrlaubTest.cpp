@@ -1,23 +1,16 @@
-#include "records/CUrlaub.h"
-
 #include <gtest/gtest.h>
 
 #include "ByteWriter.h"
 #include "RecordArchiveChecks.h"
+#include "RecordBuilders.h"
 #include "RecordBytes.h"
+#include "records/CUrlaub.h"
 #include "text/Comparison.h"
 
 namespace {
 
 using namespace record_bytes;
-
-CUrlaub Vacation(const CDatum& from, const CDatum& to) {
-  CUrlaub urlaub;
-  urlaub.SetKundenNr(10517);
-  urlaub.SetAbreise(from);
-  urlaub.SetRueckkunft(to);
-  return urlaub;
-}
+using test_records::Urlaub;
 
 TEST(CUrlaub, SmallestRecordAndDerivedHeadNotStored) {
   CUrlaub urlaub;
@@ -46,9 +39,11 @@ TEST(CUrlaub, Validity) {
       {"before the first date", CDatum(1700, 1, 1), CDatum(2009, 7, 24), false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Vacation(c.from, c.to).IsValid(), c.valid) << c.what;
+    EXPECT_EQ(Urlaub({.kundenNr = 10517, .abreise = c.from, .rueckkunft = c.to}).IsValid(), c.valid)
+        << c.what;
   }
-  CUrlaub noCustomer = Vacation(CDatum(2009, 7, 10), CDatum(2009, 7, 24));
+  CUrlaub noCustomer = Urlaub(
+      {.kundenNr = 10517, .abreise = CDatum(2009, 7, 10), .rueckkunft = CDatum(2009, 7, 24)});
   noCustomer.SetKundenNr(0);
   EXPECT_FALSE(noCustomer.IsValid());
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "RecordBuilders.h"
 #include "records/CDatum.h"
 #include "records/CGruppe.h"
 #include "records/CKunde.h"
@@ -33,59 +34,44 @@ inline CGruppe Gruppe(short nr, const char* name) {
   return g;
 }
 
+// The calls of the analysis tests, each the same as the shared builder with
+// these fields.
 inline CProdukt Produkt(const char* bestellNr, const char* name, short gruppe, double preis) {
-  CProdukt p;
-  p.SetBestellNr(CStr(bestellNr));
-  p.SetBezeichnung(CStr(name));
-  p.SetStatus(1);
-  p.SetGruppenNr(gruppe);
-  p.SetVerkaufspreis(preis);
-  return p;
+  return test_records::Produkt(
+      {.bestellNr = bestellNr, .bezeichnung = name, .status = 1, .gruppe = gruppe, .preis = preis});
 }
 
 inline CUmsatz Umsatz(int kunde, const char* bestellNr, const CDatum& kauf, double einheiten,
                       double preis, const CDatum& termin = CDatum()) {
-  CUmsatz s;
-  s.SetKundenNr(kunde);
-  s.SetBestellNr(CStr(bestellNr));
-  s.SetKaufDatum(kauf);
-  s.SetEinheiten(einheiten);
-  s.SetVerkaufsPreis(preis);
-  s.SetTerminDatum(termin);
-  return s;
+  return test_records::Umsatz({.kundenNr = kunde,
+                               .bestellNr = bestellNr,
+                               .kauf = kauf,
+                               .termin = termin,
+                               .einheiten = einheiten,
+                               .preis = preis});
 }
 
 // One unit of the product bought by the customer on a day of March 2025.
 inline CUmsatz OneUnitSale(int kunde, const char* bestellNr, int marchDay,
                            const CDatum& termin = CDatum()) {
-  CUmsatz u;
-  u.SetKundenNr(kunde);
-  u.SetBestellNr(CStr(bestellNr));
-  u.SetKaufDatum(CDatum(2025, 3, marchDay));
-  u.SetTerminDatum(termin);
-  u.SetEinheiten(1);
-  return u;
+  return test_records::Umsatz({.kundenNr = kunde,
+                               .bestellNr = bestellNr,
+                               .kauf = CDatum(2025, 3, marchDay),
+                               .termin = termin,
+                               .einheiten = 1});
 }
 
 inline CTermin Termin(int kunde, const CDatum& datum, int status,
                       std::initializer_list<short> gruppen = {}) {
-  CTermin t;
-  t.SetKundenNr(kunde);
-  t.SetDatum(datum);
-  t.SetStatus(status);
-  t.SetThema(CStr("Party"));
-  CShortArray nummern;
-  for (short nr : gruppen) nummern.Add(nr);
-  t.SetGruppenNummern(nummern);
-  return t;
+  return test_records::Termin({.kundenNr = kunde,
+                               .status = status,
+                               .datum = datum,
+                               .thema = "Party",
+                               .gruppenNummern = std::vector<short>(gruppen)});
 }
 
 inline CUrlaub Urlaub(int kunde, const CDatum& abreise, const CDatum& rueckkunft) {
-  CUrlaub u;
-  u.SetKundenNr(kunde);
-  u.SetAbreise(abreise);
-  u.SetRueckkunft(rueckkunft);
-  return u;
+  return test_records::Urlaub({.kundenNr = kunde, .abreise = abreise, .rueckkunft = rueckkunft});
 }
 
 // Month `index` of a plan of `months` months from the first of the month of

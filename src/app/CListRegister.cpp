@@ -23,9 +23,9 @@ class RegisterTabs : public QTabBar {
 }  // namespace
 
 CListRegister::CListRegister(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("c%1").arg(kBarId));
+  setObjectName(QStringLiteral("listRegister"));
   tabs_ = new RegisterTabs(this);
-  tabs_->setObjectName(QStringLiteral("c%1").arg(kTabId));
+  tabs_->setObjectName(QStringLiteral("listTabs"));
   tabs_->setFocusPolicy(Qt::NoFocus);
   tabs_->setExpanding(false);
   tabs_->setUsesScrollButtons(true);

@@ -13,9 +13,6 @@ class CListRegister : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kBarId = 59396;
-  static constexpr int kTabId = 1250;
-
   explicit CListRegister(QWidget* parent = nullptr);
 
   // Selects the tab of the list kind, without a click.

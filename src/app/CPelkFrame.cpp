@@ -57,24 +57,26 @@ const char* BarValueName(int toggleId) {
 struct PaneLayout {
   int id;
   const char* sizingText;
+  const char* name;
 };
 constexpr std::array<PaneLayout, 10> kPanes = {{
-    {StatusPane::kListName, "Liste vermittelter Produkte"},
-    {StatusPane::kKundenFilter, "KU"},
-    {StatusPane::kProduktFilter, "PR"},
-    {StatusPane::kGruppenFilter, "GR"},
-    {StatusPane::kTerminFilter, "TE"},
-    {StatusPane::kZielPlanFilter, "ZP"},
-    {StatusPane::kDatenalter, "DA"},
-    {StatusPane::kBzr1, "BZR1: 88.88.88 bis 88.88.88"},
-    {StatusPane::kBzr2, "BZR1: 88.88.88 bis 88.88.88"},
-    {StatusPane::kClock, "88.88.8888 88:88"},
+    {StatusPane::kListName, "Liste vermittelter Produkte", "listNamePane"},
+    {StatusPane::kKundenFilter, "KU", "customerFilterPane"},
+    {StatusPane::kProduktFilter, "PR", "productFilterPane"},
+    {StatusPane::kGruppenFilter, "GR", "groupFilterPane"},
+    {StatusPane::kTerminFilter, "TE", "appointmentFilterPane"},
+    {StatusPane::kZielPlanFilter, "ZP", "planFilterPane"},
+    {StatusPane::kDatenalter, "DA", "dataAgePane"},
+    {StatusPane::kBzr1, "BZR1: 88.88.88 bis 88.88.88", "period1Pane"},
+    {StatusPane::kBzr2, "BZR1: 88.88.88 bis 88.88.88", "period2Pane"},
+    {StatusPane::kClock, "88.88.8888 88:88", "clockPane"},
 }};
 constexpr int kPanePadding = 12;
 
 QString Text(const char* utf8) { return ToQString(CStr(utf8)); }
 
-QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
+// A command's action is named after the command's number, which routes it.
+QString CommandActionName(int id) { return QStringLiteral("command%1").arg(id); }
 
 // The part of a command's prompt before the line feed goes to the status
 // bar, the part after it is the tooltip.
@@ -85,9 +87,9 @@ QString PromptLine(const char* prompt, bool tooltip) {
   return tooltip ? text.mid(lineFeed + 1) : text.left(lineFeed);
 }
 
-QWidget* MakeSlot(int id, QWidget* parent) {
+QWidget* MakeSlot(const char* name, QWidget* parent) {
   auto* slot = new QWidget(parent);
-  if (id != 0) slot->setObjectName(ControlName(id));
+  slot->setObjectName(QString::fromLatin1(name));
   auto* layout = new QVBoxLayout(slot);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -126,7 +128,7 @@ void CPelkFrame::CreateActions() {
   children->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (const CommandInfo& command : CommandTable::Commands()) {
     auto* action = new QAction(Text(command.caption), this);
-    action->setObjectName(ControlName(command.id));
+    action->setObjectName(CommandActionName(command.id));
     action->setStatusTip(PromptLine(command.prompt, false));
     action->setToolTip(PromptLine(command.prompt, true));
     if (command.key[0] != '\0') {
@@ -186,7 +188,7 @@ void CPelkFrame::CreateMenus() {
 
 void CPelkFrame::CreateToolBar() {
   toolBar_ = new QToolBar(Text("PELK - Symbolleiste"), this);
-  toolBar_->setObjectName(ControlName(kToolBarId));
+  toolBar_->setObjectName(QString::fromLatin1(kToolBarName));
   toolBar_->setIconSize(QSize(16, 16));
   toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
@@ -210,8 +212,8 @@ void CPelkFrame::CreateCentralArea() {
   layout->setSpacing(0);
   register_ = new CListRegister(central);
   connect(register_, &CListRegister::KindClicked, this, &CPelkFrame::OnRegisterClick);
-  viewSlot_ = MakeSlot(0, central);
-  totalsSlot_ = MakeSlot(kTotalsBarId, central);
+  viewSlot_ = MakeSlot("listArea", central);
+  totalsSlot_ = MakeSlot("totalsArea", central);
   layout->addWidget(register_);
   layout->addWidget(viewSlot_, 1);
   layout->addWidget(totalsSlot_);
@@ -220,18 +222,18 @@ void CPelkFrame::CreateCentralArea() {
 
 void CPelkFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
-  bar->setObjectName(ControlName(kStatusBarId));
+  bar->setObjectName(QStringLiteral("statusBar"));
   bar->setSizeGripEnabled(true);
   // The message pane: a highlighted command's prompt covers the idle text.
   auto* idle = new QLabel(Text(kIdleText), bar);
   bar->addWidget(idle, 1);
-  for (const PaneLayout& pane : kPanes) AddPane(pane.id, Text(pane.sizingText));
+  for (const PaneLayout& pane : kPanes) AddPane(pane.id, pane.name, Text(pane.sizingText));
   clockPane_ = panes_[kClockPane];
 }
 
-QLabel* CPelkFrame::AddPane(int paneId, const QString& sizingText) {
+QLabel* CPelkFrame::AddPane(int paneId, const char* name, const QString& sizingText) {
   auto* pane = new QLabel(statusBar());
-  pane->setObjectName(ControlName(paneId));
+  pane->setObjectName(QString::fromLatin1(name));
   pane->setAlignment(Qt::AlignCenter);
   pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(sizingText) + kPanePadding);

@@ -35,10 +35,9 @@ class CPelkFrame : public QMainWindow {
  public:
   static constexpr int kClockPane = StatusPane::kClock;
   // The toolbar and the status bar carry the ids of their toggle commands.
-  static constexpr int kToolBarId = CommandId::kToolBar;
-  static constexpr int kStatusBarId = CommandId::kStatusBar;
-  static constexpr int kListRegisterId = 59396;
-  static constexpr int kTotalsBarId = 59397;
+  // The tool bar's name is stored in the saved window layout (its place and
+  // whether it floats), so it keeps the name earlier versions stored.
+  static constexpr char kToolBarName[] = "c59392";
   static constexpr int kMinWidth = main_window::kMinWidth;
   static constexpr int kMinHeight = main_window::kMinHeight;
   static constexpr int kMinScreenWidth = 1024;
@@ -133,7 +132,7 @@ class CPelkFrame : public QMainWindow {
   void CreateToolBar();
   void CreateCentralArea();
   void CreateStatusBar();
-  QLabel* AddPane(int paneId, const QString& sizingText);
+  QLabel* AddPane(int paneId, const char* name, const QString& sizingText);
   void CreateTips();
   void RestoreBarState();
   void ApplyBarValues();

@@ -53,7 +53,7 @@ std::vector<QAction*> AllMenuItems(const CPelkFrame& frame) {
   return items;
 }
 
-int IdOf(const QAction* action) { return action->objectName().mid(1).toInt(); }
+int IdOf(const QAction* action) { return action->objectName().mid(7).toInt(); }
 
 void Click(QWidget* widget, const QPoint& at) {
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)),

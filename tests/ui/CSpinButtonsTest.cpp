@@ -7,7 +7,6 @@
 #include <QToolButton>
 #include <vector>
 
-#include "ui/SpinAccel.h"
 
 namespace {
 
@@ -19,8 +18,7 @@ struct SpinFixture {
   qint64 now = 0;
   std::vector<int> steps;
 
-  explicit SpinFixture(int id = 1526) {
-    spin->setObjectName(QStringLiteral("c%1").arg(id));
+  SpinFixture() {
     spin->SetTimeSource([this] { return now; });
     QObject::connect(spin, &CSpinButtons::Stepped, [this](int delta) { steps.push_back(delta); });
   }
@@ -63,14 +61,14 @@ TEST(CSpinButtons, AHeldArrowStepsByTheAccelerationTableInOrder) {
   };
   for (const Case& c : cases) {
     SpinFixture f;
-    SetSpinAccel(&f.host, 1526, c.table);
+    f.spin->SetAccel(c.table);
     EXPECT_EQ(f.Hold(c.direction, 6), c.steps);
   }
 }
 
 TEST(CSpinButtons, ANewPressStartsTheTableAgainAndAReleasedArrowRepeatsNothing) {
   SpinFixture f;
-  SetSpinAccel(&f.host, 1526, {{0, 1}, {1, 5}});
+  f.spin->SetAccel({{0, 1}, {1, 5}});
   f.Hold(+1, 3);
   f.steps.clear();
   f.spin->Repeat();  // released: nothing
@@ -83,7 +81,7 @@ TEST(CSpinButtons, ANewPressStartsTheTableAgainAndAReleasedArrowRepeatsNothing) 
 
 TEST(CSpinButtons, TheArrowsPressedWithTheMouseStepUpAndDownOrRightAndLeft) {
   for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
-    SpinFixture f(1630);
+    SpinFixture f;
     f.spin->SetOrientation(orientation);
     const auto arrows = f.spin->findChildren<QToolButton*>();
     ASSERT_EQ(arrows.size(), 2);
@@ -103,11 +101,3 @@ TEST(CSpinButtons, TheArrowsPressedWithTheMouseStepUpAndDownOrRightAndLeft) {
   }
 }
 
-TEST(CSpinButtons, SetSpinAccelLeavesADialogWithoutThatSpinAlone) {
-  SpinFixture f(1256);
-  const std::vector<SpinAccel> before = f.spin->GetAccel();
-  SetSpinAccel(&f.host, 1258, {{0, 7}});
-  SetSpinAccel(nullptr, 1256, {{0, 7}});
-  ASSERT_EQ(f.spin->GetAccel().size(), before.size());
-  EXPECT_EQ(f.Hold(+1, 0), std::vector<int>{1});
-}

@@ -495,6 +495,10 @@ TEST_F(MovedAppointmentTest, AProductDoubleClickOpensTheSaleItNames) {
       EXPECT_TRUE(d->GetCurrentUmsatz().IsEqual(named));
       EXPECT_EQ(d->GetWorkingRecord().GetKundenNr(), 10000);
       EXPECT_EQ(ToQDate(d->GetWorkingRecord().GetKaufDatum()), ToQDate(named.GetKaufDatum()));
+      // And its controls show them.
+      EXPECT_EQ(RequiredChild<QComboBox>(d, "customerCombo")->currentText(), "10000");
+      EXPECT_EQ(RequiredChild<QDateTimeEdit>(d, "purchaseDatePicker")->date(),
+                ToQDate(named.GetKaufDatum()));
     });
     emit list->ListClicked(Qt::LeftButton, true);
   });

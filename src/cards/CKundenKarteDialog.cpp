@@ -217,15 +217,16 @@ void CKundenKarteDialog::AddCandidates() {
 }
 
 // However little room the screen leaves the card, its edits of figures keep
-// the width of their longest figure (a phone number of a four-digit area code
-// and seven digits).
+// the width of their longest figure: a phone number of a five-digit area code
+// and seven digits, a business number with a two-digit extension besides.
 void CKundenKarteDialog::KeepFiguresWhole() {
   const QString fiveDigits = QStringLiteral("00000");
   HoldTextWhole(ui_->customerNumberEdit, fiveDigits);
   HoldTextWhole(ui_->postcodeEdit, fiveDigits);
-  for (QLineEdit* phone : {ui_->privatePhoneEdit, ui_->mobilePhoneEdit, ui_->workPhoneEdit}) {
-    HoldTextWhole(phone, QStringLiteral("0000 0000000"));
+  for (QLineEdit* phone : {ui_->privatePhoneEdit, ui_->mobilePhoneEdit}) {
+    HoldTextWhole(phone, QStringLiteral("00000 0000000"));
   }
+  HoldTextWhole(ui_->workPhoneEdit, QStringLiteral("00000 000000-00"));
 }
 
 void CKundenKarteDialog::InsertColumns() {

@@ -328,10 +328,11 @@ int CellWidth(const CSortListCtrl& list, const ColumnCase& c) {
 }
 
 // A figure: digits with the signs, separators and units of numbers, dates,
-// amounts, phone numbers and postcodes.
+// amounts, phone numbers and postcodes, or a span of two ("26.07.2026 bis
+// 29.07.2026").
 bool IsFigure(const QString& text) {
-  static const QRegularExpression figure(
-      QStringLiteral("^[-+ .,:/()%\\[\\]\u20ac]*([0-9][-+ .,:/()%\\[\\]\u20ac]*)+$"));
+  static const QRegularExpression figure(QStringLiteral(
+      "^[-+ .,:/()%\\[\\]\u20ac]*([0-9][-+ .,:/()%\\[\\]\u20ac]*)+( bis [-+ .,:/()%\\[\\]\u20ac0-9]+)?$"));
   return figure.match(text).hasMatch();
 }
 

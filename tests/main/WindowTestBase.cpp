@@ -6,6 +6,7 @@
 #include "database/slots/DatabaseFlags.h"
 #include "records/CDateWindow.h"
 #include "records/CDatum.h"
+#include "records/CUrlaub.h"
 #include "records/CZielPlan.h"
 #include "records/RecordType.h"
 
@@ -39,10 +40,18 @@ void AddRecords(CDatabaseSet& db) {
     kunde.SetStrasse(CStr("Obere Hauptstraße 123/4/56"));
     kunde.SetOrt(CStr("Sankt Johann im Pongau"));
     kunde.SetPlz(CStr("60311"));
-    kunde.SetTelefon1(CStr("0662 4512811"));
+    // The widest numbers in use: a five-digit area code, a business
+    // number with an extension.
+    kunde.SetTelefon1(CStr("07242 8295660"));
     kunde.SetTelefon2(CStr("0171 7757639"));
+    kunde.SetTelefon3(CStr("02252 109331-34"));
     db.InsertRecord(db.Kunden, kunde, false, kDbKunden);
   }
+  CUrlaub urlaub;
+  urlaub.SetKundenNr(10000);
+  urlaub.SetAbreise(CDatum(2026, 7, 26));
+  urlaub.SetRueckkunft(CDatum(2026, 7, 29));
+  db.InsertRecord(db.Urlaube, urlaub, false, kDbUrlaube);
   CUmsatz umsatz;
   umsatz.SetKundenNr(10000);
   umsatz.SetStatus(1);

@@ -414,7 +414,8 @@ TEST_F(DatabaseStorageTest, ALoadAndASaveWithoutEditsKeepEveryFileByteForByte) {
     set->Kinder.InsertAll(children);
     set->Umsaetze.InsertAll(sales);
     set->Urlaube.InsertAll(vacations);
-    ASSERT_TRUE(set->SaveDatabases(kDbAll)) << platform.prompts.Boxes().front().text.ToUtf8();
+    ASSERT_TRUE(set->SaveDatabases(kDbAll))
+        << (platform.prompts.Boxes().empty() ? "" : platform.prompts.Boxes().front().text.ToUtf8());
   }
   std::vector<std::string> stored;
   for (const char* name : kDatabaseFileNames) stored.push_back(Read(name));

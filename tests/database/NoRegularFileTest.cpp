@@ -97,17 +97,21 @@ TEST_F(NoRegularFile, AsCustomerOrProductImportFileItIsRefusedWithItsCause) {
     const std::string path = Path("picked.dat");
     kind.make(path);
     const auto listing = Listing(dir_.Path());
+    const auto expectCauseTold = [&] {
+      ASSERT_FALSE(platform.prompts.Boxes().empty());
+      EXPECT_NE(BoxTexts().front().find("Die Datei \"" + path + "\"" + kCause), std::string::npos)
+          << BoxTexts().front();
+    };
     platform.prompts.Reset();
     std::vector<CKunde> kunden(1);
     EXPECT_FALSE(set->ReadKundenFile(path, kunden));
     EXPECT_TRUE(kunden.empty());
+    expectCauseTold();
     platform.prompts.Reset();
     std::vector<CProdukt> produkte(1);
     EXPECT_FALSE(set->ReadProdukteFile(path, produkte));
     EXPECT_TRUE(produkte.empty());
-    ASSERT_FALSE(platform.prompts.Boxes().empty());
-    EXPECT_NE(BoxTexts().front().find("Die Datei \"" + path + "\"" + kCause), std::string::npos)
-        << BoxTexts().front();
+    expectCauseTold();
     ExpectNothingChanged(listing);
     fs::remove(path);
   }

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ByteWriter.h"
 #include "RecordBuilders.h"
 #include "TempFolder.h"
+#include "Unprivileged.h"
 #include "database/files/CommitRecord.h"
 #include "database/files/DatabaseMessages.h"
 #include "database/set/CDatabaseSet.h"
@@ -273,31 +273,6 @@ TEST_F(SaveJournalTest, ADamagedOrForeignRecordIsReportedAndChangesNothing) {
   }
 }
 
-// What work gives, done as a user whom permissions stop: as root, in a child
-// that gives up root's rights for those of "nobody" (only work's own steps
-// run there: the threads of the loader's pools are not in a child).
-std::string AsUser(const std::function<std::string()>& work) {
-  if (::geteuid() != 0) return work();
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return "(no pipe)";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    std::string result = "(rights kept)";
-    if (::setgid(65534) == 0 && ::setuid(65534) == 0) result = work();
-    const ssize_t written = ::write(pipeEnds[1], result.data(), result.size());
-    ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
-  }
-  ::close(pipeEnds[1]);
-  std::string result;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipeEnds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return result;
-}
-
 // A record that cannot be read is told with the system's cause, not as
 // damage, and nothing in the folder changes: what the load shows before it
 // reads the databases (finishing or undoing a stopped save), as a user who
@@ -307,10 +282,11 @@ TEST_F(SaveJournalTest, AnUnreadableRecordIsToldWithItsCauseNotAsDamage) {
   LeaveRecord();
   const std::string folder = dir_.Str() + "/";
   const std::string path = save_journal::RecordPath(folder);
-  ::chmod(dir_.Path().c_str(), 0755);
+  ASSERT_TRUE(unprivileged::OpenToEveryone(dir_.Path()));
   ::chmod(path.c_str(), 0);
   const auto before = Snapshot(dir_.Path());
-  const std::string shown = AsUser([&] {
+  // As a user who may not read the record (root reads every file).
+  const std::string shown = unprivileged::RunForText([&] {
     platform.prompts.Reset();
     ReportRecovery(save_journal::Recover(folder), path);
     std::string boxes;
@@ -326,24 +302,47 @@ TEST_F(SaveJournalTest, AnUnreadableRecordIsToldWithItsCauseNotAsDamage) {
   EXPECT_EQ(Snapshot(dir_.Path()), before);
 }
 
-// The next save puts its own record in place of a damaged one and removes
-// it; the damaged save's temporary files go at the next load.
-TEST_F(SaveJournalTest, TheNextSaveReplacesADamagedRecord) {
-  LeaveTemporaries();
-  WriteBytes(dir_.Path() / CommitRecord::kFileName, CommitRecord::Encode(kTwoRenamesHere).substr(0, 50));
-  CDatabaseSet set;
-  EXPECT_EQ(Load(set), "Altmann");
-  platform.prompts.Reset();
-  set.Kunden.Insert(Kunde({.nr = 10003, .status = 2, .nachname = "Drittmann"}));
-  set.Kinder.Insert(Kind({.kundenNr = 10003, .kindVorname = "Dora"}));
-  EXPECT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
-  EXPECT_TRUE(platform.prompts.Boxes().empty());
-  EXPECT_FALSE(fs::exists(dir_.Path() / CommitRecord::kFileName));
-  CDatabaseSet again;
-  again.SetProgramDir(dir_.Str());
-  again.LoadDatabases();
-  EXPECT_TRUE(platform.prompts.Boxes().empty());
-  EXPECT_EQ(again.Kunden.GetCount(), 2);
-  EXPECT_EQ(again.Kinder.GetCount(), 1);
-  EXPECT_TRUE(save_journal::LeftoverNames(dir_.Str() + "/").empty());
+// The next save puts its own record in place of a damaged or foreign one
+// (also one that is no plain file: a FIFO, a link) and removes it; what a
+// link pointed to stays as it was; the damaged save's temporary files go at
+// the next load.
+TEST_F(SaveJournalTest, TheNextSaveReplacesADamagedOrForeignRecord) {
+  const fs::path record = dir_.Path() / CommitRecord::kFileName;
+  const TempFolder elsewhere("elsewhere");
+  const fs::path linked = elsewhere.Path() / "linked";
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"damaged", [&] { WriteBytes(record, CommitRecord::Encode(kTwoRenamesHere).substr(0, 50)); }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0); }},
+      {"a link to a device", [&] { fs::create_symlink("/dev/zero", record); }},
+      {"a link to a file elsewhere", [&] {
+         WriteBytes(linked, "kept");
+         fs::create_symlink(linked, record);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    LeaveTemporaries();
+    c.leave();
+    CDatabaseSet set;
+    EXPECT_EQ(Load(set), "Altmann");
+    platform.prompts.Reset();
+    set.Kunden.Insert(Kunde({.nr = 10003, .status = 2, .nachname = "Drittmann"}));
+    set.Kinder.Insert(Kind({.kundenNr = 10003, .kindVorname = "Dora"}));
+    EXPECT_TRUE(set.SaveDatabases(kDbKunden | kDbKinder));
+    EXPECT_TRUE(platform.prompts.Boxes().empty());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(record)));
+    CDatabaseSet again;
+    again.SetProgramDir(dir_.Str());
+    again.LoadDatabases();
+    EXPECT_TRUE(platform.prompts.Boxes().empty());
+    EXPECT_EQ(again.Kunden.GetCount(), 2);
+    EXPECT_EQ(again.Kinder.GetCount(), 1);
+    EXPECT_TRUE(save_journal::LeftoverNames(dir_.Str() + "/").empty());
+  }
+  EXPECT_EQ(ReadBytes(linked), "kept");
 }

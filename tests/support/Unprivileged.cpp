@@ -30,6 +30,27 @@ int Run(const std::function<int()>& work) {
   return result == 255 ? -1 : result;
 }
 
+std::string RunForText(const std::function<std::string()>& work) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return "(no pipe)";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    const std::string text = DropRoot() ? work() : "(rights kept)";
+    const ssize_t written = ::write(pipeEnds[1], text.data(), text.size());
+    ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(pipeEnds[0]);
+  if (child > 0) ::waitpid(child, nullptr, 0);
+  return child < 0 ? "(no child)" : text;
+}
+
 bool OpenToEveryone(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::permissions(folder, std::filesystem::perms::all, error);

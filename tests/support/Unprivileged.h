@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 // Runs a piece of a test as an account for which file modes count.
 //
@@ -19,6 +20,10 @@ inline constexpr unsigned kNobody = 65534;
 // The work's result (0 to 254), or -1 when the child could not drop its
 // rights or did not end by itself.
 int Run(const std::function<int()>& work);
+
+// The text the work gives (what it saw, for the test's message), or
+// "(rights kept)" when the child could not drop its rights.
+std::string RunForText(const std::function<std::string()>& work);
 
 // Opens the folder to every account (mode 0777) and tells whether every
 // folder above it lets every account pass, so that the dropped child reaches

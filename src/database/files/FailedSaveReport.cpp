@@ -1,13 +1,15 @@
 #include "database/files/FailedSaveReport.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "database/files/DatabaseMessages.h"
 
 namespace {
 
-// Keys of failures without a system error, apart from every error number.
-constexpr int kOutOfMemoryKey = -1;
+// Keys of failures without a system error, apart from every error number
+// and from the program's own causes passed as one (kNotRegularFile).
+constexpr int kOutOfMemoryKey = std::numeric_limits<int>::min();
 int KeyOfReason(CArchiveException::Reason reason) { return -2 - static_cast<int>(reason); }
 
 }  // namespace

@@ -123,8 +123,12 @@ FoundRecord FindRecord(const std::string& folder) {
 }
 
 // Writes the record by safe replace and syncs the folder: the commit point.
+// The record's name is the program's own: anything else lying under it (a
+// FIFO, a link, a device) is a foreign record and gives way to the record,
+// as a damaged one does.
 void PutRecord(const std::string& folder, const std::vector<CommitRename>& renames) {
   const std::string path = RecordPath(folder);
+  if (KindOf(path) == Kind::kOther) SafeFileWriter::RemoveFile(path);
   const std::string bytes = CommitRecord::Encode(renames);
   SafeFileWriter record(path);
   record.Write(bytes.data(), bytes.size());

@@ -19,7 +19,7 @@ std::string SourceOf(const std::string& file) {
 }
 
 bool IsQtHeader(const SourceTree::Include& include) {
-  if (include.angled) return StartsWith(include.name, "Q");
+  if (include.angled && StartsWith(include.name, "Q")) return true;
   const std::string name = include.name.substr(include.name.rfind('/') + 1);
   // a form compiled by uic, a file of moc
   return StartsWith(name, "ui_") || StartsWith(name, "moc_") || name.ends_with(".moc");
@@ -116,8 +116,10 @@ void LayerCheck::CheckInclude(const SourceTree::Include& include,
     if (!rule->qt) found.push_back(where + "includes " + named + ": " + rule->name + " may not use Qt");
     return;
   }
-  if (include.angled) return;
   const std::string target = tree_.Resolve(include, kSourceRoot);
+  // A header of the system or of a library; a file of the program counts
+  // however it is written.
+  if (include.angled && target.empty()) return;
   const LayerRules::Rule* used = target.empty() ? nullptr : OwnerOf(target);
   if (used == nullptr) {
     found.push_back(where + "includes " + named + ", which names no file of a folder of the rules");

@@ -268,6 +268,12 @@ TEST(LayerCheck, NamesEachForbiddenUseWithItsFileAndLine) {
       {"src/records/Record.cpp", "#include \"Record.h\"\n\n#include \"ui/Dialog.h\"\n",
        "src/records/Record.cpp:3: includes \"ui/Dialog.h\": src/records may not use "
        "src/ui/Dialog.h, which belongs to a part with Qt"},
+      // A file of the program written in angle brackets counts as well.
+      {"src/records/Record.cpp", "#include \"Record.h\"\n#include <ui/Dialog.h>\n",
+       "src/records/Record.cpp:2: includes <ui/Dialog.h>: src/records may not use "
+       "src/ui/Dialog.h, which belongs to a part with Qt"},
+      {"src/cards/RuleTable.h", "#pragma once\n#include <ui_CardDialog.h>\n",
+       "src/cards/RuleTable.h:2: includes <ui_CardDialog.h>: pelk_cards_core may not use Qt"},
       {"src/records/Record.cpp", "#include \"Record.h\"\n#include \"ui/Axis.h\"\n",
        "src/records/Record.cpp:2: includes \"ui/Axis.h\": src/records may not use "
        "pelk_ui_geometry"},

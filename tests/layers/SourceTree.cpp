@@ -127,7 +127,7 @@ bool SourceTree::Holds(const std::string& folder) const {
 std::string SourceTree::Resolve(const Include& include,
                                 const std::vector<std::string>& searched) const {
   const std::string beside = PlainPath(FolderPart(include.file) + "/" + include.name);
-  if (files_.contains(beside)) return beside;
+  if (!include.angled && files_.contains(beside)) return beside;
   for (const std::string& folder : searched) {
     const std::string path = PlainPath(folder + "/" + include.name);
     if (files_.contains(path)) return path;

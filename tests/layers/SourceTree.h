@@ -33,8 +33,9 @@ class SourceTree {
   bool Has(const std::string& path) const { return files_.contains(path); }
   // Whether the folder holds a C++ file or a CMakeLists.txt read.
   bool Holds(const std::string& folder) const;
-  // The file a quoted include names: beside the including file, else in the
-  // first of the folders searched that holds it; empty when none does.
+  // The file an include names: a quoted one beside the including file, else
+  // (and an angled one only) in the first of the folders searched that holds
+  // it; empty when none does.
   std::string Resolve(const Include& include, const std::vector<std::string>& searched) const;
 
  private:

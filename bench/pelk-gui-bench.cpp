@@ -48,7 +48,7 @@
 #include "cards/CUmsatzKarteDialog.h"
 #include "lists/CommandTable.h"
 #include "main/FeatureRegistration.h"
-#include "ui/CBasisDialog.h"
+#include "ui/RequiredChild.h"
 
 namespace {
 

@@ -53,7 +53,6 @@ bool CDatenbankStatistikDialog::OnInitDialog() {
   SetButtonIcon(ui_->cancelButton, 233);
   SetButtonIcon(ui_->helpButton, 251);
   ui_->headingIcon->setPixmap(QIcon::fromTheme(QStringLiteral("view-statistics")).pixmap(32));
-  tips_.Create(this);
   tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Datenbankstatistik schließen"));
   tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zur Datenbankstatistik"));
   for (std::size_t i = 0; i < datenbank_statistik::Lists().size(); ++i) InitList(i);

@@ -102,7 +102,6 @@ bool CPerformanceDialog::OnInitDialog() {
   SetButtonIcon(ui_->helpButton, 251);
   SetButtonIcon(ui_->cancelButton, 233);
   ui_->headingIcon->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-line")).pixmap(32));
-  tips_.Create(this);
   tips_.AddControlTool(ui_->trendButton, QStringLiteral("Trendgrafiken anzeigen"));
   tips_.AddControlTool(ui_->saveTextButton, QStringLiteral("Performance Indikatoren als Textdatei speichern"));
   tips_.AddControlTool(ui_->printButton, QStringLiteral("Performance Indikatoren drucken"));

@@ -152,7 +152,6 @@ bool CProGrpAnalyseDialog::OnInitDialog() {
   SetButtonIcon(ui_->printButton, 240);
   SetButtonIcon(ui_->helpButton, 251);
   SetButtonIcon(ui_->cancelButton, 233);
-  tips_.Create(this);
   tips_.AddControlTool(ui_->periodsButton, QStringLiteral("Beobachtungszeiträume ändern"));
   tips_.AddControlTool(ui_->saveTextButton, QStringLiteral("Produktgruppenanalyse als Textdatei speichern"));
   tips_.AddControlTool(ui_->printButton, QStringLiteral("Produktgruppenanalyse drucken"));

@@ -110,7 +110,6 @@ bool CTopKundenDialog::OnInitDialog() {
   SetButtonIcon(ui_->helpButton, 251);
   SetButtonIcon(ui_->cancelButton, 233);
   ui_->headingIcon->setPixmap(QIcon::fromTheme(QStringLiteral("office-chart-bar")).pixmap(32));
-  tips_.Create(this);
   tips_.AddControlTool(ui_->saveTextButton, QStringLiteral("Topkundenliste als Textdatei speichern"));
   tips_.AddControlTool(ui_->printButton, QStringLiteral("Topkundenliste drucken"));
   tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zur Topkundenliste"));

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdlib>
-#include <utility>
 
 #include "CPelkDoc.h"
 #include "CriteriaDialogSupport.h"

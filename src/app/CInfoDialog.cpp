@@ -38,7 +38,6 @@ bool CInfoDialog::OnInitDialog() {
   SetButtonIcon(ui_->internetButton, 287);
   SetButtonIcon(ui_->cancelButton, 233);
   SetButtonIcon(ui_->helpButton, 251);
-  tips_.Create(this);
   tips_.AddControlTool(ui_->internetButton, QStringLiteral("Internetseite von PELK aufrufen"));
   tips_.AddControlTool(ui_->cancelButton, QStringLiteral("Dialogfenster schließen"));
   tips_.AddControlTool(ui_->helpButton, QStringLiteral("Hilfe zum Infodialog"));

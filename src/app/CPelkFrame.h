@@ -34,7 +34,6 @@ class CPelkFrame : public QMainWindow {
 
  public:
   static constexpr int kClockPane = StatusPane::kClock;
-  // The toolbar and the status bar carry the ids of their toggle commands.
   // The tool bar's name is stored in the saved window layout (its place and
   // whether it floats), so it keeps the name earlier versions stored.
   static constexpr char kToolBarName[] = "c59392";

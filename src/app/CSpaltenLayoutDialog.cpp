@@ -110,7 +110,6 @@ bool CSpaltenLayoutDialog::OnInitDialog() {
   CWaitCursor wait;
   CBasisDialog::OnInitDialog();
   SetHeadingIcon(HeadingIcon(), QStringLiteral("view-split-left-right"));
-  tips_.Create(this);
   for (const ArrowButton& arrow : kArrows) {
     QPushButton* button = (*ui_).*arrow.button;
     SetButtonIcon(button, arrow.icon);

@@ -13,13 +13,14 @@ class QLabel;
 // The totals bar ("Statistikleiste") at the bottom of the main window: the
 // count of marked rows, and the current page of the list's totals, a
 // parameter with up to four labelled values, paged with two arrow buttons
-// ("next" up, "previous" down; or the Up and Down keys while the pager has
-// the focus). It only shows what the
-// document's totals model computed; it refreshes whenever the document tells
-// its views to update, and after each page change.
+// (nextButton up, previousButton down; or the Up and Down keys while the
+// pager has the focus). It only shows what the document's totals model
+// computed; it refreshes whenever the document tells its views to update,
+// and after each page change.
 //
-// The frame adds it to the bottom tool bar area; it cannot be moved or
-// floated. Its visibility is the bar toggle's state (IsShown, SetShown).
+// The frame puts it in its place below the list (CPelkFrame::SetTotalsBar);
+// it cannot be moved or floated. Its visibility is the bar toggle's state
+// (IsShown, SetShown).
 class CTotalsBar : public QToolBar {
   Q_OBJECT
 

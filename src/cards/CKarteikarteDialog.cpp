@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <array>
 #include <utility>
 
 #include "desktop/QtText.h"
@@ -114,7 +113,6 @@ void CKarteikarteDialog::SetCommonIcons() {
 }
 
 void CKarteikarteDialog::AddCommonTips() {
-  tips_.Create(this);
   for (const CommonControl& control : CommonControls()) {
     if (control.tip != nullptr) {
       tips_.AddControlTool(control.control, QString::fromUtf8(control.tip));

@@ -8,7 +8,6 @@
 
 #include "CCardPosition.h"
 #include "CardButtonRules.h"
-#include "CardTexts.h"
 #include "app/CPelkDoc.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"

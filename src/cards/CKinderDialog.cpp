@@ -54,7 +54,6 @@ bool CKinderDialog::OnInitDialog() {
   CBasisDialog::OnInitDialog();
   AddNameCandidates();
   SetButtonIcon(ui_->customerSearchButton, 231);
-  tips_.Create(this);
   tips_.AddControlTool(ui_->customerSearchButton, QStringLiteral("Kunden suchen"));
   showing_ = false;
   UpdateControls(false);

@@ -143,7 +143,6 @@ void CTerminServiceDialog::SetUpControls() {
 
 // Buttons keep their texts beside the pictures; Enter presses none of them.
 void CTerminServiceDialog::SetIconsAndTips() {
-  tips_.Create(this);
   for (const ButtonLook& look : kButtonLooks) {
     QPushButton* button = (*ui_).*look.button;
     SetButtonIcon(button, look.icon);

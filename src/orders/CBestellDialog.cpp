@@ -209,7 +209,6 @@ bool CBestellDialog::OnInitDialog() {
 }
 
 void CBestellDialog::SetupTips() {
-  tips_->Create(this);
   for (const ButtonDef& button : kButtons) {
     if (button.tip != nullptr) tips_->AddControlTool((*ui_).*button.button, QString::fromUtf8(button.tip));
   }

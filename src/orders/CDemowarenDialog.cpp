@@ -121,7 +121,6 @@ void CDemowarenDialog::InsertColumns() {
 }
 
 void CDemowarenDialog::SetupTips() {
-  tips_->Create(this);
   tips_->AddControlTool(ui_->bookInButton, QStringLiteral("Waren einbuchen  [Taste +]"));
   tips_->AddControlTool(ui_->bookOutButton, QStringLiteral("Waren ausbuchen  [Taste -]"));
   tips_->AddControlTool(ui_->stepSpin, QStringLiteral("Bestand präzise korrigieren"));

@@ -125,7 +125,6 @@ bool CRechnungsLayoutDialog::OnInitDialog() {
 
 void CRechnungsLayoutDialog::SetupControls() {
   SetButtonIcon(ui_->helpButton, 251);
-  tips_->Create(this);
   for (int n = 0; n < kLayoutCount; ++n) {
     tips_->AddControlTool(radios_[static_cast<std::size_t>(n)],
                           QStringLiteral("Gehe zu %1. Rechnungslayout").arg(n + 1));

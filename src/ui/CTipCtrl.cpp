@@ -6,9 +6,7 @@
 #include <algorithm>
 
 
-CTipCtrl::CTipCtrl(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
-
-void CTipCtrl::Create(QWidget* dialog) { dialog_ = dialog; }
+CTipCtrl::CTipCtrl(QWidget* dialog) : QObject(dialog) {}
 
 void CTipCtrl::AddControlTool(QWidget* control, const QString& text) {
   if (control != nullptr) control->setToolTip(text);

@@ -17,9 +17,6 @@ class CTipCtrl : public QObject {
  public:
   explicit CTipCtrl(QWidget* dialog = nullptr);
 
-  // The dialog whose controls get tips.
-  void Create(QWidget* dialog);
-
   // A tip on the control.
   void AddControlTool(QWidget* control, const QString& text);
   // The same with a command text whose tip follows a line break (a status-bar
@@ -55,6 +52,5 @@ class CTipCtrl : public QObject {
   void AddTool(RectTool tool);
   static QString TextOf(const RectTool& tool);
 
-  QPointer<QWidget> dialog_;
   std::vector<RectTool> rectTools_;
 };

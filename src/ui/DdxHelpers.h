@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+class QWidget;
 
 class QCheckBox;
 class QComboBox;

@@ -32,7 +32,9 @@ TEST(ErnaehrungRules, InsertingTheTemplateOverwritesOrAppends) {
     const std::optional<CStr> inserted =
         rules::RemarkAfterInsert(CStr(c.remark), templateText, c.answer);
     ASSERT_EQ(inserted.has_value(), c.result != nullptr) << c.what;
-    if (inserted) EXPECT_EQ(*inserted, CStr(c.result)) << c.what;
+    if (inserted) {
+      EXPECT_EQ(*inserted, CStr(c.result)) << c.what;
+    }
   }
   EXPECT_EQ(rules::InsertCaption(), CStr("Textvorlage einfügen ..."));
   EXPECT_EQ(rules::InsertQuestion(),

@@ -34,6 +34,8 @@
 #include "ui/RequiredChild.h"
 
 using namespace derived_test;
+using test_records::Kunde;
+using test_records::Umsatz;
 
 namespace {
 
@@ -62,10 +64,14 @@ class AnalysisDialogsTest : public DocumentFixture {
   void AddSales() {
     CDatabaseSet& db = Doc().Databases;
     db.GJMonat = 1;
-    db.Kunden.Insert(Kunde(10000, "Anna", "Berger"));
-    db.Umsaetze.Insert(Umsatz(10000, "K1", CDatum(2007, 1, 10), 3, 10));
-    db.Umsaetze.Insert(Umsatz(10000, "K1", CDatum(2007, 2, 10), 5, 10));
-    db.Umsaetze.Insert(Umsatz(10000, "K1", CDatum(2007, 3, 10), 1, 10));
+    db.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                            .nachname = "Berger"}));
+    db.Umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "K1", .kauf = CDatum(2007, 1, 10),
+                               .einheiten = 3, .preis = 10}));
+    db.Umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "K1", .kauf = CDatum(2007, 2, 10),
+                               .einheiten = 5, .preis = 10}));
+    db.Umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "K1", .kauf = CDatum(2007, 3, 10),
+                               .einheiten = 1, .preis = 10}));
     db.RelinkRecords();
     db.ComputeStatistics();
   }

@@ -12,8 +12,20 @@
 
 using namespace derived_test;
 using datenbank_statistik::Database;
+using test_records::Kind;
+using test_records::Kunde;
+using test_records::Produkt;
+using test_records::Termin;
+using test_records::Umsatz;
+using test_records::Urlaub;
 
 namespace {
+
+// The records of the statistics: customers "Vorname Nachname", children
+// "Kind", creams at 10,00.
+const test_records::KundeFields kVorNachname{.vorname = "Vorname", .nachname = "Nachname"};
+const test_records::KindFields kKind{.kindVorname = "Kind"};
+const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .preis = 10};
 
 // Today is 15.01.2026 (the test clock); BZR1 is January 2026 alone.
 class DatenbankStatistikTest : public ::testing::Test {
@@ -28,58 +40,54 @@ class DatenbankStatistikTest : public ::testing::Test {
     set.ComputeStatistics();
   }
 
-  static CKunde KundeMit(int nr, int status, int anrede) {
-    CKunde k = Kunde(nr, "Vorname", "Nachname");
-    k.SetStatus(status);
-    k.SetAnrede(static_cast<std::int8_t>(anrede));
-    return k;
-  }
-  static CKinder Kind(int eltern, int eigeneNr, const CDatum& geburt) {
-    CKinder k;
-    k.SetKundenNr(eltern);
-    k.SetKindKundenNr(eigeneNr);
-    k.SetKindVorname(CStr("Kind"));
-    k.SetGeburtsdatum(geburt);
-    return k;
-  }
-  static CProdukt ProduktMit(const char* nr, short gruppe, int status) {
-    CProdukt p = Produkt(nr, "Creme", gruppe, 10);
-    p.SetStatus(status);
-    return p;
-  }
-
   void Fill() {
     // Customer 10001 is also a child of 10000: the child takes its birth date.
-    CKunde karl = KundeMit(10001, 2, 1);
+    CKunde karl = Kunde(kVorNachname, {.nr = 10001, .status = 2, .anrede = 1});
     karl.SetGeburtsdatum(CDatum(2008, 1, 15));
-    for (const CKunde& k : {KundeMit(10000, 2, 0), karl, KundeMit(10002, 128, 2),
-                            KundeMit(10003, 3, 0)}) {
+    for (const CKunde& k : {Kunde(kVorNachname, {.nr = 10000, .status = 2, .anrede = 0}), karl,
+                            Kunde(kVorNachname, {.nr = 10002, .status = 128, .anrede = 2}),
+                            Kunde(kVorNachname, {.nr = 10003, .status = 3, .anrede = 0})}) {
       set.Kunden.Insert(k);
     }
     CGruppe passiv = Gruppe(2, "Passiv");
     passiv.SetStatus(2);
     set.Gruppen.Insert(Gruppe(1, "Aktiv"));
     set.Gruppen.Insert(passiv);
-    set.Produkte.Insert(ProduktMit("K1", 1, 1));
-    set.Produkte.Insert(ProduktMit("K2", 2, 2));
+    set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "K1", .status = 1, .gruppe = 1}));
+    set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "K2", .status = 2, .gruppe = 2}));
     const CDatum party(2024, 3, 1, 19, 0, 0);
-    for (const CUmsatz& s : {Umsatz(10000, "K1", CDatum(2020, 6, 1), 2, 10),
-                             Umsatz(10001, "K2", CDatum(2026, 1, 10), 1, 5),
-                             Umsatz(10000, "K1", CDatum(2023, 5, 5), -1, 10),
-                             Umsatz(10002, "K1", CDatum(2024, 3, 1), 3, 10, party)}) {
+    for (const CUmsatz& s : {Umsatz({.kundenNr = 10000, .bestellNr = "K1",
+                                     .kauf = CDatum(2020, 6, 1), .einheiten = 2, .preis = 10}),
+                             Umsatz({.kundenNr = 10001, .bestellNr = "K2",
+                                     .kauf = CDatum(2026, 1, 10), .einheiten = 1, .preis = 5}),
+                             Umsatz({.kundenNr = 10000, .bestellNr = "K1",
+                                     .kauf = CDatum(2023, 5, 5), .einheiten = -1, .preis = 10}),
+                             Umsatz({.kundenNr = 10002, .bestellNr = "K1",
+                                     .kauf = CDatum(2024, 3, 1), .termin = party, .einheiten = 3,
+                                     .preis = 10})}) {
       set.Umsaetze.Insert(s);
     }
-    set.Termine.Insert(Termin(10002, party, CTermin::kDone, {1, 2}));
-    set.Termine.Insert(Termin(10000, CDatum(2026, 2, 1, 10, 0, 0), CTermin::kFixed, {1}));
-    set.Termine.Insert(Termin(10001, CDatum(2025, 7, 1, 10, 0, 0), CTermin::kExpired));
-    for (const CKinder& k : {Kind(10000, 0, CDatum(2016, 1, 15)), Kind(10000, 10001, CDatum()),
-                             Kind(10000, 0, CDatum()), Kind(10000, 0, CDatum(2016, 1, 16))}) {
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10002, .status = CTermin::kDone,
+                                             .datum = party, .gruppenNummern = {1, 2}}));
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kFixed,
+                                             .datum = CDatum(2026, 2, 1, 10, 0, 0),
+                                             .gruppenNummern = {1}}));
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kExpired,
+                                             .datum = CDatum(2025, 7, 1, 10, 0, 0)}));
+    for (const CKinder& k : {Kind(kKind, {.kundenNr = 10000, .kindKundenNr = 0,
+                                          .geburtsdatum = CDatum(2016, 1, 15)}),
+                             Kind(kKind, {.kundenNr = 10000, .kindKundenNr = 10001,
+                                          .geburtsdatum = CDatum()}),
+                             Kind(kKind, {.kundenNr = 10000, .kindKundenNr = 0,
+                                          .geburtsdatum = CDatum()}),
+                             Kind(kKind, {.kundenNr = 10000, .kindKundenNr = 0,
+                                          .geburtsdatum = CDatum(2016, 1, 16)})}) {
       set.Kinder.Insert(k);
     }
     for (const CDatum& abreise : {CDatum(2025, 3, 20), CDatum(2025, 3, 19), CDatum(2025, 12, 21),
                                   CDatum(2025, 9, 23), CDatum(2025, 6, 21), CDatum(2025, 6, 20),
                                   CDatum()}) {
-      set.Urlaube.Insert(Urlaub(10000, abreise, abreise));
+      set.Urlaube.Insert(Urlaub({.kundenNr = 10000, .abreise = abreise, .rueckkunft = abreise}));
     }
     for (int m = 0; m < 12; ++m) set.ZielPlaene.Insert(PlanMonat("Plan A", CDatum(2025, 1, 1), 12, m));
     for (int m = 0; m < 3; ++m) set.ZielPlaene.Insert(PlanMonat("Plan B", CDatum(2026, 1, 1), 3, m));

@@ -37,6 +37,7 @@ using namespace derived_test;
 namespace {
 
 using Dialog = CMeldDialog;
+using test_records::Kunde;
 
 // Today is 15 January 2026: Anna (10000) has her birthday tomorrow, Berta
 // (10001) on 20 January; Carla (10002) is to be contacted tomorrow.
@@ -44,11 +45,14 @@ class CMeldDialogTest : public DocumentFixture {
  protected:
   void SetUp() override {
     RegisterAnalysis(Doc().Entries);
-    CKunde anna = Kunde(10000, "Anna", "Berger");
+    CKunde anna = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                         .nachname = "Berger"});
     anna.SetGeburtsdatum(CDatum(1970, 1, 16));
-    CKunde berta = Kunde(10001, "Berta", "Cerny");
+    CKunde berta = Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Berta",
+                          .nachname = "Cerny"});
     berta.SetGeburtsdatum(CDatum(1980, 1, 20));
-    CKunde carla = Kunde(10002, "Carla", "Dorn");
+    CKunde carla = Kunde({.nr = 10002, .status = 2, .anrede = 0, .vorname = "Carla",
+                          .nachname = "Dorn"});
     carla.SetNaechsterKontakt(CDatum(2026, 1, 16));
     for (const CKunde& k : {anna, berta, carla}) Doc().Databases.Kunden.Insert(k);
   }
@@ -194,7 +198,8 @@ TEST_F(CMeldDialogTest, KindsSwitchWithTheirColumnsAndTheStoredKindAndPositionOp
 TEST_F(CMeldDialogTest, ActivationRebuildsAndSettingsModeChangesTheHeadingFirst) {
   Dialog* d = Open();
   ASSERT_NE(d, nullptr);
-  CKunde dora = Kunde(10003, "Dora", "Eder");
+  CKunde dora = Kunde({.nr = 10003, .status = 2, .anrede = 0, .vorname = "Dora",
+                       .nachname = "Eder"});
   dora.SetGeburtsdatum(CDatum(1990, 1, 15));
   Doc().Databases.InsertKunde(dora, false);
   EXPECT_EQ(List(d)->GetItemCount(), 2);

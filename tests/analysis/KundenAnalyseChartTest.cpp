@@ -11,6 +11,10 @@
 #include "analysis/CKundenAnalyseChart.h"
 
 using namespace derived_test;
+using test_records::Kunde;
+using test_records::Produkt;
+using test_records::Termin;
+using test_records::Umsatz;
 
 namespace {
 
@@ -33,16 +37,21 @@ class KundenAnalyseChartTest : public DocumentFixture {
     CDatabaseSet& db = Doc().Databases;
     db.Gruppen.Insert(Gruppe(1, "Creme"));
     db.Gruppen.Insert(Gruppe(2, "Seife"));
-    db.Produkte.Insert(Produkt("C", "Creme", 1, 10));
-    db.Produkte.Insert(Produkt("S", "Seife", 2, 10));
-    CKunde anna = Kunde(10000, "Anna", "Berger");
+    db.Produkte.Insert(Produkt({.bestellNr = "C", .bezeichnung = "Creme", .status = 1, .gruppe = 1,
+                                .preis = 10}));
+    db.Produkte.Insert(Produkt({.bestellNr = "S", .bezeichnung = "Seife", .status = 1, .gruppe = 2,
+                                .preis = 10}));
+    CKunde anna = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                         .nachname = "Berger"});
     anna.SetHochzeitsdatum(CDatum(2000, 6, 3));
     db.Kunden.Insert(anna);
-    db.Termine.Insert(Termin(10000, CDatum(2026, 1, 20, 18, 0), CTermin::kDone));
+    db.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                            .datum = CDatum(2026, 1, 20, 18, 0)}));
   }
 
   void AddSale(const char* bestellNr, const CDatum& kauf, int dauer) {
-    CUmsatz sale = Umsatz(10000, bestellNr, kauf, 1, 10);
+    CUmsatz sale = Umsatz({.kundenNr = 10000, .bestellNr = bestellNr, .kauf = kauf, .einheiten = 1,
+                           .preis = 10});
     sale.SetVerbrauchsDauer(static_cast<std::int16_t>(dauer));
     Doc().Databases.Umsaetze.Insert(sale);
   }

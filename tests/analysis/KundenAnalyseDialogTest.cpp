@@ -33,6 +33,10 @@ using namespace derived_test;
 namespace {
 
 using D = CKundenAnalyseDialog;
+using test_records::Kunde;
+using test_records::Produkt;
+using test_records::Umsatz;
+using test_records::Urlaub;
 
 // Today is 15 January 2026. Anna (10000) bought product "C" of group 1 on
 // 3 November 2025 for 40 days and is on vacation from 10 to 12 December
@@ -43,13 +47,18 @@ class KundenAnalyseDialogTest : public DocumentFixture {
     CDatabaseSet& db = Doc().Databases;
     db.Gruppen.Insert(Gruppe(1, "Creme"));
     db.Gruppen.Insert(Gruppe(2, "Seife"));
-    db.Produkte.Insert(Produkt("C", "Creme", 1, 10));
-    db.Kunden.Insert(Kunde(10000, "Anna", "Berger"));
-    db.Kunden.Insert(Kunde(10001, "Berta", "Cerny"));
-    CUmsatz sale = Umsatz(10000, "C", CDatum(2025, 11, 3), 2, 10);
+    db.Produkte.Insert(Produkt({.bestellNr = "C", .bezeichnung = "Creme", .status = 1, .gruppe = 1,
+                                .preis = 10}));
+    db.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                            .nachname = "Berger"}));
+    db.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Berta",
+                            .nachname = "Cerny"}));
+    CUmsatz sale = Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = CDatum(2025, 11, 3),
+                           .einheiten = 2, .preis = 10});
     sale.SetVerbrauchsDauer(40);
     db.Umsaetze.Insert(sale);
-    db.Urlaube.Insert(Urlaub(10000, CDatum(2025, 12, 10), CDatum(2025, 12, 12)));
+    db.Urlaube.Insert(Urlaub({.kundenNr = 10000, .abreise = CDatum(2025, 12, 10),
+                              .rueckkunft = CDatum(2025, 12, 12)}));
     db.RelinkRecords();
   }
 

@@ -9,6 +9,8 @@
 #include "platform/TestPlatform.h"
 
 using namespace derived_test;
+using test_records::Kunde;
+using test_records::Umsatz;
 
 namespace {
 
@@ -16,13 +18,6 @@ constexpr int kKunde = 10000;
 constexpr int R = 16;
 constexpr int L = 140 + 55;
 constexpr int kTop = 3 * R;  // the first product row
-
-CUmsatz SaleOf(const char* bestellNr, const CDatum& kauf, int days) {
-  CUmsatz s = Umsatz(kKunde, bestellNr, kauf, 1, 10);
-  s.SetGruppenNr(1);
-  s.SetVerbrauchsDauer(static_cast<std::int16_t>(days));
-  return s;
-}
 
 std::string Describe(const CKundenAnalyseGeometry::Rect& r) {
   return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) +
@@ -39,10 +34,14 @@ class KundenAnalyseGeometryTest : public ::testing::Test {
   void SetUp() override {
     platform.clock.Set({2009, 3, 15, 10, 0, 0});
     for (short nr = 1; nr <= 9; ++nr) set.Gruppen.Insert(Gruppe(nr, "Gruppe"));
-    set.Umsaetze.Insert(SaleOf("A1", CDatum(2009, 1, 10), 30));
-    set.Umsaetze.Insert(SaleOf("A1", CDatum(2009, 2, 1), 30));
-    set.Umsaetze.Insert(SaleOf("A2", CDatum(2008, 12, 15), 10));
-    CKunde anna = Kunde(kKunde, "Anna", "Berger");
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "A1", .gruppe = 1,
+                                           .kauf = CDatum(2009, 1, 10), .verbrauchsDauer = 30}));
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "A1", .gruppe = 1,
+                                           .kauf = CDatum(2009, 2, 1), .verbrauchsDauer = 30}));
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "A2", .gruppe = 1,
+                                           .kauf = CDatum(2008, 12, 15), .verbrauchsDauer = 10}));
+    CKunde anna = Kunde({.nr = kKunde, .status = 2, .anrede = 0, .vorname = "Anna",
+                         .nachname = "Berger"});
     anna.SetGeburtsdatum(CDatum(1970, 1, 20));
     analyse.Load(set, anna, 1, CDatum(2009, 3, 15, 10, 0, 0), 1024);
     geo.ClientWidth = L + 4 * 90;

@@ -12,18 +12,15 @@
 #include "records/CTermin.h"
 
 using namespace derived_test;
+using test_records::Kunde;
+using test_records::Termin;
+using test_records::Umsatz;
+using test_records::Urlaub;
 
 namespace {
 
 constexpr int kKunde = 10000;
 constexpr int kActiveGroups = 1;
-
-CUmsatz SaleOf(int kunde, const char* bestellNr, short gruppe, const CDatum& kauf, int days) {
-  CUmsatz s = Umsatz(kunde, bestellNr, kauf, 1, 10);
-  s.SetGruppenNr(gruppe);
-  s.SetVerbrauchsDauer(static_cast<std::int16_t>(days));
-  return s;
-}
 
 CGruppe GruppeWithStatus(short nr, const char* name, int status) {
   CGruppe g = Gruppe(nr, name);
@@ -42,21 +39,32 @@ class KundenAnalyseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform.clock.Set({2009, 3, 15, 10, 0, 0});
-    anna = Kunde(kKunde, "Anna", "Berger");
+    anna = Kunde({.nr = kKunde, .status = 2, .anrede = 0, .vorname = "Anna", .nachname = "Berger"});
     set.Kunden.Insert(anna);
-    set.Kunden.Insert(Kunde(10001, "Berta", "Cerny"));
+    set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Berta",
+                             .nachname = "Cerny"}));
     set.Gruppen.Insert(GruppeWithStatus(1, "Pflege", 1));
     set.Gruppen.Insert(GruppeWithStatus(2, "Make-up", 1));
     set.Gruppen.Insert(GruppeWithStatus(3, "Düfte", 2));
     set.Gruppen.Insert(GruppeWithStatus(4, "Schmuck", 1));
-    set.Termine.Insert(Termin(kKunde, CDatum(2008, 5, 5, 10, 0), CTermin::kDone, {2}));
-    set.Termine.Insert(Termin(kKunde, CDatum(2009, 4, 2, 10, 0), CTermin::kPlanned, {1}));
-    set.Umsaetze.Insert(SaleOf(kKunde, "A1", 1, CDatum(2008, 2, 1), 30));
-    set.Umsaetze.Insert(SaleOf(kKunde, "A1", 1, CDatum(2008, 6, 1), 30));
-    set.Umsaetze.Insert(SaleOf(kKunde, "A2", 1, CDatum(2008, 3, 10), 60));
-    set.Umsaetze.Insert(SaleOf(kKunde, "M1", 2, CDatum(2008, 5, 5), 20));
-    set.Umsaetze.Insert(SaleOf(kKunde, "D1", 3, CDatum(2005, 1, 1), 400));
-    set.Umsaetze.Insert(SaleOf(10001, "A1", 1, CDatum(2001, 1, 1), 30));
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = kKunde, .status = CTermin::kDone,
+                                             .datum = CDatum(2008, 5, 5, 10, 0),
+                                             .gruppenNummern = {2}}));
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = kKunde, .status = CTermin::kPlanned,
+                                             .datum = CDatum(2009, 4, 2, 10, 0),
+                                             .gruppenNummern = {1}}));
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "A1", .gruppe = 1,
+                                           .kauf = CDatum(2008, 2, 1), .verbrauchsDauer = 30}));
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "A1", .gruppe = 1,
+                                           .kauf = CDatum(2008, 6, 1), .verbrauchsDauer = 30}));
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "A2", .gruppe = 1,
+                                           .kauf = CDatum(2008, 3, 10), .verbrauchsDauer = 60}));
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "M1", .gruppe = 2,
+                                           .kauf = CDatum(2008, 5, 5), .verbrauchsDauer = 20}));
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "D1", .gruppe = 3,
+                                           .kauf = CDatum(2005, 1, 1), .verbrauchsDauer = 400}));
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = 10001, .bestellNr = "A1", .gruppe = 1,
+                                           .kauf = CDatum(2001, 1, 1), .verbrauchsDauer = 30}));
   }
 
   void Load(int width = 1024) { analyse.Load(set, anna, kActiveGroups, now, width); }
@@ -160,13 +168,17 @@ TEST(KundenAnalysePeriod, FromFirstPurchaseToLastUseUpAtLeastTodayAndYearsForThe
     platform.clock.Set({c.today.GetYear(), c.today.GetMonth(), c.today.GetDay(), 9, 0, 0});
     CDatabaseSet set;
     set.Gruppen.Insert(Gruppe(1, "Pflege"));
-    set.Umsaetze.Insert(SaleOf(10001, "B1", 1, CDatum(2007, 4, 3), 30));
-    set.Termine.Insert(Termin(10001, CDatum(2009, 10, 20, 9, 0), CTermin::kDone));
+    set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = 10001, .bestellNr = "B1", .gruppe = 1,
+                                           .kauf = CDatum(2007, 4, 3), .verbrauchsDauer = 30}));
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kDone,
+                                             .datum = CDatum(2009, 10, 20, 9, 0)}));
     for (const Sale& sale : c.sales) {
-      set.Umsaetze.Insert(SaleOf(kKunde, "A1", 1, sale.kauf, sale.days));
+      set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "A1", .gruppe = 1,
+                                             .kauf = sale.kauf, .verbrauchsDauer = sale.days}));
     }
     CKundenAnalyse analyse;
-    analyse.Load(set, Kunde(kKunde, "Anna", "Berger"), kActiveGroups,
+    analyse.Load(set, Kunde({.nr = kKunde, .status = 2, .anrede = 0, .vorname = "Anna",
+                             .nachname = "Berger"}), kActiveGroups,
                  CDatum(c.today.GetYear(), c.today.GetMonth(), c.today.GetDay(), 9, 0, 0),
                  c.width);
     EXPECT_EQ(Text(analyse.GetPeriod()), c.period) << c.what;
@@ -205,7 +217,7 @@ class AnalyseTagsTest : public ::testing::Test {
 };
 
 TEST_F(AnalyseTagsTest, OneEntryPerDayAndTodayMarked) {
-  Build(Kunde(kKunde, "Anna", "Berger"));
+  Build(Kunde({.nr = kKunde, .status = 2, .anrede = 0, .vorname = "Anna", .nachname = "Berger"}));
   EXPECT_EQ(tags.GetSize(), 366 + 365);
   EXPECT_EQ(On(today).Bits, CAnalyseTagArray::kToday);
   EXPECT_EQ(TextOn(today), "15.03.2009 / Heute");
@@ -215,7 +227,8 @@ TEST_F(AnalyseTagsTest, OneEntryPerDayAndTodayMarked) {
 }
 
 TEST_F(AnalyseTagsTest, EachOfTheCustomersDatesWithItsBitAndText) {
-  CKunde k = Kunde(kKunde, "Anna", "Berger");
+  CKunde k = Kunde({.nr = kKunde, .status = 2, .anrede = 0, .vorname = "Anna",
+                    .nachname = "Berger"});
   k.SetGeburtsname(CStr("Huber"));
   k.SetGeburtsdatum(CDatum(1970, 1, 20));
   k.SetPartnerAnrede(1);
@@ -280,7 +293,8 @@ TEST_F(AnalyseTagsTest, EachOfTheCustomersDatesWithItsBitAndText) {
 }
 
 TEST_F(AnalyseTagsTest, TwoEventsOnOneDayShareTheEntryWithAnEmptyLineBetween) {
-  CKunde k = Kunde(kKunde, "Anna", "Berger");
+  CKunde k = Kunde({.nr = kKunde, .status = 2, .anrede = 0, .vorname = "Anna",
+                    .nachname = "Berger"});
   k.SetHochzeitsdatum(CDatum(1990, 3, 15));
   Build(k);
   EXPECT_EQ(On(today).Bits, CAnalyseTagArray::kToday | CAnalyseTagArray::kWedding);
@@ -289,7 +303,8 @@ TEST_F(AnalyseTagsTest, TwoEventsOnOneDayShareTheEntryWithAnEmptyLineBetween) {
 }
 
 TEST_F(AnalyseTagsTest, TheTwentyNinthOfFebruaryFallsOnTheFirstOfMarchInACommonYear) {
-  CKunde k = Kunde(kKunde, "Anna", "Berger");
+  CKunde k = Kunde({.nr = kKunde, .status = 2, .anrede = 0, .vorname = "Anna",
+                    .nachname = "Berger"});
   k.SetAnrede(2);
   k.SetGeburtsdatum(CDatum(1980, 2, 29));
   Build(k);
@@ -342,14 +357,17 @@ TEST_F(AnalyseTagsTest, AddEventTakesOnlyDaysOfThePeriod) {
 }
 
 TEST_F(AnalyseTagsTest, VacationDaysFromDepartureToReturnWithinThePeriod) {
-  CUrlaub rom = Urlaub(kKunde, CDatum(2008, 7, 10), CDatum(2008, 7, 12));
+  CUrlaub rom = Urlaub({.kundenNr = kKunde, .abreise = CDatum(2008, 7, 10),
+                        .rueckkunft = CDatum(2008, 7, 12)});
   rom.SetReiseziel(CStr("Rom"));
   set.Urlaube.Insert(rom);
   // Over the period's start: only the days inside it, all further days.
-  set.Urlaube.Insert(Urlaub(kKunde, CDatum(2007, 12, 30), CDatum(2008, 1, 2)));
+  set.Urlaube.Insert(Urlaub({.kundenNr = kKunde, .abreise = CDatum(2007, 12, 30),
+                             .rueckkunft = CDatum(2008, 1, 2)}));
   // Without a valid return: the departure day alone.
-  set.Urlaube.Insert(Urlaub(kKunde, CDatum(2009, 8, 1), CDatum()));
-  Build(Kunde(kKunde, "Anna", "Berger"));
+  set.Urlaube.Insert(Urlaub({.kundenNr = kKunde, .abreise = CDatum(2009, 8, 1),
+                             .rueckkunft = CDatum()}));
+  Build(Kunde({.nr = kKunde, .status = 2, .anrede = 0, .vorname = "Anna", .nachname = "Berger"}));
 
   const std::string romText = "Urlaub von 10.07.2008 bis 12.07.2008\r\nReiseziel: Rom";
   struct Case {
@@ -379,15 +397,20 @@ TEST_F(AnalyseTagsTest, VacationDaysFromDepartureToReturnWithinThePeriod) {
 TEST_F(AnalyseTagsTest, EachAppointmentStatusHasItsBit) {
   set.Gruppen.Insert(Gruppe(2, "Make-up"));
   set.Gruppen.Insert(Gruppe(5, "Pflege"));
-  CTermin done = Termin(kKunde, CDatum(2008, 5, 5, 18, 30), CTermin::kDone);
+  CTermin done = Termin(kPartyTermin, {.kundenNr = kKunde, .status = CTermin::kDone,
+                                       .datum = CDatum(2008, 5, 5, 18, 30)});
   done.AddGruppe(5, CStr("Pflege"));
   done.AddGruppe(2, CStr("Make-up"));
   set.Termine.Insert(done);
-  set.Termine.Insert(Termin(kKunde, CDatum(2008, 6, 6, 10, 0), CTermin::kFixed));
-  set.Termine.Insert(Termin(kKunde, CDatum(2009, 7, 7, 10, 0), CTermin::kPlanned));
-  set.Termine.Insert(Termin(kKunde, CDatum(2008, 8, 8, 10, 0), CTermin::kExpired));
-  set.Termine.Insert(Termin(10001, CDatum(2008, 9, 9, 10, 0), CTermin::kDone));
-  Build(Kunde(kKunde, "Anna", "Berger"));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = kKunde, .status = CTermin::kFixed,
+                                           .datum = CDatum(2008, 6, 6, 10, 0)}));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = kKunde, .status = CTermin::kPlanned,
+                                           .datum = CDatum(2009, 7, 7, 10, 0)}));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = kKunde, .status = CTermin::kExpired,
+                                           .datum = CDatum(2008, 8, 8, 10, 0)}));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kDone,
+                                           .datum = CDatum(2008, 9, 9, 10, 0)}));
+  Build(Kunde({.nr = kKunde, .status = 2, .anrede = 0, .vorname = "Anna", .nachname = "Berger"}));
 
   struct Case {
     CDatum day;

@@ -10,6 +10,9 @@
 #include "platform/TestPlatform.h"
 
 using namespace derived_test;
+using test_records::Kunde;
+using test_records::Termin;
+using test_records::Umsatz;
 
 namespace {
 
@@ -46,11 +49,15 @@ class PerformanceTablesTest : public ::testing::Test {
 // 10.02.2008: business years from January or from July, and 24 months
 // from the range start to its end.
 TEST_F(PerformanceTablesTest, PeriodsFollowTheBusinessYearAndTheDataRange) {
-  set.Kunden.Insert(Kunde(10000, "Anna", "Berger"));
-  set.Umsaetze.Insert(Umsatz(10000, "K1", CDatum(2006, 3, 15, 16, 0, 0), 1, 10));
-  set.Termine.Insert(Termin(10000, CDatum(2008, 2, 10, 14, 0, 0), CTermin::kDone));
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                           .nachname = "Berger"}));
+  set.Umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "K1",
+                              .kauf = CDatum(2006, 3, 15, 16, 0, 0), .einheiten = 1, .preis = 10}));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                           .datum = CDatum(2008, 2, 10, 14, 0, 0)}));
   // A fixed appointment later on widens nothing.
-  set.Termine.Insert(Termin(10000, CDatum(2008, 6, 1, 14, 0, 0), CTermin::kFixed));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kFixed,
+                                           .datum = CDatum(2008, 6, 1, 14, 0, 0)}));
   Derive();
 
   struct Case {
@@ -88,7 +95,8 @@ TEST_F(PerformanceTablesTest, PeriodsFollowTheBusinessYearAndTheDataRange) {
 // a part month of 1/31 (January), every figure 0.
 TEST_F(PerformanceTablesTest, WithoutDataEachTableHasTodayOnly) {
   platform.clock.Set({2008, 1, 20, 9, 0, 0});
-  set.Termine.Insert(Termin(10000, CDatum(2007, 6, 1, 14, 0, 0), CTermin::kPlanned));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kPlanned,
+                                           .datum = CDatum(2007, 6, 1, 14, 0, 0)}));
   for (const auto& rows : {BuildPerformanceTables(set).yearly, BuildPerformanceTables(set).monthly}) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(Periods(rows)[0], "20.01.2008 00:00:00 - 20.01.2008 23:59:59");
@@ -104,22 +112,33 @@ TEST_F(PerformanceTablesTest, WithoutDataEachTableHasTodayOnly) {
 // not done (outside the data range) nowhere.
 TEST_F(PerformanceTablesTest, SalesAndDoneAppointmentsCountInTheirPeriods) {
   set.GJMonat = 1;
-  set.Kunden.Insert(Kunde(10000, "Anna", "Berger"));
-  set.Kunden.Insert(Kunde(10001, "Karl", "Moser"));
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                           .nachname = "Berger"}));
+  set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Karl",
+                           .nachname = "Moser"}));
   const CDatum party(2007, 1, 31, 19, 0, 0);
   for (const CUmsatz& s : {
-           Umsatz(10000, "A", CDatum(2007, 1, 10), 2, 10),           // January
-           Umsatz(10000, "B", CDatum(2007, 2, 20), 1, 5),            // February, same customer
-           Umsatz(10001, "C", CDatum(2007, 2, 15), 3, 10, party),    // January by the party
-           Umsatz(10001, "D", CDatum(2007, 3, 5), 0, 10),            // no units: nowhere
-           Umsatz(10001, "E", CDatum(2007, 1, 12), -1, 10),          // negative: nowhere
-           Umsatz(10001, "F", CDatum(2007, 1, 20), 1, 7, CDatum(2006, 12, 1, 19, 0, 0)),
+           Umsatz({.kundenNr = 10000, .bestellNr = "A", .kauf = CDatum(2007, 1, 10), .einheiten = 2,
+                   .preis = 10}),  // January
+           Umsatz({.kundenNr = 10000, .bestellNr = "B", .kauf = CDatum(2007, 2, 20), .einheiten = 1,
+                   .preis = 5}),  // February, same customer
+           Umsatz({.kundenNr = 10001, .bestellNr = "C", .kauf = CDatum(2007, 2, 15),
+                   .termin = party, .einheiten = 3, .preis = 10}),  // January by the party
+           Umsatz({.kundenNr = 10001, .bestellNr = "D", .kauf = CDatum(2007, 3, 5), .einheiten = 0,
+                   .preis = 10}),  // no units: nowhere
+           Umsatz({.kundenNr = 10001, .bestellNr = "E", .kauf = CDatum(2007, 1, 12),
+                   .einheiten = -1, .preis = 10}),  // negative: nowhere
+           Umsatz({.kundenNr = 10001, .bestellNr = "F", .kauf = CDatum(2007, 1, 20),
+                   .termin = CDatum(2006, 12, 1, 19, 0, 0), .einheiten = 1, .preis = 7}),
        }) {
     set.Umsaetze.Insert(s);
   }
-  set.Termine.Insert(Termin(10001, party, CTermin::kDone));
-  set.Termine.Insert(Termin(10000, CDatum(2007, 2, 15, 19, 0, 0), CTermin::kFixed));
-  set.Termine.Insert(Termin(10000, CDatum(2006, 12, 1, 19, 0, 0), CTermin::kExpired));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kDone,
+                                           .datum = party}));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kFixed,
+                                           .datum = CDatum(2007, 2, 15, 19, 0, 0)}));
+  set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kExpired,
+                                           .datum = CDatum(2006, 12, 1, 19, 0, 0)}));
   Derive();
 
   const PerformanceTables tables = BuildPerformanceTables(set);

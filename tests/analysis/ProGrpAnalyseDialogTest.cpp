@@ -37,6 +37,9 @@ using namespace derived_test;
 namespace {
 
 using Dialog = CProGrpAnalyseDialog;
+using test_records::Kunde;
+using test_records::Produkt;
+using test_records::Umsatz;
 
 // Three groups with sales in BZR1 (January 2026) and BZR2 (December 2025):
 // "Creme" 60.00 and 10.00, "Seife" 30.00 and 50.00, "Duft" 10.00 and 40.00.
@@ -47,18 +50,31 @@ class ProGrpAnalyseDialogTest : public DocumentFixture {
     db.BzrMode = 1;
     db.BZR1 = CDateWindow(CDatum(2026, 1, 1), CDatum(2026, 1, 31, 23, 59, 59));
     db.BZR2 = CDateWindow(CDatum(2025, 12, 1), CDatum(2025, 12, 31, 23, 59, 59));
-    db.Kunden.Insert(Kunde(10000, "Anna", "Berger"));
+    db.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                            .nachname = "Berger"}));
     db.Gruppen.Insert(Gruppe(1, "Creme"));
     db.Gruppen.Insert(Gruppe(2, "Seife"));
     db.Gruppen.Insert(Gruppe(3, "Duft"));
-    db.Produkte.Insert(Produkt("C", "Creme", 1, 10));
-    db.Produkte.Insert(Produkt("S", "Seife", 2, 10));
-    db.Produkte.Insert(Produkt("D", "Duft", 3, 10));
+    db.Produkte.Insert(Produkt({.bestellNr = "C", .bezeichnung = "Creme", .status = 1, .gruppe = 1,
+                                .preis = 10}));
+    db.Produkte.Insert(Produkt({.bestellNr = "S", .bezeichnung = "Seife", .status = 1, .gruppe = 2,
+                                .preis = 10}));
+    db.Produkte.Insert(Produkt({.bestellNr = "D", .bezeichnung = "Duft", .status = 1, .gruppe = 3,
+                                .preis = 10}));
     const CDatum jan(2026, 1, 10);
     const CDatum dec(2025, 12, 10);
-    for (const CUmsatz& s : {Umsatz(10000, "C", jan, 6, 10), Umsatz(10000, "C", dec, 1, 10),
-                             Umsatz(10000, "S", jan, 3, 10), Umsatz(10000, "S", dec, 5, 10),
-                             Umsatz(10000, "D", jan, 1, 10), Umsatz(10000, "D", dec, 4, 10)}) {
+    for (const CUmsatz& s : {Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = jan,
+                                     .einheiten = 6, .preis = 10}),
+                             Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = dec,
+                                     .einheiten = 1, .preis = 10}),
+                             Umsatz({.kundenNr = 10000, .bestellNr = "S", .kauf = jan,
+                                     .einheiten = 3, .preis = 10}),
+                             Umsatz({.kundenNr = 10000, .bestellNr = "S", .kauf = dec,
+                                     .einheiten = 5, .preis = 10}),
+                             Umsatz({.kundenNr = 10000, .bestellNr = "D", .kauf = jan,
+                                     .einheiten = 1, .preis = 10}),
+                             Umsatz({.kundenNr = 10000, .bestellNr = "D", .kauf = dec,
+                                     .einheiten = 4, .preis = 10})}) {
       db.Umsaetze.Insert(s);
     }
     db.RelinkRecords();
@@ -262,8 +278,10 @@ TEST_F(ProGrpAnalyseDialogTest, ChartsAndListHighlightEachOther) {
 TEST_F(ProGrpAnalyseDialogTest, PrintsTheChartsThenTheTable) {
   CDatabaseSet& db = Doc().Databases;
   db.Gruppen.Insert(Gruppe(4, "Probe"));
-  db.Produkte.Insert(Produkt("P", "Probe", 4, 1));
-  db.Umsaetze.Insert(Umsatz(10000, "P", CDatum(2026, 1, 12), 1, 1));
+  db.Produkte.Insert(Produkt({.bestellNr = "P", .bezeichnung = "Probe", .status = 1, .gruppe = 4,
+                              .preis = 1}));
+  db.Umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "P", .kauf = CDatum(2026, 1, 12),
+                             .einheiten = 1, .preis = 1}));
   db.RelinkRecords();
   db.ComputeStatistics();
   AppPdfPrinter pdf("ringe.pdf");

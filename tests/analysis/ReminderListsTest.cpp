@@ -9,7 +9,13 @@
 #include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
-using namespace derived_test;
+using derived_test::kPartyTermin;
+using derived_test::Text;
+using test_records::Kind;
+using test_records::Kunde;
+using test_records::Termin;
+using test_records::Umsatz;
+using test_records::Urlaub;
 
 namespace {
 
@@ -22,11 +28,6 @@ std::vector<int> Numbers(const ReminderRows& rows) {
       },
       rows);
   return numbers;
-}
-
-CKunde WithStatus(CKunde k, int status) {
-  k.SetStatus(status);
-  return k;
 }
 
 // Today is 15 January 2026. Anna (10000, regular customer) has her birthday
@@ -43,60 +44,61 @@ CKunde WithStatus(CKunde k, int status) {
 class ReminderListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CKunde anna = Kunde(10000, "Anna", "Berger");
+    CKunde anna = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                         .nachname = "Berger"});
     anna.SetGeburtsdatum(CDatum(1970, 1, 20));
     anna.SetPartnerVorname(CStr("Paul"));
     anna.SetPartnerGeburtsdatum(CDatum(1968, 1, 10));
     anna.SetKundeSeit(CDatum(2015, 1, 18));
     anna.SetHochzeitsdatum(CDatum(1995, 1, 22));
     anna.SetNaechsterKontakt(CDatum(2026, 1, 12));
-    CKunde berta = WithStatus(Kunde(10001, "Berta", "Cerny"), 1);
+    CKunde berta =
+        Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Berta", .nachname = "Cerny"});
     berta.SetGeburtsdatum(CDatum(1980, 1, 16));
     berta.SetNaechsterKontakt(CDatum(2026, 1, 16));
-    CKunde carla = Kunde(10002, "Carla", "Dorn");
+    CKunde carla = Kunde({.nr = 10002, .status = 2, .anrede = 0, .vorname = "Carla",
+                          .nachname = "Dorn"});
     carla.SetPartnerNr(10000);
     carla.SetPartnerGeburtsdatum(CDatum(1970, 1, 20));
-    const CKunde dora = Kunde(10003, "Dora", "Eder");
+    const CKunde dora = Kunde({.nr = 10003, .status = 2, .anrede = 0, .vorname = "Dora",
+                               .nachname = "Eder"});
     for (const CKunde& k : {anna, berta, carla, dora}) set.Kunden.Insert(k);
 
-    set.Kinder.Insert(Kind(10000, 2, CDatum(2010, 1, 19)));
-    set.Kinder.Insert(Kind(10001, 1, CDatum(2012, 1, 16)));
-    set.Urlaube.Insert(UrlaubOf(10003, CDatum(2026, 1, 25)));
-    set.Urlaube.Insert(UrlaubOf(10000, CDatum(2026, 3, 1)));
-    set.Termine.Insert(Termin(10002, CDatum(2026, 1, 20, 9, 0, 0), CTermin::kExpired));
-    set.Termine.Insert(Termin(10002, CDatum(2025, 6, 1, 9, 0, 0), CTermin::kDone));
-    set.Termine.Insert(Termin(10003, CDatum(2026, 1, 22, 18, 0, 0), CTermin::kPlanned));
-    set.Termine.Insert(Termin(10003, CDatum(2026, 1, 16, 10, 0, 0), CTermin::kFixed));
-    set.Umsaetze.Insert(Sale(10000, "A", CDatum(2025, 12, 1), 45));
-    set.Umsaetze.Insert(Sale(10003, "B", CDatum(2026, 1, 1), 90));
-    set.Umsaetze.Insert(Sale(10003, "B", CDatum(2025, 12, 1), 45));
-    set.Umsaetze.Insert(Sale(10002, "C", CDatum(2025, 10, 1), 30));
-    set.Umsaetze.Insert(Sale(10002, "C", CDatum(2025, 12, 1), 40));
-  }
-
-  static CKinder Kind(int parent, int status, const CDatum& birth) {
-    CKinder child;
-    child.SetKundenNr(parent);
-    child.SetKundenStatus(status);
-    child.SetKindVorname(CStr("Kind"));
-    child.SetGeburtsdatum(birth);
-    return child;
-  }
-  static CUrlaub UrlaubOf(int kunde, const CDatum& abreise) {
-    CUrlaub u = Urlaub(kunde, abreise, abreise.AddDays(10));
-    u.SetKundenStatus(2);
-    return u;
-  }
-  static CTermin Termin(int kunde, const CDatum& datum, int status) {
-    CTermin t = derived_test::Termin(kunde, datum, status);
-    t.SetKundenStatus(kunde == 10001 ? 1 : 2);
-    return t;
-  }
-  static CUmsatz Sale(int kunde, const char* bestellNr, const CDatum& kauf, int days) {
-    CUmsatz s = Umsatz(kunde, bestellNr, kauf, 1, 10);
-    s.SetStatus(2);
-    s.SetVerbrauchsDauer(static_cast<std::int16_t>(days));
-    return s;
+    set.Kinder.Insert(Kind({.kundenNr = 10000, .kundenStatus = 2, .kindVorname = "Kind",
+                            .geburtsdatum = CDatum(2010, 1, 19)}));
+    set.Kinder.Insert(Kind({.kundenNr = 10001, .kundenStatus = 1, .kindVorname = "Kind",
+                            .geburtsdatum = CDatum(2012, 1, 16)}));
+    set.Urlaube.Insert(Urlaub({.kundenNr = 10003, .kundenStatus = 2, .abreise = CDatum(2026, 1, 25),
+                               .rueckkunft = CDatum(2026, 1, 25).AddDays(10)}));
+    set.Urlaube.Insert(Urlaub({.kundenNr = 10000, .kundenStatus = 2, .abreise = CDatum(2026, 3, 1),
+                               .rueckkunft = CDatum(2026, 3, 1).AddDays(10)}));
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10002, .kundenStatus = 2,
+                                             .status = CTermin::kExpired,
+                                             .datum = CDatum(2026, 1, 20, 9, 0, 0)}));
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10002, .kundenStatus = 2,
+                                             .status = CTermin::kDone,
+                                             .datum = CDatum(2025, 6, 1, 9, 0, 0)}));
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10003, .kundenStatus = 2,
+                                             .status = CTermin::kPlanned,
+                                             .datum = CDatum(2026, 1, 22, 18, 0, 0)}));
+    set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10003, .kundenStatus = 2,
+                                             .status = CTermin::kFixed,
+                                             .datum = CDatum(2026, 1, 16, 10, 0, 0)}));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10000, .status = 2, .bestellNr = "A",
+                                .kauf = CDatum(2025, 12, 1), .einheiten = 1, .preis = 10,
+                                .verbrauchsDauer = 45}));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10003, .status = 2, .bestellNr = "B",
+                                .kauf = CDatum(2026, 1, 1), .einheiten = 1, .preis = 10,
+                                .verbrauchsDauer = 90}));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10003, .status = 2, .bestellNr = "B",
+                                .kauf = CDatum(2025, 12, 1), .einheiten = 1, .preis = 10,
+                                .verbrauchsDauer = 45}));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10002, .status = 2, .bestellNr = "C",
+                                .kauf = CDatum(2025, 10, 1), .einheiten = 1, .preis = 10,
+                                .verbrauchsDauer = 30}));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10002, .status = 2, .bestellNr = "C",
+                                .kauf = CDatum(2025, 12, 1), .einheiten = 1, .preis = 10,
+                                .verbrauchsDauer = 40}));
   }
 
   std::vector<int> Select(int kind, int before, int after, int mask) const {
@@ -159,7 +161,8 @@ TEST(ReminderSelection, YearlyKindsTryEveryYearTheWindowTouches) {
   };
   for (const Case& c : cases) {
     CDatabaseSet set;
-    CKunde k = Kunde(10000, "Anna", "Berger");
+    CKunde k = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                      .nachname = "Berger"});
     if (c.kind == 0) k.SetGeburtsdatum(c.date);
     if (c.kind == 4) k.SetKundeSeit(c.date);
     if (c.kind == 5) k.SetHochzeitsdatum(c.date);
@@ -244,7 +247,8 @@ TEST(ReminderCustomerRows, ShowAndOrderTheirFieldsAsTheCustomerRecord) {
       {10003, 4, "", "aigner", CDatum()},
   };
   for (const Customer& c : customers) {
-    CKunde k = derived_test::Kunde(c.nr, c.vorname, c.nachname);
+    CKunde k = Kunde({.nr = c.nr, .status = 2, .anrede = 0, .vorname = c.vorname,
+                      .nachname = c.nachname});
     k.SetStatus(c.status);
     k.SetKundeSeit(c.date);
     k.SetHochzeitsdatum(c.date);

@@ -29,6 +29,9 @@ using namespace derived_test;
 namespace {
 
 using Dialog = CTopKundenDialog;
+using test_records::Kunde;
+using test_records::Produkt;
+using test_records::Umsatz;
 
 const CDatum kIn(2026, 1, 10);
 const CDatum kOut(2025, 12, 10);
@@ -43,13 +46,17 @@ class TopKundenTest : public DocumentFixture {
     db.BZR2 = CDateWindow(CDatum(2025, 12, 1), CDatum(2025, 12, 31, 23, 59, 59));
     db.Gruppen.Insert(Gruppe(1, "Creme"));
     db.Gruppen.Insert(Gruppe(2, "Seife"));
-    db.Produkte.Insert(Produkt("C", "Creme", 1, 10));
-    db.Produkte.Insert(Produkt("K", "Kur", 1, 10));
-    db.Produkte.Insert(Produkt("S", "Seife", 2, 10));
+    db.Produkte.Insert(Produkt({.bestellNr = "C", .bezeichnung = "Creme", .status = 1, .gruppe = 1,
+                                .preis = 10}));
+    db.Produkte.Insert(Produkt({.bestellNr = "K", .bezeichnung = "Kur", .status = 1, .gruppe = 1,
+                                .preis = 10}));
+    db.Produkte.Insert(Produkt({.bestellNr = "S", .bezeichnung = "Seife", .status = 1, .gruppe = 2,
+                                .preis = 10}));
   }
 
   void AddKunde(int nr, const char* vorname, const char* nachname) {
-    Doc().Databases.Kunden.Insert(Kunde(nr, vorname, nachname));
+    Doc().Databases.Kunden.Insert(Kunde({.nr = nr, .status = 2, .anrede = 0, .vorname = vorname,
+                                         .nachname = nachname}));
   }
   void AddSales(std::initializer_list<CUmsatz> sales) {
     CDatabaseSet& db = Doc().Databases;
@@ -87,13 +94,21 @@ TEST_F(TopKundenTest, EachBuyerGetsOneEntryWithTheSalesOfTheFirstPeriod) {
   AddKunde(10000, "Anna", "Berger");
   AddKunde(10001, "Berta", "Castor");
   AddKunde(10002, "Clara", "Dorn");
-  AddSales({Umsatz(10000, "C", kIn, 2, 10), Umsatz(10000, "C", CDatum(2026, 1, 11), 1, 10),
-            Umsatz(10000, "C", CDatum(2026, 1, 12), 3, 10),
-            Umsatz(10001, "C", kIn, 0, 10),                       // no units
-            Umsatz(10001, "C", kOut, 4, 10),                      // before BZR1
-            Umsatz(10001, "S", kIn, 4, 10),                       // another product
-            Umsatz(10002, "C", kOut, 1, 10, CDatum(2026, 1, 5)),  // its appointment in BZR1
-            Umsatz(10002, "C", kIn, 1, 10, CDatum(2025, 12, 5))});  // its appointment before
+  AddSales({Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = kIn, .einheiten = 2, .preis = 10}),
+            Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = CDatum(2026, 1, 11),
+                    .einheiten = 1, .preis = 10}),
+            Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = CDatum(2026, 1, 12),
+                    .einheiten = 3, .preis = 10}),
+            Umsatz({.kundenNr = 10001, .bestellNr = "C", .kauf = kIn, .einheiten = 0,
+                    .preis = 10}),  // no units
+            Umsatz({.kundenNr = 10001, .bestellNr = "C", .kauf = kOut, .einheiten = 4,
+                    .preis = 10}),  // before BZR1
+            Umsatz({.kundenNr = 10001, .bestellNr = "S", .kauf = kIn, .einheiten = 4,
+                    .preis = 10}),  // another product
+            Umsatz({.kundenNr = 10002, .bestellNr = "C", .kauf = kOut, .termin = CDatum(2026, 1, 5),
+                    .einheiten = 1, .preis = 10}),  // its appointment in BZR1
+            Umsatz({.kundenNr = 10002, .bestellNr = "C", .kauf = kIn, .termin = CDatum(2025, 12, 5),
+                    .einheiten = 1, .preis = 10})});  // its appointment before
   const std::vector<CTopKundenEntry> entries = Entries(kProdukt, "C", 0);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].kundenNr, 10000);
@@ -108,8 +123,10 @@ TEST_F(TopKundenTest, EachBuyerGetsOneEntryWithTheSalesOfTheFirstPeriod) {
 // buyer count never makes entries of its own.
 TEST_F(TopKundenTest, AGroupSumsItsProductsAndStaleCountsDoNotMatter) {
   AddKunde(10000, "Anna", "Berger");
-  AddSales({Umsatz(10000, "C", kIn, 1, 10), Umsatz(10000, "K", kIn, 2, 10),
-            Umsatz(10000, "S", kIn, 5, 10)});
+  AddSales({Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = kIn, .einheiten = 1, .preis = 10}),
+            Umsatz({.kundenNr = 10000, .bestellNr = "K", .kauf = kIn, .einheiten = 2, .preis = 10}),
+            Umsatz({.kundenNr = 10000, .bestellNr = "S", .kauf = kIn, .einheiten = 5,
+                    .preis = 10})});
   Doc().Databases.Gruppen.Insert(Gruppe(3, "Leer"));
   std::vector<CTopKundenEntry> entries = Entries(kGruppe, "", 1);
   ASSERT_EQ(entries.size(), 1u);
@@ -133,10 +150,14 @@ TEST_F(TopKundenTest, TiesAreBrokenByUnitsThenByLastName) {
   AddKunde(10001, "Berta", "Adler");
   AddKunde(10002, "Clara", "Mohr");
   AddKunde(10003, "Dora", "Busch");
-  AddSales({Umsatz(10000, "C", kIn, 2, 15),   // 30,00 with 2 units
-            Umsatz(10001, "C", kIn, 3, 10),   // 30,00 with 3 units
-            Umsatz(10002, "C", kIn, 2, 15),   // 30,00 with 2 units
-            Umsatz(10003, "C", kIn, 5, 10)});  // 50,00
+  AddSales({Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = kIn, .einheiten = 2,
+                    .preis = 15}),  // 30,00 with 2 units
+            Umsatz({.kundenNr = 10001, .bestellNr = "C", .kauf = kIn, .einheiten = 3,
+                    .preis = 10}),  // 30,00 with 3 units
+            Umsatz({.kundenNr = 10002, .bestellNr = "C", .kauf = kIn, .einheiten = 2,
+                    .preis = 15}),  // 30,00 with 2 units
+            Umsatz({.kundenNr = 10003, .bestellNr = "C", .kauf = kIn, .einheiten = 5,
+                    .preis = 10})});  // 50,00
   Dialog dialog(Doc(), Stored("C"));
   RunWith(dialog, [](Dialog* d) {
     EXPECT_EQ(Column(d, 0), (std::vector<std::string>{"10003", "10001", "10002", "10000"}));
@@ -155,7 +176,8 @@ TEST_F(TopKundenTest, TiesAreBrokenByUnitsThenByLastName) {
 // Title, group box and the text file with the euro sign as 0x80.
 TEST_F(TopKundenTest, TitleBoxAndTextFile) {
   AddKunde(10000, "Jörg", "Berger");
-  AddSales({Umsatz(10000, "C", kIn, 2, 10)});
+  AddSales({Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = kIn, .einheiten = 2,
+                    .preis = 10})});
   Dialog dialog(Doc(), Stored("C"));
   RunWith(dialog, [](Dialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Topkundenliste für Produkt C / Creme"));
@@ -175,7 +197,8 @@ TEST_F(TopKundenTest, TitleBoxAndTextFile) {
 // Without a buyer the dialog is never shown.
 TEST_F(TopKundenTest, WithoutABuyerTheDialogIsNotShown) {
   AddKunde(10000, "Anna", "Berger");
-  AddSales({Umsatz(10000, "C", kOut, 2, 10)});
+  AddSales({Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = kOut, .einheiten = 2,
+                    .preis = 10})});
   bool shown = false;
   QTimer::singleShot(0, [&] { shown = QApplication::activeModalWidget() != nullptr; });
   Dialog dialog(Doc(), Stored("C"));
@@ -190,7 +213,9 @@ TEST_F(TopKundenTest, WithoutABuyerTheDialogIsNotShown) {
 TEST_F(TopKundenTest, TheListFollowsTheCardsAndClosesWithoutBuyers) {
   AddKunde(10000, "Anna", "Berger");
   AddKunde(10001, "Berta", "Castor");
-  AddSales({Umsatz(10000, "C", kIn, 1, 10), Umsatz(10001, "C", kIn, 3, 10)});
+  AddSales({Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = kIn, .einheiten = 1, .preis = 10}),
+            Umsatz({.kundenNr = 10001, .bestellNr = "C", .kauf = kIn, .einheiten = 3,
+                    .preis = 10})});
   std::vector<int> opened;
   Doc().Entries.OpenKundenKarte = [&opened](CPelkDoc& doc, bool isNew, const CKunde& kunde) {
     EXPECT_FALSE(isNew);
@@ -221,7 +246,8 @@ TEST_F(TopKundenTest, TheListFollowsTheCardsAndClosesWithoutBuyers) {
 // printout lists the buyers under the title and the period.
 TEST_F(TopKundenTest, TheCommandOpensTheListThatPrints) {
   AddKunde(10000, "Anna", "Berger");
-  AddSales({Umsatz(10000, "C", kIn, 2, 10)});
+  AddSales({Umsatz({.kundenNr = 10000, .bestellNr = "C", .kauf = kIn, .einheiten = 2,
+                    .preis = 10})});
   RegisterAnalysis(Doc().Entries);
   EXPECT_TRUE(Doc().Entries.Provides(CommandId::kTopKundenliste));
   Doc().ShowList(kProdukt, 0, false);

@@ -26,38 +26,12 @@ constexpr int kMargin = 423;
 
 using test_records::Kunde;
 
-// The customer with the address and the phone numbers the invoices show.
-CKunde Addressed(CKunde kunde) {
-  kunde.SetStrasse("Hauptstraße 12");
-  kunde.SetPlz("4020");
-  kunde.SetOrt("Linz");
-  kunde.SetTelefon1("0732 1234");
-  kunde.SetTelefon2("0664 5678");
-  return kunde;
-}
+using test_records::Produkt;
+using test_records::Umsatz;
 
-CProdukt Produkt(const char* nr, const char* name, float mwst) {
-  CProdukt p;
-  p.SetBestellNr(nr);
-  p.SetBezeichnung(name);
-  p.SetGruppenNr(1);
-  p.SetStatus(1);
-  p.SetMwstSatz(mwst);
-  return p;
-}
-
-CUmsatz Umsatz(int kundenNr, const char* bestellNr, double units, double total, CDatum kauf,
-               CDatum termin = CDatum()) {
-  CUmsatz u;
-  u.SetKundenNr(kundenNr);
-  u.SetStatus(1);
-  u.SetBestellNr(bestellNr);
-  u.SetEinheiten(units);
-  u.SetGesamtBetrag(total);
-  u.SetKaufDatum(kauf);
-  u.SetTerminDatum(termin);
-  return u;
-}
+// The address and the phone numbers the invoices show.
+const test_records::KundeFields kLinz{.strasse = "Hauptstraße 12", .plz = "4020", .ort = "Linz",
+                                      .telefon1 = "0732 1234", .telefon2 = "0664 5678"};
 
 // A layout whose every field has a place of its own.
 CRechnungsLayout Layout() {
@@ -89,10 +63,16 @@ class RechnungPrintoutTest : public DocumentFixture {
     platform.clock.Set({2009, 3, 10, 12, 0, 0});
     CDatabaseSet& db = Doc().Databases;
     db.Kunden.InsertAll(
-        {Addressed(Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Anna", .nachname = "Müller"})),
-         Addressed(Kunde({.nr = 10002, .status = 1, .anrede = 0, .vorname = "Berta", .nachname = "Huber"}))});
-    db.Produkte.InsertAll({Produkt("100", "Tagescreme", 20.0f), Produkt("200", "Nachtcreme", 10.0f),
-                           Produkt("300", std::string(80, 'L').c_str(), 20.0f)});
+        {Kunde(kLinz, {.nr = 10001, .status = 1, .anrede = 0, .vorname = "Anna",
+                       .nachname = "Müller"}),
+         Kunde(kLinz, {.nr = 10002, .status = 1, .anrede = 0, .vorname = "Berta",
+                       .nachname = "Huber"})});
+    db.Produkte.InsertAll({Produkt({.bestellNr = "100", .bezeichnung = "Tagescreme", .status = 1,
+                                    .gruppe = 1, .mwst = 20.0f}),
+                           Produkt({.bestellNr = "200", .bezeichnung = "Nachtcreme", .status = 1,
+                                    .gruppe = 1, .mwst = 10.0f}),
+                           Produkt({.bestellNr = "300", .bezeichnung = std::string(80, 'L').c_str(),
+                                    .status = 1, .gruppe = 1, .mwst = 20.0f})});
   }
 
   // The invoice of the rows on a recording surface over A4 with the margin.
@@ -132,8 +112,10 @@ class RechnungPrintoutTest : public DocumentFixture {
 // rows a line spacing apart and the sums, each at its layout position
 // measured from the paper's corner, right-aligned boxes ending at their x.
 TEST_F(RechnungPrintoutTest, PrintsEveryFieldAtItsPlaceOnThePaper) {
-  Print(Layout(), {Umsatz(10001, "100", 2, 120.0, CDatum(2009, 3, 2)),
-                   Umsatz(10001, "200", 1, 110.0, CDatum(2009, 3, 5))});
+  Print(Layout(), {Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "100",
+                           .kauf = CDatum(2009, 3, 2), .einheiten = 2, .gesamtBetrag = 120.0}),
+                   Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "200",
+                           .kauf = CDatum(2009, 3, 5), .einheiten = 1, .gesamtBetrag = 110.0})});
   EXPECT_EQ(Where("10001 / Frau Anna Müller"), (Placed{2000, 3000, kAlignLeft}));
   EXPECT_EQ(Where("Hauptstraße 12"), (Placed{2000, 3500, kAlignLeft}));
   EXPECT_EQ(Where("0732 1234"), (Placed{2000, 4000, kAlignLeft}));
@@ -172,7 +154,8 @@ TEST_F(RechnungPrintoutTest, PrintsEveryFieldAtItsPlaceOnThePaper) {
 TEST_F(RechnungPrintoutTest, TheOffsetMovesEveryField) {
   CRechnungsLayout layout = Layout();
   layout.Offset = {1000, 500};
-  Print(layout, {Umsatz(10001, "100", 2, 120.0, CDatum(2009, 3, 2))});
+  Print(layout, {Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "100",
+                         .kauf = CDatum(2009, 3, 2), .einheiten = 2, .gesamtBetrag = 120.0})});
   EXPECT_EQ(Where("10001 / Frau Anna Müller"), (Placed{3000, 3500, kAlignLeft}));
   EXPECT_EQ(Where("2,00"), (Placed{4000, 10500, kAlignRight}));
 }
@@ -180,21 +163,27 @@ TEST_F(RechnungPrintoutTest, TheOffsetMovesEveryField) {
 TEST_F(RechnungPrintoutTest, AddressAndDateVariants) {
   CDatabaseSet& db = Doc().Databases;
   CKunde secret =
-      Addressed(Kunde({.nr = 10003, .status = 1, .anrede = 0, .vorname = "Clara", .nachname = "Geheim"}));
+      Kunde(kLinz, {.nr = 10003, .status = 1, .anrede = 0, .vorname = "Clara",
+                    .nachname = "Geheim"});
   secret.SetGeheimnummern(1);
   CKunde secondPhone =
-      Addressed(Kunde({.nr = 10004, .status = 1, .anrede = 0, .vorname = "Dora", .nachname = "Zweit"}));
+      Kunde(kLinz, {.nr = 10004, .status = 1, .anrede = 0, .vorname = "Dora", .nachname = "Zweit"});
   secondPhone.SetTelefon1("");
   secondPhone.SetPlz("");
   db.Kunden.InsertAll({secret, secondPhone});
 
-  Print(Layout(), {Umsatz(10003, "100", 1, 60.0, CDatum(2009, 3, 2))});
+  Print(Layout(), {Umsatz({.kundenNr = 10003, .status = 1, .bestellNr = "100",
+                           .kauf = CDatum(2009, 3, 2), .einheiten = 1, .gesamtBetrag = 60.0})});
   EXPECT_EQ(Where("Geheimnummer"), (Placed{2000, 4000, kAlignLeft}));
 
   surface_ = CRecordingSurface({21000, 29700}, {kMargin, kMargin}, {20154, 28854});
   // The latest appointment's day and the latest purchase date, each at its place.
-  Print(Layout(), {Umsatz(10004, "300", 1, 60.0, CDatum(2009, 3, 9), CDatum(2009, 3, 7, 19, 30)),
-                   Umsatz(10004, "100", 1, 60.0, CDatum(2009, 3, 4), CDatum(2009, 3, 1, 18, 0))});
+  Print(Layout(), {Umsatz({.kundenNr = 10004, .status = 1, .bestellNr = "300",
+                           .kauf = CDatum(2009, 3, 9), .termin = CDatum(2009, 3, 7, 19, 30),
+                           .einheiten = 1, .gesamtBetrag = 60.0}),
+                   Umsatz({.kundenNr = 10004, .status = 1, .bestellNr = "100",
+                           .kauf = CDatum(2009, 3, 4), .termin = CDatum(2009, 3, 1, 18, 0),
+                           .einheiten = 1, .gesamtBetrag = 60.0})});
   EXPECT_EQ(Where("0664 5678"), (Placed{2000, 4000, kAlignLeft}));
   EXPECT_EQ(Where("Linz"), (Placed{2000, 4500, kAlignLeft}));
   EXPECT_EQ(Where("07.03.2009"), (Placed{15000, 3000, kAlignLeft}));
@@ -219,8 +208,12 @@ TEST_F(RechnungPrintoutTest, TheCommandPrintsTheMarkedRowsToOnePage) {
   const QString path = pdf.Path();
   CPelkDoc& doc = Doc();
   doc.RechnungsLayouts[1] = Layout();
-  for (const CUmsatz& u : {Umsatz(10001, "100", 2, 120.0, CDatum(2009, 3, 2)),
-                           Umsatz(10001, "200", 1, 110.0, CDatum(2009, 3, 5))}) {
+  for (const CUmsatz& u : {Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "100",
+                                   .kauf = CDatum(2009, 3, 2), .einheiten = 2,
+                                   .gesamtBetrag = 120.0}),
+                           Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "200",
+                                   .kauf = CDatum(2009, 3, 5), .einheiten = 1,
+                                   .gesamtBetrag = 110.0})}) {
     doc.Databases.InsertUmsatz(u, false);
   }
   doc.ShowList(kUmsatz, CPelkDoc::kModeAll, false);

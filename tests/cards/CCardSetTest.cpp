@@ -86,9 +86,11 @@ TEST_F(CardSetTest, TheCardsFollowTheirCustomersThroughAWrite) {
 TEST_F(CardSetTest, CardsOfSalesWithEqualKeysFindTheirOwnSalesAgain) {
   const CDatum day(2025, 3, 4);
   for (double units : {1.0, 2.0, 3.0}) {
-    Db().InsertUmsatz(test_records::Sale(10000, 1, "A", day, units), false);
+    Db().InsertUmsatz(test_records::Umsatz({.kundenNr = 10000, .status = 1, .bestellNr = "A",
+                                            .kauf = day, .einheiten = units}), false);
   }
-  Db().InsertUmsatz(test_records::Sale(10001, 1, "B", day, 5), false);
+  Db().InsertUmsatz(test_records::Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "B",
+                                          .kauf = day, .einheiten = 5}), false);
   std::vector<int> shown;  // the sales of 1, 3 and 5 units
   for (int i = 0; i < Db().Umsaetze.GetCount(); ++i) {
     if (Db().Umsaetze.At(i).GetEinheiten() != 2) shown.push_back(i);

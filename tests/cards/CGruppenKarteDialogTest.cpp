@@ -17,6 +17,7 @@ namespace {
 
 using G = CGruppenKarteDialog;
 using K = CKarteikarteDialog;
+using test_records::Produkt;
 
 class GruppenKarteTest : public ProduktKartenFixture {
  protected:
@@ -55,9 +56,10 @@ class GruppenKarteTest : public ProduktKartenFixture {
 // being deleted; an appointment that lists the group twice counts once.
 TEST_F(GruppenKarteTest, CountsTheRecordsThatUseTheGroup) {
   CDatabaseSet& db = Doc().Databases;
-  db.Produkte.Insert(Product("A-1", 1));
-  db.Produkte.Insert(Product("A-2", 1));
-  db.Produkte.Insert(Product("B-1", 2));
+  db.Produkte.Insert(Produkt(kAktivGruppe1, {.bestellNr = "A-1", .bezeichnung = "Artikel A-1"}));
+  db.Produkte.Insert(Produkt(kAktivGruppe1, {.bestellNr = "A-2", .bezeichnung = "Artikel A-2"}));
+  db.Produkte.Insert(Produkt(kAktivGruppe1, {.bestellNr = "B-1", .bezeichnung = "Artikel B-1",
+                                             .gruppe = 2, .gruppenName = "Gruppe 2"}));
   db.Termine.Insert(Appointment(10009, {2, 2}));
   db.ZielPlaene.Insert(Plan(1));
   struct Case {
@@ -200,7 +202,9 @@ TEST_F(GruppenKarteTest, ACopyKeepsNameAndStatusAndClearsTheFigures) {
 TEST_F(GruppenKarteTest, ANewNumberRenumbersTheRecordsThatUseTheGroup) {
   CDatabaseSet& db = Doc().Databases;
   db.InsertRecord(db.Kunden, test_records::Kunde(10009), false, kDbKunden);
-  db.InsertRecord(db.Produkte, Product("A-1", 1), false, kDbProdukte);
+  db.InsertRecord(db.Produkte,
+                  Produkt(kAktivGruppe1, {.bestellNr = "A-1", .bezeichnung = "Artikel A-1"}), false,
+                  kDbProdukte);
   db.InsertRecord(db.Termine, Appointment(10009, {1, 3}), false, kDbTermine);
   db.InsertRecord(db.ZielPlaene, Plan(1), false, kDbZielPlaene);
   G card(&Doc(), Stored(1), false);
@@ -245,7 +249,8 @@ TEST_F(GruppenKarteTest, TheCommandOnTheSalesListOpensTheSalesGroup) {
   RegisterCards(Doc().Entries);
   CDatabaseSet& db = Doc().Databases;
   db.Kunden.Insert(test_records::Kunde(10009));
-  CUmsatz sale = test_records::Sale(10009, 1, "A-1", CDatum(2025, 2, 3), 1);
+  CUmsatz sale = test_records::Umsatz({.kundenNr = 10009, .status = 1, .bestellNr = "A-1",
+                                       .kauf = CDatum(2025, 2, 3), .einheiten = 1});
   sale.SetGruppenNr(4);
   db.Umsaetze.Insert(sale);
   Doc().ShowList(kUmsatz, CPelkDoc::kModeAll, false);

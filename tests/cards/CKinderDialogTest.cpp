@@ -11,14 +11,16 @@
 
 namespace {
 
+using test_records::Kind;
+
 class KinderTest : public KundenKarteFixture {};
 
 // The customers a child may be: not its parent, not the parent's partner,
 // no other child's own customer; its own customer stays on offer.
 TEST_F(KinderTest, TheCandidatesLeaveOutParentPartnerAndTakenCustomers) {
   AddKunden(6);
-  Add(Kind(10002, "Vera", 10003));
-  CKinder kind = Kind(10000, "Clara", 10004);
+  Add(Kind(kKind, {.kundenNr = 10002, .kindKundenNr = 10003, .kindVorname = "Vera"}));
+  CKinder kind = Kind(kKind, {.kundenNr = 10000, .kindKundenNr = 10004, .kindVorname = "Clara"});
   kind.SetPartnerNr(10001);
   CKinderDialog dialog(Doc().Databases, kind);
   RunWith(dialog, [&](CKinderDialog* d) {
@@ -48,7 +50,7 @@ TEST_F(KinderTest, TakingACustomerOverFillsTheChild) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
     Prompts().Reset();
-    CKinderDialog dialog(Doc().Databases, Kind(10000, "Clara"));
+    CKinderDialog dialog(Doc().Databases, Kind(kKind, {.kundenNr = 10000, .kindVorname = "Clara"}));
     RunWith(dialog, [&](CKinderDialog* d) {
       Prompts().Script(PromptAnswer::Ok);
       Choose(d, "customerCombo", c.number);
@@ -74,7 +76,7 @@ TEST_F(KinderTest, TakingACustomerOverFillsTheChild) {
 
 TEST_F(KinderTest, CancellingTheTakeoverKeepsTheChild) {
   AddKunden(2);
-  CKinderDialog dialog(Doc().Databases, Kind(10000, "Clara"));
+  CKinderDialog dialog(Doc().Databases, Kind(kKind, {.kundenNr = 10000, .kindVorname = "Clara"}));
   RunWith(dialog, [&](CKinderDialog* d) {
     Prompts().Script(PromptAnswer::Cancel);
     Choose(d, "customerCombo", "10001");
@@ -91,7 +93,7 @@ TEST_F(KinderTest, CancellingTheTakeoverKeepsTheChild) {
 // a customer takes that customer out of the partner combo.
 TEST_F(KinderTest, EditingAChildOnTheCard) {
   AddKunden(3);
-  Add(Kind(10000, "Clara"));
+  Add(Kind(kKind, {.kundenNr = 10000, .kindVorname = "Clara"}));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     MarkRow(c, "childrenList", 0);
@@ -118,8 +120,8 @@ TEST_F(KinderTest, EditingAChildOnTheCard) {
 // one edited after it.
 TEST_F(KinderTest, AChildIsEditedAfterARenumberingSave) {
   AddKunden(1);
-  Add(Kind(10000, "Anna"));
-  Add(Kind(10000, "Berta"));
+  Add(Kind(kKind, {.kundenNr = 10000, .kindVorname = "Anna"}));
+  Add(Kind(kKind, {.kundenNr = 10000, .kindVorname = "Berta"}));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     Type(c, "customerNumberEdit", "10009");
@@ -169,8 +171,8 @@ TEST_F(KinderTest, TheChooserOffersWhatTheCardAllows) {
       test_records::Kunde({.nr = 10005, .status = 1, .anrede = 0, .vorname = "Paula", .nachname = "Paar"});
   withPartner.CopyPartnerData(Stored(10001));
   Add(withPartner);
-  Add(Kind(10000, "Clara"));
-  Add(Kind(10000, "Dora", 10002));
+  Add(Kind(kKind, {.kundenNr = 10000, .kindVorname = "Clara"}));
+  Add(Kind(kKind, {.kundenNr = 10000, .kindKundenNr = 10002, .kindVorname = "Dora"}));
   const struct {
     int kunde;
     int markedRow;
@@ -249,7 +251,7 @@ TEST_F(KinderTest, ANewCardForTheChild) {
     while (db.Kunden.GetCount() > 0) db.Kunden.RemoveAt(0, 1);
     while (db.Kinder.GetCount() > 0) db.Kinder.RemoveAt(0, 1);
     AddKunden(1);
-    CKinder kind = Kind(10000, "Clara");
+    CKinder kind = Kind(kKind, {.kundenNr = 10000, .kindVorname = "Clara"});
     kind.SetBemerkungen("lernt Geige");
     Add(kind);
     CKundenKarteDialog card(&Doc(), Stored(10000), false);

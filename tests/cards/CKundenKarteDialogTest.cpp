@@ -21,6 +21,8 @@
 
 namespace {
 
+using test_records::Kind;
+
 class KundenKarteTest : public KundenKarteFixture {};
 
 const char* const kSaveQuestion =
@@ -119,7 +121,7 @@ TEST_F(KundenKarteTest, ANumberChangeRenumbersItsDependents) {
   CKunde partner = Stored(10001);
   partner.SetPartnerNr(10000);
   Doc().Databases.ReplaceKunde(Stored(10001), partner, false);
-  Add(Kind(10000, "Clara"));
+  Add(Kind(kKind, {.kundenNr = 10000, .kindVorname = "Clara"}));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     Type(c, "customerNumberEdit", "10005");
@@ -184,7 +186,7 @@ TEST_F(KundenKarteTest, NoPartnerKeepsThePartnersData) {
 // and follows the shown card.
 TEST_F(KundenKarteTest, ThePartnerComboLeavesOutOwnAndChildrensNumbers) {
   AddKunden(4);
-  Add(Kind(10000, "Clara", 10002));
+  Add(Kind(kKind, {.kundenNr = 10000, .kindKundenNr = 10002, .kindVorname = "Clara"}));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     EXPECT_EQ(ComboTexts(c, "partnerCombo"), (std::vector<std::string>{"Keine", "10001", "10003"}));
@@ -209,7 +211,7 @@ TEST_F(KundenKarteTest, EachCompletingEditOffersItsFieldsOfEveryRecord) {
   first.SetKontakt("Messe");
   Add(first);
   Add(test_records::Kunde({.nr = 10001, .status = 1, .anrede = 0, .vorname = "Anton", .nachname = "Bauer"}));
-  Add(Kind(10000, "Clara"));
+  Add(Kind(kKind, {.kundenNr = 10000, .kindVorname = "Clara"}));
   CKundenKarteDialog card(&Doc(), Stored(10001), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     const struct {
@@ -300,9 +302,9 @@ TEST_F(KundenKarteTest, NewPeriodsRetitleTheKeyFigures) {
 
 TEST_F(KundenKarteTest, TheChildrenCaptionCountsThem) {
   AddKunden(3);
-  Add(Kind(10001, "Clara"));
-  Add(Kind(10002, "Clara"));
-  Add(Kind(10002, "Dora"));
+  Add(Kind(kKind, {.kundenNr = 10001, .kindVorname = "Clara"}));
+  Add(Kind(kKind, {.kundenNr = 10002, .kindVorname = "Clara"}));
+  Add(Kind(kKind, {.kundenNr = 10002, .kindVorname = "Dora"}));
   CKundenKarteDialog card(&Doc(), Stored(10000), false);
   RunWith(card, [&](CKundenKarteDialog* c) {
     for (const char* caption : {"Keine Kinder:", "Ein Kind:", "2 Kinder:"}) {
@@ -359,7 +361,7 @@ TEST_F(KundenKarteTest, ARefusedSaveChangesNothingAndKeepsTheEdits) {
     db.Kinder.Clear();
     db.Gruppen.Clear();
     AddKunden(3);
-    Add(Kind(10001, "Clara"));
+    Add(Kind(kKind, {.kundenNr = 10001, .kindVorname = "Clara"}));
     ASSERT_TRUE(db.SaveDatabases(kDbAll));
     const std::string customers = FileBytes(ProgramPath("pelkkun.dat"));
     const std::string children = FileBytes(ProgramPath("pelkkin.dat"));
@@ -395,7 +397,7 @@ TEST_F(KundenKarteTest, ARefusedSaveChangesNothingAndKeepsTheEdits) {
 // the children list without a marked child, the purchases of a new card.
 TEST_F(KundenKarteTest, ADoubleClickWithNothingToOpenOnlyBeeps) {
   AddKunden(1);
-  Add(Kind(10000, "Clara"));
+  Add(Kind(kKind, {.kundenNr = 10000, .kindVorname = "Clara"}));
   int beeps = 0;
   const auto listener = beep::SetListener([&beeps] { ++beeps; });
   const struct {

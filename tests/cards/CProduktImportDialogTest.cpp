@@ -13,6 +13,7 @@
 
 #include "CardTestFixture.h"
 #include "ImportTestSupport.h"
+#include "RecordBuilders.h"
 #include "app/CAuswahlDialog.h"
 #include "cards/CProduktImportDialog.h"
 #include "cards/RegisterCards.h"
@@ -23,21 +24,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_records::Produkt;
 
 constexpr const char* kCaption = "Produktdaten importieren ...";
 
-CProdukt Produkt(const char* bestellNr, short gruppenNr, const char* name = "Creme") {
-  CProdukt p;
-  p.SetBestellNr(CStr(bestellNr));
-  p.SetBezeichnung(CStr(name));
-  p.SetInhalt(CStr("50 ml"));
-  p.SetGruppenNr(gruppenNr);
-  p.SetStatus(1);
-  return p;
-}
+// The products of the files and the stock: a cream of 50 ml.
+const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .inhalt = "50 ml", .status = 1};
 
 // A product that fails the validity rules: it has no article name.
-CProdukt Unnamed(const char* bestellNr) { return Produkt(bestellNr, 1, ""); }
+const test_records::ProduktFields kUnnamed{
+    .bezeichnung = "", .inhalt = "50 ml", .status = 1, .gruppe = 1};
 
 class ProduktImportTest : public CardTestFixture {
  protected:
@@ -50,7 +46,9 @@ class ProduktImportTest : public CardTestFixture {
   }
   void StoreProdukte(std::initializer_list<const char*> numbers) {
     std::vector<CProdukt> produkte;
-    for (const char* nr : numbers) produkte.push_back(Produkt(nr, 1, "Bestand"));
+    for (const char* nr : numbers) produkte.push_back(Produkt(kCreme, {.bestellNr = nr,
+                                                                       .bezeichnung = "Bestand",
+                                                                       .gruppe = 1}));
     Doc().Databases.Produkte.InsertAll(produkte);
   }
   CProdukt StoredProdukt(const char* bestellNr) {
@@ -101,11 +99,16 @@ class ProduktImportTest : public CardTestFixture {
 
 TEST_F(ProduktImportTest, UsedOrderNumbersGetHashesAndMissingGroupsAreCreatedOnce) {
   StoreProdukte({"A100", "B100", "B100#", "E100"});
-  CProdukt withStock = Produkt("C100", 77);
+  CProdukt withStock = Produkt(kCreme, {.bestellNr = "C100", .gruppe = 77});
   withStock.SetDemoStock(5.0, true);
-  const std::string path = WriteFile({Produkt("A100", 2), Produkt("B100", 77), Produkt("C100", 77),
-                                      withStock, Produkt("E100", 77), Produkt("E100#", 77),
-                                      Produkt("F100", 3)});
+  const std::string path = WriteFile({Produkt(kCreme, {.bestellNr = "A100", .gruppe = 2}),
+                                      Produkt(kCreme, {.bestellNr = "B100", .gruppe = 77}),
+                                      Produkt(kCreme, {.bestellNr = "C100", .gruppe = 77}),
+                                      withStock, Produkt(kCreme, {.bestellNr = "E100",
+                                                                  .gruppe = 77}),
+                                                 Produkt(kCreme, {.bestellNr = "E100#",
+                                                                  .gruppe = 77}),
+                                      Produkt(kCreme, {.bestellNr = "F100", .gruppe = 3})});
 
   CProduktImportDialog dialog(Doc().Databases, path);
   const int result = RunWith(dialog, [&](CProduktImportDialog* d) {
@@ -151,8 +154,10 @@ TEST_F(ProduktImportTest, UsedOrderNumbersGetHashesAndMissingGroupsAreCreatedOnc
 }
 
 TEST_F(ProduktImportTest, RowsTakeAnotherGroupAndResetBringsBackTheLoadedRows) {
-  const std::string path = WriteFile({Produkt("P1", 77), Produkt("P2", 77), Produkt("P3", 77),
-                                      Produkt("P4", 1)});
+  const std::string path = WriteFile({Produkt(kCreme, {.bestellNr = "P1", .gruppe = 77}),
+                                      Produkt(kCreme, {.bestellNr = "P2", .gruppe = 77}),
+                                      Produkt(kCreme, {.bestellNr = "P3", .gruppe = 77}),
+                                      Produkt(kCreme, {.bestellNr = "P4", .gruppe = 1})});
   CProduktImportDialog dialog(Doc().Databases, path);
   RunWith(dialog, [&](CProduktImportDialog* d) {
     EXPECT_FALSE(Enabled(d, "changeGroupButton"));  // nothing selected
@@ -202,7 +207,9 @@ TEST_F(ProduktImportTest, TheGroupLimitCountsEveryDistinctGroupNumberOfTheRows) 
   for (short nr = 6; nr <= 9990; ++nr) gruppen.push_back(Group(nr));
   Doc().Databases.Gruppen.InsertAll(gruppen);
   std::vector<CProdukt> file;
-  for (short nr = 1; nr <= 10; ++nr) file.push_back(Produkt(CStr::Format("G%02d", nr).ToUtf8().c_str(), nr));
+  for (short nr = 1; nr <= 10; ++nr)
+    file.push_back(
+        Produkt(kCreme, {.bestellNr = CStr::Format("G%02d", nr).ToUtf8().c_str(), .gruppe = nr}));
 
   CProduktImportDialog dialog(Doc().Databases, WriteFile(file));
   RunWith(dialog, [](CProduktImportDialog* d) {
@@ -225,9 +232,14 @@ TEST_F(ProduktImportTest, TheSuccessTextCountsProductsAndCreatedGroups) {
     const char* text;
   };
   const Case cases[] = {
-      {{Produkt("S1", 1), Produkt("S2", 2)}, "Es wurden 2 Produkte und 0 Produktgruppen angelegt."},
-      {{Produkt("T1", 40)}, "Es wurde ein Produkt und eine Produktgruppe angelegt."},
-      {{Produkt("U1", 41), Produkt("U2", 42), Produkt("U3", 42)},
+      {{Produkt(kCreme, {.bestellNr = "S1", .gruppe = 1}),
+        Produkt(kCreme, {.bestellNr = "S2",
+                         .gruppe = 2})}, "Es wurden 2 Produkte und 0 Produktgruppen angelegt."},
+      {{Produkt(kCreme, {.bestellNr = "T1",
+                         .gruppe = 40})}, "Es wurde ein Produkt und eine Produktgruppe angelegt."},
+      {{Produkt(kCreme, {.bestellNr = "U1", .gruppe = 41}),
+        Produkt(kCreme, {.bestellNr = "U2", .gruppe = 42}),
+        Produkt(kCreme, {.bestellNr = "U3", .gruppe = 42})},
        "Es wurden 3 Produkte und 2 Produktgruppen angelegt."},
   };
   for (const Case& c : cases) {
@@ -241,7 +253,8 @@ TEST_F(ProduktImportTest, TheSuccessTextCountsProductsAndCreatedGroups) {
 }
 
 TEST_F(ProduktImportTest, ARefusedSaveImportsNothing) {
-  const std::string path = WriteFile({Produkt("R1", 1), Produkt("R2", 88)});
+  const std::string path = WriteFile({Produkt(kCreme, {.bestellNr = "R1", .gruppe = 1}),
+                                      Produkt(kCreme, {.bestellNr = "R2", .gruppe = 88})});
   ASSERT_TRUE(Doc().Databases.SaveDatabases(kDbGruppen));  // the files hold the five groups
   CKinder orphan;  // a child of a customer that does not exist fails the check
   orphan.SetKundenNr(10099);
@@ -271,11 +284,12 @@ TEST_F(ProduktImportTest, FilesThatGiveNothingToImportCloseTheDialog) {
   };
   // Amounts in another currency whose conversion the user declines.
   platform.currency.Decline();
-  const std::string foreign = WriteFile({Produkt("W1", 1)}, CStr("DM"), "dm.dat");
+  const std::string foreign = WriteFile({Produkt(kCreme, {.bestellNr = "W1",
+                                                          .gruppe = 1})}, CStr("DM"), "dm.dat");
   const Case cases[] = {
       {"missing", ProgramPath("fehlt.dat").string(), {readFailure}},
       {"declined currency", foreign, {readFailure}},
-      {"only invalid", WriteFile({Unnamed("X1")}),
+      {"only invalid", WriteFile({Produkt(kUnnamed, {.bestellNr = "X1"})}),
        {invalidQuestion,
         Box("Die angegebene Produktdatenbank enthält keine importierbaren Datensätze!")}},
   };
@@ -295,7 +309,8 @@ TEST_F(ProduktImportTest, FilesThatGiveNothingToImportCloseTheDialog) {
 }
 
 TEST_F(ProduktImportTest, TheCommandImportsTheChosenFileAndRebuildsTheList) {
-  const std::string path = WriteFile({Produkt("K1", 1), Produkt("K2", 2)});
+  const std::string path = WriteFile({Produkt(kCreme, {.bestellNr = "K1", .gruppe = 1}),
+                                      Produkt(kCreme, {.bestellNr = "K2", .gruppe = 2})});
   RegisterCards(Doc().Entries);
   Doc().ShowList(kProdukt, 0, false);
   ASSERT_EQ(Doc().Lists[kProdukt].RowCount, 0);

@@ -14,6 +14,7 @@ namespace {
 
 using P = CProduktKarteDialog;
 using K = CKarteikarteDialog;
+using test_records::Produkt;
 
 // Three products of group 1 ("4711", "A-100", "abc"), and one sale of A-100.
 class ProduktKarteTest : public ProduktKartenFixture {
@@ -22,10 +23,15 @@ class ProduktKarteTest : public ProduktKartenFixture {
     ProduktKartenFixture::SetUp();
     CDatabaseSet& db = Doc().Databases;
     for (const char* nr : {"4711", "A-100", "abc"}) {
-      db.InsertRecord(db.Produkte, Product(nr, 1), false, kDbProdukte);
+      db.InsertRecord(
+          db.Produkte,
+          Produkt(kAktivGruppe1, {.bestellNr = nr, .bezeichnung = CStr("Artikel ") + CStr(nr)}),
+          false, kDbProdukte);
     }
     db.InsertRecord(db.Kunden, test_records::Kunde(10009), false, kDbKunden);
-    db.InsertRecord(db.Umsaetze, test_records::Sale(10009, 1, "A-100", CDatum(2025, 2, 3), 2),
+    db.InsertRecord(db.Umsaetze, test_records::Umsatz({.kundenNr = 10009, .status = 1,
+                                                       .bestellNr = "A-100",
+                                                       .kauf = CDatum(2025, 2, 3), .einheiten = 2}),
                     false, kDbUmsaetze);
     Prompts().Reset();
   }
@@ -192,7 +198,9 @@ TEST_F(ProduktKarteTest, TypedUnitsKeepFiveIntegerDigits) {
 TEST_F(ProduktKarteTest, ACopyTakesTheNextFreeNumberWithoutStock) {
   CDatabaseSet& db = Doc().Databases;
   CProdukt source = StoredProduct("4711");
-  for (const char* nr : {"4711-0", "4711-1"}) db.Produkte.Insert(Product(nr, 1));
+  for (const char* nr : {"4711-0", "4711-1"})
+    db.Produkte.Insert(
+        Produkt(kAktivGruppe1, {.bestellNr = nr, .bezeichnung = CStr("Artikel ") + CStr(nr)}));
   db.Produkte.At(db.Produkte.FindByNumber(CStr("4711"))).SetDemoStock(5, true);
   P card(&Doc(), StoredProduct("4711"), false);
   RunWith(card, [&](P* d) {

@@ -271,7 +271,9 @@ TEST_F(TerminServiceTest, ScreenshotsWhenAskedFor) {
   AddTermin(done, CTermin::kDone, "Augenpflege", {1, 2});
   AddTermin(CDatum(2026, 3, 10, 14, 30, 0), CTermin::kFixed, "Vitalcheck", {3});
   AddTermin(CDatum(2026, 3, 20), CTermin::kPlanned, "Lippenpflege", {});
-  db.InsertRecord(db.Umsaetze, test_records::Sale(10000, 1, "A-100", done, 2, done), false,
+  db.InsertRecord(db.Umsaetze, test_records::Umsatz({.kundenNr = 10000, .status = 1,
+                                                     .bestellNr = "A-100", .kauf = done,
+                                                     .termin = done, .einheiten = 2}), false,
                   kDbUmsaetze);
   CUrlaub urlaub = CUrlaub::CUrlaub_ForKunde(Stored(10000));
   urlaub.SetAbreise(CDatum(2026, 3, 23, 0, 0, 0));

@@ -20,6 +20,7 @@ namespace {
 
 using U = CUmsatzKarteDialog;
 using K = CKarteikarteDialog;
+using test_records::Produkt;
 
 // Products A and B (price 10, 30 days, 10 demo units each), customers 10042
 // and 10009, and one sale of 3 units of A to 10042.
@@ -29,7 +30,8 @@ class UmsatzKarteTest : public ProduktKartenFixture {
     ProduktKartenFixture::SetUp();
     CDatabaseSet& db = Doc().Databases;
     for (const char* nr : {"A", "B"}) {
-      CProdukt p = Product(nr, 1);
+      CProdukt p = Produkt(kAktivGruppe1, {.bestellNr = nr,
+                                           .bezeichnung = CStr("Artikel ") + CStr(nr)});
       p.SetVerkaufspreis(10);
       p.SetVerbrauchsdauer(30);
       p.SetDemoStock(10, true);
@@ -43,7 +45,8 @@ class UmsatzKarteTest : public ProduktKartenFixture {
   }
 
   static CUmsatz StoredSale() {
-    CUmsatz sale = test_records::Sale(10042, 1, "A", CDatum(2025, 2, 3), 3);
+    CUmsatz sale = test_records::Umsatz({.kundenNr = 10042, .status = 1, .bestellNr = "A",
+                                         .kauf = CDatum(2025, 2, 3), .einheiten = 3});
     sale.SetVerkaufsPreis(10);
     sale.SetGesamtBetrag(30);
     sale.SetVerbrauchsDauer(30);
@@ -147,7 +150,9 @@ TEST_F(UmsatzKarteTest, AVanishedSaleIsReportedBeforeTheStockIsBooked) {
     SetText(d, "unitsEdit", "5");
     // The sale went from the databases meanwhile; a sale of B to 10009 is left.
     db.DeleteUmsatz(CUmsatz(SaleAt(0)), false);
-    db.InsertRecord(db.Umsaetze, test_records::Sale(10009, 1, "B", CDatum(2025, 2, 4), 2), false,
+    db.InsertRecord(db.Umsaetze, test_records::Umsatz({.kundenNr = 10009, .status = 1,
+                                                       .bestellNr = "B", .kauf = CDatum(2025, 2, 4),
+                                                       .einheiten = 2}), false,
                     kDbUmsaetze);
     Prompts().Script(PromptAnswer::Yes);
     EXPECT_FALSE(d->QuerySave());
@@ -290,7 +295,9 @@ TEST_F(UmsatzKarteTest, TheSalesOwnCustomerStaysInTheComboUnderTheFilter) {
   CDatabaseSet& db = Doc().Databases;
   db.Kunden.At(db.Kunden.FindByNumber(10042)).SetStatus(2);
   ASSERT_TRUE(db.DatFilter.SetKunFilter(1));
-  db.InsertRecord(db.Umsaetze, test_records::Sale(10009, 1, "B", CDatum(2025, 3, 1), 1), false,
+  db.InsertRecord(db.Umsaetze, test_records::Umsatz({.kundenNr = 10009, .status = 1,
+                                                     .bestellNr = "B", .kauf = CDatum(2025, 3, 1),
+                                                     .einheiten = 1}), false,
                   kDbUmsaetze);
   U card(&Doc(), StoredSale(), false);
   RunWith(card, [&](U* d) {

@@ -32,16 +32,10 @@ class KundenKarteFixture : public DocumentFixture {
     Prompts().Reset();
   }
 
-  static CKinder Kind(int parent, const char* vorname, int own = 0) {
-    CKinder kind;
-    kind.SetKundenNr(parent);
-    kind.SetKindVorname(vorname);
-    kind.SetKindNachname("Kind");
-    kind.SetKindKundenNr(own);
-    // As the database derives it for a child without a birthday.
-    kind.SetAlter(-1);
-    return kind;
-  }
+  // A child of the name "Kind" that is no customer, with the age the
+  // database derives for a child without a birthday.
+  static inline const test_records::KindFields kKind{
+      .kindKundenNr = 0, .kindNachname = "Kind", .alter = -1};
   void Add(const CKunde& kunde) {
     CDatabaseSet& db = Doc().Databases;
     db.InsertRecord(db.Kunden, kunde, false, kDbKunden);

@@ -13,6 +13,8 @@
 
 namespace {
 
+using test_records::Kind;
+
 using D = CKundenDruckDialog;
 
 // The customer card over the application's printer printing to a PDF file,
@@ -44,8 +46,8 @@ class KundenKartePrintoutTest : public KundenKarteFixture {
     anna.GetHealthData().SetZaehler(8, 3);
     anna.GetHealthData().SetNotiz("Trinkt zu wenig");
     Add(anna);
-    Add(Kind(10000, "Clara"));
-    Add(Kind(10000, "Dora"));
+    Add(Kind(kKind, {.kundenNr = 10000, .kindVorname = "Clara"}));
+    Add(Kind(kKind, {.kundenNr = 10000, .kindVorname = "Dora"}));
   }
 
   // Runs the card of the customer, clicks its print button and answers the
@@ -212,7 +214,8 @@ TEST_F(KundenKartePrintoutTest, TheRemarksAlonePrintWithoutPeriods) {
 // One block per child, none without children.
 TEST_F(KundenKartePrintoutTest, EachChildPrintsItsOwnBlock) {
   AddKunden(2);
-  for (const char* name : {"Clara", "Dora", "Emil"}) Add(Kind(10001, name));
+  for (const char* name : {"Clara", "Dora", "Emil"}) Add(Kind(kKind, {.kundenNr = 10001,
+                                                                      .kindVorname = name}));
   for (const auto& [nr, blocks] : {std::pair{10000, 0}, std::pair{10001, 3}}) {
     SCOPED_TRACE(nr);
     PrintCard(nr, (1 << 0) | (1 << 3));

@@ -15,16 +15,8 @@
 namespace {
 
 namespace rules = kunden_karte_rules;
+using test_records::Kind;
 using test_records::Kunde;
-
-CKinder Child(int parent, const char* vorname, int ownNumber) {
-  CKinder child;
-  child.SetKundenNr(parent);
-  child.SetVorname(CStr(vorname));
-  child.SetNachname(CStr("Weiß"));
-  child.SetKindKundenNr(ownNumber);
-  return child;
-}
 
 CKundeArray Kunden(std::initializer_list<int> numbers) {
   CKundeArray kunden;
@@ -35,7 +27,10 @@ CKundeArray Kunden(std::initializer_list<int> numbers) {
 // The partner is offered while the customer has no partner customer, the
 // child only for a marked row whose child is no customer yet.
 TEST(KundenKarteRules, TheChooserOffersWhatTheCardCanMake) {
-  const std::vector<CKinder> kinder = {Child(10001, "Ada", 0), Child(10001, "Ben", 10007)};
+  const std::vector<CKinder> kinder = {Kind({.kundenNr = 10001, .vorname = "Ada",
+                                             .nachname = "Weiß", .kindKundenNr = 0}),
+                                       Kind({.kundenNr = 10001, .vorname = "Ben",
+                                             .nachname = "Weiß", .kindKundenNr = 10007})};
   CKunde single = Kunde(10001);
   CKunde paired = single;
   paired.SetPartnerNr(10002);
@@ -96,7 +91,8 @@ TEST(KundenKarteRules, TheChooserLetsChooseOnlyWhatItOffers) {
 TEST(KundenKarteRules, AChildChoiceWithoutAChildRowStartsAnEmptyCustomer) {
   TestPlatform platform;
   const CKundeArray kunden = Kunden({10001});
-  const std::vector<CKinder> kinder = {Child(10001, "Ada", 0)};
+  const std::vector<CKinder> kinder = {Kind({.kundenNr = 10001, .vorname = "Ada",
+                                             .nachname = "Weiß", .kindKundenNr = 0})};
   const CKunde empty = kunden.NewKunde(nullptr, false);
   for (int row : {-1, 1}) {
     EXPECT_TRUE(rules::NewRecord(kunden, false, rules::kChoiceChild, Kunde(10001), kinder, row)
@@ -146,7 +142,8 @@ TEST(KundenKarteRules, TextsOfTheCard) {
             "Die Daten für den Partner \"" + created.GetDisplayName(false, true).ToUtf8() +
                 "\" werden von der neu angelegten\nKundenkarteikarte \"10042\" übernommen und "
                 "automatisch aktualisiert!");
-  const CKinder child = Child(10001, "Ada", 0);
+  const CKinder child = Kind({.kundenNr = 10001, .vorname = "Ada", .nachname = "Weiß",
+                              .kindKundenNr = 0});
   EXPECT_EQ(rules::ChildTakeOverText(child, 10042).ToUtf8(),
             "Die Daten für das Kind \"" + child.GetFullName().ToUtf8() +
                 "\" werden von der neu angelegten\nKundenkarteikarte \"10042 \" übernommenen und "
@@ -375,9 +372,12 @@ TEST(KundenKarteRules, TheCardCountsItsLinksAndSeesItsAnalyses) {
   CDatabaseSet db;
   db.Kunden.Insert(Kunde(10001));
   db.Kunden.Insert(Kunde(10002));
-  db.Umsaetze.Insert(test_records::Sale(10001, 1, "A-1", CDatum(2026, 3, 1), 1));
-  db.Umsaetze.Insert(test_records::Sale(10001, 1, "B-2", CDatum(2026, 3, 2), 1));
-  db.Umsaetze.Insert(test_records::Sale(10002, 1, "A-1", CDatum(2026, 3, 3), 1));
+  db.Umsaetze.Insert(test_records::Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "A-1",
+                                           .kauf = CDatum(2026, 3, 1), .einheiten = 1}));
+  db.Umsaetze.Insert(test_records::Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "B-2",
+                                           .kauf = CDatum(2026, 3, 2), .einheiten = 1}));
+  db.Umsaetze.Insert(test_records::Umsatz({.kundenNr = 10002, .status = 1, .bestellNr = "A-1",
+                                           .kauf = CDatum(2026, 3, 3), .einheiten = 1}));
   CTermin termin = CTermin::CTermin_ForKunde(Kunde(10001), CDatum(2026, 3, 1, 10, 0, 0));
   db.Termine.Insert(termin);
   const rules::CustomerLinks links = rules::CountLinks(db, 10001);
@@ -404,7 +404,10 @@ TEST(KundenKarteRules, TheCardCountsItsLinksAndSeesItsAnalyses) {
 TEST(KundenKarteRules, ThePartnerAndTheChildsCustomerAreChosenFromTheFreeCustomers) {
   CKunde working = Kunde(10001);
   working.SetPartnerNr(10002);
-  const std::vector<CKinder> kinder = {Child(10001, "Ada", 10003), Child(10001, "Ben", 0)};
+  const std::vector<CKinder> kinder = {Kind({.kundenNr = 10001, .vorname = "Ada",
+                                             .nachname = "Weiß", .kindKundenNr = 10003}),
+                                       Kind({.kundenNr = 10001, .vorname = "Ben",
+                                             .nachname = "Weiß", .kindKundenNr = 0})};
   EXPECT_EQ(rules::PartnerExcluded(working, kinder), (std::vector<int>{10001, 10003, 0}));
   EXPECT_EQ(rules::PartnerExcluded(working, {}), (std::vector<int>{10001}));
 
@@ -412,7 +415,8 @@ TEST(KundenKarteRules, ThePartnerAndTheChildsCustomerAreChosenFromTheFreeCustome
   CDatabaseSet db;
   for (int number : {10001, 10002, 10003, 10004, 10005}) db.Kunden.Insert(Kunde(number));
   for (const CKinder& kind : kinder) db.Kinder.Insert(kind);
-  db.Kinder.Insert(Child(10002, "Cem", 10004));
+  db.Kinder.Insert(Kind({.kundenNr = 10002, .vorname = "Cem", .nachname = "Weiß",
+                         .kindKundenNr = 10004}));
   struct Case {
     const char* what;
     CKinder child;
@@ -425,7 +429,9 @@ TEST(KundenKarteRules, ThePartnerAndTheChildsCustomerAreChosenFromTheFreeCustome
   const Case cases[] = {
       {"a child that is a customer keeps its own", ada, {10003, 10005}},
       {"a child that is none", ben, {10005}},
-      {"a child of a customer without partner", Child(10004, "Dan", 0), {10001, 10002, 10005}},
+      {"a child of a customer without partner",
+       Kind({.kundenNr = 10004, .vorname = "Dan", .nachname = "Weiß", .kindKundenNr = 0}),
+       {10001, 10002, 10005}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rules::ChildCustomerNumbers(db, c.child), c.offered) << c.what;
@@ -440,8 +446,10 @@ TEST(KundenKarteRules, TheListsDoubleClicksOpenWhatIsMarked) {
   CDatabaseSet db;
   const CKunde kunde = Kunde(10001);
   db.Kunden.Insert(kunde);
-  db.Umsaetze.Insert(test_records::Sale(10001, 1, "A-1", CDatum(2026, 3, 2), 2));
-  db.Umsaetze.Insert(test_records::Sale(10001, 1, "A-1", CDatum(2026, 3, 1), 1));
+  db.Umsaetze.Insert(test_records::Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "A-1",
+                                           .kauf = CDatum(2026, 3, 2), .einheiten = 2}));
+  db.Umsaetze.Insert(test_records::Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "A-1",
+                                           .kauf = CDatum(2026, 3, 1), .einheiten = 1}));
   const std::vector<CKaufListe> kaeufe = db.GetKaufListeOfKunde(10001, CDatabaseData::kDataFilter);
   ASSERT_EQ(kaeufe.size(), 1u);
   const CUmsatz first = db.Umsaetze.GetByKundeProdukt(10001, CStr("A-1"));
@@ -477,7 +485,7 @@ TEST(KundenKarteRules, AChildIsSavedOnlyWhenNewOrChanged) {
   CDatabaseSet db;
   db.SetProgramDir(folder.Str());
   db.Kunden.Insert(Kunde(10001));
-  CKinder ada = Child(10001, "", 0);
+  CKinder ada = Kind({.kundenNr = 10001, .vorname = "", .nachname = "Weiß", .kindKundenNr = 0});
   ada.SetKindVorname(CStr("Ada"));
   EXPECT_NE(rules::SaveChild(db, nullptr, ada), 0);
   ASSERT_EQ(db.GetKinderOfKunde(10001).size(), 1u);
@@ -556,7 +564,8 @@ TEST(KundenKarteRules, ABirthdayIsOpenOnlyWithItsCheckOnOwnData) {
     rules::CustomerCardState state;
     state.partnerBirthdayOn = c.checked;
     EXPECT_EQ(rules::ControlsFor(kunden, working, working, state).partnerBirthday, c.open) << c.what;
-    CKinder child = Child(10001, "Ada", c.linked);
+    CKinder child = Kind({.kundenNr = 10001, .vorname = "Ada", .nachname = "Weiß",
+                          .kindKundenNr = c.linked});
     EXPECT_EQ(rules::ChildControlsFor(child, c.checked).birthday, c.open) << c.what;
   }
 }
@@ -575,7 +584,8 @@ TEST(KundenKarteRules, AChildsAgeAndSignFollowItsBirthday) {
       {CDatum(), -1, ""},
   };
   for (const Case& c : cases) {
-    CKinder child = Child(10001, "Ada", 0);
+    CKinder child = Kind({.kundenNr = 10001, .vorname = "Ada", .nachname = "Weiß",
+                          .kindKundenNr = 0});
     rules::DeriveFromBirthday(child, c.birthday, CDatum(2026, 3, 10));
     EXPECT_EQ(child.GetAlter(), c.age) << c.birthday.Format("%d.%m.%Y").ToUtf8();
     EXPECT_EQ(child.GetSternzeichen().ToUtf8(), c.sign) << c.birthday.Format("%d.%m.%Y").ToUtf8();

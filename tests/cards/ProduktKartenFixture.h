@@ -5,6 +5,7 @@
 #include "CardPdfPrinter.h"
 #include "CardTestFixture.h"
 #include "PdfReadBack.h"
+#include "RecordBuilders.h"
 #include "records/CProdukt.h"
 #include "ui/CSortListCtrl.h"
 
@@ -24,16 +25,10 @@ class ProduktKartenFixture : public CardTestFixture {
 
   QString PdfPath() const { return pdf_.Path(); }
 
-  // An active product of the group with the order number as its article.
-  static CProdukt Product(const char* bestellNr, short gruppe) {
-    CProdukt p;
-    p.SetBestellNr(CStr(bestellNr));
-    p.SetBezeichnung(CStr("Artikel ") + CStr(bestellNr));
-    p.SetStatus(1);
-    p.SetGruppenNr(gruppe);
-    p.SetGruppenName(CStr::Format("Gruppe %d", gruppe));
-    return p;
-  }
+  // An active product of group 1; a test names its order number and article
+  // ("Artikel <number>").
+  static inline const test_records::ProduktFields kAktivGruppe1{
+      .status = 1, .gruppe = 1, .gruppenName = "Gruppe 1"};
 
   // The text of the label or edit of that name.
   static QString Text(const QWidget* card, const char* name) {

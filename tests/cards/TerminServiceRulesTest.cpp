@@ -43,12 +43,9 @@ std::set<std::string> EnabledIn(const Controls& controls) {
   return enabled;
 }
 
-// Anna Berger (10000), a customer since the day (none by default).
-CKunde Anna(const CDatum& seit = CDatum()) {
-  CKunde kunde = test_records::Kunde({.nr = 10000, .status = 1, .vorname = "Anna", .nachname = "Berger"});
-  kunde.SetKundeSeit(seit);
-  return kunde;
-}
+// Anna Berger (10000).
+const test_records::KundeFields kAnna{
+    .nr = 10000, .status = 1, .vorname = "Anna", .nachname = "Berger"};
 
 CTermin Appointment(const CKunde& kunde, const CDatum& when, int status) {
   CTermin termin = CTermin::CTermin_ForKunde(kunde, when);
@@ -123,17 +120,17 @@ TEST(TerminServiceRules, ADoneAppointmentOffersItsDayAsKundeSeit) {
       {"fixed", CDatum(), CTermin::kFixed, CDatum(), false},
   };
   for (const Case& c : cases) {
-    const CKunde kunde = Anna(c.seit);
+    const CKunde kunde = test_records::Kunde(kAnna, {.kundeSeit = c.seit});
     EXPECT_EQ(rules::OffersKundeSeit(kunde, Appointment(kunde, day, c.status), c.earliestDone), c.offered)
         << c.what;
   }
-  const CKunde empty = Anna();
+  const CKunde empty = test_records::Kunde(kAnna);
   EXPECT_EQ(rules::KundeSeitQuestion(empty, Appointment(empty, day, CTermin::kDone), CDatum()).ToUtf8(),
             "Dies ist der erste durchgeführte Termin mit Kunde \"" +
                 empty.GetDisplayName(true, false).ToUtf8() +
                 "\"!\n\nSoll das Datum 10.03.2026 in das Datenfeld \"Kunde seit\" der "
                 "Kundendatenbank eingetragen werden?\nDieses Datenfeld war bisher leer.");
-  const CKunde since = Anna(CDatum(2026, 4, 1));
+  const CKunde since = test_records::Kunde(kAnna, {.kundeSeit = CDatum(2026, 4, 1)});
   const std::string oldest =
       rules::KundeSeitQuestion(since, Appointment(since, day, CTermin::kDone), CDatum(2026, 4, 1)).ToUtf8();
   EXPECT_NE(oldest.find("Dies ist der älteste durchgeführte Termin"), std::string::npos);
@@ -147,7 +144,7 @@ TEST(TerminServiceRules, TheSaveChangesTheAppointmentAndWhereAskedTheCustomer) {
   TempFolder folder("termin");
   CDatabaseSet db;
   db.SetProgramDir(folder.Str());
-  const CKunde kunde = Anna();
+  const CKunde kunde = test_records::Kunde(kAnna);
   db.Kunden.Insert(kunde);
   const CDatum day(2026, 3, 10, 15, 30, 0);
   const CTermin done = Appointment(kunde, day, CTermin::kDone);
@@ -174,7 +171,7 @@ TEST(TerminServiceRules, TheSaveChangesTheAppointmentAndWhereAskedTheCustomer) {
 TEST(TerminServiceRules, TheDateCheckKeepsOneAppointmentADayAndItsPurchasesBefore) {
   TestPlatform platform;
   CDatabaseSet db;
-  const CKunde kunde = Anna();
+  const CKunde kunde = test_records::Kunde(kAnna);
   db.Kunden.Insert(kunde);
   const CDatum tenth(2026, 3, 10, 10, 0, 0);
   db.Termine.Insert(Appointment(kunde, tenth, CTermin::kDone));
@@ -215,7 +212,7 @@ TEST(TerminServiceRules, TheDateCheckKeepsOneAppointmentADayAndItsPurchasesBefor
 TEST(TerminServiceRules, TheCardShowsTheAppointmentOfTheDayCountedFromTheEarliest) {
   TestPlatform platform;
   CDatabaseSet db;
-  const CKunde kunde = Anna();
+  const CKunde kunde = test_records::Kunde(kAnna);
   db.Kunden.Insert(kunde);
   CKunde other = test_records::Kunde(10001);
   db.Kunden.Insert(other);
@@ -262,7 +259,7 @@ TEST(TerminServiceRules, APlannedAppointmentTakesItsDayOnly) {
 TEST(TerminServiceRules, ASoldProductOpensItsSaleAtTheAppointmentOrANewOne) {
   TestPlatform platform;
   CDatabaseSet db;
-  const CKunde kunde = Anna();
+  const CKunde kunde = test_records::Kunde(kAnna);
   db.Kunden.Insert(kunde);
   const CDatum when(2026, 3, 10, 10, 0, 0);
   const CTermin done = Appointment(kunde, when, CTermin::kDone);
@@ -303,7 +300,7 @@ TEST(TerminServiceRules, ASoldProductOpensItsSaleAtTheAppointmentOrANewOne) {
 }
 
 TEST(TerminServiceRules, TheTitleNamesTheCustomer) {
-  const CKunde kunde = Anna();
+  const CKunde kunde = test_records::Kunde(kAnna);
   EXPECT_EQ(rules::CardCaption(kunde).ToUtf8(),
             "Terminservicekarte für Kunde " + kunde.GetDisplayName(true, true).ToUtf8());
 }
@@ -312,7 +309,7 @@ TEST(TerminServiceRules, TheTitleNamesTheCustomer) {
 // hold yet; removing one a marked group of the appointment.
 TEST(TerminServiceRules, TheGroupButtonsFollowTheMarkedRows) {
   TestPlatform platform;
-  const CKunde kunde = Anna();
+  const CKunde kunde = test_records::Kunde(kAnna);
   CTermin working = Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kFixed);
   working.AddGruppe(7, CStr("Pflege"));
   struct Case {
@@ -350,7 +347,8 @@ TEST(TerminServiceRules, TheAppointmentsListsShowItsStoredProductsAndGroups) {
   pflege.SetGruppenNr(7);
   pflege.SetName(CStr("Pflege"));
   db.Gruppen.Insert(pflege);
-  CTermin working = Appointment(Anna(), CDatum(2026, 3, 10, 10, 0, 0), CTermin::kDone);
+  CTermin working =
+      Appointment(test_records::Kunde(kAnna), CDatum(2026, 3, 10, 10, 0, 0), CTermin::kDone);
   CStringArrayEx sold;
   for (const char* number : {"B-2", "X-9", "A-1"}) sold.Add(CStr(number));
   working.SetBestellNummern(sold);
@@ -371,7 +369,7 @@ TEST(TerminServiceRules, TheAppointmentsListsShowItsStoredProductsAndGroups) {
 // at and planned.
 TEST(TerminServiceRules, TheAppointmentsGiveTheirPartOfTheState) {
   TestPlatform platform;
-  const CKunde kunde = Anna();
+  const CKunde kunde = test_records::Kunde(kAnna);
   const CTermin shown = Appointment(kunde, CDatum(2026, 3, 10, 10, 0, 0), CTermin::kPlanned);
   CTermin edited = shown;
   edited.SetThema(CStr("Makeup"));

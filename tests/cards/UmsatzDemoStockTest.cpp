@@ -34,7 +34,8 @@ class UmsatzDemoStockTest : public ::testing::Test {
 
   TestPlatform platform;
   CDatabaseSet set;
-  const CUmsatz stored = test_records::Sale(10001, 1, "A", CDatum(2009, 3, 6), 3);
+  const CUmsatz stored = test_records::Umsatz({.kundenNr = 10001, .status = 1, .bestellNr = "A",
+                                               .kauf = CDatum(2009, 3, 6), .einheiten = 3});
 };
 
 TEST_F(UmsatzDemoStockTest, ANewSaleTakesItsUnitsWithoutAsking) {

@@ -8,11 +8,12 @@
 #include "platform/TestPlatform.h"
 #include "records/CKunde.h"
 
+using test_records::Umsatz;
+
 namespace {
 
 const CDatum kAppointment(2024, 3, 1, 10, 0);
 
-using test_records::Sale;
 
 // Inserted out of order; the slot sorts by customer, order number and
 // purchase date, newest first.
@@ -20,14 +21,22 @@ class CUmsatzArrayTest : public ::testing::Test {
  protected:
   CUmsatzArrayTest() {
     for (const CUmsatz& sale : {
-             Sale(10002, 8, "A-1", CDatum(2024, 1, 1), 4),
-             Sale(10001, 2, "A-1", CDatum(2022, 1, 20), 1),
-             Sale(10001, 2, "B-7", CDatum(2024, 3, 2), 3, kAppointment),
-             Sale(10000, 1, "C-3", CDatum(2021, 4, 4), 1),
-             Sale(10001, 2, "A-1", CDatum(2024, 3, 1), 2, kAppointment),
-             Sale(10000, 1, "C-3", CDatum(2023, 4, 4), 1),
-             Sale(10001, 2, "A-1", CDatum(2023, 5, 10), 1.5),
-             Sale(10000, 1, "C-3", CDatum(2022, 4, 4), 1),
+             Umsatz({.kundenNr = 10002, .status = 8, .bestellNr = "A-1", .kauf = CDatum(2024, 1, 1),
+                     .einheiten = 4}),
+             Umsatz({.kundenNr = 10001, .status = 2, .bestellNr = "A-1",
+                     .kauf = CDatum(2022, 1, 20), .einheiten = 1}),
+             Umsatz({.kundenNr = 10001, .status = 2, .bestellNr = "B-7", .kauf = CDatum(2024, 3, 2),
+                     .termin = kAppointment, .einheiten = 3}),
+             Umsatz({.kundenNr = 10000, .status = 1, .bestellNr = "C-3", .kauf = CDatum(2021, 4, 4),
+                     .einheiten = 1}),
+             Umsatz({.kundenNr = 10001, .status = 2, .bestellNr = "A-1", .kauf = CDatum(2024, 3, 1),
+                     .termin = kAppointment, .einheiten = 2}),
+             Umsatz({.kundenNr = 10000, .status = 1, .bestellNr = "C-3", .kauf = CDatum(2023, 4, 4),
+                     .einheiten = 1}),
+             Umsatz({.kundenNr = 10001, .status = 2, .bestellNr = "A-1",
+                     .kauf = CDatum(2023, 5, 10), .einheiten = 1.5}),
+             Umsatz({.kundenNr = 10000, .status = 1, .bestellNr = "C-3", .kauf = CDatum(2022, 4, 4),
+                     .einheiten = 1}),
          }) {
       sales.Insert(sale);
     }
@@ -118,7 +127,8 @@ TEST_F(CUmsatzArrayTest, CountFilteredTakesCustomerStatusAndPurchaseYear) {
 }
 
 TEST_F(CUmsatzArrayTest, RenamingAProductResortsTheSales) {
-  sales.Insert(Sale(10001, 2, "a-1", CDatum(2020, 1, 1), 1));
+  sales.Insert(Umsatz({.kundenNr = 10001, .status = 2, .bestellNr = "a-1",
+                       .kauf = CDatum(2020, 1, 1), .einheiten = 1}));
   EXPECT_TRUE(sales.RenameProdukt(CStr("A-1"), CStr("Z-9")));
   EXPECT_FALSE(sales.RenameProdukt(CStr("A-1"), CStr("Z-9")));
   EXPECT_EQ(Layout(), (std::vector<std::string>{
@@ -128,7 +138,8 @@ TEST_F(CUmsatzArrayTest, RenamingAProductResortsTheSales) {
 }
 
 TEST_F(CUmsatzArrayTest, MovingAnAppointmentRebooksOnlyThatCustomersSales) {
-  sales.Insert(Sale(10002, 8, "B-7", CDatum(2024, 3, 1), 1, kAppointment));
+  sales.Insert(Umsatz({.kundenNr = 10002, .status = 8, .bestellNr = "B-7",
+                       .kauf = CDatum(2024, 3, 1), .termin = kAppointment, .einheiten = 1}));
   const CDatum moved(2024, 3, 5, 9, 30);
   EXPECT_TRUE(sales.MoveTerminDate(10001, kAppointment, moved));
   EXPECT_FALSE(sales.MoveTerminDate(10001, kAppointment, moved));
@@ -141,10 +152,14 @@ TEST_F(CUmsatzArrayTest, MovingAnAppointmentRebooksOnlyThatCustomersSales) {
 }
 
 TEST_F(CUmsatzArrayTest, FindLooksForAnEqualSale) {
-  EXPECT_EQ(sales.Find(Sale(10001, 2, "A-1", CDatum(2023, 5, 10), 1.5)), 4);
-  EXPECT_EQ(sales.Find(Sale(10001, 2, "A-1", CDatum(2023, 5, 10), 2)), -1);
-  EXPECT_EQ(sales.Find(Sale(10005, 2, "A-1", CDatum(2023, 5, 10), 1.5)), -1);
-  EXPECT_EQ(CUmsatzArray().Find(Sale(10001, 2, "A-1", CDatum(2023, 5, 10), 1.5)), -1);
+  EXPECT_EQ(sales.Find(Umsatz({.kundenNr = 10001, .status = 2, .bestellNr = "A-1",
+                               .kauf = CDatum(2023, 5, 10), .einheiten = 1.5})), 4);
+  EXPECT_EQ(sales.Find(Umsatz({.kundenNr = 10001, .status = 2, .bestellNr = "A-1",
+                               .kauf = CDatum(2023, 5, 10), .einheiten = 2})), -1);
+  EXPECT_EQ(sales.Find(Umsatz({.kundenNr = 10005, .status = 2, .bestellNr = "A-1",
+                               .kauf = CDatum(2023, 5, 10), .einheiten = 1.5})), -1);
+  EXPECT_EQ(CUmsatzArray().Find(Umsatz({.kundenNr = 10001, .status = 2, .bestellNr = "A-1",
+                                        .kauf = CDatum(2023, 5, 10), .einheiten = 1.5})), -1);
 }
 
 TEST(CUmsatzArrayNew, NewSalesInTheirModes) {
@@ -152,7 +167,8 @@ TEST(CUmsatzArrayNew, NewSalesInTheirModes) {
   platform.clock.Set({2025, 7, 4, 15, 45, 10});
   const CDatum today(2025, 7, 4);
 
-  CUmsatz source = Sale(10001, 16, "A-1", CDatum(2024, 2, 2), 3, kAppointment);
+  CUmsatz source = Umsatz({.kundenNr = 10001, .status = 16, .bestellNr = "A-1",
+                           .kauf = CDatum(2024, 2, 2), .termin = kAppointment, .einheiten = 3});
   source.SetAnrede(0);
   source.SetVorname(CStr("Jörg"));
   source.SetNachname(CStr("Maier"));
@@ -206,7 +222,8 @@ TEST(CUmsatzArrayNew, NewSalesOfACustomer) {
   expected.SetTerminDatum(kAppointment);
   EXPECT_TRUE(CUmsatzArray::NewUmsatzForKunde(kunde, &kAppointment).IsEqual(expected));
 
-  CUmsatz gift = Sale(10001, 2, "A-1", CDatum(2024, 2, 2), 3, kAppointment);
+  CUmsatz gift = Umsatz({.kundenNr = 10001, .status = 2, .bestellNr = "A-1",
+                         .kauf = CDatum(2024, 2, 2), .termin = kAppointment, .einheiten = 3});
   gift.SetArtikelBezeichnung(CStr("Creme"));
   gift.SetGruppenNr(7);
   gift.SetGruppenBezeichnung(CStr("Pflege"));

@@ -13,6 +13,11 @@
 #include "records/Rounding.h"
 
 using namespace derived_test;
+using test_records::Kunde;
+using test_records::Produkt;
+using test_records::Termin;
+using test_records::Umsatz;
+using test_records::Urlaub;
 
 namespace {
 
@@ -53,26 +58,41 @@ class DerivedDataTest : public ::testing::Test {
 // ---- links
 
 TEST_F(DerivedDataTest, CustomersGetTheirPartnerAndTheirAppointmentAndVacationDates) {
-  CKunde anna = Kunde(10000, "Anna", "Berger");
+  CKunde anna = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                       .nachname = "Berger"});
   anna.SetPartnerNr(10001);
   anna.SetPartnerVorname(CStr("veraltet"));
-  CKunde karl = Kunde(10001, "Karl", "Berger");
+  CKunde karl = Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Karl",
+                       .nachname = "Berger"});
   karl.SetAnrede(1);
   karl.SetGeburtsdatum(CDatum(1960, 5, 4));
-  for (const CKunde& k : {anna, karl, Kunde(10002, "Max", "Moser")}) set.Kunden.Insert(k);
-  for (const CTermin& t : {Termin(10000, CDatum(2008, 1, 5, 10, 0, 0), CTermin::kDone),
-                           Termin(10000, CDatum(2008, 2, 10, 10, 0, 0), CTermin::kDone),
-                           Termin(10000, CDatum(2008, 5, 1, 10, 0, 0), CTermin::kFixed),
-                           Termin(10000, CDatum(2008, 4, 1, 10, 0, 0), CTermin::kFixed),
-                           Termin(10000, CDatum(2008, 7, 1), CTermin::kPlanned),
-                           Termin(10000, CDatum(2008, 6, 1), CTermin::kPlanned)}) {
+  for (const CKunde& k : {anna, karl, Kunde({.nr = 10002, .status = 2, .anrede = 0,
+                                             .vorname = "Max",
+                                             .nachname = "Moser"})}) set.Kunden.Insert(k);
+  for (const CTermin& t : {Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                                 .datum = CDatum(2008, 1, 5, 10, 0, 0)}),
+                           Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                                 .datum = CDatum(2008, 2, 10, 10, 0, 0)}),
+                           Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kFixed,
+                                                 .datum = CDatum(2008, 5, 1, 10, 0, 0)}),
+                           Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kFixed,
+                                                 .datum = CDatum(2008, 4, 1, 10, 0, 0)}),
+                           Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kPlanned,
+                                                 .datum = CDatum(2008, 7, 1)}),
+                           Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kPlanned,
+                                                 .datum = CDatum(2008, 6, 1)})}) {
     set.Termine.Insert(t);
   }
-  for (const CUrlaub& u : {Urlaub(10000, CDatum(2008, 1, 1), CDatum(2008, 1, 10)),
-                           Urlaub(10000, CDatum(2008, 3, 14), CDatum(2008, 3, 16)),
-                           Urlaub(10000, CDatum(2008, 4, 10), CDatum(2008, 4, 20)),
-                           Urlaub(10000, CDatum(2008, 3, 20), CDatum(2008, 3, 25)),
-                           Urlaub(10001, CDatum(2008, 3, 15), CDatum(2008, 3, 22))}) {
+  for (const CUrlaub& u : {Urlaub({.kundenNr = 10000, .abreise = CDatum(2008, 1, 1),
+                                   .rueckkunft = CDatum(2008, 1, 10)}),
+                           Urlaub({.kundenNr = 10000, .abreise = CDatum(2008, 3, 14),
+                                   .rueckkunft = CDatum(2008, 3, 16)}),
+                           Urlaub({.kundenNr = 10000, .abreise = CDatum(2008, 4, 10),
+                                   .rueckkunft = CDatum(2008, 4, 20)}),
+                           Urlaub({.kundenNr = 10000, .abreise = CDatum(2008, 3, 20),
+                                   .rueckkunft = CDatum(2008, 3, 25)}),
+                           Urlaub({.kundenNr = 10001, .abreise = CDatum(2008, 3, 15),
+                                   .rueckkunft = CDatum(2008, 3, 22)})}) {
     set.Urlaube.Insert(u);
   }
   Derive();
@@ -105,25 +125,34 @@ TEST_F(DerivedDataTest, CustomersGetTheirPartnerAndTheirAppointmentAndVacationDa
 }
 
 TEST_F(DerivedDataTest, LinkedRecordsGetCopiesOfNamesGroupsAndAmounts) {
-  CKunde anna = Kunde(10000, "Anna", "Berger");
+  CKunde anna = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                       .nachname = "Berger"});
   anna.SetPartnerNr(10001);
-  CKunde karl = Kunde(10001, "Karl", "Berger");
+  CKunde karl = Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Karl",
+                       .nachname = "Berger"});
   karl.SetAnrede(1);
-  CKunde max = Kunde(10002, "Max", "Berger");
+  CKunde max = Kunde({.nr = 10002, .status = 2, .anrede = 0, .vorname = "Max",
+                      .nachname = "Berger"});
   max.SetGeburtsdatum(CDatum(1990, 1, 1));
   max.SetGeburtsname(CStr("Huber"));
-  CKunde lisa = Kunde(10003, "Lisa", "Berger");
+  CKunde lisa = Kunde({.nr = 10003, .status = 2, .anrede = 0, .vorname = "Lisa",
+                       .nachname = "Berger"});
   for (const CKunde& k : {anna, karl, max, lisa}) set.Kunden.Insert(k);
   set.Gruppen.Insert(Gruppe(3, "Pflege"));
   set.Gruppen.Insert(Gruppe(5, "Düfte"));
-  CProdukt creme = Produkt("A1", "Creme", 3, 4.99);
+  CProdukt creme = Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1, .gruppe = 3,
+                            .preis = 4.99});
   creme.SetDemoEinheiten(3);
   set.Produkte.Insert(creme);
-  set.Produkte.Insert(Produkt("B2", "Seife", 9, 1.0));  // group 9 does not exist
+  set.Produkte.Insert(Produkt({.bestellNr = "B2", .bezeichnung = "Seife", .status = 1, .gruppe = 9,
+                               .preis = 1.0}));  // group 9 does not exist
 
-  set.Umsaetze.Insert(Umsatz(10000, "A1", CDatum(2008, 1, 5), 3, 4.99));
-  set.Umsaetze.Insert(Umsatz(10001, "A1", CDatum(2008, 1, 6), -2, 5));
-  set.Umsaetze.Insert(Umsatz(10001, "B2", CDatum(2008, 1, 7), 0, 5));
+  set.Umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 1, 5),
+                              .einheiten = 3, .preis = 4.99}));
+  set.Umsaetze.Insert(Umsatz({.kundenNr = 10001, .bestellNr = "A1", .kauf = CDatum(2008, 1, 6),
+                              .einheiten = -2, .preis = 5}));
+  set.Umsaetze.Insert(Umsatz({.kundenNr = 10001, .bestellNr = "B2", .kauf = CDatum(2008, 1, 7),
+                              .einheiten = 0, .preis = 5}));
 
   CKinder lena;
   lena.SetKundenNr(10000);
@@ -138,9 +167,12 @@ TEST_F(DerivedDataTest, LinkedRecordsGetCopiesOfNamesGroupsAndAmounts) {
   ohneGeburtsname.SetKindKundenNr(10003);
   for (const CKinder& c : {lena, ownKunde, ohneGeburtsname}) set.Kinder.Insert(c);
 
-  CTermin termin = Termin(10000, CDatum(2008, 1, 5, 10, 0, 0), CTermin::kDone, {5, 3, 9});
+  CTermin termin = Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                         .datum = CDatum(2008, 1, 5, 10, 0, 0),
+                                         .gruppenNummern = {5, 3, 9}});
   set.Termine.Insert(termin);
-  set.Urlaube.Insert(Urlaub(10001, CDatum(2008, 8, 1), CDatum(2008, 8, 9)));
+  set.Urlaube.Insert(Urlaub({.kundenNr = 10001, .abreise = CDatum(2008, 8, 1),
+                             .rueckkunft = CDatum(2008, 8, 9)}));
 
   set.ZielPlaene.Insert(PlanMonat("Vorbei", CDatum(2008, 1, 1), 2, 1));
   set.ZielPlaene.Insert(PlanMonat("Jetzt", CDatum(2008, 3, 1), 1, 0, {5, 3}));
@@ -221,16 +253,22 @@ TEST_F(DerivedDataTest, LinkedRecordsGetCopiesOfNamesGroupsAndAmounts) {
 // those it held as equal bytes of its own and stale ones alike; a second
 // link keeps them.
 TEST_F(DerivedDataTest, ASaleSharesTheTextsItCopies) {
-  set.Kunden.Insert(Kunde(10000, "Anna", "Berger"));
+  set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                           .nachname = "Berger"}));
   set.Gruppen.Insert(Gruppe(3, "Pflege"));
-  set.Produkte.Insert(Produkt("A1", "Creme", 3, 10));
-  CUmsatz ownBytes = Umsatz(10000, "A1", CDatum(2008, 1, 5), 1, 10);
+  set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1, .gruppe = 3,
+                               .preis = 10}));
+  CUmsatz ownBytes = Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 1, 5),
+                             .einheiten = 1, .preis = 10});
   ownBytes.SetVorname(CStr("Anna"));
   ownBytes.SetArtikelBezeichnung(CStr("Creme"));
-  CUmsatz stale = Umsatz(10000, "A1", CDatum(2008, 1, 6), 1, 10);
+  CUmsatz stale = Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 1, 6),
+                          .einheiten = 1, .preis = 10});
   stale.SetNachname(CStr("veraltet"));
   stale.SetGruppenBezeichnung(CStr("veraltet"));
-  for (const CUmsatz& u : {ownBytes, stale, Umsatz(10000, "A1", CDatum(2008, 1, 7), 1, 10)}) {
+  for (const CUmsatz& u : {ownBytes, stale, Umsatz({.kundenNr = 10000, .bestellNr = "A1",
+                                                    .kauf = CDatum(2008, 1, 7), .einheiten = 1,
+                                                    .preis = 10})}) {
     set.Umsaetze.Insert(u);
   }
   const auto shares = [](const CStr& a, const CStr& b) { return &a.Bytes() == &b.Bytes(); };
@@ -256,24 +294,29 @@ TEST_F(DerivedDataTest, ASaleSharesTheTextsItCopies) {
 }
 
 TEST_F(DerivedDataTest, ALinkToAMissingRecordLeavesItsCopiesEmpty) {
-  CKunde anna = Kunde(10000, "Anna", "Berger");
+  CKunde anna = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                       .nachname = "Berger"});
   anna.SetPartnerNr(10009);
   anna.SetPartnerAnrede(1);
   anna.SetPartnerVorname(CStr("veraltet"));
   anna.SetPartnerGeburtsdatum(CDatum(1960, 1, 1));
   set.Kunden.Insert(anna);
   set.Gruppen.Insert(Gruppe(3, "Pflege"));
-  set.Produkte.Insert(Produkt("A1", "Creme", 3, 10));
+  set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1, .gruppe = 3,
+                               .preis = 10}));
 
-  CUmsatz stale = Umsatz(10009, "ZZ", CDatum(2008, 1, 5), 2, 10);
+  CUmsatz stale = Umsatz({.kundenNr = 10009, .bestellNr = "ZZ", .kauf = CDatum(2008, 1, 5),
+                          .einheiten = 2, .preis = 10});
   stale.SetStatus(2);
   stale.SetVorname(CStr("veraltet"));
   stale.SetArtikelBezeichnung(CStr("veraltet"));
   stale.SetGruppenNr(3);
   stale.SetGruppenBezeichnung(CStr("veraltet"));
   set.Umsaetze.Insert(stale);
-  set.Umsaetze.Insert(Umsatz(10009, "A1", CDatum(2008, 1, 5), 1, 10));
-  set.Umsaetze.Insert(Umsatz(10000, "ZZ", CDatum(2008, 1, 5), 1, 7));
+  set.Umsaetze.Insert(Umsatz({.kundenNr = 10009, .bestellNr = "A1", .kauf = CDatum(2008, 1, 5),
+                              .einheiten = 1, .preis = 10}));
+  set.Umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "ZZ", .kauf = CDatum(2008, 1, 5),
+                              .einheiten = 1, .preis = 7}));
 
   CKinder kind;
   kind.SetKundenNr(10009);
@@ -282,10 +325,12 @@ TEST_F(DerivedDataTest, ALinkToAMissingRecordLeavesItsCopiesEmpty) {
   kind.SetPartnerNr(10000);
   kind.SetGeburtsdatum(CDatum(2000, 1, 1));
   set.Kinder.Insert(kind);
-  CTermin termin = Termin(10009, CDatum(2008, 1, 5), CTermin::kDone, {9});
+  CTermin termin = Termin(kPartyTermin, {.kundenNr = 10009, .status = CTermin::kDone,
+                                         .datum = CDatum(2008, 1, 5), .gruppenNummern = {9}});
   termin.SetVorname(CStr("veraltet"));
   set.Termine.Insert(termin);
-  CUrlaub urlaub = Urlaub(10009, CDatum(2008, 1, 5), CDatum(2008, 1, 6));
+  CUrlaub urlaub = Urlaub({.kundenNr = 10009, .abreise = CDatum(2008, 1, 5),
+                           .rueckkunft = CDatum(2008, 1, 6)});
   urlaub.SetNachname(CStr("veraltet"));
   set.Urlaube.Insert(urlaub);
   Derive();
@@ -332,37 +377,56 @@ TEST_F(DerivedDataTest, ALinkToAMissingRecordLeavesItsCopiesEmpty) {
 class DerivedStatisticsTest : public DerivedDataTest {
  protected:
   DerivedStatisticsTest() {
-    for (const CKunde& k : {Kunde(10000, "Anna", "Berger"), Kunde(10001, "Karl", "Moser"),
-                            Kunde(10002, "Max", "Huber")}) {
+    for (const CKunde& k : {Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                                   .nachname = "Berger"}),
+                            Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Karl",
+                                   .nachname = "Moser"}),
+                            Kunde({.nr = 10002, .status = 2, .anrede = 0, .vorname = "Max",
+                                   .nachname = "Huber"})}) {
       set.Kunden.Insert(k);
     }
     set.Gruppen.Insert(Gruppe(3, "Pflege"));
     set.Gruppen.Insert(Gruppe(7, "Düfte"));
-    set.Produkte.Insert(Produkt("A1", "Creme", 3, 10));
-    set.Produkte.Insert(Produkt("B2", "Parfum", 7, 50));
+    set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1,
+                                 .gruppe = 3, .preis = 10}));
+    set.Produkte.Insert(Produkt({.bestellNr = "B2", .bezeichnung = "Parfum", .status = 1,
+                                 .gruppe = 7, .preis = 50}));
     for (const CTermin& t : {
-             Termin(10000, kParty, CTermin::kDone, {3}),
-             Termin(10000, CDatum(2008, 2, 1, 10, 0, 0), CTermin::kPlanned, {3}),
-             Termin(10000, CDatum(2007, 1, 15, 10, 0, 0), CTermin::kDone, {7}),
-             Termin(10001, CDatum(2008, 2, 20, 10, 0, 0), CTermin::kDone, {3, 7}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone, .datum = kParty,
+                                   .gruppenNummern = {3}}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kPlanned,
+                                   .datum = CDatum(2008, 2, 1, 10, 0, 0), .gruppenNummern = {3}}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2007, 1, 15, 10, 0, 0), .gruppenNummern = {7}}),
+             Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 2, 20, 10, 0, 0),
+                                   .gruppenNummern = {3, 7}}),
          }) {
       set.Termine.Insert(t);
     }
     for (const CUmsatz& s : {
              // the last second of BZR1
-             Umsatz(10000, "A1", CDatum(2008, 2, 29, 23, 59, 59), 2, 10),
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 2, 29, 23, 59, 59),
+                     .einheiten = 2, .preis = 10}),
              // bought after BZR1, but booked at an appointment in it
-             Umsatz(10000, "A1", CDatum(2008, 3, 1, 10, 0, 0), 3, 10, kParty),
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 3, 1, 10, 0, 0),
+                     .termin = kParty, .einheiten = 3, .preis = 10}),
              // no units: counts nowhere, not even at its appointment
-             Umsatz(10000, "A1", CDatum(2008, 1, 20), 0, 10, kParty),
-             Umsatz(10000, "B2", CDatum(2007, 2, 1), 1, 50),
-             Umsatz(10000, "A1", CDatum(2008, 3, 1), 5, 10),  // after BZR1
-             Umsatz(10001, "A1", CDatum(2008, 1, 20), 1, 10),
-             Umsatz(10001, "A1", CDatum(2008, 1, 25), 1, 10),
-             Umsatz(10001, "A1", CDatum(2007, 1, 5), 1, 10),
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 1, 20),
+                     .termin = kParty, .einheiten = 0, .preis = 10}),
+             Umsatz({.kundenNr = 10000, .bestellNr = "B2", .kauf = CDatum(2007, 2, 1),
+                     .einheiten = 1, .preis = 50}),
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 3, 1),
+                     .einheiten = 5, .preis = 10}),  // after BZR1
+             Umsatz({.kundenNr = 10001, .bestellNr = "A1", .kauf = CDatum(2008, 1, 20),
+                     .einheiten = 1, .preis = 10}),
+             Umsatz({.kundenNr = 10001, .bestellNr = "A1", .kauf = CDatum(2008, 1, 25),
+                     .einheiten = 1, .preis = 10}),
+             Umsatz({.kundenNr = 10001, .bestellNr = "A1", .kauf = CDatum(2007, 1, 5),
+                     .einheiten = 1, .preis = 10}),
              // booked at the appointment of that day at 10:00
-             Umsatz(10001, "B2", CDatum(2008, 2, 20, 18, 0, 0), 1, 50,
-                    CDatum(2008, 2, 20, 18, 0, 0)),
+             Umsatz({.kundenNr = 10001, .bestellNr = "B2", .kauf = CDatum(2008, 2, 20, 18, 0, 0),
+                     .termin = CDatum(2008, 2, 20, 18, 0, 0), .einheiten = 1, .preis = 50}),
          }) {
       set.Umsaetze.Insert(s);
     }

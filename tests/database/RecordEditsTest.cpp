@@ -36,12 +36,12 @@ using test_records::Kind;
 using test_records::Produkt;
 using test_records::Termin;
 using test_records::Urlaub;
+using test_records::Umsatz;
 
 const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .status = 1, .preis = 10.0};
 const test_records::TerminFields kBeratung{.status = CTermin::kDone, .thema = "Beratung"};
 const test_records::UrlaubFields kRom{.reiseziel = "Rom"};
 
-using derived_test::OneUnitSale;
 
 CZielPlan PlanMonth(const char* name, int year, int month) {
   CZielPlan plan;
@@ -104,9 +104,19 @@ class RecordEditsTest : public ::testing::Test {
                               Produkt(kCreme, {.bestellNr = "B-7", .gruppe = 15})}) {
       set->Produkte.Insert(p);
     }
-    for (const CUmsatz& u : {OneUnitSale(10005, "A-100", 2), OneUnitSale(10005, "B-7", 3),
-                             OneUnitSale(10005, "A-100", 5), OneUnitSale(10009, "A-100", 4, kTen),
-                             OneUnitSale(10009, "B-7", 6, kTen), OneUnitSale(10007, "C-1", 4, kTen)}) {
+    for (const CUmsatz& u : {Umsatz({.kundenNr = 10005, .bestellNr = "A-100",
+                                     .kauf = CDatum(2025, 3, 2), .einheiten = 1}),
+                             Umsatz({.kundenNr = 10005, .bestellNr = "B-7",
+                                     .kauf = CDatum(2025, 3, 3), .einheiten = 1}),
+                             Umsatz({.kundenNr = 10005, .bestellNr = "A-100",
+                                     .kauf = CDatum(2025, 3, 5), .einheiten = 1}),
+                             Umsatz({.kundenNr = 10009, .bestellNr = "A-100",
+                                     .kauf = CDatum(2025, 3, 4), .termin = kTen, .einheiten = 1}),
+                             Umsatz({.kundenNr = 10009, .bestellNr = "B-7",
+                                     .kauf = CDatum(2025, 3, 6), .termin = kTen, .einheiten = 1}),
+                             Umsatz({.kundenNr = 10007, .bestellNr = "C-1",
+                                     .kauf = CDatum(2025, 3, 4), .termin = kTen,
+                                     .einheiten = 1})}) {
       set->Umsaetze.Insert(u);
     }
     for (const CKinder& k :
@@ -205,7 +215,9 @@ TEST_F(RecordEditsTest, AnOrderNumberIsCarriedIntoTheSalesOfExactlyThatNumber) {
   };
   for (const Case& c : cases) {
     SetUp();
-    set->Umsaetze.Insert(OneUnitSale(10007, "a-100x", 9));  // another number: never renamed
+    set->Umsaetze.Insert(Umsatz({.kundenNr = 10007, .bestellNr = "a-100x",
+                                 .kauf = CDatum(2025, 3, 9),
+                                 .einheiten = 1}));  // another number: never renamed
     const CProdukt old = set->Produkte.At(set->Produkte.FindByNumber(CStr(c.from)));
     CProdukt edited = old;
     edited.SetBestellNr(CStr(c.to));
@@ -428,7 +440,9 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
          return s.DeleteProdukt(Produkt(kCreme, {.bestellNr = "b-7", .gruppe = 15}), true);
        }},
       {"delete sale",
-       [](CDatabaseSet& s) { return s.DeleteUmsatz(OneUnitSale(10007, "C-1", 4), true); }},
+       [](CDatabaseSet& s) { return s.DeleteUmsatz(Umsatz({.kundenNr = 10007, .bestellNr = "C-1",
+                                                           .kauf = CDatum(2025, 3, 4),
+                                                           .einheiten = 1}), true); }},
       {"delete group", [](CDatabaseSet& s) { return s.DeleteGruppe(Gruppe(2, "X"), true); }},
       {"delete child",
        [](CDatabaseSet& s) {

@@ -22,8 +22,8 @@ namespace {
 const CDatum kAppointment(2025, 3, 4, 10, 0, 0);
 
 using test_records::Kunde;
+using test_records::Umsatz;
 
-using derived_test::OneUnitSale;
 
 // The boxes shown, caption and text.
 std::vector<std::string> Boxes(const TestPlatform& platform) {
@@ -63,9 +63,12 @@ class SaveCheckTest : public ::testing::Test {
     termin.SetDatum(kAppointment);
     termin.SetThema(CStr("Beratung"));
     set.Termine.Insert(termin);
-    set.Umsaetze.Insert(OneUnitSale(10005, "A-100", 2));
-    set.Umsaetze.Insert(OneUnitSale(10005, "B-7", 4, kAppointment));
-    set.Umsaetze.Insert(OneUnitSale(10007, "B-7", 5));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10005, .bestellNr = "A-100", .kauf = CDatum(2025, 3, 2),
+                                .einheiten = 1}));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10005, .bestellNr = "B-7", .kauf = CDatum(2025, 3, 4),
+                                .termin = kAppointment, .einheiten = 1}));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10007, .bestellNr = "B-7", .kauf = CDatum(2025, 3, 5),
+                                .einheiten = 1}));
     platform.prompts.Reset();
     EXPECT_TRUE(set.SaveDatabases(kDbAll));
     EXPECT_TRUE(platform.prompts.Boxes().empty());
@@ -157,8 +160,10 @@ TEST_F(SaveCheckTest, RecordsAddedPastTheEditsBringBackTheWholePasses) {
     bool clean;
   };
   const Case cases[] = {
-      {"a sale of another customer", OneUnitSale(10007, "A-100", 9), true},
-      {"a sale of no customer", OneUnitSale(10099, "A-100", 9), false},
+      {"a sale of another customer", Umsatz({.kundenNr = 10007, .bestellNr = "A-100",
+                                             .kauf = CDatum(2025, 3, 9), .einheiten = 1}), true},
+      {"a sale of no customer", Umsatz({.kundenNr = 10099, .bestellNr = "A-100",
+                                        .kauf = CDatum(2025, 3, 9), .einheiten = 1}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,7 +10,8 @@
 
 namespace {
 
-using derived_test::Termin;
+using derived_test::kPartyTermin;
+using test_records::Termin;
 
 CDatum At(int year, int month, int day, int hour = 0, int minute = 0) {
   return CDatum(year, month, day, hour, minute, 0);
@@ -20,13 +21,20 @@ CDatum At(int year, int month, int day, int hour = 0, int minute = 0) {
 // times, one without a date, one before 1899 (a negative date value).
 CTerminArray Termine() {
   CTerminArray termine;
-  for (const CTermin& t : {Termin(10001, At(2026, 3, 4, 10), CTermin::kDone),
-                           Termin(10001, At(2026, 3, 4, 18, 30), CTermin::kPlanned),
-                           Termin(10001, At(2026, 5, 1), CTermin::kDone),
-                           Termin(10002, CDatum(), CTermin::kPlanned),
-                           Termin(10004, At(2025, 12, 31, 23, 59), CTermin::kFixed),
-                           Termin(10004, At(1899, 12, 29, 12), CTermin::kDone),
-                           Termin(10007, At(2026, 3, 4, 9), CTermin::kDone)}) {
+  for (const CTermin& t : {Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kDone,
+                                                 .datum = At(2026, 3, 4, 10)}),
+                           Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kPlanned,
+                                                 .datum = At(2026, 3, 4, 18, 30)}),
+                           Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kDone,
+                                                 .datum = At(2026, 5, 1)}),
+                           Termin(kPartyTermin, {.kundenNr = 10002, .status = CTermin::kPlanned,
+                                                 .datum = CDatum()}),
+                           Termin(kPartyTermin, {.kundenNr = 10004, .status = CTermin::kFixed,
+                                                 .datum = At(2025, 12, 31, 23, 59)}),
+                           Termin(kPartyTermin, {.kundenNr = 10004, .status = CTermin::kDone,
+                                                 .datum = At(1899, 12, 29, 12)}),
+                           Termin(kPartyTermin, {.kundenNr = 10007, .status = CTermin::kDone,
+                                                 .datum = At(2026, 3, 4, 9)})}) {
     termine.Insert(t);
   }
   return termine;

@@ -16,6 +16,10 @@ namespace {
 
 constexpr double kPlus = kIncreaseMarker;
 using Z = CZielPlan;
+using test_records::Kunde;
+using test_records::Produkt;
+using test_records::Termin;
+using test_records::Umsatz;
 
 struct PlatformAt15March : TestPlatform {
   PlatformAt15March() { clock.Set({2008, 3, 15, 9, 0, 0}); }
@@ -26,38 +30,57 @@ struct PlatformAt15March : TestPlatform {
 class ZielPlanActualsTest : public ::testing::Test {
  protected:
   ZielPlanActualsTest() {
-    CKunde anna = Kunde(10000, "Anna", "Berger");
+    CKunde anna = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                         .nachname = "Berger"});
     anna.SetKundeSeit(CDatum(2008, 2, 5));
     anna.SetGpDatum(CDatum(2008, 2, 20));
-    CKunde karl = Kunde(10001, "Karl", "Moser");
+    CKunde karl = Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Karl",
+                         .nachname = "Moser"});
     karl.SetKundeSeit(CDatum(2007, 12, 31));
     karl.SetGpDatum(CDatum(2008, 3, 31));
-    CKunde max = Kunde(10002, "Max", "Huber");
+    CKunde max = Kunde({.nr = 10002, .status = 2, .anrede = 0, .vorname = "Max",
+                        .nachname = "Huber"});
     max.SetKundeSeit(CDatum(2008, 1, 1));
     for (const CKunde& k : {anna, karl, max}) set.Kunden.Insert(k);
     set.Gruppen.Insert(Gruppe(3, "Pflege"));
     set.Gruppen.Insert(Gruppe(7, "Düfte"));
-    set.Produkte.Insert(Produkt("A1", "Creme", 3, 10));
-    set.Produkte.Insert(Produkt("B2", "Parfum", 7, 100));
+    set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1,
+                                 .gruppe = 3, .preis = 10}));
+    set.Produkte.Insert(Produkt({.bestellNr = "B2", .bezeichnung = "Parfum", .status = 1,
+                                 .gruppe = 7, .preis = 100}));
     for (const CUmsatz& s : {
-             Umsatz(10000, "A1", CDatum(2008, 1, 15), 4, 10),
-             Umsatz(10000, "B2", CDatum(2008, 1, 16), 1, 100),             // other group
-             Umsatz(10000, "A1", CDatum(2008, 3, 31, 23, 59, 59), 2.5, 10),  // last second
-             Umsatz(10000, "A1", CDatum(2008, 4, 1), 1, 10),               // day after
-             Umsatz(10000, "A1", CDatum(2007, 12, 31, 23, 59, 59), 1, 10), // day before
-             Umsatz(10000, "A1", CDatum(2008, 2, 10), 0, 10),              // no units
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 1, 15),
+                     .einheiten = 4, .preis = 10}),
+             Umsatz({.kundenNr = 10000, .bestellNr = "B2", .kauf = CDatum(2008, 1, 16),
+                     .einheiten = 1, .preis = 100}),  // other group
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 3, 31, 23, 59, 59),
+                     .einheiten = 2.5, .preis = 10}),  // last second
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 4, 1),
+                     .einheiten = 1, .preis = 10}),  // day after
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2007, 12, 31, 23, 59, 59),
+                     .einheiten = 1, .preis = 10}), // day before
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 2, 10),
+                     .einheiten = 0, .preis = 10}),  // no units
              // bought in April at the party of 3 February
-             Umsatz(10000, "A1", CDatum(2008, 4, 2), 1, 10, CDatum(2008, 2, 3, 10, 0, 0)),
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 4, 2),
+                     .termin = CDatum(2008, 2, 3, 10, 0, 0), .einheiten = 1, .preis = 10}),
          }) {
       set.Umsaetze.Insert(s);
     }
     for (const CTermin& t : {
-             Termin(10000, CDatum(2008, 1, 10, 10, 0, 0), CTermin::kDone, {3}),
-             Termin(10000, CDatum(2008, 1, 12, 10, 0, 0), CTermin::kDone, {7}),
-             Termin(10000, CDatum(2008, 1, 20, 10, 0, 0), CTermin::kDone),
-             Termin(10000, CDatum(2008, 1, 25, 10, 0, 0), CTermin::kPlanned, {3}),
-             Termin(10000, CDatum(2008, 2, 3, 10, 0, 0), CTermin::kDone, {3, 7}),
-             Termin(10000, CDatum(2008, 4, 1, 10, 0, 0), CTermin::kDone, {3}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 1, 10, 10, 0, 0), .gruppenNummern = {3}}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 1, 12, 10, 0, 0), .gruppenNummern = {7}}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 1, 20, 10, 0, 0)}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kPlanned,
+                                   .datum = CDatum(2008, 1, 25, 10, 0, 0), .gruppenNummern = {3}}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 2, 3, 10, 0, 0),
+                                   .gruppenNummern = {3, 7}}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 4, 1, 10, 0, 0), .gruppenNummern = {3}}),
          }) {
       set.Termine.Insert(t);
     }
@@ -248,35 +271,55 @@ TEST_F(ZielPlanActualsTest, PlansComputedSideBySideGiveTheValuesOfOneThread) {
 class PlanPeriodEdgesTest : public ::testing::Test {
  protected:
   PlanPeriodEdgesTest() {
-    CKunde anna = Kunde(10000, "Anna", "Berger");
+    CKunde anna = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
+                         .nachname = "Berger"});
     anna.SetKundeSeit(CDatum(2008, 1, 10));  // before noon
     anna.SetGpDatum(CDatum(2008, 3, 20));
-    CKunde karl = Kunde(10001, "Karl", "Moser");
+    CKunde karl = Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Karl",
+                         .nachname = "Moser"});
     karl.SetKundeSeit(CDatum(2008, 1, 11));
     karl.SetGpDatum(CDatum(2008, 3, 21));
     for (const CKunde& k : {anna, karl}) set.Kunden.Insert(k);
     set.Gruppen.Insert(Gruppe(3, "Pflege"));
     set.Gruppen.Insert(Gruppe(7, "Düfte"));
-    set.Produkte.Insert(Produkt("A1", "Creme", 3, 10));
-    set.Produkte.Insert(Produkt("B2", "Parfum", 7, 100));
+    set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1,
+                                 .gruppe = 3, .preis = 10}));
+    set.Produkte.Insert(Produkt({.bestellNr = "B2", .bezeichnung = "Parfum", .status = 1,
+                                 .gruppe = 7, .preis = 100}));
     for (const CUmsatz& s : {
-             Umsatz(10000, "A1", CDatum(2008, 1, 10, 11, 59, 59), 1, 10),  // before the period
-             Umsatz(10000, "A1", CDatum(2008, 1, 10, 12, 0, 0), 2, 10),    // its first second
-             Umsatz(10000, "B2", CDatum(2008, 1, 31, 18, 0, 0), 1, 100),   // other group
-             Umsatz(10000, "A1", CDatum(2008, 2, 15), 4, 10),
-             Umsatz(10000, "A1", CDatum(2008, 3, 20, 12, 0, 0), 8, 10),    // its last second
-             Umsatz(10000, "A1", CDatum(2008, 3, 20, 12, 0, 1), 16, 10),   // after the period
-             Umsatz(10001, "B2", CDatum(2008, 3, 1), 1, 100),
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 1, 10, 11, 59, 59),
+                     .einheiten = 1, .preis = 10}),  // before the period
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 1, 10, 12, 0, 0),
+                     .einheiten = 2, .preis = 10}),  // its first second
+             Umsatz({.kundenNr = 10000, .bestellNr = "B2", .kauf = CDatum(2008, 1, 31, 18, 0, 0),
+                     .einheiten = 1, .preis = 100}),  // other group
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 2, 15),
+                     .einheiten = 4, .preis = 10}),
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 3, 20, 12, 0, 0),
+                     .einheiten = 8, .preis = 10}),  // its last second
+             Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 3, 20, 12, 0, 1),
+                     .einheiten = 16, .preis = 10}),  // after the period
+             Umsatz({.kundenNr = 10001, .bestellNr = "B2", .kauf = CDatum(2008, 3, 1),
+                     .einheiten = 1, .preis = 100}),
          }) {
       set.Umsaetze.Insert(s);
     }
     for (const CTermin& t : {
-             Termin(10000, CDatum(2008, 1, 10, 14, 0, 0), CTermin::kDone, {3}),  // its day is not
-             Termin(10000, CDatum(2008, 1, 11, 9, 0, 0), CTermin::kDone, {3}),
-             Termin(10000, CDatum(2008, 2, 11, 9, 0, 0), CTermin::kDone, {7}),
-             Termin(10001, CDatum(2008, 2, 12, 9, 0, 0), CTermin::kDone, {3, 7}),
-             Termin(10000, CDatum(2008, 3, 20, 18, 0, 0), CTermin::kDone, {3}),  // its day is in
-             Termin(10000, CDatum(2008, 3, 21, 9, 0, 0), CTermin::kDone, {3}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 1, 10, 14, 0, 0),
+                                   .gruppenNummern = {3}}),  // its day is not
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 1, 11, 9, 0, 0), .gruppenNummern = {3}}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 2, 11, 9, 0, 0), .gruppenNummern = {7}}),
+             Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 2, 12, 9, 0, 0),
+                                   .gruppenNummern = {3, 7}}),
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 3, 20, 18, 0, 0),
+                                   .gruppenNummern = {3}}),  // its day is in
+             Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone,
+                                   .datum = CDatum(2008, 3, 21, 9, 0, 0), .gruppenNummern = {3}}),
          }) {
       set.Termine.Insert(t);
     }
@@ -326,7 +369,8 @@ TEST_F(PlanPeriodEdgesTest, TheFirstAndLastMonthCountOnlyWhatLiesInThePeriod) {
 // month, yet it lies before that month's first second: a plan beginning then
 // does not count it, though the month is otherwise whole.
 TEST_F(PlanPeriodEdgesTest, ASaleRoundedIntoTheFirstMonthButBeforeThePeriodIsNotCounted) {
-  CUmsatz late = Umsatz(10001, "A1", CDatum(2008, 2, 29), 1, 10);
+  CUmsatz late = Umsatz({.kundenNr = 10001, .bestellNr = "A1", .kauf = CDatum(2008, 2, 29),
+                         .einheiten = 1, .preis = 10});
   CDatum beforeMidnight;
   beforeMidnight.SetRaw(CDatum::kValid, CDatum(2008, 2, 29).GetValue() + 86399.7 / 86400.0);
   ASSERT_EQ(beforeMidnight.GetMonth(), 3);
@@ -349,7 +393,8 @@ TEST_F(PlanPeriodEdgesTest, ASaleRoundedIntoTheFirstMonthButBeforeThePeriodIsNot
 // sum depends on the order show it to the last bit.
 TEST_F(PlanPeriodEdgesTest, ChunksGiveTheSumsInSlotOrderAlsoWithDatesSpreadOverTheCalendar) {
   for (double preis : {0.1, 0.2, 0.3, 1e16, 1.0, -1e16}) {
-    set.Umsaetze.Insert(Umsatz(10001, "A1", CDatum(2008, 2, 1), 1, preis));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10001, .bestellNr = "A1", .kauf = CDatum(2008, 2, 1),
+                                .einheiten = 1, .preis = preis}));
   }
   set.RelinkRecords();
   const auto februar = [&] {
@@ -386,7 +431,8 @@ TEST_F(PlanPeriodEdgesTest, ChunksGiveTheSumsInSlotOrderAlsoWithDatesSpreadOverT
 
   // Dates at both ends of the calendar: too few sales for their months.
   for (const CDatum& far : {CDatum(100, 1, 1), CDatum(9999, 12, 31, 23, 59, 59)}) {
-    set.Umsaetze.Insert(Umsatz(10001, "A1", far, 1, 10));
+    set.Umsaetze.Insert(Umsatz({.kundenNr = 10001, .bestellNr = "A1", .kauf = far, .einheiten = 1,
+                                .preis = 10}));
   }
   set.RelinkRecords();
   expectAsOnOneThread();

@@ -70,7 +70,8 @@ class UserActionsTest : public CardTestFixture {
     for (int nr : {10009, 10042}) {
       db.InsertRecord(db.Kunden, test_records::Kunde(nr), false, kDbKunden);
     }
-    CUmsatz sale = test_records::Sale(10042, 1, "A", CDatum(2025, 2, 3), 3);
+    CUmsatz sale = test_records::Umsatz({.kundenNr = 10042, .status = 1, .bestellNr = "A",
+                                         .kauf = CDatum(2025, 2, 3), .einheiten = 3});
     sale.SetVerkaufsPreis(10);
     db.InsertRecord(db.Umsaetze, sale, false, kDbUmsaetze);
     CTermin termin;

@@ -17,8 +17,10 @@ using order_samples::Position;
 TEST(BestellPositionRules, ANumberTakenByAProductOrAPositionRefusesOk) {
   TestPlatform platform;
   CDatabaseSet set;
-  set.Produkte.Insert(order_core_samples::Product("P-1", 10));
-  set.Produkte.Insert(order_core_samples::Product("P-2", 10));
+  set.Produkte.Insert(test_records::Produkt(order_core_samples::kCreme, {.bestellNr = "P-1",
+                                                                         .preis = 10}));
+  set.Produkte.Insert(test_records::Produkt(order_core_samples::kCreme, {.bestellNr = "P-2",
+                                                                         .preis = 10}));
   const CBestellung order = order_samples::ValidOrder();  // positions B-200 and A-100
   struct Case {
     const char* initial;

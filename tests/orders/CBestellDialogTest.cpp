@@ -25,6 +25,7 @@
 #include "DocumentFixture.h"
 #include "FileSizeLimit.h"
 #include "ModalDriver.h"
+#include "OrderCoreSamples.h"
 #include "OrderSamples.h"
 #include "orders/CBestellPositionDialog.h"
 #include "orders/CDemowarenDialog.h"
@@ -34,22 +35,12 @@
 
 namespace {
 
+using order_core_samples::kCreme;
 using order_samples::Position;
+using test_records::Produkt;
 
 constexpr const char* kCloseCaption = "Bestelldialog schließen ...";
 constexpr const char* kLoadCaption = "Erledigte Bestellung laden ...";
-
-CProdukt Produkt(const CStr& nr, int status, double units = 0.0) {
-  CProdukt p;
-  p.SetBestellNr(nr);
-  p.SetBezeichnung(CStr("Creme ") + nr);
-  p.SetInhalt("50 ml");
-  p.SetGruppenNr(1);
-  p.SetStatus(status);
-  p.SetVerkaufspreis(10.0);
-  p.SetDemoStock(units, true);
-  return p;
-}
 
 void Key(QWidget* widget, int key, const QString& text = QString()) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -70,8 +61,16 @@ class CBestellDialogTest : public DocumentFixture {
       gruppe.SetName("Pflege");
       gruppe.SetStatus(1);
       db.Gruppen.InsertAll({gruppe});
-      db.Produkte.InsertAll({Produkt("P01", 1, 2.0), Produkt("P02", 1, 2.0), Produkt("P03", 1, 2.0),
-                             Produkt("P04", 1, 2.0), Produkt("X99", 2, 2.0)});
+      db.Produkte.InsertAll({Produkt(kCreme, {.bestellNr = "P01", .bezeichnung = "Creme P01",
+                                              .preis = 10.0, .demoStock = 2.0}),
+                             Produkt(kCreme, {.bestellNr = "P02", .bezeichnung = "Creme P02",
+                                              .preis = 10.0, .demoStock = 2.0}),
+                             Produkt(kCreme, {.bestellNr = "P03", .bezeichnung = "Creme P03",
+                                              .preis = 10.0, .demoStock = 2.0}),
+                             Produkt(kCreme, {.bestellNr = "P04", .bezeichnung = "Creme P04",
+                                              .preis = 10.0, .demoStock = 2.0}),
+                             Produkt(kCreme, {.bestellNr = "X99", .bezeichnung = "Creme X99",
+                                              .status = 2, .preis = 10.0, .demoStock = 2.0})});
     }
     return db;
   }

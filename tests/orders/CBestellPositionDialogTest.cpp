@@ -11,6 +11,7 @@
 
 #include "ModalDriver.h"
 #include "OrderSamples.h"
+#include "RecordBuilders.h"
 #include "database/orders/CBestellung.h"
 #include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
@@ -20,17 +21,11 @@
 namespace {
 
 using order_samples::Position;
+using test_records::Produkt;
 
-CProdukt Produkt(const char* nr, const char* content) {
-  CProdukt p;
-  p.SetBestellNr(nr);
-  p.SetBezeichnung("Pflegecreme");
-  p.SetInhalt(content);
-  p.SetStatus(1);
-  p.SetGruppenNr(1);
-  p.SetVerkaufspreis(10.0);
-  return p;
-}
+// The products of the dialog: a cream of group 1 at 10,00.
+const test_records::ProduktFields kPflegecreme{
+    .bezeichnung = "Pflegecreme", .status = 1, .gruppe = 1, .preis = 10.0};
 
 QLineEdit* Edit(CBestellPositionDialog* dialog, const char* name) {
   return RequiredChild<QLineEdit>(dialog, name);
@@ -63,10 +58,10 @@ void Type(QLineEdit* edit, const QString& text) {
 class CBestellPositionDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    database_.InsertProdukt(Produkt("P-1", "50 ml"), false);
-    database_.InsertProdukt(Produkt("P-2", "500 ml"), false);
-    database_.InsertProdukt(Produkt("P-3", "50 ml"), false);
-    database_.InsertProdukt(Produkt("P-4", ""), false);
+    database_.InsertProdukt(Produkt(kPflegecreme, {.bestellNr = "P-1", .inhalt = "50 ml"}), false);
+    database_.InsertProdukt(Produkt(kPflegecreme, {.bestellNr = "P-2", .inhalt = "500 ml"}), false);
+    database_.InsertProdukt(Produkt(kPflegecreme, {.bestellNr = "P-3", .inhalt = "50 ml"}), false);
+    database_.InsertProdukt(Produkt(kPflegecreme, {.bestellNr = "P-4", .inhalt = ""}), false);
     order_ = order_samples::ValidOrder();
   }
 

@@ -15,11 +15,14 @@
 #include "DocumentFixture.h"
 #include "FileSizeLimit.h"
 #include "ModalDriver.h"
+#include "RecordBuilders.h"
 #include "orders/RegisterOrders.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/CSpinButtons.h"
 
 namespace {
+
+using test_records::Produkt;
 
 constexpr const char* kCloseText =
     "Wenn Sie den Demowarendialog schließen, gehen alle nicht gespeicherten Daten verloren!\n\n"
@@ -61,20 +64,13 @@ class DemowarenTest : public DocumentFixture {
     db.Gruppen.InsertAll({gruppe});
     std::vector<CProdukt> produkte;
     for (std::size_t i = 0; i < units.size(); ++i) {
-      produkte.push_back(Produkt(CStr::Format("P%02d", static_cast<int>(i) + 1), 1, units[i]));
+      const CStr nr = CStr::Format("P%02d", static_cast<int>(i) + 1);
+      produkte.push_back(Produkt({.bestellNr = nr, .bezeichnung = CStr("Creme ") + nr, .status = 1,
+                                  .gruppe = 1, .preis = 10.0, .demoStock = units[i]}));
     }
-    produkte.push_back(Produkt("X99", 2, 7.0));
+    produkte.push_back(Produkt({.bestellNr = "X99", .bezeichnung = "Creme X99", .status = 2,
+                                .gruppe = 1, .preis = 10.0, .demoStock = 7.0}));
     db.Produkte.InsertAll(produkte);
-  }
-  static CProdukt Produkt(const CStr& nr, int status, double units) {
-    CProdukt p;
-    p.SetBestellNr(nr);
-    p.SetBezeichnung(CStr("Creme ") + nr);
-    p.SetGruppenNr(1);
-    p.SetStatus(status);
-    p.SetVerkaufspreis(10.0);
-    p.SetDemoStock(units, true);
-    return p;
   }
   double StoredUnits(const char* nr) {
     return Doc().Databases.Produkte.GetByNumber(CStr(nr)).GetDemoEinheiten();

@@ -9,14 +9,10 @@
 // Products and a database set for the tests of the orders' core.
 namespace order_core_samples {
 
-// The products of group 1 the order tests use: "Creme", 50 ml.
+// The products of group 1 the order tests use: "Creme", 50 ml, as in
+// Produkt(kCreme, {.bestellNr = "A", .preis = 10}).
 inline const test_records::ProduktFields kCreme{
     .bezeichnung = "Creme", .inhalt = "50 ml", .status = 1, .gruppe = 1};
-
-// A cream with the number and price.
-inline CProdukt Product(const char* number, double price) {
-  return test_records::Produkt(kCreme, {.bestellNr = number, .preis = price});
-}
 
 // Gives the set in the folder group 1, which the products belong to.
 inline void AddGroup(CDatabaseSet& set, const std::string& folder) {

@@ -17,8 +17,10 @@
 #include "database/set/CDatabaseSet.h"
 #include "platform/TestPlatform.h"
 
+using order_core_samples::kCreme;
+using test_records::Produkt;
+
 namespace rules = order_dialog_rules;
-using order_core_samples::Product;
 
 namespace {
 
@@ -98,10 +100,14 @@ TEST(OrderDialogRules, WhichControlsAreEnabled) {
 TEST(OrderDialogRules, TheOrderTakesAProductWhileItHasRoomForIt) {
   TestPlatform platform;
   CBestellung order;
-  EXPECT_TRUE(rules::CanAddProduct(order, Product("A", 10)));
-  ASSERT_GE(order.AddPosition(CBestellPosition::CBestellPosition_FromProdukt(Product("A", 10), 1)), 0);
-  EXPECT_TRUE(rules::CanAddProduct(order, Product("A", 10)));   // merged into its position
-  EXPECT_FALSE(rules::CanAddProduct(order, Product("A", 12)));  // the number at another price
+  EXPECT_TRUE(rules::CanAddProduct(order, Produkt(kCreme, {.bestellNr = "A", .preis = 10})));
+  ASSERT_GE(order.AddPosition(CBestellPosition::CBestellPosition_FromProdukt(
+                Produkt(kCreme, {.bestellNr = "A", .preis = 10}), 1)),
+            0);
+  EXPECT_TRUE(rules::CanAddProduct(
+      order, Produkt(kCreme, {.bestellNr = "A", .preis = 10})));  // merged into its position
+  EXPECT_FALSE(rules::CanAddProduct(
+      order, Produkt(kCreme, {.bestellNr = "A", .preis = 12})));  // the number at another price
 }
 
 TEST(OrderDialogRules, CompletedOrdersAreOfferedUnderTheirNumber) {
@@ -121,14 +127,17 @@ TEST(OrderDialogRules, BookingAddsTheUnitsToTheDemoStock) {
   TempFolder folder("orderbook");
   CDatabaseSet set;
   order_core_samples::AddGroup(set, folder.Str());
-  set.Produkte.Insert(Product("A", 10));
+  set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "A", .preis = 10}));
   CBestellung order;
-  ASSERT_GE(order.AddPosition(CBestellPosition::CBestellPosition_FromProdukt(Product("A", 10), 3)), 0);
+  ASSERT_GE(order.AddPosition(CBestellPosition::CBestellPosition_FromProdukt(
+                Produkt(kCreme, {.bestellNr = "A", .preis = 10}), 3)),
+            0);
   rules::BookIntoDemoStock(set, order);
   EXPECT_DOUBLE_EQ(set.Produkte.At(0).GetDemoEinheiten(), 3.0);
   EXPECT_TRUE(folder.Has("pelkpro.dat"));
   EXPECT_TRUE(platform.prompts.Boxes().empty());
-  std::vector<CProdukt> shown = {Product("A", 10), Product("gone", 1)};
+  std::vector<CProdukt> shown = {Produkt(kCreme, {.bestellNr = "A", .preis = 10}),
+                                 Produkt(kCreme, {.bestellNr = "gone", .preis = 1})};
   rules::RefreshProducts(set.Produkte, shown);
   EXPECT_DOUBLE_EQ(shown[0].GetDemoEinheiten(), 3.0);
   EXPECT_EQ(shown[1].GetBestellNr(), CStr("gone"));
@@ -259,13 +268,14 @@ TEST(OrderDialogRules, ChoosingASignatureStartsAtTheCurrentOne) {
 TEST(OrderDialogRules, AProductIsAddedOneUnitAtATime) {
   TestPlatform platform;
   CBestellung order = OrderOf({"B"});
-  EXPECT_EQ(rules::AddProduct(order, Product("C", 10)), 1);
-  EXPECT_EQ(rules::AddProduct(order, Product("A", 10)), 0);
-  EXPECT_EQ(rules::AddProduct(order, Product("A", 10)), 0);
+  EXPECT_EQ(rules::AddProduct(order, Produkt(kCreme, {.bestellNr = "C", .preis = 10})), 1);
+  EXPECT_EQ(rules::AddProduct(order, Produkt(kCreme, {.bestellNr = "A", .preis = 10})), 0);
+  EXPECT_EQ(rules::AddProduct(order, Produkt(kCreme, {.bestellNr = "A", .preis = 10})), 0);
   EXPECT_EQ(Numbers(order), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(order.GetPosition(0).GetEinheiten(), 2);
   EXPECT_EQ(order.GetPosition(2).GetEinheiten(), 1);
-  EXPECT_EQ(rules::AddProduct(order, Product("A", 12)), CBestellung::kOtherDetails);
+  EXPECT_EQ(rules::AddProduct(order, Produkt(kCreme, {.bestellNr = "A",
+                                                      .preis = 12})), CBestellung::kOtherDetails);
   EXPECT_EQ(order.GetPosition(0).GetEinheiten(), 2);
   EXPECT_DOUBLE_EQ(order.GetPosition(0).GetVK(), 10.0);
 }
@@ -377,7 +387,8 @@ TEST(OrderDialogRules, TheHeadersChoicesShowAndKeepTheirCodes) {
 // offers to book the order, one that did not asks nothing.
 TEST(OrderDialogRules, TheDemoStockFollowsTheMarkedProductAndThePrintout) {
   TestPlatform platform;
-  const std::vector<CProdukt> products = {Product("A", 10), Product("B", 12)};
+  const std::vector<CProdukt> products = {Produkt(kCreme, {.bestellNr = "A", .preis = 10}),
+                                          Produkt(kCreme, {.bestellNr = "B", .preis = 12})};
   struct Case {
     int row;
     const char* number;

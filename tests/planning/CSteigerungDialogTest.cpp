@@ -34,29 +34,12 @@ QLineEdit* Edit(S* s, const char* name) { return RequiredChild<QLineEdit>(s, nam
 QLabel* Label(S* s, const char* name) { return RequiredChild<QLabel>(s, name); }
 QRadioButton* Radio(S* s, const char* name) { return RequiredChild<QRadioButton>(s, name); }
 
-CUmsatz Sale(const CDatum& date, double amount, short gruppe, double units = 1) {
-  CUmsatz u;
-  u.SetKundenNr(10001);
-  u.SetBestellNr(CStr("A-1"));
-  u.SetKaufDatum(date);
-  u.SetEinheiten(units);
-  u.SetGesamtBetrag(amount);
-  u.SetGruppenNr(gruppe);
-  return u;
-}
-
-CTermin Appointment(const CDatum& date, int status, std::initializer_list<short> gruppen) {
-  CTermin t;
-  t.SetKundenNr(10001);
-  t.SetDatum(date);
-  t.SetStatus(status);
-  CShortArray nummern;
-  for (short nr : gruppen) nummern.Add(nr);
-  t.SetGruppenNummern(nummern);
-  return t;
-}
-
 using test_records::Kunde;
+using test_records::Termin;
+using test_records::Umsatz;
+
+// The sales of the plan's windows: one unit of "A-1" bought by 10001.
+const test_records::UmsatzFields kSaleOfA1{.kundenNr = 10001, .bestellNr = "A-1", .einheiten = 1};
 
 // Today is 15 January 2026; the plan runs from March to May 2026, so the
 // windows are December 2025, 2025, October to December 2025, February
@@ -65,15 +48,24 @@ class SteigerungTest : public ::testing::Test {
  protected:
   SteigerungTest() {
     CUmsatzArray& sales = set.Umsaetze;
-    sales.Insert(Sale(CDatum(2025, 12, 10), 120.00, 5));
-    sales.Insert(Sale(CDatum(2026, 2, 3), 60.00, 7));
-    sales.Insert(Sale(CDatum(2025, 6, 30), 240.00, 5));
-    sales.Insert(Sale(CDatum(2025, 11, 2), 999.00, 5, 0));  // no units: nowhere
-    sales.Insert(Sale(CDatum(2026, 3, 1), 500.00, 5));      // in the plan itself
+    sales.Insert(Umsatz(kSaleOfA1, {.gruppe = 5, .kauf = CDatum(2025, 12, 10),
+                                    .gesamtBetrag = 120.00}));
+    sales.Insert(Umsatz(kSaleOfA1, {.gruppe = 7, .kauf = CDatum(2026, 2, 3),
+                                    .gesamtBetrag = 60.00}));
+    sales.Insert(Umsatz(kSaleOfA1, {.gruppe = 5, .kauf = CDatum(2025, 6, 30),
+                                    .gesamtBetrag = 240.00}));
+    sales.Insert(Umsatz(kSaleOfA1, {.gruppe = 5, .kauf = CDatum(2025, 11, 2), .einheiten = 0,
+                                    .gesamtBetrag = 999.00}));  // no units: nowhere
+    sales.Insert(Umsatz(kSaleOfA1, {.gruppe = 5, .kauf = CDatum(2026, 3, 1),
+                                    .gesamtBetrag = 500.00}));  // in the plan itself
     CTerminArray& termine = set.Termine;
-    termine.Insert(Appointment(CDatum(2025, 12, 31, 20, 0, 0), CTermin::kDone, {5}));
-    termine.Insert(Appointment(CDatum(2026, 2, 1, 9, 0, 0), CTermin::kDone, {}));
-    termine.Insert(Appointment(CDatum(2026, 2, 2, 9, 0, 0), CTermin::kFixed, {5}));  // not done
+    termine.Insert(Termin({.kundenNr = 10001, .status = CTermin::kDone,
+                           .datum = CDatum(2025, 12, 31, 20, 0, 0), .gruppenNummern = {5}}));
+    termine.Insert(Termin({.kundenNr = 10001, .status = CTermin::kDone,
+                           .datum = CDatum(2026, 2, 1, 9, 0, 0)}));
+    termine.Insert(Termin({.kundenNr = 10001, .status = CTermin::kFixed,
+                           .datum = CDatum(2026, 2, 2, 9, 0, 0),
+                           .gruppenNummern = {5}}));  // not done
     CKunde recent = Kunde({.nr = 10001});
     recent.SetKundeSeit(CDatum(2025, 10, 1));
     recent.SetGpDatum(CDatum(2026, 2, 28));

@@ -254,8 +254,9 @@ TEST(RecordTemplates, SortedIndexesFollowTheSortOfCopies) {
     SCOPED_TRACE("coded references");
     std::vector<CUmsatz> sales;
     for (int i = 0; i < kRows; ++i) {
-      CUmsatz sale = test_records::Sale(10000 + i % 7, 1, i % 2 == 0 ? "A" : "B",
-                                        CDatum(2025, 1 + i % 3, 1), 1);
+      CUmsatz sale = test_records::Umsatz({.kundenNr = 10000 + i % 7, .status = 1,
+                                           .bestellNr = i % 2 == 0 ? "A" : "B",
+                                           .kauf = CDatum(2025, 1 + i % 3, 1), .einheiten = 1});
       sale.SetBemerkungen(CStr::Format("%d", i));
       sales.push_back(sale);
     }
@@ -394,8 +395,10 @@ TEST(RecordTemplates, TheStableSortKeepsTheOrderOfEqualKeysOnEveryPath) {
     std::vector<CUmsatz> rows;
     for (int i = 0; i < count; ++i) {
       const int spread = static_cast<int>((static_cast<unsigned>(i) * 2654435761u) >> 8);
-      CUmsatz sale = test_records::Sale(10000 + spread % customers, 1, spread % 2 == 0 ? "A" : "B",
-                                        CDatum(2025, 1 + spread % dates, 1), 1);
+      CUmsatz sale = test_records::Umsatz({.kundenNr = 10000 + spread % customers, .status = 1,
+                                           .bestellNr = spread % 2 == 0 ? "A" : "B",
+                                           .kauf = CDatum(2025, 1 + spread % dates, 1),
+                                           .einheiten = 1});
       sale.SetBemerkungen(CStr::Format("%d", i));
       rows.push_back(sale);
     }

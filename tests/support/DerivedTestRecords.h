@@ -16,16 +16,6 @@
 // Small valid records for the tests of the derived data.
 namespace derived_test {
 
-inline CKunde Kunde(int nr, const char* vorname, const char* nachname) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(2);
-  k.SetAnrede(0);
-  k.SetVorname(CStr(vorname));
-  k.SetNachname(CStr(nachname));
-  return k;
-}
-
 inline CGruppe Gruppe(short nr, const char* name) {
   CGruppe g;
   g.SetGruppenNr(nr);
@@ -34,45 +24,12 @@ inline CGruppe Gruppe(short nr, const char* name) {
   return g;
 }
 
-// The calls of the analysis tests, each the same as the shared builder with
-// these fields.
-inline CProdukt Produkt(const char* bestellNr, const char* name, short gruppe, double preis) {
-  return test_records::Produkt(
-      {.bestellNr = bestellNr, .bezeichnung = name, .status = 1, .gruppe = gruppe, .preis = preis});
-}
+// The appointments of the analysis tests are parties, as in
+// Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone, .datum = ...}).
+inline const test_records::TerminFields kPartyTermin{.thema = "Party"};
 
-inline CUmsatz Umsatz(int kunde, const char* bestellNr, const CDatum& kauf, double einheiten,
-                      double preis, const CDatum& termin = CDatum()) {
-  return test_records::Umsatz({.kundenNr = kunde,
-                               .bestellNr = bestellNr,
-                               .kauf = kauf,
-                               .termin = termin,
-                               .einheiten = einheiten,
-                               .preis = preis});
-}
-
-// One unit of the product bought by the customer on a day of March 2025.
-inline CUmsatz OneUnitSale(int kunde, const char* bestellNr, int marchDay,
-                           const CDatum& termin = CDatum()) {
-  return test_records::Umsatz({.kundenNr = kunde,
-                               .bestellNr = bestellNr,
-                               .kauf = CDatum(2025, 3, marchDay),
-                               .termin = termin,
-                               .einheiten = 1});
-}
-
-inline CTermin Termin(int kunde, const CDatum& datum, int status,
-                      std::initializer_list<short> gruppen = {}) {
-  return test_records::Termin({.kundenNr = kunde,
-                               .status = status,
-                               .datum = datum,
-                               .thema = "Party",
-                               .gruppenNummern = std::vector<short>(gruppen)});
-}
-
-inline CUrlaub Urlaub(int kunde, const CDatum& abreise, const CDatum& rueckkunft) {
-  return test_records::Urlaub({.kundenNr = kunde, .abreise = abreise, .rueckkunft = rueckkunft});
-}
+// A sale of one unit at 10,00, as in Umsatz(kUnitAt10, {.kundenNr = 10000, ...}).
+inline const test_records::UmsatzFields kUnitAt10{.einheiten = 1, .preis = 10};
 
 // Month `index` of a plan of `months` months from the first of the month of
 // `from`; an empty group list means all groups.

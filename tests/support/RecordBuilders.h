@@ -38,29 +38,56 @@ inline CKunde Kunde(int number) {
   return k;
 }
 
-// What a test names of a customer; every other field (the salutation too,
-// unless it is named) stays as a new record has it.
+// A record of the type with the base fields set first and the named ones on
+// top; every field left unset in both stays as a new record has it.
+template <typename Record, typename Fields>
+Record Built(const Fields& base, const Fields& named) {
+  Record record;
+  SetFields(record, base);
+  SetFields(record, named);
+  return record;
+}
+
+// What a test names of a customer; every field it leaves unset (the
+// salutation too) stays as a new record has it.
 struct KundeFields {
-  int nr = 0;
-  int status = 0;
+  std::optional<int> nr = std::nullopt;
+  std::optional<int> status = std::nullopt;
   std::optional<int> anrede = std::nullopt;
-  const char* vorname = "";
-  const char* nachname = "";
-  int partnerNr = 0;
+  std::optional<CStr> vorname = std::nullopt;
+  std::optional<CStr> nachname = std::nullopt;
+  std::optional<int> partnerNr = std::nullopt;
+  std::optional<CStr> strasse = std::nullopt;
+  std::optional<CStr> plz = std::nullopt;
+  std::optional<CStr> ort = std::nullopt;
+  std::optional<CStr> telefon1 = std::nullopt;
+  std::optional<CStr> telefon2 = std::nullopt;
+  std::optional<CDatum> kundeSeit = std::nullopt;
 };
+
+inline void SetFields(CKunde& k, const KundeFields& f) {
+  if (f.nr) k.SetKundenNr(*f.nr);
+  if (f.status) k.SetStatus(*f.status);
+  if (f.anrede) k.SetAnrede(static_cast<std::int8_t>(*f.anrede));
+  if (f.vorname) k.SetVorname(*f.vorname);
+  if (f.nachname) k.SetNachname(*f.nachname);
+  if (f.partnerNr) k.SetPartnerNr(*f.partnerNr);
+  if (f.strasse) k.SetStrasse(*f.strasse);
+  if (f.plz) k.SetPlz(*f.plz);
+  if (f.ort) k.SetOrt(*f.ort);
+  if (f.telefon1) k.SetTelefon1(*f.telefon1);
+  if (f.telefon2) k.SetTelefon2(*f.telefon2);
+  if (f.kundeSeit) k.SetKundeSeit(*f.kundeSeit);
+}
+
+// A customer with the base fields and the named ones on top.
+inline CKunde Kunde(const KundeFields& base, const KundeFields& named) {
+  return Built<CKunde>(base, named);
+}
 
 // A customer with the fields named, as in Kunde({.nr = 10001, .status = 2,
 // .nachname = "Huber"}).
-inline CKunde Kunde(const KundeFields& fields) {
-  CKunde k;
-  k.SetKundenNr(fields.nr);
-  k.SetStatus(fields.status);
-  if (fields.anrede) k.SetAnrede(static_cast<std::int8_t>(*fields.anrede));
-  k.SetVorname(CStr(fields.vorname));
-  k.SetNachname(CStr(fields.nachname));
-  k.SetPartnerNr(fields.partnerNr);
-  return k;
-}
+inline CKunde Kunde(const KundeFields& fields) { return Kunde({}, fields); }
 
 // The fields of the records below: a test names the fields it needs; every
 // field it leaves unset stays as a new record has it. A builder that takes a
@@ -74,6 +101,7 @@ struct ProduktFields {
   std::optional<CStr> inhalt = std::nullopt;
   std::optional<int> status = std::nullopt;
   std::optional<short> gruppe = std::nullopt;
+  std::optional<CStr> gruppenName = std::nullopt;
   std::optional<double> preis = std::nullopt;
   std::optional<double> basisvolumen = std::nullopt;
   std::optional<double> punktewert = std::nullopt;
@@ -89,6 +117,7 @@ inline void SetFields(CProdukt& p, const ProduktFields& f) {
   if (f.inhalt) p.SetInhalt(*f.inhalt);
   if (f.status) p.SetStatus(*f.status);
   if (f.gruppe) p.SetGruppenNr(*f.gruppe);
+  if (f.gruppenName) p.SetGruppenName(*f.gruppenName);
   if (f.preis) p.SetVerkaufspreis(*f.preis);
   if (f.basisvolumen) p.SetBasisvolumen(*f.basisvolumen);
   if (f.punktewert) p.SetPunktewert(*f.punktewert);
@@ -100,9 +129,7 @@ inline void SetFields(CProdukt& p, const ProduktFields& f) {
 // A product with the base fields and the named ones on top, as in
 // Produkt(kCreme, {.bestellNr = "A-1"}).
 inline CProdukt Produkt(const ProduktFields& base, const ProduktFields& named) {
-  CProdukt p;
-  SetFields(p, base);
-  SetFields(p, named);
+  CProdukt p = Built<CProdukt>(base, named);
   const std::optional<double>& demoStock = named.demoStock ? named.demoStock : base.demoStock;
   if (demoStock) p.SetDemoStock(*demoStock, true);
   return p;
@@ -124,6 +151,8 @@ struct UmsatzFields {
   std::optional<CDatum> termin = std::nullopt;
   std::optional<double> einheiten = std::nullopt;
   std::optional<double> preis = std::nullopt;
+  std::optional<double> gesamtBetrag = std::nullopt;
+  std::optional<std::int16_t> verbrauchsDauer = std::nullopt;
 };
 
 inline void SetFields(CUmsatz& u, const UmsatzFields& f) {
@@ -137,14 +166,13 @@ inline void SetFields(CUmsatz& u, const UmsatzFields& f) {
   if (f.termin) u.SetTerminDatum(*f.termin);
   if (f.einheiten) u.SetEinheiten(*f.einheiten);
   if (f.preis) u.SetVerkaufsPreis(*f.preis);
+  if (f.gesamtBetrag) u.SetGesamtBetrag(*f.gesamtBetrag);
+  if (f.verbrauchsDauer) u.SetVerbrauchsDauer(*f.verbrauchsDauer);
 }
 
 // A sale with the base fields and the named ones on top.
 inline CUmsatz Umsatz(const UmsatzFields& base, const UmsatzFields& named) {
-  CUmsatz u;
-  SetFields(u, base);
-  SetFields(u, named);
-  return u;
+  return Built<CUmsatz>(base, named);
 }
 
 // A sale with the fields named, as in Umsatz({.kundenNr = 10001, .bestellNr = "A-1"}).
@@ -181,10 +209,7 @@ inline void SetFields(CTermin& t, const TerminFields& f) {
 // An appointment with the base fields and the named ones on top (the groups
 // of both added).
 inline CTermin Termin(const TerminFields& base, const TerminFields& named) {
-  CTermin t;
-  SetFields(t, base);
-  SetFields(t, named);
-  return t;
+  return Built<CTermin>(base, named);
 }
 
 // An appointment with the fields named, as in Termin({.kundenNr = 10001,
@@ -210,56 +235,46 @@ inline void SetFields(CUrlaub& u, const UrlaubFields& f) {
 
 // A vacation with the base fields and the named ones on top.
 inline CUrlaub Urlaub(const UrlaubFields& base, const UrlaubFields& named) {
-  CUrlaub u;
-  SetFields(u, base);
-  SetFields(u, named);
-  return u;
+  return Built<CUrlaub>(base, named);
 }
 
 // A vacation with the fields named, as in Urlaub({.kundenNr = 10001,
 // .abreise = CDatum(2024, 7, 1)}).
 inline CUrlaub Urlaub(const UrlaubFields& fields) { return Urlaub({}, fields); }
 
-// What a test names of a child: the parent's number and status, and the
-// child's own customer number and names.
+// What a test names of a child: the parent's number, status and names, and
+// the child's own customer number, names, birthday and age.
 struct KindFields {
   std::optional<int> kundenNr = std::nullopt;
   std::optional<int> kundenStatus = std::nullopt;
+  std::optional<CStr> vorname = std::nullopt;
+  std::optional<CStr> nachname = std::nullopt;
   std::optional<int> kindKundenNr = std::nullopt;
   std::optional<CStr> kindVorname = std::nullopt;
   std::optional<CStr> kindNachname = std::nullopt;
+  std::optional<CDatum> geburtsdatum = std::nullopt;
+  std::optional<int> alter = std::nullopt;
 };
 
 inline void SetFields(CKinder& k, const KindFields& f) {
   if (f.kundenNr) k.SetKundenNr(*f.kundenNr);
   if (f.kundenStatus) k.SetKundenStatus(*f.kundenStatus);
+  if (f.vorname) k.SetVorname(*f.vorname);
+  if (f.nachname) k.SetNachname(*f.nachname);
   if (f.kindKundenNr) k.SetKindKundenNr(*f.kindKundenNr);
   if (f.kindVorname) k.SetKindVorname(*f.kindVorname);
   if (f.kindNachname) k.SetKindNachname(*f.kindNachname);
+  if (f.geburtsdatum) k.SetGeburtsdatum(*f.geburtsdatum);
+  if (f.alter) k.SetAlter(*f.alter);
 }
 
 // A child with the base fields and the named ones on top.
 inline CKinder Kind(const KindFields& base, const KindFields& named) {
-  CKinder k;
-  SetFields(k, base);
-  SetFields(k, named);
-  return k;
+  return Built<CKinder>(base, named);
 }
 
 // A child with the fields named, as in Kind({.kundenNr = 10001, .kindVorname = "Lena"}).
 inline CKinder Kind(const KindFields& fields) { return Kind({}, fields); }
-
-// A sale with what a slot sorts and finds it by (the call of many card
-// tests; the same as Umsatz with these fields).
-inline CUmsatz Sale(int customer, int status, const char* bestellNr, const CDatum& bought,
-                    double units, const CDatum& termin = CDatum()) {
-  return Umsatz({.kundenNr = customer,
-                 .status = status,
-                 .bestellNr = bestellNr,
-                 .kauf = bought,
-                 .termin = termin,
-                 .einheiten = units});
-}
 
 // A sale of 10517 that may be stored, with every derived field filled too.
 inline CUmsatz FilledSale() {

@@ -49,9 +49,9 @@ class DatenbankStatistikTest : public ::testing::Test {
                             Kunde(kVorNachname, {.nr = 10003, .status = 3, .anrede = 0})}) {
       set.Kunden.Insert(k);
     }
-    CGruppe passiv = Gruppe(2, "Passiv");
+    CGruppe passiv = Gruppe({.nr = 2, .name = "Passiv", .status = 1});
     passiv.SetStatus(2);
-    set.Gruppen.Insert(Gruppe(1, "Aktiv"));
+    set.Gruppen.Insert(Gruppe({.nr = 1, .name = "Aktiv", .status = 1}));
     set.Gruppen.Insert(passiv);
     set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "K1", .status = 1, .gruppe = 1}));
     set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "K2", .status = 2, .gruppe = 2}));

@@ -35,8 +35,8 @@ class KundenAnalyseChartTest : public DocumentFixture {
 
   void SetUp() override {
     CDatabaseSet& db = Doc().Databases;
-    db.Gruppen.Insert(Gruppe(1, "Creme"));
-    db.Gruppen.Insert(Gruppe(2, "Seife"));
+    db.Gruppen.Insert(Gruppe({.nr = 1, .name = "Creme", .status = 1}));
+    db.Gruppen.Insert(Gruppe({.nr = 2, .name = "Seife", .status = 1}));
     db.Produkte.Insert(Produkt({.bestellNr = "C", .bezeichnung = "Creme", .status = 1, .gruppe = 1,
                                 .preis = 10}));
     db.Produkte.Insert(Produkt({.bestellNr = "S", .bezeichnung = "Seife", .status = 1, .gruppe = 2,

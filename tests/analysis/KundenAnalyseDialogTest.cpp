@@ -45,8 +45,8 @@ class KundenAnalyseDialogTest : public DocumentFixture {
  protected:
   void SetUp() override {
     CDatabaseSet& db = Doc().Databases;
-    db.Gruppen.Insert(Gruppe(1, "Creme"));
-    db.Gruppen.Insert(Gruppe(2, "Seife"));
+    db.Gruppen.Insert(Gruppe({.nr = 1, .name = "Creme", .status = 1}));
+    db.Gruppen.Insert(Gruppe({.nr = 2, .name = "Seife", .status = 1}));
     db.Produkte.Insert(Produkt({.bestellNr = "C", .bezeichnung = "Creme", .status = 1, .gruppe = 1,
                                 .preis = 10}));
     db.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
@@ -389,7 +389,8 @@ TEST_F(KundenAnalyseDialogTest, ContextMenuHoldsTheCardCommands) {
 // A page click scrolls by the visible rows less two or by three months; a
 // notch of the wheel by the system's wheel lines; the positions stay in range.
 TEST_F(KundenAnalyseDialogTest, ScrollBarsAndWheelMoveByTheirSteps) {
-  for (short nr = 3; nr <= 60; ++nr) Doc().Databases.Gruppen.Insert(Gruppe(nr, "Gruppe"));
+  for (short nr = 3; nr <= 60; ++nr)
+    Doc().Databases.Gruppen.Insert(Gruppe({.nr = nr, .name = "Gruppe", .status = 1}));
   D dialog(Doc(), Anna());
   RunWith(dialog, [](D* d) {
     d->resize(800, 400);

@@ -33,7 +33,8 @@ class KundenAnalyseGeometryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform.clock.Set({2009, 3, 15, 10, 0, 0});
-    for (short nr = 1; nr <= 9; ++nr) set.Gruppen.Insert(Gruppe(nr, "Gruppe"));
+    for (short nr = 1; nr <= 9; ++nr)
+      set.Gruppen.Insert(Gruppe({.nr = nr, .name = "Gruppe", .status = 1}));
     set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "A1", .gruppe = 1,
                                            .kauf = CDatum(2009, 1, 10), .verbrauchsDauer = 30}));
     set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = kKunde, .bestellNr = "A1", .gruppe = 1,

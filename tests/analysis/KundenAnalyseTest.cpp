@@ -22,12 +22,6 @@ namespace {
 constexpr int kKunde = 10000;
 constexpr int kActiveGroups = 1;
 
-CGruppe GruppeWithStatus(short nr, const char* name, int status) {
-  CGruppe g = Gruppe(nr, name);
-  g.SetStatus(status);
-  return g;
-}
-
 std::string Utf8(const CStr& text) { return text.ToUtf8(); }
 
 // Anna (10000) was shown "Pflege" (1) at a planned appointment and "Make-up"
@@ -43,10 +37,10 @@ class KundenAnalyseTest : public ::testing::Test {
     set.Kunden.Insert(anna);
     set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .anrede = 0, .vorname = "Berta",
                              .nachname = "Cerny"}));
-    set.Gruppen.Insert(GruppeWithStatus(1, "Pflege", 1));
-    set.Gruppen.Insert(GruppeWithStatus(2, "Make-up", 1));
-    set.Gruppen.Insert(GruppeWithStatus(3, "Düfte", 2));
-    set.Gruppen.Insert(GruppeWithStatus(4, "Schmuck", 1));
+    set.Gruppen.Insert(Gruppe({.nr = 1, .name = "Pflege", .status = 1}));
+    set.Gruppen.Insert(Gruppe({.nr = 2, .name = "Make-up", .status = 1}));
+    set.Gruppen.Insert(Gruppe({.nr = 3, .name = "Düfte", .status = 2}));
+    set.Gruppen.Insert(Gruppe({.nr = 4, .name = "Schmuck", .status = 1}));
     set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = kKunde, .status = CTermin::kDone,
                                              .datum = CDatum(2008, 5, 5, 10, 0),
                                              .gruppenNummern = {2}}));
@@ -167,7 +161,7 @@ TEST(KundenAnalysePeriod, FromFirstPurchaseToLastUseUpAtLeastTodayAndYearsForThe
     TestPlatform platform;
     platform.clock.Set({c.today.GetYear(), c.today.GetMonth(), c.today.GetDay(), 9, 0, 0});
     CDatabaseSet set;
-    set.Gruppen.Insert(Gruppe(1, "Pflege"));
+    set.Gruppen.Insert(Gruppe({.nr = 1, .name = "Pflege", .status = 1}));
     set.Umsaetze.Insert(Umsatz(kUnitAt10, {.kundenNr = 10001, .bestellNr = "B1", .gruppe = 1,
                                            .kauf = CDatum(2007, 4, 3), .verbrauchsDauer = 30}));
     set.Termine.Insert(Termin(kPartyTermin, {.kundenNr = 10001, .status = CTermin::kDone,
@@ -395,8 +389,8 @@ TEST_F(AnalyseTagsTest, VacationDaysFromDepartureToReturnWithinThePeriod) {
 }
 
 TEST_F(AnalyseTagsTest, EachAppointmentStatusHasItsBit) {
-  set.Gruppen.Insert(Gruppe(2, "Make-up"));
-  set.Gruppen.Insert(Gruppe(5, "Pflege"));
+  set.Gruppen.Insert(Gruppe({.nr = 2, .name = "Make-up", .status = 1}));
+  set.Gruppen.Insert(Gruppe({.nr = 5, .name = "Pflege", .status = 1}));
   CTermin done = Termin(kPartyTermin, {.kundenNr = kKunde, .status = CTermin::kDone,
                                        .datum = CDatum(2008, 5, 5, 18, 30)});
   done.AddGruppe(5, CStr("Pflege"));

@@ -52,9 +52,9 @@ class ProGrpAnalyseDialogTest : public DocumentFixture {
     db.BZR2 = CDateWindow(CDatum(2025, 12, 1), CDatum(2025, 12, 31, 23, 59, 59));
     db.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
                             .nachname = "Berger"}));
-    db.Gruppen.Insert(Gruppe(1, "Creme"));
-    db.Gruppen.Insert(Gruppe(2, "Seife"));
-    db.Gruppen.Insert(Gruppe(3, "Duft"));
+    db.Gruppen.Insert(Gruppe({.nr = 1, .name = "Creme", .status = 1}));
+    db.Gruppen.Insert(Gruppe({.nr = 2, .name = "Seife", .status = 1}));
+    db.Gruppen.Insert(Gruppe({.nr = 3, .name = "Duft", .status = 1}));
     db.Produkte.Insert(Produkt({.bestellNr = "C", .bezeichnung = "Creme", .status = 1, .gruppe = 1,
                                 .preis = 10}));
     db.Produkte.Insert(Produkt({.bestellNr = "S", .bezeichnung = "Seife", .status = 1, .gruppe = 2,
@@ -206,7 +206,7 @@ TEST_F(ProGrpAnalyseDialogTest, TheCommandOpensTheAnalysis) {
     auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     shown = List(d)->GetItemCount();
-    Doc().Databases.Gruppen.Insert(Gruppe(4, "Neu"));
+    Doc().Databases.Gruppen.Insert(Gruppe({.nr = 4, .name = "Neu", .status = 1}));
     Doc().Databases.BZR1.To = Doc().Databases.BZR1.To.AddDays(-1);  // as the periods button may
     d->reject();
   });
@@ -277,7 +277,7 @@ TEST_F(ProGrpAnalyseDialogTest, ChartsAndListHighlightEachOther) {
 // The printout: page 1 both charts under their titles, page 2 the table.
 TEST_F(ProGrpAnalyseDialogTest, PrintsTheChartsThenTheTable) {
   CDatabaseSet& db = Doc().Databases;
-  db.Gruppen.Insert(Gruppe(4, "Probe"));
+  db.Gruppen.Insert(Gruppe({.nr = 4, .name = "Probe", .status = 1}));
   db.Produkte.Insert(Produkt({.bestellNr = "P", .bezeichnung = "Probe", .status = 1, .gruppe = 4,
                               .preis = 1}));
   db.Umsaetze.Insert(Umsatz({.kundenNr = 10000, .bestellNr = "P", .kauf = CDatum(2026, 1, 12),

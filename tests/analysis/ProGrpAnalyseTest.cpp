@@ -28,7 +28,7 @@ struct Figures {
 };
 
 CGruppe GruppeMit(short nr, const char* name, const Figures& b1, const Figures& b2) {
-  CGruppe g = Gruppe(nr, name);
+  CGruppe g = Gruppe({.nr = nr, .name = name, .status = 1});
   g.SetEinheitenBzr1(b1.units);
   g.SetEinheitenBzr2(b2.units);
   g.SetUmsatzBzr1(b1.turnover);

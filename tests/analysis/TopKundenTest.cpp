@@ -44,8 +44,8 @@ class TopKundenTest : public DocumentFixture {
     db.BzrMode = 1;
     db.BZR1 = CDateWindow(CDatum(2026, 1, 1), CDatum(2026, 1, 31, 23, 59, 59));
     db.BZR2 = CDateWindow(CDatum(2025, 12, 1), CDatum(2025, 12, 31, 23, 59, 59));
-    db.Gruppen.Insert(Gruppe(1, "Creme"));
-    db.Gruppen.Insert(Gruppe(2, "Seife"));
+    db.Gruppen.Insert(Gruppe({.nr = 1, .name = "Creme", .status = 1}));
+    db.Gruppen.Insert(Gruppe({.nr = 2, .name = "Seife", .status = 1}));
     db.Produkte.Insert(Produkt({.bestellNr = "C", .bezeichnung = "Creme", .status = 1, .gruppe = 1,
                                 .preis = 10}));
     db.Produkte.Insert(Produkt({.bestellNr = "K", .bezeichnung = "Kur", .status = 1, .gruppe = 1,
@@ -127,7 +127,7 @@ TEST_F(TopKundenTest, AGroupSumsItsProductsAndStaleCountsDoNotMatter) {
             Umsatz({.kundenNr = 10000, .bestellNr = "K", .kauf = kIn, .einheiten = 2, .preis = 10}),
             Umsatz({.kundenNr = 10000, .bestellNr = "S", .kauf = kIn, .einheiten = 5,
                     .preis = 10})});
-  Doc().Databases.Gruppen.Insert(Gruppe(3, "Leer"));
+  Doc().Databases.Gruppen.Insert(Gruppe({.nr = 3, .name = "Leer", .status = 1}));
   std::vector<CTopKundenEntry> entries = Entries(kGruppe, "", 1);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_DOUBLE_EQ(entries[0].einheiten, 3);

@@ -25,15 +25,8 @@ namespace {
 const QString kTemplatePrompt = QStringLiteral("Bitte wählen Sie den gewünschten Datensatz aus:");
 const QString kTemplateCaption = QStringLiteral("Datensatz auswählen ...");
 
+using test_records::Gruppe;
 using test_records::Kunde;
-
-CGruppe Gruppe(short nr, const char* name, int status = 1) {
-  CGruppe g;
-  g.SetGruppenNr(nr);
-  g.SetName(CStr(name));
-  g.SetStatus(status);
-  return g;
-}
 
 CSortListCtrl* List(CAuswahlDialog* dialog) {
   return RequiredChild<CSortListCtrl>(dialog, "recordList");
@@ -104,7 +97,9 @@ class AuswahlDialogTest : public ::testing::Test {
                             Kunde({.nr = 10003, .status = 4, .vorname = "Lena", .nachname = "Czerny"})}) {
       set->Kunden.Insert(k);
     }
-    for (const CGruppe& g : {Gruppe(3, "Farbe"), Gruppe(1, "Pflege"), Gruppe(2, "Duft", 2)}) {
+    for (const CGruppe& g : {Gruppe({.nr = 3, .name = "Farbe", .status = 1}),
+                             Gruppe({.nr = 1, .name = "Pflege", .status = 1}),
+                             Gruppe({.nr = 2, .name = "Duft", .status = 2})}) {
       set->Gruppen.Insert(g);
     }
   }
@@ -313,8 +308,10 @@ TEST_F(AuswahlDialogTest, AHeaderClickKeepsTheChosenRecordAndIsRemembered) {
 }
 
 TEST_F(AuswahlDialogTest, SeveralGroupsAreReturnedInListOrder) {
-  const std::vector<CGruppe> offered = {Gruppe(7, "Pflege"), Gruppe(4, "Duft"),
-                                        Gruppe(9, "Farbe"), Gruppe(5, "Aroma")};
+  const std::vector<CGruppe> offered = {Gruppe({.nr = 7, .name = "Pflege", .status = 1}),
+                                        Gruppe({.nr = 4, .name = "Duft", .status = 1}),
+                                        Gruppe({.nr = 9, .name = "Farbe", .status = 1}),
+                                        Gruppe({.nr = 5, .name = "Aroma", .status = 1})};
   CAuswahlDialog dialog(CStr("Produktgruppen auswählen ..."), offered, 4, CGruppe());
   dialog.SetPrompt(CStr("Bitte wählen Sie die Produktgruppen aus, die der Zielplanung "
                         "zugeordnet werden sollen:"));

@@ -1,9 +1,9 @@
-#include "cards/GruppenKarteRules.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
+#include "RecordBuilders.h"
+#include "cards/GruppenKarteRules.h"
 #include "database/set/CDatabaseSet.h"
 #include "database/slots/CGruppeArray.h"
 #include "platform/TestPlatform.h"
@@ -11,14 +11,10 @@
 namespace {
 
 namespace rules = gruppen_karte_rules;
+using test_records::Gruppe;
 
-CGruppe Gruppe(short number) {
-  CGruppe gruppe;
-  gruppe.SetGruppenNr(number);
-  gruppe.SetName(CStr("Pflege"));
-  gruppe.SetStatus(1);
-  return gruppe;
-}
+// The care group of the number named.
+const test_records::GruppeFields kPflege{.name = "Pflege", .status = 1};
 
 CShortArray Numbers(std::initializer_list<short> numbers) {
   CShortArray array;
@@ -32,28 +28,32 @@ CShortArray Numbers(std::initializer_list<short> numbers) {
 // its own, and a group without a name may never be saved.
 TEST(GruppenKarteRules, ANumberIsTakenWhenAnotherStoredGroupHasIt) {
   CGruppeArray gruppen;
-  for (short number : {1, 2}) gruppen.Insert(Gruppe(number));
+  for (short number : {1, 2}) gruppen.Insert(Gruppe(kPflege, {.nr = number}));
   struct Case {
     short working;
     short shown;
     bool duplicate;
   };
   for (const Case& c : {Case{1, 1, false}, Case{2, 1, true}, Case{3, 1, false}, Case{1, 0, true}}) {
-    EXPECT_EQ(rules::IsDuplicateNumber(gruppen, Gruppe(c.working), Gruppe(c.shown)), c.duplicate)
+    EXPECT_EQ(rules::IsDuplicateNumber(gruppen, Gruppe(kPflege, {.nr = c.working}),
+                                       Gruppe(kPflege, {.nr = c.shown})),
+              c.duplicate)
         << c.working << " " << c.shown;
-    EXPECT_EQ(rules::MaySave(gruppen, Gruppe(c.working), Gruppe(c.shown)), !c.duplicate)
+    EXPECT_EQ(rules::MaySave(gruppen, Gruppe(kPflege, {.nr = c.working}),
+                             Gruppe(kPflege, {.nr = c.shown})),
+              !c.duplicate)
         << c.working << " " << c.shown;
   }
-  CGruppe unnamed = Gruppe(1);
+  CGruppe unnamed = Gruppe(kPflege, {.nr = 1});
   unnamed.SetName(CStr(""));
-  EXPECT_FALSE(rules::MaySave(gruppen, unnamed, Gruppe(1)));
+  EXPECT_FALSE(rules::MaySave(gruppen, unnamed, Gruppe(kPflege, {.nr = 1})));
 }
 
 // The own controls want a stored group that may be saved; the top list also
 // a group that was bought and the program's offer of the list.
 TEST(GruppenKarteRules, TheOwnControlsFollowTheWorkingGroup) {
   CGruppeArray gruppen;
-  for (short number : {1, 2}) gruppen.Insert(Gruppe(number));
+  for (short number : {1, 2}) gruppen.Insert(Gruppe(kPflege, {.nr = number}));
   struct Case {
     const char* what;
     short working;
@@ -70,10 +70,10 @@ TEST(GruppenKarteRules, TheOwnControlsFollowTheWorkingGroup) {
       {"number taken", 2, 3, false, true, {false, true, false, false}},
   };
   for (const Case& c : cases) {
-    CGruppe working = Gruppe(c.working);
+    CGruppe working = Gruppe(kPflege, {.nr = c.working});
     working.SetKundenBzr1(c.bought);
     const rules::GroupControls got =
-        rules::ControlsFor(gruppen, working, Gruppe(1), c.isNew, c.offered);
+        rules::ControlsFor(gruppen, working, Gruppe(kPflege, {.nr = 1}), c.isNew, c.offered);
     EXPECT_EQ(got.valid, c.expected.valid) << c.what;
     EXPECT_EQ(got.warning, c.expected.warning) << c.what;
     EXPECT_EQ(got.topList, c.expected.topList) << c.what;
@@ -117,7 +117,7 @@ TEST(GruppenKarteRules, TheLinksCountTheRecordsOfTheGroup) {
 }
 
 TEST(GruppenKarteRules, TheTitlesNameTheGroup) {
-  const CGruppe gruppe = Gruppe(7);
+  const CGruppe gruppe = Gruppe(kPflege, {.nr = 7});
   EXPECT_EQ(rules::CardCaption(gruppe, true).ToUtf8(), "Neue Produktgruppenkarteikarte");
   EXPECT_EQ(rules::CardCaption(gruppe, false).ToUtf8(),
             "Produktgruppenkarteikarte für Produktgruppe " + gruppe.GetDisplayName().ToUtf8());

@@ -13,19 +13,15 @@
 
 namespace {
 
+using test_records::Gruppe;
 using test_records::Kunde;
 
 using test_records::Produkt;
 
 const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .status = 1};
 
-CGruppe Group(short number) {
-  CGruppe gruppe;
-  gruppe.SetGruppenNr(number);
-  gruppe.SetName(CStr("Pflege"));
-  gruppe.SetStatus(1);
-  return gruppe;
-}
+// The care group of the number named.
+const test_records::GruppeFields kPflege{.name = "Pflege", .status = 1};
 
 // A database set saving into a folder of its own.
 class ImportCoreTest : public ::testing::Test {
@@ -97,7 +93,7 @@ TEST_F(ImportCoreTest, CustomersAreNumberedMarkedAndSaved) {
 // database or an earlier row uses get "#" until they are free.
 TEST_F(ImportCoreTest, ProductRowsGetTheirGroupsAndFreeNumbers) {
   set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "A", .gruppe = 1}));
-  set.Gruppen.Insert(Group(1));
+  set.Gruppen.Insert(Gruppe(kPflege, {.nr = 1}));
   std::vector<CProduktImportItem> rows =
       produkt_import::BuildRows(set, {Produkt(kCreme, {.bestellNr = "A", .gruppe = 1}),
                                       Produkt(kCreme, {.bestellNr = "B", .gruppe = 7}),
@@ -131,7 +127,7 @@ TEST_F(ImportCoreTest, ProductRowsGetTheirGroupsAndFreeNumbers) {
 
 // The save stores the shown products and only the groups the database lacks.
 TEST_F(ImportCoreTest, ProductsAndTheirNewGroupsAreSavedTogether) {
-  set.Gruppen.Insert(Group(1));
+  set.Gruppen.Insert(Gruppe(kPflege, {.nr = 1}));
   std::vector<CProduktImportItem> rows =
       produkt_import::BuildRows(set, {Produkt(kCreme, {.bestellNr = "A", .gruppe = 1}),
                                       Produkt(kCreme, {.bestellNr = "B", .gruppe = 7}),

@@ -1,25 +1,23 @@
-#include "database/slots/CGruppeArray.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <vector>
 
+#include "RecordBuilders.h"
+#include "database/slots/CGruppeArray.h"
 #include "platform/TestPlatform.h"
 
 namespace {
 
-CGruppe Gruppe(short number) {
-  CGruppe g;
-  g.SetGruppenNr(number);
-  g.SetName(CStr::Format("Gruppe %d", number));
-  g.SetStatus(1);
-  return g;
+// An active group named after its number.
+CGruppe Numbered(short number) {
+  return test_records::Gruppe(
+      {.nr = number, .name = CStr::Format("Gruppe %d", number), .status = 1});
 }
 
 CGruppeArray Gruppen(std::initializer_list<short> numbers) {
   CGruppeArray gruppen;
-  for (short n : numbers) gruppen.Insert(Gruppe(n));
+  for (short n : numbers) gruppen.Insert(Numbered(n));
   return gruppen;
 }
 
@@ -48,7 +46,7 @@ TEST(CGruppeArray, NewNumbersFillTheFirstGapFromOne) {
   };
   for (const Case& c : cases) {
     CGruppeArray gruppen;
-    for (short n : c.numbers) gruppen.Insert(Gruppe(n));
+    for (short n : c.numbers) gruppen.Insert(Numbered(n));
     EXPECT_EQ(gruppen.NextFreeNumber(), c.expected) << c.numbers.size();
     EXPECT_EQ(gruppen.NewGruppe(nullptr).GetGruppenNr(), c.expected);
     EXPECT_EQ(gruppen.GetCount(), static_cast<int>(c.numbers.size()));  // left unchanged
@@ -58,7 +56,7 @@ TEST(CGruppeArray, NewNumbersFillTheFirstGapFromOne) {
 TEST(CGruppeArray, ANewGroupIsEmptyOrACopyWithoutStatistics) {
   TestPlatform platform;
   const CGruppeArray gruppen = Gruppen({1, 2, 4});
-  CGruppe source = Gruppe(2);
+  CGruppe source = Numbered(2);
   source.SetStatus(2);
   source.SetUmsatzBzr1(150);
   source.SetTerminAnzahlBzr2(6);

@@ -138,8 +138,8 @@ TEST_F(DerivedDataTest, LinkedRecordsGetCopiesOfNamesGroupsAndAmounts) {
   CKunde lisa = Kunde({.nr = 10003, .status = 2, .anrede = 0, .vorname = "Lisa",
                        .nachname = "Berger"});
   for (const CKunde& k : {anna, karl, max, lisa}) set.Kunden.Insert(k);
-  set.Gruppen.Insert(Gruppe(3, "Pflege"));
-  set.Gruppen.Insert(Gruppe(5, "Düfte"));
+  set.Gruppen.Insert(Gruppe({.nr = 3, .name = "Pflege", .status = 1}));
+  set.Gruppen.Insert(Gruppe({.nr = 5, .name = "Düfte", .status = 1}));
   CProdukt creme = Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1, .gruppe = 3,
                             .preis = 4.99});
   creme.SetDemoEinheiten(3);
@@ -255,7 +255,7 @@ TEST_F(DerivedDataTest, LinkedRecordsGetCopiesOfNamesGroupsAndAmounts) {
 TEST_F(DerivedDataTest, ASaleSharesTheTextsItCopies) {
   set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Anna",
                            .nachname = "Berger"}));
-  set.Gruppen.Insert(Gruppe(3, "Pflege"));
+  set.Gruppen.Insert(Gruppe({.nr = 3, .name = "Pflege", .status = 1}));
   set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1, .gruppe = 3,
                                .preis = 10}));
   CUmsatz ownBytes = Umsatz({.kundenNr = 10000, .bestellNr = "A1", .kauf = CDatum(2008, 1, 5),
@@ -301,7 +301,7 @@ TEST_F(DerivedDataTest, ALinkToAMissingRecordLeavesItsCopiesEmpty) {
   anna.SetPartnerVorname(CStr("veraltet"));
   anna.SetPartnerGeburtsdatum(CDatum(1960, 1, 1));
   set.Kunden.Insert(anna);
-  set.Gruppen.Insert(Gruppe(3, "Pflege"));
+  set.Gruppen.Insert(Gruppe({.nr = 3, .name = "Pflege", .status = 1}));
   set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1, .gruppe = 3,
                                .preis = 10}));
 
@@ -385,8 +385,8 @@ class DerivedStatisticsTest : public DerivedDataTest {
                                    .nachname = "Huber"})}) {
       set.Kunden.Insert(k);
     }
-    set.Gruppen.Insert(Gruppe(3, "Pflege"));
-    set.Gruppen.Insert(Gruppe(7, "Düfte"));
+    set.Gruppen.Insert(Gruppe({.nr = 3, .name = "Pflege", .status = 1}));
+    set.Gruppen.Insert(Gruppe({.nr = 7, .name = "Düfte", .status = 1}));
     set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1,
                                  .gruppe = 3, .preis = 10}));
     set.Produkte.Insert(Produkt({.bestellNr = "B2", .bezeichnung = "Parfum", .status = 1,

@@ -62,15 +62,11 @@ Finding MonthPlan(int n) {
 
 // ---- valid records
 
+using test_records::Gruppe;
 using test_records::Kunde;
 
-CGruppe Gruppe(short nr) {
-  CGruppe g;
-  g.SetGruppenNr(nr);
-  g.SetName(CStr("Pflege"));
-  g.SetStatus(1);
-  return g;
-}
+// The care group of the number named.
+const test_records::GruppeFields kPflege{.name = "Pflege", .status = 1};
 
 using test_records::Kind;
 using test_records::Produkt;
@@ -140,7 +136,7 @@ class IntegrityCheckTest : public ::testing::Test {
   // Customer 10000, group 1 and product "A-1" of group 1.
   void AddBasics() {
     set.Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
-    set.Gruppen.Insert(Gruppe(1));
+    set.Gruppen.Insert(Gruppe(kPflege, {.nr = 1}));
     set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "A-1"}));
   }
 
@@ -160,7 +156,7 @@ TEST_F(IntegrityCheckTest, AFullyLinkedSetPassesWithoutABox) {
   AddBasics();
   set.Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber", .partnerNr = 10000}));
   set.Kunden.Insert(Kunde({.nr = 10002, .status = 2, .nachname = "Huber"}));
-  set.Gruppen.Insert(Gruppe(2));
+  set.Gruppen.Insert(Gruppe(kPflege, {.nr = 2}));
   set.Produkte.Insert(Produkt(kCreme, {.bestellNr = "B-2", .gruppe = 2}));
   set.Termine.Insert(
       Termin(kBeratung,
@@ -193,7 +189,8 @@ TEST_F(IntegrityCheckTest, CapacityIsExceededAboveTheLimitAndTheRecordsAreStillT
     SCOPED_TRACE(count);
     platform.prompts.Reset();
     std::vector<CGruppe> block;
-    for (int nr = 1; nr <= count; ++nr) block.push_back(Gruppe(static_cast<short>(nr)));
+    for (int nr = 1; nr <= count; ++nr)
+      block.push_back(Gruppe(kPflege, {.nr = static_cast<short>(nr)}));
     set.Gruppen.Adopt(std::move(block), count);
     if (count == 9999) {
       ExpectFindings({});
@@ -222,13 +219,13 @@ TEST_F(IntegrityCheckTest, AnInvalidRecordIsReportedWithItsPositionAndItsOtherTe
 }
 
 TEST_F(IntegrityCheckTest, EqualNeighbouringKeysAreDuplicates) {
-  set.Gruppen.Insert(Gruppe(1));
+  set.Gruppen.Insert(Gruppe(kPflege, {.nr = 1}));
   // three give two findings
   for (int i = 0; i < 3; ++i) set.Kunden.Insert(Kunde({.nr = 10005, .status = 2, .nachname = "Huber"}));
   set.Kunden.Insert(Kunde({.nr = 10006, .status = 2, .nachname = "Huber"}));
   for (const char* nr : {"X-1", "X-1", "ab-7", "AB-7"})
     set.Produkte.Insert(Produkt(kCreme, {.bestellNr = nr}));
-  set.Gruppen.Insert(Gruppe(1));
+  set.Gruppen.Insert(Gruppe(kPflege, {.nr = 1}));
   ExpectFindings({Duplicate("Kundendatenbank", "Kundennummer", "10005"),
                   Duplicate("Kundendatenbank", "Kundennummer", "10005"),
                   Duplicate("Produktdatenbank", "Bestellnummer", "X-1"),
@@ -441,7 +438,7 @@ TEST_F(IntegrityCheckTest, AnyAnswerButOkStopsTheCheckAtOnce) {
 TEST_F(IntegrityCheckTest, ChunksOnThreadsFindEveryFaultAndShowTheSameBoxes) {
   const auto day = [](int k, int hour = 9) { return CDatum(2024, 6, 1 + k, hour, 0, 0); };
   const auto addBase = [&] {
-    for (short nr = 1; nr <= 3; ++nr) set.Gruppen.Insert(Gruppe(nr));
+    for (short nr = 1; nr <= 3; ++nr) set.Gruppen.Insert(Gruppe(kPflege, {.nr = nr}));
     for (const char* nr : {"A-1", "A-2", "A-3"})
       set.Produkte.Insert(Produkt(kCreme, {.bestellNr = nr}));
     for (int k = 0; k < 6; ++k) {

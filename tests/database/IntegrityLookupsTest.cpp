@@ -10,14 +10,9 @@
 
 namespace {
 
+using test_records::Gruppe;
 using test_records::Kunde;
 using test_records::Termin;
-
-CGruppe Gruppe(short nr) {
-  CGruppe g;
-  g.SetGruppenNr(nr);
-  return g;
-}
 
 CDatum Raw(int status, double value) {
   CDatum d;
@@ -52,7 +47,7 @@ TEST(IntegrityLookupsTest, CustomersAndGroupsAreFoundAsTheSlotsFindThem) {
     for (int nr : c.kunden) kunden.push_back(Kunde({.nr = nr}));
     set.Kunden.Adopt(std::move(kunden), static_cast<int>(c.kunden.size()));
     std::vector<CGruppe> gruppen;
-    for (short nr : c.gruppen) gruppen.push_back(Gruppe(nr));
+    for (short nr : c.gruppen) gruppen.push_back(Gruppe({.nr = nr}));
     set.Gruppen.Adopt(std::move(gruppen), static_cast<int>(c.gruppen.size()));
     const IntegrityLookups lookups(set);
     for (int nr : probes) {

@@ -22,15 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test_records::Gruppe;
 using test_records::Kunde;
-
-CGruppe Gruppe(short nr, const char* name) {
-  CGruppe g;
-  g.SetGruppenNr(nr);
-  g.SetName(CStr(name));
-  g.SetStatus(1);
-  return g;
-}
 
 using test_records::Kind;
 using test_records::Produkt;
@@ -96,7 +89,9 @@ class RecordEditsTest : public ::testing::Test {
           Kunde({.nr = 10009, .status = 1, .nachname = "Wolf"})}) {
       set->Kunden.Insert(k);
     }
-    for (const CGruppe& g : {Gruppe(1, "Pflege"), Gruppe(3, "Duft"), Gruppe(15, "Bad")}) {
+    for (const CGruppe& g : {Gruppe({.nr = 1, .name = "Pflege", .status = 1}),
+                             Gruppe({.nr = 3, .name = "Duft", .status = 1}),
+                             Gruppe({.nr = 15, .name = "Bad", .status = 1})}) {
       set->Gruppen.Insert(g);
     }
     for (const CProdukt& p : {Produkt(kCreme, {.bestellNr = "A-100", .gruppe = 3}),
@@ -410,7 +405,10 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
          return s.ReplaceUmsatz(old, s.Umsaetze.At(1), true);
        }},
       {"group",
-       [](CDatabaseSet& s) { return s.ReplaceGruppe(Gruppe(2, "X"), Gruppe(4, "X"), true); }},
+       [](CDatabaseSet& s) {
+         return s.ReplaceGruppe(Gruppe({.nr = 2, .name = "X", .status = 1}),
+                                Gruppe({.nr = 4, .name = "X", .status = 1}), true);
+       }},
       {"child",
        [](CDatabaseSet& s) {
          return s.ReplaceKind(Kind({.kundenNr = 10005, .kindVorname = "Carl"}),
@@ -440,10 +438,17 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
          return s.DeleteProdukt(Produkt(kCreme, {.bestellNr = "b-7", .gruppe = 15}), true);
        }},
       {"delete sale",
-       [](CDatabaseSet& s) { return s.DeleteUmsatz(Umsatz({.kundenNr = 10007, .bestellNr = "C-1",
-                                                           .kauf = CDatum(2025, 3, 4),
-                                                           .einheiten = 1}), true); }},
-      {"delete group", [](CDatabaseSet& s) { return s.DeleteGruppe(Gruppe(2, "X"), true); }},
+       [](CDatabaseSet& s) {
+         return s.DeleteUmsatz(Umsatz({.kundenNr = 10007,
+                                       .bestellNr = "C-1",
+                                       .kauf = CDatum(2025, 3, 4),
+                                       .einheiten = 1}),
+                               true);
+       }},
+      {"delete group",
+       [](CDatabaseSet& s) {
+         return s.DeleteGruppe(Gruppe({.nr = 2, .name = "X", .status = 1}), true);
+       }},
       {"delete child",
        [](CDatabaseSet& s) {
          return s.DeleteKind(Kind({.kundenNr = 10009, .kindVorname = "Anna"}), true);
@@ -483,7 +488,10 @@ TEST_F(RecordEditsTest, AnEditThatFindsNoRecordOrHitsAnotherRecordsKeyChangesNot
                                  Produkt(kCreme, {.bestellNr = "b-7", .gruppe = 3}), true);
        }},
       {"group onto 15",
-       [](CDatabaseSet& s) { return s.ReplaceGruppe(s.Gruppen.At(1), Gruppe(15, "Duft"), true); }},
+       [](CDatabaseSet& s) {
+         return s.ReplaceGruppe(s.Gruppen.At(1), Gruppe({.nr = 15, .name = "Duft", .status = 1}),
+                                true);
+       }},
       {"child onto an own number in use",
        [](CDatabaseSet& s) {
          return s.ReplaceKind(
@@ -653,10 +661,16 @@ TEST_F(RecordEditsTest, EveryOperationRaisesTheChangeNoticeOnceWithItsFlagsAfter
     bool changes;
   };
   const Case cases[] = {
-      {"insert", [](CDatabaseSet& s) { s.InsertRecord(s.Gruppen, Gruppe(7, "Neu"), false, kDbGruppen); },
+      {"insert",
+       [](CDatabaseSet& s) {
+         s.InsertRecord(s.Gruppen, Gruppe({.nr = 7, .name = "Neu", .status = 1}), false,
+                        kDbGruppen);
+       },
        kDbGruppen, true},
       {"insert and save",
-       [](CDatabaseSet& s) { s.InsertRecord(s.Gruppen, Gruppe(8, "Neu"), true, kDbGruppen); },
+       [](CDatabaseSet& s) {
+         s.InsertRecord(s.Gruppen, Gruppe({.nr = 8, .name = "Neu", .status = 1}), true, kDbGruppen);
+       },
        kDbGruppen, true},
       {"replace", [&](CDatabaseSet& s) { s.ReplaceKunde(s.Kunden.At(2), renamed, false); },
        kDbKunden, true},
@@ -667,13 +681,12 @@ TEST_F(RecordEditsTest, EveryOperationRaisesTheChangeNoticeOnceWithItsFlagsAfter
        [&](CDatabaseSet& s) {
          s.ReplaceKunde(Kunde({.nr = 10999, .status = 1, .nachname = "Niemand"}), renamed, true);
        },
-       kDbNone,
-       false},
+       kDbNone, false},
       {"delete", [](CDatabaseSet& s) { s.DeleteUrlaub(s.Urlaube.At(0), false); }, kDbUrlaube, true},
       {"delete with save", [](CDatabaseSet& s) { s.DeleteKind(s.Kinder.At(0), true); }, kDbKinder,
        true},
-      {"demo stock", [](CDatabaseSet& s) { s.AdjustDemoStock(CStr("C-1"), 2, false); },
-       kDbProdukte, true},
+      {"demo stock", [](CDatabaseSet& s) { s.AdjustDemoStock(CStr("C-1"), 2, false); }, kDbProdukte,
+       true},
       {"save", [](CDatabaseSet& s) { s.SaveDatabases(kDbTermine); }, kDbTermine, false},
       {"import",
        [&](CDatabaseSet& s) {
@@ -718,7 +731,9 @@ TEST_F(RecordEditsTest, ATransactionSavesItsEditsOnceWithOneNotice) {
          flags |= s.ReplaceUmsatz(s.Umsaetze.At(0), edited, false);
          EXPECT_TRUE(s.SaveDatabases(flags));
        },
-       true, {kDbProdukte | kDbUmsaetze}, {"pelkpro.dat", "pelkums.dat"}},
+       true,
+       {kDbProdukte | kDbUmsaetze},
+       {"pelkpro.dat", "pelkums.dat"}},
       {"edits that each save",
        [](CDatabaseSet& s) {
          CTermin topic = s.Termine.At(0);
@@ -726,7 +741,9 @@ TEST_F(RecordEditsTest, ATransactionSavesItsEditsOnceWithOneNotice) {
          s.ReplaceTermin(s.Termine.At(0), topic, true);
          s.AdjustDemoStock(CStr("C-1"), 2, true);
        },
-       true, {kDbTermine | kDbProdukte}, {"pelkter.dat", "pelkpro.dat"}},
+       true,
+       {kDbTermine | kDbProdukte},
+       {"pelkter.dat", "pelkpro.dat"}},
       {"a helper's own transaction",
        [this](CDatabaseSet& s) {
          CEditTransaction inner(s);
@@ -736,16 +753,24 @@ TEST_F(RecordEditsTest, ATransactionSavesItsEditsOnceWithOneNotice) {
          EXPECT_EQ(inner.GetWrittenFlags(), kDbUrlaube);
          EXPECT_TRUE(TakeFiles().empty());
        },
-       true, {kDbUrlaube}, {"pelkurl.dat"}},
+       true,
+       {kDbUrlaube},
+       {"pelkurl.dat"}},
       {"ended without Commit",
-       [](CDatabaseSet& s) { s.InsertRecord(s.Gruppen, Gruppe(9, "Neu"), true, kDbGruppen); },
-       false, {kDbGruppen}, {"pelkgrp.dat"}},
+       [](CDatabaseSet& s) {
+         s.InsertRecord(s.Gruppen, Gruppe({.nr = 9, .name = "Neu", .status = 1}), true, kDbGruppen);
+       },
+       false,
+       {kDbGruppen},
+       {"pelkgrp.dat"}},
       {"an edit that finds nothing",
        [](CDatabaseSet& s) {
          s.ReplaceKunde(Kunde({.nr = 10999, .status = 1, .nachname = "Niemand"}),
                         Kunde({.nr = 10998, .status = 1, .nachname = "X"}), true);
        },
-       true, {kDbNone}, {}},
+       true,
+       {kDbNone},
+       {}},
       {"no edit", [](CDatabaseSet&) {}, true, {}, {}},
   };
   for (const auto& c : cases) {

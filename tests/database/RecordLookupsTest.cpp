@@ -23,13 +23,7 @@ CShortArray Numbers(std::initializer_list<short> values) {
   return numbers;
 }
 
-CGruppe Gruppe(short nr, const char* name) {
-  CGruppe g;
-  g.SetGruppenNr(nr);
-  g.SetName(CStr(name));
-  return g;
-}
-
+using test_records::Gruppe;
 using test_records::Kind;
 using test_records::Produkt;
 using test_records::Termin;
@@ -47,8 +41,8 @@ CZielPlan PlanMonat(int month, CShortArray gruppen) {
 class RecordLookupsTest : public ::testing::Test {
  protected:
   RecordLookupsTest() {
-    gruppen.Insert(Gruppe(3, "Pflege"));
-    gruppen.Insert(Gruppe(1, "Duft"));
+    gruppen.Insert(Gruppe({.nr = 3, .name = "Pflege"}));
+    gruppen.Insert(Gruppe({.nr = 1, .name = "Duft"}));
     produkte.Insert(Produkt({.bestellNr = "b-2", .bezeichnung = "b-2 Creme", .gruppe = 3}));
     produkte.Insert(Produkt({.bestellNr = "A-1", .bezeichnung = "A-1 Creme", .gruppe = 1}));
     produkte.Insert(Produkt({.bestellNr = "C-3", .bezeichnung = "C-3 Creme", .gruppe = 3}));

@@ -23,19 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test_records::Gruppe;
 using test_records::Kind;
 using test_records::Kunde;
 using test_records::Produkt;
 using test_records::Umsatz;
 using test_records::Urlaub;
 
-CGruppe Gruppe(short nr) {
-  CGruppe g;
-  g.SetGruppenNr(nr);
-  g.SetName(CStr("Pflege"));
-  g.SetStatus(1);
-  return g;
-}
+// The care group of the number named.
+const test_records::GruppeFields kPflege{.name = "Pflege", .status = 1};
 
 const test_records::ProduktFields kCreme{.bezeichnung = "Creme", .status = 1, .gruppe = 1};
 // Sales of one customer, product and day have equal keys; the units tell them apart.
@@ -123,7 +119,7 @@ class RefusedSaveTest : public ::testing::Test {
     auto set = NewSet();
     set->Kunden.Insert(Kunde({.nr = 10000, .status = 2, .nachname = "Huber"}));
     set->Kunden.Insert(Kunde({.nr = 10001, .status = 2, .nachname = "Huber"}));
-    set->Gruppen.Insert(Gruppe(1));
+    set->Gruppen.Insert(Gruppe(kPflege, {.nr = 1}));
     set->Produkte.Insert(Produkt(kCreme, {.bestellNr = "A-1", .preis = 100.0}));
     set->Produkte.SetCurrencyLabel(productsCurrency);
     for (const double units : {1.0, 2.0})
@@ -325,7 +321,7 @@ TEST_F(RefusedSaveTest, TheNamedInsertsAddToTheirDatabaseAndReturnItsFlag) {
                                   false);
        },
        [&] { return set->Umsaetze.GetCount(); }, kDbUmsaetze},
-      {"Gruppe", [&] { return set->InsertGruppe(Gruppe(1), false); },
+      {"Gruppe", [&] { return set->InsertGruppe(Gruppe(kPflege, {.nr = 1}), false); },
        [&] { return set->Gruppen.GetCount(); }, kDbGruppen},
       {"Termin", [&] { return set->InsertTermin(termin, false); },
        [&] { return set->Termine.GetCount(); }, kDbTermine},

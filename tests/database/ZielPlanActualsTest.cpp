@@ -42,8 +42,8 @@ class ZielPlanActualsTest : public ::testing::Test {
                         .nachname = "Huber"});
     max.SetKundeSeit(CDatum(2008, 1, 1));
     for (const CKunde& k : {anna, karl, max}) set.Kunden.Insert(k);
-    set.Gruppen.Insert(Gruppe(3, "Pflege"));
-    set.Gruppen.Insert(Gruppe(7, "Düfte"));
+    set.Gruppen.Insert(Gruppe({.nr = 3, .name = "Pflege", .status = 1}));
+    set.Gruppen.Insert(Gruppe({.nr = 7, .name = "Düfte", .status = 1}));
     set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1,
                                  .gruppe = 3, .preis = 10}));
     set.Produkte.Insert(Produkt({.bestellNr = "B2", .bezeichnung = "Parfum", .status = 1,
@@ -280,8 +280,8 @@ class PlanPeriodEdgesTest : public ::testing::Test {
     karl.SetKundeSeit(CDatum(2008, 1, 11));
     karl.SetGpDatum(CDatum(2008, 3, 21));
     for (const CKunde& k : {anna, karl}) set.Kunden.Insert(k);
-    set.Gruppen.Insert(Gruppe(3, "Pflege"));
-    set.Gruppen.Insert(Gruppe(7, "Düfte"));
+    set.Gruppen.Insert(Gruppe({.nr = 3, .name = "Pflege", .status = 1}));
+    set.Gruppen.Insert(Gruppe({.nr = 7, .name = "Düfte", .status = 1}));
     set.Produkte.Insert(Produkt({.bestellNr = "A1", .bezeichnung = "Creme", .status = 1,
                                  .gruppe = 3, .preis = 10}));
     set.Produkte.Insert(Produkt({.bestellNr = "B2", .bezeichnung = "Parfum", .status = 1,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ListSampleData.h"
+#include "RecordBuilders.h"
 #include "lists/CColumnLayout.h"
 #include "lists/CListDocument.h"
 #include "lists/ListEngine.h"
@@ -16,19 +17,15 @@ namespace {
 using list_engine::BuildList;
 using list_engine::MoveMarkedRows;
 using list_engine::RemoveMarkedRows;
-
-CGruppe Gruppe(short nr, const char* name) {
-  CGruppe g;
-  g.SetGruppenNr(nr);
-  g.SetName(CStr(name));
-  g.SetStatus(1);
-  return g;
-}
+using test_records::Gruppe;
 
 // Groups 1 .. 5, by number.
 std::vector<CGruppe> FiveGroups() {
-  return {Gruppe(1, "Pflege"), Gruppe(2, "Duft"), Gruppe(3, "Farbe"), Gruppe(4, "Aroma"),
-          Gruppe(5, "Seife")};
+  return {Gruppe({.nr = 1, .name = "Pflege", .status = 1}),
+          Gruppe({.nr = 2, .name = "Duft", .status = 1}),
+          Gruppe({.nr = 3, .name = "Farbe", .status = 1}),
+          Gruppe({.nr = 4, .name = "Aroma", .status = 1}),
+          Gruppe({.nr = 5, .name = "Seife", .status = 1})};
 }
 
 std::vector<int> Numbers(const std::vector<CGruppe>& rows, int count) {
@@ -67,7 +64,7 @@ TEST(ListEngineTest, RebuildFindsTheCurrentRowAndTheMarkedRangeAgainByRecord) {
   std::vector<CGruppe> withDefault = FiveGroups();
   withDefault.push_back(CGruppe());
   std::vector<CGruppe> twice = FiveGroups();
-  twice.push_back(Gruppe(2, "Duft"));
+  twice.push_back(Gruppe({.nr = 2, .name = "Duft", .status = 1}));
   const Case cases[] = {
       {"re-sort, range keeps its order",
        {5, 1, 2},
@@ -113,8 +110,10 @@ TEST(ListEngineTest, RebuildFindsTheCurrentRowAndTheMarkedRangeAgainByRecord) {
 // After rows were removed the buffer holds more records than the list; a
 // rebuild with keep sorts only the rows in use.
 TEST(ListEngineTest, RebuildWithKeepSortsOnlyTheRowsInUse) {
-  std::vector<CGruppe> rows = {Gruppe(3, "Farbe"), Gruppe(1, "Pflege"), Gruppe(2, "Duft"),
-                               Gruppe(4, "Aroma")};
+  std::vector<CGruppe> rows = {Gruppe({.nr = 3, .name = "Farbe", .status = 1}),
+                               Gruppe({.nr = 1, .name = "Pflege", .status = 1}),
+                               Gruppe({.nr = 2, .name = "Duft", .status = 1}),
+                               Gruppe({.nr = 4, .name = "Aroma", .status = 1})};
   const ListState state = BuildList(rows, {2, 1, 1}, true, kByNumber, [] {
     ADD_FAILURE() << "fetched";
     return std::vector<CGruppe>();
@@ -126,8 +125,10 @@ TEST(ListEngineTest, RebuildWithKeepSortsOnlyTheRowsInUse) {
 // A re-sort follows the marked records to their new rows; of equal rows it
 // marks the first, as a search by the texts does.
 TEST(ListEngineTest, AResortMarksTheFirstOfEqualRows) {
-  std::vector<CGruppe> rows = {Gruppe(2, "Duft"), Gruppe(1, "Pflege"), Gruppe(2, "Duft"),
-                               Gruppe(3, "Aroma")};
+  std::vector<CGruppe> rows = {Gruppe({.nr = 2, .name = "Duft", .status = 1}),
+                               Gruppe({.nr = 1, .name = "Pflege", .status = 1}),
+                               Gruppe({.nr = 2, .name = "Duft", .status = 1}),
+                               Gruppe({.nr = 3, .name = "Aroma", .status = 1})};
   const auto noFetch = [] {
     ADD_FAILURE() << "fetched";
     return std::vector<CGruppe>();
@@ -275,7 +276,7 @@ TEST(ListEngineTest, MovingPutsTheMarkedBlockOnTheTargetRow) {
   };
   for (const Case& c : cases) {
     std::vector<CGruppe> rows = FiveGroups();
-    rows.push_back(Gruppe(6, "Wachs"));
+    rows.push_back(Gruppe({.nr = 6, .name = "Wachs", .status = 1}));
     const ListState state = MoveMarkedRows(rows, c.old, c.target);
     EXPECT_EQ(Numbers(rows, 6), c.order)
         << c.old.curRow << ".." << c.old.rangeEnd << " to " << c.target;
@@ -309,7 +310,7 @@ TEST(ListEngineTest, RemovingTakesTheMarkedRowsOutAndMarksTheNextRow) {
 
 TEST(ListEngineTest, CellsAreOneLineAndRowLinesFollowTheShownColumns) {
   EXPECT_EQ(list_engine::OneLine(CStr("a\r\nb\nc\rd")), CStr("a| b| cd"));
-  const std::vector<CGruppe> rows = {Gruppe(7, "Pflege")};
+  const std::vector<CGruppe> rows = {Gruppe({.nr = 7, .name = "Pflege", .status = 1})};
   EXPECT_EQ(list_engine::CellText(rows, 1, 0, 2), CStr("Pflege"));
   EXPECT_EQ(list_engine::CellText(rows, 1, 1, 2), CStr());
   EXPECT_EQ(list_engine::CellText(rows, 0, 0, 2), CStr());

@@ -16,13 +16,7 @@
 // Small valid records for the tests of the derived data.
 namespace derived_test {
 
-inline CGruppe Gruppe(short nr, const char* name) {
-  CGruppe g;
-  g.SetGruppenNr(nr);
-  g.SetName(CStr(name));
-  g.SetStatus(1);
-  return g;
-}
+using test_records::Gruppe;
 
 // The appointments of the analysis tests are parties, as in
 // Termin(kPartyTermin, {.kundenNr = 10000, .status = CTermin::kDone, .datum = ...}).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/CDatum.h"
+#include "records/CGruppe.h"
 #include "records/CKinder.h"
 #include "records/CKunde.h"
 #include "records/CProdukt.h"
@@ -215,6 +216,27 @@ inline CTermin Termin(const TerminFields& base, const TerminFields& named) {
 // An appointment with the fields named, as in Termin({.kundenNr = 10001,
 // .datum = CDatum(2026, 3, 4), .status = CTermin::kDone}).
 inline CTermin Termin(const TerminFields& fields) { return Termin({}, fields); }
+
+// What a test names of a product group.
+struct GruppeFields {
+  std::optional<short> nr = std::nullopt;
+  std::optional<CStr> name = std::nullopt;
+  std::optional<int> status = std::nullopt;
+};
+
+inline void SetFields(CGruppe& g, const GruppeFields& f) {
+  if (f.nr) g.SetGruppenNr(*f.nr);
+  if (f.name) g.SetName(*f.name);
+  if (f.status) g.SetStatus(*f.status);
+}
+
+// A product group with the base fields and the named ones on top.
+inline CGruppe Gruppe(const GruppeFields& base, const GruppeFields& named) {
+  return Built<CGruppe>(base, named);
+}
+
+// A product group with the fields named, as in Gruppe({.nr = 1, .name = "Pflege", .status = 1}).
+inline CGruppe Gruppe(const GruppeFields& fields) { return Gruppe({}, fields); }
 
 // What a test names of a vacation.
 struct UrlaubFields {

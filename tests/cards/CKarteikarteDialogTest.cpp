@@ -30,7 +30,7 @@ const char* const kCloseQuestion =
 class CardTest : public CardTestFixture {};
 
 TEST_F(CardTest, ShowsThePositionAndBrowses) {
-  GruppenTestKarte card(&Doc(), Group(2), false);
+  GruppenTestKarte card(&Doc(), test_records::Gruppe(2), false);
   RunWith(card, [&](GruppenTestKarte* c) {
     EXPECT_EQ(Caption(c), "Karteikarte 2 von 5");
     EXPECT_EQ(c->NameEdit()->text(), "Gruppe 2");
@@ -54,7 +54,7 @@ TEST_F(CardTest, ShowsThePositionAndBrowses) {
 }
 
 TEST_F(CardTest, ARecordOutsideTheFilterIsAloneInTheSet) {
-  CGruppe inactive = Group(6);
+  CGruppe inactive = test_records::Gruppe(6);
   inactive.SetStatus(2);
   Doc().Databases.Gruppen.Insert(inactive);
   Doc().Databases.DatFilter.SetGrpFilter(1);
@@ -319,7 +319,7 @@ TEST_F(CardTest, DeletingTheLastOfSeveralShowsTheNewLast) {
 }
 
 TEST_F(CardTest, DeletingTheOnlyCardClosesWithoutAQuestion) {
-  CGruppe inactive = Group(6);
+  CGruppe inactive = test_records::Gruppe(6);
   inactive.SetStatus(2);
   Doc().Databases.Gruppen.Insert(inactive);
   Doc().Databases.DatFilter.SetGrpFilter(1);
@@ -416,7 +416,7 @@ TEST_F(CardTest, SearchingReplacesTheCardsOrKeepsThemWithAMessage) {
 // A filter that leaves no card is refused and the old filter put back; one
 // that leaves cards applies to the whole program.
 TEST_F(CardTest, AFilterWithoutCardsIsTakenBack) {
-  CGruppe inactive = Group(6);
+  CGruppe inactive = test_records::Gruppe(6);
   inactive.SetStatus(2);
   Doc().Databases.Gruppen.Insert(inactive);
   Doc().Databases.DatFilter.SetGrpFilter(1);
@@ -465,7 +465,9 @@ TEST_F(CardTest, TheCardsAreInTheOrderOfTheSortOfTheFilteredRecords) {
   CDatabaseSet& db = Doc().Databases;
   const char* const names[] = {"B", "A", "C"};
   for (short nr = 6; nr <= 60; ++nr) {
-    db.InsertRecord(db.Gruppen, Group(nr, names[nr % 3]), false, kDbGruppen);
+    db.InsertRecord(db.Gruppen,
+                    test_records::Gruppe({.nr = nr, .name = names[nr % 3], .status = 1}), false,
+                    kDbGruppen);
   }
   const CSortKeys byName(2, 0, 0, 1, 1, 1);
   Doc().Lists[kGruppe].SortKeys = byName;

@@ -204,7 +204,7 @@ TEST_F(ProduktImportTest, RowsTakeAnotherGroupAndResetBringsBackTheLoadedRows) {
 
 TEST_F(ProduktImportTest, TheGroupLimitCountsEveryDistinctGroupNumberOfTheRows) {
   std::vector<CGruppe> gruppen;
-  for (short nr = 6; nr <= 9990; ++nr) gruppen.push_back(Group(nr));
+  for (short nr = 6; nr <= 9990; ++nr) gruppen.push_back(test_records::Gruppe(nr));
   Doc().Databases.Gruppen.InsertAll(gruppen);
   std::vector<CProdukt> file;
   for (short nr = 1; nr <= 10; ++nr)

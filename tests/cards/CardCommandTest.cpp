@@ -166,7 +166,7 @@ TEST_F(CardCommandTest, ClosingACardRebuildsOnlyWhenItChangedWhatTheListShows) {
       return record;
     };
     command.recordOfRow = [](const CPelkDoc& doc) {
-      return card_records::StoredByKey(doc.Databases, Group(3));
+      return card_records::StoredByKey(doc.Databases, test_records::Gruppe(3));
     };
     const int fetches = Doc().GetFetchCount();
     RunCardCommand(Doc(), false, command);
@@ -183,7 +183,7 @@ TEST_F(CardCommandTest, ClosingACardRebuildsOnlyWhenItChangedWhatTheListShows) {
 TEST_F(CardCommandTest, AnotherListKindIsOnlyRebuilt) {
   Doc().ShowList(kProdukt, CPelkDoc::kModeAll, false);
   command.recordOfRow = [](const CPelkDoc& doc) {
-    return card_records::StoredByKey(doc.Databases, Group(4));
+    return card_records::StoredByKey(doc.Databases, test_records::Gruppe(4));
   };
   viewUpdates = 0;
   RunCardCommand(Doc(), false, command);

@@ -9,15 +9,11 @@
 
 namespace {
 
-// An active group named after its number.
-CGruppe Numbered(short number) {
-  return test_records::Gruppe(
-      {.nr = number, .name = CStr::Format("Gruppe %d", number), .status = 1});
-}
+using test_records::Gruppe;
 
 CGruppeArray Gruppen(std::initializer_list<short> numbers) {
   CGruppeArray gruppen;
-  for (short n : numbers) gruppen.Insert(Numbered(n));
+  for (short n : numbers) gruppen.Insert(Gruppe(n));
   return gruppen;
 }
 
@@ -46,7 +42,7 @@ TEST(CGruppeArray, NewNumbersFillTheFirstGapFromOne) {
   };
   for (const Case& c : cases) {
     CGruppeArray gruppen;
-    for (short n : c.numbers) gruppen.Insert(Numbered(n));
+    for (short n : c.numbers) gruppen.Insert(Gruppe(n));
     EXPECT_EQ(gruppen.NextFreeNumber(), c.expected) << c.numbers.size();
     EXPECT_EQ(gruppen.NewGruppe(nullptr).GetGruppenNr(), c.expected);
     EXPECT_EQ(gruppen.GetCount(), static_cast<int>(c.numbers.size()));  // left unchanged
@@ -56,7 +52,7 @@ TEST(CGruppeArray, NewNumbersFillTheFirstGapFromOne) {
 TEST(CGruppeArray, ANewGroupIsEmptyOrACopyWithoutStatistics) {
   TestPlatform platform;
   const CGruppeArray gruppen = Gruppen({1, 2, 4});
-  CGruppe source = Numbered(2);
+  CGruppe source = Gruppe(2);
   source.SetStatus(2);
   source.SetUmsatzBzr1(150);
   source.SetTerminAnzahlBzr2(6);

@@ -13,6 +13,7 @@
 #include "DocumentFixture.h"
 #include "GruppenTestKarte.h"
 #include "ModalDriver.h"
+#include "RecordBuilders.h"
 #include "database/slots/RecordKinds.h"
 #include "desktop/QtText.h"
 #include "ui/RequiredChild.h"
@@ -23,17 +24,11 @@ class CardTestFixture : public DocumentFixture {
  protected:
   void SetUp() override {
     CDatabaseSet& db = Doc().Databases;
-    for (short nr = 1; nr <= 5; ++nr) db.InsertRecord(db.Gruppen, Group(nr), false, kDbGruppen);
+    for (short nr = 1; nr <= 5; ++nr)
+      db.InsertRecord(db.Gruppen, test_records::Gruppe(nr), false, kDbGruppen);
     Prompts().Reset();
   }
 
-  static CGruppe Group(short nr, const char* name = nullptr) {
-    CGruppe gruppe;
-    gruppe.SetGruppenNr(nr);
-    gruppe.SetName(name != nullptr ? CStr(name) : CStr::Format("Gruppe %d", nr));
-    gruppe.SetStatus(1);
-    return gruppe;
-  }
   CGruppe Stored(short nr) {
     const CGruppeArray& groups = Doc().Databases.Gruppen;
     return groups.At(groups.FindByNumber(nr));

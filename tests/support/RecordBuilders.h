@@ -238,6 +238,11 @@ inline CGruppe Gruppe(const GruppeFields& base, const GruppeFields& named) {
 // A product group with the fields named, as in Gruppe({.nr = 1, .name = "Pflege", .status = 1}).
 inline CGruppe Gruppe(const GruppeFields& fields) { return Gruppe({}, fields); }
 
+// An active group with the number and the name "Gruppe <number>".
+inline CGruppe Gruppe(short number) {
+  return Gruppe({.nr = number, .name = CStr::Format("Gruppe %d", number), .status = 1});
+}
+
 // What a test names of a vacation.
 struct UrlaubFields {
   std::optional<int> kundenNr = std::nullopt;

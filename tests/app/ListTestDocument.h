@@ -31,11 +31,11 @@ class ListTestDocument : public AppTestBase {
   // with the remark "Rabatt 5 €".
   void AddCustomers(int count) {
     for (int i = 0; i < count; ++i) {
-      CKunde kunde = list_sample::Kunde(20000 + i, 1, 1, "Jörg", "Müller-Lüdenscheidt", "Gasse 1",
-                                        "Wien", CDatum(1975, 5, 5));
-      kunde.SetNachname(CStr("Müller-Lüdenscheidt ") + CStr::CStr_FromInt(i + 1, "%d"));
-      kunde.SetBemerkungen(CStr("Rabatt 5 €"));
-      doc->Databases.Kunden.Insert(kunde);
+      doc->Databases.Kunden.Insert(test_records::Kunde(
+          {.nr = 20000 + i, .status = 1, .anrede = 1, .vorname = "Jörg",
+           .nachname = CStr("Müller-Lüdenscheidt ") + CStr::CStr_FromInt(i + 1, "%d"),
+           .strasse = "Gasse 1", .ort = "Wien", .geburtsdatum = CDatum(1975, 5, 5),
+           .bemerkungen = "Rabatt 5 €"}));
     }
   }
 

@@ -18,25 +18,14 @@ namespace {
 using G = CGruppenKarteDialog;
 using K = CKarteikarteDialog;
 using test_records::Produkt;
+using test_records::Termin;
 
 class GruppenKarteTest : public ProduktKartenFixture {
  protected:
-  static CTermin Appointment(int kunde, std::initializer_list<short> gruppen) {
-    CTermin t;
-    t.SetKundenNr(kunde);
-    t.SetStatus(CTermin::kDone);
-    t.SetDatum(CDatum(2025, 3, 4, 10, 0, 0));
-    t.SetThema(CStr("Beratung"));
-    CShortArray numbers;
-    CStringArrayEx names;
-    for (short g : gruppen) {
-      numbers.Add(g);
-      names.Add(CStr::Format("Gruppe %d", g));
-    }
-    t.SetGruppenNummern(numbers);
-    t.SetGruppenNamen(names);
-    return t;
-  }
+  // A done consultation of customer 10009; the tests name its groups.
+  static inline const test_records::TerminFields kBeratung{
+      .kundenNr = 10009, .status = CTermin::kDone, .datum = CDatum(2025, 3, 4, 10, 0, 0),
+      .thema = "Beratung"};
   static CZielPlan Plan(short gruppe) {
     CZielPlan plan;
     plan.SetName(CStr("Ziel"));
@@ -60,7 +49,8 @@ TEST_F(GruppenKarteTest, CountsTheRecordsThatUseTheGroup) {
   db.Produkte.Insert(Produkt(kAktivGruppe1, {.bestellNr = "A-2", .bezeichnung = "Artikel A-2"}));
   db.Produkte.Insert(Produkt(kAktivGruppe1, {.bestellNr = "B-1", .bezeichnung = "Artikel B-1",
                                              .gruppe = 2, .gruppenName = "Gruppe 2"}));
-  db.Termine.Insert(Appointment(10009, {2, 2}));
+  db.Termine.Insert(
+      Termin(kBeratung, {.gruppenNummern = {2, 2}, .gruppenNamen = {"Gruppe 2", "Gruppe 2"}}));
   db.ZielPlaene.Insert(Plan(1));
   struct Case {
     short group;
@@ -205,7 +195,10 @@ TEST_F(GruppenKarteTest, ANewNumberRenumbersTheRecordsThatUseTheGroup) {
   db.InsertRecord(db.Produkte,
                   Produkt(kAktivGruppe1, {.bestellNr = "A-1", .bezeichnung = "Artikel A-1"}), false,
                   kDbProdukte);
-  db.InsertRecord(db.Termine, Appointment(10009, {1, 3}), false, kDbTermine);
+  db.InsertRecord(
+      db.Termine,
+      Termin(kBeratung, {.gruppenNummern = {1, 3}, .gruppenNamen = {"Gruppe 1", "Gruppe 3"}}),
+      false, kDbTermine);
   db.InsertRecord(db.ZielPlaene, Plan(1), false, kDbZielPlaene);
   G card(&Doc(), Stored(1), false);
   RunWith(card, [&](G* d) {

@@ -24,6 +24,8 @@ constexpr int kFilter = CDatabaseSet::kDataFilter;
 namespace fs = std::filesystem;
 
 using Rows = std::vector<std::string>;
+using test_records::Kunde;
+using test_records::Umsatz;
 
 // Today is 10 March 2009: the age selectors start in 2009 (0), 2008 (1),
 // 2007 (2) and 2006 (3); selector 4 holds the years up to 2005.
@@ -45,26 +47,23 @@ class ListExtractionTest : public ::testing::Test {
     AddZielPlaene();
   }
 
-  // A customer of the family "Radove".
-  static CKunde Radove(int nr, int status, const char* vorname) {
-    return test_records::Kunde({.nr = nr, .status = status, .anrede = 0, .vorname = vorname,
-                                .nachname = "Radove"});
-  }
+  // A customer of the family "Radove"; the tests name the number, status and first name.
+  static inline const test_records::KundeFields kRadove{.anrede = 0, .nachname = "Radove"};
 
   void AddKunden() {
-    CKunde vizo = Radove(10000, 2, "Vizo");
+    CKunde vizo = Kunde(kRadove, {.nr = 10000, .status = 2, .vorname = "Vizo"});
     vizo.SetGeburtsdatum(CDatum(1961, 5, 3));
     vizo.SetGeburtsname(CStr("Rizid"));
     vizo.SetPartnerAnrede(1);
     vizo.SetPartnerVorname(CStr("Rado"));
     vizo.SetPartnerNachname(CStr("Radove"));
     vizo.SetPartnerGeburtsdatum(CDatum(1960, 12, 31));
-    CKunde max = Radove(10001, 64, "Max");
+    CKunde max = Kunde(kRadove, {.nr = 10001, .status = 64, .vorname = "Max"});
     max.SetGeburtsdatum(CDatum(1970, 1, 1));
-    CKunde ohne = Radove(10002, 1, "Ohne");
+    CKunde ohne = Kunde(kRadove, {.nr = 10002, .status = 1, .vorname = "Ohne"});
     ohne.SetPartnerNr(10000);
     ohne.SetPartnerGeburtsdatum(CDatum(1961, 5, 3));
-    CKunde lena = Radove(10003, 4, "Lena");
+    CKunde lena = Kunde(kRadove, {.nr = 10003, .status = 4, .vorname = "Lena"});
     lena.SetGeburtsdatum(CDatum(1980, 8, 24));
     lena.SetPartnerVorname(CStr("Ungenannt"));
     for (const CKunde& k : {lena, max, vizo, ohne}) set->Kunden.Insert(k);
@@ -89,35 +88,31 @@ class ListExtractionTest : public ::testing::Test {
     }
   }
 
-  static CUmsatz Umsatz(int kundenNr, int status, const char* bestellNr, const CDatum& kauf,
-                        double einheiten, short tage, const char* bemerkung) {
-    CUmsatz s;
-    s.SetKundenNr(kundenNr);
-    s.SetStatus(status);
-    s.SetAnrede(0);
-    s.SetVorname(CStr("Vizo"));
-    s.SetNachname(CStr("Radove"));
-    s.SetBestellNr(CStr(bestellNr));
-    s.SetArtikelBezeichnung(CStr("Creme"));
-    s.SetGruppenNr(1);
-    s.SetGruppenBezeichnung(CStr("Pflege"));
-    s.SetKaufDatum(kauf);
-    s.SetEinheiten(einheiten);
-    s.SetVerkaufsPreis(10);
-    s.SetGesamtBetrag(einheiten * 10);
-    s.SetVerbrauchsDauer(tage);
-    s.SetBemerkungen(CStr(bemerkung));
-    return s;
-  }
+  // A sale of a cream of group 1 at 10 each, with the head of Vizo Radove; the
+  // tests name the customer, status, order number, day, units and total (units
+  // times 10), and the days of use and remark of the sales that have them.
+  static inline const test_records::UmsatzFields kCreme{.anrede = 0, .vorname = "Vizo",
+                                                        .nachname = "Radove", .artikel = "Creme",
+                                                        .gruppe = 1, .gruppenBezeichnung = "Pflege",
+                                                        .preis = 10};
 
   void AddUmsaetze() {
     const CUmsatz sales[] = {
-        Umsatz(10000, 2, "A-1", CDatum(2008, 6, 1), 3, 400, "alt"),
-        Umsatz(10003, 4, "C-3", CDatum(2007, 7, 7), 1, 0, ""),
-        Umsatz(10000, 2, "A-1", CDatum(2009, 2, 1), 2, 30, "Probe"),
-        Umsatz(10001, 64, "A-1", CDatum(2009, 1, 1), 1, 0, ""),
-        Umsatz(10000, 2, "B-2", CDatum(2004, 5, 5), 1, 0, ""),
-        Umsatz(10000, 2, "A-1", CDatum(2008, 1, 10), 1, 10, "ganz alt"),
+        Umsatz(kCreme, {.kundenNr = 10000, .status = 2, .bestellNr = "A-1",
+                        .kauf = CDatum(2008, 6, 1), .einheiten = 3, .gesamtBetrag = 30,
+                        .verbrauchsDauer = 400, .bemerkungen = "alt"}),
+        Umsatz(kCreme, {.kundenNr = 10003, .status = 4, .bestellNr = "C-3",
+                        .kauf = CDatum(2007, 7, 7), .einheiten = 1, .gesamtBetrag = 10}),
+        Umsatz(kCreme, {.kundenNr = 10000, .status = 2, .bestellNr = "A-1",
+                        .kauf = CDatum(2009, 2, 1), .einheiten = 2, .gesamtBetrag = 20,
+                        .verbrauchsDauer = 30, .bemerkungen = "Probe"}),
+        Umsatz(kCreme, {.kundenNr = 10001, .status = 64, .bestellNr = "A-1",
+                        .kauf = CDatum(2009, 1, 1), .einheiten = 1, .gesamtBetrag = 10}),
+        Umsatz(kCreme, {.kundenNr = 10000, .status = 2, .bestellNr = "B-2",
+                        .kauf = CDatum(2004, 5, 5), .einheiten = 1, .gesamtBetrag = 10}),
+        Umsatz(kCreme, {.kundenNr = 10000, .status = 2, .bestellNr = "A-1",
+                        .kauf = CDatum(2008, 1, 10), .einheiten = 1, .gesamtBetrag = 10,
+                        .verbrauchsDauer = 10, .bemerkungen = "ganz alt"}),
     };
     for (const CUmsatz& s : sales) set->Umsaetze.Insert(s);
   }
@@ -523,10 +518,18 @@ TEST_F(ListExtractionTest, OnlySalesWithTheSameOrderNumberInTheSameCaseJoinARow)
   set->Umsaetze.Clear();
   // The slot orders order numbers without regard to case, so the sale of
   // "a-1" lies between the two of "A-1" and parts them.
-  set->Umsaetze.Insert(Umsatz(10000, 2, "A-1", CDatum(2009, 2, 1), 1, 0, ""));
-  set->Umsaetze.Insert(Umsatz(10000, 2, "a-1", CDatum(2008, 6, 1), 2, 0, ""));
-  set->Umsaetze.Insert(Umsatz(10000, 2, "A-1", CDatum(2008, 2, 1), 4, 0, ""));
-  set->Umsaetze.Insert(Umsatz(10000, 2, "A-1x", CDatum(2008, 3, 1), 8, 0, ""));
+  set->Umsaetze.Insert(Umsatz(kCreme, {.kundenNr = 10000, .status = 2, .bestellNr = "A-1",
+                                       .kauf = CDatum(2009, 2, 1), .einheiten = 1,
+                                       .gesamtBetrag = 10}));
+  set->Umsaetze.Insert(Umsatz(kCreme, {.kundenNr = 10000, .status = 2, .bestellNr = "a-1",
+                                       .kauf = CDatum(2008, 6, 1), .einheiten = 2,
+                                       .gesamtBetrag = 20}));
+  set->Umsaetze.Insert(Umsatz(kCreme, {.kundenNr = 10000, .status = 2, .bestellNr = "A-1",
+                                       .kauf = CDatum(2008, 2, 1), .einheiten = 4,
+                                       .gesamtBetrag = 40}));
+  set->Umsaetze.Insert(Umsatz(kCreme, {.kundenNr = 10000, .status = 2, .bestellNr = "A-1x",
+                                       .kauf = CDatum(2008, 3, 1), .einheiten = 8,
+                                       .gesamtBetrag = 80}));
   Rows rows;
   for (const CKaufListe& r : set->GetKaufListe(kFilter, kFilter)) {
     rows.push_back(Purchase(r));
@@ -635,7 +638,9 @@ class ImportReaderTest : public ListExtractionTest {
 };
 
 TEST_F(ImportReaderTest, ACustomerFileIsReadSortedAndTheSetStaysAsItWas) {
-  std::vector<CKunde> file = {Radove(20005, 2, "E"), Radove(20001, 2, "A"), Radove(20003, 2, "C")};
+  std::vector<CKunde> file = {Kunde(kRadove, {.nr = 20005, .status = 2, .vorname = "E"}),
+                              Kunde(kRadove, {.nr = 20001, .status = 2, .vorname = "A"}),
+                              Kunde(kRadove, {.nr = 20003, .status = 2, .vorname = "C"})};
   const std::string path = (dir_.Path() / "fremd.dat").string();
   ASSERT_TRUE(WriteDatabase(file, 3, path, CurrencyLabelOf(kKunde)));
 

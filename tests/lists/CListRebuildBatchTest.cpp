@@ -32,8 +32,7 @@ class CListRebuildBatchTest : public ListDocumentFixture {
 TEST_F(CListRebuildBatchTest, ANoticeRebuildsTheShownListAndItsCounts) {
   const int before = doc->Lists[kKunde].RowCount;
   ASSERT_EQ(doc->Counts.ListCount(doc->Databases, kKunde), before);
-  doc->Databases.Kunden.Insert(list_sample::Kunde(10010, 1, 1, "Anna", "Berger", "Ring 1", "Linz",
-                                                  CDatum(1980, 2, 2)));
+  doc->Databases.Kunden.Insert(test_records::Kunde(list_sample::kAnnaBerger, {.nr = 10010}));
   rebuilds = 0;
   Notify();
   EXPECT_EQ(rebuilds, 1);
@@ -84,8 +83,7 @@ TEST_F(CListRebuildBatchTest, ANoticeRecountsOnlyTheListsOfItsDatabases) {
   CDatabaseSet& db = doc->Databases;
   const int kunden = doc->Counts.ListCount(db, kKunde);
   const int produkte = doc->Counts.ListCount(db, kProdukt);
-  db.Kunden.Insert(list_sample::Kunde(10010, 1, 1, "Anna", "Berger", "Ring 1", "Linz",
-                                      CDatum(1980, 2, 2)));
+  db.Kunden.Insert(test_records::Kunde(list_sample::kAnnaBerger, {.nr = 10010}));
   CProdukt produkt = db.Produkte.At(0);
   produkt.SetBestellNr(CStr("Z-999"));
   db.Produkte.Insert(produkt);

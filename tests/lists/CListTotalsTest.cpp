@@ -10,6 +10,7 @@
 #include "database/set/CDatabaseSet.h"
 #include "platform/Platform.h"
 #include "platform/TestPlatform.h"
+#include "RecordBuilders.h"
 #include "text/CStr.h"
 
 namespace {
@@ -70,19 +71,6 @@ class CListTotalsTest : public ::testing::Test {
   CListTotals totals;
 
  private:
-  // A customer row with the figures of both periods that the totals add.
-  static CKunde KundeWithFigures(double umsatz1, double umsatz2, int termine1, int termine2,
-                                 double terminUmsatz1, double terminUmsatz2) {
-    CKunde k;
-    k.SetUmsatzBzr1(umsatz1);
-    k.SetUmsatzBzr2(umsatz2);
-    k.SetTerminAnzahlBzr1(termine1);
-    k.SetTerminAnzahlBzr2(termine2);
-    k.SetTerminUmsatzBzr1(terminUmsatz1);
-    k.SetTerminUmsatzBzr2(terminUmsatz2);
-    return k;
-  }
-
   template <typename R>
   static void SetArtikel(R& r, double einheiten, double umsatz1, double umsatz2,
                          double terminUmsatz1, double terminUmsatz2) {
@@ -96,9 +84,16 @@ class CListTotalsTest : public ::testing::Test {
     r.SetKundenBzr2(500);
   }
 
+  // Customer rows with the figures of both periods that the totals add.
   void FillCustomers() {
-    SetRows<kKunde>({KundeWithFigures(120, 30, 2, 1, 60, 15), KundeWithFigures(120, 30, 1, 1, 30, 15),
-                     KundeWithFigures(999, 999, 9, 9, 999, 999)});
+    using test_records::Kunde;
+    SetRows<kKunde>({Kunde({.umsatzBzr1 = 120, .umsatzBzr2 = 30, .terminAnzahlBzr1 = 2,
+                            .terminAnzahlBzr2 = 1, .terminUmsatzBzr1 = 60, .terminUmsatzBzr2 = 15}),
+                     Kunde({.umsatzBzr1 = 120, .umsatzBzr2 = 30, .terminAnzahlBzr1 = 1,
+                            .terminAnzahlBzr2 = 1, .terminUmsatzBzr1 = 30, .terminUmsatzBzr2 = 15}),
+                     Kunde({.umsatzBzr1 = 999, .umsatzBzr2 = 999, .terminAnzahlBzr1 = 9,
+                            .terminAnzahlBzr2 = 9, .terminUmsatzBzr1 = 999,
+                            .terminUmsatzBzr2 = 999})});
   }
 
   void FillProducts() {

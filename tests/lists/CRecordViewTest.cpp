@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "ListDocumentFixture.h"
+#include "RecordBuilders.h"
 #include "lists/CListRebuildBatch.h"
 #include "lists/CRecordView.h"
 #include "database/slots/RecordKinds.h"
 #include "records/RecordTemplates.h"
 
 namespace {
+
+using test_records::Umsatz;
 
 // The sales list of the sample data, shown: a view of the stored sales.
 class SalesViewTest : public ListDocumentFixture {
@@ -31,16 +34,9 @@ class SalesViewTest : public ListDocumentFixture {
            std::to_string(sale.GetEinheiten());
   }
 
-  // A sale of the customer bought on the day, units as given.
-  static CUmsatz Sale(int kunde, const char* bestellNr, const CDatum& kauf, double einheiten) {
-    CUmsatz sale;
-    sale.SetKundenNr(kunde);
-    sale.SetBestellNr(CStr(bestellNr));
-    sale.SetKaufDatum(kauf);
-    sale.SetEinheiten(einheiten);
-    sale.SetStatus(1);  // the customer's status, as the links copy it
-    return sale;
-  }
+  // A sale with the customer's status, as the links copy it; the tests name
+  // the customer, order number, day of purchase and units.
+  static inline const test_records::UmsatzFields kLinked{.status = 1};
 };
 
 // Every sort, search and extraction of the view gives the rows in the order
@@ -49,8 +45,10 @@ class SalesViewTest : public ListDocumentFixture {
 TEST_F(SalesViewTest, SortsSearchesAndExtractsAsCopiesOfTheRecordsDo) {
   // Many sales with few distinct values: long runs of equal keys.
   for (int i = 0; i < 40; ++i) {
-    doc->Databases.Umsaetze.Insert(Sale(10000 + i % 3, i % 2 ? "A-1" : "B-2",
-                                        CDatum(2009, 1 + i % 2, 1), 1 + i % 4));
+    doc->Databases.Umsaetze.Insert(Umsatz(kLinked, {.kundenNr = 10000 + i % 3,
+                                                    .bestellNr = i % 2 ? "A-1" : "B-2",
+                                                    .kauf = CDatum(2009, 1 + i % 2, 1),
+                                                    .einheiten = 1 + i % 4}));
   }
   const CSortKeys sorts[] = {CListDocument::DefaultSortKeys(kUmsatz), CSortKeys(1, 0, 0, 1, 1, 1),
                              CSortKeys(6, 1, 11, -1, 1, -1), CSortKeys(15, 0, 0, 1, 1, 1)};
@@ -83,7 +81,10 @@ TEST_F(SalesViewTest, SortsSearchesAndExtractsAsCopiesOfTheRecordsDo) {
 // of the slot withdraws it.
 TEST_F(SalesViewTest, OffersItsOrderOnlyWhileItIsTheSortOfTheFetch) {
   for (int i = 0; i < 40; ++i) {
-    doc->Databases.Umsaetze.Insert(Sale(10000 + i % 3, i % 2 ? "A-1" : "B-2", CDatum(2009, 1 + i % 2, 1), 1));
+    doc->Databases.Umsaetze.Insert(Umsatz(kLinked, {.kundenNr = 10000 + i % 3,
+                                                    .bestellNr = i % 2 ? "A-1" : "B-2",
+                                                    .kauf = CDatum(2009, 1 + i % 2, 1),
+                                                    .einheiten = 1}));
   }
   const CSortKeys keys = doc->Lists[kUmsatz].SortKeys;
   const auto& view = doc->Rows.Get<kUmsatz>();
@@ -104,7 +105,11 @@ TEST_F(SalesViewTest, OffersItsOrderOnlyWhileItIsTheSortOfTheFetch) {
          doc->RemoveMarkedRows();
        }},
       {"slot changed without a notice",
-       [&] { doc->Databases.Umsaetze.Insert(Sale(10001, "C-3", CDatum(2009, 3, 1), 1)); }},
+       [&] {
+         doc->Databases.Umsaetze.Insert(Umsatz(
+             kLinked,
+             {.kundenNr = 10001, .bestellNr = "C-3", .kauf = CDatum(2009, 3, 1), .einheiten = 1}));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,7 +155,9 @@ TEST_F(SalesViewTest, RowsOfMovedRecordsReadEmptyUntilTheListIsBuiltAgain) {
   doc->SetListState(kUmsatz, {4, 1, 1});
   const CUmsatz current = doc->CopyRow<CUmsatz>(1);
   for (int i = 0; i < 60; ++i) {
-    doc->Databases.Umsaetze.Insert(Sale(10003, "Z-9", CDatum(2009, 3, 1), 1));
+    doc->Databases.Umsaetze.Insert(Umsatz(
+        kLinked,
+        {.kundenNr = 10003, .bestellNr = "Z-9", .kauf = CDatum(2009, 3, 1), .einheiten = 1}));
   }
 
   for (int field = 1; field < CUmsatz::kFieldCount; ++field) {
@@ -204,10 +211,14 @@ TEST_F(SalesViewTest, ASaveLeavesTheRowsAsTheyAre) {
 // whose texts changed in place is not found by its old copy.
 TEST_F(SalesViewTest, AResortFindsTheMarkedRecordsAsTheirTextsDo) {
   for (int i = 0; i < 3; ++i) {
-    doc->Databases.Umsaetze.Insert(Sale(10002, "Q-7", CDatum(2009, 2, 2), 5));
+    doc->Databases.Umsaetze.Insert(Umsatz(
+        kLinked,
+        {.kundenNr = 10002, .bestellNr = "Q-7", .kauf = CDatum(2009, 2, 2), .einheiten = 5}));
   }
   Show();
-  const std::string equal = RowOf(Sale(10002, "Q-7", CDatum(2009, 2, 2), 5));
+  const std::string equal = RowOf(
+      Umsatz(kLinked,
+             {.kundenNr = 10002, .bestellNr = "Q-7", .kauf = CDatum(2009, 2, 2), .einheiten = 5}));
   const auto equalRows = [&] {
     std::vector<int> rows;
     for (int row = 0; row < Count(); ++row) {

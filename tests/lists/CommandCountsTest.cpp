@@ -34,8 +34,7 @@ TEST_F(CommandCountsTest, AreTakenAgainAfterAChangeOfDataOrFilterOnly) {
   for (const auto& c : cases) {
     doc = MakeDocument();
     ASSERT_EQ(doc->Counts.ListCount(doc->Databases, kKunde), 4) << c.what;
-    doc->Databases.Kunden.Insert(list_sample::Kunde(10010, 1, 1, "Anna", "Berger", "Ring 1", "Linz",
-                                                    CDatum(1980, 2, 2)));
+    doc->Databases.Kunden.Insert(test_records::Kunde(list_sample::kAnnaBerger, {.nr = 10010}));
     c.step(*doc);
     EXPECT_EQ(doc->Counts.ListCount(doc->Databases, kKunde), c.customers) << c.what;
   }

@@ -397,8 +397,9 @@ TEST_F(ListEngineDocTest, SearchAndExtractionRunAgainAfterTheDataChanged) {
   doc->ShowList(kKunde, CListDocument::kModeSearch, false);
   EXPECT_EQ(KundenNummern(), (std::vector<int>{10001, 10003}));
   doc->SetListState(kKunde, {2, 1, 1});
-  doc->Databases.Kunden.Insert(
-      list_sample::Kunde(10004, 2, 0, "Eva", "Müllerin", "", "Graz", CDatum()));
+  doc->Databases.Kunden.Insert(test_records::Kunde({.nr = 10004, .status = 2, .anrede = 0,
+                                                    .vorname = "Eva", .nachname = "Müllerin",
+                                                    .ort = "Graz"}));
 
   doc->ShowList(doc->ListKind, doc->ListMode, false);
 

@@ -57,28 +57,22 @@ class UserActionsTest : public CardTestFixture {
     CardTestFixture::SetUp();
     CDatabaseSet& db = Doc().Databases;
     for (const char* nr : {"A", "B"}) {
-      CProdukt p;
-      p.SetBestellNr(CStr(nr));
-      p.SetBezeichnung(CStr("Artikel ") + CStr(nr));
-      p.SetStatus(1);
-      p.SetGruppenNr(1);
-      p.SetVerkaufspreis(10);
-      p.SetVerbrauchsdauer(30);
-      p.SetDemoStock(10, true);
+      const CProdukt p = test_records::Produkt({.bestellNr = nr,
+                                                .bezeichnung = CStr("Artikel ") + CStr(nr),
+                                                .status = 1, .gruppe = 1, .preis = 10,
+                                                .verbrauchsdauer = 30, .demoStock = 10});
       db.InsertRecord(db.Produkte, p, false, kDbProdukte);
     }
     for (int nr : {10009, 10042}) {
       db.InsertRecord(db.Kunden, test_records::Kunde(nr), false, kDbKunden);
     }
-    CUmsatz sale = test_records::Umsatz({.kundenNr = 10042, .status = 1, .bestellNr = "A",
-                                         .kauf = CDatum(2025, 2, 3), .einheiten = 3});
-    sale.SetVerkaufsPreis(10);
+    const CUmsatz sale = test_records::Umsatz({.kundenNr = 10042, .status = 1, .bestellNr = "A",
+                                               .kauf = CDatum(2025, 2, 3), .einheiten = 3,
+                                               .preis = 10});
     db.InsertRecord(db.Umsaetze, sale, false, kDbUmsaetze);
-    CTermin termin;
-    termin.SetKundenNr(10042);
-    termin.SetStatus(CTermin::kDone);
-    termin.SetDatum(CDatum(2025, 2, 3, 18, 0, 0));
-    termin.SetThema(CStr("Beratung"));
+    const CTermin termin = test_records::Termin({.kundenNr = 10042, .status = CTermin::kDone,
+                                                 .datum = CDatum(2025, 2, 3, 18, 0, 0),
+                                                 .thema = "Beratung"});
     db.InsertRecord(db.Termine, termin, false, kDbTermine);
     ASSERT_TRUE(db.SaveDatabases(kDbAll));
     Prompts().Reset();

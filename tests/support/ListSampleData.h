@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "RecordBuilders.h"
 #include "database/set/CDatabaseSet.h"
 #include "records/CDatum.h"
 #include "text/CStr.h"
@@ -13,33 +14,31 @@
 // in. Today should be 10 March 2009.
 namespace list_sample {
 
-inline CKunde Kunde(int nr, int status, int anrede, const char* vorname, const char* nachname,
-                    const char* strasse, const char* ort, const CDatum& geburt) {
-  CKunde k;
-  k.SetKundenNr(nr);
-  k.SetStatus(status);
-  k.SetAnrede(static_cast<std::int8_t>(anrede));
-  k.SetVorname(CStr(vorname));
-  k.SetNachname(CStr(nachname));
-  k.SetStrasse(CStr(strasse));
-  k.SetOrt(CStr(ort));
-  k.SetGeburtsdatum(geburt);
-  return k;
-}
+// A customer the tests add to the sample, with her full address; the tests
+// give her the number, as in Kunde(kAnnaBerger, {.nr = 10010}).
+inline const test_records::KundeFields kAnnaBerger{
+    .status = 1, .anrede = 1, .vorname = "Anna", .nachname = "Berger", .strasse = "Ring 1",
+    .ort = "Linz", .geburtsdatum = CDatum(1980, 2, 2)};
 
 inline void AddKunden(CDatabaseSet& set) {
-  CKunde vizo = Kunde(10000, 2, 0, "Vizo", "Radove", "Hauptstraße 5", "Graz", CDatum(1961, 5, 3));
+  using test_records::Kunde;
+  CKunde vizo = Kunde({.nr = 10000, .status = 2, .anrede = 0, .vorname = "Vizo",
+                       .nachname = "Radove", .strasse = "Hauptstraße 5", .ort = "Graz",
+                       .geburtsdatum = CDatum(1961, 5, 3)});
   vizo.SetPartnerAnrede(1);
   vizo.SetPartnerVorname(CStr("Rado"));
   vizo.SetPartnerNachname(CStr("Radove"));
   vizo.SetPartnerGeburtsdatum(CDatum(1960, 12, 31));
   vizo.SetBemerkungen(CStr("erste Zeile\r\nzweite Zeile"));
   set.Kunden.Insert(vizo);
-  set.Kunden.Insert(
-      Kunde(10001, 1, 1, "Karl", "Müller", "STRANDWEG 2", "Wien", CDatum(1970, 1, 1)));
-  set.Kunden.Insert(
-      Kunde(10002, 4, 0, "Anna", "Huber", "Müllerstraße 9", "Linz", CDatum(1980, 8, 24)));
-  set.Kunden.Insert(Kunde(10003, 8, 0, "Lena", "müller", "Am Platz 1", "Graz", CDatum()));
+  set.Kunden.Insert(Kunde({.nr = 10001, .status = 1, .anrede = 1, .vorname = "Karl",
+                           .nachname = "Müller", .strasse = "STRANDWEG 2", .ort = "Wien",
+                           .geburtsdatum = CDatum(1970, 1, 1)}));
+  set.Kunden.Insert(Kunde({.nr = 10002, .status = 4, .anrede = 0, .vorname = "Anna",
+                           .nachname = "Huber", .strasse = "Müllerstraße 9", .ort = "Linz",
+                           .geburtsdatum = CDatum(1980, 8, 24)}));
+  set.Kunden.Insert(Kunde({.nr = 10003, .status = 8, .anrede = 0, .vorname = "Lena",
+                           .nachname = "müller", .strasse = "Am Platz 1", .ort = "Graz"}));
 }
 
 inline void AddProdukteUndGruppen(CDatabaseSet& set) {

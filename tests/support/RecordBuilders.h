@@ -63,7 +63,15 @@ struct KundeFields {
   std::optional<CStr> ort = std::nullopt;
   std::optional<CStr> telefon1 = std::nullopt;
   std::optional<CStr> telefon2 = std::nullopt;
+  std::optional<CDatum> geburtsdatum = std::nullopt;
   std::optional<CDatum> kundeSeit = std::nullopt;
+  std::optional<CStr> bemerkungen = std::nullopt;
+  std::optional<double> umsatzBzr1 = std::nullopt;
+  std::optional<double> umsatzBzr2 = std::nullopt;
+  std::optional<int> terminAnzahlBzr1 = std::nullopt;
+  std::optional<int> terminAnzahlBzr2 = std::nullopt;
+  std::optional<double> terminUmsatzBzr1 = std::nullopt;
+  std::optional<double> terminUmsatzBzr2 = std::nullopt;
 };
 
 inline void SetFields(CKunde& k, const KundeFields& f) {
@@ -78,7 +86,15 @@ inline void SetFields(CKunde& k, const KundeFields& f) {
   if (f.ort) k.SetOrt(*f.ort);
   if (f.telefon1) k.SetTelefon1(*f.telefon1);
   if (f.telefon2) k.SetTelefon2(*f.telefon2);
+  if (f.geburtsdatum) k.SetGeburtsdatum(*f.geburtsdatum);
   if (f.kundeSeit) k.SetKundeSeit(*f.kundeSeit);
+  if (f.bemerkungen) k.SetBemerkungen(*f.bemerkungen);
+  if (f.umsatzBzr1) k.SetUmsatzBzr1(*f.umsatzBzr1);
+  if (f.umsatzBzr2) k.SetUmsatzBzr2(*f.umsatzBzr2);
+  if (f.terminAnzahlBzr1) k.SetTerminAnzahlBzr1(*f.terminAnzahlBzr1);
+  if (f.terminAnzahlBzr2) k.SetTerminAnzahlBzr2(*f.terminAnzahlBzr2);
+  if (f.terminUmsatzBzr1) k.SetTerminUmsatzBzr1(*f.terminUmsatzBzr1);
+  if (f.terminUmsatzBzr2) k.SetTerminUmsatzBzr2(*f.terminUmsatzBzr2);
 }
 
 // A customer with the base fields and the named ones on top.
@@ -144,31 +160,40 @@ inline CProdukt Produkt(const ProduktFields& fields) { return Produkt({}, fields
 struct UmsatzFields {
   std::optional<int> kundenNr = std::nullopt;
   std::optional<int> status = std::nullopt;
+  // The salutation and first name of the customer's head, derived too.
+  std::optional<int> anrede = std::nullopt;
+  std::optional<CStr> vorname = std::nullopt;
   std::optional<CStr> nachname = std::nullopt;
   std::optional<CStr> bestellNr = std::nullopt;
   std::optional<CStr> artikel = std::nullopt;
   std::optional<short> gruppe = std::nullopt;
+  std::optional<CStr> gruppenBezeichnung = std::nullopt;
   std::optional<CDatum> kauf = std::nullopt;
   std::optional<CDatum> termin = std::nullopt;
   std::optional<double> einheiten = std::nullopt;
   std::optional<double> preis = std::nullopt;
   std::optional<double> gesamtBetrag = std::nullopt;
   std::optional<std::int16_t> verbrauchsDauer = std::nullopt;
+  std::optional<CStr> bemerkungen = std::nullopt;
 };
 
 inline void SetFields(CUmsatz& u, const UmsatzFields& f) {
   if (f.kundenNr) u.SetKundenNr(*f.kundenNr);
   if (f.status) u.SetStatus(*f.status);
+  if (f.anrede) u.SetAnrede(static_cast<std::int8_t>(*f.anrede));
+  if (f.vorname) u.SetVorname(*f.vorname);
   if (f.nachname) u.SetNachname(*f.nachname);
   if (f.bestellNr) u.SetBestellNr(*f.bestellNr);
   if (f.artikel) u.SetArtikelBezeichnung(*f.artikel);
   if (f.gruppe) u.SetGruppenNr(*f.gruppe);
+  if (f.gruppenBezeichnung) u.SetGruppenBezeichnung(*f.gruppenBezeichnung);
   if (f.kauf) u.SetKaufDatum(*f.kauf);
   if (f.termin) u.SetTerminDatum(*f.termin);
   if (f.einheiten) u.SetEinheiten(*f.einheiten);
   if (f.preis) u.SetVerkaufsPreis(*f.preis);
   if (f.gesamtBetrag) u.SetGesamtBetrag(*f.gesamtBetrag);
   if (f.verbrauchsDauer) u.SetVerbrauchsDauer(*f.verbrauchsDauer);
+  if (f.bemerkungen) u.SetBemerkungen(*f.bemerkungen);
 }
 
 // A sale with the base fields and the named ones on top.
@@ -190,6 +215,9 @@ struct TerminFields {
   std::optional<CDatum> datum = std::nullopt;
   std::optional<CStr> thema = std::nullopt;
   std::vector<short> gruppenNummern = {};
+  // The group names alone (SetGruppenNamen, after the numbers; none leaves
+  // the new record's empty list), as given, repeats and order kept.
+  std::vector<CStr> gruppenNamen = {};
   std::vector<std::pair<short, CStr>> addGruppen = {};
 };
 
@@ -203,6 +231,11 @@ inline void SetFields(CTermin& t, const TerminFields& f) {
     CShortArray nummern;
     for (short nr : f.gruppenNummern) nummern.Add(nr);
     t.SetGruppenNummern(nummern);
+  }
+  if (!f.gruppenNamen.empty()) {
+    CStringArrayEx namen;
+    for (const CStr& name : f.gruppenNamen) namen.Add(name);
+    t.SetGruppenNamen(namen);
   }
   for (const auto& [nr, name] : f.addGruppen) t.AddGruppe(nr, name);
 }

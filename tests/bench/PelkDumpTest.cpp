@@ -51,8 +51,9 @@ ToolRun RunTool(const std::string& command, bool withErrors = false) {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-std::string Dump(const std::string& options, const TempFolder& dir) {
-  return std::string(PELK_DUMP_PATH) + " --today 2026-01-15 " + options + " " + Quoted(dir.Str());
+std::string Dump(const std::string& options, const TempFolder& dir,
+                 const std::string& program = PELK_DUMP_PATH) {
+  return program + " --today 2026-01-15 " + options + " " + Quoted(dir.Str());
 }
 
 std::string Generate(const std::string& options, const TempFolder& dir) {
@@ -339,15 +340,23 @@ TEST_F(PelkToolsTest, WritingIntoAFolderAProgramHoldsIsRefused) {
 TEST_F(PelkToolsTest, WritingIntoAFolderWhoseLockFileTheAccountCannotOpenIsRefused) {
   TempFolder target("target");
   TempFolder output("output");
-  for (const TempFolder* dir : {&data, &target, &output}) {
+  // The tool as the other account can reach it: the build folder may lie
+  // where only its owner passes (a home folder of mode 0700).
+  TempFolder tool("tool");
+  for (const TempFolder* dir : {&data, &target, &output, &tool}) {
     ASSERT_TRUE(unprivileged::OpenToEveryone(dir->Path())) << "the temporary folder must be open to every account";
   }
+  const std::filesystem::path program = tool.Path() / "pelk-dump";
+  std::filesystem::copy_file(PELK_DUMP_PATH, program);
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all |
+                                            std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                            std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
   for (const char* file : kDatabaseFileNames) target.Write(file, "an older file");
   target.Write("pelk.lck", "");
   const auto before = FolderBytes(target);
   std::filesystem::permissions(target.Path() / "pelk.lck", std::filesystem::perms::none);
-  const std::string command =
-      Dump("--write " + Quoted(target.Str()), data) + " >" + Quoted(output.PathOf("run")) + " 2>&1";
+  const std::string command = Dump("--write " + Quoted(target.Str()), data, Quoted(program.string())) +
+                              " >" + Quoted(output.PathOf("run")) + " 2>&1";
 
   const int exitCode = unprivileged::Run([&command] {
     const int status = std::system(command.c_str());
